@@ -1,0 +1,35 @@
+# taveno_library(<name> [WIDGETS] LIBS <libs...>)
+# One library per folder: every .cpp and .h in the calling folder (not below).
+# Logic libraries may not use QtWidgets; only WIDGETS libraries link it.
+function(taveno_library name)
+    cmake_parse_arguments(ARG "WIDGETS" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    if(ARG_WIDGETS)
+        target_link_libraries(${name} PUBLIC Qt6::Widgets)
+    endif()
+endfunction()
+
+# taveno_test_program(<name> LIBS <libs...>): one GoogleTest program per subsystem,
+# built from every .cpp of the calling folder.
+function(taveno_test_program name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
+    target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endfunction()
+
+# taveno_test_label(<program> <label> <gtest filter>): a ctest entry running the
+# test suites of one label.
+function(taveno_test_label program label filter)
+    add_test(NAME ${program}.${label} COMMAND ${program} --gtest_filter=${filter})
+    set_tests_properties(${program}.${label} PROPERTIES
+        LABELS ${label}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        TIMEOUT 600)
+endfunction()

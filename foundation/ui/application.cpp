@@ -1,0 +1,24 @@
+#include "foundation/ui/application.h"
+
+#include "foundation/dialogs.h"
+#include "foundation/error.h"
+
+TavenoApplication::TavenoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TavenoApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Fehler& e) {
+        DialogFacility::instance().message(MessageKind::Error, e.text(), mbOK);
+    } catch (const std::exception& e) {
+        DialogFacility::instance().message(MessageKind::Error, QString::fromLocal8Bit(e.what()), mbOK);
+    }
+    return false;
+}
+
+void TavenoApplication::prepareEnvironment()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_SCALE_FACTOR", "1");
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QApplication>
+
+// The programs' application object: an exception of the suite's library code that
+// reaches the event loop is shown as an error box instead of ending the program.
+class TavenoApplication : public QApplication {
+public:
+    TavenoApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Set before the application object exists: Qt's own scaling off, so the
+    // suite's pixel figures hold exactly.
+    static void prepareEnvironment();
+};

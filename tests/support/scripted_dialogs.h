@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/dialogs.h"
+
+#include <QList>
+#include <QString>
+
+// Answers the dialog facility's boxes in the order a test scripted them and
+// records every box shown. A box that no answer was scripted for fails the test.
+class ScriptedDialogs final : public DialogFacility {
+public:
+    struct Answer {
+        int result = mrOk;  // button pressed; for input boxes mrOk or mrCancel
+        QString text;       // text typed, file or folder chosen
+        TColor color = clNone;
+    };
+    struct Shown {
+        QString what;  // "message", "input", "password", "open", "save", "folder", "color"
+        MessageKind kind = MessageKind::Information;
+        QString caption;
+        QString text;  // message text or prompt
+        MessageButtons buttons = 0;
+    };
+
+    ScriptedDialogs() = default;
+    ~ScriptedDialogs() override;
+
+    void answer(int result, const QString& text = {});
+    void answerText(const QString& text) { answer(mrOk, text); }
+    void answerCancel() { answer(mrCancel); }
+
+    const QList<Shown>& shown() const { return m_shown; }
+    QStringList shownTexts() const;
+    int pending() const { return int(m_answers.size()); }
+
+    int message(MessageKind kind, const QString& text, MessageButtons buttons, const QString& caption) override;
+    bool input(const QString& caption, const QString& prompt, QString& value) override;
+    bool password(const QString& caption, const QString& prompt, QString& value) override;
+    QString openFile(const FileDialogRequest& request) override;
+    QString saveFile(const FileDialogRequest& request) override;
+    QString chooseFolder(const QString& caption, const QString& folder) override;
+    bool chooseColor(TColor& color) override;
+
+private:
+    Answer next(const Shown& shown);
+
+    QList<Answer> m_answers;
+    QList<Shown> m_shown;
+};
+
+// Installs a scripted responder for one scope and restores the one before.
+class ScopedDialogs {
+public:
+    ScopedDialogs();
+    ~ScopedDialogs();
+    ScriptedDialogs* operator->() { return &m_dialogs; }
+    ScriptedDialogs& get() { return m_dialogs; }
+
+private:
+    DialogFacility* m_previous;
+    ScriptedDialogs m_dialogs;
+};
