@@ -22,6 +22,16 @@ function(taveno_test_program name)
     target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # Each <label>.label file of the folder holds the gtest filter of that label's
+    # test suites (one pattern per line).
+    file(GLOB label_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.label)
+    foreach(label_file ${label_files})
+        get_filename_component(label ${label_file} NAME_WE)
+        file(STRINGS ${label_file} patterns REGEX "^[^#]")
+        list(TRANSFORM patterns STRIP)
+        list(JOIN patterns ":" filter)
+        taveno_test_label(${name} ${label} "${filter}")
+    endforeach()
 endfunction()
 
 # taveno_test_label(<program> <label> <gtest filter>): a ctest entry running the

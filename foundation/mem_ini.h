@@ -1,0 +1,68 @@
+#pragma once
+
+#include "foundation/text_encoding.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// An ini file held in memory: sections and keys in file order, names compared
+// without regard to case, hashed look-up (sections of thousands of keys are
+// common). Values are the text after the first "=", trimmed; nothing is unquoted.
+// Reading never fails: a missing file reads as empty.
+class TMemIniFile {
+public:
+    TMemIniFile() = default;
+    // Reads the file in the encoding DateiKodierungErmitteln detects; a missing
+    // or unreadable file gives an empty ini that still remembers its name.
+    explicit TMemIniFile(const QString& fileName);
+    TMemIniFile(const QString& fileName, TextEncoding encoding);
+
+    QString FileName() const { return m_fileName; }
+    TextEncoding Encoding() const { return m_encoding; }
+    void SetEncoding(TextEncoding encoding) { m_encoding = encoding; }
+
+    // The whole text, lines separated by CR LF.
+    QString GetStrings() const;
+    QStringList Lines() const;
+    // Replaces the content by the parsed text (CR LF or LF).
+    void SetStrings(const QString& text);
+    void Clear();
+
+    // Writes the content to FileName in its encoding; false when that failed.
+    bool UpdateFile() const;
+    bool SaveToFile(const QString& fileName, TextEncoding encoding) const;
+
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    int ReadInteger(const QString& section, const QString& key, int def) const;
+    void WriteInteger(const QString& section, const QString& key, int value);
+    // 0 is false, any other integer true; a value that is no number gives def.
+    bool ReadBool(const QString& section, const QString& key, bool def) const;
+    void WriteBool(const QString& section, const QString& key, bool value);  // "1" / "0"
+
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& key) const;
+    QStringList ReadSections() const;
+    QStringList ReadSection(const QString& section) const;        // the keys
+    QStringList ReadSectionValues(const QString& section) const;  // "key=value" lines
+    void EraseSection(const QString& section);
+    void DeleteKey(const QString& section, const QString& key);
+
+private:
+    struct Section {
+        QString name;
+        QStringList keys;
+        QStringList values;
+        QHash<QString, int> index;  // folded key -> position
+    };
+    const Section* find(const QString& section) const;
+    Section& findOrAdd(const QString& section);
+    void reindex(Section& s);
+
+    QString m_fileName;
+    TextEncoding m_encoding = TextEncoding::Utf8;
+    QList<Section> m_sections;
+    QHash<QString, int> m_sectionIndex;  // folded name -> position
+};
