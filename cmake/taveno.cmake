@@ -22,23 +22,25 @@ function(taveno_test_program name)
     target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    # Each <label>.label file of the folder holds the gtest filter of that label's
-    # test suites (one pattern per line).
+    # Each <label>[.<part>].label file of the folder holds gtest suite patterns of
+    # that label (one per line); every file becomes one ctest entry.
     file(GLOB label_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.label)
     foreach(label_file ${label_files})
         get_filename_component(label ${label_file} NAME_WE)
+        get_filename_component(entry ${label_file} NAME)
+        string(REGEX REPLACE "\\.label$" "" entry "${entry}")
         file(STRINGS ${label_file} patterns REGEX "^[^#]")
         list(TRANSFORM patterns STRIP)
         list(JOIN patterns ":" filter)
-        taveno_test_label(${name} ${label} "${filter}")
+        taveno_test_label(${name} ${label} ${entry} "${filter}")
     endforeach()
 endfunction()
 
-# taveno_test_label(<program> <label> <gtest filter>): a ctest entry running the
+# taveno_test_label(<program> <label> <entry> <gtest filter>): a ctest entry running the
 # test suites of one label.
-function(taveno_test_label program label filter)
-    add_test(NAME ${program}.${label} COMMAND ${program} --gtest_filter=${filter})
-    set_tests_properties(${program}.${label} PROPERTIES
+function(taveno_test_label program label entry filter)
+    add_test(NAME ${program}.${entry} COMMAND ${program} --gtest_filter=${filter})
+    set_tests_properties(${program}.${entry} PROPERTIES
         LABELS ${label}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         TIMEOUT 600)
