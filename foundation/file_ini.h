@@ -8,8 +8,9 @@
 // The operating system's classic ini access on one file: every call reads the
 // file, and every write updates it in place (a new key goes to the end of its
 // section, a new section to the end of the file, comments and other lines stay)
-// and writes it back in the encoding it was read in. Values are read as the
-// classic reader gives them: trimmed, and one pair of enclosing double or
+// and writes it back in the encoding it was read in (a new or 7-bit file: ANSI;
+// UTF-8 when that encoding would not read back the same text). Values are read
+// as the classic reader gives them: trimmed, and one pair of enclosing double or
 // single quotes removed. Names are compared without regard to case.
 class TIniFile {
 public:

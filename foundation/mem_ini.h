@@ -10,7 +10,9 @@
 // An ini file held in memory: sections and keys in file order, names compared
 // without regard to case, hashed look-up (sections of thousands of keys are
 // common). Values are the text after the first "=", trimmed; nothing is unquoted.
-// Reading never fails: a missing file reads as empty.
+// Reading never fails: a missing file reads as empty. Blank lines are dropped and
+// comments kept; a section that occurs twice is read as one, the first of two
+// equal keys being the one read and written.
 class TMemIniFile {
 public:
     TMemIniFile() = default;
@@ -51,11 +53,17 @@ public:
     void DeleteKey(const QString& section, const QString& key);
 
 private:
+    // A line of a section: a key with its value, or a comment (or other line
+    // without "=") kept as it stands so that nothing of the text is lost.
+    struct Entry {
+        QString key;  // the key, or the whole line when it is no key
+        QString value;
+        bool isKey = true;
+    };
     struct Section {
         QString name;
-        QStringList keys;
-        QStringList values;
-        QHash<QString, int> index;  // folded key -> position
+        QList<Entry> entries;
+        QHash<QString, int> index;  // folded key -> position of its first entry
     };
     const Section* find(const QString& section) const;
     Section& findOrAdd(const QString& section);
@@ -63,6 +71,7 @@ private:
 
     QString m_fileName;
     TextEncoding m_encoding = TextEncoding::Utf8;
+    QStringList m_preamble;  // comments before the first section
     QList<Section> m_sections;
     QHash<QString, int> m_sectionIndex;  // folded name -> position
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/dialogs.h"
 #include "foundation/error.h"
+#include "foundation/paths.h"
 
 TavenoApplication::TavenoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -9,6 +10,9 @@ bool TavenoApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const ProgrammAbbruch&) {
+        // Its box has been shown already: the program ends without a second one.
+        exit(1);
     } catch (const Fehler& e) {
         DialogFacility::instance().message(MessageKind::Error, e.text(), mbOK);
     } catch (const std::exception& e) {
