@@ -158,6 +158,8 @@ QString TMemIniFile::ReadString(const QString& section, const QString& key, cons
 
 void TMemIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
+    // A line break in a value would turn its rest into keys of its own at the next read.
+    IniSyntax::NamenPruefen(section, key, value);
     Section& s = findOrAdd(section);
     const QString folded = IniSyntax::NameFalten(key);
     const int i = s.index.value(folded, -1);

@@ -1,3 +1,4 @@
+#include "foundation/error.h"
 #include "foundation/mem_ini.h"
 #include "tests/support/program_folder.h"
 
@@ -119,6 +120,17 @@ TEST(MemIni, ErasingAndDeletingKeepTheRestFindable)
     ini.EraseSection(QStringLiteral("fehlt"));
     ini.DeleteKey(QStringLiteral("fehlt"), QStringLiteral("a"));
     EXPECT_EQ(ini.ReadSections().size(), 2);
+}
+
+TEST(MemIni, AValueWithALineBreakIsRefusedAndChangesNothing)
+{
+    TMemIniFile ini;
+    ini.WriteString(QStringLiteral("Einstellungen"), QStringLiteral("Name"), QStringLiteral("alt"));
+    EXPECT_THROW(ini.WriteString(QStringLiteral("Einstellungen"), QStringLiteral("Name"),
+                                 QStringLiteral("neu\r\n[Fremd]\r\nx=1")),
+                 Fehler);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Einstellungen"), QStringLiteral("Name"), {}), QStringLiteral("alt"));
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("Fremd")));
 }
 
 TEST(MemIni, ThousandsOfKeysKeepTheirOrder)
