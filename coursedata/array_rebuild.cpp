@@ -1,0 +1,8 @@
+#include "coursedata/array_rebuild.h"
+
+#include "foundation/dialogs.h"
+
+void KapazitaetMelden(const QString& aText, int aKapazitaet) {
+    DialogFacility::instance().message(MessageKind::Warning,
+                                       aText + QString::number(aKapazitaet) + QStringLiteral(")."), mbOK);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/mem_table.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The table export dialog lives with the windows; start-up installs it here. It gets
+// the table, the folder, the file name and the separator (which it may change to the
+// ones the user chose) and an optional order list of key values; true when exported.
+using TabellenExportFunktion = std::function<bool(MemTable& aTabelle, QString& aPfad, QString& aDatei,
+                                                  QString& aTrennzeichen, const QStringList* aReihenfolge)>;
+extern TabellenExportFunktion TabellenExportHook;
+
+// Base of the nine year-group tables: owns the memory table `Table`, whose columns
+// the descendant's constructor defines in their fixed order.
+class TMemTableBasis {
+public:
+    virtual ~TMemTableBasis() = default;
+    TMemTableBasis(const TMemTableBasis&) = delete;
+    TMemTableBasis& operator=(const TMemTableBasis&) = delete;
+
+    MemTable Table;
+
+    // Removes all rows; the columns stay.
+    bool Leeren();
+    // Opens the table export for this table: an empty folder, adatei with the
+    // extension ".csv" and the separator ";". apfad is not used.
+    void ExportTabelle(const QString& apfad, const QString& adatei);
+    // The column names in column order (the list is cleared first).
+    void FeldnamenInListe(QStringList& aliste) const;
+    // Copies the rows of another table in by column name; 0 (and nothing changed)
+    // when that table lacks this table's key column. Throws Fehler when a value does
+    // not convert to this table's column kind.
+    int VonTableKopieren(const MemTable& aTableVon, bool aLeeren);
+
+protected:
+    explicit TMemTableBasis(const QString& aName);
+
+    // aIndex := the new column's position, then the column is added.
+    void FeldAnlegen(const QString& aName, FieldKind aType, int aSize, bool aRequired, int& aIndex);
+
+    // Calls f(row) for every row whose key column (the first) holds exactly aKey.
+    template <typename F> void FuerZeilenMitSchluessel(const QString& aKey, F&& f) {
+        for (int r = 0; r < Table.rowCount(); ++r) {
+            if (Table.asText(r, 0) == aKey)
+                f(r);
+        }
+    }
+    // Deletes the first row whose key column holds exactly aKey; false when none does.
+    bool ErsteZeileLoeschen(const QString& aKey);
+
+    // A whole-array rewrite (FromArray) replaces the rows that the array was built
+    // from and keeps the rows beyond the capacity, which no array ever held: removes
+    // the first min(rows, capacity) rows; the records then go in front of the kept rows.
+    void ZeilenBisKapazitaetEntfernen(int aKapazitaet);
+};
+
+// The file name for an export: the extension replaced by ".csv", or added.
+QString ExportDateiname(const QString& aDatei);

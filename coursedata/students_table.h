@@ -1,0 +1,61 @@
+#pragma once
+
+#include "coursedata/mem_table_basis.h"
+#include "coursedata/records.h"
+
+#include <QSet>
+#include <QString>
+
+// A new student identifier: 20 decimal digits from the suite's seeded generator,
+// drawn again until it is none of aVorhandene.
+QString SchuelerIdErzeugen(const QSet<QString>& aVorhandene);
+
+// The students, table "SeSchueler".
+class TMemTableSchueler : public TMemTableBasis {
+public:
+    TMemTableSchueler();
+
+    int FiSeSu_Id = 0;
+    int FiSeSu_Nachname = 0;
+    int FiSeSu_Vorname = 0;
+    int FiSeSu_Geburtsdatum = 0;
+    int FiSeSu_Geschlecht = 0;
+    int FiSeSu_AdresseOrt = 0;
+    int FiSeSu_AdressePlz = 0;
+    int FiSeSu_AdresseStrasse = 0;
+    int FiSeSu_Klasse = 0;
+    int FiSeSu_BildungsgangHS = 0;
+    int FiSeSu_KeinePruefung = 0;
+    int FiSeSu_Abschlussart = 0;
+    OneBased<int, 3> FiSeSu_Merkmal;
+    int FiSeSu_Bemerkungen = 0;
+    OneBased<int, 15> FiSeSu_Fach;
+    OneBased<int, 15> FiSeSu_Kurs;
+    OneBased<int, 5> FiSeSu_PrFach;
+    OneBased<int, 5> FiSeSu_PrZusatz;
+    OneBased<int, 5> FiSeSu_PrNote;
+    OneBased<int, 4> FiSeSu_PrSFach;
+    OneBased<int, 4> FiSeSu_PrSNote;
+    OneBased<int, 4> FiSeSu_PrSNoteJ;
+    OneBased<int, 4> FiSeSu_PrSNachtermin;
+    OneBased<int, 5> FiSeSu_PrZuhoerer;
+    OneBased<int, 5> FiSeSu_PrGruppe;
+    OneBased<int, 5> FiSeSu_PrGruppeInd;
+
+    // Marks of 0 are written as null.
+    void FromRecord(int aZeile, const tRecSeSchueler& rec);
+    // The record of a row as the rebuild reads it (without the Id rule).
+    void ToRecord(int aZeile, tRecSeSchueler& rec) const;
+    // Every row whose "Id" equals rec.sId is rewritten.
+    void DatensatzSpeichern(const tRecSeSchueler& rec);
+    bool DatensatzNeu(const tRecSeSchueler& rec);
+    // Deletes the first row whose "Id" equals rec.sId.
+    void DatensatzLoeschen(const tRecSeSchueler& rec);
+    // Sets column position feldnr of the first row whose "Id" equals rec.sId to aValue
+    // when it holds another value. nr only names the caller's record.
+    void DatenfeldSpeichern(int nr, int feldnr, const tRecSeSchueler& rec, const MemValue& aValue);
+    void FromArray(const tArrSeSchueler* arr, int anz);
+    // Also gives every row taken whose "Id" is not 20 characters long a new Id, in
+    // the table and in the record.
+    void IntoArray(pArrSeSchueler arr, int& anz);
+};

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <cstdint>
+#include <vector>
+
+// Kinds of column of a memory table, named as the stored table text names them
+// ("DataType"): text (n), wide text (n), small integer, integer, Boolean, date, time.
+enum class FieldKind : std::uint8_t { AnsiString, WideString, Int16, Int32, Boolean, Date, Time };
+
+// "AnsiString", "WideString", "Int16", "Int32", "Boolean", "Date", "Time".
+QString fieldKindName(FieldKind kind);
+// The kind of a name as fieldKindName gives it (exact spelling); false for any other name.
+bool fieldKindFromName(const QString& name, FieldKind& kind);
+inline bool isTextKind(FieldKind kind) {
+    return kind == FieldKind::AnsiString || kind == FieldKind::WideString;
+}
+
+// One cell value: null, or a text, number, Boolean, date or time. Plain value, no
+// heap object of its own (a text shares its QString).
+class MemValue {
+public:
+    enum class Type : std::uint8_t { Null, Text, Integer, Boolean, Date, Time };
+
+    MemValue() = default; // null
+    static MemValue fromText(const QString& text);
+    static MemValue fromInt(int value);
+    static MemValue fromBool(bool value);
+    static MemValue fromDate(const QDate& date); // an invalid date gives null
+    static MemValue fromTimeMs(int msecs);       // milliseconds since midnight; may be negative
+    static MemValue fromTime(const QTime& time); // an invalid time gives null
+
+    Type type() const { return m_type; }
+    bool isNull() const { return m_type == Type::Null; }
+
+    // Reading the way the platform's fields read: null gives an empty text, 0, false,
+    // an invalid date or 0 ms. A value of another type is converted when it can be;
+    // ok (when given) tells whether it could. These never throw.
+    QString toText() const; // integers decimal, Booleans "True"/"False", dates "dd.MM.yyyy", times "hh:mm:ss"
+    int toInt(bool* ok = nullptr) const;
+    bool toBool(bool* ok = nullptr) const;
+    QDate toDate(bool* ok = nullptr) const;
+    int toTimeMs(bool* ok = nullptr) const;
+    QTime toTime() const; // invalid for null and for times outside one day
+
+    // The value as a column of this kind holds it: converted to the kind's type, texts
+    // of an "AnsiString" column mapped through Windows-1252 (a character outside it
+    // becomes "?"), texts cut to size characters (size 0: uncut). Null stays null, and
+    // so does an empty text put into a column that is no text column. Integers are kept
+    // whole also for a small-integer column. Throws Fehler when the value does not
+    // convert (text "abc" into an integer).
+    MemValue convertedTo(FieldKind kind, int size = 0) const;
+
+    // Same type and same content.
+    bool operator==(const MemValue& other) const;
+    bool operator!=(const MemValue& other) const { return !(*this == other); }
+
+private:
+    QString m_text;
+    std::int64_t m_number = 0; // integer, Boolean 0/1, date as Julian day, time in ms
+    Type m_type = Type::Null;
+};
+
+// One column definition. Its position is its index in the table, counted from 0.
+struct MemColumn {
+    QString name;
+    FieldKind kind = FieldKind::WideString;
+    int size = 0;          // width of a text column; 0 for the other kinds
+    bool required = false; // stored as a property only; not enforced on rows
+};
+
+// An in-memory table: named, typed columns in a fixed order and rows of values,
+// any of which may be null. Rows stay in the order they were appended or inserted;
+// there are no indexes and nothing enforces unique keys. Every change to a cell is
+// at once part of the row (there is no separate edit buffer to post or cancel).
+class MemTable {
+public:
+    explicit MemTable(const QString& name = {});
+
+    const QString& name() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
+
+    // Columns. addColumn returns the new column's position; existing rows get null in it.
+    int addColumn(const QString& name, FieldKind kind, int size = 0, bool required = false);
+    int columnCount() const { return int(m_columns.size()); }
+    const MemColumn& column(int position) const { return m_columns.at(std::size_t(position)); }
+    const std::vector<MemColumn>& columns() const { return m_columns; }
+    // Position of the column of that name, -1 when there is none; names are compared
+    // ignoring letter case, as the platform's field look-up does.
+    int indexOf(const QString& name) const;
+    QStringList columnNames() const;
+
+    // Rows.
+    int rowCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    int appendRow();           // a row of nulls at the end; returns its index
+    int insertRow(int before); // a row of nulls before row `before` (rowCount() appends)
+    void deleteRow(int row);
+    void deleteRows(int first, int count); // rows first .. first+count-1, as far as they exist
+    void clear();                          // removes all rows; the columns stay
+    // The row's identifier, unique within the table, given when the row was made
+    // (counting from 0 after the last clear()).
+    std::int64_t rowId(int row) const { return m_rows.at(std::size_t(row)).id; }
+
+    // Cells.
+    const MemValue& value(int row, int column) const { return cell(row, column); }
+    bool isNull(int row, int column) const { return cell(row, column).isNull(); }
+    QString asText(int row, int column) const { return cell(row, column).toText(); }
+    int asInt(int row, int column) const { return cell(row, column).toInt(); }
+    bool asBool(int row, int column) const { return cell(row, column).toBool(); }
+    QDate asDate(int row, int column) const { return cell(row, column).toDate(); }
+    int asTimeMs(int row, int column) const { return cell(row, column).toTimeMs(); }
+
+    // Sets a cell; the value is converted to the column's kind (MemValue::convertedTo:
+    // texts mapped and cut to the column's width). Throws Fehler when it does not convert.
+    void setValue(int row, int column, const MemValue& value);
+    void setText(int row, int column, const QString& text) { setValue(row, column, MemValue::fromText(text)); }
+    void setInt(int row, int column, int value) { setValue(row, column, MemValue::fromInt(value)); }
+    void setBool(int row, int column, bool value) { setValue(row, column, MemValue::fromBool(value)); }
+    void setDate(int row, int column, const QDate& date) { setValue(row, column, MemValue::fromDate(date)); }
+    void setTimeMs(int row, int column, int msecs) { setValue(row, column, MemValue::fromTimeMs(msecs)); }
+    void setNull(int row, int column);
+
+    // Sorting: rows ordered by the keys in turn; rows with equal keys keep their order.
+    // Null sorts before every value; texts compare by UTF-16 code units, or ignoring
+    // letter case when asked.
+    struct SortKey {
+        int column = 0;
+        bool descending = false;
+        bool caseInsensitive = false;
+    };
+    void sort(const std::vector<SortKey>& keys);
+
+    // Locating: the first row from `fromRow` on whose cell equals the value (converted
+    // to the column's kind first; a value that does not convert finds nothing); -1 when
+    // none. PartialKey matches texts that begin with the value.
+    enum LocateOption : unsigned { CaseInsensitive = 1u << 0, PartialKey = 1u << 1 };
+    int locate(int column, const MemValue& value, unsigned options = 0, int fromRow = 0) const;
+
+private:
+    struct Row {
+        std::int64_t id = 0;
+        std::vector<MemValue> cells;
+    };
+    const MemValue& cell(int row, int column) const {
+        return m_rows.at(std::size_t(row)).cells.at(std::size_t(column));
+    }
+    MemValue& cell(int row, int column) { return m_rows.at(std::size_t(row)).cells.at(std::size_t(column)); }
+
+    QString m_name;
+    std::vector<MemColumn> m_columns;
+    std::vector<Row> m_rows;
+    std::int64_t m_nextRowId = 0;
+};

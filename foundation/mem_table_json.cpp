@@ -1,0 +1,432 @@
+#include "foundation/mem_table_json.h"
+
+#include "foundation/error.h"
+#include "foundation/ordered_json.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <limits>
+
+namespace MemTableJson {
+
+namespace {
+
+constexpr int kStorageVersion = 16;
+constexpr std::int64_t kMsecsPerHour = 60 * 60 * 1000;
+// The largest year-group table is well below a megabyte; a text larger than
+// this is no table of ours.
+constexpr std::int64_t kMaxTextBytes = 64 * 1024 * 1024;
+
+const char kBom[] = "\xEF\xBB\xBF";
+
+JsonWriteOptions storageOptions()
+{
+    JsonWriteOptions options;
+    options.escapeSlash = true;
+    options.escapeNonAscii = false;
+    options.nulEndsString = true;
+    return options;
+}
+
+// ------------------------------------------------------------ writing
+
+void writeColumn(JsonWriter& w, const MemColumn& column, int position)
+{
+    w.beginObject();
+    w.member("class", "Column");
+    // The default name is the kind name "Column".
+    if (column.name != QLatin1String("Column"))
+        w.member("Name", column.name);
+    w.member("SourceID", position + 1);
+    w.member("DataType", fieldKindName(column.kind));
+    if (isTextKind(column.kind) && column.size != 0)
+        w.member("Size", column.size);
+    w.member("Searchable", true);
+    if (!column.required)
+        w.member("AllowNull", true);
+    w.member("Base", true);
+    w.endObject();
+}
+
+void writeValue(JsonWriter& w, const MemValue& value, FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::AnsiString:
+    case FieldKind::WideString:
+        w.string(value.toText());
+        return;
+    case FieldKind::Int16:
+    case FieldKind::Int32:
+        w.integer(value.toInt());
+        return;
+    case FieldKind::Boolean:
+        w.boolean(value.toBool());
+        return;
+    case FieldKind::Date: {
+        const QByteArray text = dateText(value.toDate());
+        w.plainString(text.constData(), text.size());
+        return;
+    }
+    case FieldKind::Time: {
+        const QByteArray text = timeText(value.toTimeMs());
+        w.plainString(text.constData(), text.size());
+        return;
+    }
+    }
+}
+
+// ------------------------------------------------------------ reading
+
+[[noreturn]] void damaged(const QString& what)
+{
+    throw Fehler(QStringLiteral("Die Tabellendaten sind ungültig: %1.").arg(what));
+}
+
+const JsonValue& member(const JsonValue& object, const char* name, JsonValue::Type type, const QString& where)
+{
+    const JsonValue& v = object.value(QString::fromLatin1(name));
+    if (!v.isNull() && v.type() != type)
+        damaged(QStringLiteral("\"%1\" %2 hat den falschen Typ").arg(QLatin1String(name), where));
+    return v;
+}
+
+bool allDigits(const QString& text, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i) {
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+// "yyyyMMdd"; false when the text has another form. An impossible day is damage.
+bool parseStoredDate(const QString& text, MemValue& out)
+{
+    if (text.size() != 8 || !allDigits(text, 0, 8))
+        return false;
+    const QDate date(text.left(4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
+    if (!date.isValid())
+        damaged(QStringLiteral("das Datum \"%1\" gibt es nicht").arg(text));
+    out = MemValue::fromDate(date);
+    return true;
+}
+
+// "hhmmss.zzz", hours of two or more digits, "-" in front of a negative time;
+// fewer than three digits of milliseconds are tenths or hundredths.
+bool parseStoredTime(const QString& text, MemValue& out)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const qsizetype start = negative ? 1 : 0;
+    qsizetype point = text.indexOf(QLatin1Char('.'), start);
+    if (point < 0)
+        point = text.size();
+    const qsizetype digits = point - start;
+    const qsizetype fraction = text.size() - point - 1;
+    if (digits < 6 || digits > 9 || !allDigits(text, start, point))
+        return false;
+    if (point < text.size() && (fraction < 1 || fraction > 3 || !allDigits(text, point + 1, text.size())))
+        return false;
+    const std::int64_t hours = text.mid(start, digits - 4).toLongLong();
+    const int minutes = text.mid(point - 4, 2).toInt();
+    const int seconds = text.mid(point - 2, 2).toInt();
+    int millis = 0;
+    if (point < text.size()) {
+        millis = text.mid(point + 1).toInt();
+        for (qsizetype i = fraction; i < 3; ++i)
+            millis *= 10;
+    }
+    if (minutes > 59 || seconds > 59)
+        damaged(QStringLiteral("die Uhrzeit \"%1\" gibt es nicht").arg(text));
+    std::int64_t total = hours * kMsecsPerHour + minutes * 60000 + seconds * 1000 + millis;
+    if (total > std::numeric_limits<int>::max())
+        damaged(QStringLiteral("die Uhrzeit \"%1\" liegt außerhalb des Wertebereichs").arg(text));
+    out = MemValue::fromTimeMs(static_cast<int>(negative ? -total : total));
+    return true;
+}
+
+// A JSON scalar as the closest cell value; the table converts it to the column's kind.
+MemValue scalarValue(const JsonValue& v)
+{
+    switch (v.type()) {
+    case JsonValue::Type::Null:
+        return MemValue();
+    case JsonValue::Type::Bool:
+        return MemValue::fromBool(v.toBool());
+    case JsonValue::Type::Integer:
+    case JsonValue::Type::Double: {
+        const std::int64_t n = v.toInt64(std::numeric_limits<std::int64_t>::max());
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+            return MemValue::fromInt(static_cast<int>(n));
+        // A fraction or a number beyond 32 bits: as text, so that a text column keeps
+        // it and a number column refuses it.
+        JsonWriter w;
+        w.value(v);
+        return MemValue::fromText(QString::fromLatin1(w.text()));
+    }
+    case JsonValue::Type::String:
+        return MemValue::fromText(v.toString());
+    case JsonValue::Type::Array:
+    case JsonValue::Type::Object:
+        break;
+    }
+    return MemValue::fromText(QString::fromUtf8(v.toJson()));
+}
+
+struct ReadColumn {
+    QString name;
+    FieldKind kind = FieldKind::WideString;
+    bool known = true;
+};
+
+MemValue cellValue(const JsonValue& v, const ReadColumn& column)
+{
+    if (v.isNull())
+        return MemValue();
+    if (!column.known)
+        return scalarValue(v);
+    if (v.isArray() || v.isObject())
+        damaged(QStringLiteral("der Wert der Spalte \"%1\" ist kein einfacher Wert").arg(column.name));
+    MemValue value;
+    if (v.isString()) {
+        const QString text = v.toString();
+        if (column.kind == FieldKind::Date || column.kind == FieldKind::Time) {
+            if (text.isEmpty())
+                return MemValue();
+            const bool stored = column.kind == FieldKind::Date ? parseStoredDate(text, value)
+                                                                : parseStoredTime(text, value);
+            if (stored)
+                return value;
+        }
+        value = MemValue::fromText(text);
+    } else {
+        value = scalarValue(v);
+    }
+    // The table keeps any 32-bit number; a small-integer column may hold only 16 bits.
+    if (column.kind == FieldKind::Int16) {
+        value = value.convertedTo(FieldKind::Int16);
+        if (value.toInt() < -32768 || value.toInt() > 32767)
+            damaged(QStringLiteral("der Wert %1 liegt außerhalb des Wertebereichs").arg(value.toInt()));
+    }
+    return value;
+}
+
+void readColumns(const JsonValue& columnList, MemTable& table, std::vector<ReadColumn>& columns)
+{
+    for (int i = 0; i < columnList.size(); ++i) {
+        const JsonValue& c = columnList.at(i);
+        const QString where = QStringLiteral("der Spalte %1").arg(i + 1);
+        if (!c.isObject())
+            damaged(QStringLiteral("die Spalte %1 ist kein Objekt").arg(i + 1));
+        ReadColumn column;
+        const JsonValue& name = member(c, "Name", JsonValue::Type::String, where);
+        column.name = name.isNull() ? QStringLiteral("Column") : name.toString();
+        const JsonValue& dataType = member(c, "DataType", JsonValue::Type::String, where);
+        column.known = fieldKindFromName(dataType.toString(), column.kind);
+        if (!column.known)
+            column.kind = FieldKind::WideString;
+        int size = 0;
+        const JsonValue& sizeValue = c.value(u"Size");
+        if (!sizeValue.isNull()) {
+            if (!sizeValue.isNumber())
+                damaged(QStringLiteral("\"Size\" %1 hat den falschen Typ").arg(where));
+            const std::int64_t n = sizeValue.toInt64(0);
+            size = n > 0 && n <= std::numeric_limits<int>::max() ? static_cast<int>(n) : 0;
+        }
+        // A kind we do not know keeps its values uncut as text.
+        if (!column.known)
+            size = 0;
+        const JsonValue& allowNull = member(c, "AllowNull", JsonValue::Type::Bool, where);
+        table.addColumn(column.name, column.kind, size, !allowNull.toBool(false));
+        columns.push_back(column);
+    }
+}
+
+void readRows(const JsonValue& rowList, MemTable& table, const std::vector<ReadColumn>& columns)
+{
+    // Members are matched by exact name first, then without regard to case, as the
+    // platform's field look-up does; the first column of a name wins.
+    QHash<QString, int> exact;
+    for (int i = int(columns.size()) - 1; i >= 0; --i)
+        exact.insert(columns[std::size_t(i)].name, i);
+
+    for (int r = 0; r < rowList.size(); ++r) {
+        const JsonValue& row = rowList.at(r);
+        const QString where = QStringLiteral("der Zeile %1").arg(r + 1);
+        if (!row.isObject())
+            damaged(QStringLiteral("die Zeile %1 ist kein Objekt").arg(r + 1));
+        // A deleted row is no longer part of the table; it only waits for its update.
+        const JsonValue& state = member(row, "RowState", JsonValue::Type::String, where);
+        if (state.toString() == QLatin1String("Deleted"))
+            continue;
+        const JsonValue& current = member(row, "Current", JsonValue::Type::Object, where);
+        const JsonValue& values = current.isNull() ? member(row, "Original", JsonValue::Type::Object, where) : current;
+
+        const int target = table.appendRow();
+        for (int m = 0; m < values.size(); ++m) {
+            const QString& name = values.keyAt(m);
+            int column = exact.value(name, -1);
+            if (column < 0)
+                column = table.indexOf(name);
+            if (column < 0)
+                continue;
+            const ReadColumn& c = columns[std::size_t(column)];
+            try {
+                table.setValue(target, column, cellValue(values.valueAt(m), c));
+            } catch (const Fehler& e) {
+                throw Fehler(QStringLiteral("Tabelle \"%1\", Zeile %2, Spalte \"%3\": %4")
+                                 .arg(table.name())
+                                 .arg(r + 1)
+                                 .arg(c.name, e.text()));
+            }
+        }
+    }
+}
+
+} // namespace
+
+QByteArray dateText(const QDate& date)
+{
+    if (!date.isValid())
+        return QByteArray();
+    char buffer[32];
+    const int n = std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", date.year(), date.month(), date.day());
+    return QByteArray(buffer, n);
+}
+
+QByteArray timeText(int msecs)
+{
+    const bool negative = msecs < 0;
+    const std::int64_t total = negative ? -static_cast<std::int64_t>(msecs) : msecs;
+    char buffer[40];
+    const int n = std::snprintf(buffer, sizeof buffer, "%s%02lld%02d%02d.%03d", negative ? "-" : "",
+                                static_cast<long long>(total / kMsecsPerHour), int(total / 60000 % 60),
+                                int(total / 1000 % 60), int(total % 1000));
+    return QByteArray(buffer, n);
+}
+
+QByteArray SaveToStream(const MemTable& table)
+{
+    JsonWriter w(storageOptions());
+    w.reserve(1024 + qsizetype(table.rowCount()) * (32 + 24 * table.columnCount()));
+
+    w.beginObject();
+    w.key("FDBS");
+    w.beginObject();
+    w.member("Version", kStorageVersion);
+    w.key("Manager");
+    w.beginObject();  // every manager property has its default
+    w.key("TableList");
+    w.beginArray();
+
+    w.beginObject();
+    w.member("class", "Table");
+    w.member("Name", table.name());
+    w.member("TabID", 0);  // its position in the manager; the default is -1
+
+    w.key("ColumnList");
+    w.beginArray();
+    for (int c = 0; c < table.columnCount(); ++c)
+        writeColumn(w, table.column(c), c);
+    w.endArray();
+    w.key("ConstraintList");
+    w.beginArray();
+    w.endArray();
+    w.key("ViewList");
+    w.beginArray();
+    w.endArray();
+
+    // Each column's name is escaped once, not once per row.
+    std::vector<QByteArray> names;
+    names.reserve(std::size_t(table.columnCount()));
+    for (const MemColumn& column : table.columns())
+        names.push_back(JsonWriter::quoted(column.name, storageOptions()));
+
+    w.key("RowList");
+    w.beginArray();
+    for (int r = 0; r < table.rowCount(); ++r) {
+        w.beginObject();
+        w.member("RowID", table.rowId(r));
+        // Every row is posted and unchanged: only its original values.
+        w.key("Original");
+        w.beginObject();
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const MemValue& value = table.value(r, c);
+            if (value.isNull())
+                continue;
+            w.keyQuoted(names[std::size_t(c)]);
+            writeValue(w, value, table.column(c).kind);
+        }
+        w.endObject();
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();  // table
+
+    w.endArray();  // TableList
+    w.key("RelationList");
+    w.beginArray();
+    w.endArray();
+    w.endObject();  // Manager
+    w.endObject();  // FDBS
+    w.endObject();
+    return w.take();
+}
+
+void SaveToFile(const MemTable& table, const QString& fileName)
+{
+    QSaveFile file(fileName);
+    const QByteArray text = SaveToStream(table);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kBom, 3) != 3 || file.write(text) != text.size()
+        || !file.commit()) {
+        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
+    }
+}
+
+MemTable LoadFromStream(const QByteArray& text)
+{
+    JsonValue::Limits limits;
+    limits.maxBytes = kMaxTextBytes;
+    const JsonValue document = JsonValue::parse(text, limits);
+    if (!document.isObject())
+        damaged(QStringLiteral("kein JSON-Objekt"));
+    const JsonValue& fdbs = member(document, "FDBS", JsonValue::Type::Object, QStringLiteral("des Textes"));
+    if (fdbs.isNull())
+        damaged(QStringLiteral("\"FDBS\" fehlt"));
+    // "Version" (16 when missing) changes nothing for the layout read here.
+    const JsonValue& manager = member(fdbs, "Manager", JsonValue::Type::Object, QStringLiteral("von \"FDBS\""));
+    const JsonValue& tableList =
+        member(manager, "TableList", JsonValue::Type::Array, QStringLiteral("des Managers"));
+    if (tableList.size() == 0)
+        damaged(QStringLiteral("keine Tabelle enthalten"));
+    const JsonValue& tableObject = tableList.at(0);
+    if (!tableObject.isObject())
+        damaged(QStringLiteral("die Tabelle ist kein Objekt"));
+
+    const QString where = QStringLiteral("der Tabelle");
+    MemTable table(member(tableObject, "Name", JsonValue::Type::String, where).toString());
+    const JsonValue& columnList = member(tableObject, "ColumnList", JsonValue::Type::Array, where);
+    if (columnList.isNull())
+        damaged(QStringLiteral("\"ColumnList\" fehlt"));
+    std::vector<ReadColumn> columns;
+    readColumns(columnList, table, columns);
+    readRows(member(tableObject, "RowList", JsonValue::Type::Array, where), table, columns);
+    return table;
+}
+
+MemTable LoadFromFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName));
+    if (file.size() > kMaxTextBytes)
+        throw Fehler(QStringLiteral("Die Datei \"%1\" ist zu groß für eine Tabelle.").arg(fileName));
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName));
+    return LoadFromStream(text);
+}
+
+} // namespace MemTableJson

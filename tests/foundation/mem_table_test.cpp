@@ -1,0 +1,209 @@
+#include "foundation/error.h"
+#include "foundation/mem_table.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small table with one column of each kind.
+class MemTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ansi = table.addColumn(QStringLiteral("Kurzform"), FieldKind::AnsiString, 5, true);
+        wide = table.addColumn(QStringLiteral("Name"), FieldKind::WideString, 6);
+        small = table.addColumn(QStringLiteral("Stunden"), FieldKind::Int16);
+        integer = table.addColumn(QStringLiteral("Note"), FieldKind::Int32);
+        boolean = table.addColumn(QStringLiteral("Aktiv"), FieldKind::Boolean);
+        date = table.addColumn(QStringLiteral("Datum"), FieldKind::Date);
+        time = table.addColumn(QStringLiteral("Beginn"), FieldKind::Time);
+    }
+
+    int rowWithKeys(std::initializer_list<const char*> keys) {
+        for (const char* k : keys)
+            table.setText(table.appendRow(), ansi, QString::fromUtf8(k));
+        return table.rowCount();
+    }
+    QStringList keys() const {
+        QStringList out;
+        for (int r = 0; r < table.rowCount(); ++r)
+            out << (table.isNull(r, ansi) ? QStringLiteral("<null>") : table.asText(r, ansi));
+        return out;
+    }
+
+    MemTable table{QStringLiteral("Probe")};
+    int ansi = 0, wide = 0, small = 0, integer = 0, boolean = 0, date = 0, time = 0;
+};
+
+} // namespace
+
+TEST_F(MemTableTest, ColumnsKeepOrderKindAndSizeAndAreFoundIgnoringCase) {
+    EXPECT_EQ(table.name(), QStringLiteral("Probe"));
+    EXPECT_EQ(table.columnCount(), 7);
+    EXPECT_EQ(table.column(time).name, QStringLiteral("Beginn"));
+    EXPECT_EQ(table.column(ansi).size, 5);
+    EXPECT_TRUE(table.column(ansi).required);
+    EXPECT_EQ(table.column(small).kind, FieldKind::Int16);
+    EXPECT_EQ(table.column(small).size, 0);
+    EXPECT_EQ(table.indexOf(QStringLiteral("BEGINN")), time);
+    EXPECT_EQ(table.indexOf(QStringLiteral("Fehlt")), -1);
+    EXPECT_EQ(table.columnNames().first(), QStringLiteral("Kurzform"));
+
+    // A column added later reaches the existing rows as null.
+    const int r = table.appendRow();
+    const int later = table.addColumn(QStringLiteral("Neu"), FieldKind::Int32);
+    EXPECT_TRUE(table.isNull(r, later));
+}
+
+TEST_F(MemTableTest, KindNamesRoundTripAndUnknownNamesAreRefused) {
+    for (FieldKind k : {FieldKind::AnsiString, FieldKind::WideString, FieldKind::Int16, FieldKind::Int32,
+                        FieldKind::Boolean, FieldKind::Date, FieldKind::Time}) {
+        FieldKind back = FieldKind::Boolean;
+        ASSERT_TRUE(fieldKindFromName(fieldKindName(k), back));
+        EXPECT_EQ(back, k);
+    }
+    FieldKind unused;
+    EXPECT_FALSE(fieldKindFromName(QStringLiteral("Currency"), unused));
+    EXPECT_FALSE(fieldKindFromName(QStringLiteral("int32"), unused));
+}
+
+TEST_F(MemTableTest, NullReadsAsEmptyZeroOrFalseAndDiffersFromAnEmptyText) {
+    const int r = table.appendRow();
+    for (int c = 0; c < table.columnCount(); ++c)
+        EXPECT_TRUE(table.isNull(r, c)) << c;
+    EXPECT_EQ(table.asText(r, ansi), QString());
+    EXPECT_EQ(table.asInt(r, integer), 0);
+    EXPECT_FALSE(table.asBool(r, boolean));
+    EXPECT_FALSE(table.asDate(r, date).isValid());
+    EXPECT_EQ(table.asTimeMs(r, time), 0);
+
+    table.setText(r, ansi, QString());
+    EXPECT_FALSE(table.isNull(r, ansi));
+    table.setNull(r, ansi);
+    EXPECT_TRUE(table.isNull(r, ansi));
+}
+
+TEST_F(MemTableTest, ValuesAreConvertedToTheColumnKind) {
+    const int r = table.appendRow();
+    struct Case {
+        int column;
+        MemValue in;
+        MemValue expected;
+    };
+    const Case cases[] = {
+        // Windows-1252 for text columns: a character outside it becomes "?"; then cut to the width.
+        {ansi, MemValue::fromText(QStringLiteral("Łódź")), MemValue::fromText(QStringLiteral("?ód?"))},
+        {ansi, MemValue::fromText(QStringLiteral("Mathematik")), MemValue::fromText(QStringLiteral("Mathe"))},
+        {ansi, MemValue::fromText(QStringLiteral("€ä")), MemValue::fromText(QStringLiteral("€ä"))},
+        {wide, MemValue::fromText(QStringLiteral("Łukasz Nowak")), MemValue::fromText(QStringLiteral("Łukasz"))},
+        {ansi, MemValue::fromInt(-12), MemValue::fromText(QStringLiteral("-12"))},
+        {integer, MemValue::fromText(QStringLiteral(" 12 ")), MemValue::fromInt(12)},
+        {integer, MemValue::fromBool(true), MemValue::fromInt(-1)},
+        {small, MemValue::fromInt(40000), MemValue::fromInt(40000)},
+        {boolean, MemValue::fromText(QStringLiteral("True")), MemValue::fromBool(true)},
+        {boolean, MemValue::fromInt(0), MemValue::fromBool(false)},
+        {date, MemValue::fromText(QStringLiteral("1.2.2010")), MemValue::fromDate(QDate(2010, 2, 1))},
+        {time, MemValue::fromText(QStringLiteral("8:15")), MemValue::fromTimeMs((8 * 60 + 15) * 60000)},
+        // An empty text clears a column that holds no text.
+        {integer, MemValue::fromText(QString()), MemValue()},
+        {date, MemValue::fromText(QString()), MemValue()},
+    };
+    for (const Case& c : cases) {
+        table.setValue(r, c.column, c.in);
+        EXPECT_EQ(table.value(r, c.column), c.expected) << c.in.toText().toStdString();
+    }
+}
+
+TEST_F(MemTableTest, AValueThatDoesNotConvertIsRefusedAndTheCellKept) {
+    const int r = table.appendRow();
+    table.setInt(r, integer, 3);
+    EXPECT_THROW(table.setText(r, integer, QStringLiteral("drei")), Fehler);
+    EXPECT_THROW(table.setText(r, date, QStringLiteral("31.02.2010")), Fehler);
+    EXPECT_THROW(table.setText(r, boolean, QStringLiteral("vielleicht")), Fehler);
+    EXPECT_THROW(table.setDate(r, integer, QDate(2020, 1, 1)), Fehler);
+    EXPECT_EQ(table.asInt(r, integer), 3);
+    EXPECT_TRUE(table.isNull(r, date));
+}
+
+TEST_F(MemTableTest, ValuesReadAsTextTheWayTheFieldsShowThem) {
+    const int r = table.appendRow();
+    table.setBool(r, boolean, true);
+    table.setDate(r, date, QDate(2025, 6, 12));
+    table.setTimeMs(r, time, (8 * 3600 + 5 * 60 + 7) * 1000);
+    table.setInt(r, integer, -4);
+    EXPECT_EQ(table.asText(r, boolean), QStringLiteral("True"));
+    EXPECT_EQ(table.asText(r, date), QStringLiteral("12.06.2025"));
+    EXPECT_EQ(table.asText(r, time), QStringLiteral("08:05:07"));
+    EXPECT_EQ(table.asText(r, integer), QStringLiteral("-4"));
+    EXPECT_EQ(table.value(r, time).toTime(), QTime(8, 5, 7));
+    // A time outside one day has no time of day but keeps its milliseconds.
+    table.setTimeMs(r, time, -1000);
+    EXPECT_FALSE(table.value(r, time).toTime().isValid());
+    EXPECT_EQ(table.asTimeMs(r, time), -1000);
+}
+
+TEST_F(MemTableTest, RowsAreAppendedInsertedAndDeletedInPlaceWithUniqueIds) {
+    rowWithKeys({"A", "B", "C"});
+    const int inserted = table.insertRow(1);
+    table.setText(inserted, ansi, QStringLiteral("X"));
+    EXPECT_EQ(keys(), (QStringList{"A", "X", "B", "C"}));
+    EXPECT_EQ(table.insertRow(99), 4); // beyond the end appends
+    table.deleteRow(4);
+    table.deleteRow(0);
+    table.deleteRow(17); // nothing there
+    EXPECT_EQ(keys(), (QStringList{"X", "B", "C"}));
+    table.deleteRows(1, 5);
+    EXPECT_EQ(keys(), (QStringList{"X"}));
+
+    QSet<qint64> ids;
+    rowWithKeys({"D", "E"});
+    for (int r = 0; r < table.rowCount(); ++r)
+        ids.insert(table.rowId(r));
+    EXPECT_EQ(ids.size(), table.rowCount());
+
+    table.clear();
+    EXPECT_TRUE(table.isEmpty());
+    EXPECT_EQ(table.columnCount(), 7);
+    EXPECT_EQ(table.rowId(table.appendRow()), 0);
+}
+
+TEST_F(MemTableTest, SortIsStableWithNullFirstAndHonoursDirectionAndCase) {
+    const char* names[] = {"b", "A", nullptr, "a", "B"};
+    for (int i = 0; i < 5; ++i) {
+        const int r = table.appendRow();
+        if (names[i])
+            table.setText(r, ansi, QString::fromLatin1(names[i]));
+        table.setInt(r, integer, i);
+    }
+    table.sort({{ansi, false, true}});
+    EXPECT_EQ(keys(), (QStringList{"<null>", "A", "a", "b", "B"}));
+    table.sort({{ansi, false, false}});
+    EXPECT_EQ(keys(), (QStringList{"<null>", "A", "B", "a", "b"}));
+    table.sort({{ansi, true, true}, {integer, true, false}});
+    EXPECT_EQ(keys(), (QStringList{"B", "b", "a", "A", "<null>"}));
+}
+
+TEST_F(MemTableTest, LocateFindsTheFirstMatchFromARow) {
+    rowWithKeys({"MA", "De", "ma", "DE"});
+    table.setInt(2, integer, 5);
+    struct Case {
+        MemValue value;
+        unsigned options;
+        int from;
+        int expected;
+    };
+    const Case cases[] = {
+        {MemValue::fromText(QStringLiteral("DE")), 0, 0, 3},
+        {MemValue::fromText(QStringLiteral("de")), MemTable::CaseInsensitive, 0, 1},
+        {MemValue::fromText(QStringLiteral("de")), MemTable::CaseInsensitive, 2, 3},
+        {MemValue::fromText(QStringLiteral("m")), MemTable::PartialKey | MemTable::CaseInsensitive, 1, 2},
+        {MemValue::fromText(QStringLiteral("m")), 0, 0, -1},
+        // A longer text than the column holds does not find its cut form.
+        {MemValue::fromText(QStringLiteral("MAXXXX")), 0, 0, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table.locate(ansi, c.value, c.options, c.from), c.expected) << c.value.toText().toStdString();
+
+    EXPECT_EQ(table.locate(integer, MemValue::fromText(QStringLiteral("5"))), 2);
+    EXPECT_EQ(table.locate(integer, MemValue::fromText(QStringLiteral("fünf"))), -1);
+    EXPECT_EQ(table.locate(integer, MemValue()), 0); // null finds the first null
+}
