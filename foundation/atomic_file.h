@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Atomic replacement of a file: the bytes go to aDatei + ".~neu", are flushed to
+// disk, and that file is renamed over aDatei; the folder is flushed, too. A failure
+// leaves the old aDatei as it was and removes the temporary file. The temporary file
+// is held under an exclusive lock while it is written, so that a second writer of
+// the same target fails instead of mixing its bytes in; a temporary file left behind
+// by a writer that died is taken over.
+//
+// aModus: the permission bits of the new file; -1 keeps those of an existing aDatei
+// (a new file gets 0666 less the umask). Plain text of encrypted files is written
+// with 0600.
+bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int aModus = -1);
+
+// The name of the temporary file of aDatei.
+QString AtomarTempName(const QString& aDatei);
+
+// Reads a whole file into one buffer of exactly its size, so that plain text leaves
+// no copies behind from a growing buffer; false (and empty bytes) when it cannot be
+// read completely.
+bool DateiGanzLesen(const QString& aDatei, QByteArray& aDaten);
