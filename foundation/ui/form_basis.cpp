@@ -1,0 +1,331 @@
+#include "foundation/ui/form_basis.h"
+
+#include "foundation/display_settings.h"
+#include "foundation/mem_ini.h"
+#include "foundation/ui/draw_grid.h"
+#include "foundation/ui/layout_helpers.h"
+#include "foundation/window_geometry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLayout>
+#include <QScreen>
+
+#include <optional>
+
+namespace {
+std::optional<std::pair<QRect, QRect>> g_testBildschirm;
+
+const QString KeyTop = QStringLiteral("Top");
+const QString KeyLeft = QStringLiteral("Left");
+const QString KeyHeight = QStringLiteral("Height");
+const QString KeyWidth = QStringLiteral("Width");
+const QString KeyWindowState = QStringLiteral("WindowState");
+
+void SchriftSkalieren(QFont& f, int alt, int neu) {
+    if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, MulDiv(f.pixelSize(), neu, alt)));
+    else if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * neu / alt);
+}
+
+// The window whose scaling a widget follows: the nearest base window at or above
+// it. A child window inside this one scales its own contents.
+const QWidget* EigenesFenster(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (dynamic_cast<const TFormBasisKern*>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+// Containers whose children are placed by hand rather than by a layout.
+bool FreierContainer(const QWidget* parent, const QWidget* fenster) {
+    if (!parent || parent->layout())
+        return false;
+    if (parent == fenster || qobject_cast<const QGroupBox*>(parent))
+        return true;
+    const QMetaObject* mo = parent->metaObject();
+    return mo == &QWidget::staticMetaObject || mo == &QFrame::staticMetaObject;
+}
+} // namespace
+
+TFormBasisKern::TFormBasisKern(QWidget* fenster) : m_fenster(fenster) {}
+
+TFormBasisKern::~TFormBasisKern() = default;
+
+void TFormBasisKern::VorbelegenBeimErzeugen() {
+    tFormInitialWerte w;
+    InitialWerteVorbelegen(w);
+    InitialWerteSetzen(w);
+}
+
+void TFormBasisKern::InitialWerteVorbelegen(tFormInitialWerte& aWerte) {
+    aWerte = tFormInitialWerte{};
+    aWerte.VorHoehe = m_fenster->height();
+    aWerte.VorBreite = m_fenster->width();
+    aWerte.VorOben = m_fenster->y();
+    aWerte.VorLinks = m_fenster->x();
+    FCurrentPPI = 96;
+}
+
+void TFormBasisKern::InitialWerteSetzen(const tFormInitialWerte& aWerte) {
+    FDatei = aWerte.VorDatei;
+    FSection = aWerte.VorSection;
+    FCurrentPPI = aWerte.VorPpi;
+    FHoehe = aWerte.VorHoehe;
+    FBreite = aWerte.VorBreite;
+    FMinHoehe = aWerte.VorMinHoehe;
+    FMinBreite = aWerte.VorMinBreite;
+}
+
+void TFormBasisKern::ClientInitialisieren(const tFormInitialWerte& aWerte) {
+    InitialWerteSetzen(aWerte);
+    FOben = aWerte.VorOben;
+    FLinks = aWerte.VorLinks;
+}
+
+void TFormBasisKern::MindestgroesseAnwenden() {
+    const int h = FMinHoehe > 0 && m_fenster->height() < FMinHoehe ? FMinHoehe : m_fenster->height();
+    const int w = FMinBreite > 0 && m_fenster->width() < FMinBreite ? FMinBreite : m_fenster->width();
+    if (h != m_fenster->height() || w != m_fenster->width())
+        m_fenster->resize(w, h);
+}
+
+void TFormBasisKern::PpiSetzen(int aPpi) {
+    if (aPpi == 0)
+        aPpi = FCurrentPPI;
+    if (!IstAnzeigePpi(aPpi))
+        return;
+    FCurrentPPI = aPpi;
+    if (aPpi != m_skalierungPpi) {
+        Skalieren(m_skalierungPpi, aPpi);
+        m_skalierungPpi = aPpi;
+    }
+}
+
+void TFormBasisKern::Skalieren(int alt, int neu) {
+    QWidget* fenster = m_fenster;
+    QFont f = fenster->font();
+    SchriftSkalieren(f, alt, neu);
+    fenster->setFont(f);
+
+    const QList<QWidget*> kinder = fenster->findChildren<QWidget*>();
+    for (QWidget* w : kinder) {
+        if (EigenesFenster(w) != fenster)
+            continue;
+        if (w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved)) {
+            QFont kf = w->font();
+            SchriftSkalieren(kf, alt, neu);
+            w->setFont(kf);
+        }
+        if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (w->minimumWidth() > 0)
+            w->setMinimumWidth(MulDiv(w->minimumWidth(), neu, alt));
+        if (w->minimumHeight() > 0)
+            w->setMinimumHeight(MulDiv(w->minimumHeight(), neu, alt));
+        if (w->maximumWidth() < QWIDGETSIZE_MAX)
+            w->setMaximumWidth(MulDiv(w->maximumWidth(), neu, alt));
+        if (w->maximumHeight() < QWIDGETSIZE_MAX)
+            w->setMaximumHeight(MulDiv(w->maximumHeight(), neu, alt));
+        if (FreierContainer(w->parentWidget(), fenster)) {
+            const QRect g = w->geometry();
+            w->setGeometry(MulDiv(g.x(), neu, alt), MulDiv(g.y(), neu, alt), MulDiv(g.width(), neu, alt),
+                           MulDiv(g.height(), neu, alt));
+        }
+        if (auto* grid = qobject_cast<TDrawGrid*>(w)) {
+            std::vector<int> breiten, hoehen;
+            for (int c = 0; c < grid->ColCount(); ++c)
+                breiten.push_back(grid->ColWidths(c));
+            for (int r = 0; r < grid->RowCount(); ++r)
+                hoehen.push_back(grid->RowHeights(r));
+            grid->SetDefaultColWidth(MulDiv(grid->DefaultColWidth(), neu, alt));
+            grid->SetDefaultRowHeight(MulDiv(grid->DefaultRowHeight(), neu, alt));
+            for (int c = 0; c < int(breiten.size()); ++c)
+                grid->SetColWidths(c, MulDiv(breiten[size_t(c)], neu, alt));
+            for (int r = 0; r < int(hoehen.size()); ++r)
+                grid->SetRowHeights(r, MulDiv(hoehen[size_t(r)], neu, alt));
+            grid->SetCurrentPPI(neu);
+        }
+    }
+    for (QLayout* l : fenster->findChildren<QLayout*>()) {
+        if (EigenesFenster(l->parentWidget()) != fenster)
+            continue;
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(MulDiv(m.left(), neu, alt), MulDiv(m.top(), neu, alt), MulDiv(m.right(), neu, alt),
+                              MulDiv(m.bottom(), neu, alt));
+        if (l->spacing() > 0)
+            l->setSpacing(MulDiv(l->spacing(), neu, alt));
+    }
+    fenster->resize(MulDiv(fenster->width(), neu, alt), MulDiv(fenster->height(), neu, alt));
+}
+
+bool TFormBasisKern::AbschnittBestimmen(QString& aSection) {
+    if (FSection.isEmpty())
+        FSection = m_fenster->objectName();
+    if (FSection.isEmpty())
+        return false;
+    aSection = PositionsSection(FSection, FCurrentPPI);
+    return true;
+}
+
+void TFormBasisKern::LageAnwenden(int top, int left, int height, int width) {
+    m_fenster->move(left, top);
+    m_fenster->resize(width, height);
+}
+
+bool TFormBasisKern::FormularPosition(int aArt) {
+    QString section;
+    if (!AbschnittBestimmen(section))
+        return false;
+    if (aArt == 1) {
+        PositionSpeichern(section);
+        return true;
+    }
+    if (aArt == 0 && PositionLesen(section))
+        return true;
+    if (aArt == 0 || aArt == 2) {
+        const bool maximiert = m_fenster->windowState() & Qt::WindowMaximized;
+        const TFensterPlatzierung p = DesignLagePlatzieren({m_fenster->y(), m_fenster->x(), FHoehe, FBreite},
+                                                           FCurrentPPI, BildschirmRechteck(), maximiert);
+        if (p.Maximiert)
+            m_fenster->setWindowState(m_fenster->windowState() | Qt::WindowMaximized);
+        else
+            LageAnwenden(p.Lage.Top, p.Lage.Left, p.Lage.Height, p.Lage.Width);
+    }
+    return true;
+}
+
+bool TFormBasisKern::ClientPositionenPpi(int aArt) {
+    QString section;
+    if (!AbschnittBestimmen(section))
+        return false;
+    if (aArt == 2) {
+        PositionLoeschen(section);
+        return false;
+    }
+    if (aArt == 1) {
+        PositionSpeichern(section);
+        return true;
+    }
+    if (PositionLesen(section)) {
+        if (m_fenster->y() < 0)
+            m_fenster->move(m_fenster->x(), 0);
+        return true;
+    }
+    // The default place already includes the display factor; it is not scaled
+    // a second time.
+    const bool maximiert = m_fenster->windowState() & Qt::WindowMaximized;
+    const TFensterPlatzierung p =
+        ClientLagePlatzieren({FOben, FLinks, FHoehe, FBreite}, BildschirmRechteck(), maximiert);
+    if (p.Maximiert)
+        m_fenster->setWindowState(m_fenster->windowState() | Qt::WindowMaximized);
+    else
+        LageAnwenden(p.Lage.Top, p.Lage.Left, p.Lage.Height, p.Lage.Width);
+    return true;
+}
+
+bool TFormBasisKern::PositionLesen(const QString& aSection) {
+    if (FDatei.isEmpty() || !QFileInfo::exists(FDatei))
+        return false;
+    const TMemIniFile ini(FDatei);
+    if (!ini.SectionExists(aSection))
+        return false;
+    TFensterLage lage;
+    lage.Top = ini.ReadInteger(aSection, KeyTop, m_fenster->y());
+    lage.Left = ini.ReadInteger(aSection, KeyLeft, m_fenster->x());
+    lage.Height = ini.ReadInteger(aSection, KeyHeight, m_fenster->height());
+    lage.Width = ini.ReadInteger(aSection, KeyWidth, m_fenster->width());
+    if (!GespeicherteLageZulaessig(lage, DesktopRechteck()))
+        return false;
+    m_fenster->setWindowState(m_fenster->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    LageAnwenden(lage.Top, lage.Left, lage.Height, lage.Width);
+    return true;
+}
+
+void TFormBasisKern::PositionSpeichern(const QString& aSection) {
+    if (FDatei.isEmpty() || !QFileInfo(FDatei).absoluteDir().exists())
+        return;
+    TMemIniFile ini(FDatei);
+    ini.WriteInteger(aSection, KeyTop, m_fenster->y());
+    ini.WriteInteger(aSection, KeyLeft, m_fenster->x());
+    ini.WriteInteger(aSection, KeyHeight, m_fenster->height());
+    ini.WriteInteger(aSection, KeyWidth, m_fenster->width());
+    ini.WriteInteger(aSection, KeyWindowState, 0);
+    // A place that cannot be stored is not worth a message when a window closes.
+    ini.UpdateFile();
+}
+
+void TFormBasisKern::PositionLoeschen(const QString& aSection) {
+    if (FDatei.isEmpty() || !QFileInfo(FDatei).absoluteDir().exists())
+        return;
+    TMemIniFile ini(FDatei);
+    ini.EraseSection(aSection);
+    ini.UpdateFile();
+}
+
+QRect TFormBasisKern::BildschirmRechteck() const {
+    if (g_testBildschirm)
+        return g_testBildschirm->first;
+    const QScreen* s = m_fenster->screen();
+    return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect TFormBasisKern::DesktopRechteck() const {
+    if (g_testBildschirm)
+        return g_testBildschirm->second;
+    const QScreen* s = m_fenster->screen();
+    return s ? s->virtualGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void TFormBasisKern::BildschirmFuerTestsSetzen(const QRect& aBildschirm, const QRect& aDesktop) {
+    if (aBildschirm.isNull())
+        g_testBildschirm.reset();
+    else
+        g_testBildschirm = std::make_pair(aBildschirm, aDesktop);
+}
+
+void TFormBasisKern::FormularEinrichten(int aHoehe, int aBreite, int aMinHoehe, int aMinBreite) {
+    tFormInitialWerte w;
+    InitialWerteVorbelegen(w);
+    w.VorDatei = AnzeigeIniDatei;
+    w.VorPpi = AnzeigeDpi;
+    w.VorHoehe = aHoehe;
+    w.VorBreite = aBreite;
+    w.VorMinHoehe = aMinHoehe;
+    w.VorMinBreite = aMinBreite;
+    InitialWerteSetzen(w);
+    FormLayoutAnpassen(m_fenster);
+    PpiSetzen(AnzeigeDpi);
+    FormularPosition(0);
+    FormStilAnpassen(m_fenster);
+}
+
+void ClientEinrichtenAusfuehren(TFormBasisKern& kern, const tFormInitialWerte& vorgabe) {
+    // Child windows take the application's style like every other widget; there
+    // is no per-window style to apply first.
+    tFormInitialWerte w = vorgabe;
+    w.VorDatei = AnzeigeIniDatei;
+    w.VorPpi = AnzeigeDpi;
+    kern.ClientInitialisieren(w);
+    FormLayoutAnpassen(kern.Fenster());
+    kern.PpiSetzen(AnzeigeDpi);
+    kern.ClientPositionenPpi(0);
+    FormStilAnpassen(kern.Fenster());
+}
+
+bool FormularSkaliert(const QWidget* w) {
+    if (!w)
+        return true;
+    const QWidget* fenster = w->window();
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (const auto* kern = dynamic_cast<const TFormBasisKern*>(p))
+            return kern->Scaled();
+        if (p == fenster)
+            break;
+    }
+    return true;
+}

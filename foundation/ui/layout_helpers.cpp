@@ -1,0 +1,239 @@
+#include "foundation/ui/layout_helpers.h"
+
+#include "foundation/display_settings.h"
+#include "foundation/ui/string_grid.h"
+#include "foundation/window_geometry.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+const char* const FarbEigenschaft = "tcolor";
+constexpr TColor Warnrot = 0x507FFF;
+
+void SchriftTauschen(QFont& f) {
+    static const QStringList alt = {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Tahoma")};
+    bool treffer = false;
+    for (const QString& name : alt)
+        treffer = treffer || f.family().compare(name, Qt::CaseInsensitive) == 0;
+    if (!treffer)
+        return;
+    f.setFamily(QStringLiteral("Segoe UI"));
+    if (f.pixelSize() == 11)
+        f.setPixelSize(12);
+    else if (f.pixelSize() <= 0 && qFuzzyCompare(f.pointSizeF(), 8.25))
+        f.setPointSizeF(9.0);
+}
+
+bool EigeneSchrift(const QWidget* w) {
+    return w->testAttribute(Qt::WA_SetFont) &&
+           (w->font().resolveMask() & (QFont::FamilyResolved | QFont::FamiliesResolved));
+}
+
+// The page of a tab widget.
+bool IstReiterseite(const QWidget* w) {
+    const QWidget* p = w->parentWidget();
+    return p && qobject_cast<const QStackedWidget*>(p) && qobject_cast<const QTabWidget*>(p->parentWidget());
+}
+
+// A control that a layout stretches over its area (the platform's aligned
+// controls); controls placed by hand never are.
+bool FuelltBereich(const QWidget* w) {
+    const QWidget* p = w->parentWidget();
+    return p && p->layout() && (w->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag);
+}
+
+// Controls placed by hand below oldBottom move down, and the container grows, one
+// level after the other.
+void NachUntenSchieben(QWidget* w, int alterBoden, int zuwachs) {
+    QWidget* parent = w->parentWidget();
+    while (parent) {
+        for (QObject* o : parent->children()) {
+            auto* geschwister = qobject_cast<QWidget*>(o);
+            if (!geschwister || geschwister == w || geschwister->isWindow() || FuelltBereich(geschwister))
+                continue;
+            if (geschwister->y() >= alterBoden)
+                geschwister->move(geschwister->x(), geschwister->y() + zuwachs);
+        }
+        if (parent->isWindow() || IstReiterseite(parent) || FuelltBereich(parent) || !parent->parentWidget() ||
+            parent->parentWidget()->layout())
+            return;
+        const int boden = parent->y() + parent->height();
+        parent->resize(parent->width(), parent->height() + zuwachs);
+        w = parent;
+        alterBoden = boden;
+        parent = parent->parentWidget();
+    }
+}
+} // namespace
+
+TColor LabelFarbe(const QLabel* aLabel) {
+    const QVariant v = aLabel->property(FarbEigenschaft);
+    if (v.isValid())
+        return TColor(v.toInt());
+    if (aLabel->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
+        return AusQColor(aLabel->palette().color(QPalette::WindowText));
+    return clWindowText;
+}
+
+void LabelFarbeSetzen(QLabel* aLabel, TColor aFarbe) {
+    aLabel->setProperty(FarbEigenschaft, int(aFarbe));
+    QPalette pal = aLabel->palette();
+    if (IstSystemfarbe(aFarbe) || aFarbe == clNone) {
+        aLabel->setPalette(QPalette());
+        return;
+    }
+    pal.setColor(QPalette::WindowText, ZuQColor(aFarbe));
+    aLabel->setPalette(pal);
+}
+
+TColor StilRot(QWidget*) {
+    return IstDunklerStil() ? Warnrot : clRed;
+}
+
+void LabelFarbeTauschen(QWidget* aForm, TColor aAlt, TColor aNeu) {
+    if (!aForm)
+        return;
+    for (QLabel* l : aForm->findChildren<QLabel*>()) {
+        if (LabelFarbe(l) == aAlt)
+            LabelFarbeSetzen(l, aNeu);
+    }
+    for (QToolButton* b : aForm->findChildren<QToolButton*>())
+        b->setAutoRaise(false);
+}
+
+void SpeedButtonsFlachSetzen(QWidget* aForm, bool aDunkel) {
+    if (!aForm)
+        return;
+    for (QToolButton* b : aForm->findChildren<QToolButton*>())
+        b->setAutoRaise(!aDunkel);
+}
+
+void FormStilAnpassen(QWidget* aForm) {
+    if (IstDunklerStil()) {
+        LabelFarbeTauschen(aForm, clBlue, clAqua);
+        LabelFarbeTauschen(aForm, clRed, Warnrot);
+        SpeedButtonsFlachSetzen(aForm, true);
+    } else {
+        LabelFarbeTauschen(aForm, clAqua, clBlue);
+        LabelFarbeTauschen(aForm, Warnrot, clRed);
+        SpeedButtonsFlachSetzen(aForm, false);
+    }
+}
+
+void GridStilSetzen(TDrawGrid* aGrid) {
+    if (!aGrid)
+        return;
+    aGrid->SetOptions((aGrid->Options() | goRowSelect) & ~goRangeSelect);
+    aGrid->SetDrawingStyle(TGridDrawingStyle::gdsGradient);
+    aGrid->SetDefaultRowHeight(int(18 * AnzeigeFaktor));
+}
+
+void GridVerlaufSetzen(TDrawGrid* aGrid) {
+    if (aGrid)
+        aGrid->SetDrawingStyle(TGridDrawingStyle::gdsGradient);
+}
+
+void SchriftErsatzEinrichten() {
+    static const bool eingerichtet = [] {
+        QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans"));
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
+}
+
+void FormLayoutAnpassen(QWidget* aForm) {
+    if (!aForm)
+        return;
+    SchriftErsatzEinrichten();
+    auto tauschen = [](QWidget* w) {
+        QFont f = w->font();
+        const QString vorher = f.family();
+        SchriftTauschen(f);
+        if (f.family() != vorher)
+            w->setFont(f);
+    };
+    if (EigeneSchrift(aForm))
+        tauschen(aForm);
+    const QList<QWidget*> kinder = aForm->findChildren<QWidget*>();
+    for (QWidget* w : kinder) {
+        if (EigeneSchrift(w))
+            tauschen(w);
+        auto* grid = qobject_cast<TDrawGrid*>(w);
+        if (!grid)
+            continue;
+        if (QFont* titel = grid->TitleFontPtr()) {
+            SchriftTauschen(*titel);
+            if (AnzeigeDpi == 120 || AnzeigeDpi == 144) {
+                if (titel->pixelSize() > 0)
+                    titel->setPixelSize(MulDiv(titel->pixelSize(), AnzeigeDpi, 96));
+                else
+                    titel->setPointSizeF(titel->pointSizeF() * AnzeigeDpi / 96);
+            }
+        }
+    }
+    for (QWidget* w : kinder) {
+        if (auto* grid = qobject_cast<TDrawGrid*>(w))
+            grid->SetDefaultRowHeight(17);
+    }
+}
+
+void GridBreiteAnpassen(TDrawGrid* aGrid, int aAnzahl) {
+    if (!aGrid)
+        return;
+    if (aAnzahl <= 0 || aAnzahl > aGrid->ColCount())
+        aAnzahl = aGrid->ColCount();
+    int w = -1;
+    for (int c = 0; c < aAnzahl; ++c)
+        w += aGrid->ColWidths(c) + aGrid->GridLineWidth();
+    if (aGrid->CurrentPPI() == 144)
+        w += aGrid->ColCount() - 1;
+    aGrid->SetClientWidth(w);
+}
+
+int SpaltenbreitenAnpassen(TStringGrid* aGrid) {
+    if (!aGrid)
+        return 0;
+    const QFontMetrics fm(aGrid->font());
+    const int zugabe = MulDiv(8, aGrid->CurrentPPI(), 96);
+    int summe = 0;
+    for (int c = 0; c < aGrid->ColCount(); ++c) {
+        int breitester = 0;
+        for (int r = 0; r < aGrid->RowCount(); ++r)
+            breitester = std::max(breitester, fm.horizontalAdvance(aGrid->Cells(c, r)));
+        const int noetig = breitester + zugabe;
+        if (aGrid->ColWidths(c) < noetig) {
+            summe += noetig - aGrid->ColWidths(c);
+            aGrid->SetColWidths(c, noetig);
+        }
+    }
+    return summe;
+}
+
+void GridHoehenAnpassen(QWidget* aForm) {
+    if (!aForm)
+        return;
+    for (TStringGrid* grid : aForm->findChildren<TStringGrid*>()) {
+        if (grid->ScrollBars() != TScrollStyle::ssNone || FuelltBereich(grid))
+            continue;
+        int summe = 0;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            summe += grid->RowHeights(r) + grid->GridLineWidth();
+        const int zuwachs = summe - grid->ClientHeight();
+        if (zuwachs <= 0)
+            continue;
+        QWidget* parent = grid->parentWidget();
+        if (parent && parent->layout()) {
+            // The layout moves what lies below and lets the container grow.
+            grid->SetClientHeight(grid->ClientHeight() + zuwachs);
+            continue;
+        }
+        const int alterBoden = grid->y() + grid->height();
+        grid->resize(grid->width(), grid->height() + zuwachs);
+        NachUntenSchieben(grid, alterBoden, zuwachs);
+    }
+}
