@@ -21,6 +21,9 @@ function(taveno_library name)
     cmake_parse_arguments(ARG "WIDGETS" "" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(NOT sources)
+        return()  # a folder whose first files are still to come
+    endif()
     add_library(${name} STATIC ${sources})
     taveno_autogen_follows_sources(${name} "${sources}")
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
