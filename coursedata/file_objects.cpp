@@ -1,0 +1,358 @@
+#include "coursedata/file_objects.h"
+
+#include <QSet>
+
+namespace {
+
+// Count and records 1..anz into the other array; its records beyond stay.
+template <typename Arr> void RecordsKopieren(const Arr& von, int anz, Arr& nach) {
+    for (int i = 1; i <= anz; ++i)
+        nach[i] = von[i];
+}
+
+} // namespace
+
+// ---- subjects
+
+void TFaecherDatei::TableIntoArray() {
+    Data.IntoArray(Arr.Faecher, Arr.AnzFaecher);
+}
+
+void TFaecherDatei::DatensatzSpeichern(const tRecSeFach& rec) {
+    Data.DatensatzSpeichern(rec);
+    TableIntoArray();
+}
+
+void TFaecherDatei::DatensatzNeu(const tRecSeFach& rec) {
+    Data.DatensatzNeu(rec);
+    TableIntoArray();
+}
+
+void TFaecherDatei::DatensatzLoeschen(const QString& key) {
+    Data.DatensatzLoeschen(key);
+    TableIntoArray();
+}
+
+void TFaecherDatei::DateiLeeren(const QString& /*apfad*/) {
+    // Emptying means every row: a rewrite from the empty array would keep the rows
+    // beyond the capacity, which the whole-array rewrites never drop.
+    Arr.AnzFaecher = 0;
+    Data.Leeren();
+}
+
+void TFaecherDatei::Initialisieren() {
+    Data.Leeren();
+    TableIntoArray();
+}
+
+void TFaecherDatei::InClassKopieren(TClassFaecher& aNach) const {
+    aNach.AnzFaecher = Arr.AnzFaecher;
+    RecordsKopieren(*Arr.Faecher, Arr.AnzFaecher, *aNach.Faecher);
+}
+
+void TFaecherDatei::ExportTabelle(const QString& apfad, const QString& adatei) {
+    Data.ExportTabelle(apfad, adatei);
+}
+
+// ---- classes
+
+void TKlassenDatei::TableIntoArray() {
+    Data.IntoArray(Arr.Klassen, Arr.AnzKlassen);
+}
+
+void TKlassenDatei::DatensatzSpeichern(const tRecSeKlasse& rec) {
+    Data.DatensatzSpeichern(rec);
+    TableIntoArray();
+}
+
+void TKlassenDatei::DatensatzNeu(const tRecSeKlasse& rec) {
+    Data.DatensatzNeu(rec);
+    TableIntoArray();
+}
+
+void TKlassenDatei::DatensatzLoeschen(const QString& key) {
+    Data.DatensatzLoeschen(key);
+    TableIntoArray();
+}
+
+void TKlassenDatei::DateiLeeren(const QString& /*apfad*/) {
+    Data.Leeren();
+    TableIntoArray();
+}
+
+void TKlassenDatei::Initialisieren() {
+    Data.Leeren();
+    TableIntoArray();
+}
+
+void TKlassenDatei::InClassKopieren(TClassKlassen& aNach) const {
+    aNach.AnzKlassen = Arr.AnzKlassen;
+    RecordsKopieren(*Arr.Klassen, Arr.AnzKlassen, *aNach.Klassen);
+}
+
+void TKlassenDatei::ExportTabelle(const QString& apfad, const QString& adatei) {
+    Data.ExportTabelle(apfad, adatei);
+}
+
+void TKlassenDatei::FeldnamenInListe(QStringList& aliste) const {
+    Data.FeldnamenInListe(aliste);
+}
+
+// ---- courses
+
+void TKurseDatei::TableIntoArray() {
+    Data.IntoArray(Arr.Kurse, Arr.AnzKurse);
+}
+
+void TKurseDatei::DatensatzSpeichern(const tRecSeKurs& rec) {
+    Data.DatensatzSpeichern(rec);
+    TableIntoArray();
+}
+
+void TKurseDatei::DatensatzNeu(const tRecSeKurs& rec) {
+    Data.DatensatzNeu(rec);
+    TableIntoArray();
+}
+
+void TKurseDatei::DatensatzLoeschen(const QString& key) {
+    Data.DatensatzLoeschen(key);
+    TableIntoArray();
+}
+
+void TKurseDatei::Initialisieren() {
+    Data.Leeren();
+    TableIntoArray();
+}
+
+void TKurseDatei::InClassKopieren(TClassKurse& aNach) const {
+    aNach.AnzKurse = Arr.AnzKurse;
+    RecordsKopieren(*Arr.Kurse, Arr.AnzKurse, *aNach.Kurse);
+}
+
+void TKurseDatei::ExportTabelle(const QString& apfad, const QString& adatei) {
+    Data.ExportTabelle(apfad, adatei);
+}
+
+void TKurseDatei::BestimmeKurszahlen(int& anzku, int& anzst) const {
+    anzku = Arr.AnzKurse;
+    anzst = 0;
+    for (int i = 1; i <= Arr.AnzKurse; ++i)
+        anzst += (*Arr.Kurse)[i].kStunden;
+}
+
+// ---- teachers
+
+void TLehrerDatei::TableIntoArray() {
+    Data.IntoArray(Arr.Lehrer, Arr.AnzLehrer);
+}
+
+void TLehrerDatei::DatensatzSpeichern(const tRecSeLehrer& rec) {
+    Data.DatensatzSpeichern(rec);
+    TableIntoArray();
+}
+
+void TLehrerDatei::DatensatzNeu(const tRecSeLehrer& rec) {
+    Data.DatensatzNeu(rec);
+    TableIntoArray();
+}
+
+void TLehrerDatei::DatensatzLoeschen(const QString& key) {
+    Data.DatensatzLoeschen(key);
+    TableIntoArray();
+}
+
+void TLehrerDatei::DateiLeeren(const QString& /*apfad*/) {
+    Data.Leeren();
+    TableIntoArray();
+}
+
+void TLehrerDatei::Initialisieren() {
+    Data.Leeren();
+    TableIntoArray();
+}
+
+void TLehrerDatei::InClassKopieren(TClassLehrer& aNach) const {
+    aNach.AnzLehrer = Arr.AnzLehrer;
+    RecordsKopieren(*Arr.Lehrer, Arr.AnzLehrer, *aNach.Lehrer);
+}
+
+void TLehrerDatei::ExportTabelle(const QString& apfad, const QString& adatei) {
+    Data.ExportTabelle(apfad, adatei);
+}
+
+void TLehrerDatei::FeldnamenInListe(QStringList& aliste) const {
+    Data.FeldnamenInListe(aliste);
+}
+
+// ---- rails
+
+void TSchienenDatei::TableIntoArray() {
+    Data.IntoArray(Arr.Schienen);
+}
+
+void TSchienenDatei::Initialisieren() {
+    Data.Leeren();
+    TableIntoArray();
+}
+
+void TSchienenDatei::InClassKopieren(TClassSchienen& aNach) const {
+    RecordsKopieren(*Arr.Schienen, MaxSchienen, *aNach.Schienen);
+}
+
+void TSchienenDatei::VonClassKopieren(const TClassSchienen& aVon) {
+    RecordsKopieren(*aVon.Schienen, MaxSchienen, *Arr.Schienen);
+}
+
+// ---- students
+
+void TSchuelerDatei::TableIntoArray() {
+    Data.IntoArray(Arr.Schueler, Arr.AnzSchueler);
+}
+
+void TSchuelerDatei::DatensatzSpeichern(const tRecSeSchueler& rec) {
+    Data.DatensatzSpeichern(rec);
+    TableIntoArray();
+}
+
+void TSchuelerDatei::DatensatzNeu(const QString& id, const QString& sn, const QString& sv, const QString& sg) {
+    tRecSeSchueler rec;
+    TClassSchueler::RecInitialisieren(rec);
+    rec.sId = id;
+    rec.sNachname = sn;
+    rec.sVorname = sv;
+    rec.sGeburtsdatum = sg.left(10);
+    Data.DatensatzNeu(rec);
+    TableIntoArray();
+}
+
+void TSchuelerDatei::DatensatzLoeschen(const tRecSeSchueler& rec) {
+    Data.DatensatzLoeschen(rec);
+    TableIntoArray();
+}
+
+void TSchuelerDatei::Initialisieren() {
+    Data.Leeren();
+    TableIntoArray();
+}
+
+void TSchuelerDatei::InClassKopieren(TClassSchueler& aNach) const {
+    aNach.AnzSchueler = Arr.AnzSchueler;
+    RecordsKopieren(*Arr.Schueler, Arr.AnzSchueler, *aNach.Schueler);
+}
+
+void TSchuelerDatei::VonClassKopieren(const TClassSchueler& aVon) {
+    Arr.AnzSchueler = aVon.AnzSchueler;
+    RecordsKopieren(*aVon.Schueler, aVon.AnzSchueler, *Arr.Schueler);
+}
+
+void TSchuelerDatei::ExportTabelle(const QString& apfad, const QString& adatei) {
+    Data.ExportTabelle(apfad, adatei);
+}
+
+void TSchuelerDatei::FeldnamenInListe(QStringList& aliste) const {
+    Data.FeldnamenInListe(aliste);
+}
+
+void TSchuelerDatei::EinlesenSchuelerzahl(int& aanz) const {
+    aanz = Arr.AnzSchueler;
+}
+
+QString TSchuelerDatei::ErzeugeSchuelerId() const {
+    // Ids are drawn from the run's one generator and never repeat a student's Id.
+    QSet<QString> vorhanden;
+    vorhanden.reserve(Data.Table.rowCount() + Arr.AnzSchueler);
+    for (int r = 0; r < Data.Table.rowCount(); ++r)
+        vorhanden.insert(Data.Table.asText(r, Data.FiSeSu_Id));
+    for (int i = 1; i <= Arr.AnzSchueler; ++i)
+        vorhanden.insert((*Arr.Schueler)[i].sId);
+    return SchuelerIdErzeugen(vorhanden);
+}
+
+void TSchuelerDatei::DatenfeldSpeichern(int anr, int afeldnr, const MemValue& aValue) {
+    // Outside the students there is no record to find the row by.
+    if (anr < 1 || anr > Arr.AnzSchueler)
+        return;
+    Data.DatenfeldSpeichern(anr, afeldnr, (*Arr.Schueler)[anr], aValue);
+}
+
+int TSchuelerDatei::FachAusFachwahlenEntfernen(const QString& aFa) {
+    MemTable& t = Data.Table;
+    int entfernt = 0;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        for (int i = 1; i <= 15; ++i) {
+            if (t.asText(r, Data.FiSeSu_Fach[i]) != aFa)
+                continue;
+            t.setText(r, Data.FiSeSu_Fach[i], QString());
+            t.setText(r, Data.FiSeSu_Kurs[i], QString());
+            ++entfernt;
+        }
+    }
+    return entfernt;
+}
+
+// ---- examination boards, supervisions, examinations
+
+void TPpFpaDatei::TableIntoArray() {
+    Data.IntoArray(Arr.PpFpa, Arr.AnzPpFpa);
+}
+
+void TPpAufsichtenDatei::TableIntoArray() {
+    Data.IntoArray(Arr.Aufsichten, Arr.AnzAufsichten);
+}
+
+void TPruefungenDatei::TableIntoArray() {
+    Data.IntoArray(Arr.Pruefungen, Arr.AnzPruefungen);
+}
+
+// ---- the year group's file objects
+
+TFaecherDatei* FaecherDatei = nullptr;
+TKlassenDatei* KlassenDatei = nullptr;
+TKurseDatei* KurseDatei = nullptr;
+TLehrerDatei* LehrerDatei = nullptr;
+TSchienenDatei* SchienenDatei = nullptr;
+TSchuelerDatei* SchuelerDatei = nullptr;
+TPpFpaDatei* PpFpaDatei = nullptr;
+TPpAufsichtenDatei* PpAufsichtenDatei = nullptr;
+TPruefungenDatei* PruefungenDatei = nullptr;
+
+namespace {
+
+template <typename T> void Freigeben(T*& datei) {
+    delete datei;
+    datei = nullptr;
+}
+
+} // namespace
+
+void TabellenDateienErzeugen() {
+    TabellenDateienFreigeben();
+    FaecherDatei = new TFaecherDatei();
+    LehrerDatei = new TLehrerDatei();
+    KurseDatei = new TKurseDatei();
+    KlassenDatei = new TKlassenDatei();
+    SchienenDatei = new TSchienenDatei();
+    SchuelerDatei = new TSchuelerDatei();
+    PpFpaDatei = new TPpFpaDatei();
+    PpAufsichtenDatei = new TPpAufsichtenDatei();
+    PruefungenDatei = new TPruefungenDatei();
+}
+
+void TabellenDateienFreigeben() {
+    Freigeben(PruefungenDatei);
+    Freigeben(PpAufsichtenDatei);
+    Freigeben(PpFpaDatei);
+    Freigeben(SchuelerDatei);
+    Freigeben(SchienenDatei);
+    Freigeben(KlassenDatei);
+    Freigeben(KurseDatei);
+    Freigeben(LehrerDatei);
+    Freigeben(FaecherDatei);
+}
+
+QList<TBasisDatei*> TabellenDateien() {
+    if (!FaecherDatei)
+        return {};
+    return {FaecherDatei,  KlassenDatei, KurseDatei,        LehrerDatei,    SchienenDatei,
+            SchuelerDatei, PpFpaDatei,   PpAufsichtenDatei, PruefungenDatei};
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "coursedata/file_objects.h"
+
+#include <gtest/gtest.h>
+
+// The year group's nine file objects (FaecherDatei ... PruefungenDatei), created
+// empty for one scope and freed after it, as start-up and exit do.
+class ScopedYearGroupFiles {
+public:
+    ScopedYearGroupFiles();
+    ~ScopedYearGroupFiles();
+    ScopedYearGroupFiles(const ScopedYearGroupFiles&) = delete;
+    ScopedYearGroupFiles& operator=(const ScopedYearGroupFiles&) = delete;
+};
+
+// Fixture base: fresh, empty file objects for every test.
+class YearGroupFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::unique_ptr<ScopedYearGroupFiles> m_files;
+};
