@@ -72,6 +72,14 @@ TEST(Seams, ScriptedDialogsAnswerInOrderAndRecordTexts)
     EXPECT_EQ(dialogs->shownTexts(),
               (QStringList{QStringLiteral("Daten speichern?"), QStringLiteral("Frage"), QStringLiteral("Noch eine")}));
     EXPECT_EQ(dialogs->pending(), 0);
+
+    dialogs->answerColor(clTeal);
+    dialogs->answerCancel();
+    TColor colour = clRed;
+    EXPECT_TRUE(DialogFacility::instance().chooseColor(colour));
+    EXPECT_EQ(colour, clTeal);
+    EXPECT_FALSE(DialogFacility::instance().chooseColor(colour));
+    EXPECT_EQ(colour, clTeal);
 }
 
 TEST(Seams, SyslogTextsLoseTheirControlCharacters)

@@ -28,6 +28,7 @@ public:
     void answer(int result, const QString& text = {});
     void answerText(const QString& text) { answer(mrOk, text); }
     void answerCancel() { answer(mrCancel); }
+    void answerColor(TColor color) { m_answers.append(Answer{mrOk, {}, color}); }
 
     const QList<Shown>& shown() const { return m_shown; }
     QStringList shownTexts() const;
