@@ -1,0 +1,86 @@
+#pragma once
+
+#include "coursedata/one_based_array.h"
+#include "foundation/tcolor.h"
+
+#include <QString>
+#include <QStringList>
+
+class TMemIniFile;
+
+// The year group's general settings, held at run time and stored in section
+// "Einstellungen" of JahrgangIni under keys named like the members. The defaults
+// are the members' initial values, but for FachVor, which follows the federal state.
+struct TJahrgangEinstellungen {
+    // Page "Jahrgang".
+    int Jahrgang = 10;
+    int Kursbildung = 1; // 1 upper case, 2 lower case, 3 first letter upper case
+    QString KursSuffix = QStringLiteral("10");
+    int SortSchueler = 2; // 0 name, 1 class and name, 2 class, sex and name
+    // Page "Kursblockung".
+    int KursSchuelerTeil = 25;
+    int KursSchuelerMin = 10;
+    int KursSchuelerMax = 28;
+    int BlockungAnzeigeSchienen = 15;
+    int BlockungAnzeigeKurseProSchiene = 5;
+    int BlockungPruefenAufteilung = 0;
+    // Page "Prüfungsplanung": the subjects new classes receive.
+    OneBased<QString, 20> FachVor;
+    // Page "Farben".
+    TColor FarbeKern = 0xF7C293;
+    TColor FarbeProfil = 0xF9D2B0;
+    TColor FarbeWahl = 0xFBE0C8;
+    TColor FarbeJahrgang = 0xFFBF00;
+    // Page "Sicherung".
+    bool AutoSicher = true;
+    int AutoSicherMinuten = 15;
+    int ZahlSicher = 5;
+    int AktSicher = 0; // close counter of the backup reminder
+};
+
+// The module settings of the open year group.
+extern TJahrgangEinstellungen JahrgangEinstellungen;
+
+// The settings pages; EinstellungenVorgaben and the dialog take 100 for all.
+enum EinstellungenSeite : int {
+    SeiteJahrgang = 0,
+    SeiteKursblockung = 1,
+    SeitePruefungsplanung = 2,
+    SeiteFarben = 3,
+    SeiteSicherung = 4,
+    SeitenAnzahl = 5,
+    SeitenAlle = 100,
+};
+
+// Text values are kept to this many characters.
+constexpr int EinstellungTextLaenge = 5;
+
+// The subjects a federal state gives new classes, in order (empty for states
+// without a preset).
+QStringList FachVorgaben(int aBundesland);
+
+// The defaults of one page (0 to 4) or of all (100); the subject page empties all
+// 20 subjects and fills the preset of aBundesland, the backup page also resets
+// AktSicher. Other page numbers change nothing.
+void EinstellungenVorgaben(TJahrgangEinstellungen& aWerte, int aSeite, int aBundesland);
+// The same on JahrgangEinstellungen with the installation's federal state.
+void EinstellungenVorgaben(int aSeite);
+
+// All defaults, then every value from [Einstellungen] of aIni with the default
+// where a key is missing or holds no value of its kind; texts cut to 5 characters.
+void EinstellungenLesen(TJahrgangEinstellungen& aWerte, const TMemIniFile& aIni, int aBundesland);
+// The same into JahrgangEinstellungen from JahrgangIni (only the defaults while no
+// year group is set up).
+void EinstellungenLesen();
+
+// Replaces section [Einstellungen] of aIni by the values: the section is erased
+// (AktSicher with it) and every key written. A Kursbildung outside 1 to 3 or a
+// SortSchueler outside 0 to 2 stands for "no button selected" and is not written.
+void EinstellungenSchreiben(TMemIniFile& aIni, const TJahrgangEinstellungen& aWerte);
+
+// Writes AktSicher of JahrgangEinstellungen to JahrgangIni [Einstellungen].
+void AktSicherSchreiben();
+// While a year-group file is open: its FarbeJahrgang under the file's name in
+// section "JahrgangFarben" of "MerkenGlobal.ini", for the launcher's tiles. Raises
+// Fehler when the file cannot be written.
+void JahrgangFarbeSpeichern();

@@ -1,0 +1,146 @@
+#include "coursedata/auto_backups.h"
+
+#include "foundation/crypto_primitives.h"
+#include "foundation/environment.h"
+#include "foundation/ini_helpers.h"
+#include "foundation/key_store.h"
+#include "foundation/paths.h"
+#include "foundation/random_generator.h"
+#include "foundation/suite_helpers.h"
+#include "foundation/text_scrambling.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace {
+
+int g_speichernLaeuft = 0;
+
+const QString kSektion = QStringLiteral("AutosicherSe");
+const QString kPasswortSchluessel = QStringLiteral("Passwort");
+
+// The hourglass for the length of a backup, where there is a window system at all.
+class Sanduhr {
+public:
+    Sanduhr() : m_aktiv(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (m_aktiv)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~Sanduhr() {
+        if (m_aktiv)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+
+private:
+    bool m_aktiv;
+};
+
+QByteArray GespeichertenSchluesselLesen(const QString& aText) {
+    QByteArray schluessel = SchluesselEntschuetzen(aText);
+    if (schluessel.size() != 32)
+        BytesLoeschen(schluessel);
+    return schluessel;
+}
+
+} // namespace
+
+TJahrgangSpeicherSperre::TJahrgangSpeicherSperre() {
+    ++g_speichernLaeuft;
+}
+
+TJahrgangSpeicherSperre::~TJahrgangSpeicherSperre() {
+    --g_speichernLaeuft;
+}
+
+bool JahrgangWirdGespeichert() {
+    return g_speichernLaeuft > 0;
+}
+
+QString AutosicherungSchluesselName() {
+    QString benutzer = Environment::instance().variable(QStringLiteral("USERNAME"));
+    if (benutzer.isEmpty())
+        benutzer = WindowsBenutzerName();
+    return QStringLiteral("AesSchluessel_") + benutzer;
+}
+
+void AutosicherungSchluessel(bool aErzeugen, QByteArray& aSchluessel) {
+    BytesLoeschen(aSchluessel);
+    try {
+        const QString name = AutosicherungSchluesselName();
+        const QString gespeichert = IniTextLesen(DateiMerkenLokal, kSektion, name, QString());
+        if (!gespeichert.isEmpty()) {
+            // Never replaced: backups made with it would be lost for good.
+            aSchluessel = GespeichertenSchluesselLesen(gespeichert);
+            return;
+        }
+        if (!aErzeugen)
+            return;
+        QByteArray neu = ZufallsBytes(32);
+        BytesWischer wischer(neu);
+        const QString geschuetzt = SchluesselSchuetzen(neu);
+        if (geschuetzt.isEmpty())
+            return;
+        IniTextSchreiben(DateiMerkenLokal, kSektion, name, geschuetzt);
+        // Another run may have stored its key at the same moment: the stored one counts.
+        aSchluessel = GespeichertenSchluesselLesen(IniTextLesen(DateiMerkenLokal, kSektion, name, QString()));
+    } catch (const std::exception&) {
+        BytesLoeschen(aSchluessel);
+    }
+}
+
+void AutosicherungPasswort(QString& aPasswort) {
+    aPasswort.clear();
+    try {
+        const QString gespeichert = IniTextLesen(DateiMerkenLokal, kSektion, kPasswortSchluessel, QString());
+        if (!gespeichert.isEmpty()) {
+            aPasswort = TextEntschleiern(gespeichert);
+            if (!aPasswort.isEmpty())
+                return;
+        }
+        // A scrambled text that does not unscramble opens nothing any more.
+        const QString neu = BytesZuBase64(ZufallsBytes(32));
+        IniTextSchreiben(DateiMerkenLokal, kSektion, kPasswortSchluessel, TextVerschleiern(neu));
+        aPasswort = TextEntschleiern(IniTextLesen(DateiMerkenLokal, kSektion, kPasswortSchluessel, QString()));
+    } catch (const std::exception&) {
+        aPasswort.clear();
+    }
+}
+
+bool AutosicherungSchreiben(const TJahrgangKontext& aKontext, const QString& aDatei) {
+    // A backup in the middle of a save or open would store a half-done state.
+    if (JahrgangWirdGespeichert())
+        return false;
+    QByteArray schluessel;
+    BytesWischer wischer(schluessel);
+    AutosicherungSchluessel(true, schluessel);
+    if (!schluessel.isEmpty() && DatenbankSpeichern(aKontext, aDatei, QString(), schluessel, true))
+        return true;
+    QString passwort;
+    AutosicherungPasswort(passwort);
+    return !passwort.isEmpty() && DatenbankSpeichern(aKontext, aDatei, passwort, QByteArray(), true);
+}
+
+void ZeitsicherungAnlegen(const TJahrgangKontext& aKontext, bool aAutoSicher) {
+    if (!aAutoSicher || JahrgangWirdGespeichert())
+        return;
+    const Sanduhr sanduhr;
+    if (PfadSicherungenSe.isEmpty() || !QDir().mkpath(PfadSicherungenSe))
+        return;
+    const int n = RandomGenerator::global().between(1, 10);
+    AutosicherungSchreiben(aKontext,
+                           PfadSicherungenSe + QStringLiteral("/Z") + QString::number(n) + QStringLiteral(".jx7"));
+}
+
+QStringList SicherungsdateienBeimBeenden(const QString& aJahrgangDatei, const QDate& aDatum, int aZufall) {
+    const QString basis = QFileInfo(aJahrgangDatei).completeBaseName();
+    const QString ordner = PfadSicherungenSe + QLatin1Char('/');
+    const auto zweistellig = [](int aZahl) { return QStringLiteral("%1").arg(aZahl, 2, 10, QLatin1Char('0')); };
+    return {ordner + QStringLiteral("R") + QString::number(aZufall) + QStringLiteral(".jx7"),
+            ordner + basis + QStringLiteral("_T") + zweistellig(aDatum.day()) + QStringLiteral(".jx7"),
+            ordner + basis + QStringLiteral("_M") + zweistellig(aDatum.month()) + QStringLiteral(".jx7")};
+}

@@ -1,0 +1,105 @@
+#include "coursedata/student_rail_helpers.h"
+
+namespace {
+
+bool SchuelerGueltig(int aNr, const TClassSchueler& aSchueler) {
+    return aNr >= 1 && aNr <= aSchueler.AnzSchueler;
+}
+
+} // namespace
+
+int SchuelerKursIndex(const QString& aKurs, int aNr, const TClassSchueler& aSchueler) {
+    const StrKurzKu kurs(aKurs);
+    if (kurs.isEmpty() || !SchuelerGueltig(aNr, aSchueler))
+        return 0;
+    const tRecSeSchueler& s = (*aSchueler.Schueler)[aNr];
+    for (int i = 1; i <= 15; ++i) {
+        if (s.sKurs[i] == kurs)
+            return i;
+    }
+    return 0;
+}
+
+void SchuelerFachwahlLoeschen(int aNr, int /*aUnbenutzt*/, TClassSchueler& aSchueler) {
+    if (!SchuelerGueltig(aNr, aSchueler))
+        return;
+    tRecSeSchueler& s = (*aSchueler.Schueler)[aNr];
+    for (int i = 1; i <= 15; ++i) {
+        s.sFach[i].clear();
+        s.sKurs[i].clear();
+    }
+}
+
+int SchuelerStundenzahl(int aNr, int /*aUnbenutzt*/, const TClassSchueler& aSchueler, const TClassFaecher& aFaecher) {
+    if (!SchuelerGueltig(aNr, aSchueler))
+        return 0;
+    const tRecSeSchueler& s = (*aSchueler.Schueler)[aNr];
+    int summe = 0;
+    for (int i = 1; i <= 15; ++i) {
+        if (s.sFach[i].isEmpty())
+            continue;
+        const int fach = aFaecher.Index(s.sFach[i].toString());
+        if (fach > 0)
+            summe += (*aFaecher.Faecher)[fach].fStunden;
+    }
+    return summe;
+}
+
+void FachReihenfolgeLesen(QStringList& /*aListe*/, const TClassFaecher& /*aFaecher*/) {}
+
+void ListeInIniSchreiben(TMemIniFile& aJahrgangIni, const QString& aSektion, const QStringList& aListe) {
+    aJahrgangIni.EraseSection(aSektion);
+    for (int i = 0; i < aListe.size(); ++i)
+        aJahrgangIni.WriteString(aSektion, QString::number(i + 1), aListe.at(i));
+}
+
+bool SchieneEnthaeltKurs(const QString& aKurs, int aSchiene, const TClassSchienen& aSchienen) {
+    if (aKurs.isEmpty() || aSchiene < 1 || aSchiene > MaxSchienen)
+        return false;
+    const tRecSeSchiene& schiene = (*aSchienen.Schienen)[aSchiene];
+    for (int k = 1; k <= 20; ++k) {
+        if (schiene.siKurs[k].toString() == aKurs)
+            return true;
+    }
+    return false;
+}
+
+bool SchuelerHatKursInSchiene(int aNr, int aSchiene, const TClassSchueler& aSchueler, const TClassSchienen& aSchienen) {
+    if (!SchuelerGueltig(aNr, aSchueler) || aSchiene < 1 || aSchiene > MaxSchienen)
+        return false;
+    const tRecSeSchiene& schiene = (*aSchienen.Schienen)[aSchiene];
+    for (int k = 1; k <= 20; ++k) {
+        if (!schiene.siKurs[k].isEmpty() && SchuelerKursIndex(schiene.siKurs[k].toString(), aNr, aSchueler) > 0)
+            return true;
+    }
+    return false;
+}
+
+QString NoteText(int aNote) {
+    return aNote >= 1 && aNote <= 6 ? QString::number(aNote) : QString();
+}
+
+int SchuelerStufe(int aNr, const TClassSchueler& aSchueler, const TClassKlassen& aKlassen) {
+    if (!SchuelerGueltig(aNr, aSchueler))
+        return 0;
+    const StrKurzKl& klasse = (*aSchueler.Schueler)[aNr].sKlasse;
+    if (klasse.isEmpty())
+        return 0;
+    const int k = aKlassen.Index(klasse.toString());
+    return k > 0 ? (*aKlassen.Klassen)[k].kStufe : 0;
+}
+
+bool IstPruefungsschueler(int aArt, int aNr, bool aOhneKeinePruefung, const TClassSchueler& aSchueler,
+                          const TClassKlassen& aKlassen) {
+    if (!SchuelerGueltig(aNr, aSchueler))
+        return false;
+    const tRecSeSchueler& s = (*aSchueler.Schueler)[aNr];
+    if (aOhneKeinePruefung && s.sKeinePruefung)
+        return false;
+    const int stufe = SchuelerStufe(aNr, aSchueler, aKlassen);
+    if (stufe != 9 && stufe != 10)
+        return false;
+    if (aArt == 10)
+        return stufe == 10;
+    return stufe == 9 && (s.sBildungsgangHS || !s.sPrSFach[1].isEmpty());
+}

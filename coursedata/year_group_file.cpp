@@ -1,0 +1,353 @@
+#include "coursedata/year_group_file.h"
+
+#include "foundation/ansi_codec.h"
+#include "foundation/atomic_file.h"
+#include "foundation/crypto_primitives.h"
+#include "foundation/dialogs.h"
+#include "foundation/error.h"
+#include "foundation/file_container.h"
+#include "foundation/maker_key.h"
+#include "foundation/mem_table_json.h"
+#include "foundation/standard_values.h"
+#include "foundation/timetable_project.h"
+#include "foundation/zip_archive.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <future>
+#include <type_traits>
+
+const QString kMitgliedConfigIni = QStringLiteral("Config.Ini");
+const QString kMitgliedAuswahlIni = QStringLiteral("Auswahl.Ini");
+const QString kMitgliedNotizen = QStringLiteral("SeNotizen.txt");
+
+QString JahrgangStandardPasswort() {
+    return StandardDateipasswortLesen();
+}
+
+QString JahrgangZweitesStandardPasswort() {
+    return StandardwertLesen(QStringLiteral("JahrgangPasswortAlt"));
+}
+
+namespace {
+
+template <typename DateiTyp> void TabelleHinzufuegen(TClassDatenbank& aDb, DateiTyp* aDatei) {
+    if (!aDatei)
+        return;
+    using TabellenTyp = std::remove_reference_t<decltype(aDatei->Data)>;
+    TDbDatei& eintrag = aDb.Dateien[++aDb.AnzDateien];
+    eintrag.Name = aDatei->Data.Table.name() + QStringLiteral(".json");
+    eintrag.Art = 1;
+    eintrag.Data = &aDatei->Data;
+    eintrag.NeueTabelle = [] { return std::unique_ptr<TMemTableBasis>(std::make_unique<TabellenTyp>()); };
+}
+
+void IniHinzufuegen(TClassDatenbank& aDb, TMemIniFile* aIni, const QString& aName) {
+    if (!aIni)
+        return;
+    TDbDatei& eintrag = aDb.Dateien[++aDb.AnzDateien];
+    eintrag.Name = aName;
+    eintrag.Art = 2;
+    eintrag.IniFile = aIni;
+}
+
+template <typename DateiTyp> void ArrayAufbauen(DateiTyp* aDatei) {
+    if (aDatei)
+        aDatei->TableIntoArray();
+}
+
+QString FehltText(const QString& aName) {
+    return QStringLiteral("Die Jahrgangsdatei ist unvollständig: \"") + aName + QStringLiteral("\" fehlt.");
+}
+
+QString BeschaedigtText(const QString& aName) {
+    return QStringLiteral("Die Jahrgangsdatei ist beschädigt: \"") + aName +
+           QStringLiteral("\" kann nicht gelesen werden.");
+}
+
+// The same columns in the same order: copying by name would change nothing.
+bool GleicheSpalten(const MemTable& a, const MemTable& b) {
+    if (a.columnCount() != b.columnCount())
+        return false;
+    for (int c = 0; c < a.columnCount(); ++c) {
+        const MemColumn& x = a.column(c);
+        const MemColumn& y = b.column(c);
+        if (x.name != y.name || x.kind != y.kind || x.size != y.size || x.required != y.required)
+            return false;
+    }
+    return true;
+}
+
+// A table member converted into a fresh table of the entry's kind; Fehler when the
+// text is no table or not this table.
+std::unique_ptr<TMemTableBasis> TabelleUmwandeln(const TDbDatei& aEintrag, QByteArray aInhalt) {
+    BytesWischer wischer(aInhalt);
+    try {
+        MemTable gelesen = MemTableJson::LoadFromStream(aInhalt);
+        std::unique_ptr<TMemTableBasis> neu = aEintrag.NeueTabelle();
+        if (GleicheSpalten(neu->Table, gelesen)) {
+            // The reader has already converted every value to these very columns.
+            const QString name = neu->Table.name();
+            neu->Table = std::move(gelesen);
+            neu->Table.setName(name);
+            return neu;
+        }
+        // Without the key column the member is not this table at all.
+        if (neu->Table.columnCount() > 0 && gelesen.indexOf(neu->Table.column(0).name) < 0)
+            throw Fehler(QStringLiteral("Die Spalte \"") + neu->Table.column(0).name + QStringLiteral("\" fehlt."));
+        neu->VonTableKopieren(gelesen, true);
+        return neu;
+    } catch (const Fehler& f) {
+        throw Fehler(BeschaedigtText(aEintrag.Name) + QStringLiteral("\r\n") + f.text());
+    }
+}
+
+void Fehlerbox(const QString& aText) {
+    MessageDlg(aText, MessageKind::Error, mbOK);
+}
+
+} // namespace
+
+QByteArray IniMitgliedKodieren(const QString& aText) {
+    const QByteArray ansi = Ansi::encode(aText);
+    if (Ansi::decode(ansi) == aText)
+        return ansi;
+    // Windows-1252 would turn such characters into "?"; the mark tells the reader.
+    return QByteArray("\xEF\xBB\xBF") + aText.toUtf8();
+}
+
+QString IniMitgliedDekodieren(const QByteArray& aBytes) {
+    if (aBytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(aBytes.mid(3));
+    if (aBytes.startsWith("\xFF\xFE")) {
+        QStringDecoder dekodierer(QStringDecoder::Utf16LE);
+        return dekodierer(aBytes.mid(2));
+    }
+    if (aBytes.startsWith("\xFE\xFF")) {
+        QStringDecoder dekodierer(QStringDecoder::Utf16BE);
+        return dekodierer(aBytes.mid(2));
+    }
+    return Ansi::decode(aBytes);
+}
+
+TClassDatenbank::TClassDatenbank(const tArrayDateien& aDat) : FDat(aDat) {
+    TabelleHinzufuegen(*this, aDat.Lehrer);
+    TabelleHinzufuegen(*this, aDat.Klassen);
+    TabelleHinzufuegen(*this, aDat.Faecher);
+    TabelleHinzufuegen(*this, aDat.Kurse);
+    TabelleHinzufuegen(*this, aDat.Schienen);
+    TabelleHinzufuegen(*this, aDat.Schueler);
+    TabelleHinzufuegen(*this, aDat.PpFpa);
+    TabelleHinzufuegen(*this, aDat.PpAufsichten);
+    TabelleHinzufuegen(*this, aDat.Pruefungen);
+    IniHinzufuegen(*this, aDat.JahrgangIni, kMitgliedConfigIni);
+    IniHinzufuegen(*this, aDat.AuswahlIni, kMitgliedAuswahlIni);
+}
+
+// ---- writing
+
+bool TClassDatenbank::ZipSchreiben(QByteArray& aArchiv) const {
+    aArchiv.clear();
+    try {
+        TZipSchreiber schreiber;
+        for (int i = 1; i <= AnzDateien; ++i) {
+            const TDbDatei& eintrag = Dateien[i];
+            QByteArray inhalt;
+            if (eintrag.Art == 1 && eintrag.Data)
+                inhalt = MemTableJson::SaveToStream(eintrag.Data->Table);
+            else if (eintrag.Art == 2 && eintrag.IniFile)
+                inhalt = IniMitgliedKodieren(eintrag.IniFile->GetStrings());
+            else
+                continue;
+            if (!schreiber.Hinzufuegen(eintrag.Name, inhalt))
+                return false;
+        }
+        if (MitNotizen && !Notizen.isEmpty() && !schreiber.Hinzufuegen(kMitgliedNotizen, Notizen.toUtf8()))
+            return false;
+        return schreiber.Erzeugen(aArchiv);
+    } catch (const std::exception&) {
+        aArchiv.clear();
+        return false;
+    }
+}
+
+bool TClassDatenbank::ZipSicherungskopieSe(const QString& aDatei, const QString& aPasswort,
+                                           const QByteArray& aSchluessel, bool aAuto) {
+    QByteArray archiv;
+    BytesWischer wischer(archiv);
+
+    if (QFileInfo(aDatei).suffix().toLower() == QLatin1String("zip")) {
+        const bool ok = ZipSchreiben(archiv) && DateiAtomarSchreiben(archiv, aDatei);
+        if (!ok && !aAuto)
+            Fehlerbox(QStringLiteral("Die Datei ") + aDatei + QStringLiteral(" konnte nicht gespeichert werden."));
+        return ok;
+    }
+
+    if (!HerstellerSchluesselVorhanden()) {
+        if (!aAuto)
+            Fehlerbox(
+                QStringLiteral("In dieser Programmversion ist kein Herstellerschlüssel hinterlegt.\r\nDie Datei ") +
+                aDatei + QStringLiteral(" wurde nicht gespeichert."));
+        return false;
+    }
+    if (aSchluessel.isEmpty() && aPasswort.isEmpty())
+        return false;
+
+    bool ok = false;
+    try {
+        ok = ZipSchreiben(archiv);
+        if (ok) {
+            ok = aSchluessel.isEmpty() ? DateiVerschluesseln(archiv, aDatei, aPasswort, true)
+                                       : DateiMitSchluesselVerschluesseln(archiv, aDatei, aSchluessel, true);
+        }
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok && !aAuto)
+        Fehlerbox(QStringLiteral("Die Datei ") + aDatei + QStringLiteral(" konnte nicht verschlüsselt ") +
+                  QStringLiteral("gespeichert werden."));
+    return ok;
+}
+
+// ---- reading
+
+bool TClassDatenbank::ZipLesen(const QByteArray& aArchiv) {
+    TZipLeser leser;
+    if (!leser.Oeffnen(aArchiv))
+        return false;
+
+    // Everything is read and converted before the first object is touched. The
+    // archive reader stays on this thread; the tables are converted side by side
+    // (one after the other when no thread can be had).
+    std::future<std::unique_ptr<TMemTableBasis>> arbeiten[MaxDateien + 1];
+    QString texte[MaxDateien + 1];
+    for (int i = 1; i <= AnzDateien; ++i) {
+        const TDbDatei& eintrag = Dateien[i];
+        if (eintrag.Art != 1 && eintrag.Art != 2)
+            continue;
+        if (!leser.Enthaelt(eintrag.Name))
+            throw Fehler(FehltText(eintrag.Name));
+        QByteArray inhalt;
+        BytesWischer wischer(inhalt);
+        if (!leser.Lesen(eintrag.Name, inhalt))
+            throw Fehler(BeschaedigtText(eintrag.Name));
+        if (eintrag.Art == 2)
+            texte[i] = IniMitgliedDekodieren(inhalt);
+        else if (eintrag.Data && eintrag.NeueTabelle)
+            arbeiten[i] = std::async(std::launch::async | std::launch::deferred, TabelleUmwandeln, std::cref(eintrag),
+                                     std::move(inhalt));
+    }
+    std::unique_ptr<TMemTableBasis> tabellen[MaxDateien + 1];
+    for (int i = 1; i <= AnzDateien; ++i) {
+        if (arbeiten[i].valid())
+            tabellen[i] = arbeiten[i].get();
+    }
+    QString notizen;
+    if (MitNotizen && leser.Enthaelt(kMitgliedNotizen)) {
+        QByteArray inhalt;
+        if (!leser.Lesen(kMitgliedNotizen, inhalt))
+            throw Fehler(BeschaedigtText(kMitgliedNotizen));
+        notizen = QString::fromUtf8(inhalt);
+    }
+
+    for (int i = 1; i <= AnzDateien; ++i) {
+        TDbDatei& eintrag = Dateien[i];
+        if (eintrag.Art == 1 && tabellen[i])
+            eintrag.Data->Table = std::move(tabellen[i]->Table);
+        else if (eintrag.Art == 2 && eintrag.IniFile)
+            eintrag.IniFile->SetStrings(texte[i]);
+    }
+    if (MitNotizen)
+        Notizen = notizen;
+
+    ArrayAufbauen(FDat.Faecher);
+    ArrayAufbauen(FDat.Lehrer);
+    ArrayAufbauen(FDat.Klassen);
+    ArrayAufbauen(FDat.Kurse);
+    ArrayAufbauen(FDat.Schueler);
+    ArrayAufbauen(FDat.Schienen);
+    ArrayAufbauen(FDat.PpFpa);
+    ArrayAufbauen(FDat.PpAufsichten);
+    ArrayAufbauen(FDat.Pruefungen);
+    return true;
+}
+
+void TClassDatenbank::ArchivLesen(const QByteArray& aArchiv) {
+    if (!ZipLesen(aArchiv))
+        throw Fehler(QStringLiteral("Der Inhalt der Datei ist kein Jahrgangsarchiv."));
+}
+
+bool TClassDatenbank::ZipEntschluesselnLesen(const QString& aDatei, const QString& aPasswort) {
+    QByteArray archiv;
+    BytesWischer wischer(archiv);
+    // A wrong password and a damaged container look the same: false, and the caller
+    // asks again. Content that decrypted but is no year group is a Fehler instead.
+    if (!DateiEntschluesseln(aDatei, archiv, aPasswort))
+        return false;
+    ArchivLesen(archiv);
+    return true;
+}
+
+bool TClassDatenbank::ZipWiederherstellenSe(const QString& aDatei, QString& aPasswort, bool aOhneDialog,
+                                            bool& aAbbruch) {
+    aAbbruch = false;
+    if (!QFileInfo(aDatei).isFile())
+        return false;
+
+    if (QFileInfo(aDatei).suffix().toLower() == QLatin1String("zip")) {
+        QByteArray archiv;
+        BytesWischer wischer(archiv);
+        if (!DateiGanzLesen(aDatei, archiv))
+            return false;
+        ArchivLesen(archiv);
+        return true;
+    }
+
+    const int art = ContainerArtErmitteln(aDatei);
+    if (art == kSchluesselContainer)
+        return false;
+
+    const QString standard = JahrgangStandardPasswort();
+    const QString pw = aPasswort.isEmpty() ? standard : aPasswort;
+    if (!pw.isEmpty() && ZipEntschluesselnLesen(aDatei, pw)) {
+        aPasswort = pw;
+        return true;
+    }
+    // A given password that fails is not followed by the default one.
+    const QString zweites = JahrgangZweitesStandardPasswort();
+    if (art == kKeinContainer && !zweites.isEmpty() && ZipEntschluesselnLesen(aDatei, zweites)) {
+        aPasswort = standard;
+        return true;
+    }
+    if (aOhneDialog)
+        return false;
+
+    for (int versuch = 1; versuch <= 3; ++versuch) {
+        QString eingabe;
+        if (!DialogFacility::instance().password(QStringLiteral("Wiederherstellen verschlüsselt"),
+                                                 QStringLiteral("Passwort Jahrgangsdatei:"), eingabe)) {
+            aAbbruch = true;
+            return false;
+        }
+        if (eingabe.isEmpty())
+            eingabe = standard;
+        if (!eingabe.isEmpty() && ZipEntschluesselnLesen(aDatei, eingabe)) {
+            aPasswort = eingabe;
+            return true;
+        }
+        Fehlerbox(QStringLiteral("Passwort falsch!"));
+    }
+    return false;
+}
+
+bool TClassDatenbank::ZipWiederherstellenSeSchluessel(const QString& aDatei, const QByteArray& aSchluessel) {
+    if (!QFileInfo(aDatei).isFile() || aSchluessel.isEmpty())
+        return false;
+    QByteArray archiv;
+    BytesWischer wischer(archiv);
+    if (!DateiMitSchluesselEntschluesseln(aDatei, archiv, aSchluessel))
+        return false;
+    ArchivLesen(archiv);
+    return true;
+}

@@ -1,0 +1,134 @@
+#include "coursedata/year_group_open_save.h"
+
+#include "coursedata/auto_backups.h"
+#include "foundation/crypto_primitives.h"
+#include "foundation/dialogs.h"
+#include "foundation/error.h"
+#include "foundation/file_container.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+PasswortAendernFunktion PasswortAendernHook;
+AlteDateienFunktion AlteDateienUebernehmenHook;
+
+void DateienZusammenstellen(const TJahrgangKontext& aKontext, tArrayDateien& aDat) {
+    aDat = tArrayDateien();
+    aDat.Faecher = FaecherDatei;
+    aDat.Kurse = KurseDatei;
+    aDat.Lehrer = LehrerDatei;
+    aDat.Klassen = KlassenDatei;
+    aDat.Schienen = SchienenDatei;
+    aDat.Schueler = SchuelerDatei;
+    aDat.PpFpa = PpFpaDatei;
+    aDat.PpAufsichten = PpAufsichtenDatei;
+    aDat.Pruefungen = PruefungenDatei;
+    aDat.JahrgangIni = aKontext.JahrgangIni;
+    aDat.AuswahlIni = aKontext.AuswahlIni;
+}
+
+bool DatenbankSpeichern(const TJahrgangKontext& aKontext, const QString& aDatei, const QString& aPasswort,
+                        const QByteArray& aSchluessel, bool aAuto) {
+    const TJahrgangSpeicherSperre sperre;
+    tArrayDateien dat;
+    DateienZusammenstellen(aKontext, dat);
+    TClassDatenbank db(dat);
+    db.MitNotizen = true;
+    db.Notizen = aKontext.JahrgangNotizen ? *aKontext.JahrgangNotizen : QString();
+    return db.ZipSicherungskopieSe(aDatei, aPasswort, aSchluessel, aAuto);
+}
+
+QString KanonischerPfad(const QString& aDatei) {
+    const QFileInfo info(aDatei);
+    if (info.exists())
+        return info.canonicalFilePath();
+    // A file not yet written: its folder resolved, the name as given.
+    const QString ordner = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!ordner.isEmpty())
+        return ordner + QLatin1Char('/') + info.fileName();
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+bool JahrgangsdateiSchreiben(const TJahrgangKontext& aKontext, const QString& aDatei, const QString& aPasswort) {
+    const QString echt = aKontext.EchtdatenDatei ? *aKontext.EchtdatenDatei : QString();
+    if (!echt.isEmpty() && QString::compare(KanonischerPfad(aDatei), KanonischerPfad(echt), Qt::CaseInsensitive) == 0) {
+        MessageDlg(QStringLiteral("Die Daten wurden anonymisiert.\r\nDie Datei mit den echten Daten\r\n") + aDatei +
+                       QStringLiteral("\r\n") +
+                       QStringLiteral("wird nicht überschrieben. Bitte einen anderen Dateinamen wählen."),
+                   MessageKind::Error, mbOK);
+        return false;
+    }
+    return DatenbankSpeichern(aKontext, aDatei, aPasswort, QByteArray(), false);
+}
+
+bool JahrgangWiederherstellen(const TJahrgangKontext& aKontext, const QString& aDatei, QString& aPasswort, bool aAuto) {
+    // Boxes of the prompts run the event loop; no automatic backup may start then.
+    const TJahrgangSpeicherSperre sperre;
+    tArrayDateien dat;
+    DateienZusammenstellen(aKontext, dat);
+    TClassDatenbank db(dat);
+    db.MitNotizen = true;
+
+    if (!QFileInfo(aDatei).isFile()) {
+        MessageDlg(QStringLiteral("Die Datei ") + aDatei + QStringLiteral(" wurde nicht gefunden."), MessageKind::Error,
+                   mbOK);
+        return false;
+    }
+    bool ok = false;
+    try {
+        if (ContainerArtErmitteln(aDatei) == kSchluesselContainer) {
+            QByteArray schluessel;
+            BytesWischer wischer(schluessel);
+            AutosicherungSchluessel(false, schluessel);
+            ok = db.ZipWiederherstellenSeSchluessel(aDatei, schluessel);
+            if (!ok)
+                MessageDlg(QStringLiteral("Diese automatische Sicherung wurde an einem anderen Arbeitsplatz oder unter "
+                                          "einem anderen Windows-Benutzer angelegt und kann hier nicht geöffnet "
+                                          "werden.\r\nBitte wenden Sie sich an Taveno."),
+                           MessageKind::Error, mbOK);
+            else if (!aAuto)
+                aPasswort.clear();
+        } else {
+            QString pw;
+            if (aAuto)
+                AutosicherungPasswort(pw);
+            else
+                pw = aPasswort;
+            bool abgebrochen = false;
+            ok = db.ZipWiederherstellenSe(aDatei, pw, false, abgebrochen);
+            if (ok && !aAuto)
+                aPasswort = pw;
+        }
+    } catch (const Fehler& f) {
+        MessageDlg(QStringLiteral("Die Datei ") + aDatei + QStringLiteral(" kann nicht geöffnet werden.\r\n") +
+                       f.text(),
+                   MessageKind::Error, mbOK);
+        ok = false;
+    }
+    if (ok) {
+        if (aKontext.JahrgangNotizen)
+            *aKontext.JahrgangNotizen = db.Notizen;
+        if (aKontext.EchtdatenDatei)
+            aKontext.EchtdatenDatei->clear();
+    }
+    return ok;
+}
+
+bool JahrgangPasswortAbfragen(const TJahrgangKontext& aKontext, bool aNeu) {
+    if (!aKontext.JahrgangPasswort)
+        return false;
+    if (!aKontext.JahrgangPasswort->isEmpty() && !aNeu)
+        return true;
+    QString passwort;
+    if (!PasswortAendernHook || !PasswortAendernHook(QString(), passwort, true, 8, 20, 1) || passwort.isEmpty())
+        return false;
+    *aKontext.JahrgangPasswort = passwort;
+    return true;
+}
+
+void AlteDateienUebernehmen(const TJahrgangKontext& aKontext) {
+    if (!AlteDateienUebernehmenHook)
+        throw Fehler(
+            QStringLiteral("Ältere Jahrgangsdateien können in dieser Programmversion nicht übernommen werden."));
+    AlteDateienUebernehmenHook(aKontext);
+}

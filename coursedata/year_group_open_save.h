@@ -1,0 +1,66 @@
+#pragma once
+
+#include "coursedata/year_group_file.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Opening and saving the program's open year group: the nine global file objects
+// (FaecherDatei ...) and the shell's objects named in the context below.
+
+// The open year group's objects that the shell owns (courseapp/core binds them to
+// its globals JahrgangIni, AuswahlIni, JahrgangNotizen, JahrgangPasswort and
+// EchtdatenDatei). All must be set.
+struct TJahrgangKontext {
+    TMemIniFile* JahrgangIni = nullptr;
+    TMemIniFile* AuswahlIni = nullptr;
+    QString* JahrgangNotizen = nullptr;
+    QString* JahrgangPasswort = nullptr; // the open file's password; empty when none is set
+    QString* EchtdatenDatei = nullptr;   // the file with the real data while the data are anonymised
+};
+
+// The nine global file objects and the two ini objects of the context.
+void DateienZusammenstellen(const TJahrgangKontext& aKontext, tArrayDateien& aDat);
+
+// Writes the whole open year group with its notes to aDatei (see ZipSicherungskopieSe).
+bool DatenbankSpeichern(const TJahrgangKontext& aKontext, const QString& aDatei, const QString& aPasswort,
+                        const QByteArray& aSchluessel, bool aAuto);
+
+// The save of the year-group file. Refused with a box while the data are anonymised
+// and aDatei is the file with the real data (compared as canonical paths, letter case
+// ignored); otherwise DatenbankSpeichern with the password, reporting failures.
+bool JahrgangsdateiSchreiben(const TJahrgangKontext& aKontext, const QString& aDatei, const QString& aPasswort);
+
+// Opens a year-group file into the open year group: a raw-key container with this
+// user's backup key, anything else by password (aPasswort, or the automatic-backup
+// password when aAuto, then prompts). On success the tables, both ini objects and the
+// notes are replaced, EchtdatenDatei is emptied, and unless aAuto aPasswort holds the
+// file's password (empty for a key-protected backup). On failure nothing of the open
+// year group changes; the reason has been shown in a box (a cancelled prompt shows
+// none).
+bool JahrgangWiederherstellen(const TJahrgangKontext& aKontext, const QString& aDatei, QString& aPasswort, bool aAuto);
+
+// The change-password dialog, installed by start-up: caption, the current password
+// (the new one after OK), passwords visible, minimum and maximum length, mode (1: the
+// old password must be confirmed). True on OK.
+using PasswortAendernFunktion = std::function<bool(const QString& aCaption, QString& aPasswort, bool aSichtbar,
+                                                   int aMinLaenge, int aMaxLaenge, int aModus)>;
+extern PasswortAendernFunktion PasswortAendernHook;
+
+// Makes sure that the year group has a password: true at once when it has one and
+// aNeu is false; otherwise asks for a new one (8 to 20 characters) and stores it.
+// False when the dialog was cancelled (the password stays as it was).
+bool JahrgangPasswortAbfragen(const TJahrgangKontext& aKontext, bool aNeu);
+
+// Takes the tables of an older year group, unpacked into the work folder, into the
+// file objects. The reader of the older formats installs it; without it an older
+// year group cannot be taken over (Fehler).
+using AlteDateienFunktion = std::function<void(const TJahrgangKontext& aKontext)>;
+extern AlteDateienFunktion AlteDateienUebernehmenHook;
+void AlteDateienUebernehmen(const TJahrgangKontext& aKontext);
+
+// The form of a path in which two names of the same file compare equal: links and
+// "." / ".." resolved, relative to the current folder.
+QString KanonischerPfad(const QString& aDatei);

@@ -1,0 +1,122 @@
+#include "foundation/ui/date_time_dialogs.h"
+
+#include "foundation/dialogs.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString ZeitFormat = QStringLiteral("hh:mm");
+
+QHBoxLayout* Knopfleiste(QDialog* dialog, QPushButton*& ok, QPushButton*& abbrechen) {
+    ok = new QPushButton(QStringLiteral("&Ok"), dialog);
+    ok->setObjectName(QStringLiteral("ButtonOk"));
+    ok->setDefault(true);
+    abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), dialog);
+    abbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
+    QObject::connect(abbrechen, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* leiste = new QHBoxLayout;
+    leiste->addStretch();
+    leiste->addWidget(ok);
+    leiste->addWidget(abbrechen);
+    return leiste;
+}
+
+QToolButton* Pfeil(Qt::ArrowType richtung, const QString& name, QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setArrowType(richtung);
+    b->setAutoRepeat(true);
+    b->setFixedSize(18, 12);
+    return b;
+}
+
+QVBoxLayout* UpDown(QToolButton* auf, QToolButton* ab) {
+    auto* l = new QVBoxLayout;
+    l->setSpacing(0);
+    l->addWidget(auf);
+    l->addWidget(ab);
+    return l;
+}
+
+} // namespace
+
+TFormAuswahlDatum::TFormAuswahlDatum(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormAuswahlDatum"));
+    setWindowTitle(QStringLiteral("Datum auswählen"));
+    Kalender = new QCalendarWidget(this);
+    Kalender->setObjectName(QStringLiteral("Kalender"));
+    Kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    Kalender->setFirstDayOfWeek(Qt::Monday);
+    Kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Kalender);
+    layout->addLayout(Knopfleiste(this, ButtonOk, ButtonAbbrechen));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFormAuswahlUhrzeit::TFormAuswahlUhrzeit(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormAuswahlUhrzeit"));
+    setWindowTitle(QStringLiteral("Zeit auswählen"));
+
+    EditZeit = new QLineEdit(this);
+    EditZeit->setObjectName(QStringLiteral("EditZeit"));
+    EditZeit->setInputMask(QStringLiteral("99:99;_"));
+    EditZeit->setFixedWidth(60);
+    EditZeit->setAlignment(Qt::AlignCenter);
+    ButtonStundeAuf = Pfeil(Qt::UpArrow, QStringLiteral("ButtonStundeAuf"), this);
+    ButtonStundeAb = Pfeil(Qt::DownArrow, QStringLiteral("ButtonStundeAb"), this);
+    ButtonMinutenAuf = Pfeil(Qt::UpArrow, QStringLiteral("ButtonMinutenAuf"), this);
+    ButtonMinutenAb = Pfeil(Qt::DownArrow, QStringLiteral("ButtonMinutenAb"), this);
+
+    auto* feld = new QHBoxLayout;
+    feld->addStretch();
+    feld->addLayout(UpDown(ButtonStundeAuf, ButtonStundeAb));
+    feld->addWidget(EditZeit);
+    feld->addLayout(UpDown(ButtonMinutenAuf, ButtonMinutenAb));
+    feld->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(feld);
+    layout->addLayout(Knopfleiste(this, ButtonOk, ButtonAbbrechen));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ButtonStundeAuf, &QToolButton::clicked, this, [this] { Schritt(3600); });
+    connect(ButtonStundeAb, &QToolButton::clicked, this, [this] { Schritt(-3600); });
+    connect(ButtonMinutenAuf, &QToolButton::clicked, this, [this] { Schritt(300); });
+    connect(ButtonMinutenAb, &QToolButton::clicked, this, [this] { Schritt(-300); });
+    connect(ButtonOk, &QPushButton::clicked, this, &TFormAuswahlUhrzeit::OkGeklickt);
+}
+
+void TFormAuswahlUhrzeit::ZeitSetzen(const QTime& aZeit) {
+    m_zeit = aZeit.isValid() ? QTime(aZeit.hour(), aZeit.minute()) : QTime(0, 0);
+    EditZeit->setText(m_zeit.toString(ZeitFormat));
+}
+
+void TFormAuswahlUhrzeit::Schritt(int aSekunden) {
+    // From what the field shows; while it holds no valid time, from the last one.
+    const QTime feld = QTime::fromString(EditZeit->text(), ZeitFormat);
+    if (feld.isValid())
+        m_zeit = feld;
+    ZeitSetzen(m_zeit.addSecs(aSekunden));
+}
+
+void TFormAuswahlUhrzeit::OkGeklickt() {
+    const QTime feld = QTime::fromString(EditZeit->text(), ZeitFormat);
+    if (!feld.isValid()) {
+        DialogFacility::instance().message(
+            MessageKind::Error, QStringLiteral("'%1' ist keine gültige Zeit").arg(EditZeit->displayText()), mbOK);
+        EditZeit->setFocus();
+        return;
+    }
+    m_zeit = feld;
+    accept();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/string_list.h"
+
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+// "Liste sortieren": one list box; ButtonHoch swaps the selected entry with the one
+// above it, ButtonRunter with the one below; the selection follows the entry.
+// Objects travel with their entries (Qt::UserRole).
+class TFormSort1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSort1(QWidget* parent = nullptr);
+
+    QListWidget* ListBox1;
+    QToolButton* ButtonHoch;
+    QToolButton* ButtonRunter;
+    QPushButton* ButtonOk;
+    QPushButton* ButtonAbbrechen;
+
+    void Fuellen(const TStringList& aListe);
+    // The entries in the dialog's order; a sorted list stays sorted, but keeps every
+    // entry.
+    void ListeHolen(TStringList& aListe) const;
+
+private:
+    void Tauschen(int aRichtung);
+};

@@ -1,0 +1,135 @@
+#pragma once
+
+// A year group to save and open in a temporary program folder: the folder globals set
+// up, "Standardwerte.ini" with the default passwords and the key-store entropy, a low
+// key-derivation count, the nine global file objects, and the shell's objects of the
+// open year group as a context.
+
+#include "coursedata/year_group_open_save.h"
+#include "foundation/file_container.h"
+#include "foundation/mem_table_json.h"
+#include "foundation/paths.h"
+#include "tests/coursedata/table_samples.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/year_group_fixture.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace yeargroup {
+
+inline const QByteArray kStandardwerte = "[Standardwerte]\r\n"
+                                         "SchluesselEntropie=\"Testentropie\"\r\n"
+                                         "Dateipasswort=\"quelbron\"\r\n"
+                                         "JahrgangPasswortAlt=\"Pendolstrahmin\"\r\n";
+
+// Everything that identifies the content of the open year group.
+struct Stand {
+    QList<QByteArray> tabellen; // the nine tables as their member text
+    QString jahrgangIni;
+    QString auswahlIni;
+    QString notizen;
+    bool operator==(const Stand&) const = default;
+};
+
+class YearGroupWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::make_unique<TestProgramFolder>();
+        folder->environment.variables.insert(QStringLiteral("USERNAME"), QStringLiteral("lehrer"));
+        folder->writeSystemFile(QStringLiteral("Standardwerte.ini"), kStandardwerte);
+        PfadeZuruecksetzen();
+        ModulPfadeEinlesen(true);
+        m_iterationen = ContainerIterationen();
+        ContainerIterationenSetzen(64);
+        m_dateien = std::make_unique<ScopedYearGroupFiles>();
+        kontext.JahrgangIni = &jahrgangIni;
+        kontext.AuswahlIni = &auswahlIni;
+        kontext.JahrgangNotizen = &notizen;
+        kontext.JahrgangPasswort = &passwort;
+        kontext.EchtdatenDatei = &echtdaten;
+    }
+    void TearDown() override {
+        m_dateien.reset();
+        ContainerIterationenSetzen(m_iterationen);
+        PfadeZuruecksetzen();
+        folder.reset();
+    }
+
+    // Fills every table with n records of the samples (offset shifts their values),
+    // both ini objects and the notes.
+    void fuellen(int n, int versatz = 0) {
+        for (int i = 1; i <= n; ++i) {
+            (*FaecherDatei->Arr.Faecher)[i] = samples::fach(i + versatz);
+            (*KlassenDatei->Arr.Klassen)[i] = samples::klasse(i + versatz);
+            (*KurseDatei->Arr.Kurse)[i] = samples::kurs(i + versatz);
+            (*LehrerDatei->Arr.Lehrer)[i] = samples::lehrer(i + versatz);
+            (*SchuelerDatei->Arr.Schueler)[i] = samples::schueler(i + versatz);
+            (*PpFpaDatei->Arr.PpFpa)[i] = samples::fpa(i + versatz);
+            (*PpAufsichtenDatei->Arr.Aufsichten)[i] = samples::aufsicht(i + versatz);
+            (*PruefungenDatei->Arr.Pruefungen)[i] = samples::pruefung(i + versatz);
+        }
+        for (int i = 1; i <= MaxSchienen; ++i)
+            (*SchienenDatei->Arr.Schienen)[i] = samples::schiene(i + versatz);
+        FaecherDatei->Data.FromArray(FaecherDatei->Arr.Faecher, n);
+        KlassenDatei->Data.FromArray(KlassenDatei->Arr.Klassen, n);
+        KurseDatei->Data.FromArray(KurseDatei->Arr.Kurse, n);
+        LehrerDatei->Data.FromArray(LehrerDatei->Arr.Lehrer, n);
+        SchuelerDatei->Data.FromArray(SchuelerDatei->Arr.Schueler, n);
+        SchienenDatei->Data.FromArray(SchienenDatei->Arr.Schienen);
+        PpFpaDatei->Data.FromArray(PpFpaDatei->Arr.PpFpa, n);
+        PpAufsichtenDatei->Data.FromArray(PpAufsichtenDatei->Arr.Aufsichten, n);
+        PruefungenDatei->Data.FromArray(PruefungenDatei->Arr.Pruefungen, n);
+        for (TBasisDatei* datei : TabellenDateien())
+            datei->TableIntoArray();
+        jahrgangIni.SetStrings(QStringLiteral("[Einstellungen]\r\nJahrgang=") + QString::number(10 + versatz) +
+                               QStringLiteral("\r\nKursSuffix=Ä\r\n[Plan]\r\nDatum=01.02.2026\r\n"));
+        auswahlIni.SetStrings(QStringLiteral("[Liste ") + QString::number(versatz) +
+                              QStringLiteral("]\r\n1=Müller001, Ünal\r\n"));
+        notizen = QStringLiteral("Notizen zum Jahrgang – Stand ") + QString::number(versatz);
+    }
+
+    Stand stand() const {
+        Stand s;
+        for (TBasisDatei* datei : TabellenDateien())
+            s.tabellen.append(MemTableJson::SaveToStream(datei->Tabelle().Table));
+        s.jahrgangIni = jahrgangIni.GetStrings();
+        s.auswahlIni = auswahlIni.GetStrings();
+        s.notizen = notizen;
+        return s;
+    }
+
+    // Empties every object of the open year group.
+    void leeren() {
+        for (TBasisDatei* datei : TabellenDateien()) {
+            datei->Tabelle().Leeren();
+            datei->TableIntoArray();
+        }
+        jahrgangIni.Clear();
+        auswahlIni.Clear();
+        notizen.clear();
+    }
+
+    QString jahrgaenge(const QString& aName) const { return PfadJahrgaenge + QLatin1Char('/') + aName; }
+    QStringList dateienIn(const QString& aOrdner) const {
+        return QDir(aOrdner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    std::unique_ptr<TestProgramFolder> folder;
+    TMemIniFile jahrgangIni;
+    TMemIniFile auswahlIni;
+    QString notizen;
+    QString passwort;
+    QString echtdaten;
+    TJahrgangKontext kontext;
+
+private:
+    quint32 m_iterationen = 0;
+    std::unique_ptr<ScopedYearGroupFiles> m_dateien;
+};
+
+} // namespace yeargroup
