@@ -1,0 +1,64 @@
+#pragma once
+
+#include "blocking/engine_state.h"
+
+#include <cstdint>
+#include <vector>
+
+// The search behind the distributability test: give each of n subjects its own rail out
+// of m, where taking a subject in a rail may occupy a second rail as well (a course that
+// stands in two rails). Positions count from 1, as in the engine.
+
+// M[p][q]: courses of subject q in rail position p (0: the subject cannot be taken there);
+// P[p][q]: 0, or the rail position that taking q in p occupies as well.
+using tAufteilungsMatrix = OneBased<OneBased<int, MaxFachwahlen>, MaxBlockSchienen>;
+// W[q]: the rail position chosen for subject q (or, for the partners, the second one).
+using tAufteilung = OneBased<int, MaxFachwahlen>;
+
+constexpr int MaxAufteilungen = 2000;
+
+// The first complete assignment in the order of a depth-first search over the subjects
+// in order, each trying the rail positions ascending (the lexicographically first W);
+// false, with W all 0, when there is none or n is not within 1..min(m, 15).
+bool FaecherAufSchienenVerteilen(int n, int m, const tAufteilungsMatrix& M, tAufteilung& W,
+                                 const tAufteilungsMatrix& P);
+
+// All complete assignments in lexicographic order of W, at most MaxAufteilungen: Loesungen
+// receives W, Partner the second position taken with each subject (0 for none). Anzahl
+// is the number stored; the result is Anzahl > 0.
+bool AlleAufteilungenSuchen(int n, int m, const tAufteilungsMatrix& M, std::vector<tAufteilung>& Loesungen,
+                            std::vector<tAufteilung>& Partner, int& Anzahl, const tAufteilungsMatrix& P);
+
+// The same question on rail sets, for the hot path: per subject the rails it can take
+// alone (bit p-1 for position or rail p) and the two-rail sets it can take instead.
+struct tAufteilungsAufgabe {
+    int n = 0;
+    std::uint32_t einzeln[MaxFachwahlen];
+    std::uint32_t paare[MaxFachwahlen][MaxBlockSchienen];
+    int paarAnzahl[MaxFachwahlen];
+
+    // Subject q (0-based) gets the next slot; returns it for filling.
+    int fachAnfuegen() {
+        einzeln[n] = 0;
+        paarAnzahl[n] = 0;
+        return n++;
+    }
+    void paarAnfuegen(int q, std::uint32_t maske) {
+        for (int k = 0; k < paarAnzahl[q]; ++k) {
+            if (paare[q][k] == maske)
+                return;
+        }
+        paare[q][paarAnzahl[q]++] = maske;
+    }
+};
+
+// Number of set bits; inline, since the library call the compiler makes of std::popcount
+// without a target option costs more than the search around it.
+inline int BitAnzahl(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    return int((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+// Whether every subject of the task can be given its own rails.
+bool AufteilungMoeglich(const tAufteilungsAufgabe& aAufgabe);
