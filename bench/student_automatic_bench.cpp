@@ -1,0 +1,180 @@
+// The whole student automatic with "Verändern" on a full year group: 500 students with
+// 12 to 15 choices over 15 rails. The core subjects and the choice groups stand in their
+// rails as a school blocks them first; the course automatic places the profile courses,
+// the sciences and the electives (a fixed seed and number of passes), and its best
+// distribution is taken over. Then the student automatic runs its forced, filling and
+// improving phases. Reported: the time of the run and the students left with a choice
+// without a course. Goal: a few seconds.
+#include "blocking/course_automatic.h"
+#include "blocking/course_automatic_store.h"
+#include "blocking/engine_loading.h"
+#include "blocking/student_automatic.h"
+#include "foundation/dialogs.h"
+#include "tests/support/year_group_generator.h"
+
+// The benchmarks link no test-support library; the generator is compiled in here.
+#include "tests/support/year_group_generator.cpp"
+
+#include <benchmark/benchmark.h>
+
+#include <QSet>
+
+#include <chrono>
+
+namespace {
+
+constexpr int Schienen = 15;
+constexpr int Kursdurchlaeufe = 3000;
+
+// Answers every box with its first button and counts them; the run's summary is one.
+class StilleDialoge final : public DialogFacility {
+public:
+    int message(MessageKind, const QString&, MessageButtons buttons, const QString&) override {
+        ++anzahl;
+        if (buttons & mbOK)
+            return mrOk;
+        return buttons & mbYes ? mrYes : mrCancel;
+    }
+    bool input(const QString&, const QString&, QString&) override { return false; }
+    bool password(const QString&, const QString&, QString&) override { return false; }
+    QString openFile(const FileDialogRequest&) override { return {}; }
+    QString saveFile(const FileDialogRequest&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+    bool chooseColor(TColor&) override { return false; }
+    int anzahl = 0;
+};
+
+struct Jahrgang {
+    YearGroup yg;
+    int anzSchueler = 0;
+};
+
+// The generated year group with the courses of the profile, the sciences and the
+// electives taken out of the rails, for the course automatic to place.
+std::unique_ptr<Jahrgang> JahrgangErzeugen() {
+    YearGroupOptions o;
+    o.seed = 2026;
+    o.students = 500;
+    o.rails = Schienen;
+    o.courseSize = 25;
+    auto j = std::make_unique<Jahrgang>();
+    j->yg = generateYearGroup(o);
+    j->anzSchueler = j->yg.studentCount;
+
+    const QSet<QString> automatisch = {"NWT", "INF", "ITA", "SPP",  "BIO", "CH",  "PH",
+                                       "PHI", "WI",  "GEO", "ASTR", "THE", "CHOR"};
+    for (int f = 1; f <= j->yg.subjectCount; ++f)
+        (*j->yg.subjects)[f].fMaxKursProSchiene = 0;
+    QSet<QString> offeneKurse;
+    for (int k = 1; k <= j->yg.courseCount; ++k) {
+        const tRecSeKurs& kurs = (*j->yg.courses)[k];
+        if (automatisch.contains(kurs.kFach.toString()))
+            offeneKurse.insert(kurs.kKurzform.toString());
+    }
+    for (int r = 1; r <= MaxSchienen; ++r) {
+        tRecSeSchiene& schiene = (*j->yg.rails)[r];
+        tRecSeSchiene neu;
+        int l = 0;
+        for (int s = 1; s <= 20 && !schiene.siKurs[s].isEmpty(); ++s) {
+            if (offeneKurse.contains(schiene.siKurs[s].toString()))
+                continue;
+            ++l;
+            neu.siKurs[l] = schiene.siKurs[s];
+            neu.siStunden[l] = schiene.siStunden[s];
+        }
+        schiene = neu;
+    }
+    return j;
+}
+
+bool Laden(Jahrgang& j) {
+    BlockungSpeicherAnlegen();
+    tBlockungJahrgang b;
+    b.Faecher = j.yg.subjects.get();
+    b.AnzFaecher = j.yg.subjectCount;
+    b.Kurse = j.yg.courses.get();
+    b.AnzKurse = j.yg.courseCount;
+    b.Schueler = j.yg.students.get();
+    b.AnzSchueler = &j.anzSchueler;
+    b.Schienen = j.yg.rails.get();
+    if (!BlockungDatenEinlesen(b))
+        return false;
+    tBlockungEinstellungen e;
+    e.BlockungAnzeigeSchienen = Schienen;
+    BlockungEinstellungenUebernehmen(e);
+    FachzahlenBerechnen();
+    BlockungNeuBerechnen();
+    return true;
+}
+
+// The course automatic's best distribution of a fixed run, taken over.
+bool KurseVerteilen() {
+    TKursautomatik automatik;
+    automatik.Einstellungen.Durchlaeufe = Kursdurchlaeufe;
+    automatik.Einstellungen.FehlschuelerMax = 20;
+    automatik.FesterStartwert = 1;
+    automatik.Initialisieren();
+    automatik.Lauf();
+    if (Blockung->AnzVerteilungen < 1)
+        return false;
+    VerteilungUebernehmen(1);
+    BlockungNeuBerechnen();
+    return true;
+}
+
+int SchuelerOhneKurs() {
+    int anzahl = 0;
+    for (int s = 1; s <= Blockung->AnzBlockSchueler; ++s) {
+        for (int l = 1; l <= MaxFachwahlen; ++l) {
+            if (Blockung->BlockSchueler[s].bsFach[l] > 0 && Blockung->VertSchueler[s].vwKurs[l] == 0) {
+                ++anzahl;
+                break;
+            }
+        }
+    }
+    return anzahl;
+}
+
+void BM_Schuelerautomatik(benchmark::State& state) {
+    static const std::unique_ptr<Jahrgang> jahrgang = JahrgangErzeugen();
+    StilleDialoge dialoge;
+    DialogFacility::install(&dialoge);
+    if (!Laden(*jahrgang) || !KurseVerteilen()) {
+        state.SkipWithError("no distribution to start from");
+        DialogFacility::install(nullptr);
+        return;
+    }
+    const tVerteilung anfang = Blockung->Verteilung;
+    double sekunden = 0;
+    int zugeteilt = 0, optimiert = 0, erzwungen = 0;
+    for (auto _ : state) {
+        Blockung->Verteilung = anfang;
+        BlockungNeuBerechnen();
+        const auto beginn = std::chrono::steady_clock::now();
+        TSchuelerAutomatik automatik(28);
+        automatik.Veraendern = true;
+        if (!automatik.Aufbauen()) {
+            state.SkipWithError("no rail holds a course");
+            break;
+        }
+        automatik.SchuelerautomatikLauf();
+        automatik.SaSchuelerUebernehmen();
+        BlockungNeuBerechnen();
+        sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+        erzwungen = automatik.AnzOhneFreiraum;
+        zugeteilt = automatik.AnzZugeteilt;
+        optimiert = automatik.AnzOptimiert;
+    }
+    state.counters["Sekunden"] = sekunden;
+    state.counters["ohneKurs"] = SchuelerOhneKurs();
+    state.counters["erzwungen"] = erzwungen;
+    state.counters["zugeteilt"] = zugeteilt;
+    state.counters["optimiert"] = optimiert;
+    BlockungSpeicherFreigeben();
+    DialogFacility::install(nullptr);
+}
+BENCHMARK(BM_Schuelerautomatik)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,75 @@
+#include "blocking/ui/allocation_info_window.h"
+#include "foundation/ui/modal_exec.h"
+#include "tests/blocking/engine_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AllocationInfoWindow : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        jg.fach("A", 2);
+        jg.fach("B", 4);
+        jg.kurs("A1", "A");
+        jg.kurs("B1", "B", 4);
+        jg.schuelerNeu("Erste", {{"A", ""}});
+        jg.schuelerNeu("Zweite", {{"A", ""}, {"B", ""}});
+        jg.schiene(1, {{"A1", 2}, {"B1", 2}});
+        ASSERT_TRUE(laden(4));
+    }
+    void TearDown() override {
+        ModalRunnerSetzen(nullptr);
+        EngineTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(AllocationInfoWindow, ShowsTheFiguresAndFertigCloses) {
+    ModalRunnerSetzen([](QDialog& dialog) {
+        auto* form = qobject_cast<TFormOptiEinstell*>(&dialog);
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return int(QDialog::Rejected);
+        dialog.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Informationen zur Kurszuteilung (Grundkurse)"));
+        EXPECT_FALSE(form->TabSet->isVisible());
+        EXPECT_EQ(form->LabelMaxFaecher->text(), QStringLiteral("2. Zweite, Vorname (2)"));
+        EXPECT_EQ(form->LabelMaxStunden->text(), QStringLiteral("2. Zweite, Vorname (6)"));
+        EXPECT_EQ(form->LabelKurseInSchienen->text(), QStringLiteral("2"));
+        EXPECT_EQ(form->LabelZuzuteilendeKurse->text(), QStringLiteral("1"));
+        EXPECT_EQ(form->LabelSumme->text(), QStringLiteral("3"));
+        EXPECT_EQ(form->LabelAnzahlSchienen->text(), QStringLiteral("4"));
+        EXPECT_EQ(form->LabelMittlereKurszahl->text(), QStringLiteral("0,75"));
+        QTest::mouseClick(form->ButtonFertig, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+        return dialog.result();
+    });
+    EXPECT_TRUE(KurszuteilungInfoZeigen());
+}
+
+TEST_F(AllocationInfoWindow, EveryValueReadsAQuestionMarkUntilFilledAndEscapeIsNoFertig) {
+    {
+        TFormOptiEinstell form;
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("automatische Kursblockung"));
+        for (QLabel* l :
+             {form.LabelMaxFaecher, form.LabelMaxStunden, form.LabelKurseInSchienen, form.LabelZuzuteilendeKurse,
+              form.LabelSumme, form.LabelAnzahlSchienen, form.LabelMittlereKurszahl})
+            EXPECT_EQ(l->text(), QStringLiteral("?")) << l->objectName().toStdString();
+    }
+    ModalRunnerSetzen([](QDialog& dialog) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        return dialog.result();
+    });
+    EXPECT_FALSE(KurszuteilungInfoZeigen());
+}
