@@ -6,32 +6,14 @@
 #include "coursedata/rails_table.h"
 #include "coursedata/students_table.h"
 #include "foundation/dialogs.h"
+#include "foundation/wait_cursor.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QHash>
 #include <QVector>
 
 #include <algorithm>
 
 namespace {
-
-// The normal arrow while a box waits for the user; the cursor before (the hourglass
-// of the loading window) comes back afterwards.
-class PfeilWaehrendMeldung {
-public:
-    PfeilWaehrendMeldung() : m_aktiv(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (m_aktiv)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
-    }
-    ~PfeilWaehrendMeldung() {
-        if (m_aktiv)
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool m_aktiv;
-};
 
 int Meldung(MessageKind kind, const QString& text, MessageButtons buttons) {
     return DialogFacility::instance().message(kind, text, buttons);
@@ -254,7 +236,7 @@ bool FaecherOhneKursPruefen() {
                                  QStringLiteral("(z.B. ") + z.BlockSchueler[i].bsName.toString() + QStringLiteral(")");
             int antwort;
             {
-                PfeilWaehrendMeldung pfeil;
+                TemporaererMauszeiger pfeil(Qt::ArrowCursor);
                 antwort = Meldung(MessageKind::Warning, text, mbOKCancel);
             }
             gemeldet[f] = true;

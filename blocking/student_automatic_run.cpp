@@ -5,9 +5,8 @@
 #include "foundation/clock.h"
 #include "foundation/dialogs.h"
 #include "foundation/german_format.h"
+#include "foundation/wait_cursor.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QTime>
 
 #include <algorithm>
@@ -23,24 +22,6 @@ constexpr int kAufteilungenJeNachrichten = 256; // and within one student's assi
 inline std::uint32_t Bit(int n) {
     return 1u << (n - 1);
 }
-
-// The hourglass for the length of a run, also when it ends by an exception.
-class Sanduhr {
-public:
-    Sanduhr() : m_aktiv(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (m_aktiv)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~Sanduhr() {
-        if (m_aktiv)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-
-private:
-    bool m_aktiv;
-};
 
 } // namespace
 
@@ -356,7 +337,7 @@ void TSchuelerAutomatik::Sweep(bool veraendern, int& zaehler) {
 void TSchuelerAutomatik::SchuelerautomatikLauf() {
     const QDateTime anfang = Clock::instance().now();
     {
-        Sanduhr sanduhr;
+        TemporaererMauszeiger sanduhr;
         SaNeuBerechnen(1, m_anzSchueler);
 
         for (int mal = 0; mal < kMaxErzwungen; ++mal) {

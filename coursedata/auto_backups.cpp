@@ -8,12 +8,11 @@
 #include "foundation/random_generator.h"
 #include "foundation/suite_helpers.h"
 #include "foundation/text_scrambling.h"
+#include "foundation/wait_cursor.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace {
 
@@ -21,24 +20,6 @@ int g_speichernLaeuft = 0;
 
 const QString kSektion = QStringLiteral("AutosicherSe");
 const QString kPasswortSchluessel = QStringLiteral("Passwort");
-
-// The hourglass for the length of a backup, where there is a window system at all.
-class Sanduhr {
-public:
-    Sanduhr() : m_aktiv(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (m_aktiv)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~Sanduhr() {
-        if (m_aktiv)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-
-private:
-    bool m_aktiv;
-};
 
 QByteArray GespeichertenSchluesselLesen(const QString& aText) {
     QByteArray schluessel = SchluesselEntschuetzen(aText);
@@ -128,7 +109,7 @@ bool AutosicherungSchreiben(const TJahrgangKontext& aKontext, const QString& aDa
 void ZeitsicherungAnlegen(const TJahrgangKontext& aKontext, bool aAutoSicher) {
     if (!aAutoSicher || JahrgangWirdGespeichert())
         return;
-    const Sanduhr sanduhr;
+    const TemporaererMauszeiger sanduhr;
     if (PfadSicherungenSe.isEmpty() || !QDir().mkpath(PfadSicherungenSe))
         return;
     const int n = RandomGenerator::global().between(1, 10);

@@ -87,22 +87,6 @@ int tempDateiAnlegen(const QByteArray& temp, mode_t modus)
     return -1;
 }
 
-bool allesSchreiben(int fd, const QByteArray& daten)
-{
-    const char* p = daten.constData();
-    qsizetype rest = daten.size();
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, size_t(std::min<qsizetype>(rest, 1 << 30)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        rest -= n;
-    }
-    return true;
-}
-
 void ordnerSichern(const QString& datei)
 {
     // Makes the rename itself durable. Some file systems cannot flush a folder; the
@@ -152,7 +136,7 @@ bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int a
     };
     if (modusSetzen && ::fchmod(fd.get(), modus) != 0)
         return abbrechen();
-    if (!allesSchreiben(fd.get(), aDaten) || ::fsync(fd.get()) != 0)
+    if (!DateiBytesSchreiben(fd.get(), aDaten) || ::fsync(fd.get()) != 0)
         return abbrechen();
     if (::rename(temp.constData(), ziel.constData()) != 0)
         return abbrechen();
@@ -184,5 +168,21 @@ bool DateiGanzLesen(const QString& aDatei, QByteArray& aDaten)
         return false;
     }
     aDaten = std::move(daten);
+    return true;
+}
+
+bool DateiBytesSchreiben(int fd, const QByteArray& daten)
+{
+    const char* p = daten.constData();
+    qsizetype rest = daten.size();
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, size_t(std::min<qsizetype>(rest, 1 << 30)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        rest -= n;
+    }
     return true;
 }

@@ -22,3 +22,7 @@ QString AtomarTempName(const QString& aDatei);
 // no copies behind from a growing buffer; false (and empty bytes) when it cannot be
 // read completely.
 bool DateiGanzLesen(const QString& aDatei, QByteArray& aDaten);
+
+// Writes all bytes to an open file descriptor, resuming after interrupted or short
+// writes; false when the system refuses.
+bool DateiBytesSchreiben(int fd, const QByteArray& daten);

@@ -1,5 +1,6 @@
 #include "foundation/project_status.h"
 
+#include "foundation/atomic_file.h"
 #include "foundation/clock.h"
 #include "foundation/error.h"
 #include "foundation/file_lock.h"
@@ -99,19 +100,6 @@ QByteArray dateiText(const QStringList& zeilen) {
     return bytes;
 }
 
-bool ganzSchreiben(int fd, const QByteArray& daten) {
-    qsizetype geschrieben = 0;
-    while (geschrieben < daten.size()) {
-        const ssize_t n = ::write(fd, daten.constData() + geschrieben, size_t(daten.size() - geschrieben));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        geschrieben += n;
-    }
-    return true;
-}
-
 // Rewrites the access file through its ".tmp" name: written, flushed, renamed over
 // the file in one step, folder flushed. The file is never deleted first, so a
 // reader on another workstation always finds the old or the new file.
@@ -125,7 +113,7 @@ void zugriffDateiErsetzen(const QString& datei, const QStringList& zeilen) {
     if (fd < 0)
         schreibfehler(datei);
     bool ok = (!hatModus || ::fchmod(fd, st.st_mode & 07777) == 0 || errno == EPERM) &&
-              ganzSchreiben(fd, dateiText(zeilen)) && ::fsync(fd) == 0;
+              DateiBytesSchreiben(fd, dateiText(zeilen)) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temp.constData(), ziel.constData()) != 0) {
         ::unlink(temp.constData());
@@ -268,7 +256,7 @@ void TProjectStatusManager::ZugriffAnhaengen(const QString& FileName, const QStr
                           O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
         schreibfehler(FAccessFile);
-    const bool ok = ganzSchreiben(fd, zeile);
+    const bool ok = DateiBytesSchreiben(fd, zeile);
     if (::close(fd) != 0 || !ok)
         schreibfehler(FAccessFile);
 }

@@ -1,5 +1,6 @@
 #include "foundation/security_log.h"
 
+#include "foundation/atomic_file.h"
 #include "foundation/clock.h"
 #include "foundation/environment.h"
 #include "foundation/file_lock.h"
@@ -34,26 +35,13 @@ QString altDatei(const QString& datei) {
     return QFileInfo(datei).absolutePath() + QStringLiteral("/Sicherheitsprotokoll.alt.txt");
 }
 
-bool ganzSchreiben(int fd, const QByteArray& daten) {
-    qsizetype geschrieben = 0;
-    while (geschrieben < daten.size()) {
-        const ssize_t n = ::write(fd, daten.constData() + geschrieben, size_t(daten.size() - geschrieben));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        geschrieben += n;
-    }
-    return true;
-}
-
 // One write(2) of the whole line with O_APPEND: another writer's line never lands
 // inside it.
 bool anhaengenVersuchen(const QByteArray& pfad, const QByteArray& zeile) {
     const int fd = ::open(pfad.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
         return false;
-    const bool ok = ganzSchreiben(fd, zeile);
+    const bool ok = DateiBytesSchreiben(fd, zeile);
     return ::close(fd) == 0 && ok;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/wait_cursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,21 +92,6 @@ QPushButton* Knopf(const QString& text, const QString& name, QWidget* parent) {
     b->setAutoDefault(false);
     return b;
 }
-
-// The hourglass while the dialog is prepared, taken back however that ends.
-class Sanduhr {
-public:
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { Zurueck(); }
-    void Zurueck() {
-        if (m_aktiv)
-            QApplication::restoreOverrideCursor();
-        m_aktiv = false;
-    }
-
-private:
-    bool m_aktiv = true;
-};
 
 } // namespace
 
@@ -459,7 +445,7 @@ void TFormEinstell::FachWaehlen(int i) {
 bool EinstellungenBearbeiten(int aSeite) {
     JahrgangGeaendert = true;
     TFormEinstell dialog;
-    Sanduhr sanduhr;
+    TemporaererMauszeiger sanduhr;
     dialog.FaecherKopieren();
     dialog.PageControl1->setCurrentIndex(aSeite >= 0 && aSeite < dialog.PageControl1->count() ? aSeite : 0);
     EinstellungenLesen();
