@@ -41,7 +41,8 @@ function(taveno_test_program name)
     add_executable(${name} ${sources})
     taveno_autogen_follows_sources(${name} "${sources}")
     target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
-    target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+        TAVENO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     # Each <label>[.<part>].label file of the folder holds gtest suite patterns of
     # that label (one per line); every file becomes one ctest entry.

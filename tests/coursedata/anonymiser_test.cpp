@@ -58,7 +58,7 @@ TEST_F(AnonymiserNameLists, ShortOrMissingListsAreFilledWithTheBuiltInNames) {
 }
 
 TEST_F(AnonymiserNameLists, ShippedListsAreUsedAsTheyStand) {
-    const QString ordner = QStringLiteral(TEST_DATA_DIR "/../../../data/Vorbesetzen/Ot/");
+    const QString ordner = QStringLiteral(TAVENO_SOURCE_DIR "/data/Vorbesetzen/Ot/");
     for (const char* name : {DateiDemoNachnamen, DateiDemoVornamenM, DateiDemoVornamenW}) {
         SCOPED_TRACE(name);
         QStringList liste;
