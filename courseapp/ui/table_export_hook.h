@@ -1,0 +1,6 @@
+#pragma once
+
+// The year-group tables offer the table export dialog through their export hook;
+// start-up installs the dialog, shut-down (and a test) removes it again.
+void TabellenExportInstallieren();
+void TabellenExportEntfernen();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "foundation/mem_table.h"
+#include "foundation/ui/form_basis.h"
+
+#include <QTableView>
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QToolButton;
+class TMemTableModell;
+
+// The data grid of the table editor: a table view that can hand a cell still being
+// edited to its model.
+class TDatenGrid : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    // Commits and closes an open cell editor; nothing when none is open.
+    void BearbeitungUebernehmen();
+};
+
+// "Tabelle bearbeiten": the rows of a copy of a memory table (FDMemTable1) in a data
+// grid with a navigator; the copy goes back only with "&Ok".
+class TFormMemTableEdit : public TFormBasis<QDialog> {
+    Q_OBJECT
+public:
+    explicit TFormMemTableEdit(QWidget* parent = nullptr);
+
+    // FDMemTable1 := a copy of aTabelle, structure and rows.
+    void TabelleLaden(const MemTable& aTabelle);
+
+    MemTable FDMemTable1;
+    QMenuBar* MenuBar;
+    QAction* ActionBeenden;
+    QAction* ActionTabelleLeeren;
+    TDatenGrid* DBGrid1;
+    QToolButton* NavErster;
+    QToolButton* NavVoriger;
+    QToolButton* NavNaechster;
+    QToolButton* NavLetzter;
+    QToolButton* NavEinfuegen;
+    QToolButton* NavLoeschen;
+    QLabel* LabelDatensaetze;
+    QPushButton* ButtonOk;
+    QPushButton* ButtonAbbrechen;
+
+private:
+    void ZeileSetzen(int aZeile);
+    void DatensaetzeAnzeigen();
+    void Einfuegen();
+    void Loeschen();
+    void TabelleLeeren();
+    void OkGeklickt();
+
+    TMemTableModell* m_modell;
+};
+
+// Edits the rows of aTabelle in the table editor after the integrity warning (which
+// "IMMER" silences: aImmer := true, and later calls with aImmer set skip it). True
+// when the user closed the editor with "&Ok"; aTabelle then holds the edited rows.
+// Otherwise aTabelle is untouched.
+bool TabelleBearbeiten(MemTable& aTabelle, const QString& aTitel, bool& aImmer);
