@@ -1,0 +1,111 @@
+#include "coursedata/older_migration.h"
+
+#include "coursedata/exam_planning_file.h"
+#include "coursedata/exam_settings_store.h"
+#include "coursedata/older_table_files.h"
+#include "foundation/error.h"
+#include "foundation/paths.h"
+#include "foundation/turbodb_reader.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+// The members an older archive leaves in the work folder.
+const char* const kDateien[] = {"SeFach.dat",   "SeLehrer.dat", "SeKlasse.dat", "SeKurs.dat",   "SeSchueler.dat",
+                                "SeBlockung.dat", "configpp.xml", "Jahrgang.ini", "SeAuswahl.ini"};
+
+struct UnpackedFilesRemover {
+    ~UnpackedFilesRemover() {
+        for (const char* name : kDateien)
+            QFile::remove(DateiImOrdner(PfadTempSe, QString::fromLatin1(name)));
+    }
+};
+
+template <typename Rec, int Cap> void Kopieren(const OneBased<Rec, Cap>& von, int anz, OneBased<Rec, Cap>& nach) {
+    for (int i = 1; i <= anz; ++i)
+        nach[i] = von[i];
+}
+
+// The fresh objects of one migration.
+struct Frisch {
+    TFaecherDatei faecher;
+    TLehrerDatei lehrer;
+    TKlassenDatei klassen;
+    TKurseDatei kurse;
+    TSchuelerDatei schueler;
+    TSchienenDatei schienen;
+    TPpFpaDatei fpa;
+    TPpAufsichtenDatei aufsichten;
+    TPruefungenDatei pruefungen;
+    tRecPpEinstellungen einstellungen;
+};
+
+void Lesen(Frisch& f) {
+    xEinlesen(f.faecher);
+    f.faecher.Data.FromArray(f.faecher.Arr.Faecher, f.faecher.Arr.AnzFaecher);
+    xEinlesen(f.lehrer);
+    f.lehrer.Data.FromArray(f.lehrer.Arr.Lehrer, f.lehrer.Arr.AnzLehrer);
+    xEinlesen(f.klassen);
+    f.klassen.Data.FromArray(f.klassen.Arr.Klassen, f.klassen.Arr.AnzKlassen);
+    xEinlesen(f.kurse);
+    f.kurse.Data.FromArray(f.kurse.Arr.Kurse, f.kurse.Arr.AnzKurse);
+    xEinlesen(f.schueler, PfadTempSe);
+    // The older students have no Id, and records are found by it: the rebuild gives
+    // each row a new, unique one (same order as the reader's).
+    f.schueler.TableIntoArray();
+    xEinlesen(f.schienen);
+    f.schienen.Data.FromArray(f.schienen.Arr.Schienen);
+
+    xEinlesen(f.fpa);
+    f.fpa.Data.FromArray(f.fpa.Arr.PpFpa, f.fpa.Arr.AnzPpFpa);
+    xEinlesen(f.aufsichten);
+    f.aufsichten.Data.FromArray(f.aufsichten.Arr.Aufsichten, f.aufsichten.Arr.AnzAufsichten);
+    xEinstellungenEinlesen(f.pruefungen, f.einstellungen);
+    xEinlesen(f.pruefungen);
+    f.pruefungen.Data.FromArray(f.pruefungen.Arr.Pruefungen, f.pruefungen.Arr.AnzPruefungen);
+}
+
+void Uebernehmen(Frisch& f, const TJahrgangKontext& aKontext) {
+    FaecherDatei->Data.Table = f.faecher.Data.Table;
+    f.faecher.InClassKopieren(FaecherDatei->Arr);
+    LehrerDatei->Data.Table = f.lehrer.Data.Table;
+    f.lehrer.InClassKopieren(LehrerDatei->Arr);
+    KlassenDatei->Data.Table = f.klassen.Data.Table;
+    f.klassen.InClassKopieren(KlassenDatei->Arr);
+    KurseDatei->Data.Table = f.kurse.Data.Table;
+    f.kurse.InClassKopieren(KurseDatei->Arr);
+    SchuelerDatei->Data.Table = f.schueler.Data.Table;
+    f.schueler.InClassKopieren(SchuelerDatei->Arr);
+    SchienenDatei->Data.Table = f.schienen.Data.Table;
+    f.schienen.InClassKopieren(SchienenDatei->Arr);
+
+    PpFpaDatei->Data.Table = f.fpa.Data.Table;
+    PpFpaDatei->Arr.AnzPpFpa = f.fpa.Arr.AnzPpFpa;
+    Kopieren(*f.fpa.Arr.PpFpa, f.fpa.Arr.AnzPpFpa, *PpFpaDatei->Arr.PpFpa);
+    PpAufsichtenDatei->Data.Table = f.aufsichten.Data.Table;
+    PpAufsichtenDatei->Arr.AnzAufsichten = f.aufsichten.Arr.AnzAufsichten;
+    Kopieren(*f.aufsichten.Arr.Aufsichten, f.aufsichten.Arr.AnzAufsichten, *PpAufsichtenDatei->Arr.Aufsichten);
+    PruefungenDatei->Data.Table = f.pruefungen.Data.Table;
+    PruefungenDatei->Arr.AnzPruefungen = f.pruefungen.Arr.AnzPruefungen;
+    Kopieren(*f.pruefungen.Arr.Pruefungen, MaxPruefungen, *PruefungenDatei->Arr.Pruefungen);
+
+    PpEinstellungenSchreiben(*aKontext.JahrgangIni, f.einstellungen);
+}
+
+} // namespace
+
+void AlteDateienEinlesen(const TJahrgangKontext& aKontext) {
+    if (!FaecherDatei || !aKontext.JahrgangIni)
+        throw Fehler(QStringLiteral("Die Tabellen des Jahrgangs sind nicht angelegt."));
+    UnpackedFilesRemover aufraeumen;
+    auto frisch = std::make_unique<Frisch>();
+    Lesen(*frisch);
+    Uebernehmen(*frisch, aKontext);
+}
+
+void AlteDateienUebernehmenInstallieren() {
+    AlteDateienUebernehmenHook = AlteDateienEinlesen;
+}
