@@ -1,0 +1,295 @@
+#include "blocking/ui/blocking_window.h"
+
+#include "blocking/blocking_display.h"
+#include "blocking/engine_loading.h"
+#include "courseapp/core/module_settings.h"
+#include "foundation/ui/form_basis.h"
+#include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/modal_exec.h"
+#include "foundation/ui/question_boxes.h"
+#include "foundation/ui/se_grid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <memory>
+
+std::function<bool(int)> EinstellungenBearbeitenHook;
+std::function<void(const QString&, const QString&, const QString&, const QString&, const QString&, const QString&)>
+    DrucklisteAufrufenHook;
+std::function<void(int)> HilfeZeigenHook;
+
+TManuelleBlockungDlg* ManuelleBlockungDlg = nullptr;
+TSeGrid* SchienenGrids[MaxBlockSchienen + 1] = {};
+
+namespace {
+
+TSeGrid* NeuesGrid(const QString& name, QWidget* parent) {
+    auto* grid = new TSeGrid(parent);
+    grid->setObjectName(name);
+    grid->SetGitterHell(true);
+    return grid;
+}
+
+QPushButton* Knopf(const QString& name, const QString& text, QWidget* parent) {
+    auto* knopf = new QPushButton(text, parent);
+    knopf->setObjectName(name);
+    knopf->setAutoDefault(false);
+    knopf->setFixedSize(20, 20);
+    return knopf;
+}
+
+} // namespace
+
+TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog>(parent) {
+    setObjectName(QStringLiteral("ManuelleBlockungDlg"));
+    setWindowTitle(QStringLiteral("Kursblockung"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+
+    PanelFachwahl = new QWidget(this);
+    PanelFachwahl->setObjectName(QStringLiteral("PanelFachwahl"));
+    GroupFachwahl = new QGroupBox(QStringLiteral("Fachwahl"), PanelFachwahl);
+    FachGrid = NeuesGrid(QStringLiteral("FachGrid"), GroupFachwahl);
+    FachGrid->SetRowCount(1);
+    FachGrid->SetFixedRows(0);
+    FachGrid->SetFixedCols(0);
+    FachGrid->SetScrollBars(TScrollStyle::ssNone);
+    (new QVBoxLayout(GroupFachwahl))->addWidget(FachGrid);
+    (new QVBoxLayout(PanelFachwahl))->addWidget(GroupFachwahl);
+    FachGrid->setFixedHeight(FachGrid->DefaultRowHeight() + 6);
+
+    PanelKurse = new QWidget(this);
+    PanelKurse->setObjectName(QStringLiteral("PanelKurse"));
+    GroupKurse = new QGroupBox(QStringLiteral("Kurse"), PanelKurse);
+    GridKurse = NeuesGrid(QStringLiteral("GridKurse"), GroupKurse);
+    GridKurse->SetScrollBars(TScrollStyle::ssHorizontal);
+    BitBtn3 = Knopf(QStringLiteral("BitBtn3"), QStringLiteral(">"), GroupKurse);
+    BitBtn4 = Knopf(QStringLiteral("BitBtn4"), QStringLiteral("<"), GroupKurse);
+    auto* lk = new QHBoxLayout(GroupKurse);
+    lk->addWidget(GridKurse, 1);
+    auto* kk = new QVBoxLayout;
+    kk->addWidget(BitBtn4);
+    kk->addWidget(BitBtn3);
+    kk->addStretch();
+    lk->addLayout(kk);
+    (new QVBoxLayout(PanelKurse))->addWidget(GroupKurse);
+
+    Notebook = new QTabWidget(this);
+    Notebook->setObjectName(QStringLiteral("Notebook"));
+    auto* seite0 = new QWidget;
+    GroupScSchienen = new QGroupBox(QStringLiteral("Schüler in Schienen"), seite0);
+    GridScSchienen = NeuesGrid(QStringLiteral("GridScSchienen"), GroupScSchienen);
+    (new QVBoxLayout(GroupScSchienen))->addWidget(GridScSchienen);
+    auto* l0 = new QVBoxLayout(seite0);
+    l0->setContentsMargins(0, 0, 0, 5);
+    l0->addWidget(GroupScSchienen);
+    auto* seite1 = new QWidget;
+    GroupScKurse = new QGroupBox(QStringLiteral("Schüler in Kursen"), seite1);
+    GridScKurse = NeuesGrid(QStringLiteral("GridScKurse"), GroupScKurse);
+    (new QVBoxLayout(GroupScKurse))->addWidget(GridScKurse);
+    auto* l1 = new QVBoxLayout(seite1);
+    l1->setContentsMargins(0, 0, 0, 5);
+    l1->addWidget(GroupScKurse);
+    Notebook->addTab(seite0, QStringLiteral("Schüler/Schienen"));
+    Notebook->addTab(seite1, QStringLiteral("Schüler/Kurse"));
+
+    PanelSchienen = new QWidget(this);
+    PanelSchienen->setObjectName(QStringLiteral("PanelSchienen"));
+    GroupSchienen = new QGroupBox(QStringLiteral("Schienen"), PanelSchienen);
+    GroupSchienen->setObjectName(QStringLiteral("GroupSchienen"));
+    SchSchienenGrid1 = NeuesGrid(QStringLiteral("SchSchienenGrid1"), GroupSchienen);
+    SchSchienenGrid1->SetScrollBars(TScrollStyle::ssVertical);
+    SchSchienenGrid1->SetColCount(2);
+    SchSchienenGrid1->SetRowCount(21);
+    SchSchienenGrid1->SetColWidths(0, 24);
+    SchSchienenGrid1->SetColWidths(1, 41);
+    SchSchienenGrid1->setGeometry(8, 20, 92, 120);
+    BitBtn1 = Knopf(QStringLiteral("BitBtn1"), QStringLiteral(">"), GroupSchienen);
+    BitBtn2 = Knopf(QStringLiteral("BitBtn2"), QStringLiteral("<"), GroupSchienen);
+    (new QVBoxLayout(PanelSchienen))->addWidget(GroupSchienen);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu1);
+    layout->addWidget(ToolBar1);
+    layout->addWidget(PanelFachwahl);
+    layout->addWidget(PanelKurse);
+    layout->addWidget(Notebook, 1);
+    layout->addWidget(PanelSchienen);
+
+    MenuAufbauen();
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { SchienenScrollen(1); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { SchienenScrollen(-1); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { KurseScrollen(1); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { KurseScrollen(-1); });
+    connect(Notebook, &QTabWidget::currentChanged, this, [this] { SeiteGewechselt(); });
+
+    GridKurse->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+        KurseMausDruck(b, x, y);
+    };
+    GridKurse->OnClick = [this] { KurseKlick(); };
+    GridKurse->OnKeyPress = [this](QChar& taste) { KurseTaste(taste); };
+    GridKurse->OnDragOver = [this](QObject* quelle, int, int, TDragState) { return quelle == GridKurse; };
+    GridKurse->OnDragDrop = [](QObject*, int, int) {};
+    for (TSeGrid* grid : {GridScSchienen, GridScKurse}) {
+        grid->OnClick = [this, grid] { SchuelerKlick(grid); };
+    }
+    for (TSeGrid* grid : {FachGrid, GridScSchienen, GridScKurse}) {
+        grid->OnMouseDown = [this, grid](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+            if (b == Qt::RightButton)
+                ZuteilungsMenuOeffnen(grid->viewport()->mapToGlobal(QPoint(x, y)));
+        };
+    }
+
+    FormularEinrichten(640, 900);
+    GridStilSetzen(FachGrid);
+}
+
+TManuelleBlockungDlg::~TManuelleBlockungDlg() {
+    for (int s = 1; s <= MaxBlockSchienen; ++s)
+        SchienenGrids[s] = nullptr;
+    if (ManuelleBlockungDlg == this)
+        ManuelleBlockungDlg = nullptr;
+}
+
+int TManuelleBlockungDlg::Sk(int wert) const {
+    return wert * CurrentPPI() / 96;
+}
+
+QAction* TManuelleBlockungDlg::Aktion(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+void TManuelleBlockungDlg::SchienenGridsErzeugen() {
+    SchSchienenGrid1->hide();
+    SchienenGrids[1] = SchSchienenGrid1;
+    SchienenGridVerbinden(SchSchienenGrid1, 1);
+    QWidget* vorher = SchSchienenGrid1;
+    for (int s = 2; s <= MaxBlockSchienen; ++s) {
+        TSeGrid* grid = NeuesGrid(QStringLiteral("SchSchienenGrid%1").arg(s), GroupSchienen);
+        grid->SetScrollBars(SchSchienenGrid1->ScrollBars());
+        grid->SetColCount(SchSchienenGrid1->ColCount());
+        grid->SetRowCount(SchSchienenGrid1->RowCount());
+        grid->SetFixedCols(SchSchienenGrid1->FixedCols());
+        grid->SetFixedRows(SchSchienenGrid1->FixedRows());
+        grid->SetDefaultRowHeight(SchSchienenGrid1->DefaultRowHeight());
+        for (int c = 0; c < 2; ++c)
+            grid->SetColWidths(c, SchSchienenGrid1->ColWidths(c));
+        grid->SetColor(SchSchienenGrid1->Color());
+        grid->SetFixedColor(SchSchienenGrid1->FixedColor());
+        grid->SetOptions(SchSchienenGrid1->Options());
+        grid->SetDrawingStyle(SchSchienenGrid1->DrawingStyle());
+        grid->setFont(SchSchienenGrid1->font());
+        grid->setGeometry(SchSchienenGrid1->geometry());
+        grid->setVisible(SchSchienenGrid1->isVisible());
+        SchienenGrids[s] = grid;
+        SchienenGridVerbinden(grid, s);
+        setTabOrder(vorher, grid);
+        vorher = grid;
+    }
+}
+
+void TManuelleBlockungDlg::SchienenGridVerbinden(TSeGrid* grid, int s) {
+    grid->OnClick = [this, s] { SchieneKlick(s); };
+    grid->OnMouseDown = [this, s](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+        SchieneMausDruck(s, b, x, y);
+    };
+    grid->OnDragOver = [](QObject*, int, int, TDragState) { return true; };
+    grid->OnDragDrop = [this, s](QObject* quelle, int, int) { SchieneAblegen(s, quelle); };
+}
+
+int TManuelleBlockungDlg::AktuelleKursspalte() const {
+    const int c = GridKurse->Col();
+    if (!Blockung || c < 1 || c > Blockung->AnzBlockKurse || GridKurse->Cells(c, 0).isEmpty())
+        return 0;
+    return c;
+}
+
+TSeGrid* TManuelleBlockungDlg::SchuelerGridAktuell() const {
+    return Notebook->currentIndex() == 1 ? GridScKurse : GridScSchienen;
+}
+
+void TManuelleBlockungDlg::resizeEvent(QResizeEvent* event) {
+    TFormBasis<QDialog>::resizeEvent(event);
+    BreitenAnpassen();
+}
+
+// ---- entry ------------------------------------------------------------------------------
+
+namespace {
+
+void BlockungStarten(const std::function<bool()>& einlesen) {
+    QWidget* haupt = QApplication::activeWindow();
+    auto fenster = std::make_unique<TManuelleBlockungDlg>(haupt);
+    ManuelleBlockungDlg = fenster.get();
+    TInfoBox* wartebox = nullptr;
+    bool cursor = false;
+    const auto aufraeumen = [&] {
+        WarteboxSchliessen(wartebox);
+        if (cursor)
+            QApplication::restoreOverrideCursor();
+        cursor = false;
+        BlockungSpeicherFreigeben();
+        ManuelleBlockungDlg = nullptr;
+        fenster.reset();
+    };
+    try {
+        WarteboxZeigen(wartebox, QStringLiteral("Bitte warten..."));
+        BlockungSpeicherAnlegen();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        cursor = true;
+        if (einlesen()) {
+            EinstellungenLesen();
+            tBlockungEinstellungen e;
+            e.BlockungAnzeigeSchienen = JahrgangEinstellungen.BlockungAnzeigeSchienen;
+            e.BlockungAnzeigeKurseProSchiene = JahrgangEinstellungen.BlockungAnzeigeKurseProSchiene;
+            e.BlockungPruefenAufteilung = JahrgangEinstellungen.BlockungPruefenAufteilung != 0;
+            BlockungEinstellungenUebernehmen(e);
+            Blockung->NachrichtenVerarbeiten = [] { QCoreApplication::processEvents(); };
+            FaecherOhneKursPruefen();
+            fenster->BlockungAnzeigeInitialisieren();
+            SchienenbereichSetzen();
+            FachzahlenBerechnen();
+            BlockungNeuBerechnen();
+            fenster->BlockungAnzeigeAktualisieren(0);
+            BlockungZwischenspeichern();
+            QApplication::restoreOverrideCursor();
+            cursor = false;
+            WarteboxSchliessen(wartebox);
+            FensterAusfuehren(*fenster);
+        }
+    } catch (...) {
+        aufraeumen();
+        throw;
+    }
+    aufraeumen();
+}
+
+} // namespace
+
+void KursblockungStarten() {
+    BlockungStarten([] { return BlockungDatenEinlesen(); });
+}
+
+void KursblockungStarten(const tBlockungJahrgang& aJahrgang) {
+    BlockungStarten([&] { return BlockungDatenEinlesen(aJahrgang); });
+}
