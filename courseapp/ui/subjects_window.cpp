@@ -1,0 +1,731 @@
+#include "courseapp/ui/subjects_window.h"
+
+#include "courseapp/core/module_settings.h"
+#include "courseapp/core/year_group_globals.h"
+#include "courseapp/ui/edit_protocol.h"
+#include "coursedata/file_objects.h"
+#include "coursedata/short_form_renames.h"
+#include "coursedata/student_rail_helpers.h"
+#include "foundation/basic_data.h"
+#include "foundation/dialogs.h"
+#include "foundation/paths.h"
+#include "foundation/string_list.h"
+#include "foundation/ui/choice_dialogs.h"
+#include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/modal_exec.h"
+#include "foundation/ui/se_grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The subject kinds of state 13, in the order fArt counts them.
+const char* const FachartenSachsen[] = {
+    "gesell.-wiss., (Geschichte)",
+    "gesell.-wiss., (Gemeinschaftskunde/Rechtserziehung)",
+    "gesell.-wiss., (Geografie)",
+    "math.-nat.-techn., (Mathematik)",
+    "math.-nat.-techn., (Biologie)",
+    "math.-nat.-techn., (Chemie)",
+    "math.-nat.-techn., (Physik)",
+    "(evangelische Religion)",
+    "(katholische Religion)",
+    "(Ethik)",
+    "(Sport)",
+    "spr.-lit.-künstl., (Deutsch)",
+    "spr.-lit.-künstl., (Sorbisch)",
+    "spr.-lit.-künstl., (Englisch)",
+    "spr.-lit.-künstl., (Französisch)",
+    "spr.-lit.-künstl., (Griechisch)",
+    "spr.-lit.-künstl., (Italienisch)",
+    "spr.-lit.-künstl., (Latein)",
+    "spr.-lit.-künstl., (Polnisch)",
+    "spr.-lit.-künstl., (Russisch)",
+    "spr.-lit.-künstl., (Spanisch)",
+    "spr.-lit.-künstl., (Tschechisch)",
+    "spr.-lit.-künstl., (sonst. Fremdsprache)",
+    "spr.-lit.-künstl., (Kunst)",
+    "spr.-lit.-künstl., (Musik)",
+    "math.-nat.-techn., (Informatik)",
+    "Neigungskurs",
+    "Wirtschaft - Technik - Haushalt / Soziales",
+    "Ersatzfach (genehmigt)",
+    "Sonstige",
+};
+
+constexpr int KursnameLaenge = 8;
+
+template <typename W> W* Benannt(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QSpinBox* SpinEdit(const QString& name, int max, QWidget* parent) {
+    auto* s = Benannt(new QSpinBox(parent), name);
+    s->setRange(0, max);
+    return s;
+}
+
+QToolButton* Werkzeug(const QString& text, const QString& name, QWidget* parent) {
+    auto* b = Benannt(new QToolButton(parent), name);
+    b->setText(text);
+    b->setToolTip(text);
+    return b;
+}
+
+QString Zitat(const QString& s) {
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+} // namespace
+
+TFormFach::TFormFach(QWidget* parent)
+    : TFormBasis<QDialog>(parent),
+      m_protokoll(new TBearbeitungsProtokoll(
+          this, {QString(), QStringLiteral("geändert"), QStringLiteral("neu")})),
+      m_fachKurse(std::make_unique<TFachKurse>()), m_zahlen(std::make_unique<TSchuelerZahlen>()) {
+    setObjectName(QStringLiteral("FormFach"));
+    setWindowTitle(QStringLiteral("Fachdatei bearbeiten"));
+
+    MainMenu1 = Benannt(new QMenuBar(this), QStringLiteral("MainMenu1"));
+    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    MenuBeenden = datei->addAction(QStringLiteral("&Beenden"));
+    QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
+    MenuNeuesFach = bearbeiten->addAction(QStringLiteral("&neues Fach"));
+    MenuKurzformAendern = bearbeiten->addAction(QStringLiteral("&Kurzform ändern"));
+    MenuVorbesetzen = bearbeiten->addAction(QStringLiteral("Datei &vorbesetzen"));
+    MenuLeeren = bearbeiten->addAction(QStringLiteral("Datei &leeren"));
+    MenuAusFachwahlen = bearbeiten->addAction(QStringLiteral("Fach aus Schüler-Fachwahlen entfernen"));
+    QMenu* extras = MainMenu1->addMenu(QStringLiteral("E&xtras"));
+    MenuFachsortierung = extras->addAction(QStringLiteral("&Fachsortierung anpassen"));
+    QMenu* export_ = MainMenu1->addMenu(QStringLiteral("&Export"));
+    MenuExport = export_->addAction(QStringLiteral("Export in Textdatei/Zwischenablage"));
+
+    SpeedButtonAendern = Werkzeug(QStringLiteral("Ändern"), QStringLiteral("SpeedButtonAendern"), this);
+    SpeedButtonNeu = Werkzeug(QStringLiteral("Neu"), QStringLiteral("SpeedButtonNeu"), this);
+    SpeedButtonLoeschen = Werkzeug(QStringLiteral("Löschen"), QStringLiteral("SpeedButtonLoeschen"), this);
+    SpeedButtonSpeichern = Werkzeug(QStringLiteral("Speichern"), QStringLiteral("SpeedButtonSpeichern"), this);
+    SpeedButtonAbbruch = Werkzeug(QStringLiteral("Abbruch"), QStringLiteral("SpeedButtonAbbruch"), this);
+    SpeedButtonHilfe = Werkzeug(QStringLiteral("Hilfe"), QStringLiteral("SpeedButtonHilfe"), this);
+    auto* werkzeuge = new QHBoxLayout;
+    for (QToolButton* b : {SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
+                           SpeedButtonAbbruch, SpeedButtonHilfe})
+        werkzeuge->addWidget(b);
+    werkzeuge->addStretch();
+
+    auto* panelListe = Benannt(new QWidget(this), QStringLiteral("PanelListe"));
+    GridFach = Benannt(new TSeGrid(panelListe), QStringLiteral("GridFach"));
+    auto* listeLayout = new QVBoxLayout(panelListe);
+    listeLayout->setContentsMargins(0, 0, 0, 0);
+    listeLayout->addWidget(GridFach);
+    panelListe->setMinimumWidth(220);
+
+    PageControl1 = Benannt(new QTabWidget(this), QStringLiteral("PageControl1"));
+    PageControl1->addTab(DetailsBauen(), QStringLiteral("Details"));
+    PageControl1->addTab(KurseBauen(), QStringLiteral("Kurse"));
+
+    auto* mitte = new QHBoxLayout;
+    mitte->addWidget(panelListe);
+    mitte->addWidget(PageControl1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(MainMenu1);
+    layout->addLayout(werkzeuge);
+    layout->addLayout(mitte, 1);
+    layout->addWidget(m_protokoll->Statusleiste());
+
+    m_protokoll->MenueSetzen(MainMenu1);
+    m_protokoll->KnoepfeSetzen(SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
+                               SpeedButtonAbbruch);
+    m_protokoll->ListeSetzen(GridFach);
+    m_protokoll->KurzformSetzen(EditKurzform);
+    for (QLineEdit* e : {EditKurzform, EditLangform})
+        m_protokoll->Beobachten(e);
+    m_protokoll->Beobachten(ComboFachart);
+    for (QSpinBox* s : {EditStGk, EditLehrer, EditSuMinGk, EditSuMaxGk, EditSuDiffGk})
+        m_protokoll->Beobachten(s);
+    EditKurzform->installEventFilter(this);
+
+    connect(MenuBeenden, &QAction::triggered, this, &QDialog::reject);
+    connect(MenuNeuesFach, &QAction::triggered, this, &TFormFach::Neu);
+    connect(MenuKurzformAendern, &QAction::triggered, this, &TFormFach::KurzformAendern);
+    connect(MenuVorbesetzen, &QAction::triggered, this, &TFormFach::VorbesetzenBefehl);
+    connect(MenuLeeren, &QAction::triggered, this, [this] { Leeren(); });
+    connect(MenuAusFachwahlen, &QAction::triggered, this, &TFormFach::AusFachwahlenEntfernen);
+    connect(MenuFachsortierung, &QAction::triggered, this, &TFormFach::FachsortierungAnpassen);
+    connect(MenuExport, &QAction::triggered, this, &TFormFach::Exportieren);
+    connect(SpeedButtonAendern, &QToolButton::clicked, this, &TFormFach::Aendern);
+    connect(SpeedButtonNeu, &QToolButton::clicked, this, &TFormFach::Neu);
+    connect(SpeedButtonLoeschen, &QToolButton::clicked, this, &TFormFach::Loeschen);
+    connect(SpeedButtonSpeichern, &QToolButton::clicked, this, &TFormFach::Speichern);
+    connect(SpeedButtonAbbruch, &QToolButton::clicked, this, &TFormFach::Abbruch);
+    connect(SpeedButtonHilfe, &QToolButton::clicked, this, &TFormFach::Abbruch);
+    GridFach->OnClick = [this] {
+        m_nr = m_faecher.AnzFaecher == 0 ? 0 : GridFach->Row();
+        Anzeigen();
+    };
+
+    FormularEinrichten(520, 760);
+}
+
+TFormFach::~TFormFach() = default;
+
+QWidget* TFormFach::DetailsBauen() {
+    auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetDetails"));
+    auto* gruppe = Benannt(new QGroupBox(QStringLiteral("Details"), seite), QStringLiteral("GroupBoxDetails"));
+    EditKurzform = Benannt(new QLineEdit(gruppe), QStringLiteral("EditKurzform"));
+    EditKurzform->setMaxLength(5);
+    EditLangform = Benannt(new QLineEdit(gruppe), QStringLiteral("EditLangform"));
+    EditLangform->setMaxLength(100);
+    ComboFachart = Benannt(new QComboBox(gruppe), QStringLiteral("ComboFachart"));
+    LabelFachart = Benannt(new QLabel(QStringLiteral("Fachart:"), gruppe), QStringLiteral("LabelFachart"));
+    EditStGk = SpinEdit(QStringLiteral("EditStGk"), 9, gruppe);
+    EditLehrer = SpinEdit(QStringLiteral("EditLehrer"), 9, gruppe);
+    EditSuMinGk = SpinEdit(QStringLiteral("EditSuMinGk"), 99, gruppe);
+    EditSuMaxGk = SpinEdit(QStringLiteral("EditSuMaxGk"), 99, gruppe);
+    EditSuDiffGk = SpinEdit(QStringLiteral("EditSuDiffGk"), 99, gruppe);
+
+    auto* form = new QFormLayout(gruppe);
+    form->addRow(QStringLiteral("Kurzform:"), EditKurzform);
+    form->addRow(QStringLiteral("Langform:"), EditLangform);
+    form->addRow(LabelFachart, ComboFachart);
+    form->addRow(QStringLiteral("Stunden:"), EditStGk);
+    form->addRow(QStringLiteral("Fachkurse pro Schiene maximal:"), EditLehrer);
+    form->addRow(QStringLiteral("Schüler pro Kurs min.:*"), EditSuMinGk);
+    form->addRow(QStringLiteral("Schüler pro Kurs max.:*"), EditSuMaxGk);
+    form->addRow(QStringLiteral("Differenz zw. den Kursen max.:*"), EditSuDiffGk);
+    form->addRow(new QLabel(QStringLiteral("(* Bitte nur bei Abweichung von allgemeinen Einstellungen eintragen!)"),
+                            gruppe));
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(gruppe);
+    layout->addStretch();
+    return seite;
+}
+
+QWidget* TFormFach::KurseBauen() {
+    auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetKurse"));
+    LabelSchuelerzahl = Benannt(new QLabel(seite), QStringLiteral("LabelSchuelerzahl"));
+    LabelKurszahl = Benannt(new QLabel(seite), QStringLiteral("LabelKurszahl"));
+    LabelSchnitt = Benannt(new QLabel(seite), QStringLiteral("LabelSchnitt"));
+    LabelKursteiler =
+        Benannt(new QLabel(QStringLiteral("(Kurse bei Kursteiler)"), seite), QStringLiteral("LabelKursteiler"));
+    LabelSuffix = Benannt(new QLabel(seite), QStringLiteral("LabelSuffix"));
+    auto* kopf = new QFormLayout;
+    kopf->addRow(QStringLiteral("Schüler:"), LabelSchuelerzahl);
+    kopf->addRow(QStringLiteral("Kurse:"), LabelKurszahl);
+    kopf->addRow(QStringLiteral("Schüler je Kurs:"), LabelSchnitt);
+    kopf->addRow(QString(), LabelKursteiler);
+    kopf->addRow(QStringLiteral("eingestellter Suffix:"), LabelSuffix);
+
+    auto* gruppe = Benannt(new QGroupBox(QStringLiteral("Kurse für Kursblockung"), seite),
+                           QStringLiteral("GroupBoxKurse"));
+    auto* raster = new QGridLayout(gruppe);
+    const QStringList koepfe{QStringLiteral("Kurs"), QStringLiteral("St."), QStringLiteral("Lehrer"),
+                             QStringLiteral("Schüler")};
+    auto* kopfzeile = new QHBoxLayout;
+    for (const QString& k : koepfe)
+        kopfzeile->addWidget(new QLabel(k, gruppe));
+    raster->addLayout(kopfzeile, 0, 1);
+    for (int n = 1; n <= MaxKurseProFach; ++n) {
+        auto* box = Benannt(new QCheckBox(gruppe), QStringLiteral("CheckBoxGk%1").arg(n));
+        auto* panel = Benannt(new QWidget(gruppe), QStringLiteral("PanelGk%1").arg(n));
+        auto* edit = Benannt(new QLineEdit(panel), QStringLiteral("EditKursGk%1").arg(n));
+        edit->setMaxLength(KursnameLaenge);
+        auto* stunden = Benannt(new QLabel(panel), QStringLiteral("LabelStundenGk%1").arg(n));
+        auto* leiter = Benannt(new QComboBox(panel), QStringLiteral("ComboBoxLehrerGk%1").arg(n));
+        leiter->setEditable(true);
+        auto* schueler = Benannt(new QLabel(panel), QStringLiteral("LabelSchuelerGk%1").arg(n));
+        auto* zeile = new QHBoxLayout(panel);
+        zeile->setContentsMargins(0, 0, 0, 0);
+        zeile->addWidget(edit);
+        zeile->addWidget(stunden);
+        zeile->addWidget(leiter);
+        zeile->addWidget(schueler);
+        raster->addWidget(box, n, 0);
+        raster->addWidget(panel, n, 1);
+    }
+    auto* layout = new QVBoxLayout(seite);
+    layout->addLayout(kopf);
+    layout->addWidget(gruppe);
+    layout->addStretch();
+    return seite;
+}
+
+// The rows are found by their names, as the window always has.
+void TFormFach::ZeilenBinden() {
+    for (int n = 1; n <= MaxKurseProFach; ++n) {
+        CheckBoxGk[n] = findChild<QCheckBox*>(QStringLiteral("CheckBoxGk%1").arg(n));
+        PanelGk[n] = findChild<QWidget*>(QStringLiteral("PanelGk%1").arg(n));
+        EditKursGk[n] = findChild<QLineEdit*>(QStringLiteral("EditKursGk%1").arg(n));
+        LabelStundenGk[n] = findChild<QLabel*>(QStringLiteral("LabelStundenGk%1").arg(n));
+        ComboBoxLehrerGk[n] = findChild<QComboBox*>(QStringLiteral("ComboBoxLehrerGk%1").arg(n));
+        LabelSchuelerGk[n] = findChild<QLabel*>(QStringLiteral("LabelSchuelerGk%1").arg(n));
+        m_protokoll->Beobachten(EditKursGk[n]);
+        m_protokoll->Beobachten(ComboBoxLehrerGk[n]);
+        connect(CheckBoxGk[n], &QCheckBox::clicked, this, [this, n] { ZeileAngeklickt(n); });
+    }
+}
+
+void TFormFach::Vorbereiten() {
+    ZeilenBinden();
+    const bool mitArten = Grunddaten.Bundesland == 13;
+    LabelFachart->setVisible(mitArten);
+    ComboFachart->setVisible(mitArten);
+    PageControl1->setCurrentIndex(0);
+    LabelSuffix->setText(JahrgangEinstellungen.KursSuffix);
+    SchuelerDatei->InClassKopieren(m_schueler);
+    Auffrischen();
+    if (m_faecher.AnzFaecher == 0 &&
+        MessageDlg(QStringLiteral("Fachdatei wird mit Standardfächern vorbesetzt."), MessageKind::Warning,
+                   mbOKCancel) == mrOk) {
+        FachvorbesetzungLaden();
+        Auffrischen();
+    }
+    for (int n = 1; n <= MaxKurseProFach; ++n) {
+        TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+        ComboBoxLehrerGk[n]->clear();
+        for (int l = 1; l <= m_lehrer.AnzLehrer; ++l)
+            ComboBoxLehrerGk[n]->addItem(m_lehrer.Kurzform(l));
+    }
+    GridFach->SetColCount(2);
+    GridFach->SetFixedCols(0);
+    GridStilSetzen(GridFach);
+    GridFach->SetGitterHell(true);
+    GridFuellen(QString());
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormFach::FachartenFuellen() {
+    m_arten.clear();
+    if (Grunddaten.Bundesland == 13) {
+        for (const char* art : FachartenSachsen)
+            m_arten.append(QString::fromUtf8(art));
+    }
+    TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+    ComboFachart->clear();
+    ComboFachart->addItems(m_arten);
+}
+
+void TFormFach::Auffrischen() {
+    FachartenFuellen();
+    FaecherDatei->InClassKopieren(m_faecher);
+    LehrerDatei->InClassKopieren(m_lehrer);
+    KurseDatei->InClassKopieren(m_kurse);
+    FachReihenfolgeLesen(m_reihenfolge, m_faecher);
+    FaecherOrdnen(m_faecher, m_reihenfolge);
+    FachKurseBilden(m_faecher, m_kurse, *m_fachKurse);
+    SchuelerZaehlen(m_schueler, m_faecher, m_kurse, *m_zahlen);
+}
+
+void TFormFach::GridFuellen(const QString& aKurzform) {
+    const int anz = m_faecher.AnzFaecher;
+    GridFach->SetRowCount(anz == 0 ? 2 : anz + 1);
+    GridFach->SetFixedRows(1);
+    GridFach->ClearCells();
+    GridFach->SetCells(0, 0, QStringLiteral("Kurzf."));
+    GridFach->SetCells(1, 0, QStringLiteral("Langform"));
+    for (int i = 1; i <= anz; ++i) {
+        GridFach->SetCells(0, i, (*m_faecher.Faecher)[i].fKurzform.toString());
+        GridFach->SetCells(1, i, (*m_faecher.Faecher)[i].fLangform.toString());
+    }
+    GridFach->LetzteSpalteFuellen(60);
+    const int zeile = aKurzform.isEmpty() ? 0 : m_faecher.Index(aKurzform);
+    if (zeile > 0)
+        GridFach->SetRow(zeile);
+    // The empty row of an empty table is no subject.
+    m_nr = anz == 0 ? 0 : GridFach->Row();
+}
+
+void TFormFach::FelderLeeren() {
+    TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+    EditKurzform->clear();
+    EditLangform->clear();
+    if (ComboFachart->count() > 0)
+        ComboFachart->setCurrentIndex(0);
+    for (QSpinBox* s : {EditStGk, EditLehrer, EditSuMinGk, EditSuMaxGk, EditSuDiffGk})
+        s->setValue(0);
+    for (int n = 1; n <= MaxKurseProFach; ++n) {
+        CheckBoxGk[n]->setChecked(false);
+        CheckBoxGk[n]->setEnabled(true);
+        PanelGk[n]->setVisible(false);
+        EditKursGk[n]->clear();
+        EditKursGk[n]->setReadOnly(false);
+        LabelStundenGk[n]->clear();
+        ComboBoxLehrerGk[n]->setCurrentIndex(-1);
+        ComboBoxLehrerGk[n]->setEditText(QString());
+        LabelSchuelerGk[n]->clear();
+    }
+    LabelSchuelerzahl->clear();
+    LabelKurszahl->clear();
+    LabelSchnitt->clear();
+}
+
+void TFormFach::Anzeigen() {
+    const int anz = m_faecher.AnzFaecher;
+    m_protokoll->Status(m_nr, anz, m_faecher.Kurzform(m_nr));
+    FelderLeeren();
+    if (m_nr < 1 || m_nr > anz)
+        return;
+    TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+    const tRecSeFach& f = (*m_faecher.Faecher)[m_nr];
+    EditKurzform->setText(f.fKurzform.toString());
+    EditLangform->setText(f.fLangform.toString());
+    if (ComboFachart->count() > 0)
+        ComboFachart->setCurrentIndex(f.fArt - 1);
+    EditStGk->setValue(f.fStunden);
+    EditLehrer->setValue(f.fMaxKursProSchiene);
+    EditSuMinGk->setValue(f.fMinSchueler);
+    EditSuMaxGk->setValue(f.fMaxSchueler);
+    EditSuDiffGk->setValue(f.fDiffSchueler);
+    const int kurse = m_fachKurse->Anzahl[m_nr];
+    for (int n = 1; n <= MaxKurseProFach; ++n) {
+        const bool belegt = n <= kurse;
+        CheckBoxGk[n]->setChecked(belegt);
+        PanelGk[n]->setVisible(belegt);
+        if (!belegt)
+            continue;
+        const int k = m_fachKurse->Kurs[m_nr][n];
+        const tRecSeKurs& kurs = (*m_kurse.Kurse)[k];
+        EditKursGk[n]->setText(kurs.kKurzform.toString());
+        LabelStundenGk[n]->setText(QString::number(kurs.kStunden));
+        ComboBoxLehrerGk[n]->setEditText(kurs.kKursleiter.toString());
+        if (const int s = m_zahlen->JeKurs[k]; s > 0) {
+            CheckBoxGk[n]->setEnabled(false);
+            EditKursGk[n]->setReadOnly(true);
+            LabelSchuelerGk[n]->setText(QString::number(s));
+        }
+    }
+    const int schueler = m_zahlen->JeFach[m_nr];
+    LabelSchuelerzahl->setText(QString::number(schueler));
+    LabelKurszahl->setText(QString::number(kurse));
+    if (kurse > 0)
+        LabelSchnitt->setText(QString::number(double(schueler) / kurse, 'f', 2).replace(QLatin1Char('.'),
+                                                                                         QLatin1Char(',')));
+    LabelKursteiler->setText(KursteilerText(schueler, JahrgangEinstellungen.KursSchuelerTeil));
+}
+
+void TFormFach::ZeileAngeklickt(int n) {
+    const bool an = CheckBoxGk[n]->isChecked();
+    PanelGk[n]->setVisible(an);
+    if (an && EditKursGk[n]->text().isEmpty()) {
+        QString vorschlag = KursVorschlag(EditKurzform->text(), JahrgangEinstellungen.Kursbildung,
+                                          JahrgangEinstellungen.KursSuffix, n);
+        if (vorschlag.size() > KursnameLaenge) {
+            MessageDlg(QStringLiteral("Ungültiger Kursname ") + Zitat(vorschlag) + QStringLiteral(".\n\r") +
+                           QStringLiteral("Kursname darf maximal ") + QString::number(KursnameLaenge) +
+                           QStringLiteral("-stellig sein.\n\r") +
+                           QStringLiteral("Ändern Sie ggf. den Suffix in den Einstellungen des Jahrgangs."),
+                       MessageKind::Error, mbOK);
+            vorschlag = vorschlag.left(KursnameLaenge);
+        }
+        TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+        EditKursGk[n]->setText(vorschlag);
+    }
+    if (an && LabelStundenGk[n]->text().isEmpty())
+        LabelStundenGk[n]->setText(QString::number(EditStGk->value()));
+    m_protokoll->Aendern();
+}
+
+void TFormFach::Aendern() {
+    if (m_faecher.AnzFaecher < 1)
+        return;
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Geaendert);
+    PageControl1->setCurrentIndex(0);
+    EditLangform->setFocus();
+}
+
+void TFormFach::Neu() {
+    FelderLeeren();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Neu);
+    PageControl1->setCurrentIndex(0);
+    EditKurzform->setFocus();
+}
+
+void TFormFach::Abbruch() {
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormFach::Speichern() {
+    const int modus = m_protokoll->Modus();
+    auto felderSchreiben = [this](tRecSeFach& f) {
+        f.fLangform = EditLangform->text().left(100);
+        f.fArt = int(m_arten.indexOf(ComboFachart->currentText())) + 1;
+        if (ComboFachart->currentText().isEmpty())
+            f.fArt = 0;
+        f.fStunden = EditStGk->value();
+        f.fMaxKursProSchiene = EditLehrer->value();
+        f.fMinSchueler = EditSuMinGk->value();
+        f.fMaxSchueler = EditSuMaxGk->value();
+        f.fDiffSchueler = EditSuDiffGk->value();
+    };
+    QString kurz;
+    if (modus == TBearbeitungsProtokoll::Geaendert) {
+        if (m_nr < 1 || m_nr > m_faecher.AnzFaecher)
+            return;
+        tRecSeFach f = (*m_faecher.Faecher)[m_nr];
+        felderSchreiben(f);
+        kurz = f.fKurzform.toString();
+        FaecherDatei->DatensatzSpeichern(f);
+    } else if (modus == TBearbeitungsProtokoll::Neu) {
+        kurz = EditKurzform->text().left(StrKurzFa::Capacity);
+        if (kurz.isEmpty())
+            return;
+        if (m_faecher.Index(kurz) > 0) {
+            MessageDlg(QStringLiteral("Kurzform %1 bereits vorhanden!").arg(kurz), MessageKind::Error, mbOK);
+            return;
+        }
+        tRecSeFach f;
+        f.fKurzform = kurz;
+        felderSchreiben(f);
+        FaecherDatei->DatensatzNeu(f);
+    } else {
+        return;
+    }
+    Auffrischen();
+    if (const int fnr = m_faecher.Index(kurz); fnr > 0)
+        KurseSpeichern(fnr, modus == TBearbeitungsProtokoll::Neu);
+    Auffrischen();
+    GridFuellen(kurz);
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+// The course rows of subject aFach: rows up to its course count update their course
+// (or delete it when unticked), ticked rows beyond it create one.
+void TFormFach::KurseSpeichern(int aFach, bool aNeu) {
+    const tRecSeFach fach = (*m_faecher.Faecher)[aFach];
+    const int anzahl = aNeu ? 0 : m_fachKurse->Anzahl[aFach];
+    // The rows' courses by name: positions in the copy move with every change.
+    QStringList alteNamen;
+    for (int n = 1; n <= anzahl; ++n)
+        alteNamen.append((*m_kurse.Kurse)[m_fachKurse->Kurs[aFach][n]].kKurzform.toString());
+    auto vorhanden = [](const QString& name) {
+        MessageDlg(QStringLiteral("Kurs ") + Zitat(name) + QStringLiteral(" bereits vorhanden."), MessageKind::Error,
+                   mbOK);
+    };
+
+    for (int n = 1; n <= anzahl; ++n) {
+        const QString name = EditKursGk[n]->text().left(KursnameLaenge);
+        if (!CheckBoxGk[n]->isChecked() || name.isEmpty())
+            continue;
+        const QString alt = alteNamen.at(n - 1);
+        const int anderer = m_kurse.Index(name, false);
+        if (anderer > 0 && m_kurse.Kurzform(anderer) != alt) {
+            vorhanden(name);
+            continue;
+        }
+        // A new name renames the course everywhere; saving alone would find no row.
+        if (name != alt)
+            KursKurzformUmbenennen(alt, name);
+        KurseDatei->InClassKopieren(m_kurse);
+        const int k = m_kurse.Index(name);
+        if (k < 1)
+            continue;
+        tRecSeKurs kurs = (*m_kurse.Kurse)[k];
+        kurs.kKursleiter = ComboBoxLehrerGk[n]->currentText().left(5);
+        KurseDatei->DatensatzSpeichern(kurs);
+        KurseDatei->InClassKopieren(m_kurse);
+    }
+    if (!aNeu) {
+        for (int n = anzahl; n >= 1; --n) {
+            if (CheckBoxGk[n]->isChecked())
+                continue;
+            KurseDatei->DatensatzLoeschen(alteNamen.at(n - 1));
+            KurseDatei->InClassKopieren(m_kurse);
+        }
+    }
+    for (int n = anzahl + 1; n <= MaxKurseProFach; ++n) {
+        const QString name = EditKursGk[n]->text().left(KursnameLaenge);
+        if (!CheckBoxGk[n]->isChecked() || name.isEmpty())
+            continue;
+        if (m_kurse.Index(name, false) > 0) {
+            vorhanden(name);
+            continue;
+        }
+        tRecSeKurs kurs;
+        kurs.kKurzform = name;
+        kurs.kLangform = (fach.fLangform.toString() + QStringLiteral(" Kurs ") + QString::number(n)).left(50);
+        kurs.kFach = fach.fKurzform;
+        kurs.kStunden = fach.fStunden;
+        kurs.kKursleiter = ComboBoxLehrerGk[n]->currentText().left(5);
+        KurseDatei->DatensatzNeu(kurs);
+        KurseDatei->InClassKopieren(m_kurse);
+    }
+}
+
+void TFormFach::Loeschen() {
+    if (m_nr < 1 || m_nr > m_faecher.AnzFaecher)
+        return;
+    const QString kurz = m_faecher.Kurzform(m_nr);
+    for (int s = 1; s <= m_schueler.AnzSchueler; ++s) {
+        const tRecSeSchueler& rec = (*m_schueler.Schueler)[s];
+        bool hat = false;
+        for (int i = 1; i <= 15 && !hat; ++i)
+            hat = rec.sFach[i].toString() == kurz;
+        if (!hat)
+            continue;
+        if (MessageDlg(QStringLiteral("Fach ") + kurz + QStringLiteral(" sollte erst aus Schülerdatei ") +
+                           QStringLiteral("(Schüler ") + m_schueler.Name(s) + QStringLiteral(") entfernt werden!"),
+                       MessageKind::Warning, mbOKCancel) != mrOk)
+            return;
+        break;
+    }
+    for (int k = 1; k <= m_kurse.AnzKurse; ++k) {
+        if ((*m_kurse.Kurse)[k].kFach.toString() != kurz)
+            continue;
+        if (MessageDlg(QStringLiteral("Fach ") + kurz + QStringLiteral(" sollte erst aus Kursdatei (Kurs ") +
+                           m_kurse.Kurzform(k) + QStringLiteral(") entfernt werden!"),
+                       MessageKind::Warning, mbOKCancel) != mrOk)
+            return;
+        break;
+    }
+    if (MessageDlg(QStringLiteral("Fach ") + kurz + QStringLiteral(" löschen?"), MessageKind::Confirmation,
+                   mbYesNo) != mrYes)
+        return;
+    FaecherDatei->DatensatzLoeschen(kurz);
+    Auffrischen();
+    GridFuellen(QString());
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormFach::KurzformAendern() {
+    if (!m_protokoll->NurImAnzeigemodus())
+        return;
+    const QString alt = m_faecher.Kurzform(m_nr);
+    if (alt.isEmpty())
+        return;
+    QString neu;
+    if (FachKurzformAendernBefehl(alt, neu) != KurzformAendernErgebnis::Umbenannt)
+        return;
+    Auffrischen();
+    GridFuellen(neu);
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+bool TFormFach::Leeren() {
+    if (m_faecher.AnzFaecher == 0)
+        return false;
+    if (MessageDlg(QStringLiteral("Alle Datensätze der Datei werden gelöscht!"), MessageKind::Warning, mbOKCancel) !=
+        mrOk)
+        return false;
+    QString antwort = QStringLiteral("NEIN");
+    if (!DialogFacility::instance().input(QStringLiteral("Warnung"), QStringLiteral("Wirklich alle Datensätze löschen?"),
+                                          antwort) ||
+        antwort.toUpper() != QStringLiteral("JA"))
+        return false;
+    FaecherDatei->DateiLeeren(QString());
+    Auffrischen();
+    GridFuellen(QString());
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    return true;
+}
+
+void TFormFach::FachvorbesetzungLaden() {
+    FaecherDatei->Vorbesetzen(PfadVorbesetzenSe + QStringLiteral("/Fach"), Grunddaten.Bundesland);
+}
+
+void TFormFach::VorbesetzenBefehl() {
+    if (MessageDlg(QStringLiteral("Alle bereits vorhandenen Datensätze der Datei werden gelöscht!\n\rFalls Sie "
+                                  "bereits Schüler eingetragen haben, sollten Sie die Fachdatei lieber manuell "
+                                  "anpassen."),
+                   MessageKind::Warning, mbOKCancel) != mrOk)
+        return;
+    if (m_faecher.AnzFaecher > 0 && !Leeren())
+        return;
+    FachvorbesetzungLaden();
+    Auffrischen();
+    GridFuellen(QString());
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormFach::AusFachwahlenEntfernen() {
+    const QString kurz = m_faecher.Kurzform(m_nr);
+    if (kurz.isEmpty())
+        return;
+    if (MessageDlg(QStringLiteral("Fach ") + kurz + QStringLiteral(" wird aus den Fachwahlen sämtlicher Schüler entfernt."),
+                   MessageKind::Warning, mbOKCancel) != mrOk)
+        return;
+    const int anzahl = SchuelerDatei->FachAusFachwahlenEntfernen(kurz);
+    SchuelerDatei->TableIntoArray();
+    // The counts shown must follow the students' choices.
+    SchuelerDatei->InClassKopieren(m_schueler);
+    Auffrischen();
+    Anzeigen();
+    MessageDlg(QStringLiteral("Fach ") + kurz + QStringLiteral(" wurde bei ") + QString::number(anzahl) +
+                   QStringLiteral(" Schülern entfernt."),
+               MessageKind::Information, mbOK);
+}
+
+void TFormFach::FachsortierungAnpassen() {
+    if (m_reihenfolge.isEmpty())
+        return;
+    TStringList liste(m_reihenfolge);
+    if (!ListeSortieren(liste, QStringLiteral("Fächer sortieren")))
+        return;
+    m_reihenfolge.clear();
+    for (int i = 0; i < liste.Count(); ++i)
+        m_reihenfolge.append(liste.Strings(i));
+    if (JahrgangIni)
+        ListeInIniSchreiben(*JahrgangIni, QStringLiteral("SortierungFach"), m_reihenfolge);
+    const QString kurz = m_faecher.Kurzform(m_nr);
+    FaecherOrdnen(m_faecher, m_reihenfolge);
+    FachKurseBilden(m_faecher, m_kurse, *m_fachKurse);
+    SchuelerZaehlen(m_schueler, m_faecher, m_kurse, *m_zahlen);
+    GridFuellen(kurz);
+    Anzeigen();
+}
+
+void TFormFach::Exportieren() {
+    FaecherDatei->ExportTabelle(PfadTempSe, QStringLiteral("SeFach.dat"));
+}
+
+bool TFormFach::SchliessenErlaubt() {
+    return m_protokoll->SchliessenErlaubt(QStringLiteral("Bitte erst Daten speichern!"));
+}
+
+void TFormFach::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (m_protokoll->Modus() != TBearbeitungsProtokoll::Anzeige)
+            Speichern();
+        event->accept();
+        return;
+    }
+    TFormBasis<QDialog>::keyPressEvent(event);
+}
+
+bool TFormFach::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EditKurzform && event->type() == QEvent::MouseButtonPress &&
+        m_protokoll->Modus() != TBearbeitungsProtokoll::Neu) {
+        KurzformAendern();
+        return true;
+    }
+    return TFormBasis<QDialog>::eventFilter(watched, event);
+}
+
+void FachdateiBearbeiten() {
+    JahrgangGeaendert = true;
+    TFormFach fenster;
+    fenster.Vorbereiten();
+    FensterAusfuehren(fenster);
+}

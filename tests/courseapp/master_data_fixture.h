@@ -1,0 +1,122 @@
+#pragma once
+
+#include "coursedata/file_objects.h"
+#include "foundation/ui/modal_exec.h"
+#include "foundation/ui/se_grid.h"
+#include "tests/courseapp/settings_fixture.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/year_group_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+// A year group's settings and empty file objects, scripted boxes, and modal
+// windows driven by the steps a test gives.
+class MasterDataWindowTest : public SettingsTest {
+protected:
+    using Schritt = std::function<void(QDialog&)>;
+
+    void SetUp() override {
+        SettingsTest::SetUp();
+        m_dateien = std::make_unique<ScopedYearGroupFiles>();
+    }
+    void TearDown() override {
+        ModalRunnerSetzen(nullptr);
+        EXPECT_TRUE(m_schritte->empty()) << "a scripted window was not shown";
+        m_dateien.reset();
+        SettingsTest::TearDown();
+    }
+    void Bedienen(std::initializer_list<Schritt> schritte) {
+        m_schritte = std::make_shared<std::deque<Schritt>>(schritte);
+        ModalRunnerSetzen([q = m_schritte](QDialog& d) {
+            if (q->empty()) {
+                ADD_FAILURE() << "unscripted window " << d.windowTitle().toStdString();
+                return int(QDialog::Rejected);
+            }
+            const Schritt schritt = q->front();
+            q->pop_front();
+            d.show();
+            d.activateWindow();
+            QApplication::setActiveWindow(&d);
+            schritt(d);
+            d.hide();
+            return d.result();
+        });
+    }
+
+    static void Fach(const char* kurz, const char* lang, int stunden = 0) {
+        tRecSeFach f;
+        f.fKurzform = kurz;
+        f.fLangform = lang;
+        f.fStunden = stunden;
+        FaecherDatei->DatensatzNeu(f);
+    }
+    static void Kurs(const char* kurz, const char* fach, const char* leiter = "") {
+        tRecSeKurs k;
+        k.kKurzform = kurz;
+        k.kLangform = QString::fromUtf8(kurz) + QStringLiteral(" lang");
+        k.kFach = fach;
+        k.kKursleiter = leiter;
+        KurseDatei->DatensatzNeu(k);
+    }
+    static void Lehrer(const char* kurz) {
+        tRecSeLehrer l;
+        l.lKurzform = kurz;
+        l.lLangform = QString::fromUtf8(kurz);
+        LehrerDatei->DatensatzNeu(l);
+    }
+    // A student with the given subject in slot 1 and course in slot 1.
+    static void Schueler(const char* nachname, const char* fach, const char* kurs = "", const char* klasse = "") {
+        const QString id = SchuelerDatei->ErzeugeSchuelerId();
+        SchuelerDatei->DatensatzNeu(id, QString::fromUtf8(nachname), QStringLiteral("Vorname"),
+                                    QStringLiteral("01.01.2008"));
+        int nr = 1;
+        while (nr < SchuelerDatei->Arr.AnzSchueler && (*SchuelerDatei->Arr.Schueler)[nr].sId != id)
+            ++nr;
+        tRecSeSchueler s = (*SchuelerDatei->Arr.Schueler)[nr];
+        s.sFach[1] = fach;
+        s.sKurs[1] = kurs;
+        s.sKlasse = klasse;
+        SchuelerDatei->DatensatzSpeichern(s);
+    }
+
+    static void Klick(QAbstractButton* knopf) {
+        ASSERT_TRUE(knopf->isEnabled()) << knopf->objectName().toStdString();
+        knopf->click();
+    }
+    static void Tippen(QLineEdit* feld, const QString& text, bool ersetzen = true) {
+        feld->setFocus();
+        if (ersetzen)
+            feld->selectAll();
+        QTest::keyClicks(feld, text);
+    }
+    static void Tippen(QSpinBox* feld, const QString& text) {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+    }
+    static void ZeileWaehlen(TSeGrid* grid, int zeile) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(0, zeile).ToQRect().center());
+    }
+    static QStringList Spalte(TSeGrid* grid, int spalte) {
+        QStringList s;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            s.append(grid->Cells(spalte, r));
+        return s;
+    }
+
+    ScopedDialogs boxen;
+    std::shared_ptr<std::deque<Schritt>> m_schritte = std::make_shared<std::deque<Schritt>>();
+
+private:
+    std::unique_ptr<ScopedYearGroupFiles> m_dateien;
+};
