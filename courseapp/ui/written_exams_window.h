@@ -1,0 +1,59 @@
+#pragma once
+
+#include "coursedata/record_arrays.h"
+#include "foundation/ui/form_basis.h"
+
+#include <QDialog>
+#include <QList>
+
+class QMenuBar;
+class QPushButton;
+class TSeGrid;
+
+// "Prüfungsfächer und Noten eintragen (schriftliche Prüfung)": the four written
+// examination subjects, year marks and examination marks of the examination
+// students, typed with single keys column by column. Entries live in the grid until
+// they are saved into the students table.
+class TFormSchuelerPrNotenEintragen : public TFormBasis<QDialog> {
+    Q_OBJECT
+public:
+    explicit TFormSchuelerPrNotenEintragen(int aArt, QWidget* parent = nullptr);
+    ~TFormSchuelerPrNotenEintragen() override;
+
+    QMenuBar* MainMenu;
+    QPushButton* ButtonBeenden;
+    QPushButton* ButtonSpeichern;
+    TSeGrid* GridSchueler;
+
+    // Copies, checks, lists, shows and prefills; false when the window must not open.
+    bool Vorbereiten();
+    void Anzeigen();
+    // "Speichern": asks "Daten werden gespeichert." first; false when cancelled.
+    bool SpeichernKlick();
+    bool Geaendert() const { return FGeaendert; }
+    int Sortierung() const { return FSortierung; }
+    const QList<int>& Liste() const { return FListe; }
+
+protected:
+    bool SchliessenErlaubt() override;
+
+private:
+    void Schreiben();
+    void Vorbelegen();
+    void TasteGedrueckt(int& aKey);
+    void MausGedrueckt(int aX, int aY);
+    void MausBewegt(int aX, int aY);
+    void ZeileTiefer();
+
+    int FArt;
+    int FSortierung = 3;
+    TClassSchueler Schueler;
+    TClassFaecher Faecher;
+    TClassKlassen Klassen;
+    QList<int> FListe;
+    bool FGeaendert = false;
+    int FMausZeile = -1;
+};
+
+// The entry of the main window: aArt 9 or 10.
+void SchrPruefungenEintragenAufrufen(int aArt);
