@@ -1,6 +1,8 @@
 #include "foundation/mem_table_json.h"
 
 #include "foundation/error.h"
+#include "foundation/mem_table_json_stream.h"
+#include "foundation/mem_table_json_values.h"
 #include "foundation/ordered_json.h"
 
 #include <QFile>
@@ -8,17 +10,15 @@
 #include <QSaveFile>
 
 #include <cstdio>
-#include <limits>
 
 namespace MemTableJson {
+
+using namespace Values;
 
 namespace {
 
 constexpr int kStorageVersion = 16;
 constexpr std::int64_t kMsecsPerHour = 60 * 60 * 1000;
-// The largest year-group table is well below a megabyte; a text larger than
-// this is no table of ours.
-constexpr std::int64_t kMaxTextBytes = 64 * 1024 * 1024;
 
 const char kBom[] = "\xEF\xBB\xBF";
 
@@ -79,170 +79,6 @@ void writeValue(JsonWriter& w, const MemValue& value, FieldKind kind)
 }
 
 // ------------------------------------------------------------ reading
-
-[[noreturn]] void damaged(const QString& what)
-{
-    throw Fehler(QStringLiteral("Die Tabellendaten sind ungültig: %1.").arg(what));
-}
-
-const JsonValue& member(const JsonValue& object, const char* name, JsonValue::Type type, const QString& where)
-{
-    const JsonValue& v = object.value(QString::fromLatin1(name));
-    if (!v.isNull() && v.type() != type)
-        damaged(QStringLiteral("\"%1\" %2 hat den falschen Typ").arg(QLatin1String(name), where));
-    return v;
-}
-
-bool allDigits(const QString& text, qsizetype from, qsizetype to)
-{
-    for (qsizetype i = from; i < to; ++i) {
-        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
-// "yyyyMMdd"; false when the text has another form. An impossible day is damage.
-bool parseStoredDate(const QString& text, MemValue& out)
-{
-    if (text.size() != 8 || !allDigits(text, 0, 8))
-        return false;
-    const QDate date(text.left(4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
-    if (!date.isValid())
-        damaged(QStringLiteral("das Datum \"%1\" gibt es nicht").arg(text));
-    out = MemValue::fromDate(date);
-    return true;
-}
-
-// "hhmmss.zzz", hours of two or more digits, "-" in front of a negative time;
-// fewer than three digits of milliseconds are tenths or hundredths.
-bool parseStoredTime(const QString& text, MemValue& out)
-{
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    const qsizetype start = negative ? 1 : 0;
-    qsizetype point = text.indexOf(QLatin1Char('.'), start);
-    if (point < 0)
-        point = text.size();
-    const qsizetype digits = point - start;
-    const qsizetype fraction = text.size() - point - 1;
-    if (digits < 6 || digits > 9 || !allDigits(text, start, point))
-        return false;
-    if (point < text.size() && (fraction < 1 || fraction > 3 || !allDigits(text, point + 1, text.size())))
-        return false;
-    const std::int64_t hours = text.mid(start, digits - 4).toLongLong();
-    const int minutes = text.mid(point - 4, 2).toInt();
-    const int seconds = text.mid(point - 2, 2).toInt();
-    int millis = 0;
-    if (point < text.size()) {
-        millis = text.mid(point + 1).toInt();
-        for (qsizetype i = fraction; i < 3; ++i)
-            millis *= 10;
-    }
-    if (minutes > 59 || seconds > 59)
-        damaged(QStringLiteral("die Uhrzeit \"%1\" gibt es nicht").arg(text));
-    std::int64_t total = hours * kMsecsPerHour + minutes * 60000 + seconds * 1000 + millis;
-    if (total > std::numeric_limits<int>::max())
-        damaged(QStringLiteral("die Uhrzeit \"%1\" liegt außerhalb des Wertebereichs").arg(text));
-    out = MemValue::fromTimeMs(static_cast<int>(negative ? -total : total));
-    return true;
-}
-
-// A JSON scalar as the closest cell value; the table converts it to the column's kind.
-MemValue scalarValue(const JsonValue& v)
-{
-    switch (v.type()) {
-    case JsonValue::Type::Null:
-        return MemValue();
-    case JsonValue::Type::Bool:
-        return MemValue::fromBool(v.toBool());
-    case JsonValue::Type::Integer:
-    case JsonValue::Type::Double: {
-        const std::int64_t n = v.toInt64(std::numeric_limits<std::int64_t>::max());
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
-            return MemValue::fromInt(static_cast<int>(n));
-        // A fraction or a number beyond 32 bits: as text, so that a text column keeps
-        // it and a number column refuses it.
-        JsonWriter w;
-        w.value(v);
-        return MemValue::fromText(QString::fromLatin1(w.text()));
-    }
-    case JsonValue::Type::String:
-        return MemValue::fromText(v.toString());
-    case JsonValue::Type::Array:
-    case JsonValue::Type::Object:
-        break;
-    }
-    return MemValue::fromText(QString::fromUtf8(v.toJson()));
-}
-
-struct ReadColumn {
-    QString name;
-    FieldKind kind = FieldKind::WideString;
-    bool known = true;
-};
-
-MemValue cellValue(const JsonValue& v, const ReadColumn& column)
-{
-    if (v.isNull())
-        return MemValue();
-    if (!column.known)
-        return scalarValue(v);
-    if (v.isArray() || v.isObject())
-        damaged(QStringLiteral("der Wert der Spalte \"%1\" ist kein einfacher Wert").arg(column.name));
-    MemValue value;
-    if (v.isString()) {
-        const QString text = v.toString();
-        if (column.kind == FieldKind::Date || column.kind == FieldKind::Time) {
-            if (text.isEmpty())
-                return MemValue();
-            const bool stored = column.kind == FieldKind::Date ? parseStoredDate(text, value)
-                                                                : parseStoredTime(text, value);
-            if (stored)
-                return value;
-        }
-        value = MemValue::fromText(text);
-    } else {
-        value = scalarValue(v);
-    }
-    // The table keeps any 32-bit number; a small-integer column may hold only 16 bits.
-    if (column.kind == FieldKind::Int16) {
-        value = value.convertedTo(FieldKind::Int16);
-        if (value.toInt() < -32768 || value.toInt() > 32767)
-            damaged(QStringLiteral("der Wert %1 liegt außerhalb des Wertebereichs").arg(value.toInt()));
-    }
-    return value;
-}
-
-void readColumns(const JsonValue& columnList, MemTable& table, std::vector<ReadColumn>& columns)
-{
-    for (int i = 0; i < columnList.size(); ++i) {
-        const JsonValue& c = columnList.at(i);
-        const QString where = QStringLiteral("der Spalte %1").arg(i + 1);
-        if (!c.isObject())
-            damaged(QStringLiteral("die Spalte %1 ist kein Objekt").arg(i + 1));
-        ReadColumn column;
-        const JsonValue& name = member(c, "Name", JsonValue::Type::String, where);
-        column.name = name.isNull() ? QStringLiteral("Column") : name.toString();
-        const JsonValue& dataType = member(c, "DataType", JsonValue::Type::String, where);
-        column.known = fieldKindFromName(dataType.toString(), column.kind);
-        if (!column.known)
-            column.kind = FieldKind::WideString;
-        int size = 0;
-        const JsonValue& sizeValue = c.value(u"Size");
-        if (!sizeValue.isNull()) {
-            if (!sizeValue.isNumber())
-                damaged(QStringLiteral("\"Size\" %1 hat den falschen Typ").arg(where));
-            const std::int64_t n = sizeValue.toInt64(0);
-            size = n > 0 && n <= std::numeric_limits<int>::max() ? static_cast<int>(n) : 0;
-        }
-        // A kind we do not know keeps its values uncut as text.
-        if (!column.known)
-            size = 0;
-        const JsonValue& allowNull = member(c, "AllowNull", JsonValue::Type::Bool, where);
-        table.addColumn(column.name, column.kind, size, !allowNull.toBool(false));
-        columns.push_back(column);
-    }
-}
 
 void readRows(const JsonValue& rowList, MemTable& table, const std::vector<ReadColumn>& columns)
 {
@@ -386,6 +222,15 @@ void SaveToFile(const MemTable& table, const QString& fileName)
 }
 
 MemTable LoadFromStream(const QByteArray& text)
+{
+    if (std::optional<MemTable> table = LoadStreaming(text))
+        return std::move(*table);
+    // Damaged text, or a layout the one pass leaves alone: the tree reader reads it,
+    // or names the fault.
+    return LoadThroughTree(text);
+}
+
+MemTable LoadThroughTree(const QByteArray& text)
 {
     JsonValue::Limits limits;
     limits.maxBytes = kMaxTextBytes;

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+
 // The JSON text in which a memory table is stored (the year group's table
 // members, the teachers exchange file): envelope "FDBS" with version 16, one
 // manager holding one table, its columns and its rows. Compact UTF-8; every
@@ -17,6 +19,10 @@
 // nothing else is thrown.
 namespace MemTableJson {
 
+// The largest year-group table is well below a megabyte; a text larger than this is
+// no table of ours.
+constexpr std::int64_t kMaxTextBytes = 64 * 1024 * 1024;
+
 // The member text of a table written into a stream: no byte-order mark.
 QByteArray SaveToStream(const MemTable& table);
 
@@ -24,8 +30,15 @@ QByteArray SaveToStream(const MemTable& table);
 // Throws Fehler when the file cannot be written.
 void SaveToFile(const MemTable& table, const QString& fileName);
 
-// A fresh table from member text. Throws Fehler.
+// A fresh table from member text. Throws Fehler. The text is read in one pass
+// (LoadStreaming, foundation/mem_table_json_stream.h); damaged text and layouts
+// that pass leaves alone go to LoadThroughTree, which gives the same table and
+// names every fault.
 MemTable LoadFromStream(const QByteArray& text);
+
+// The reader through a JsonValue tree of the whole text: simple and complete, but
+// with one heap object per value. Throws Fehler.
+MemTable LoadThroughTree(const QByteArray& text);
 
 // A fresh table from a file. Throws Fehler when the file cannot be read or its
 // text is not a table.

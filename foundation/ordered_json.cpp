@@ -1,6 +1,7 @@
 #include "foundation/ordered_json.h"
 
 #include "foundation/error.h"
+#include "foundation/json_cursor.h"
 
 #include <QLocale>
 
@@ -164,315 +165,57 @@ QByteArray JsonValue::toJson() const
 
 // ---------------------------------------------------------------- parser
 
+// Builds the tree of the value at a cursor; the grammar and its faults are the cursor's.
 class JsonParser {
 public:
-    JsonParser(const QByteArray& text, const JsonValue::Limits& limits)
-        : m_begin(text.constData()), m_p(text.constData()), m_end(text.constData() + text.size()), m_limits(limits)
+    static void read(JsonCursor& cursor, JsonValue& out)
     {
-    }
-
-    JsonValue parseDocument()
-    {
-        if (m_end - m_p >= 3 && static_cast<unsigned char>(m_p[0]) == 0xEF
-            && static_cast<unsigned char>(m_p[1]) == 0xBB && static_cast<unsigned char>(m_p[2]) == 0xBF)
-            m_p += 3;
-        skipBlanks();
-        if (m_p == m_end)
-            fail(QStringLiteral("der Text ist leer"));
-        JsonValue result;
-        parseValue(result, 0);
-        skipBlanks();
-        if (m_p != m_end)
-            fail(QStringLiteral("weiterer Text nach dem Ende der Daten"));
-        return result;
-    }
-
-private:
-    [[noreturn]] void fail(const QString& what) const
-    {
-        int line = 1;
-        int column = 1;
-        for (const char* q = m_begin; q < m_p && q < m_end; ++q) {
-            if (*q == '\n') {
-                ++line;
-                column = 1;
-            } else if ((static_cast<unsigned char>(*q) & 0xC0) != 0x80) {
-                ++column;
+        using Token = JsonCursor::Token;
+        switch (cursor.peek()) {
+        case Token::Object:
+            out = JsonValue::object();
+            cursor.beginObject();
+            while (cursor.nextMember()) {
+                out.m_keys.push_back(cursor.name());
+                out.m_items.emplace_back();
+                read(cursor, out.m_items.back());
             }
-        }
-        throw Fehler(QStringLiteral("Die JSON-Daten sind ungültig (Zeile %1, Spalte %2): %3.")
-                         .arg(line)
-                         .arg(column)
-                         .arg(what));
-    }
-
-    [[noreturn]] void failUnexpected() const
-    {
-        if (m_p >= m_end)
-            fail(QStringLiteral("unerwartetes Ende der Daten"));
-        const unsigned char c = static_cast<unsigned char>(*m_p);
-        if (c >= 0x20 && c < 0x7F)
-            fail(QStringLiteral("unerwartetes Zeichen \"%1\"").arg(QChar(c)));
-        fail(QStringLiteral("unerwartetes Zeichen (Byte %1)").arg(c, 2, 16, QChar('0')).toUpper());
-    }
-
-    void skipBlanks()
-    {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
-            ++m_p;
-    }
-
-    void expectWord(const char* word)
-    {
-        for (const char* w = word; *w; ++w, ++m_p) {
-            if (m_p >= m_end || *m_p != *w)
-                failUnexpected();
-        }
-    }
-
-    void parseValue(JsonValue& out, int depth)
-    {
-        if (m_p >= m_end)
-            failUnexpected();
-        switch (*m_p) {
-        case '{':
-            parseObject(out, depth + 1);
             return;
-        case '[':
-            parseArray(out, depth + 1);
+        case Token::Array:
+            out = JsonValue::array();
+            cursor.beginArray();
+            while (cursor.nextElement()) {
+                out.m_items.emplace_back();
+                read(cursor, out.m_items.back());
+            }
             return;
-        case '"':
+        case Token::String:
             out.m_type = JsonValue::Type::String;
-            out.m_string = parseString();
+            out.m_string = cursor.readString();
             return;
-        case 't':
-            expectWord("true");
-            out = JsonValue(true);
+        case Token::Number: {
+            const JsonCursor::Number n = cursor.readNumber();
+            out = n.integer ? JsonValue(n.whole) : JsonValue(n.real);
             return;
-        case 'f':
-            expectWord("false");
-            out = JsonValue(false);
+        }
+        case Token::True:
+        case Token::False:
+            out = JsonValue(cursor.readBoolean());
             return;
-        case 'n':
-            expectWord("null");
+        case Token::Null:
+            cursor.readNull();
             out = JsonValue();
             return;
-        default:
-            if (*m_p == '-' || (*m_p >= '0' && *m_p <= '9')) {
-                parseNumber(out);
-                return;
-            }
-            failUnexpected();
         }
     }
-
-    void checkDepth(int depth) const
-    {
-        if (depth > m_limits.maxDepth)
-            fail(QStringLiteral("zu tief verschachtelt"));
-    }
-
-    void parseObject(JsonValue& out, int depth)
-    {
-        checkDepth(depth);
-        out = JsonValue::object();
-        ++m_p;
-        skipBlanks();
-        if (m_p < m_end && *m_p == '}') {
-            ++m_p;
-            return;
-        }
-        for (;;) {
-            if (m_p >= m_end || *m_p != '"')
-                failUnexpected();
-            out.m_keys.push_back(parseString());
-            skipBlanks();
-            if (m_p >= m_end || *m_p != ':')
-                failUnexpected();
-            ++m_p;
-            skipBlanks();
-            out.m_items.emplace_back();
-            parseValue(out.m_items.back(), depth);
-            skipBlanks();
-            if (m_p < m_end && *m_p == ',') {
-                ++m_p;
-                skipBlanks();
-                continue;
-            }
-            if (m_p < m_end && *m_p == '}') {
-                ++m_p;
-                return;
-            }
-            failUnexpected();
-        }
-    }
-
-    void parseArray(JsonValue& out, int depth)
-    {
-        checkDepth(depth);
-        out = JsonValue::array();
-        ++m_p;
-        skipBlanks();
-        if (m_p < m_end && *m_p == ']') {
-            ++m_p;
-            return;
-        }
-        for (;;) {
-            out.m_items.emplace_back();
-            parseValue(out.m_items.back(), depth);
-            skipBlanks();
-            if (m_p < m_end && *m_p == ',') {
-                ++m_p;
-                skipBlanks();
-                continue;
-            }
-            if (m_p < m_end && *m_p == ']') {
-                ++m_p;
-                return;
-            }
-            failUnexpected();
-        }
-    }
-
-    static int hexDigit(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
-
-    // Invalid UTF-8 inside a string becomes U+FFFD (QString::fromUtf8), as the
-    // platform's decoder does; the structure around it stays strict.
-    QString parseString()
-    {
-        ++m_p;  // opening quote
-        const char* run = m_p;
-        QString result;
-        bool escaped = false;
-        for (;;) {
-            if (m_p >= m_end)
-                fail(QStringLiteral("Zeichenkette ohne Ende"));
-            const unsigned char c = static_cast<unsigned char>(*m_p);
-            if (c == '"') {
-                if (!escaped) {
-                    result = QString::fromUtf8(run, m_p - run);
-                } else if (m_p > run) {
-                    result.append(QString::fromUtf8(run, m_p - run));
-                }
-                ++m_p;
-                return result;
-            }
-            if (c < 0x20)
-                fail(QStringLiteral("Steuerzeichen in einer Zeichenkette"));
-            if (c != '\\') {
-                ++m_p;
-                continue;
-            }
-            if (m_p > run)
-                result.append(QString::fromUtf8(run, m_p - run));
-            escaped = true;
-            ++m_p;
-            if (m_p >= m_end)
-                fail(QStringLiteral("Zeichenkette ohne Ende"));
-            switch (*m_p) {
-            case '"': result.append(QChar('"')); break;
-            case '\\': result.append(QChar('\\')); break;
-            case '/': result.append(QChar('/')); break;
-            case 'b': result.append(QChar(0x08)); break;
-            case 'f': result.append(QChar(0x0C)); break;
-            case 'n': result.append(QChar(0x0A)); break;
-            case 'r': result.append(QChar(0x0D)); break;
-            case 't': result.append(QChar(0x09)); break;
-            case 'u': {
-                if (m_end - m_p < 5)
-                    fail(QStringLiteral("ungültige Escape-Folge"));
-                int code = 0;
-                for (int i = 1; i <= 4; ++i) {
-                    const int d = hexDigit(m_p[i]);
-                    if (d < 0)
-                        fail(QStringLiteral("ungültige Escape-Folge"));
-                    code = code * 16 + d;
-                }
-                // Surrogates are kept as they come: a pair forms its character in
-                // UTF-16, an unpaired one is left for the writer to replace.
-                result.append(QChar(static_cast<char16_t>(code)));
-                m_p += 4;
-                break;
-            }
-            default:
-                fail(QStringLiteral("ungültige Escape-Folge"));
-            }
-            ++m_p;
-            run = m_p;
-        }
-    }
-
-    void parseNumber(JsonValue& out)
-    {
-        const char* start = m_p;
-        bool whole = true;
-        if (*m_p == '-')
-            ++m_p;
-        if (m_p >= m_end || *m_p < '0' || *m_p > '9')
-            fail(QStringLiteral("ungültige Zahl"));
-        if (*m_p == '0') {
-            ++m_p;
-        } else {
-            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
-                ++m_p;
-        }
-        if (m_p < m_end && *m_p == '.') {
-            whole = false;
-            ++m_p;
-            if (m_p >= m_end || *m_p < '0' || *m_p > '9')
-                fail(QStringLiteral("ungültige Zahl"));
-            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
-                ++m_p;
-        }
-        if (m_p < m_end && (*m_p == 'e' || *m_p == 'E')) {
-            whole = false;
-            ++m_p;
-            if (m_p < m_end && (*m_p == '+' || *m_p == '-'))
-                ++m_p;
-            if (m_p >= m_end || *m_p < '0' || *m_p > '9')
-                fail(QStringLiteral("ungültige Zahl"));
-            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
-                ++m_p;
-        }
-        if (whole) {
-            std::int64_t value = 0;
-            const auto r = std::from_chars(start, m_p, value);
-            if (r.ec == std::errc() && r.ptr == m_p) {
-                out = JsonValue(value);
-                return;
-            }
-        }
-        double value = 0.0;
-        const auto r = std::from_chars(start, m_p, value);
-        if (r.ec == std::errc::result_out_of_range) {
-            // Underflow reads as zero; only a number too large for a double is refused.
-            const char* exponent = start;
-            while (exponent < m_p && *exponent != 'e' && *exponent != 'E')
-                ++exponent;
-            const bool tiny = exponent < m_p && exponent[1] == '-';
-            if (!tiny)
-                fail(QStringLiteral("Zahl außerhalb des Wertebereichs"));
-            value = 0.0;
-        } else if (r.ec != std::errc() || r.ptr != m_p) {
-            fail(QStringLiteral("ungültige Zahl"));
-        }
-        out = JsonValue(value);
-    }
-
-    const char* m_begin;
-    const char* m_p;
-    const char* m_end;
-    JsonValue::Limits m_limits;
 };
+
+JsonValue JsonValue::read(JsonCursor& cursor)
+{
+    JsonValue result;
+    JsonParser::read(cursor, result);
+    return result;
+}
 
 JsonValue JsonValue::parse(const QByteArray& utf8)
 {
@@ -481,12 +224,11 @@ JsonValue JsonValue::parse(const QByteArray& utf8)
 
 JsonValue JsonValue::parse(const QByteArray& utf8, const Limits& limits)
 {
-    if (utf8.size() > limits.maxBytes)
-        throw Fehler(QStringLiteral("Die JSON-Daten sind zu groß (%1 Bytes, höchstens %2 Bytes).")
-                         .arg(utf8.size())
-                         .arg(limits.maxBytes));
-    JsonParser parser(utf8, limits);
-    return parser.parseDocument();
+    JsonCursor cursor(utf8, limits);
+    cursor.beginDocument();
+    JsonValue result = read(cursor);
+    cursor.endDocument();
+    return result;
 }
 
 // ---------------------------------------------------------------- writer

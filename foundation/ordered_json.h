@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+class JsonCursor;
+
 // A small JSON value whose objects keep their members in file order. QJsonObject
 // sorts its members, so it cannot write the suite's files whose member order is
 // fixed (roles, users, sign-in token, table members).
@@ -100,6 +102,8 @@ public:
     };
     static JsonValue parse(const QByteArray& utf8);
     static JsonValue parse(const QByteArray& utf8, const Limits& limits);
+    // The value at the cursor (foundation/json_cursor.h), read to its end.
+    static JsonValue read(JsonCursor& cursor);
 
     // Compact text (no blanks, no line breaks) in the default write options.
     QByteArray toJson() const;

@@ -1,0 +1,36 @@
+#include "courseapp/ui/dialog_hooks.h"
+
+#include "coursedata/student_selection.h"
+#include "coursedata/year_group_open_save.h"
+#include "foundation/string_list.h"
+#include "foundation/ui/choice_dialogs.h"
+#include "foundation/ui/password_dialogs.h"
+#include "foundation/ui/question_boxes.h"
+
+namespace {
+
+// The two-list choice with unsorted lists: the selection keeps the order in which
+// the user moved the entries.
+bool AuswahlListenZeigen(QStringList& aNichtGewaehlt, QStringList& aGewaehlt, const QString& aTitel) {
+    TStringList quelle(aNichtGewaehlt);
+    TStringList ziel(aGewaehlt);
+    if (!AuswahlDlgZeigen(quelle, ziel, aTitel))
+        return false;
+    aNichtGewaehlt = quelle.Texte();
+    aGewaehlt = ziel.Texte();
+    return true;
+}
+
+} // namespace
+
+void DialogHooksInstallieren() {
+    FrageBoxHook = FrageBoxZeigen;
+    AuswahlListenHook = AuswahlListenZeigen;
+    PasswortAendernHook = PasswortAendernAbfragen;
+}
+
+void DialogHooksEntfernen() {
+    FrageBoxHook = nullptr;
+    AuswahlListenHook = nullptr;
+    PasswortAendernHook = nullptr;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// The course data ask through hooks for the shared dialogs they cannot show
+// themselves: the question box and the two-list choice of the student selection,
+// and the change-password dialog of the year-group password. Start-up installs
+// the real dialogs; shut-down (and a test) removes them again.
+void DialogHooksInstallieren();
+void DialogHooksEntfernen();
