@@ -1,5 +1,8 @@
 #include "courseapp/ui/dialog_hooks.h"
 
+#include "blocking/engine_edits.h"
+#include "blocking/ui/blocking_window.h"
+#include "courseapp/ui/settings_dialog.h"
 #include "coursedata/student_selection.h"
 #include "coursedata/year_group_open_save.h"
 #include "foundation/string_list.h"
@@ -27,10 +30,14 @@ void DialogHooksInstallieren() {
     FrageBoxHook = FrageBoxZeigen;
     AuswahlListenHook = AuswahlListenZeigen;
     PasswortAendernHook = PasswortAendernAbfragen;
+    AuswahlDlgZeigenHook = AuswahlListenZeigen;
+    EinstellungenBearbeitenHook = EinstellungenBearbeiten;
 }
 
 void DialogHooksEntfernen() {
     FrageBoxHook = nullptr;
     AuswahlListenHook = nullptr;
     PasswortAendernHook = nullptr;
+    AuswahlDlgZeigenHook = nullptr;
+    EinstellungenBearbeitenHook = nullptr;
 }

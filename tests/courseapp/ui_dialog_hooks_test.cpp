@@ -1,5 +1,7 @@
 #include "courseapp/ui/dialog_hooks.h"
 
+#include "blocking/engine_edits.h"
+#include "blocking/ui/blocking_window.h"
 #include "coursedata/student_selection.h"
 #include "coursedata/year_group_open_save.h"
 #include "foundation/ui/modal_exec.h"
@@ -216,3 +218,22 @@ TEST_F(DialogHooks, YearGroupPasswordIsSetInTheRealChangePasswordDialog) {
     EXPECT_EQ(passwort, QStringLiteral("Jahrgang10a"));
     EXPECT_EQ(boxen->shownTexts(), QStringList{"Passwort zu kurz (mind. 8 Zeichen)."});
 }
+
+namespace {
+
+TEST_F(DialogHooks, BlockingSelectionsGoThroughTheRealTwoListChoice) {
+    Bedienen({Auswaehlen({"D", "M"}, {"E"}, {"M"}, "IncludeBtn")});
+    ASSERT_TRUE(AuswahlDlgZeigenHook);
+    QStringList quelle{QStringLiteral("D"), QStringLiteral("M")};
+    QStringList ziel{QStringLiteral("E")};
+    ASSERT_TRUE(AuswahlDlgZeigenHook(quelle, ziel, QStringLiteral("Auswahl...")));
+    EXPECT_EQ(quelle, QStringList{QStringLiteral("D")});
+    EXPECT_EQ(ziel, (QStringList{QStringLiteral("E"), QStringLiteral("M")}));
+    ASSERT_TRUE(EinstellungenBearbeitenHook);
+
+    DialogHooksEntfernen();
+    EXPECT_FALSE(AuswahlDlgZeigenHook);
+    EXPECT_FALSE(EinstellungenBearbeitenHook);
+}
+
+} // namespace
