@@ -5,6 +5,7 @@
 #include "foundation/ui/se_grid.h"
 #include "tests/courseapp/settings_fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QAbstractButton>
@@ -31,27 +32,11 @@ protected:
     }
     void TearDown() override {
         ModalRunnerSetzen(nullptr);
-        EXPECT_TRUE(m_schritte->empty()) << "a scripted window was not shown";
+        EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
         m_dateien.reset();
         SettingsTest::TearDown();
     }
-    void Bedienen(std::initializer_list<Schritt> schritte) {
-        m_schritte = std::make_shared<std::deque<Schritt>>(schritte);
-        ModalRunnerSetzen([q = m_schritte](QDialog& d) {
-            if (q->empty()) {
-                ADD_FAILURE() << "unscripted window " << d.windowTitle().toStdString();
-                return int(QDialog::Rejected);
-            }
-            const Schritt schritt = q->front();
-            q->pop_front();
-            d.show();
-            d.activateWindow();
-            QApplication::setActiveWindow(&d);
-            schritt(d);
-            d.hide();
-            return d.result();
-        });
-    }
+    void Bedienen(std::initializer_list<Schritt> schritte) { m_fenster.script(schritte); }
 
     static void Fach(const char* kurz, const char* lang, int stunden = 0) {
         tRecSeFach f;
@@ -115,7 +100,7 @@ protected:
     }
 
     ScopedDialogs boxen;
-    std::shared_ptr<std::deque<Schritt>> m_schritte = std::make_shared<std::deque<Schritt>>();
+    ScriptedWindows m_fenster{ScriptedWindows::Options{false, true, false}};
 
 private:
     std::unique_ptr<ScopedYearGroupFiles> m_dateien;

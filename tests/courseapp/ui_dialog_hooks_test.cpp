@@ -7,6 +7,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QCheckBox>
@@ -43,7 +44,7 @@ protected:
     void TearDown() override {
         DialogHooksEntfernen();
         ModalRunnerSetzen(nullptr);
-        EXPECT_TRUE(m_schritte->empty()) << "a scripted window was not shown";
+        EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
         m_dateien.reset();
         ProgramFolderTest::TearDown();
     }
@@ -57,26 +58,10 @@ protected:
         arr.AnzSchueler = std::max(arr.AnzSchueler, i);
     }
 
-    void Bedienen(std::initializer_list<Schritt> schritte) {
-        m_schritte = std::make_shared<std::deque<Schritt>>(schritte);
-        ModalRunnerSetzen([q = m_schritte](QDialog& d) {
-            if (q->empty()) {
-                ADD_FAILURE() << "unscripted window " << d.windowTitle().toStdString();
-                return int(QDialog::Rejected);
-            }
-            const Schritt schritt = q->front();
-            q->pop_front();
-            d.show();
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            schritt(d);
-            d.hide();
-            return d.result();
-        });
-    }
+    void Bedienen(std::initializer_list<Schritt> schritte) { m_fenster.script(schritte); }
 
     TMemIniFile ini;
-    std::shared_ptr<std::deque<Schritt>> m_schritte = std::make_shared<std::deque<Schritt>>();
+    ScriptedWindows m_fenster;
 
 private:
     std::unique_ptr<ScopedYearGroupFiles> m_dateien;

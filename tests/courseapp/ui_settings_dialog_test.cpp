@@ -4,6 +4,7 @@
 #include "foundation/ui/uni_grid.h"
 #include "tests/courseapp/settings_fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QCheckBox>
@@ -40,28 +41,14 @@ protected:
     }
     void TearDown() override {
         ModalRunnerSetzen(nullptr);
-        EXPECT_TRUE(m_schritte->empty()) << "a scripted window was not shown";
+        EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
         m_dateien.reset();
         SettingsTest::TearDown();
     }
     // Each modal window that opens, also one opened from inside another, is shown
     // and driven by the next step.
-    void Bedienen(std::initializer_list<Schritt> schritte) {
-        m_schritte = std::make_shared<std::deque<Schritt>>(schritte);
-        ModalRunnerSetzen([q = m_schritte](QDialog& d) {
-            if (q->empty()) {
-                ADD_FAILURE() << "unscripted window " << d.windowTitle().toStdString();
-                return int(QDialog::Rejected);
-            }
-            const Schritt schritt = q->front();
-            q->pop_front();
-            d.show();
-            schritt(d);
-            d.hide();
-            return d.result();
-        });
-    }
-    std::shared_ptr<std::deque<Schritt>> m_schritte = std::make_shared<std::deque<Schritt>>();
+    void Bedienen(std::initializer_list<Schritt> schritte) { m_fenster.script(schritte); }
+    ScriptedWindows m_fenster{ScriptedWindows::Options{false, false, false}};
 
 private:
     std::unique_ptr<ScopedYearGroupFiles> m_dateien;

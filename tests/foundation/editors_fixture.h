@@ -4,6 +4,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -63,29 +64,12 @@ protected:
 
     void TearDown() override {
         ModalRunnerSetzen(nullptr);
-        EXPECT_TRUE(m_schritte->empty()) << "a scripted window was not shown";
+        EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
         EXPECT_EQ(boxen->pending(), 0) << "a scripted answer was not used";
         ProgramFolderTest::TearDown();
     }
 
-    void Bedienen(std::initializer_list<Schritt> schritte) {
-        m_schritte = std::make_shared<std::deque<Schritt>>(schritte);
-        ModalRunnerSetzen([q = m_schritte](QDialog& d) {
-            if (q->empty()) {
-                ADD_FAILURE() << "unscripted window " << d.windowTitle().toStdString();
-                return int(QDialog::Rejected);
-            }
-            const Schritt schritt = q->front();
-            q->pop_front();
-            d.show();
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            schritt(d);
-            const bool offen = d.isVisible();
-            d.hide();
-            return offen ? int(QDialog::Rejected) : d.result();
-        });
-    }
+    void Bedienen(std::initializer_list<Schritt> schritte) { m_fenster.script(schritte); }
 
     template <class T> static T* Kind(QDialog& d, const char* name) {
         T* w = d.findChild<T*>(QString::fromLatin1(name));
@@ -100,5 +84,5 @@ protected:
     ScopedDialogs boxen;
 
 private:
-    std::shared_ptr<std::deque<Schritt>> m_schritte = std::make_shared<std::deque<Schritt>>();
+    ScriptedWindows m_fenster{ScriptedWindows::Options{true, false, true}};
 };

@@ -7,6 +7,7 @@
 #include "foundation/ui/two_list_choice_dialog.h"
 #include "foundation/ui/uni_grid.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -31,28 +32,12 @@ protected:
     void TearDown() override {
         ModalRunnerSetzen(nullptr);
         AuswahlDialogErsatz() = {};
-        EXPECT_TRUE(m_schritte->empty()) << "a scripted window was not shown";
+        EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
     }
     // Each modal window that opens is shown and driven by the next step, which acts
     // as the user would; a window the step leaves open counts as closed by its box.
-    void Bedienen(std::initializer_list<Schritt> schritte) {
-        m_schritte = std::make_shared<std::deque<Schritt>>(schritte);
-        ModalRunnerSetzen([q = m_schritte](QDialog& d) {
-            if (q->empty()) {
-                ADD_FAILURE() << "unscripted window " << d.windowTitle().toStdString();
-                return int(QDialog::Rejected);
-            }
-            const Schritt schritt = q->front();
-            q->pop_front();
-            d.show();
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            schritt(d);
-            d.hide();
-            return d.result();
-        });
-    }
-    std::shared_ptr<std::deque<Schritt>> m_schritte = std::make_shared<std::deque<Schritt>>();
+    void Bedienen(std::initializer_list<Schritt> schritte) { m_fenster.script(schritte); }
+    ScriptedWindows m_fenster;
 };
 
 template <class T> T* Kind(QDialog& d, const char* name) {
