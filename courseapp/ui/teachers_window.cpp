@@ -1,0 +1,408 @@
+#include "courseapp/ui/teachers_window.h"
+
+#include "courseapp/core/year_group_globals.h"
+#include "courseapp/ui/edit_protocol.h"
+#include "coursedata/file_objects.h"
+#include "coursedata/short_form_renames.h"
+#include "foundation/dialogs.h"
+#include "foundation/mem_ini.h"
+#include "foundation/paths.h"
+#include "foundation/string_list.h"
+#include "foundation/ui/choice_dialogs.h"
+#include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/modal_exec.h"
+#include "foundation/ui/se_grid.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int FaecherProLehrer = 10;
+constexpr int FachLaenge = 5;
+
+template <typename W> W* Benannt(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QToolButton* Werkzeug(const QString& text, const QString& name, QWidget* parent) {
+    auto* b = Benannt(new QToolButton(parent), name);
+    b->setText(text);
+    b->setToolTip(text);
+    return b;
+}
+
+} // namespace
+
+TFormLehrer::TFormLehrer(QWidget* parent)
+    : TFormBasis<QDialog>(parent),
+      m_protokoll(new TBearbeitungsProtokoll(this, {QStringLiteral("Modus: Anzeige"), QStringLiteral("Modus: Eingabe"),
+                                                    QStringLiteral("Modus: Neu")})) {
+    setObjectName(QStringLiteral("FormLehrer"));
+    setWindowTitle(QStringLiteral("Lehrerdatei"));
+
+    MainMenu1 = Benannt(new QMenuBar(this), QStringLiteral("MainMenu1"));
+    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    MenuSpeichern = datei->addAction(QStringLiteral("Speichern"));
+    MenuBeenden = datei->addAction(QStringLiteral("&Beenden"));
+    QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
+    MenuKurzformAendern = bearbeiten->addAction(QStringLiteral("&Kurzform ändern"));
+    MenuLeeren = bearbeiten->addAction(QStringLiteral("Datei leeren"));
+    QMenu* export_ = MainMenu1->addMenu(QStringLiteral("&Export"));
+    MenuExport = export_->addAction(QStringLiteral("Export in Textdatei/Zwischenablage"));
+
+    SpeedButtonAendern = Werkzeug(QStringLiteral("Ändern"), QStringLiteral("SpeedButtonAendern"), this);
+    SpeedButtonNeu = Werkzeug(QStringLiteral("Neu"), QStringLiteral("SpeedButtonNeu"), this);
+    SpeedButtonLoeschen = Werkzeug(QStringLiteral("Löschen"), QStringLiteral("SpeedButtonLoeschen"), this);
+    SpeedButtonSpeichern = Werkzeug(QStringLiteral("Speichern"), QStringLiteral("SpeedButtonSpeichern"), this);
+    SpeedButtonAbbruch = Werkzeug(QStringLiteral("Abbruch"), QStringLiteral("SpeedButtonAbbruch"), this);
+    SpeedButtonHilfe = Werkzeug(QStringLiteral("Hilfe"), QStringLiteral("SpeedButtonHilfe"), this);
+    auto* werkzeuge = new QHBoxLayout;
+    for (QToolButton* b : {SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
+                           SpeedButtonAbbruch, SpeedButtonHilfe})
+        werkzeuge->addWidget(b);
+    werkzeuge->addStretch();
+
+    GridListe = Benannt(new TSeGrid(this), QStringLiteral("GridListe"));
+    GridListe->setMinimumWidth(220);
+    PageControl1 = Benannt(new QTabWidget(this), QStringLiteral("PageControl1"));
+    PageControl1->addTab(DetailsBauen(), QStringLiteral("Details"));
+    PageControl1->addTab(FaecherBauen(), QStringLiteral("Fächer"));
+
+    auto* mitte = new QHBoxLayout;
+    mitte->addWidget(GridListe);
+    mitte->addWidget(PageControl1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(MainMenu1);
+    layout->addLayout(werkzeuge);
+    layout->addLayout(mitte, 1);
+    layout->addWidget(m_protokoll->Statusleiste());
+
+    m_protokoll->MenueSetzen(MainMenu1);
+    m_protokoll->KnoepfeSetzen(SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
+                               SpeedButtonAbbruch);
+    m_protokoll->ListeSetzen(GridListe);
+    m_protokoll->KurzformSetzen(EditKurzform);
+    m_protokoll->Beobachten(EditKurzform);
+    m_protokoll->Beobachten(EditLangform);
+    // In the edit modes only "&Datei" stays usable, so the window can still be saved.
+    m_protokoll->OnModusGeaendert = [this](int) {
+        MenuSpeichern->setEnabled(true);
+        MenuBeenden->setEnabled(true);
+    };
+    EditKurzform->installEventFilter(this);
+
+    connect(MenuSpeichern, &QAction::triggered, this, &TFormLehrer::Speichern);
+    connect(MenuBeenden, &QAction::triggered, this, &QDialog::reject);
+    connect(MenuKurzformAendern, &QAction::triggered, this, &TFormLehrer::KurzformAendern);
+    connect(MenuLeeren, &QAction::triggered, this, &TFormLehrer::Leeren);
+    connect(MenuExport, &QAction::triggered, this, &TFormLehrer::Exportieren);
+    connect(SpeedButtonAendern, &QToolButton::clicked, this, &TFormLehrer::Aendern);
+    connect(SpeedButtonNeu, &QToolButton::clicked, this, &TFormLehrer::Neu);
+    connect(SpeedButtonLoeschen, &QToolButton::clicked, this, &TFormLehrer::Loeschen);
+    connect(SpeedButtonSpeichern, &QToolButton::clicked, this, &TFormLehrer::Speichern);
+    connect(SpeedButtonAbbruch, &QToolButton::clicked, this, &TFormLehrer::Abbruch);
+    for (int n = 1; n <= FaecherProLehrer; ++n)
+        connect(SpeedButtonFach[n], &QToolButton::clicked, this, [this, n] { FachWaehlen(n); });
+    GridListe->OnClick = [this] {
+        m_nr = m_lehrer.AnzLehrer == 0 ? 0 : GridListe->Row();
+        Anzeigen();
+    };
+
+    FormularEinrichten(460, 640);
+}
+
+TFormLehrer::~TFormLehrer() = default;
+
+QWidget* TFormLehrer::DetailsBauen() {
+    auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetDetails"));
+    auto* gruppe =
+        Benannt(new QGroupBox(QStringLiteral("Details des Lehrers"), seite), QStringLiteral("GroupBoxDetails"));
+    EditKurzform = Benannt(new QLineEdit(gruppe), QStringLiteral("EditKurzform"));
+    EditKurzform->setMaxLength(StrKurzLe::Capacity);
+    EditLangform = Benannt(new QLineEdit(gruppe), QStringLiteral("EditLangform"));
+    LabelKurse = Benannt(new QLabel(gruppe), QStringLiteral("LabelKurse"));
+    auto* form = new QFormLayout(gruppe);
+    form->addRow(QStringLiteral("Kurzform:"), EditKurzform);
+    form->addRow(QStringLiteral("Langform:"), EditLangform);
+    form->addRow(QStringLiteral("Kurse:"), LabelKurse);
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(gruppe);
+    layout->addStretch();
+    return seite;
+}
+
+QWidget* TFormLehrer::FaecherBauen() {
+    auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetFaecher"));
+    auto* gruppe =
+        Benannt(new QGroupBox(QStringLiteral("Fächer des Lehrers"), seite), QStringLiteral("GroupBoxFaecher"));
+    auto* raster = new QGridLayout(gruppe);
+    for (int n = 1; n <= FaecherProLehrer; ++n) {
+        EditFach[n] = Benannt(new QLineEdit(gruppe), QStringLiteral("EditFach%1").arg(n));
+        EditFach[n]->setReadOnly(true);
+        SpeedButtonFach[n] = Benannt(new QToolButton(gruppe), QStringLiteral("SpeedButtonFach%1").arg(n));
+        SpeedButtonFach[n]->setText(QStringLiteral("..."));
+        raster->addWidget(new QLabel(QStringLiteral("Fach %1:").arg(n), gruppe), n - 1, 0);
+        raster->addWidget(EditFach[n], n - 1, 1);
+        raster->addWidget(SpeedButtonFach[n], n - 1, 2);
+    }
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(gruppe);
+    layout->addStretch();
+    return seite;
+}
+
+void TFormLehrer::Vorbereiten(const QString& aLetzter) {
+    PageControl1->setCurrentIndex(0);
+    Auffrischen();
+    GridListe->SetColCount(2);
+    GridListe->SetFixedCols(0);
+    GridStilSetzen(GridListe);
+    GridListe->SetGitterHell(true);
+    GridFuellen(aLetzter);
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormLehrer::Auffrischen() {
+    FaecherDatei->InClassKopieren(m_faecher);
+    LehrerDatei->InClassKopieren(m_lehrer);
+    KurseDatei->InClassKopieren(m_kurse);
+}
+
+void TFormLehrer::GridFuellen(const QString& aKurzform) {
+    const int anz = m_lehrer.AnzLehrer;
+    GridListe->SetRowCount(anz == 0 ? 2 : anz + 1);
+    GridListe->SetFixedRows(1);
+    GridListe->ClearCells();
+    GridListe->SetCells(0, 0, QStringLiteral("Kurzf."));
+    GridListe->SetCells(1, 0, QStringLiteral("Langform"));
+    int zeile = 0;
+    for (int i = 1; i <= anz; ++i) {
+        const QString kurz = (*m_lehrer.Lehrer)[i].lKurzform.toString();
+        GridListe->SetCells(0, i, kurz);
+        GridListe->SetCells(1, i, (*m_lehrer.Lehrer)[i].lLangform);
+        if (zeile == 0 && !aKurzform.isEmpty() && kurz == aKurzform)
+            zeile = i;
+    }
+    GridListe->LetzteSpalteFuellen(20);
+    if (zeile > 0)
+        GridListe->SetRow(zeile);
+    // The empty row of an empty table is no teacher.
+    m_nr = anz == 0 ? 0 : GridListe->Row();
+}
+
+void TFormLehrer::FelderLeeren() {
+    TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+    EditKurzform->clear();
+    EditLangform->clear();
+    LabelKurse->clear();
+    for (int n = 1; n <= FaecherProLehrer; ++n)
+        EditFach[n]->clear();
+}
+
+void TFormLehrer::Anzeigen() {
+    const int anz = m_lehrer.AnzLehrer;
+    if (m_nr < 1 || m_nr > anz) {
+        // Nothing to show; an emptied table must not leave the last teacher's fields.
+        if (anz == 0) {
+            FelderLeeren();
+            m_protokoll->Status(0, 0, QString());
+        }
+        return;
+    }
+    const tRecSeLehrer& l = (*m_lehrer.Lehrer)[m_nr];
+    const QString kurz = l.lKurzform.toString();
+    m_protokoll->Status(m_nr, anz, kurz);
+    FelderLeeren();
+    TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+    EditKurzform->setText(kurz);
+    EditLangform->setText(l.lLangform);
+    for (int n = 1; n <= FaecherProLehrer; ++n)
+        EditFach[n]->setText(l.lFach[n].toString());
+    QStringList kurse;
+    for (int k = 1; k <= m_kurse.AnzKurse; ++k)
+        if ((*m_kurse.Kurse)[k].kKursleiter.toString() == kurz)
+            kurse.append(m_kurse.Kurzform(k));
+    LabelKurse->setText(kurse.join(QStringLiteral("\r\n")));
+}
+
+// Moving the current row up and back down scrolls it into view.
+void TFormLehrer::InSicht() {
+    const int zeile = GridListe->Row();
+    if (zeile > 1) {
+        GridListe->SetRow(zeile - 1);
+        GridListe->SetRow(zeile);
+    }
+}
+
+void TFormLehrer::showEvent(QShowEvent* event) {
+    TFormBasis<QDialog>::showEvent(event);
+    InSicht();
+}
+
+void TFormLehrer::Aendern() {
+    if (m_protokoll->Modus() != TBearbeitungsProtokoll::Anzeige || m_lehrer.AnzLehrer < 1)
+        return;
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Geaendert);
+    if (PageControl1->currentIndex() == 0)
+        EditLangform->setFocus();
+}
+
+void TFormLehrer::Neu() {
+    FelderLeeren();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Neu);
+    PageControl1->setCurrentIndex(0);
+    EditKurzform->setFocus();
+}
+
+void TFormLehrer::Abbruch() {
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormLehrer::FelderSchreiben(tRecSeLehrer& l) const {
+    l.lLangform = EditLangform->text();
+    for (int n = 1; n <= FaecherProLehrer; ++n)
+        l.lFach[n] = EditFach[n]->text().left(FachLaenge);
+}
+
+void TFormLehrer::Speichern() {
+    const int modus = m_protokoll->Modus();
+    QString kurz;
+    if (modus == TBearbeitungsProtokoll::Geaendert) {
+        if (m_nr < 1 || m_nr > m_lehrer.AnzLehrer)
+            return;
+        tRecSeLehrer l = (*m_lehrer.Lehrer)[m_nr];
+        FelderSchreiben(l);
+        kurz = l.lKurzform.toString();
+        LehrerDatei->DatensatzSpeichern(l);
+    } else if (modus == TBearbeitungsProtokoll::Neu) {
+        kurz = EditKurzform->text().left(StrKurzLe::Capacity);
+        if (kurz.isEmpty())
+            return;
+        if (m_lehrer.Index(kurz, false) > 0) {
+            MessageDlg(QStringLiteral("Kurzform %1 bereits vorhanden!").arg(kurz), MessageKind::Error, mbOK);
+            return;
+        }
+        if (m_lehrer.AnzLehrer >= MaxLehrer)
+            return;
+        tRecSeLehrer l;
+        l.lKurzform = kurz;
+        FelderSchreiben(l);
+        LehrerDatei->DatensatzNeu(l);
+    } else {
+        return;
+    }
+    LehrerDatei->InClassKopieren(m_lehrer);
+    GridFuellen(kurz);
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormLehrer::Loeschen() {
+    if (m_nr < 1 || m_nr > m_lehrer.AnzLehrer)
+        return;
+    const QString kurz = m_lehrer.Kurzform(m_nr);
+    if (!LabelKurse->text().isEmpty()) {
+        MessageDlg(QStringLiteral("Lehrer ") + kurz + QStringLiteral(" muss erst aus folgenden Kursen entfernt werden:\n\r") +
+                       LabelKurse->text(),
+                   MessageKind::Error, mbOK);
+        return;
+    }
+    if (MessageDlg(QStringLiteral("Lehrer ") + kurz + QStringLiteral(" löschen?"), MessageKind::Confirmation,
+                   mbYesNo) != mrYes)
+        return;
+    LehrerDatei->DatensatzLoeschen(kurz);
+    LehrerDatei->InClassKopieren(m_lehrer);
+    GridFuellen(QString());
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormLehrer::KurzformAendern() {
+    if (!m_protokoll->NurImAnzeigemodus())
+        return;
+    const QString alt = m_lehrer.Kurzform(m_nr);
+    if (alt.isEmpty())
+        return;
+    QString neu;
+    if (LehrerKurzformAendernBefehl(alt, neu) != KurzformAendernErgebnis::Umbenannt)
+        return;
+    Auffrischen();
+    GridFuellen(neu);
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormLehrer::Leeren() {
+    if (MessageDlg(QStringLiteral("Alle Datensätze der Datei werden gelöscht!"), MessageKind::Warning, mbOKCancel) !=
+        mrOk)
+        return;
+    QString antwort = QStringLiteral("NEIN");
+    if (!DialogFacility::instance().input(QStringLiteral("Warnung"), QStringLiteral("Wirklich alle Datensätze löschen?"),
+                                          antwort) ||
+        antwort.toUpper() != QStringLiteral("JA"))
+        return;
+    LehrerDatei->DateiLeeren(QString());
+    LehrerDatei->TableIntoArray();
+    LehrerDatei->InClassKopieren(m_lehrer);
+    GridFuellen(QString());
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormLehrer::FachWaehlen(int n) {
+    if (m_lehrer.AnzLehrer < 1)
+        return;
+    QStringList eintraege{QString()};
+    for (int f = 1; f <= m_faecher.AnzFaecher; ++f)
+        eintraege.append(m_faecher.Kurzform(f));
+    TStringList liste(eintraege);
+    QString wahl = EditFach[n]->text();
+    if (!ListenElementAuswaehlen(QStringLiteral("Fach auswählen"), 4, liste, wahl))
+        return;
+    EditFach[n]->setText(wahl);
+    m_protokoll->Aendern();
+}
+
+void TFormLehrer::Exportieren() {
+    LehrerDatei->ExportTabelle(PfadTempSe, QStringLiteral("SeLehrer.dat"));
+}
+
+bool TFormLehrer::SchliessenErlaubt() {
+    return m_protokoll->SchliessenErlaubt(TBearbeitungsProtokoll::NurImAnzeigemodusText());
+}
+
+bool TFormLehrer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EditKurzform && event->type() == QEvent::MouseButtonPress &&
+        m_protokoll->Modus() == TBearbeitungsProtokoll::Geaendert) {
+        MessageDlg(QStringLiteral("Kurzform ändern über Menü \"Bearbeiten\"."), MessageKind::Information, mbOK);
+        return true;
+    }
+    return TFormBasis<QDialog>::eventFilter(watched, event);
+}
+
+void LehrerdateiBearbeiten() {
+    JahrgangGeaendert = true;
+    TFormLehrer fenster;
+    const QString letzter =
+        JahrgangIni ? JahrgangIni->ReadString(QStringLiteral("Merken"), QStringLiteral("Letzter Lehrer"), QString())
+                    : QString();
+    fenster.Vorbereiten(letzter);
+    FensterAusfuehren(fenster);
+    if (JahrgangIni)
+        JahrgangIni->WriteString(QStringLiteral("Merken"), QStringLiteral("Letzter Lehrer"), fenster.EditKurzform->text());
+}
