@@ -1,0 +1,461 @@
+#include "courseapp/ui/courses_window.h"
+
+#include "courseapp/core/master_data_lists.h"
+#include "courseapp/core/year_group_globals.h"
+#include "courseapp/ui/edit_protocol.h"
+#include "coursedata/file_objects.h"
+#include "coursedata/short_form_renames.h"
+#include "coursedata/student_rail_helpers.h"
+#include "foundation/dialogs.h"
+#include "foundation/paths.h"
+#include "foundation/string_list.h"
+#include "foundation/ui/choice_dialogs.h"
+#include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/modal_exec.h"
+#include "foundation/ui/se_grid.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+std::function<void(const QString&, const QString&, const QString&, const QString&, const QString&, const QString&)>
+    KursDrucklisteAufrufenHook;
+
+namespace {
+
+constexpr int KurzformLaenge = 8;
+constexpr int LangformLaenge = 50;
+constexpr int SchluesselLaenge = 5;
+
+template <typename W> W* Benannt(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QToolButton* Werkzeug(const QString& text, const QString& name, QWidget* parent) {
+    auto* b = Benannt(new QToolButton(parent), name);
+    b->setText(text);
+    b->setToolTip(text);
+    return b;
+}
+
+QString Zitat(const QString& s) {
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+void Fehlermeldung(const QString& text) {
+    MessageDlg(text, MessageKind::Error, mbOK);
+}
+
+} // namespace
+
+TFormKurs::TFormKurs(QWidget* parent)
+    : TFormBasis<QDialog>(parent),
+      m_protokoll(new TBearbeitungsProtokoll(this, {QString(), QStringLiteral("geändert"), QStringLiteral("neu")})) {
+    setObjectName(QStringLiteral("FormKurs"));
+    setWindowTitle(QStringLiteral("Kursdatei"));
+
+    MainMenu1 = Benannt(new QMenuBar(this), QStringLiteral("MainMenu1"));
+    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    MenuBeenden = datei->addAction(QStringLiteral("&Beenden"));
+    QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
+    MenuKurzformAendern = bearbeiten->addAction(QStringLiteral("&Kurzform ändern"));
+    QMenu* extras = MainMenu1->addMenu(QStringLiteral("E&xtras"));
+    MenuUngueltigeLoeschen = extras->addAction(QStringLiteral("Ungültige Kurse &löschen"));
+    QMenu* export_ = MainMenu1->addMenu(QStringLiteral("&Export"));
+    MenuExport = export_->addAction(QStringLiteral("Export in Textdatei/Zwischenablage"));
+    QMenu* drucken = MainMenu1->addMenu(QStringLiteral("D&rucken"));
+    MenuKursliste = drucken->addAction(QStringLiteral("&Kursliste"));
+    MenuListeAllerKurse = drucken->addAction(QStringLiteral("&Liste aller Kurse"));
+
+    SpeedButtonAendern = Werkzeug(QStringLiteral("Ändern"), QStringLiteral("SpeedButtonAendern"), this);
+    SpeedButtonNeu = Werkzeug(QStringLiteral("Neu"), QStringLiteral("SpeedButtonNeu"), this);
+    SpeedButtonLoeschen = Werkzeug(QStringLiteral("Löschen"), QStringLiteral("SpeedButtonLoeschen"), this);
+    SpeedButtonSpeichern = Werkzeug(QStringLiteral("Speichern"), QStringLiteral("SpeedButtonSpeichern"), this);
+    SpeedButtonAbbruch = Werkzeug(QStringLiteral("Abbruch"), QStringLiteral("SpeedButtonAbbruch"), this);
+    SpeedButtonHilfe = Werkzeug(QStringLiteral("Hilfe"), QStringLiteral("SpeedButtonHilfe"), this);
+    auto* werkzeuge = new QHBoxLayout;
+    for (QToolButton* b : {SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
+                           SpeedButtonAbbruch, SpeedButtonHilfe})
+        werkzeuge->addWidget(b);
+    werkzeuge->addStretch();
+
+    auto* panelListe = Benannt(new QWidget(this), QStringLiteral("PanelListe"));
+    GridKurs = Benannt(new TSeGrid(panelListe), QStringLiteral("GridKurs"));
+    auto* listeLayout = new QVBoxLayout(panelListe);
+    listeLayout->setContentsMargins(0, 0, 0, 0);
+    listeLayout->addWidget(GridKurs);
+    panelListe->setMinimumWidth(220);
+
+    PageControl1 = Benannt(new QTabWidget(this), QStringLiteral("PageControl1"));
+    PageControl1->addTab(DetailsBauen(), QStringLiteral("Details"));
+
+    auto* mitte = new QHBoxLayout;
+    mitte->addWidget(panelListe);
+    mitte->addWidget(PageControl1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(MainMenu1);
+    layout->addLayout(werkzeuge);
+    layout->addLayout(mitte, 1);
+    layout->addWidget(m_protokoll->Statusleiste());
+
+    m_protokoll->MenueSetzen(MainMenu1);
+    m_protokoll->KnoepfeSetzen(SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
+                               SpeedButtonAbbruch);
+    m_protokoll->ListeSetzen(GridKurs);
+    m_protokoll->KurzformSetzen(EditKurzform);
+    for (QLineEdit* e : {EditKurzform, EditLangform, EditFach, EditKursleiter})
+        m_protokoll->Beobachten(e);
+    m_protokoll->Beobachten(BoxSt);
+    EditKurzform->installEventFilter(this);
+
+    connect(MenuBeenden, &QAction::triggered, this, &QDialog::reject);
+    connect(MenuKurzformAendern, &QAction::triggered, this, &TFormKurs::KurzformAendern);
+    connect(MenuExport, &QAction::triggered, this, &TFormKurs::Exportieren);
+    connect(MenuKursliste, &QAction::triggered, this, [this] { Drucken(QStringLiteral("Kursliste")); });
+    connect(MenuListeAllerKurse, &QAction::triggered, this, [this] { Drucken(QStringLiteral("Liste aller Kurse")); });
+    connect(SpeedButtonAendern, &QToolButton::clicked, this, &TFormKurs::Aendern);
+    connect(SpeedButtonNeu, &QToolButton::clicked, this, &TFormKurs::Neu);
+    connect(SpeedButtonLoeschen, &QToolButton::clicked, this, &TFormKurs::Loeschen);
+    connect(SpeedButtonSpeichern, &QToolButton::clicked, this, &TFormKurs::Speichern);
+    connect(SpeedButtonAbbruch, &QToolButton::clicked, this, &TFormKurs::Abbruch);
+    connect(SpeedButtonHilfe, &QToolButton::clicked, this, &TFormKurs::Abbruch);
+    connect(SpeedButtonFach, &QToolButton::clicked, this, &TFormKurs::FachWaehlen);
+    connect(SpeedButtonKursleiter, &QToolButton::clicked, this, &TFormKurs::KursleiterWaehlen);
+    GridKurs->OnClick = [this] {
+        m_nr = m_kurse.AnzKurse == 0 ? 0 : GridKurs->Row();
+        Anzeigen();
+    };
+
+    FormularEinrichten(520, 760);
+}
+
+TFormKurs::~TFormKurs() = default;
+
+QWidget* TFormKurs::DetailsBauen() {
+    auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetDetails"));
+    auto* details = Benannt(new QGroupBox(QStringLiteral("Details"), seite), QStringLiteral("GroupBoxDetails"));
+    EditKurzform = Benannt(new QLineEdit(details), QStringLiteral("EditKurzform"));
+    EditLangform = Benannt(new QLineEdit(details), QStringLiteral("EditLangform"));
+    EditLangform->setMaxLength(100);
+    EditFach = Benannt(new QLineEdit(details), QStringLiteral("EditFach"));
+    SpeedButtonFach = Werkzeug(QStringLiteral("..."), QStringLiteral("SpeedButtonFach"), details);
+    BoxSt = Benannt(new QSpinBox(details), QStringLiteral("BoxSt"));
+    BoxSt->setRange(0, 9);
+    EditKursleiter = Benannt(new QLineEdit(details), QStringLiteral("EditKursleiter"));
+    SpeedButtonKursleiter = Werkzeug(QStringLiteral("..."), QStringLiteral("SpeedButtonKursleiter"), details);
+
+    auto mitKnopf = [](QLineEdit* feld, QToolButton* knopf) {
+        auto* zeile = new QHBoxLayout;
+        zeile->addWidget(feld, 1);
+        zeile->addWidget(knopf);
+        return zeile;
+    };
+    auto* form = new QFormLayout(details);
+    form->addRow(QStringLiteral("Kurzform:"), EditKurzform);
+    form->addRow(QStringLiteral("Langform:"), EditLangform);
+    form->addRow(QStringLiteral("Fach:"), mitKnopf(EditFach, SpeedButtonFach));
+    form->addRow(QStringLiteral("Stunden:"), BoxSt);
+    form->addRow(QStringLiteral("Kursleiter:"), mitKnopf(EditKursleiter, SpeedButtonKursleiter));
+
+    auto* zuteilung =
+        Benannt(new QGroupBox(QStringLiteral("Schülerzuteilung"), seite), QStringLiteral("GroupBoxZuteilung"));
+    auto* raster = new QGridLayout(zuteilung);
+    const QStringList beschriftungen{QStringLiteral("nur Schüler aus Klasse:"),
+                                     QStringLiteral("nur Schüler mit Merkmal 1:"),
+                                     QStringLiteral("nur Schüler mit Merkmal 2:"),
+                                     QStringLiteral("nur Schüler mit Merkmal 3:")};
+    for (int i = 1; i <= 4; ++i) {
+        auto* edit = Benannt(new QLineEdit(zuteilung), QStringLiteral("EditMerkmal%1").arg(i));
+        edit->setMaxLength(50);
+        auto* box = Benannt(new QCheckBox(QStringLiteral("unbedingt"), zuteilung),
+                            QStringLiteral("CheckBoxMerkmal%1").arg(i));
+        raster->addWidget(new QLabel(beschriftungen.at(i - 1), zuteilung), i - 1, 0);
+        raster->addWidget(edit, i - 1, 1);
+        raster->addWidget(box, i - 1, 2);
+    }
+
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(details);
+    layout->addWidget(zuteilung);
+    layout->addStretch();
+    return seite;
+}
+
+// The feature controls are found by their names, as the window always has.
+void TFormKurs::MerkmaleBinden() {
+    for (int i = 1; i <= 4; ++i) {
+        EditMerkmal[i] = findChild<QLineEdit*>(QStringLiteral("EditMerkmal%1").arg(i));
+        CheckBoxMerkmal[i] = findChild<QCheckBox*>(QStringLiteral("CheckBoxMerkmal%1").arg(i));
+        m_protokoll->Beobachten(EditMerkmal[i]);
+        m_protokoll->Beobachten(CheckBoxMerkmal[i]);
+    }
+}
+
+bool TFormKurs::Vorbereiten() {
+    MerkmaleBinden();
+    PageControl1->setCurrentIndex(0);
+    FaecherDatei->InClassKopieren(m_faecher);
+    if (m_faecher.AnzFaecher == 0)
+        return false;
+    Auffrischen();
+    GridKurs->SetColCount(2);
+    GridKurs->SetFixedCols(0);
+    GridStilSetzen(GridKurs);
+    GridKurs->SetGitterHell(true);
+    GridFuellen(QString());
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    return true;
+}
+
+void TFormKurs::Auffrischen() {
+    FaecherDatei->InClassKopieren(m_faecher);
+    LehrerDatei->InClassKopieren(m_lehrer);
+    KurseDatei->InClassKopieren(m_kurse);
+    SchuelerDatei->InClassKopieren(m_schueler);
+    FachReihenfolgeLesen(m_reihenfolge, m_faecher);
+    KurseOrdnen(m_kurse, m_reihenfolge);
+}
+
+void TFormKurs::GridFuellen(const QString& aKurzform) {
+    const int anz = m_kurse.AnzKurse;
+    GridKurs->SetRowCount(anz == 0 ? 2 : anz + 1);
+    GridKurs->SetFixedRows(1);
+    GridKurs->ClearCells();
+    GridKurs->SetCells(0, 0, QStringLiteral("Kurzf."));
+    GridKurs->SetCells(1, 0, QStringLiteral("Langform"));
+    for (int i = 1; i <= anz; ++i) {
+        GridKurs->SetCells(0, i, (*m_kurse.Kurse)[i].kKurzform.toString());
+        GridKurs->SetCells(1, i, (*m_kurse.Kurse)[i].kLangform.toString());
+    }
+    GridKurs->LetzteSpalteFuellen(60);
+    const int zeile = aKurzform.isEmpty() ? 0 : m_kurse.Index(aKurzform);
+    if (zeile > 0)
+        GridKurs->SetRow(zeile);
+    // The empty row of an empty table is no course.
+    m_nr = anz == 0 ? 0 : GridKurs->Row();
+}
+
+void TFormKurs::FelderLeeren() {
+    TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+    for (QLineEdit* e : {EditKurzform, EditLangform, EditFach, EditKursleiter})
+        e->clear();
+    BoxSt->setValue(0);
+    for (int i = 1; i <= 4; ++i) {
+        EditMerkmal[i]->clear();
+        CheckBoxMerkmal[i]->setChecked(false);
+    }
+}
+
+void TFormKurs::Anzeigen() {
+    const int anz = m_kurse.AnzKurse;
+    m_protokoll->Status(m_nr, anz, m_kurse.Kurzform(m_nr));
+    FelderLeeren();
+    if (m_nr < 1 || m_nr > anz)
+        return;
+    TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+    const tRecSeKurs& k = (*m_kurse.Kurse)[m_nr];
+    EditKurzform->setText(k.kKurzform.toString());
+    EditLangform->setText(k.kLangform.toString());
+    EditFach->setText(k.kFach.toString());
+    BoxSt->setValue(k.kStunden);
+    EditKursleiter->setText(k.kKursleiter.toString());
+    for (int i = 1; i <= 4; ++i) {
+        EditMerkmal[i]->setText(k.kMerkmal[i].toString());
+        CheckBoxMerkmal[i]->setChecked(k.kMerkmalUnbedingt[i]);
+    }
+}
+
+void TFormKurs::Aendern() {
+    if (m_kurse.AnzKurse < 1)
+        return;
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Geaendert);
+    EditLangform->setFocus();
+}
+
+void TFormKurs::Neu() {
+    if (MessageDlg(QStringLiteral("Kurse werden einfacher in der Fachdatei angelegt.\n\rTrotzdem anlegen?"),
+                   MessageKind::Confirmation, mbYesNo) != mrYes)
+        return;
+    FelderLeeren();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Neu);
+    EditKurzform->setFocus();
+}
+
+void TFormKurs::Abbruch() {
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+bool TFormKurs::FelderPruefen() {
+    const QString fach = EditFach->text();
+    if (fach.isEmpty()) {
+        Fehlermeldung(QStringLiteral("Kein Fach eingetragen."));
+        EditFach->setFocus();
+        return false;
+    }
+    if (m_faecher.Index(fach) < 1) {
+        Fehlermeldung(QStringLiteral("Fach ") + Zitat(fach) + QStringLiteral(" nicht in Fachdatei."));
+        EditFach->setFocus();
+        return false;
+    }
+    const QString leiter = EditKursleiter->text();
+    if (!leiter.isEmpty() && m_lehrer.Index(leiter) < 1) {
+        Fehlermeldung(QStringLiteral("Lehrer ") + Zitat(leiter) + QStringLiteral(" nicht in Lehrerliste."));
+        EditKursleiter->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFormKurs::Speichern() {
+    const int modus = m_protokoll->Modus();
+    // A new course needs no current one: otherwise the first course of an empty
+    // table could never be saved.
+    if (modus == TBearbeitungsProtokoll::Geaendert && (m_nr < 1 || m_nr > m_kurse.AnzKurse))
+        return;
+    if (modus == TBearbeitungsProtokoll::Anzeige || !FelderPruefen())
+        return;
+    auto felderSchreiben = [this](tRecSeKurs& k) {
+        k.kLangform = EditLangform->text().left(LangformLaenge);
+        k.kFach = EditFach->text().left(SchluesselLaenge);
+        k.kStunden = BoxSt->value();
+        k.kKursleiter = EditKursleiter->text().left(SchluesselLaenge);
+        for (int i = 1; i <= 4; ++i) {
+            k.kMerkmal[i] = EditMerkmal[i]->text().left(SchluesselLaenge);
+            k.kMerkmalUnbedingt[i] = CheckBoxMerkmal[i]->isChecked();
+        }
+    };
+    QString kurz;
+    if (modus == TBearbeitungsProtokoll::Geaendert) {
+        tRecSeKurs k = (*m_kurse.Kurse)[m_nr];
+        felderSchreiben(k);
+        kurz = k.kKurzform.toString();
+        KurseDatei->DatensatzSpeichern(k);
+    } else {
+        kurz = EditKurzform->text().left(KurzformLaenge);
+        if (kurz.isEmpty())
+            return;
+        if (m_kurse.Index(kurz) > 0) {
+            Fehlermeldung(QStringLiteral("Kurs \"%1\" bereits vorhanden!").arg(kurz));
+            return;
+        }
+        tRecSeKurs k;
+        k.kKurzform = kurz;
+        felderSchreiben(k);
+        KurseDatei->DatensatzNeu(k);
+    }
+    Auffrischen();
+    GridFuellen(kurz);
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormKurs::Loeschen() {
+    if (m_nr < 1 || m_nr > m_kurse.AnzKurse)
+        return;
+    const QString kurz = m_kurse.Kurzform(m_nr);
+    for (int s = 1; s <= m_schueler.AnzSchueler; ++s) {
+        if (SchuelerKursIndex(kurz, s, m_schueler) == 0)
+            continue;
+        Fehlermeldung(QStringLiteral("Kurs \"%1\" muss erst aus Schülerdatei (Schüler \"%2\") entfernt werden.")
+                          .arg(kurz, m_schueler.Name(s)));
+        return;
+    }
+    if (MessageDlg(QStringLiteral("Kurs ") + kurz + QStringLiteral(" löschen?"), MessageKind::Confirmation,
+                   mbYesNo) != mrYes)
+        return;
+    KurseDatei->DatensatzLoeschen(kurz);
+    Auffrischen();
+    GridFuellen(QString());
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormKurs::KurzformAendern() {
+    if (!m_protokoll->NurImAnzeigemodus())
+        return;
+    const QString alt = m_kurse.Kurzform(m_nr);
+    if (alt.isEmpty())
+        return;
+    QString neu;
+    if (KursKurzformAendernBefehl(alt, neu) != KurzformAendernErgebnis::Umbenannt)
+        return;
+    Auffrischen();
+    GridFuellen(neu);
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormKurs::FachWaehlen() {
+    QStringList eintraege{QString()};
+    for (int f = 1; f <= m_faecher.AnzFaecher; ++f)
+        eintraege.append(m_faecher.Kurzform(f));
+    QString wahl = EditFach->text();
+    if (!ListenElementAuswaehlen(QStringLiteral("Fach auswählen"), 4, TStringList(eintraege), wahl))
+        return;
+    {
+        TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+        EditFach->setText(wahl);
+    }
+    m_protokoll->Aendern();
+}
+
+void TFormKurs::KursleiterWaehlen() {
+    QStringList lehrer;
+    m_lehrer.InStringList(lehrer);
+    lehrer.prepend(QString());
+    QString wahl = EditKursleiter->text();
+    if (!ListenElementAuswaehlen(QStringLiteral("Kursleiter auswählen"), 4, TStringList(lehrer), wahl))
+        return;
+    {
+        TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+        EditKursleiter->setText(wahl);
+    }
+    m_protokoll->Aendern();
+}
+
+void TFormKurs::Exportieren() {
+    KurseDatei->ExportTabelle(PfadTempSe, QStringLiteral("SeKurs.dat"));
+}
+
+void TFormKurs::Drucken(const QString& aListe) {
+    if (KursDrucklisteAufrufenHook)
+        KursDrucklisteAufrufenHook(aListe, EditKurzform->text(), {}, {}, {}, {});
+}
+
+bool TFormKurs::SchliessenErlaubt() {
+    return m_protokoll->SchliessenErlaubt(QStringLiteral("Bitte erst Daten speichern!"));
+}
+
+bool TFormKurs::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EditKurzform && event->type() == QEvent::MouseButtonPress &&
+        m_protokoll->Modus() != TBearbeitungsProtokoll::Neu) {
+        KurzformAendern();
+        return true;
+    }
+    return TFormBasis<QDialog>::eventFilter(watched, event);
+}
+
+void KursdateiBearbeiten() {
+    JahrgangGeaendert = true;
+    TFormKurs fenster;
+    if (!fenster.Vorbereiten()) {
+        Fehlermeldung(QStringLiteral("Es sind noch keine Fächer eingegeben worden.\n\rBitte erst Fachdatei bearbeiten."));
+        return;
+    }
+    FensterAusfuehren(fenster);
+}
