@@ -1,0 +1,545 @@
+#include "courseapp/ui/classes_window.h"
+
+#include "courseapp/core/module_settings.h"
+#include "courseapp/core/year_group_globals.h"
+#include "courseapp/ui/edit_protocol.h"
+#include "courseapp/ui/settings_dialog.h"
+#include "coursedata/file_objects.h"
+#include "coursedata/short_form_renames.h"
+#include "foundation/dialogs.h"
+#include "foundation/mem_ini.h"
+#include "foundation/paths.h"
+#include "foundation/string_list.h"
+#include "foundation/ui/choice_dialogs.h"
+#include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/modal_exec.h"
+#include "foundation/ui/se_grid.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+KlassenTextimportFunktion KlassenTextimportHook;
+
+namespace {
+
+constexpr int ZielKlassen = 2;
+constexpr int MaxKlassenKopie = 255;
+
+template <typename W> W* Benannt(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QToolButton* Werkzeug(const QString& text, const QString& name, QWidget* parent) {
+    auto* b = Benannt(new QToolButton(parent), name);
+    b->setText(text);
+    b->setToolTip(text);
+    return b;
+}
+
+QLineEdit* Nurlesen(const QString& name, QWidget* parent) {
+    auto* e = Benannt(new QLineEdit(parent), name);
+    e->setReadOnly(true);
+    return e;
+}
+
+QToolButton* Auswahlknopf(const QString& name, QWidget* parent) {
+    auto* b = Benannt(new QToolButton(parent), name);
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+
+int AlsZahl(const QString& s) {
+    bool ok = false;
+    const int n = s.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+int JgStufeAusKurzform(const QString& aKurzform) {
+    if (aKurzform.isEmpty())
+        return 0;
+    QString ziffern = aKurzform.left(1);
+    if (aKurzform.size() > 1 && aKurzform.at(1).isDigit())
+        ziffern += aKurzform.at(1);
+    bool ok = false;
+    const int n = ziffern.toInt(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+TFormKlasse::TFormKlasse(QWidget* parent)
+    : TFormBasis<QDialog>(parent),
+      m_protokoll(new TBearbeitungsProtokoll(this, {QStringLiteral("Modus: Anzeige"), QStringLiteral("Modus: Eingabe"),
+                                                    QStringLiteral("Modus: Neu")})) {
+    setObjectName(QStringLiteral("FormKlasse"));
+    setWindowTitle(QStringLiteral("Klassendatei"));
+
+    MainMenu1 = Benannt(new QMenuBar(this), QStringLiteral("MainMenu1"));
+    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    MenuBeenden = datei->addAction(QStringLiteral("&Beenden"));
+    QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
+    MenuNeueKlasse = bearbeiten->addAction(QStringLiteral("Neue Klasse anlegen"));
+    MenuKurzformAendern = bearbeiten->addAction(QStringLiteral("&Kurzform ändern"));
+    MenuLeeren = bearbeiten->addAction(QStringLiteral("Datei leeren"));
+    QMenu* einstellungen = MainMenu1->addMenu(QStringLiteral("&Einstellungen"));
+    MenuVorbesetzung = einstellungen->addAction(QStringLiteral("Vorbesetzung der Prüfungsfächer"));
+    QMenu* import = MainMenu1->addMenu(QStringLiteral("&Import"));
+    MenuImport = import->addAction(QStringLiteral("Import aus Textdatei"));
+    QMenu* export_ = MainMenu1->addMenu(QStringLiteral("E&xport"));
+    MenuExport = export_->addAction(QStringLiteral("Export in Textdatei/Zwischenablage"));
+
+    SpeedButtonAendern = Werkzeug(QStringLiteral("Ändern"), QStringLiteral("SpeedButtonAendern"), this);
+    SpeedButtonNeu = Werkzeug(QStringLiteral("Neu"), QStringLiteral("SpeedButtonNeu"), this);
+    SpeedButtonLoeschen = Werkzeug(QStringLiteral("Löschen"), QStringLiteral("SpeedButtonLoeschen"), this);
+    SpeedButtonSpeichern = Werkzeug(QStringLiteral("Speichern"), QStringLiteral("SpeedButtonSpeichern"), this);
+    SpeedButtonAbbruch = Werkzeug(QStringLiteral("Abbruch"), QStringLiteral("SpeedButtonAbbruch"), this);
+    SpeedButtonHilfe = Werkzeug(QStringLiteral("Hilfe"), QStringLiteral("SpeedButtonHilfe"), this);
+    auto* werkzeuge = new QHBoxLayout;
+    for (QToolButton* b : {SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
+                           SpeedButtonAbbruch, SpeedButtonHilfe})
+        werkzeuge->addWidget(b);
+    werkzeuge->addStretch();
+
+    auto* panelListe = Benannt(new QWidget(this), QStringLiteral("PanelListe"));
+    GridKlasse = Benannt(new TSeGrid(panelListe), QStringLiteral("GridKlasse"));
+    auto* listeLayout = new QVBoxLayout(panelListe);
+    listeLayout->setContentsMargins(0, 0, 0, 0);
+    listeLayout->addWidget(GridKlasse);
+    panelListe->setMinimumWidth(200);
+
+    PageControl1 = Benannt(new QTabWidget(this), QStringLiteral("PageControl1"));
+    TabSheetDetails = DetailsBauen();
+    PageControl1->addTab(TabSheetDetails, QStringLiteral("Details"));
+
+    auto* mitte = new QHBoxLayout;
+    mitte->addWidget(panelListe);
+    mitte->addWidget(PageControl1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(MainMenu1);
+    layout->addLayout(werkzeuge);
+    layout->addLayout(mitte, 1);
+    layout->addWidget(m_protokoll->Statusleiste());
+
+    m_protokoll->MenueSetzen(MainMenu1);
+    m_protokoll->KnoepfeSetzen(SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
+                               SpeedButtonAbbruch);
+    m_protokoll->ListeSetzen(GridKlasse);
+    m_protokoll->KurzformSetzen(EditKurzform);
+    m_protokoll->OnModusGeaendert = [this](int aModus) { ModusAnzeigen(aModus); };
+    for (QLineEdit* e : {EditKurzform, EditLangform, EditLehrer1, EditLehrer2, EditJgStufe})
+        m_protokoll->Beobachten(e);
+    EditKurzform->installEventFilter(this);
+    connect(EditKurzform, &QLineEdit::textEdited, this, &TFormKlasse::KurzformGetippt);
+
+    connect(MenuBeenden, &QAction::triggered, this, &QDialog::reject);
+    connect(MenuNeueKlasse, &QAction::triggered, this, &TFormKlasse::Neu);
+    connect(MenuKurzformAendern, &QAction::triggered, this, &TFormKlasse::KurzformAendern);
+    connect(MenuLeeren, &QAction::triggered, this, &TFormKlasse::Leeren);
+    connect(MenuVorbesetzung, &QAction::triggered, this, &TFormKlasse::VorbesetzungBearbeiten);
+    connect(MenuImport, &QAction::triggered, this, &TFormKlasse::Importieren);
+    connect(MenuExport, &QAction::triggered, this, &TFormKlasse::Exportieren);
+    connect(SpeedButtonAendern, &QToolButton::clicked, this, &TFormKlasse::Aendern);
+    connect(SpeedButtonNeu, &QToolButton::clicked, this, &TFormKlasse::Neu);
+    connect(SpeedButtonLoeschen, &QToolButton::clicked, this, &TFormKlasse::Loeschen);
+    connect(SpeedButtonSpeichern, &QToolButton::clicked, this, &TFormKlasse::Speichern);
+    connect(SpeedButtonAbbruch, &QToolButton::clicked, this, &TFormKlasse::Abbruch);
+    connect(SpeedButtonLehrer1, &QToolButton::clicked, this, [this] { LehrerWaehlen(EditLehrer1); });
+    connect(SpeedButtonLehrer2, &QToolButton::clicked, this, [this] { LehrerWaehlen(EditLehrer2); });
+    connect(Button1, &QToolButton::clicked, this, &TFormKlasse::Vorbesetzen);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFormKlasse::VorbesetzungBearbeiten);
+    GridKlasse->OnClick = [this] {
+        m_nr = m_klassen.AnzKlassen == 0 ? 0 : GridKlasse->Row();
+        Anzeigen();
+    };
+
+    FormularEinrichten(560, 820);
+}
+
+TFormKlasse::~TFormKlasse() = default;
+
+QWidget* TFormKlasse::DetailsBauen() {
+    auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetDetails"));
+    auto* gruppe =
+        Benannt(new QGroupBox(QStringLiteral("Details der Klasse"), seite), QStringLiteral("GroupBoxDetails"));
+    EditKurzform = Benannt(new QLineEdit(gruppe), QStringLiteral("EditKurzform"));
+    EditKurzform->setMaxLength(5);
+    EditLangform = Benannt(new QLineEdit(gruppe), QStringLiteral("EditLangform"));
+    EditLangform->setMaxLength(100);
+    EditLehrer1 = Benannt(new QLineEdit(gruppe), QStringLiteral("EditLehrer1"));
+    EditLehrer2 = Benannt(new QLineEdit(gruppe), QStringLiteral("EditLehrer2"));
+    SpeedButtonLehrer1 = Auswahlknopf(QStringLiteral("SpeedButtonLehrer1"), gruppe);
+    SpeedButtonLehrer2 = Auswahlknopf(QStringLiteral("SpeedButtonLehrer2"), gruppe);
+    EditJgStufe = Benannt(new QLineEdit(gruppe), QStringLiteral("EditJgStufe"));
+    EditJgStufe->setMaxLength(2);
+    Button1 = Benannt(new QToolButton(gruppe), QStringLiteral("Button1"));
+    Button1->setText(QStringLiteral("Vorbesetzen"));
+    SpeedButton1 = Benannt(new QToolButton(gruppe), QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("..."));
+    SpeedButton1->setToolTip(QStringLiteral("Einstellungen - Vorbesetzung der Prüfungsfächer"));
+
+    auto* lehrer = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(EditLehrer1), static_cast<QWidget*>(SpeedButtonLehrer1),
+                       static_cast<QWidget*>(EditLehrer2), static_cast<QWidget*>(SpeedButtonLehrer2)})
+        lehrer->addWidget(w);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Kurzform:"), EditKurzform);
+    form->addRow(QStringLiteral("Langform:"), EditLangform);
+    form->addRow(QStringLiteral("Klassenlehrer:"), lehrer);
+    form->addRow(QStringLiteral("Jahrgangsstufe:"), EditJgStufe);
+
+    // Odd pairs on the left, even pairs on the right.
+    auto* paare = new QGridLayout;
+    for (int seite2 = 0; seite2 < 2; ++seite2) {
+        paare->addWidget(new QLabel(QStringLiteral("Fach"), gruppe), 0, seite2 * 5 + 1);
+        paare->addWidget(new QLabel(QStringLiteral("Fachlehrer"), gruppe), 0, seite2 * 5 + 3);
+    }
+    for (int n = 1; n <= KlassenFachPaare; ++n) {
+        const int zeile = (n + 1) / 2;
+        const int spalte = n % 2 == 1 ? 0 : 5;
+        paare->addWidget(new QLabel(QStringLiteral("%1.").arg(n), gruppe), zeile, spalte);
+        paare->addWidget(Nurlesen(QStringLiteral("EditFach%1").arg(n), gruppe), zeile, spalte + 1);
+        paare->addWidget(Auswahlknopf(QStringLiteral("SpeedButtonFach%1").arg(n), gruppe), zeile, spalte + 2);
+        paare->addWidget(Nurlesen(QStringLiteral("EditFachlehrer%1").arg(n), gruppe), zeile, spalte + 3);
+        paare->addWidget(Auswahlknopf(QStringLiteral("SpeedButtonFachlehrer%1").arg(n), gruppe), zeile, spalte + 4);
+    }
+    auto* vorbesetzen = new QHBoxLayout;
+    vorbesetzen->addWidget(Button1);
+    vorbesetzen->addWidget(SpeedButton1);
+    vorbesetzen->addStretch();
+
+    auto* gruppenLayout = new QVBoxLayout(gruppe);
+    gruppenLayout->addLayout(form);
+    gruppenLayout->addLayout(paare);
+    gruppenLayout->addLayout(vorbesetzen);
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(gruppe);
+    layout->addStretch();
+    return seite;
+}
+
+// The numbered controls are found by their names, as the window always has.
+void TFormKlasse::FelderBinden() {
+    for (int n = 1; n <= KlassenFachPaare; ++n) {
+        EditFach[n] = findChild<QLineEdit*>(QStringLiteral("EditFach%1").arg(n));
+        EditFachlehrer[n] = findChild<QLineEdit*>(QStringLiteral("EditFachlehrer%1").arg(n));
+        SpeedButtonFach[n] = findChild<QToolButton*>(QStringLiteral("SpeedButtonFach%1").arg(n));
+        SpeedButtonFachlehrer[n] = findChild<QToolButton*>(QStringLiteral("SpeedButtonFachlehrer%1").arg(n));
+        QLineEdit* fach = EditFach[n];
+        QLineEdit* fachlehrer = EditFachlehrer[n];
+        connect(SpeedButtonFach[n], &QToolButton::clicked, this, [this, fach] { FachWaehlen(fach); });
+        connect(SpeedButtonFachlehrer[n], &QToolButton::clicked, this,
+                [this, fachlehrer] { LehrerWaehlen(fachlehrer); });
+    }
+}
+
+void TFormKlasse::Vorbereiten() {
+    FelderBinden();
+    PageControl1->setCurrentIndex(0);
+    Auffrischen();
+    GridKlasse->SetColCount(2);
+    GridKlasse->SetFixedCols(0);
+    GridStilSetzen(GridKlasse);
+    GridKlasse->SetGitterHell(true);
+    GridFuellen(QString());
+    int nr = JahrgangIni ? JahrgangIni->ReadInteger(QStringLiteral("Klassendatei"), QStringLiteral("KlasseNr"), 1) : 1;
+    if (nr <= 0 || nr > m_klassen.AnzKlassen)
+        nr = 1;
+    m_nr = m_klassen.AnzKlassen == 0 ? 0 : nr;
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormKlasse::Auffrischen() {
+    FaecherDatei->InClassKopieren(m_faecher);
+    KlassenDatei->InClassKopieren(m_klassen);
+    LehrerDatei->InClassKopieren(m_lehrer);
+    SchuelerDatei->InClassKopieren(m_schueler);
+}
+
+void TFormKlasse::GridFuellen(const QString& aKurzform) {
+    const int anz = m_klassen.AnzKlassen;
+    GridKlasse->SetRowCount(anz == 0 ? 2 : anz + 1);
+    GridKlasse->SetFixedRows(1);
+    GridKlasse->ClearCells();
+    GridKlasse->SetCells(0, 0, QStringLiteral("Kurzf."));
+    GridKlasse->SetCells(1, 0, QStringLiteral("Langform"));
+    for (int i = 1; i <= anz; ++i) {
+        GridKlasse->SetCells(0, i, (*m_klassen.Klassen)[i].kKurzform.toString());
+        GridKlasse->SetCells(1, i, (*m_klassen.Klassen)[i].kLangform.toString());
+    }
+    GridKlasse->LetzteSpalteFuellen(60);
+    const int zeile = aKurzform.isEmpty() ? 0 : m_klassen.Index(aKurzform);
+    if (zeile > 0)
+        GridKlasse->SetRow(zeile);
+    // The empty row of an empty table is no class.
+    m_nr = anz == 0 ? 0 : GridKlasse->Row();
+}
+
+void TFormKlasse::FelderLeeren() {
+    TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+    for (QLineEdit* e : {EditKurzform, EditLangform, EditLehrer1, EditLehrer2})
+        e->clear();
+    EditJgStufe->setText(QStringLiteral("0"));
+    for (int n = 1; n <= KlassenFachPaare; ++n) {
+        EditFach[n]->clear();
+        EditFachlehrer[n]->clear();
+    }
+}
+
+void TFormKlasse::Anzeigen() {
+    const int anz = m_klassen.AnzKlassen;
+    if (m_nr < 1 || m_nr > anz)
+        return;
+    m_protokoll->Status(m_nr, anz, m_klassen.Kurzform(m_nr));
+    FelderLeeren();
+    TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+    const tRecSeKlasse& k = (*m_klassen.Klassen)[m_nr];
+    EditKurzform->setText(k.kKurzform.toString());
+    EditLangform->setText(k.kLangform.toString());
+    EditLehrer1->setText(k.kLehrer.toString());
+    EditLehrer2->setText(k.kLehrer2.toString());
+    EditJgStufe->setText(QString::number(k.kStufe));
+    for (int n = 1; n <= KlassenFachPaare; ++n) {
+        EditFach[n]->setText(k.kFach[n].toString());
+        EditFachlehrer[n]->setText(k.kFachlehrer[n].toString());
+    }
+}
+
+void TFormKlasse::ModusAnzeigen(int aModus) {
+    TabSheetDetails->setEnabled(aModus == TBearbeitungsProtokoll::Neu || m_klassen.AnzKlassen > 0);
+    if (aModus == TBearbeitungsProtokoll::Anzeige && m_klassen.AnzKlassen == 0)
+        m_protokoll->Status(0, 0, QString());
+}
+
+void TFormKlasse::KurzformGetippt(const QString& aText) {
+    if (m_protokoll->Modus() != TBearbeitungsProtokoll::Neu)
+        return;
+    if (const int stufe = JgStufeAusKurzform(aText); stufe > 0) {
+        TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+        EditJgStufe->setText(QString::number(stufe));
+    }
+}
+
+void TFormKlasse::Aendern() {
+    if (m_klassen.AnzKlassen < 1)
+        return;
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Geaendert);
+    EditLangform->setFocus();
+}
+
+void TFormKlasse::Neu() {
+    FelderLeeren();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Neu);
+    PageControl1->setCurrentIndex(0);
+    EditKurzform->setFocus();
+}
+
+void TFormKlasse::Abbruch() {
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormKlasse::FelderSchreiben(tRecSeKlasse& k) const {
+    k.kLangform = EditLangform->text();
+    k.kLehrer = EditLehrer1->text();
+    k.kLehrer2 = EditLehrer2->text();
+    k.kStufe = AlsZahl(EditJgStufe->text());
+    for (int n = 1; n <= KlassenFachPaare; ++n) {
+        k.kFach[n] = EditFach[n]->text();
+        k.kFachlehrer[n] = EditFachlehrer[n]->text();
+    }
+}
+
+void TFormKlasse::Speichern() {
+    const int modus = m_protokoll->Modus();
+    QString kurz;
+    if (modus == TBearbeitungsProtokoll::Geaendert) {
+        if (m_nr < 1 || m_nr > m_klassen.AnzKlassen)
+            return;
+        tRecSeKlasse k = (*m_klassen.Klassen)[m_nr];
+        FelderSchreiben(k);
+        kurz = k.kKurzform.toString();
+        KlassenDatei->DatensatzSpeichern(k);
+    } else if (modus == TBearbeitungsProtokoll::Neu) {
+        kurz = EditKurzform->text().left(StrKurzKl::Capacity);
+        if (kurz.isEmpty())
+            return;
+        if (m_klassen.Index(kurz) > 0) {
+            MessageDlg(QStringLiteral("Kurzform %1 bereits vorhanden!").arg(kurz), MessageKind::Error, mbOK);
+            return;
+        }
+        if (m_klassen.AnzKlassen >= MaxKlassenKopie) {
+            // The table cannot take the class either; nothing entered is stored half.
+            MessageDlg(QStringLiteral("Es können höchstens %1 Klassen angelegt werden.").arg(MaxKlassenKopie),
+                       MessageKind::Error, mbOK);
+            return;
+        }
+        tRecSeKlasse k;
+        k.kKurzform = kurz;
+        FelderSchreiben(k);
+        KlassenDatei->DatensatzNeu(k);
+    } else {
+        return;
+    }
+    Auffrischen();
+    GridFuellen(kurz);
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormKlasse::Loeschen() {
+    if (m_nr < 1 || m_nr > m_klassen.AnzKlassen)
+        return;
+    const QString kurz = m_klassen.Kurzform(m_nr);
+    if (MessageDlg(QStringLiteral("Klasse ") + kurz + QStringLiteral(" löschen?"), MessageKind::Confirmation,
+                   mbYesNo) != mrYes)
+        return;
+    KlassenDatei->DatensatzLoeschen(kurz);
+    Auffrischen();
+    GridFuellen(QString());
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormKlasse::KurzformAendern() {
+    if (!m_protokoll->NurImAnzeigemodus())
+        return;
+    const QString alt = m_klassen.Kurzform(m_nr);
+    if (alt.isEmpty())
+        return;
+    QString neu;
+    if (KlasseKurzformAendernBefehl(alt, neu) != KurzformAendernErgebnis::Umbenannt)
+        return;
+    Auffrischen();
+    GridFuellen(neu);
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormKlasse::Leeren() {
+    if (MessageDlg(QStringLiteral("Alle Datensätze der Datei werden gelöscht!"), MessageKind::Warning, mbOKCancel) !=
+        mrOk)
+        return;
+    QString antwort = QStringLiteral("NEIN");
+    if (!DialogFacility::instance().input(QStringLiteral("Warnung"), QStringLiteral("Wirklich alle Datensätze löschen?"),
+                                          antwort) ||
+        antwort.toUpper() != QStringLiteral("JA"))
+        return;
+    KlassenDatei->DateiLeeren(QString());
+    KlassenDatei->TableIntoArray();
+    Auffrischen();
+    GridFuellen(QString());
+    Anzeigen();
+    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TFormKlasse::Vorbesetzen() {
+    TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+    for (int n = 1; n <= KlassenFachPaare; ++n)
+        EditFach[n]->setText(JahrgangEinstellungen.FachVor[n]);
+    m_protokoll->Aendern();
+}
+
+void TFormKlasse::VorbesetzungBearbeiten() {
+    EinstellungenBearbeiten(2);
+    EinstellungenLesen();
+}
+
+void TFormKlasse::Importieren() {
+    if (!KlassenTextimportHook || !KlassenTextimportHook(ZielKlassen, 0))
+        return;
+    KlassenDatei->TableIntoArray();
+    QCoreApplication::processEvents();
+    MessageDlg(QStringLiteral("Klassendatei muss neu geöffnet werden."), MessageKind::Information, mbOK);
+    reject();
+}
+
+void TFormKlasse::Exportieren() {
+    KlassenDatei->ExportTabelle(PfadTempSe, QStringLiteral("SeKlasse.dat"));
+}
+
+void TFormKlasse::FachWaehlen(QLineEdit* aFeld) {
+    TStringList kurz, lang;
+    kurz.Add(QString());
+    lang.Add(QString());
+    for (int i = 1; i <= m_faecher.AnzFaecher; ++i) {
+        kurz.Add((*m_faecher.Faecher)[i].fKurzform.toString());
+        lang.Add((*m_faecher.Faecher)[i].fLangform.toString());
+    }
+    Waehlen(aFeld, QStringLiteral("Fach auswählen"), kurz, lang);
+}
+
+void TFormKlasse::LehrerWaehlen(QLineEdit* aFeld) {
+    TStringList kurz, lang;
+    kurz.Add(QString());
+    lang.Add(QString());
+    for (int i = 1; i <= m_lehrer.AnzLehrer; ++i) {
+        kurz.Add((*m_lehrer.Lehrer)[i].lKurzform.toString());
+        lang.Add((*m_lehrer.Lehrer)[i].lLangform);
+    }
+    Waehlen(aFeld, QStringLiteral("Lehrer auswählen"), kurz, lang);
+}
+
+void TFormKlasse::Waehlen(QLineEdit* aFeld, const QString& aTitel, const TStringList& aKurz,
+                          const TStringList& aLang) {
+    QString auswahl = aFeld->text();
+    if (!BoxAuswahlZeigen(auswahl, aTitel, aKurz, aLang))
+        return;
+    aFeld->setFocus();
+    {
+        TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+        aFeld->setText(auswahl.left(5));
+    }
+    m_protokoll->Aendern();
+}
+
+bool TFormKlasse::SchliessenErlaubt() {
+    return m_protokoll->SchliessenErlaubt(TBearbeitungsProtokoll::NurImAnzeigemodusText());
+}
+
+void TFormKlasse::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_nr >= 1 && m_nr <= m_klassen.AnzKlassen &&
+        GridKlasse->Row() != m_nr)
+        GridKlasse->SetRow(m_nr);
+    TFormBasis<QDialog>::changeEvent(event);
+}
+
+bool TFormKlasse::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EditKurzform && event->type() == QEvent::MouseButtonPress &&
+        m_protokoll->Modus() != TBearbeitungsProtokoll::Neu) {
+        if (m_klassen.AnzKlassen == 0) {
+            Neu();
+        } else {
+            MessageDlg(QStringLiteral("Kurzform ändern über Menü \"Bearbeiten\"."), MessageKind::Information, mbOK);
+            return true;
+        }
+    }
+    return TFormBasis<QDialog>::eventFilter(watched, event);
+}
+
+void KlassendateiBearbeiten() {
+    JahrgangGeaendert = true;
+    int nr = 0;
+    {
+        TFormKlasse fenster;
+        fenster.Vorbereiten();
+        FensterAusfuehren(fenster);
+        nr = fenster.AktuelleKlasse();
+    }
+    if (JahrgangIni)
+        JahrgangIni->WriteInteger(QStringLiteral("Klassendatei"), QStringLiteral("KlasseNr"), nr);
+    QCoreApplication::processEvents();
+}
