@@ -430,13 +430,7 @@ void TFormKlasse::KurzformAendern() {
 }
 
 void TFormKlasse::Leeren() {
-    if (MessageDlg(QStringLiteral("Alle Datensätze der Datei werden gelöscht!"), MessageKind::Warning, mbOKCancel) !=
-        mrOk)
-        return;
-    QString antwort = QStringLiteral("NEIN");
-    if (!DialogFacility::instance().input(QStringLiteral("Warnung"), QStringLiteral("Wirklich alle Datensätze löschen?"),
-                                          antwort) ||
-        antwort.toUpper() != QStringLiteral("JA"))
+    if (!AlleDatensaetzeLoeschenBestaetigt())
         return;
     KlassenDatei->DateiLeeren(QString());
     KlassenDatei->TableIntoArray();

@@ -123,3 +123,13 @@ bool TBearbeitungsProtokoll::SchliessenErlaubt(const QString& aMeldung) {
     MessageDlg(aMeldung, MessageKind::Error, mbOK);
     return false;
 }
+
+bool AlleDatensaetzeLoeschenBestaetigt() {
+    if (MessageDlg(QStringLiteral("Alle Datensätze der Datei werden gelöscht!"), MessageKind::Warning, mbOKCancel) !=
+        mrOk)
+        return false;
+    QString antwort = QStringLiteral("NEIN");
+    return DialogFacility::instance().input(QStringLiteral("Warnung"), QStringLiteral("Wirklich alle Datensätze löschen?"),
+                                            antwort) &&
+           antwort.toUpper() == QStringLiteral("JA");
+}

@@ -93,3 +93,7 @@ private:
     int m_modus = Anzeige;
     int m_fuellen = 0;
 };
+
+// "Datei leeren" of the master-data windows: the warning with OK and Cancel, then the
+// input box that must be answered "JA" (compared after upper-casing, not trimmed).
+bool AlleDatensaetzeLoeschenBestaetigt();

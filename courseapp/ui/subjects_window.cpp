@@ -624,13 +624,7 @@ void TFormFach::KurzformAendern() {
 bool TFormFach::Leeren() {
     if (m_faecher.AnzFaecher == 0)
         return false;
-    if (MessageDlg(QStringLiteral("Alle Datensätze der Datei werden gelöscht!"), MessageKind::Warning, mbOKCancel) !=
-        mrOk)
-        return false;
-    QString antwort = QStringLiteral("NEIN");
-    if (!DialogFacility::instance().input(QStringLiteral("Warnung"), QStringLiteral("Wirklich alle Datensätze löschen?"),
-                                          antwort) ||
-        antwort.toUpper() != QStringLiteral("JA"))
+    if (!AlleDatensaetzeLoeschenBestaetigt())
         return false;
     FaecherDatei->DateiLeeren(QString());
     Auffrischen();

@@ -348,13 +348,7 @@ void TFormLehrer::KurzformAendern() {
 }
 
 void TFormLehrer::Leeren() {
-    if (MessageDlg(QStringLiteral("Alle Datensätze der Datei werden gelöscht!"), MessageKind::Warning, mbOKCancel) !=
-        mrOk)
-        return;
-    QString antwort = QStringLiteral("NEIN");
-    if (!DialogFacility::instance().input(QStringLiteral("Warnung"), QStringLiteral("Wirklich alle Datensätze löschen?"),
-                                          antwort) ||
-        antwort.toUpper() != QStringLiteral("JA"))
+    if (!AlleDatensaetzeLoeschenBestaetigt())
         return;
     LehrerDatei->DateiLeeren(QString());
     LehrerDatei->TableIntoArray();
