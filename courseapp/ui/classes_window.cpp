@@ -42,13 +42,6 @@ template <typename W> W* Benannt(W* w, const QString& name) {
     return w;
 }
 
-QToolButton* Werkzeug(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = Benannt(new QToolButton(parent), name);
-    b->setText(text);
-    b->setToolTip(text);
-    return b;
-}
-
 QLineEdit* Nurlesen(const QString& name, QWidget* parent) {
     auto* e = Benannt(new QLineEdit(parent), name);
     e->setReadOnly(true);
@@ -101,17 +94,8 @@ TFormKlasse::TFormKlasse(QWidget* parent)
     QMenu* export_ = MainMenu1->addMenu(QStringLiteral("E&xport"));
     MenuExport = export_->addAction(QStringLiteral("Export in Textdatei/Zwischenablage"));
 
-    SpeedButtonAendern = Werkzeug(QStringLiteral("Ändern"), QStringLiteral("SpeedButtonAendern"), this);
-    SpeedButtonNeu = Werkzeug(QStringLiteral("Neu"), QStringLiteral("SpeedButtonNeu"), this);
-    SpeedButtonLoeschen = Werkzeug(QStringLiteral("Löschen"), QStringLiteral("SpeedButtonLoeschen"), this);
-    SpeedButtonSpeichern = Werkzeug(QStringLiteral("Speichern"), QStringLiteral("SpeedButtonSpeichern"), this);
-    SpeedButtonAbbruch = Werkzeug(QStringLiteral("Abbruch"), QStringLiteral("SpeedButtonAbbruch"), this);
-    SpeedButtonHilfe = Werkzeug(QStringLiteral("Hilfe"), QStringLiteral("SpeedButtonHilfe"), this);
-    auto* werkzeuge = new QHBoxLayout;
-    for (QToolButton* b : {SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
-                           SpeedButtonAbbruch, SpeedButtonHilfe})
-        werkzeuge->addWidget(b);
-    werkzeuge->addStretch();
+    auto* werkzeuge = StandardWerkzeugeAnlegen(this, SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen,
+                                               SpeedButtonSpeichern, SpeedButtonAbbruch, SpeedButtonHilfe);
 
     auto* panelListe = Benannt(new QWidget(this), QStringLiteral("PanelListe"));
     GridKlasse = Benannt(new TSeGrid(panelListe), QStringLiteral("GridKlasse"));

@@ -44,13 +44,6 @@ template <typename W> W* Benannt(W* w, const QString& name) {
     return w;
 }
 
-QToolButton* Werkzeug(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = Benannt(new QToolButton(parent), name);
-    b->setText(text);
-    b->setToolTip(text);
-    return b;
-}
-
 QString Zitat(const QString& s) {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
@@ -80,17 +73,8 @@ TFormKurs::TFormKurs(QWidget* parent)
     MenuKursliste = drucken->addAction(QStringLiteral("&Kursliste"));
     MenuListeAllerKurse = drucken->addAction(QStringLiteral("&Liste aller Kurse"));
 
-    SpeedButtonAendern = Werkzeug(QStringLiteral("Ändern"), QStringLiteral("SpeedButtonAendern"), this);
-    SpeedButtonNeu = Werkzeug(QStringLiteral("Neu"), QStringLiteral("SpeedButtonNeu"), this);
-    SpeedButtonLoeschen = Werkzeug(QStringLiteral("Löschen"), QStringLiteral("SpeedButtonLoeschen"), this);
-    SpeedButtonSpeichern = Werkzeug(QStringLiteral("Speichern"), QStringLiteral("SpeedButtonSpeichern"), this);
-    SpeedButtonAbbruch = Werkzeug(QStringLiteral("Abbruch"), QStringLiteral("SpeedButtonAbbruch"), this);
-    SpeedButtonHilfe = Werkzeug(QStringLiteral("Hilfe"), QStringLiteral("SpeedButtonHilfe"), this);
-    auto* werkzeuge = new QHBoxLayout;
-    for (QToolButton* b : {SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
-                           SpeedButtonAbbruch, SpeedButtonHilfe})
-        werkzeuge->addWidget(b);
-    werkzeuge->addStretch();
+    auto* werkzeuge = StandardWerkzeugeAnlegen(this, SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen,
+                                               SpeedButtonSpeichern, SpeedButtonAbbruch, SpeedButtonHilfe);
 
     auto* panelListe = Benannt(new QWidget(this), QStringLiteral("PanelListe"));
     GridKurs = Benannt(new TSeGrid(panelListe), QStringLiteral("GridKurs"));
@@ -151,11 +135,11 @@ QWidget* TFormKurs::DetailsBauen() {
     EditLangform = Benannt(new QLineEdit(details), QStringLiteral("EditLangform"));
     EditLangform->setMaxLength(100);
     EditFach = Benannt(new QLineEdit(details), QStringLiteral("EditFach"));
-    SpeedButtonFach = Werkzeug(QStringLiteral("..."), QStringLiteral("SpeedButtonFach"), details);
+    SpeedButtonFach = WerkzeugKnopf(QStringLiteral("..."), QStringLiteral("SpeedButtonFach"), details);
     BoxSt = Benannt(new QSpinBox(details), QStringLiteral("BoxSt"));
     BoxSt->setRange(0, 9);
     EditKursleiter = Benannt(new QLineEdit(details), QStringLiteral("EditKursleiter"));
-    SpeedButtonKursleiter = Werkzeug(QStringLiteral("..."), QStringLiteral("SpeedButtonKursleiter"), details);
+    SpeedButtonKursleiter = WerkzeugKnopf(QStringLiteral("..."), QStringLiteral("SpeedButtonKursleiter"), details);
 
     auto mitKnopf = [](QLineEdit* feld, QToolButton* knopf) {
         auto* zeile = new QHBoxLayout;

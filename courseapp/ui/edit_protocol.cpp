@@ -3,6 +3,8 @@
 #include "foundation/dialogs.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
+#include <QHBoxLayout>
 #include <QApplication>
 #include <QAction>
 #include <QCheckBox>
@@ -132,4 +134,28 @@ bool AlleDatensaetzeLoeschenBestaetigt() {
     return DialogFacility::instance().input(QStringLiteral("Warnung"), QStringLiteral("Wirklich alle Datensätze löschen?"),
                                             antwort) &&
            antwort.toUpper() == QStringLiteral("JA");
+}
+
+QToolButton* WerkzeugKnopf(const QString& text, const QString& name, QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(text);
+    return b;
+}
+
+QHBoxLayout* StandardWerkzeugeAnlegen(QWidget* parent, QToolButton*& aendern, QToolButton*& neu,
+                                      QToolButton*& loeschen, QToolButton*& speichern, QToolButton*& abbruch,
+                                      QToolButton*& hilfe) {
+    aendern = WerkzeugKnopf(QStringLiteral("Ändern"), QStringLiteral("SpeedButtonAendern"), parent);
+    neu = WerkzeugKnopf(QStringLiteral("Neu"), QStringLiteral("SpeedButtonNeu"), parent);
+    loeschen = WerkzeugKnopf(QStringLiteral("Löschen"), QStringLiteral("SpeedButtonLoeschen"), parent);
+    speichern = WerkzeugKnopf(QStringLiteral("Speichern"), QStringLiteral("SpeedButtonSpeichern"), parent);
+    abbruch = WerkzeugKnopf(QStringLiteral("Abbruch"), QStringLiteral("SpeedButtonAbbruch"), parent);
+    hilfe = WerkzeugKnopf(QStringLiteral("Hilfe"), QStringLiteral("SpeedButtonHilfe"), parent);
+    auto* leiste = new QHBoxLayout;
+    for (QToolButton* b : {aendern, neu, loeschen, speichern, abbruch, hilfe})
+        leiste->addWidget(b);
+    leiste->addStretch();
+    return leiste;
 }

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+class QHBoxLayout;
+class QToolButton;
+class QWidget;
+
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -97,3 +101,11 @@ private:
 // "Datei leeren" of the master-data windows: the warning with OK and Cancel, then the
 // input box that must be answered "JA" (compared after upper-casing, not trimmed).
 bool AlleDatensaetzeLoeschenBestaetigt();
+
+// A tool button with its caption as hint, named as the windows' code knows it.
+QToolButton* WerkzeugKnopf(const QString& text, const QString& name, QWidget* parent);
+// The six tool buttons every master-data window shows, in a row: "Ändern", "Neu",
+// "Löschen", "Speichern", "Abbruch" and "Hilfe".
+QHBoxLayout* StandardWerkzeugeAnlegen(QWidget* parent, QToolButton*& aendern, QToolButton*& neu,
+                                      QToolButton*& loeschen, QToolButton*& speichern, QToolButton*& abbruch,
+                                      QToolButton*& hilfe);

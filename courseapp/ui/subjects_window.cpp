@@ -82,13 +82,6 @@ QSpinBox* SpinEdit(const QString& name, int max, QWidget* parent) {
     return s;
 }
 
-QToolButton* Werkzeug(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = Benannt(new QToolButton(parent), name);
-    b->setText(text);
-    b->setToolTip(text);
-    return b;
-}
-
 QString Zitat(const QString& s) {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
@@ -117,17 +110,8 @@ TFormFach::TFormFach(QWidget* parent)
     QMenu* export_ = MainMenu1->addMenu(QStringLiteral("&Export"));
     MenuExport = export_->addAction(QStringLiteral("Export in Textdatei/Zwischenablage"));
 
-    SpeedButtonAendern = Werkzeug(QStringLiteral("Ändern"), QStringLiteral("SpeedButtonAendern"), this);
-    SpeedButtonNeu = Werkzeug(QStringLiteral("Neu"), QStringLiteral("SpeedButtonNeu"), this);
-    SpeedButtonLoeschen = Werkzeug(QStringLiteral("Löschen"), QStringLiteral("SpeedButtonLoeschen"), this);
-    SpeedButtonSpeichern = Werkzeug(QStringLiteral("Speichern"), QStringLiteral("SpeedButtonSpeichern"), this);
-    SpeedButtonAbbruch = Werkzeug(QStringLiteral("Abbruch"), QStringLiteral("SpeedButtonAbbruch"), this);
-    SpeedButtonHilfe = Werkzeug(QStringLiteral("Hilfe"), QStringLiteral("SpeedButtonHilfe"), this);
-    auto* werkzeuge = new QHBoxLayout;
-    for (QToolButton* b : {SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
-                           SpeedButtonAbbruch, SpeedButtonHilfe})
-        werkzeuge->addWidget(b);
-    werkzeuge->addStretch();
+    auto* werkzeuge = StandardWerkzeugeAnlegen(this, SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen,
+                                               SpeedButtonSpeichern, SpeedButtonAbbruch, SpeedButtonHilfe);
 
     auto* panelListe = Benannt(new QWidget(this), QStringLiteral("PanelListe"));
     GridFach = Benannt(new TSeGrid(panelListe), QStringLiteral("GridFach"));

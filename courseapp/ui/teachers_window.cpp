@@ -37,13 +37,6 @@ template <typename W> W* Benannt(W* w, const QString& name) {
     return w;
 }
 
-QToolButton* Werkzeug(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = Benannt(new QToolButton(parent), name);
-    b->setText(text);
-    b->setToolTip(text);
-    return b;
-}
-
 } // namespace
 
 TFormLehrer::TFormLehrer(QWidget* parent)
@@ -63,17 +56,8 @@ TFormLehrer::TFormLehrer(QWidget* parent)
     QMenu* export_ = MainMenu1->addMenu(QStringLiteral("&Export"));
     MenuExport = export_->addAction(QStringLiteral("Export in Textdatei/Zwischenablage"));
 
-    SpeedButtonAendern = Werkzeug(QStringLiteral("Ändern"), QStringLiteral("SpeedButtonAendern"), this);
-    SpeedButtonNeu = Werkzeug(QStringLiteral("Neu"), QStringLiteral("SpeedButtonNeu"), this);
-    SpeedButtonLoeschen = Werkzeug(QStringLiteral("Löschen"), QStringLiteral("SpeedButtonLoeschen"), this);
-    SpeedButtonSpeichern = Werkzeug(QStringLiteral("Speichern"), QStringLiteral("SpeedButtonSpeichern"), this);
-    SpeedButtonAbbruch = Werkzeug(QStringLiteral("Abbruch"), QStringLiteral("SpeedButtonAbbruch"), this);
-    SpeedButtonHilfe = Werkzeug(QStringLiteral("Hilfe"), QStringLiteral("SpeedButtonHilfe"), this);
-    auto* werkzeuge = new QHBoxLayout;
-    for (QToolButton* b : {SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
-                           SpeedButtonAbbruch, SpeedButtonHilfe})
-        werkzeuge->addWidget(b);
-    werkzeuge->addStretch();
+    auto* werkzeuge = StandardWerkzeugeAnlegen(this, SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen,
+                                               SpeedButtonSpeichern, SpeedButtonAbbruch, SpeedButtonHilfe);
 
     GridListe = Benannt(new TSeGrid(this), QStringLiteral("GridListe"));
     GridListe->setMinimumWidth(220);
