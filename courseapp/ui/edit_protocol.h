@@ -7,18 +7,16 @@
 
 #include <functional>
 
-class QHBoxLayout;
-class QToolButton;
-class QWidget;
-
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QSpinBox;
 class QStatusBar;
+class QToolButton;
 class QWidget;
 
 // The edit protocol of the master-data windows: display mode (0), change mode (1)
