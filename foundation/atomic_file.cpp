@@ -1,6 +1,6 @@
 #include "foundation/atomic_file.h"
 
-#include "foundation/crypto_primitives.h"
+#include "foundation/secure_bytes.h"
 
 #include <QFile>
 #include <QFileInfo>

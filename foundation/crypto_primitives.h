@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "foundation/secure_bytes.h"
+
 // The cryptographic building blocks of the encrypted container and the key store,
 // on OpenSSL's libcrypto. Only ZufallsBytes and Pbkdf2Sha256 throw (`Fehler`);
 // everything else reports failure by its result.
@@ -10,23 +12,6 @@
 // aAnzahl bytes from the system's cryptographic random generator; throws
 // "Zufallszahlen konnten nicht erzeugt werden." when it fails. 0 or less gives empty bytes.
 QByteArray ZufallsBytes(int aAnzahl);
-
-// Overwrites the bytes with zeros and frees them. A buffer that another QByteArray
-// still shares is only released here, so that the other holder keeps its bytes; the
-// last holder wipes it.
-void BytesLoeschen(QByteArray& aBytes);
-
-// Wipes a secret buffer when it goes out of scope, on every path.
-class BytesWischer {
-public:
-    explicit BytesWischer(QByteArray& aBytes) : m_bytes(aBytes) {}
-    ~BytesWischer() { BytesLoeschen(m_bytes); }
-    BytesWischer(const BytesWischer&) = delete;
-    BytesWischer& operator=(const BytesWischer&) = delete;
-
-private:
-    QByteArray& m_bytes;
-};
 
 // Standard Base64 (RFC 4648 alphabet, "=" fill), without line breaks.
 QString BytesZuBase64(const QByteArray& aBytes);
