@@ -6,7 +6,7 @@
 // generated year group of 500 students, as one pass of the automatic does.
 #include "blocking/distributability.h"
 #include "blocking/engine_loading.h"
-#include "foundation/random_generator.h"
+#include "foundation/core/random_generator.h"
 #include "tests/support/year_group_generator.h"
 
 

@@ -2,9 +2,9 @@
 // against the key derivation that each open and save pays once. The goal: at 1 MiB,
 // everything but the key derivation (encryption, maker copy, the check after writing,
 // atomic replacement, reading) costs less than the derivation itself.
-#include "foundation/crypto_primitives.h"
-#include "foundation/file_container.h"
-#include "foundation/maker_key.h"
+#include "foundation/crypto/crypto_primitives.h"
+#include "foundation/crypto/file_container.h"
+#include "foundation/crypto/maker_key.h"
 
 #include <QTemporaryDir>
 

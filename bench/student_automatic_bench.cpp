@@ -9,7 +9,7 @@
 #include "blocking/course_automatic_store.h"
 #include "blocking/engine_loading.h"
 #include "blocking/student_automatic.h"
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 #include "tests/support/year_group_generator.h"
 
 // The benchmarks link no test-support library; the generator is compiled in here.

@@ -1,7 +1,7 @@
 // Writing and reading the stored text of the largest year-group table: 3000
 // examinations of mixed column kinds. Both run when a year group is saved or
 // opened, so each should stay well below a tenth of a second.
-#include "foundation/mem_table_json.h"
+#include "foundation/data/mem_table_json.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 // the arrays) costs less than half of the derivation. The archive steps alone are
 // measured too, so the share of each side can be read off.
 #include "coursedata/year_group_file.h"
-#include "foundation/crypto_primitives.h"
-#include "foundation/file_container.h"
-#include "foundation/paths.h"
+#include "foundation/crypto/crypto_primitives.h"
+#include "foundation/crypto/file_container.h"
+#include "foundation/files/paths.h"
 #include "tests/coursedata/table_samples.h"
 
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 // under a second, so that an automatic backup does not interrupt typing.
 
 #include "coursedata/file_objects.h"
-#include "foundation/mem_table_json.h"
+#include "foundation/data/mem_table_json.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "blocking/distributability.h"
 #include "blocking/engine_lookups.h"
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "blocking/distributability.h"
 #include "blocking/engine_lookups.h"
-#include "foundation/german_format.h"
+#include "foundation/text/german_format.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "blocking/course_automatic_store.h"
 #include "blocking/engine_lookups.h"
-#include "foundation/dialogs.h"
-#include "foundation/german_format.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/text/german_format.h"
 
 bool KurseUeber6StundenPruefen() {
     const tBlockungZustand& z = *Blockung;

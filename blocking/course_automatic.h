@@ -3,7 +3,7 @@
 #include "blocking/course_automatic_evaluation.h"
 #include "blocking/course_automatic_settings.h"
 #include "blocking/engine_state.h"
-#include "foundation/random_generator.h"
+#include "foundation/core/random_generator.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,8 +5,8 @@
 #include "blocking/course_automatic_store.h"
 #include "blocking/distributability.h"
 #include "blocking/engine_loading.h"
-#include "foundation/clock.h"
-#include "foundation/dialogs.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/dialogs.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #include "blocking/course_automatic_settings.h"
 
 #include "courseapp/core/year_group_globals.h"
-#include "foundation/mem_ini.h"
+#include "foundation/files/mem_ini.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "blocking/course_automatic_store.h"
 
-#include "foundation/exchange_sort.h"
+#include "foundation/text/exchange_sort.h"
 
 #include <cstring>
 #include <memory>

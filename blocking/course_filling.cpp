@@ -2,8 +2,8 @@
 
 #include "blocking/distributability.h"
 #include "blocking/engine_lookups.h"
-#include "foundation/exchange_sort.h"
-#include "foundation/german_format.h"
+#include "foundation/text/exchange_sort.h"
+#include "foundation/text/german_format.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "blocking/engine_state.h"
-#include "foundation/tcolor.h"
+#include "foundation/core/tcolor.h"
 
 #include <QString>
 #include <QStringList>

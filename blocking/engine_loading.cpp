@@ -5,8 +5,8 @@
 #include "coursedata/file_objects.h"
 #include "coursedata/rails_table.h"
 #include "coursedata/students_table.h"
-#include "foundation/dialogs.h"
-#include "foundation/wait_cursor.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/core/wait_cursor.h"
 
 #include <QHash>
 #include <QVector>

@@ -3,7 +3,7 @@
 #include "coursedata/one_based_array.h"
 #include "coursedata/records.h"
 #include "coursedata/short_string.h"
-#include "foundation/process_events.h"
+#include "foundation/core/process_events.h"
 
 #include <QString>
 

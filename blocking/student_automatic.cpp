@@ -1,9 +1,9 @@
 #include "blocking/student_automatic.h"
 
 #include "blocking/engine_lookups.h"
-#include "foundation/dialogs.h"
-#include "foundation/exchange_sort.h"
-#include "foundation/mem_ini.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/text/exchange_sort.h"
+#include "foundation/files/mem_ini.h"
 
 #include <algorithm>
 #include <bit>

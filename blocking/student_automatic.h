@@ -2,7 +2,7 @@
 
 #include "blocking/assignment_search.h"
 #include "blocking/engine_state.h"
-#include "foundation/process_events.h"
+#include "foundation/core/process_events.h"
 
 #include <QString>
 

@@ -2,10 +2,10 @@
 #include "blocking/student_automatic.h"
 
 #include "blocking/engine_lookups.h"
-#include "foundation/clock.h"
-#include "foundation/dialogs.h"
-#include "foundation/german_format.h"
-#include "foundation/wait_cursor.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/text/german_format.h"
+#include "foundation/core/wait_cursor.h"
 
 #include <QTime>
 

@@ -1,7 +1,7 @@
 #include "blocking/student_sets.h"
 
 #include "blocking/engine_lookups.h"
-#include "foundation/german_format.h"
+#include "foundation/text/german_format.h"
 
 #include <QSet>
 

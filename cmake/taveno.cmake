@@ -14,13 +14,20 @@ function(taveno_autogen_follows_sources target sources)
     endif()
 endfunction()
 
-# taveno_library(<name> [WIDGETS] LIBS <libs...>)
-# One library per folder: every .cpp and .h in the calling folder (not below).
-# Logic libraries may not use QtWidgets; only WIDGETS libraries link it.
+# taveno_library(<name> [WIDGETS] [FOLDERS <subfolders...>] LIBS <libs...>)
+# One library per folder: every .cpp and .h in the calling folder (not below), or
+# in the named subfolders of it. Logic libraries may not use QtWidgets; only
+# WIDGETS libraries link it.
 function(taveno_library name)
-    cmake_parse_arguments(ARG "WIDGETS" "" "LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS
-        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    cmake_parse_arguments(ARG "WIDGETS" "" "LIBS;FOLDERS" ${ARGN})
+    set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(ARG_FOLDERS)
+        set(patterns "")
+        foreach(folder ${ARG_FOLDERS})
+            list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+        endforeach()
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
     if(NOT sources)
         return()  # a folder whose first files are still to come
     endif()

@@ -2,10 +2,10 @@
 
 #include "coursedata/file_objects.h"
 #include "coursedata/students_table.h"
-#include "foundation/atomic_file.h"
-#include "foundation/error.h"
-#include "foundation/ini_helpers.h"
-#include "foundation/paths.h"
+#include "foundation/files/atomic_file.h"
+#include "foundation/core/error.h"
+#include "foundation/files/ini_helpers.h"
+#include "foundation/files/paths.h"
 
 #include <functional>
 #include <vector>

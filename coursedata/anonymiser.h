@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/mem_ini.h"
-#include "foundation/random_generator.h"
+#include "foundation/files/mem_ini.h"
+#include "foundation/core/random_generator.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "coursedata/array_rebuild.h"
 
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 
 void KapazitaetMelden(const QString& aText, int aKapazitaet) {
     DialogFacility::instance().message(MessageKind::Warning,

@@ -1,14 +1,14 @@
 #include "coursedata/auto_backups.h"
 
-#include "foundation/crypto_primitives.h"
-#include "foundation/environment.h"
-#include "foundation/ini_helpers.h"
-#include "foundation/key_store.h"
-#include "foundation/paths.h"
-#include "foundation/random_generator.h"
-#include "foundation/suite_helpers.h"
-#include "foundation/text_scrambling.h"
-#include "foundation/wait_cursor.h"
+#include "foundation/crypto/crypto_primitives.h"
+#include "foundation/core/environment.h"
+#include "foundation/files/ini_helpers.h"
+#include "foundation/crypto/key_store.h"
+#include "foundation/files/paths.h"
+#include "foundation/core/random_generator.h"
+#include "foundation/files/suite_helpers.h"
+#include "foundation/text/text_scrambling.h"
+#include "foundation/core/wait_cursor.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "coursedata/exam_settings_store.h"
 
-#include "foundation/german_format.h"
+#include "foundation/text/german_format.h"
 
 #include <QTime>
 

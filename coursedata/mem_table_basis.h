@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/mem_table.h"
+#include "foundation/data/mem_table.h"
 
 #include <QString>
 #include <QStringList>

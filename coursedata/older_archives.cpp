@@ -1,13 +1,13 @@
 #include "coursedata/older_archives.h"
 
 #include "coursedata/older_tables_check.h"
-#include "foundation/ansi_codec.h"
-#include "foundation/dialogs.h"
-#include "foundation/error.h"
-#include "foundation/file_helpers.h"
-#include "foundation/paths.h"
-#include "foundation/turbodb_reader.h"
-#include "foundation/wait_cursor.h"
+#include "foundation/text/ansi_codec.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
+#include "foundation/files/file_helpers.h"
+#include "foundation/files/paths.h"
+#include "foundation/data/turbodb_reader.h"
+#include "foundation/core/wait_cursor.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "coursedata/exam_planning_file.h"
 #include "coursedata/exam_settings_store.h"
 #include "coursedata/older_table_files.h"
-#include "foundation/error.h"
-#include "foundation/paths.h"
-#include "foundation/turbodb_reader.h"
+#include "foundation/core/error.h"
+#include "foundation/files/paths.h"
+#include "foundation/data/turbodb_reader.h"
 
 #include <QFile>
 

@@ -2,9 +2,9 @@
 
 #include "coursedata/array_rebuild.h"
 #include "coursedata/older_tables_check.h"
-#include "foundation/german_format.h"
-#include "foundation/paths.h"
-#include "foundation/turbodb_reader.h"
+#include "foundation/text/german_format.h"
+#include "foundation/files/paths.h"
+#include "foundation/data/turbodb_reader.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "coursedata/older_tables_check.h"
 
-#include "foundation/ansi_codec.h"
-#include "foundation/dialogs.h"
-#include "foundation/error.h"
-#include "foundation/paths.h"
-#include "foundation/suite_helpers.h"
-#include "foundation/turbodb_reader.h"
+#include "foundation/text/ansi_codec.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
+#include "foundation/files/paths.h"
+#include "foundation/files/suite_helpers.h"
+#include "foundation/data/turbodb_reader.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 #include "coursedata/record_arrays.h"
 
-#include "foundation/ansi_codec.h"
+#include "foundation/text/ansi_codec.h"
 
 #include <QByteArray>
 

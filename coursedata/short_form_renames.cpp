@@ -1,7 +1,7 @@
 #include "coursedata/short_form_renames.h"
 
 #include "coursedata/file_objects.h"
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ansi_codec.h"
+#include "foundation/text/ansi_codec.h"
 
 #include <QByteArray>
 #include <QString>

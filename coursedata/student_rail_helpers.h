@@ -1,7 +1,7 @@
 #pragma once
 
 #include "coursedata/record_arrays.h"
-#include "foundation/mem_ini.h"
+#include "foundation/files/mem_ini.h"
 
 #include <QString>
 #include <QStringList>

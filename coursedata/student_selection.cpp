@@ -1,7 +1,7 @@
 #include "coursedata/student_selection.h"
 
-#include "foundation/dialogs.h"
-#include "foundation/german_format.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/text/german_format.h"
 
 #include <algorithm>
 

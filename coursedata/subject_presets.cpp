@@ -1,10 +1,10 @@
 #include "coursedata/file_objects.h"
 
-#include "foundation/error.h"
-#include "foundation/ini_helpers.h"
-#include "foundation/suite_helpers.h"
-#include "foundation/text_encoding.h"
-#include "foundation/text_helpers.h"
+#include "foundation/core/error.h"
+#include "foundation/files/ini_helpers.h"
+#include "foundation/files/suite_helpers.h"
+#include "foundation/text/text_encoding.h"
+#include "foundation/text/text_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "coursedata/file_objects.h"
-#include "foundation/mem_ini.h"
+#include "foundation/files/mem_ini.h"
 
 #include <QByteArray>
 #include <QString>

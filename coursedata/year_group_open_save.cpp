@@ -1,10 +1,10 @@
 #include "coursedata/year_group_open_save.h"
 
 #include "coursedata/auto_backups.h"
-#include "foundation/crypto_primitives.h"
-#include "foundation/dialogs.h"
-#include "foundation/error.h"
-#include "foundation/file_container.h"
+#include "foundation/crypto/crypto_primitives.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
+#include "foundation/crypto/file_container.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "blocking/ui/allocation_info_window.h"
 
 #include "blocking/allocation_info.h"
-#include "foundation/suite_helpers.h"
+#include "foundation/files/suite_helpers.h"
 #include "foundation/ui/modal_exec.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "blocking/blocking_statistics.h"
 #include "blocking/engine_lookups.h"
-#include "foundation/display_settings.h"
-#include "foundation/suite_helpers.h"
+#include "foundation/view/display_settings.h"
+#include "foundation/files/suite_helpers.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"

@@ -16,8 +16,8 @@
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/year_group_open_save.h"
-#include "foundation/dialogs.h"
-#include "foundation/paths.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/files/paths.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QAction>

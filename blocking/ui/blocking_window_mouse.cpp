@@ -6,7 +6,7 @@
 #include "blocking/engine_loading.h"
 #include "blocking/engine_lookups.h"
 #include "blocking/ui/direct_choice_popup.h"
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QAction>

@@ -2,9 +2,9 @@
 
 #include "blocking/course_automatic_store.h"
 #include "blocking/engine_lookups.h"
-#include "foundation/display_settings.h"
-#include "foundation/string_list.h"
-#include "foundation/suite_helpers.h"
+#include "foundation/view/display_settings.h"
+#include "foundation/text/string_list.h"
+#include "foundation/files/suite_helpers.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"

@@ -1,7 +1,7 @@
 #include "blocking/ui/course_filling_window.h"
 
 #include "blocking/engine_lookups.h"
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"

@@ -1,8 +1,8 @@
 #include "blocking/ui/possible_assignments_window.h"
 
 #include "blocking/engine_lookups.h"
-#include "foundation/dialogs.h"
-#include "foundation/suite_helpers.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/files/suite_helpers.h"
 #include "foundation/ui/component_lookup.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"

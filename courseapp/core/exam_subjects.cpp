@@ -1,8 +1,8 @@
 #include "courseapp/core/exam_subjects.h"
 
 #include "coursedata/student_rail_helpers.h"
-#include "foundation/dialogs.h"
-#include "foundation/exchange_sort.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/text/exchange_sort.h"
 
 #include <utility>
 

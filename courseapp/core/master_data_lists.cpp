@@ -1,6 +1,6 @@
 #include "courseapp/core/master_data_lists.h"
 
-#include "foundation/exchange_sort.h"
+#include "foundation/text/exchange_sort.h"
 
 namespace {
 

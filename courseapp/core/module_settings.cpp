@@ -1,10 +1,10 @@
 #include "courseapp/core/module_settings.h"
 
 #include "courseapp/core/year_group_globals.h"
-#include "foundation/basic_data.h"
-#include "foundation/ini_helpers.h"
-#include "foundation/mem_ini.h"
-#include "foundation/paths.h"
+#include "foundation/files/basic_data.h"
+#include "foundation/files/ini_helpers.h"
+#include "foundation/files/mem_ini.h"
+#include "foundation/files/paths.h"
 
 #include <QFileInfo>
 

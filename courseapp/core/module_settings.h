@@ -1,7 +1,7 @@
 #pragma once
 
 #include "coursedata/one_based_array.h"
-#include "foundation/tcolor.h"
+#include "foundation/core/tcolor.h"
 
 #include <QString>
 #include <QStringList>

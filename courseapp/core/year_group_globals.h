@@ -1,7 +1,7 @@
 #pragma once
 
 #include "coursedata/year_group_open_save.h"
-#include "foundation/mem_ini.h"
+#include "foundation/files/mem_ini.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 
 #include "coursedata/data_check.h"
 #include "coursedata/file_objects.h"
-#include "foundation/ansi_codec.h"
-#include "foundation/atomic_file.h"
-#include "foundation/dialogs.h"
+#include "foundation/text/ansi_codec.h"
+#include "foundation/files/atomic_file.h"
+#include "foundation/core/dialogs.h"
 #include "foundation/ui/modal_exec.h"
 
 #include <QHBoxLayout>

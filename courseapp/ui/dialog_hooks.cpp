@@ -5,7 +5,7 @@
 #include "courseapp/ui/settings_dialog.h"
 #include "coursedata/student_selection.h"
 #include "coursedata/year_group_open_save.h"
-#include "foundation/string_list.h"
+#include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/password_dialogs.h"
 #include "foundation/ui/question_boxes.h"

@@ -1,6 +1,6 @@
 #include "courseapp/ui/edit_protocol.h"
 
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 
 #include <QAbstractButton>
 #include <QToolButton>

@@ -2,7 +2,7 @@
 
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"

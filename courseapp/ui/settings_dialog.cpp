@@ -2,11 +2,11 @@
 
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
-#include "foundation/dialogs.h"
-#include "foundation/string_list.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
-#include "foundation/wait_cursor.h"
+#include "foundation/core/wait_cursor.h"
 
 #include <QApplication>
 #include <QCheckBox>

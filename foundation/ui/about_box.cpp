@@ -1,6 +1,6 @@
 #include "foundation/ui/about_box.h"
 
-#include "foundation/environment.h"
+#include "foundation/core/environment.h"
 #include "foundation/ui/modal_exec.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "foundation/ui/application.h"
 
-#include "foundation/dialogs.h"
-#include "foundation/error.h"
-#include "foundation/paths.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
+#include "foundation/files/paths.h"
 
 TavenoApplication::TavenoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -1,9 +1,9 @@
 #include "foundation/ui/backup_chooser.h"
 
-#include "foundation/confirmations.h"
-#include "foundation/dialogs.h"
-#include "foundation/paths.h"
-#include "foundation/shell.h"
+#include "foundation/core/confirmations.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/files/paths.h"
+#include "foundation/core/shell.h"
 #include "foundation/ui/form_setup.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/question_boxes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/backup_file_list.h"
+#include "foundation/files/backup_file_list.h"
 #include "foundation/ui/form_basis.h"
 
 class QLabel;

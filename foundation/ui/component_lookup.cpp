@@ -1,6 +1,6 @@
 #include "foundation/ui/component_lookup.h"
 
-#include "foundation/confirmations.h"
+#include "foundation/core/confirmations.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "foundation/ui/date_time_dialogs.h"
 
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "foundation/ui/display_style.h"
 
-#include "foundation/dialogs.h"
-#include "foundation/display_settings.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/view/display_settings.h"
 #include "foundation/ui/grid_canvas.h"
 #include "foundation/ui/layout_helpers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/tcolor.h"
+#include "foundation/core/tcolor.h"
 #include "foundation/ui/drag_controller.h"
 #include "foundation/ui/grid_canvas.h"
 

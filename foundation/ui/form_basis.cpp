@@ -1,10 +1,10 @@
 #include "foundation/ui/form_basis.h"
 
-#include "foundation/display_settings.h"
-#include "foundation/mem_ini.h"
+#include "foundation/view/display_settings.h"
+#include "foundation/files/mem_ini.h"
 #include "foundation/ui/draw_grid.h"
 #include "foundation/ui/layout_helpers.h"
-#include "foundation/window_geometry.h"
+#include "foundation/view/window_geometry.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "foundation/ui/form_setup.h"
 
-#include "foundation/display_settings.h"
+#include "foundation/view/display_settings.h"
 #include "foundation/ui/form_basis.h"
 #include "foundation/ui/layout_helpers.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/ui/history_combo.h"
 
-#include "foundation/error.h"
-#include "foundation/file_ini.h"
+#include "foundation/core/error.h"
+#include "foundation/files/file_ini.h"
 
 #include <QAction>
 #include <QFocusEvent>

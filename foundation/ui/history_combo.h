@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/string_list.h"
+#include "foundation/text/string_list.h"
 
 #include <QComboBox>
 #include <QMenu>

@@ -1,8 +1,8 @@
 #include "foundation/ui/layout_helpers.h"
 
-#include "foundation/display_settings.h"
+#include "foundation/view/display_settings.h"
 #include "foundation/ui/string_grid.h"
-#include "foundation/window_geometry.h"
+#include "foundation/view/window_geometry.h"
 
 #include <QFontMetrics>
 #include <QLabel>

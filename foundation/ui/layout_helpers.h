@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/tcolor.h"
+#include "foundation/core/tcolor.h"
 
 class QLabel;
 class QWidget;

@@ -1,10 +1,10 @@
 #include "foundation/ui/login_dialog.h"
 
-#include "foundation/dialogs.h"
-#include "foundation/error.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
 #include "foundation/ui/modal_exec.h"
-#include "foundation/user_session.h"
-#include "foundation/users.h"
+#include "foundation/users/user_session.h"
+#include "foundation/users/users.h"
 
 #include <QComboBox>
 #include <QGridLayout>

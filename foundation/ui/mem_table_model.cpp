@@ -1,7 +1,7 @@
 #include "foundation/ui/mem_table_model.h"
 
-#include "foundation/dialogs.h"
-#include "foundation/error.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "foundation/ui/password_dialogs.h"
 
-#include "foundation/dialogs.h"
-#include "foundation/error.h"
-#include "foundation/standard_values.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
+#include "foundation/files/standard_values.h"
 #include "foundation/ui/modal_exec.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "foundation/ui/plan_display_grid.h"
 
-#include "foundation/ansi_codec.h"
+#include "foundation/text/ansi_codec.h"
 #include "foundation/ui/uni_grid.h"
 
 #include <QFontMetrics>

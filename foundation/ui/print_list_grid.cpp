@@ -1,6 +1,6 @@
 #include "foundation/ui/print_list_grid.h"
 
-#include "foundation/exchange_sort.h"
+#include "foundation/text/exchange_sort.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "foundation/ui/question_boxes.h"
 
-#include "foundation/display_settings.h"
+#include "foundation/view/display_settings.h"
 #include "foundation/ui/modal_exec.h"
 
 #include <QCheckBox>

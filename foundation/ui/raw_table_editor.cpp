@@ -1,7 +1,7 @@
 #include "foundation/ui/raw_table_editor.h"
 
-#include "foundation/confirmations.h"
-#include "foundation/dialogs.h"
+#include "foundation/core/confirmations.h"
+#include "foundation/core/dialogs.h"
 #include "foundation/ui/form_setup.h"
 #include "foundation/ui/mem_table_model.h"
 #include "foundation/ui/modal_exec.h"

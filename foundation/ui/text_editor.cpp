@@ -1,7 +1,7 @@
 #include "foundation/ui/text_editor.h"
 
-#include "foundation/confirmations.h"
-#include "foundation/mem_ini.h"
+#include "foundation/core/confirmations.h"
+#include "foundation/files/mem_ini.h"
 #include "foundation/ui/form_setup.h"
 #include "foundation/ui/modal_exec.h"
 

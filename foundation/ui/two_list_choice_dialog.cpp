@@ -1,6 +1,6 @@
 #include "foundation/ui/two_list_choice_dialog.h"
 
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "foundation/ui/uni_grid.h"
 
-#include "foundation/display_settings.h"
+#include "foundation/view/display_settings.h"
 #include "foundation/ui/form_basis.h"
 
 void ZellenGroessenSkalieren(TDrawGrid& grid) {

@@ -1,13 +1,13 @@
 #include "foundation/ui/update_assistant_window.h"
 
-#include "foundation/basic_data.h"
-#include "foundation/dialogs.h"
-#include "foundation/error.h"
-#include "foundation/http_client.h"
-#include "foundation/paths.h"
-#include "foundation/shell.h"
-#include "foundation/suite_helpers.h"
-#include "foundation/update_assistant.h"
+#include "foundation/files/basic_data.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
+#include "foundation/net/http_client.h"
+#include "foundation/files/paths.h"
+#include "foundation/core/shell.h"
+#include "foundation/files/suite_helpers.h"
+#include "foundation/net/update_assistant.h"
 #include "foundation/ui/modal_exec.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 
 // The dialog facility with real Qt widgets; installed by each program's start-up.
 class WidgetDialogs final : public DialogFacility {

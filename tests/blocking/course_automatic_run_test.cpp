@@ -2,7 +2,7 @@
 // restored after every run, the pass limit and Stop.
 #include "blocking/course_automatic.h"
 #include "blocking/course_automatic_store.h"
-#include "foundation/clock.h"
+#include "foundation/core/clock.h"
 #include "tests/blocking/course_automatic_fixture.h"
 #include "tests/support/fakes.h"
 

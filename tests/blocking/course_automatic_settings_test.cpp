@@ -1,7 +1,7 @@
 #include "blocking/course_automatic_settings.h"
 
-#include "foundation/mem_ini.h"
-#include "foundation/text_encoding.h"
+#include "foundation/files/mem_ini.h"
+#include "foundation/text/text_encoding.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "tests/blocking/literal_search.h"
 #include "tests/support/year_group_generator.h"
 
-#include "foundation/random_generator.h"
+#include "foundation/core/random_generator.h"
 
 #include <gtest/gtest.h>
 

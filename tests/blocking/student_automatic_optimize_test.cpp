@@ -7,7 +7,7 @@
 #include "tests/support/fakes.h"
 #include "tests/support/year_group_generator.h"
 
-#include "foundation/random_generator.h"
+#include "foundation/core/random_generator.h"
 
 #include <stdexcept>
 

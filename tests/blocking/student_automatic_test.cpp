@@ -3,7 +3,7 @@
 #include "blocking/student_automatic.h"
 #include "tests/blocking/engine_fixture.h"
 
-#include "foundation/mem_ini.h"
+#include "foundation/files/mem_ini.h"
 #include "tests/support/fakes.h"
 
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 #include "blocking/blocking_display.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
-#include "foundation/mem_ini.h"
+#include "foundation/files/mem_ini.h"
 #include "foundation/ui/drag_controller.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"

@@ -2,7 +2,7 @@
 #include "blocking/course_automatic_store.h"
 #include "blocking/ui/course_automatic_window.h"
 #include "courseapp/core/year_group_globals.h"
-#include "foundation/mem_ini.h"
+#include "foundation/files/mem_ini.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"

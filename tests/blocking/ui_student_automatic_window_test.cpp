@@ -5,7 +5,7 @@
 
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
-#include "foundation/mem_ini.h"
+#include "foundation/files/mem_ini.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 #include "foundation/ui/two_list_choice_dialog.h"

@@ -2,7 +2,7 @@
 #include "courseapp/ui/classes_window.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "courseapp/ui/settings_dialog.h"
-#include "foundation/mem_ini.h"
+#include "foundation/files/mem_ini.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "tests/courseapp/master_data_fixture.h"
 

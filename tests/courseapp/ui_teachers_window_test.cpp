@@ -1,7 +1,7 @@
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "courseapp/ui/teachers_window.h"
-#include "foundation/mem_ini.h"
+#include "foundation/files/mem_ini.h"
 #include "tests/courseapp/master_data_fixture.h"
 
 #include <QLabel>

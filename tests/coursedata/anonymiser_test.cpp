@@ -1,8 +1,8 @@
 #include "coursedata/anonymiser.h"
 #include "coursedata/file_objects.h"
 
-#include "foundation/error.h"
-#include "foundation/paths.h"
+#include "foundation/core/error.h"
+#include "foundation/files/paths.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/year_group_fixture.h"

@@ -1,9 +1,9 @@
 #include "coursedata/exam_planning_file.h"
-#include "foundation/clock.h"
-#include "foundation/error.h"
-#include "foundation/paths.h"
-#include "foundation/random_generator.h"
-#include "foundation/safe_xml.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/error.h"
+#include "foundation/files/paths.h"
+#include "foundation/core/random_generator.h"
+#include "foundation/data/safe_xml.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>

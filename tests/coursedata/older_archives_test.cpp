@@ -1,6 +1,6 @@
 #include "coursedata/older_archives.h"
-#include "foundation/error.h"
-#include "foundation/random_generator.h"
+#include "foundation/core/error.h"
+#include "foundation/core/random_generator.h"
 #include "tests/coursedata/older_files_world.h"
 #include "tests/support/scripted_dialogs.h"
 

@@ -5,8 +5,8 @@
 // stand-in table files laid out as that list says.
 
 #include "coursedata/older_tables_check.h"
-#include "foundation/mem_table_json.h"
-#include "foundation/paths.h"
+#include "foundation/data/mem_table_json.h"
+#include "foundation/files/paths.h"
 #include "tests/coursedata/year_group_world.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "coursedata/older_archives.h"
 #include "coursedata/older_migration.h"
 #include "coursedata/older_table_files.h"
-#include "foundation/error.h"
+#include "foundation/core/error.h"
 #include "tests/coursedata/older_files_world.h"
 #include "tests/support/scripted_dialogs.h"
 

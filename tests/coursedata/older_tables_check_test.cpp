@@ -1,6 +1,6 @@
 #include "coursedata/older_tables_check.h"
-#include "foundation/error.h"
-#include "foundation/paths.h"
+#include "foundation/core/error.h"
+#include "foundation/files/paths.h"
 #include "tests/coursedata/older_files_world.h"
 #include "tests/support/scripted_dialogs.h"
 

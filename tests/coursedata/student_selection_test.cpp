@@ -1,9 +1,9 @@
 #include "coursedata/student_selection.h"
 #include "coursedata/timetable_project_choice.h"
 
-#include "foundation/file_container.h"
-#include "foundation/paths.h"
-#include "foundation/zip_archive.h"
+#include "foundation/crypto/file_container.h"
+#include "foundation/files/paths.h"
+#include "foundation/data/zip_archive.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 

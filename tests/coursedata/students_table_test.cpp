@@ -1,6 +1,6 @@
 #include "table_samples.h"
 
-#include "foundation/random_generator.h"
+#include "foundation/core/random_generator.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>

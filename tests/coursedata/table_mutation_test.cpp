@@ -5,9 +5,9 @@
 
 #include "table_samples.h"
 
-#include "foundation/error.h"
-#include "foundation/mem_table_json.h"
-#include "foundation/random_generator.h"
+#include "foundation/core/error.h"
+#include "foundation/data/mem_table_json.h"
+#include "foundation/core/random_generator.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <gtest/gtest.h>

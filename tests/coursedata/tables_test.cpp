@@ -1,6 +1,6 @@
 #include "table_samples.h"
 
-#include "foundation/error.h"
+#include "foundation/core/error.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 // open year group as a context.
 
 #include "coursedata/year_group_open_save.h"
-#include "foundation/file_container.h"
-#include "foundation/mem_table_json.h"
-#include "foundation/paths.h"
+#include "foundation/crypto/file_container.h"
+#include "foundation/data/mem_table_json.h"
+#include "foundation/files/paths.h"
 #include "tests/coursedata/table_samples.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/year_group_fixture.h"

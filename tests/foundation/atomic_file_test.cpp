@@ -1,4 +1,4 @@
-#include "foundation/atomic_file.h"
+#include "foundation/files/atomic_file.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "foundation/basic_data.h"
-#include "foundation/paths.h"
+#include "foundation/files/basic_data.h"
+#include "foundation/files/paths.h"
 #include "tests/support/program_folder.h"
 
 #include <QFile>

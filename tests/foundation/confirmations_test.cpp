@@ -1,4 +1,4 @@
-#include "foundation/confirmations.h"
+#include "foundation/core/confirmations.h"
 #include "foundation/ui/component_lookup.h"
 #include "tests/support/scripted_dialogs.h"
 

@@ -1,9 +1,9 @@
-#include "foundation/atomic_file.h"
-#include "foundation/crypto_primitives.h"
-#include "foundation/file_container.h"
-#include "foundation/maker_key.h"
-#include "foundation/old_format.h"
-#include "foundation/rsa_blob.h"
+#include "foundation/files/atomic_file.h"
+#include "foundation/crypto/crypto_primitives.h"
+#include "foundation/crypto/file_container.h"
+#include "foundation/crypto/maker_key.h"
+#include "foundation/crypto/old_format.h"
+#include "foundation/crypto/rsa_blob.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "foundation/crypto_primitives.h"
-#include "foundation/error.h"
-#include "foundation/maker_key.h"
-#include "foundation/rsa_blob.h"
+#include "foundation/crypto/crypto_primitives.h"
+#include "foundation/core/error.h"
+#include "foundation/crypto/maker_key.h"
+#include "foundation/crypto/rsa_blob.h"
 
 #include <QCryptographicHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"

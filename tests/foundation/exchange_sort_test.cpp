@@ -1,4 +1,4 @@
-#include "foundation/exchange_sort.h"
+#include "foundation/text/exchange_sort.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
-#include "foundation/error.h"
-#include "foundation/file_helpers.h"
+#include "foundation/core/error.h"
+#include "foundation/files/file_helpers.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "foundation/german_format.h"
+#include "foundation/text/german_format.h"
 
 #include <QStringList>
 

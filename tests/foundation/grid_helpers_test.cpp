@@ -1,5 +1,5 @@
-#include "foundation/clipboard.h"
-#include "foundation/grid_helpers.h"
+#include "foundation/core/clipboard.h"
+#include "foundation/view/grid_helpers.h"
 #include "tests/support/fake_clipboard.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "foundation/http_client.h"
+#include "foundation/net/http_client.h"
 
 #include "tests/foundation/update_fixture.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/ansi_codec.h"
-#include "foundation/error.h"
-#include "foundation/ini_helpers.h"
+#include "foundation/text/ansi_codec.h"
+#include "foundation/core/error.h"
+#include "foundation/files/ini_helpers.h"
 #include "tests/support/program_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Ini files come from outside (hand-edited, other programs, older versions): the
 // readers and the in-place writer are fed seeded mutations of a sample file.
-#include "foundation/error.h"
-#include "foundation/file_ini.h"
-#include "foundation/ini_helpers.h"
-#include "foundation/mem_ini.h"
-#include "foundation/random_generator.h"
+#include "foundation/core/error.h"
+#include "foundation/files/file_ini.h"
+#include "foundation/files/ini_helpers.h"
+#include "foundation/files/mem_ini.h"
+#include "foundation/core/random_generator.h"
 #include "tests/support/program_folder.h"
 
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "foundation/crypto_primitives.h"
-#include "foundation/key_store.h"
-#include "foundation/paths.h"
+#include "foundation/crypto/crypto_primitives.h"
+#include "foundation/crypto/key_store.h"
+#include "foundation/files/paths.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "foundation/error.h"
-#include "foundation/mem_ini.h"
+#include "foundation/core/error.h"
+#include "foundation/files/mem_ini.h"
 #include "tests/support/program_folder.h"
 
 #include <gtest/gtest.h>

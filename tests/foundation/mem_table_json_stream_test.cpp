@@ -1,8 +1,8 @@
-#include "foundation/error.h"
-#include "foundation/json_cursor.h"
-#include "foundation/mem_table_json.h"
-#include "foundation/mem_table_json_stream.h"
-#include "foundation/random_generator.h"
+#include "foundation/core/error.h"
+#include "foundation/data/json_cursor.h"
+#include "foundation/data/mem_table_json.h"
+#include "foundation/data/mem_table_json_stream.h"
+#include "foundation/core/random_generator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/error.h"
-#include "foundation/mem_table.h"
+#include "foundation/core/error.h"
+#include "foundation/data/mem_table.h"
 
 #include <gtest/gtest.h>
 

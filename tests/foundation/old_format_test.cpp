@@ -1,4 +1,4 @@
-#include "foundation/old_format.h"
+#include "foundation/crypto/old_format.h"
 #include "tests/support/program_folder.h"
 
 #include <QFileInfo>

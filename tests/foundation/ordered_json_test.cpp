@@ -1,5 +1,5 @@
-#include "foundation/error.h"
-#include "foundation/ordered_json.h"
+#include "foundation/core/error.h"
+#include "foundation/data/ordered_json.h"
 
 #include <gtest/gtest.h>
 

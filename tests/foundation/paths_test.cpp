@@ -1,6 +1,6 @@
-#include "foundation/ansi_codec.h"
-#include "foundation/paths.h"
-#include "foundation/suite_helpers.h"
+#include "foundation/text/ansi_codec.h"
+#include "foundation/files/paths.h"
+#include "foundation/files/suite_helpers.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 

@@ -1,7 +1,7 @@
 #include "tests/foundation/users_fixture.h"
 
-#include "foundation/error.h"
-#include "foundation/file_lock.h"
+#include "foundation/core/error.h"
+#include "foundation/files/file_lock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "foundation/error.h"
-#include "foundation/safe_xml.h"
+#include "foundation/core/error.h"
+#include "foundation/data/safe_xml.h"
 
 #include <QTemporaryDir>
 

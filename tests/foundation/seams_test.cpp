@@ -1,7 +1,7 @@
-#include "foundation/ansi_codec.h"
-#include "foundation/random_generator.h"
-#include "foundation/syslog_sink.h"
-#include "foundation/tcolor.h"
+#include "foundation/text/ansi_codec.h"
+#include "foundation/core/random_generator.h"
+#include "foundation/core/syslog_sink.h"
+#include "foundation/core/tcolor.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 

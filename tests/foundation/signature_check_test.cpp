@@ -1,6 +1,6 @@
-#include "foundation/signature_check.h"
+#include "foundation/crypto/signature_check.h"
 
-#include "foundation/paths.h"
+#include "foundation/files/paths.h"
 #include "tests/foundation/update_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 

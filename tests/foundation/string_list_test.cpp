@@ -1,5 +1,5 @@
-#include "foundation/error.h"
-#include "foundation/string_list.h"
+#include "foundation/core/error.h"
+#include "foundation/text/string_list.h"
 
 #include <gtest/gtest.h>
 

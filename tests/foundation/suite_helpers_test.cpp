@@ -1,8 +1,8 @@
-#include "foundation/error.h"
-#include "foundation/paths.h"
-#include "foundation/registry.h"
-#include "foundation/standard_values.h"
-#include "foundation/suite_helpers.h"
+#include "foundation/core/error.h"
+#include "foundation/files/paths.h"
+#include "foundation/files/registry.h"
+#include "foundation/files/standard_values.h"
+#include "foundation/files/suite_helpers.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "foundation/table_export.h"
+#include "foundation/data/table_export.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/program_folder.h"
 

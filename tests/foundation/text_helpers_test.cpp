@@ -1,4 +1,4 @@
-#include "foundation/text_helpers.h"
+#include "foundation/text/text_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/ansi_codec.h"
-#include "foundation/text_scrambling.h"
+#include "foundation/text/ansi_codec.h"
+#include "foundation/text/text_scrambling.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
-#include "foundation/timetable_project.h"
+#include "foundation/data/timetable_project.h"
 
-#include "foundation/error.h"
-#include "foundation/file_container.h"
-#include "foundation/zip_archive.h"
+#include "foundation/core/error.h"
+#include "foundation/crypto/file_container.h"
+#include "foundation/data/zip_archive.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 

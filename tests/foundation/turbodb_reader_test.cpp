@@ -1,7 +1,7 @@
-#include "foundation/error.h"
-#include "foundation/mem_table_json.h"
-#include "foundation/random_generator.h"
-#include "foundation/turbodb_reader.h"
+#include "foundation/core/error.h"
+#include "foundation/data/mem_table_json.h"
+#include "foundation/core/random_generator.h"
+#include "foundation/data/turbodb_reader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "foundation/backup_file_list.h"
-#include "foundation/paths.h"
+#include "foundation/files/backup_file_list.h"
+#include "foundation/files/paths.h"
 #include "foundation/ui/backup_chooser.h"
 #include "foundation/ui/uni_grid.h"
 #include "tests/foundation/editors_fixture.h"

@@ -1,4 +1,4 @@
-#include "foundation/display_settings.h"
+#include "foundation/view/display_settings.h"
 #include "foundation/ui/display_style.h"
 #include "foundation/ui/grid_canvas.h"
 #include "tests/foundation/ui_grid_fixture.h"

@@ -1,5 +1,5 @@
-#include "foundation/display_settings.h"
-#include "foundation/mem_ini.h"
+#include "foundation/view/display_settings.h"
+#include "foundation/files/mem_ini.h"
 #include "foundation/ui/display_style.h"
 #include "foundation/ui/form_basis.h"
 #include "foundation/ui/layout_helpers.h"

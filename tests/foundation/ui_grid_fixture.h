@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/display_settings.h"
+#include "foundation/view/display_settings.h"
 #include "foundation/ui/display_style.h"
 #include "foundation/ui/draw_grid.h"
 

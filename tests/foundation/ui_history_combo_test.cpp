@@ -1,5 +1,5 @@
-#include "foundation/error.h"
-#include "foundation/file_ini.h"
+#include "foundation/core/error.h"
+#include "foundation/files/file_ini.h"
 #include "foundation/ui/history_combo.h"
 #include "foundation/ui/scroll_box_no_auto.h"
 #include "tests/support/program_folder.h"

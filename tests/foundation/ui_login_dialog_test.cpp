@@ -1,6 +1,6 @@
 #include "tests/foundation/users_fixture.h"
 
-#include "foundation/error.h"
+#include "foundation/core/error.h"
 #include "foundation/ui/login_dialog.h"
 #include "foundation/ui/modal_exec.h"
 #include "tests/support/scripted_dialogs.h"

@@ -1,5 +1,5 @@
-#include "foundation/ini_helpers.h"
-#include "foundation/paths.h"
+#include "foundation/files/ini_helpers.h"
+#include "foundation/files/paths.h"
 #include "foundation/ui/table_export_dialog.h"
 #include "tests/foundation/editors_fixture.h"
 #include "tests/support/fake_clipboard.h"

@@ -1,4 +1,4 @@
-#include "foundation/mem_ini.h"
+#include "foundation/files/mem_ini.h"
 #include "foundation/ui/text_editor.h"
 #include "tests/foundation/editors_fixture.h"
 

@@ -1,8 +1,8 @@
 #include "foundation/ui/update_assistant_window.h"
 
-#include "foundation/basic_data.h"
-#include "foundation/paths.h"
-#include "foundation/update_assistant.h"
+#include "foundation/files/basic_data.h"
+#include "foundation/files/paths.h"
+#include "foundation/net/update_assistant.h"
 #include "foundation/ui/modal_exec.h"
 #include "tests/foundation/update_fixture.h"
 #include "tests/support/scripted_dialogs.h"

@@ -1,8 +1,8 @@
-#include "foundation/update_assistant.h"
+#include "foundation/net/update_assistant.h"
 
-#include "foundation/ini_helpers.h"
-#include "foundation/paths.h"
-#include "foundation/registry.h"
+#include "foundation/files/ini_helpers.h"
+#include "foundation/files/paths.h"
+#include "foundation/files/registry.h"
 #include "tests/foundation/update_fixture.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/http_client.h"
-#include "foundation/paths.h"
+#include "foundation/net/http_client.h"
+#include "foundation/files/paths.h"
 #include "tests/foundation/https_test_server.h"
 #include "tests/support/program_folder.h"
 

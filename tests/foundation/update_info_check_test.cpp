@@ -1,7 +1,7 @@
-#include "foundation/update_info_check.h"
+#include "foundation/net/update_info_check.h"
 
-#include "foundation/ini_helpers.h"
-#include "foundation/paths.h"
+#include "foundation/files/ini_helpers.h"
+#include "foundation/files/paths.h"
 #include "tests/foundation/update_fixture.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "foundation/error.h"
-#include "foundation/user_path_manager.h"
+#include "foundation/core/error.h"
+#include "foundation/files/user_path_manager.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "tests/foundation/users_fixture.h"
 
-#include "foundation/clock.h"
-#include "foundation/crypto_primitives.h"
+#include "foundation/core/clock.h"
+#include "foundation/crypto/crypto_primitives.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QCryptographicHash>

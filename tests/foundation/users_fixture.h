@@ -4,12 +4,12 @@
 // user password, PfadDaten on the folder's "Daten", and the sign-in session, the
 // users, roles and project-status globals freed after each test.
 
-#include "foundation/paths.h"
-#include "foundation/project_status.h"
-#include "foundation/roles.h"
-#include "foundation/security_log.h"
-#include "foundation/user_session.h"
-#include "foundation/users.h"
+#include "foundation/files/paths.h"
+#include "foundation/users/project_status.h"
+#include "foundation/users/roles.h"
+#include "foundation/users/security_log.h"
+#include "foundation/users/user_session.h"
+#include "foundation/users/users.h"
 #include "tests/support/program_folder.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "tests/foundation/users_fixture.h"
 
-#include "foundation/error.h"
+#include "foundation/core/error.h"
 
 #include <QFileInfo>
 

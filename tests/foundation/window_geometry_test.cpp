@@ -1,5 +1,5 @@
-#include "foundation/display_settings.h"
-#include "foundation/window_geometry.h"
+#include "foundation/view/display_settings.h"
+#include "foundation/view/window_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "foundation/error.h"
-#include "foundation/paths.h"
-#include "foundation/random_generator.h"
-#include "foundation/work_folders.h"
+#include "foundation/core/error.h"
+#include "foundation/files/paths.h"
+#include "foundation/core/random_generator.h"
+#include "foundation/files/work_folders.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>

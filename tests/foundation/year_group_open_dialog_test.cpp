@@ -1,6 +1,6 @@
-#include "foundation/display_settings.h"
-#include "foundation/paths.h"
-#include "foundation/year_group_open_dialog.h"
+#include "foundation/view/display_settings.h"
+#include "foundation/files/paths.h"
+#include "foundation/view/year_group_open_dialog.h"
 #include "tests/foundation/editors_fixture.h"
 
 namespace {

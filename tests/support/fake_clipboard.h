@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/clipboard.h"
+#include "foundation/core/clipboard.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/clock.h"
-#include "foundation/environment.h"
-#include "foundation/shell.h"
-#include "foundation/syslog_sink.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/environment.h"
+#include "foundation/core/shell.h"
+#include "foundation/core/syslog_sink.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/dialogs.h"
+#include "foundation/core/dialogs.h"
 
 #include <QList>
 #include <QString>

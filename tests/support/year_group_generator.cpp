@@ -1,6 +1,6 @@
 #include "tests/support/year_group_generator.h"
 
-#include "foundation/random_generator.h"
+#include "foundation/core/random_generator.h"
 
 #include <QString>
 #include <QStringList>

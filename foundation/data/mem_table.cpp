@@ -1,0 +1,459 @@
+#include "foundation/data/mem_table.h"
+
+#include "foundation/text/ansi_codec.h"
+#include "foundation/core/error.h"
+#include "foundation/text/german_format.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMsecsPerDay = 24 * 60 * 60 * 1000;
+
+QString typeName(MemValue::Type type) {
+    switch (type) {
+    case MemValue::Type::Null:
+        return QStringLiteral("Null");
+    case MemValue::Type::Text:
+        return QStringLiteral("String");
+    case MemValue::Type::Integer:
+        return QStringLiteral("Integer");
+    case MemValue::Type::Boolean:
+        return QStringLiteral("Boolean");
+    case MemValue::Type::Date:
+        return QStringLiteral("Date");
+    case MemValue::Type::Time:
+        return QStringLiteral("Time");
+    }
+    return {};
+}
+
+[[noreturn]] void conversionFailed(const MemValue& value, FieldKind kind) {
+    throw Fehler(QStringLiteral("Der Wert \"%1\" (Typ %2) kann nicht in den Typ %3 umgewandelt werden.")
+                     .arg(value.toText(), typeName(value.type()), fieldKindName(kind)));
+}
+
+// Only characters that Windows-1252 lacks are touched, so the common case copies nothing.
+QString asAnsi(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && !(u >= 0xA0 && u <= 0xFF))
+            return Ansi::decode(Ansi::encode(text));
+    }
+    return text;
+}
+
+} // namespace
+
+QString fieldKindName(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::AnsiString:
+        return QStringLiteral("AnsiString");
+    case FieldKind::WideString:
+        return QStringLiteral("WideString");
+    case FieldKind::Int16:
+        return QStringLiteral("Int16");
+    case FieldKind::Int32:
+        return QStringLiteral("Int32");
+    case FieldKind::Boolean:
+        return QStringLiteral("Boolean");
+    case FieldKind::Date:
+        return QStringLiteral("Date");
+    case FieldKind::Time:
+        return QStringLiteral("Time");
+    }
+    return {};
+}
+
+bool fieldKindFromName(const QString& name, FieldKind& kind) {
+    static const FieldKind all[] = {FieldKind::AnsiString, FieldKind::WideString, FieldKind::Int16, FieldKind::Int32,
+                                    FieldKind::Boolean,    FieldKind::Date,       FieldKind::Time};
+    for (FieldKind k : all) {
+        if (fieldKindName(k) == name) {
+            kind = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- MemValue ------------------------------------------------------------------
+
+MemValue MemValue::fromText(const QString& text) {
+    MemValue v;
+    v.m_type = Type::Text;
+    v.m_text = text;
+    return v;
+}
+
+MemValue MemValue::fromInt(int value) {
+    MemValue v;
+    v.m_type = Type::Integer;
+    v.m_number = value;
+    return v;
+}
+
+MemValue MemValue::fromBool(bool value) {
+    MemValue v;
+    v.m_type = Type::Boolean;
+    v.m_number = value ? 1 : 0;
+    return v;
+}
+
+MemValue MemValue::fromDate(const QDate& date) {
+    MemValue v;
+    if (date.isValid()) {
+        v.m_type = Type::Date;
+        v.m_number = date.toJulianDay();
+    }
+    return v;
+}
+
+MemValue MemValue::fromTimeMs(int msecs) {
+    MemValue v;
+    v.m_type = Type::Time;
+    v.m_number = msecs;
+    return v;
+}
+
+MemValue MemValue::fromTime(const QTime& time) {
+    return time.isValid() ? fromTimeMs(time.msecsSinceStartOfDay()) : MemValue();
+}
+
+QString MemValue::toText() const {
+    switch (m_type) {
+    case Type::Null:
+        return QString();
+    case Type::Text:
+        return m_text;
+    case Type::Integer:
+        return QString::number(m_number);
+    case Type::Boolean:
+        return m_number ? QStringLiteral("True") : QStringLiteral("False");
+    case Type::Date:
+        return GermanFormat::formatDate(QDate::fromJulianDay(m_number));
+    case Type::Time: {
+        const QTime t = toTime();
+        return t.isValid() ? GermanFormat::formatTime(t) : QString::number(m_number);
+    }
+    }
+    return QString();
+}
+
+int MemValue::toInt(bool* ok) const {
+    bool good = true;
+    int result = 0;
+    switch (m_type) {
+    case Type::Null:
+        break;
+    case Type::Integer:
+        result = int(m_number);
+        break;
+    // The platform's variant turns true into -1.
+    case Type::Boolean:
+        result = m_number ? -1 : 0;
+        break;
+    case Type::Text: {
+        const QString t = m_text.trimmed();
+        result = t.toInt(&good);
+        if (!good)
+            result = 0;
+        break;
+    }
+    case Type::Date:
+        good = false;
+        break;
+    case Type::Time:
+        good = false;
+        break;
+    }
+    if (ok)
+        *ok = good;
+    return result;
+}
+
+bool MemValue::toBool(bool* ok) const {
+    bool good = true;
+    bool result = false;
+    switch (m_type) {
+    case Type::Null:
+        break;
+    case Type::Integer:
+    case Type::Boolean:
+        result = m_number != 0;
+        break;
+    case Type::Text: {
+        const QString t = m_text.trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            result = true;
+        else if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            result = false;
+        else {
+            const int n = t.toInt(&good);
+            result = good && n != 0;
+        }
+        break;
+    }
+    case Type::Date:
+    case Type::Time:
+        good = false;
+        break;
+    }
+    if (ok)
+        *ok = good;
+    return result;
+}
+
+QDate MemValue::toDate(bool* ok) const {
+    bool good = true;
+    QDate result;
+    switch (m_type) {
+    case Type::Null:
+        break;
+    case Type::Date:
+        result = QDate::fromJulianDay(m_number);
+        break;
+    case Type::Text: {
+        const QString t = m_text.trimmed();
+        result = GermanFormat::parseDate(t);
+        if (!result.isValid())
+            result = QDate::fromString(t, Qt::ISODate);
+        good = result.isValid();
+        break;
+    }
+    default:
+        good = false;
+        break;
+    }
+    if (ok)
+        *ok = good;
+    return result;
+}
+
+int MemValue::toTimeMs(bool* ok) const {
+    bool good = true;
+    int result = 0;
+    switch (m_type) {
+    case Type::Null:
+        break;
+    case Type::Time:
+        result = int(m_number);
+        break;
+    case Type::Text: {
+        const QTime t = GermanFormat::parseTime(m_text.trimmed());
+        good = t.isValid();
+        result = good ? t.msecsSinceStartOfDay() : 0;
+        break;
+    }
+    default:
+        good = false;
+        break;
+    }
+    if (ok)
+        *ok = good;
+    return result;
+}
+
+QTime MemValue::toTime() const {
+    if (m_type != Type::Time || m_number < 0 || m_number >= kMsecsPerDay)
+        return QTime();
+    return QTime::fromMSecsSinceStartOfDay(int(m_number));
+}
+
+MemValue MemValue::convertedTo(FieldKind kind, int size) const {
+    if (isNull())
+        return *this;
+    // An empty text put into a field of another kind clears it, as the platform does.
+    if (m_type == Type::Text && m_text.isEmpty() && !isTextKind(kind))
+        return MemValue();
+    bool ok = true;
+    switch (kind) {
+    case FieldKind::AnsiString:
+    case FieldKind::WideString: {
+        QString text = toText();
+        if (kind == FieldKind::AnsiString)
+            text = asAnsi(text);
+        if (size > 0 && text.size() > size)
+            text.truncate(size);
+        if (m_type == Type::Text && text.size() == m_text.size() && text.constData() == m_text.constData())
+            return *this;
+        return fromText(text);
+    }
+    case FieldKind::Int16:
+    case FieldKind::Int32: {
+        if (m_type == Type::Integer)
+            return *this;
+        const int n = toInt(&ok);
+        if (!ok)
+            conversionFailed(*this, kind);
+        return fromInt(n);
+    }
+    case FieldKind::Boolean: {
+        if (m_type == Type::Boolean)
+            return *this;
+        const bool b = toBool(&ok);
+        if (!ok)
+            conversionFailed(*this, kind);
+        return fromBool(b);
+    }
+    case FieldKind::Date: {
+        if (m_type == Type::Date)
+            return *this;
+        const QDate d = toDate(&ok);
+        if (!ok)
+            conversionFailed(*this, kind);
+        return fromDate(d);
+    }
+    case FieldKind::Time: {
+        if (m_type == Type::Time)
+            return *this;
+        const int ms = toTimeMs(&ok);
+        if (!ok)
+            conversionFailed(*this, kind);
+        return fromTimeMs(ms);
+    }
+    }
+    return *this;
+}
+
+bool MemValue::operator==(const MemValue& other) const {
+    if (m_type != other.m_type)
+        return false;
+    if (m_type == Type::Text)
+        return m_text == other.m_text;
+    return m_number == other.m_number;
+}
+
+// ---- MemTable ------------------------------------------------------------------
+
+MemTable::MemTable(const QString& name) : m_name(name) {}
+
+int MemTable::addColumn(const QString& name, FieldKind kind, int size, bool required) {
+    const int position = columnCount();
+    m_columns.push_back(MemColumn{name, kind, isTextKind(kind) ? size : 0, required});
+    for (Row& row : m_rows)
+        row.cells.emplace_back();
+    return position;
+}
+
+int MemTable::indexOf(const QString& name) const {
+    for (int i = 0; i < columnCount(); ++i) {
+        if (m_columns[std::size_t(i)].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QStringList MemTable::columnNames() const {
+    QStringList names;
+    names.reserve(columnCount());
+    for (const MemColumn& c : m_columns)
+        names.append(c.name);
+    return names;
+}
+
+int MemTable::appendRow() {
+    return insertRow(rowCount());
+}
+
+int MemTable::insertRow(int before) {
+    if (before < 0 || before > rowCount())
+        before = rowCount();
+    Row row;
+    row.id = m_nextRowId++;
+    row.cells.resize(m_columns.size());
+    m_rows.insert(m_rows.begin() + before, std::move(row));
+    return before;
+}
+
+void MemTable::deleteRow(int row) {
+    if (row < 0 || row >= rowCount())
+        return;
+    m_rows.erase(m_rows.begin() + row);
+}
+
+void MemTable::deleteRows(int first, int count) {
+    const int from = std::clamp(first, 0, rowCount());
+    const int to = std::clamp(first + std::max(count, 0), from, rowCount());
+    m_rows.erase(m_rows.begin() + from, m_rows.begin() + to);
+}
+
+void MemTable::clear() {
+    m_rows.clear();
+    m_nextRowId = 0;
+}
+
+void MemTable::setValue(int row, int column, const MemValue& value) {
+    const MemColumn& c = m_columns.at(std::size_t(column));
+    cell(row, column) = value.convertedTo(c.kind, c.size);
+}
+
+void MemTable::setNull(int row, int column) {
+    cell(row, column) = MemValue();
+}
+
+namespace {
+
+int compareValues(const MemValue& a, const MemValue& b, bool caseInsensitive) {
+    if (a.isNull() || b.isNull())
+        return int(!a.isNull()) - int(!b.isNull());
+    switch (a.type()) {
+    case MemValue::Type::Text:
+        return QString::compare(a.toText(), b.toText(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    case MemValue::Type::Date: {
+        const qint64 x = a.toDate().toJulianDay(), y = b.toDate().toJulianDay();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case MemValue::Type::Time: {
+        const int x = a.toTimeMs(), y = b.toTimeMs();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    default: {
+        const int x = a.toInt(), y = b.toInt();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    }
+}
+
+} // namespace
+
+void MemTable::sort(const std::vector<SortKey>& keys) {
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&keys](const Row& a, const Row& b) {
+        for (const SortKey& k : keys) {
+            const int c =
+                compareValues(a.cells.at(std::size_t(k.column)), b.cells.at(std::size_t(k.column)), k.caseInsensitive);
+            if (c != 0)
+                return k.descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+}
+
+int MemTable::locate(int column, const MemValue& value, unsigned options, int fromRow) const {
+    const MemColumn& c = m_columns.at(std::size_t(column));
+    MemValue wanted;
+    try {
+        // Uncut: a longer text than the column holds must not find its cut form.
+        wanted = value.convertedTo(c.kind, 0);
+    } catch (const Fehler&) {
+        return -1;
+    }
+    const Qt::CaseSensitivity cs = (options & CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (int r = std::max(fromRow, 0); r < rowCount(); ++r) {
+        const MemValue& v = cell(r, column);
+        if (wanted.isNull() || v.isNull()) {
+            if (wanted.isNull() && v.isNull())
+                return r;
+            continue;
+        }
+        if (isTextKind(c.kind)) {
+            const QString have = v.toText();
+            const QString want = wanted.toText();
+            if ((options & PartialKey) ? have.startsWith(want, cs) : have.compare(want, cs) == 0)
+                return r;
+        } else if (v == wanted) {
+            return r;
+        }
+    }
+    return -1;
+}

@@ -1,3 +1,0 @@
-#include "foundation/error.h"
-
-Fehler::Fehler(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}

@@ -1,0 +1,445 @@
+#include "foundation/users/project_status.h"
+
+#include "foundation/files/atomic_file.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/error.h"
+#include "foundation/files/file_lock.h"
+#include "foundation/text/german_format.h"
+#include "foundation/files/ini_helpers.h"
+#include "foundation/core/syslog_sink.h"
+#include "foundation/text/text_helpers.h"
+#include "foundation/users/user_session.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+TProjectStatusManager* ProjektStatus = nullptr;
+
+namespace {
+
+const QString kTv = QStringLiteral("Tv");
+const QString kWz = QStringLiteral("Wz");
+const QString kOt = QStringLiteral("Ot");
+const QString kSe = QStringLiteral("Se");
+const QString kLesen = QStringLiteral("Lesen");
+const QString kBearbeiten = QStringLiteral("Bearbeiten");
+constexpr int kRecentZeilen = 7;
+
+bool istModul(const QString& modul) {
+    return modul == kTv || modul == kWz || modul == kOt || modul == kSe;
+}
+
+// The name without folder.
+QString dateiname(const QString& pfad) {
+    return pfad.mid(pfad.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// A field as it reads back from a written line. Control characters would split
+// the line (a file name may hold a line break), so they are written as blanks;
+// compared values go through the same steps, so a user still finds own lines.
+QString feldText(const QString& wert) {
+    QString text = SyslogSink::withoutControlCharacters(wert);
+    text.remove(QLatin1Char('"'));
+    return TextBeschneiden(text);
+}
+
+QString zeileBauen(const QStringList& felder) {
+    QStringList teile;
+    for (const QString& feld : felder)
+        teile.append(QLatin1Char('"') + feldText(feld) + QLatin1Char('"'));
+    return teile.join(QStringLiteral("; "));
+}
+
+[[noreturn]] void schreibfehler(const QString& datei) {
+    throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei));
+}
+
+// The exclusive lock of a shared file; a lock that somebody holds for the whole
+// waiting time raises instead of blocking the program for ever. Where the file
+// system cannot lock at all, the change goes ahead as the suite always did.
+class Sperre {
+public:
+    Sperre(const QString& datei, int warteMs) : m_sperre(DateiSperre::SperrdateiZu(datei), warteMs) {
+        if (m_sperre.zustand() == DateiSperre::Zustand::Belegt)
+            throw Fehler(QStringLiteral("Die Datei \"%1\" wird gerade von einem anderen Programm bearbeitet. "
+                                        "Bitte versuchen Sie es noch einmal.")
+                             .arg(datei));
+    }
+
+private:
+    DateiSperre m_sperre;
+};
+
+// The lines of a file (CR LF or LF; a leading byte-order mark skipped); false
+// when the file does not exist.
+bool zeilenLesen(const QString& datei, QStringList& zeilen) {
+    zeilen.clear();
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (!f.exists())
+            return false;
+        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(datei));
+    }
+    const QByteArray bytes = f.readAll();
+    zeilen = IniSyntax::ZeilenTrennen(TextDekodieren(bytes, KodierungErmitteln(bytes)));
+    return true;
+}
+
+QByteArray dateiText(const QStringList& zeilen) {
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString& zeile : zeilen)
+        bytes += zeile.toUtf8() + "\r\n";
+    return bytes;
+}
+
+// Rewrites the access file through its ".tmp" name: written, flushed, renamed over
+// the file in one step, folder flushed. The file is never deleted first, so a
+// reader on another workstation always finds the old or the new file.
+void zugriffDateiErsetzen(const QString& datei, const QStringList& zeilen) {
+    const QByteArray ziel = QFile::encodeName(datei);
+    const QByteArray temp = QFile::encodeName(datei + QStringLiteral(".tmp"));
+    struct stat st {};
+    const bool hatModus = ::stat(ziel.constData(), &st) == 0;
+    // O_TRUNC takes over a ".tmp" that a program left behind when it died.
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        schreibfehler(datei);
+    bool ok = (!hatModus || ::fchmod(fd, st.st_mode & 07777) == 0 || errno == EPERM) &&
+              DateiBytesSchreiben(fd, dateiText(zeilen)) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temp.constData(), ziel.constData()) != 0) {
+        ::unlink(temp.constData());
+        schreibfehler(datei);
+    }
+    const int ordner =
+        ::open(QFile::encodeName(QFileInfo(datei).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordner >= 0) {
+        ::fsync(ordner);
+        ::close(ordner);
+    }
+}
+
+void recentSpeichern(const QString& datei, const QStringList& zeilen) {
+    QSaveFile f(datei);
+    const QByteArray bytes = dateiText(zeilen);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        schreibfehler(datei);
+}
+
+// "dd.mm.yyyy hh:nn"; an invalid time when the field is no such text.
+QDateTime zugriffsZeit(const QString& feld) {
+    const QString datum = feld.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    const QString uhrzeit = feld.section(QLatin1Char(' '), 1, 1, QString::SectionSkipEmpty);
+    const QDate d = GermanFormat::parseDate(datum);
+    const QTime t = uhrzeit.isEmpty() ? QTime(0, 0) : GermanFormat::parseTime(uhrzeit);
+    if (!d.isValid() || !t.isValid())
+        return {};
+    return QDateTime(d, t);
+}
+
+QDateTime aufMinute(const QDateTime& zeit) {
+    return QDateTime(zeit.date(), QTime(zeit.time().hour(), zeit.time().minute()));
+}
+
+// "ddd., d. mmm, hh:nn" in German, e.g. "So., 13. Dez, 08:00".
+QString recentZeit(const QDateTime& zeit) {
+    static const char* const monate[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                                         "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    const QDate d = zeit.date();
+    return GermanFormat::weekdayShort(d.dayOfWeek()) + QStringLiteral("., ") + QString::number(d.day()) +
+           QStringLiteral(". ") + QString::fromUtf8(monate[d.month() - 1]) + QStringLiteral(", ") +
+           QLocale::c().toString(zeit.time(), QStringLiteral("HH:mm"));
+}
+
+// Names joined by ","; a name with a blank, comma or quote (or empty) in double
+// quotes, inner quotes doubled.
+QString kommaText(const QStringList& namen) {
+    QStringList teile;
+    for (const QString& name : namen) {
+        bool quoten = name.isEmpty();
+        for (const QChar c : name)
+            quoten = quoten || c.unicode() <= ' ' || c == QLatin1Char(',') || c == QLatin1Char('"');
+        if (quoten) {
+            QString innen = name;
+            innen.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            teile.append(QLatin1Char('"') + innen + QLatin1Char('"'));
+        } else {
+            teile.append(name);
+        }
+    }
+    return teile.join(QLatin1Char(','));
+}
+
+} // namespace
+
+TProjectStatusManager::TProjectStatusManager(const QString& AccessFileName, const QString& RecentFileName)
+    : FAccessFile(AccessFileName), FRecentFile(RecentFileName) {
+    for (const QString& datei : {FAccessFile, FRecentFile}) {
+        // O_CREAT without O_TRUNC: a file another program just wrote stays as it is.
+        const int fd = ::open(QFile::encodeName(datei).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Bereinigen();
+}
+
+void TProjectStatusManager::Bereinigen() {
+    if (ModusArchiv)
+        return;
+    const Sperre sperre(FAccessFile, SperreWarteMs);
+    QStringList zeilen;
+    if (!zeilenLesen(FAccessFile, zeilen))
+        return;
+    const QDateTime jetzt = aufMinute(Clock::instance().now());
+    QStringList bleiben;
+    for (const QString& zeile : std::as_const(zeilen)) {
+        const QDateTime zeit = zugriffsZeit(FeldLesen(zeile, 3));
+        if (zeit.isValid() && zeit.addDays(1) >= jetzt)
+            bleiben.append(zeile);
+    }
+    if (bleiben.size() != zeilen.size())
+        zugriffDateiErsetzen(FAccessFile, bleiben);
+}
+
+QString TProjectStatusManager::FeldLesen(const QString& Line, int aNr) {
+    const QStringList teile = Line.split(QLatin1Char(';'));
+    if (aNr < 0 || aNr >= teile.size())
+        return {};
+    QString feld = teile.at(aNr);
+    feld.remove(QLatin1Char('"'));
+    return TextBeschneiden(feld);
+}
+
+int TProjectStatusManager::StatusLesen(const QString& FileName, const QString& Modul, QStringList& Users) const {
+    Users.clear();
+    QStringList zeilen;
+    if (!zeilenLesen(FAccessFile, zeilen))
+        return 3;
+    int status = 0;
+    for (const QString& zeile : std::as_const(zeilen)) {
+        const QString modul = FeldLesen(zeile, 1);
+        if (modul != Modul || (FeldLesen(zeile, 0) != FileName && modul != kWz))
+            continue;
+        Users.append(FeldLesen(zeile, 2));
+        if (FeldLesen(zeile, 4) == kBearbeiten)
+            status = 2;
+        else if (status == 0)
+            status = 1;
+    }
+    return status;
+}
+
+int TProjectStatusManager::IsProjectOpen(const QString& FileName, const QString& Modul, QStringList& Users) const {
+    return StatusLesen(feldText(FileName), Modul, Users);
+}
+
+int TProjectStatusManager::IstWzGeoeffnet(QString& aBenutzer) const {
+    QStringList benutzer;
+    const int status = IsProjectOpen(QString(), kWz, benutzer);
+    aBenutzer = benutzer.isEmpty() ? QString() : benutzer.first();
+    return status;
+}
+
+void TProjectStatusManager::ZugriffAnhaengen(const QString& FileName, const QString& UserName, const QString& Modul,
+                                             const QString& Rights) {
+    const QString zeit = QLocale::c().toString(Clock::instance().now(), QStringLiteral("dd.MM.yyyy HH:mm"));
+    const QByteArray zeile = zeileBauen({FileName, Modul, UserName, zeit, Rights}).toUtf8() + "\r\n";
+    const int fd = ::open(QFile::encodeName(FAccessFile).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        schreibfehler(FAccessFile);
+    const bool ok = DateiBytesSchreiben(fd, zeile);
+    if (::close(fd) != 0 || !ok)
+        schreibfehler(FAccessFile);
+}
+
+void TProjectStatusManager::LogProjectAccess(const QString& FileName, const QString& UserName, const QString& Modul,
+                                             const QString& Rights) {
+    if (ModusArchiv)
+        return;
+    {
+        const Sperre sperre(FAccessFile, SperreWarteMs);
+        ZugriffAnhaengen(FileName, UserName, Modul, Rights);
+    }
+    RecentAktualisieren(FileName, Modul, UserName);
+}
+
+int TProjectStatusManager::OpenProject(const QString& aModul, const QString& FileName, const QString& UserName,
+                                       const QString& UserRight, QString& meldung) {
+    const QString nomen = (aModul == kOt || aModul == kSe) ? QStringLiteral("Jahrgang") : QStringLiteral("Projekt");
+    const QString name = dateiname(FileName);
+    QString recht;
+    int status = 0;
+    {
+        // The look and the new line under one lock: of two users opening the
+        // same project at once, exactly one gets it for editing.
+        std::optional<Sperre> sperre;
+        if (!ModusArchiv)
+            sperre.emplace(FAccessFile, SperreWarteMs);
+        QStringList benutzer;
+        status = StatusLesen(feldText(name), aModul, benutzer);
+        switch (status) {
+        case 0:
+            meldung = nomen + QStringLiteral(" erfolgreich geöffnet");
+            recht = UserRight;
+            break;
+        case 1:
+            meldung = nomen + QStringLiteral(" bereits geöffnet von: ") + kommaText(benutzer);
+            recht = UserRight;
+            break;
+        case 2:
+            if (!benutzer.contains(Benutzersitzung.FUserName, Qt::CaseInsensitive)) {
+                meldung = nomen + QStringLiteral(" bereits geöffnet von: ") + kommaText(benutzer);
+                Benutzersitzung.FUserRight = 1;
+                recht = kLesen;
+            } else {
+                // The user's own line from a run that ended without closing.
+                meldung = Benutzersitzung.FUserName + QStringLiteral(" ist bereits eingeloggt");
+                recht = kBearbeiten;
+            }
+            break;
+        default:
+            meldung = nomen + QStringLiteral(" nicht gefunden");
+            return status;
+        }
+        if (ModusArchiv)
+            return status;
+        ZugriffAnhaengen(name, UserName, aModul, recht);
+    }
+    RecentAktualisieren(name, aModul, UserName);
+    return status;
+}
+
+void TProjectStatusManager::CloseProject(const QString& aModul, const QString& FileName, const QString& UserName) {
+    const QString name = feldText(dateiname(FileName));
+    if (ModusArchiv || name.isEmpty())
+        return;
+    const QString benutzer = feldText(UserName);
+    const Sperre sperre(FAccessFile, SperreWarteMs);
+    QStringList zeilen;
+    if (!zeilenLesen(FAccessFile, zeilen))
+        return;
+    QStringList bleiben;
+    for (const QString& zeile : std::as_const(zeilen)) {
+        const bool weg = FeldLesen(zeile, 1) == aModul && FeldLesen(zeile, 2) == benutzer &&
+                         (aModul == kWz || FeldLesen(zeile, 0) == name);
+        if (!weg)
+            bleiben.append(zeile);
+    }
+    if (bleiben.size() != zeilen.size())
+        zugriffDateiErsetzen(FAccessFile, bleiben);
+}
+
+int TProjectStatusManager::SwitchProject(const QString& aModul, const QString& FileNameFrom, const QString& FileNameTo,
+                                         const QString& UserName, const QString& UserRights, QString& meldung) {
+    CloseProject(aModul, dateiname(FileNameFrom), UserName);
+    return OpenProject(aModul, FileNameTo, UserName, UserRights, meldung);
+}
+
+void TProjectStatusManager::DeleteAccessProjects(const QString& Modul) {
+    if (ModusArchiv || !istModul(Modul))
+        return;
+    const Sperre sperre(FAccessFile, SperreWarteMs);
+    QStringList zeilen;
+    if (!zeilenLesen(FAccessFile, zeilen))
+        return;
+    QStringList bleiben;
+    for (const QString& zeile : std::as_const(zeilen)) {
+        if (FeldLesen(zeile, 1) != Modul)
+            bleiben.append(zeile);
+    }
+    if (bleiben.size() != zeilen.size())
+        zugriffDateiErsetzen(FAccessFile, bleiben);
+}
+
+void TProjectStatusManager::RecentAktualisieren(const QString& FileName, const QString& Modul,
+                                                const QString& UserName) {
+    if (ModusArchiv)
+        return;
+    const Sperre sperre(FRecentFile, SperreWarteMs);
+    QStringList zeilen;
+    zeilenLesen(FRecentFile, zeilen);
+    const QString benutzer = feldText(UserName);
+    const QString datei = feldText(FileName);
+    const auto gleich = [&](const QString& zeile, bool mitDatei) {
+        return RecentExtractUser(zeile) == benutzer && RecentExtractModul(zeile) == Modul &&
+               (!mitDatei || RecentExtractFileName(zeile) == datei);
+    };
+    if (Modul == kTv || Modul == kOt || Modul == kSe) {
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            if (gleich(zeilen.at(i), true)) {
+                zeilen.removeAt(i);
+                break;
+            }
+        }
+    } else if (Modul == kWz) {
+        zeilen.removeIf([&](const QString& zeile) { return gleich(zeile, false); });
+    }
+    zeilen.prepend(zeileBauen({UserName, Modul, FileName, recentZeit(Clock::instance().now())}));
+    while (zeilen.size() > kRecentZeilen)
+        zeilen.removeLast();
+    recentSpeichern(FRecentFile, zeilen);
+}
+
+void TProjectStatusManager::DeleteRecentProjects(const QString& Modul, const QString& UserName) {
+    if (ModusArchiv || !istModul(Modul))
+        return;
+    const Sperre sperre(FRecentFile, SperreWarteMs);
+    QStringList zeilen;
+    if (!zeilenLesen(FRecentFile, zeilen))
+        return;
+    const QString benutzer = feldText(UserName);
+    const qsizetype entfernt = zeilen.removeIf([&](const QString& zeile) {
+        return RecentExtractUser(zeile) == benutzer && RecentExtractModul(zeile) == Modul;
+    });
+    if (entfernt > 0)
+        recentSpeichern(FRecentFile, zeilen);
+}
+
+void TProjectStatusManager::DeleteRecentProject(const QString& Modul, const QString& UserName,
+                                                const QString& ProjectName) {
+    if (ModusArchiv || !(Modul == kTv || Modul == kOt || Modul == kSe))
+        return;
+    const Sperre sperre(FRecentFile, SperreWarteMs);
+    QStringList zeilen;
+    if (!zeilenLesen(FRecentFile, zeilen))
+        return;
+    const QString benutzer = feldText(UserName);
+    const QString datei = feldText(ProjectName);
+    const qsizetype entfernt = zeilen.removeIf([&](const QString& zeile) {
+        return RecentExtractUser(zeile) == benutzer && RecentExtractModul(zeile) == Modul &&
+               RecentExtractFileName(zeile) == datei;
+    });
+    if (entfernt > 0)
+        recentSpeichern(FRecentFile, zeilen);
+}
+
+QStringList TProjectStatusManager::ListRecentLines(const QString& UserName) const {
+    QStringList zeilen;
+    zeilenLesen(FRecentFile, zeilen);
+    return zeilen;
+}
+
+QString TProjectStatusManager::RecentExtractUser(const QString& Line) {
+    return FeldLesen(Line, 0);
+}
+
+QString TProjectStatusManager::RecentExtractModul(const QString& Line) {
+    return FeldLesen(Line, 1);
+}
+
+QString TProjectStatusManager::RecentExtractFileName(const QString& Line) {
+    return FeldLesen(Line, 2);
+}
+
+QString TProjectStatusManager::RecentExtractDate(const QString& Line) {
+    return FeldLesen(Line, 3);
+}

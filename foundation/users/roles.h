@@ -1,0 +1,74 @@
+#pragma once
+
+#include "foundation/data/ordered_json.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+// The roles of the suite's rights system: each role grants the actions "Lesen"
+// and "Bearbeiten" per module. They live in "rollen.json" in the shared data
+// folder, so that every program and workstation sees the same rights. Every
+// saved change is written to the security log (event 120).
+class TRollenverwaltung {
+public:
+    explicit TRollenverwaltung(const QString& Datei);
+
+    // Loads the roles file; a missing file is created with the default roles.
+    // Raises "Die JSON-Datei ist ungültig oder leer." and
+    // "Das JSON enthält keine "Rollen"-Definition.".
+    void LadenAusJSON();
+    // Writes the roles file and logs the changes since the last load or save.
+    // A failed write raises and keeps the changes for the next save's log.
+    void SpeichernInJSON();
+    // Adds the six default roles.
+    void Initialisieren();
+
+    // Whether the role grants the action on the module, with the fall-backs of the
+    // upper-school names for "Oberstufenverwaltung" and "Selvaro".
+    bool HatRecht(const QString& Rolle, const QString& Modul, const QString& Aktion) const;
+
+    void RolleHinzufuegen(const QString& RollenName);
+    void RolleUmbenennen(const QString& AlterName, const QString& NeuerName);
+    void RolleLoeschen(const QString& RollenName);
+    // Replaces the module's actions; the module then stands last in the role.
+    void ModulRechteSetzen(const QString& RollenName, const QString& Modul, const QStringList& Rechte);
+    void ModulRechteLoeschen(const QString& RollenName, const QString& Modul);
+
+    QStringList AlleRollen() const;
+    static QStringList AlleModule();
+    // The module name of number 0 to 4; empty for other numbers.
+    static QString ModulrechtName(int Modul);
+
+    // The role's object as it stands, module names in order (null when missing).
+    const JsonValue& Rolle(const QString& RollenName) const;
+
+private:
+    int RollenIndex(const QString& RollenName) const;
+    void StandNehmen();
+
+    QString FDatei;
+    JsonValue FRollen = JsonValue::object();
+    // Role name and the role's escaped JSON text, in file order.
+    std::vector<std::pair<QString, QString>> FStand;
+};
+
+// Module numbers of ModulRecht.
+constexpr int kModulBenutzerverwaltung = 0;
+constexpr int kModulStundenplanung = 1;
+constexpr int kModulVertretungsplanung = 2;
+constexpr int kModulOberstufenverwaltung = 3;
+constexpr int kModulSelvaro = 4;
+
+// The process-wide roles; created and loaded by each program's start-up.
+extern TRollenverwaltung* Rollenverwaltung;
+
+// Module rights of a user on the process-wide users and roles. The inactive
+// switch is not looked at here: the sign-in refuses inactive users.
+bool HatModulRecht(const QString& aBenutzer, const QString& aAktion, int aModul);
+// 2 edit, 1 read, 0 none.
+int ModulRecht(const QString& aBenutzer, int aModul);
+// "Bearbeiten", "Lesen" or empty.
+QString ModulRechtText(const QString& aBenutzer, int aModul);

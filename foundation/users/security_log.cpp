@@ -1,0 +1,125 @@
+#include "foundation/users/security_log.h"
+
+#include "foundation/files/atomic_file.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/environment.h"
+#include "foundation/files/file_lock.h"
+#include "foundation/files/paths.h"
+#include "foundation/core/syslog_sink.h"
+#include "foundation/users/user_session.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringList>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<qint64> g_grenze{kSicherheitsprotokollGrenze};
+
+// Rotation and append are short; a writer that holds the lock longer has hung,
+// and the entry is then appended without rotating rather than lost.
+constexpr int kSperreWarteMs = 2000;
+constexpr int kVersuche = 3;
+constexpr int kVersuchPauseMs = 50;
+
+QString altDatei(const QString& datei) {
+    return QFileInfo(datei).absolutePath() + QStringLiteral("/Sicherheitsprotokoll.alt.txt");
+}
+
+// One write(2) of the whole line with O_APPEND: another writer's line never lands
+// inside it.
+bool anhaengenVersuchen(const QByteArray& pfad, const QByteArray& zeile) {
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return false;
+    const bool ok = DateiBytesSchreiben(fd, zeile);
+    return ::close(fd) == 0 && ok;
+}
+
+void zeileAnhaengen(const QString& datei, const QByteArray& zeile) {
+    const QByteArray pfad = QFile::encodeName(datei);
+    // Under the lock no other writer rotates between our size check and our
+    // append, and two writers never both move the log aside (which would delete
+    // the first one's old log).
+    DateiSperre sperre(DateiSperre::SperrdateiZu(datei), kSperreWarteMs);
+    if (sperre.gesperrt()) {
+        struct stat st {};
+        if (::stat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= g_grenze.load()) {
+            // rename() replaces the old ".alt" file in one step.
+            ::rename(pfad.constData(), QFile::encodeName(altDatei(datei)).constData());
+        }
+    }
+    for (int versuch = 1; versuch <= kVersuche; ++versuch) {
+        if (anhaengenVersuchen(pfad, zeile))
+            return;
+        if (versuch < kVersuche)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kVersuchPauseMs));
+    }
+}
+
+QString oderFragezeichen(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("?") : text;
+}
+
+} // namespace
+
+QString SicherheitsprotokollDatei() {
+    if (PfadDaten.isEmpty())
+        return {};
+    return PfadDaten + QStringLiteral("/Sicherheitsprotokoll.txt");
+}
+
+void SicherheitsprotokollSchreiben(int aEreignis, bool aWarnung, const QString& aBenutzer, const QString& aAktion,
+                                   const QString& aDetails) {
+    try {
+        const QString zeit = QLocale::c().toString(Clock::instance().now(), QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        const QString benutzer = aBenutzer.isEmpty() ? QStringLiteral("(leer)") : aBenutzer;
+        const Environment& umgebung = Environment::instance();
+        const QString windowsBenutzer = oderFragezeichen(umgebung.loginName());
+        const QString rechner = oderFragezeichen(umgebung.hostName());
+        const QString programm = QFileInfo(umgebung.programFile()).fileName();
+
+        try {
+            const QString meldung = aAktion + QStringLiteral("\r\n\r\n") + QStringLiteral("Programmbenutzer: ") +
+                                    benutzer + QStringLiteral("\r\n") + QStringLiteral("Windows-Benutzer: ") +
+                                    windowsBenutzer + QStringLiteral("\r\n") + QStringLiteral("Rechner: ") + rechner +
+                                    QStringLiteral("\r\n") + QStringLiteral("Programm: ") + programm +
+                                    QStringLiteral("\r\n") + QStringLiteral("Details: ") + aDetails;
+            SyslogSink::instance().write(
+                aEreignis, aWarnung ? SyslogSink::Severity::Warning : SyslogSink::Severity::Information, meldung);
+        } catch (...) {
+        }
+
+        const QString datei = SicherheitsprotokollDatei();
+        if (datei.isEmpty())
+            return;
+        // Control characters in a field (a typed user name, a role name) would
+        // let anyone forge or split log lines.
+        QStringList felder = {
+            zeit, QString::number(aEreignis), aAktion, benutzer, windowsBenutzer, rechner, programm, aDetails};
+        for (QString& feld : felder)
+            feld = SyslogSink::withoutControlCharacters(feld);
+        const QString zeile = felder.join(QStringLiteral("; ")) + QStringLiteral("\r\n");
+        zeileAnhaengen(datei, zeile.toUtf8());
+    } catch (...) {
+    }
+}
+
+void SicherheitsprotokollEintrag(int aEreignis, bool aWarnung, const QString& aAktion, const QString& aDetails) {
+    const QString benutzer =
+        Benutzersitzung.FUserName.isEmpty() ? QStringLiteral("(nicht angemeldet)") : Benutzersitzung.FUserName;
+    SicherheitsprotokollSchreiben(aEreignis, aWarnung, benutzer, aAktion, aDetails);
+}
+
+void SicherheitsprotokollGrenzeSetzen(qint64 aBytes) {
+    g_grenze.store(aBytes > 0 ? aBytes : kSicherheitsprotokollGrenze);
+}

@@ -1,0 +1,270 @@
+#include "foundation/users/users.h"
+
+#include "foundation/core/error.h"
+#include "foundation/text/german_format.h"
+#include "foundation/users/security_log.h"
+#include "foundation/files/standard_values.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+
+TBenutzerVerwaltung* Benutzerverwaltung = nullptr;
+const QString kBenutzerpasswortSchluessel = QStringLiteral("Benutzerpasswort");
+
+namespace {
+
+QString rollenSortiert(const QStringList& rollen) {
+    QStringList sortiert = rollen;
+    std::stable_sort(sortiert.begin(), sortiert.end(),
+                     [](const QString& a, const QString& b) { return GermanFormat::compareNames(a, b) < 0; });
+    return sortiert.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString Standardbenutzerpasswort() {
+    return StandardwertLesen(kBenutzerpasswortSchluessel);
+}
+
+QString BenutzernameFalten(const QString& aName) {
+    QString text = aName;
+    for (QChar& c : text) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    }
+    return text;
+}
+
+// ---- TBenutzer ---------------------------------------------------------------
+
+TBenutzer::TBenutzer(const QString& aName, bool aInaktiv, const QStringList& aRollen, const QString& aPasswort,
+                     const QString& aBeschreibung)
+    : FName(aName), FBeschreibung(aBeschreibung), FPasswortHash(HashPasswort(aPasswort)), FRollen(aRollen),
+      FInaktiv(aInaktiv) {}
+
+std::unique_ptr<TBenutzer> TBenutzer::CreateFromJSON(const JsonValue& aObjekt, bool& aAlt) {
+    aAlt = false;
+    if (!aObjekt.isObject())
+        throw Fehler(QStringLiteral("Die Benutzerdatei enthält einen Eintrag, der kein Objekt ist."));
+    const JsonValue& name = aObjekt.value(u"Name");
+    if (!name.isString())
+        throw Fehler(QStringLiteral("Ein Eintrag der Benutzerdatei hat keinen \"Name\"."));
+    const JsonValue& beschreibung = aObjekt.value(u"Beschreibung");
+    if (!beschreibung.isString())
+        throw Fehler(QStringLiteral("Der Benutzer \"%1\" hat keine \"Beschreibung\".").arg(name.toString()));
+
+    std::unique_ptr<TBenutzer> benutzer(new TBenutzer);
+    benutzer->FName = name.toString();
+    benutzer->FBeschreibung = beschreibung.toString();
+    if (aObjekt.contains(u"Passwort")) {
+        benutzer->FPasswortHash = HashPasswort(aObjekt.value(u"Passwort").toString());
+        aAlt = true;
+    }
+    if (aObjekt.contains(u"PasswortHash"))
+        benutzer->FPasswortHash = aObjekt.value(u"PasswortHash").toString();
+    benutzer->FInaktiv = aObjekt.value(u"Inaktiv").toBool(false);
+    for (const JsonValue& rolle : aObjekt.value(u"Rollen").items()) {
+        if (rolle.isString())
+            benutzer->FRollen.append(rolle.toString());
+    }
+    return benutzer;
+}
+
+JsonValue TBenutzer::ToJSON() const {
+    JsonValue objekt = JsonValue::object();
+    objekt.appendMember(QStringLiteral("Name"), FName);
+    objekt.appendMember(QStringLiteral("Beschreibung"), FBeschreibung);
+    objekt.appendMember(QStringLiteral("PasswortHash"), FPasswortHash);
+    objekt.appendMember(QStringLiteral("Inaktiv"), FInaktiv);
+    JsonValue rollen = JsonValue::array();
+    for (const QString& rolle : FRollen)
+        rollen.append(rolle);
+    objekt.appendMember(QStringLiteral("Rollen"), rollen);
+    return objekt;
+}
+
+QString TBenutzer::HashPasswort(const QString& aPasswort) {
+    QByteArray ascii;
+    ascii.reserve(aPasswort.size());
+    for (const QChar c : aPasswort)
+        ascii.append(c.unicode() < 128 ? char(c.unicode()) : '?');
+    return QString::fromLatin1(QCryptographicHash::hash(ascii, QCryptographicHash::Md5).toHex().toUpper());
+}
+
+bool TBenutzer::VerifyPassword(const QString& Passwort) const {
+    return HashPasswort(Passwort) == FPasswortHash;
+}
+
+void TBenutzer::AddRolle(const QString& Rolle) {
+    if (!FRollen.contains(Rolle))
+        FRollen.append(Rolle);
+}
+
+void TBenutzer::RemoveRolle(const QString& Rolle) {
+    FRollen.removeOne(Rolle);
+}
+
+void TBenutzer::RenameRolle(const QString& RolleVon, const QString& RolleNach) {
+    const qsizetype i = FRollen.indexOf(RolleVon);
+    if (i >= 0)
+        FRollen[i] = RolleNach;
+}
+
+// ---- TBenutzerVerwaltung -------------------------------------------------------
+
+TBenutzerVerwaltung::TBenutzerVerwaltung(const QString& Datei) : FDatei(Datei) {}
+
+TBenutzerVerwaltung::~TBenutzerVerwaltung() = default;
+
+void TBenutzerVerwaltung::LadenAusJSON(bool& aNeuSchreiben) {
+    aNeuSchreiben = false;
+    if (!QFileInfo::exists(FDatei)) {
+        FBenutzerListe.clear();
+        Initialisieren();
+        return;
+    }
+    QFile datei(FDatei);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(FDatei));
+    const JsonValue wurzel = JsonValue::parse(datei.readAll());
+    const JsonValue& liste = wurzel.value(u"Benutzer");
+    if (!liste.isArray())
+        throw Fehler(QStringLiteral("Die Benutzerdatei enthält keine \"Benutzer\"-Liste."));
+    // Read into a fresh list: a broken element leaves the users as they were.
+    std::vector<std::unique_ptr<TBenutzer>> neu;
+    for (const JsonValue& element : liste.items()) {
+        bool alt = false;
+        neu.push_back(TBenutzer::CreateFromJSON(element, alt));
+        aNeuSchreiben = aNeuSchreiben || alt;
+    }
+    FBenutzerListe = std::move(neu);
+    StandNehmen();
+}
+
+void TBenutzerVerwaltung::SpeichernInJSON() {
+    JsonValue liste = JsonValue::array();
+    for (const auto& benutzer : FBenutzerListe)
+        liste.append(benutzer->ToJSON());
+    JsonValue wurzel = JsonValue::object();
+    wurzel.insert(QStringLiteral("Benutzer"), liste);
+    // Written whole and renamed: a half-written users file would lock everybody out.
+    QSaveFile datei(FDatei);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write("\xEF\xBB\xBF", 3) != 3 || datei.write(wurzel.toJson()) < 0 ||
+        !datei.commit())
+        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(FDatei));
+
+    QSet<QString> vorhanden;
+    for (const auto& benutzer : FBenutzerListe) {
+        const QString schluessel = BenutzernameFalten(benutzer->FName);
+        vorhanden.insert(schluessel);
+        const QString name = benutzer->FName;
+        const QString rollen = rollenSortiert(benutzer->FRollen);
+        const auto stand = FStand.constFind(schluessel);
+        if (stand == FStand.constEnd()) {
+            SicherheitsprotokollEintrag(kEreignisBenutzerAngelegt, false, QStringLiteral("Benutzer angelegt"),
+                                        QStringLiteral("Benutzer: ") + name + QStringLiteral(", Rollen: ") + rollen);
+            continue;
+        }
+        if (stand->Hash != benutzer->FPasswortHash)
+            SicherheitsprotokollEintrag(kEreignisPasswortGeaendert, false, QStringLiteral("Passwort geändert"),
+                                        QStringLiteral("Benutzer: ") + name);
+        if (stand->Rollen != rollen)
+            SicherheitsprotokollEintrag(kEreignisRollenGeaendert, false, QStringLiteral("Rollen geändert"),
+                                        QStringLiteral("Benutzer: ") + name + QStringLiteral(", vorher: ") +
+                                            stand->Rollen + QStringLiteral(", jetzt: ") + rollen);
+        if (stand->Inaktiv != benutzer->FInaktiv)
+            SicherheitsprotokollEintrag(kEreignisBenutzerAktiviert, false,
+                                        QStringLiteral("Benutzer ") + (benutzer->FInaktiv
+                                                                           ? QStringLiteral("deaktiviert")
+                                                                           : QStringLiteral("aktiviert")),
+                                        QStringLiteral("Benutzer: ") + name);
+    }
+    for (const QString& schluessel : std::as_const(FStandFolge)) {
+        if (!vorhanden.contains(schluessel))
+            SicherheitsprotokollEintrag(kEreignisBenutzerGeloescht, false, QStringLiteral("Benutzer gelöscht"),
+                                        QStringLiteral("Benutzer: ") + FStand.value(schluessel).Name);
+    }
+    StandNehmen();
+}
+
+void TBenutzerVerwaltung::StandNehmen() {
+    FStand.clear();
+    FStandFolge.clear();
+    for (const auto& benutzer : FBenutzerListe) {
+        const QString schluessel = BenutzernameFalten(benutzer->FName);
+        if (!FStand.contains(schluessel))
+            FStandFolge.append(schluessel);
+        FStand.insert(schluessel, TBenutzerStand{benutzer->FName, benutzer->FPasswortHash,
+                                                 rollenSortiert(benutzer->FRollen), benutzer->FInaktiv});
+    }
+}
+
+void TBenutzerVerwaltung::Initialisieren() {
+    const QString passwort = Standardbenutzerpasswort();
+    const auto anlegen = [&](const char* name, const char* rolle, const QString& beschreibung) {
+        auto benutzer = std::make_unique<TBenutzer>(QString::fromLatin1(name), false,
+                                                    QStringList{QString::fromLatin1(rolle)}, passwort, beschreibung);
+        // Without a configured default password nobody may sign in as a default
+        // user: an empty hash matches no password.
+        if (passwort.isEmpty())
+            benutzer->FPasswortHash.clear();
+        FBenutzerListe.push_back(std::move(benutzer));
+    };
+    anlegen("Admin", "Administrator", QStringLiteral("Administrator des Systems"));
+    anlegen("Gast", "Gast", QStringLiteral("Gast mit eingeschränktem Zugriff"));
+}
+
+void TBenutzerVerwaltung::BenutzerHinzufuegen(std::unique_ptr<TBenutzer> Benutzer) {
+    if (!Benutzer)
+        return;
+    if (BenutzerSuchen(Benutzer->FName))
+        throw Fehler(QStringLiteral("Benutzer \"%1\" existiert bereits.").arg(Benutzer->FName));
+    FBenutzerListe.push_back(std::move(Benutzer));
+}
+
+void TBenutzerVerwaltung::BenutzerEntfernen(const QString& Name) {
+    const QString gesucht = BenutzernameFalten(Name);
+    const auto it = std::find_if(FBenutzerListe.begin(), FBenutzerListe.end(),
+                                 [&](const auto& b) { return BenutzernameFalten(b->FName) == gesucht; });
+    if (it == FBenutzerListe.end())
+        throw Fehler(QStringLiteral("Benutzer \"%1\" wurde nicht gefunden.").arg(Name));
+    FBenutzerListe.erase(it);
+}
+
+TBenutzer* TBenutzerVerwaltung::BenutzerSuchen(const QString& Name) const {
+    const QString gesucht = BenutzernameFalten(Name);
+    for (const auto& benutzer : FBenutzerListe) {
+        if (BenutzernameFalten(benutzer->FName) == gesucht)
+            return benutzer.get();
+    }
+    return nullptr;
+}
+
+bool TBenutzerVerwaltung::IstAdmin(const TBenutzer* Benutzer) const {
+    if (!Benutzer)
+        return false;
+    const QString admin = QStringLiteral("administrator");
+    return std::any_of(Benutzer->FRollen.begin(), Benutzer->FRollen.end(),
+                       [&](const QString& r) { return BenutzernameFalten(r) == admin; });
+}
+
+bool TBenutzerVerwaltung::IstAdmin(const QString& Benutzername) const {
+    return IstAdmin(BenutzerSuchen(Benutzername));
+}
+
+QList<TBenutzer*> TBenutzerVerwaltung::AlleBenutzer() const {
+    QList<TBenutzer*> liste;
+    for (const auto& benutzer : FBenutzerListe)
+        liste.append(benutzer.get());
+    return liste;
+}
+
+void TBenutzerVerwaltung::RolleUmbenennen(const QString& RolleVon, const QString& RolleNach) {
+    for (const auto& benutzer : FBenutzerListe)
+        benutzer->RenameRolle(RolleVon, RolleNach);
+}

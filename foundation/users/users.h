@@ -1,0 +1,96 @@
+#pragma once
+
+#include "foundation/data/ordered_json.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// One user of the suite: a list of role names, a password hash and an inactive
+// switch. The password itself is never kept.
+class TBenutzer {
+public:
+    TBenutzer(const QString& aName, bool aInaktiv, const QStringList& aRollen, const QString& aPasswort,
+              const QString& aBeschreibung);
+    // A user from one element of the users file; aAlt is set when the element held
+    // a plain "Passwort". Raises when "Name" or "Beschreibung" is missing.
+    static std::unique_ptr<TBenutzer> CreateFromJSON(const JsonValue& aObjekt, bool& aAlt);
+    // "Name", "Beschreibung", "PasswortHash", "Inaktiv", "Rollen", in this order.
+    JsonValue ToJSON() const;
+
+    // MD5 of the password's characters in 7-bit ASCII (others count as "?"), as
+    // 32 upper-case hexadecimal digits.
+    static QString HashPasswort(const QString& aPasswort);
+    bool VerifyPassword(const QString& Passwort) const;
+
+    // Appends the role unless it is there already (exact comparison).
+    void AddRolle(const QString& Rolle);
+    void RemoveRolle(const QString& Rolle);
+    void RenameRolle(const QString& RolleVon, const QString& RolleNach);
+
+    QString FName;
+    QString FBeschreibung;
+    QString FPasswortHash;
+    QStringList FRollen; // in file order
+    bool FInaktiv = false;
+
+private:
+    TBenutzer() = default;
+};
+
+// The users of the suite in "benutzer.json" in the shared data folder. Every
+// saved change is written to the security log (events 110 to 114).
+class TBenutzerVerwaltung {
+public:
+    explicit TBenutzerVerwaltung(const QString& Datei);
+    ~TBenutzerVerwaltung();
+
+    // Loads the users file; without one the two default users stand in memory
+    // only. aNeuSchreiben tells that the file held plain passwords.
+    void LadenAusJSON(bool& aNeuSchreiben);
+    // Writes the users file and logs the changes since the last load or save.
+    void SpeichernInJSON();
+    // Adds "Admin" and "Gast" with the installation's default password.
+    void Initialisieren();
+
+    // Takes ownership; a name that exists (without regard to case) raises.
+    void BenutzerHinzufuegen(std::unique_ptr<TBenutzer> Benutzer);
+    void BenutzerEntfernen(const QString& Name);
+    // The first user of that name without regard to case (ASCII letters), or nullptr.
+    TBenutzer* BenutzerSuchen(const QString& Name) const;
+    bool IstAdmin(const TBenutzer* Benutzer) const;
+    bool IstAdmin(const QString& Benutzername) const;
+    // In file order; still owned by the list.
+    QList<TBenutzer*> AlleBenutzer() const;
+    void RolleUmbenennen(const QString& RolleVon, const QString& RolleNach);
+
+private:
+    struct TBenutzerStand {
+        QString Name;
+        QString Hash;
+        QString Rollen; // sorted, joined by ", "
+        bool Inaktiv = false;
+    };
+    void StandNehmen();
+
+    QString FDatei;
+    std::vector<std::unique_ptr<TBenutzer>> FBenutzerListe;
+    // Keyed by the lower-cased name; FStandFolge keeps the keys in list order so
+    // that the deletions are logged in a fixed order.
+    QHash<QString, TBenutzerStand> FStand;
+    QStringList FStandFolge;
+};
+
+// The process-wide users; created and loaded by each program's start-up.
+extern TBenutzerVerwaltung* Benutzerverwaltung;
+
+// The key of the default user password in "Standardwerte.ini" and its value.
+extern const QString kBenutzerpasswortSchluessel; // "Benutzerpasswort"
+QString Standardbenutzerpasswort();
+
+// Name comparison of the users: only the ASCII letters ignore case.
+QString BenutzernameFalten(const QString& aName);
