@@ -37,6 +37,17 @@ function(taveno_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     if(ARG_WIDGETS)
         target_link_libraries(${name} PUBLIC Qt6::Widgets)
+        taveno_precompile(${name} widgets.h)
+    else()
+        taveno_precompile(${name} logic.h)
+    endif()
+endfunction()
+
+# The heavy headers that most files of a target include are compiled once per
+# target (cmake/pch/).
+function(taveno_precompile target header)
+    if(TAVENO_PCH)
+        target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${header})
     endif()
 endfunction()
 
@@ -51,6 +62,7 @@ function(taveno_test_program name)
     target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
         TAVENO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    taveno_precompile(${name} tests.h)
     # Each <label>[.<part>].label file of the folder holds gtest suite patterns of
     # that label (one per line); every file becomes one ctest entry.
     file(GLOB label_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.label)
@@ -63,6 +75,10 @@ function(taveno_test_program name)
         list(JOIN patterns ":" filter)
         taveno_test_label(${name} ${label} ${entry} "${filter}")
     endforeach()
+    # Every case of the program must fall under some label, or ctest never runs it.
+    add_test(NAME ${name}.labels COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}>
+        -DLABEL_DIR=${CMAKE_CURRENT_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/check_labels.cmake)
+    set_tests_properties(${name}.labels PROPERTIES LABELS labels ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # taveno_test_label(<program> <label> <entry> <gtest filter>): a ctest entry running the
