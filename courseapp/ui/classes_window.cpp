@@ -11,7 +11,6 @@
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
-#include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 
@@ -25,7 +24,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,11 +34,6 @@ namespace {
 
 constexpr int ZielKlassen = 2;
 constexpr int MaxKlassenKopie = 255;
-
-template <typename W> W* Benannt(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 QLineEdit* Nurlesen(const QString& name, QWidget* parent) {
     auto* e = Benannt(new QLineEdit(parent), name);
@@ -74,15 +67,9 @@ int JgStufeAusKurzform(const QString& aKurzform) {
 }
 
 TFormKlasse::TFormKlasse(QWidget* parent)
-    : TFormBasis<QDialog>(parent),
-      m_protokoll(new TBearbeitungsProtokoll(this, {QStringLiteral("Modus: Anzeige"), QStringLiteral("Modus: Eingabe"),
-                                                    QStringLiteral("Modus: Neu")})) {
-    setObjectName(QStringLiteral("FormKlasse"));
-    setWindowTitle(QStringLiteral("Klassendatei"));
-
-    MainMenu1 = Benannt(new QMenuBar(this), QStringLiteral("MainMenu1"));
-    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
-    MenuBeenden = datei->addAction(QStringLiteral("&Beenden"));
+    : TStammdatenFenster(parent, QStringLiteral("FormKlasse"), QStringLiteral("Klassendatei"),
+                         {QStringLiteral("Modus: Anzeige"), QStringLiteral("Modus: Eingabe"),
+                          QStringLiteral("Modus: Neu")}) {
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
     MenuNeueKlasse = bearbeiten->addAction(QStringLiteral("Neue Klasse anlegen"));
     MenuKurzformAendern = bearbeiten->addAction(QStringLiteral("&Kurzform ändern"));
@@ -94,60 +81,27 @@ TFormKlasse::TFormKlasse(QWidget* parent)
     QMenu* export_ = MainMenu1->addMenu(QStringLiteral("E&xport"));
     MenuExport = export_->addAction(QStringLiteral("Export in Textdatei/Zwischenablage"));
 
-    auto* werkzeuge = StandardWerkzeugeAnlegen(this, SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen,
-                                               SpeedButtonSpeichern, SpeedButtonAbbruch, SpeedButtonHilfe);
-
-    auto* panelListe = Benannt(new QWidget(this), QStringLiteral("PanelListe"));
-    GridKlasse = Benannt(new TSeGrid(panelListe), QStringLiteral("GridKlasse"));
-    auto* listeLayout = new QVBoxLayout(panelListe);
-    listeLayout->setContentsMargins(0, 0, 0, 0);
-    listeLayout->addWidget(GridKlasse);
-    panelListe->setMinimumWidth(200);
-
-    PageControl1 = Benannt(new QTabWidget(this), QStringLiteral("PageControl1"));
+    GridKlasse = ListeUndSeitenAnlegen(QStringLiteral("GridKlasse"), 200, true);
     TabSheetDetails = DetailsBauen();
     PageControl1->addTab(TabSheetDetails, QStringLiteral("Details"));
+    Einrichten(EditKurzform);
 
-    auto* mitte = new QHBoxLayout;
-    mitte->addWidget(panelListe);
-    mitte->addWidget(PageControl1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(MainMenu1);
-    layout->addLayout(werkzeuge);
-    layout->addLayout(mitte, 1);
-    layout->addWidget(m_protokoll->Statusleiste());
-
-    m_protokoll->MenueSetzen(MainMenu1);
-    m_protokoll->KnoepfeSetzen(SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
-                               SpeedButtonAbbruch);
-    m_protokoll->ListeSetzen(GridKlasse);
-    m_protokoll->KurzformSetzen(EditKurzform);
     m_protokoll->OnModusGeaendert = [this](int aModus) { ModusAnzeigen(aModus); };
     for (QLineEdit* e : {EditKurzform, EditLangform, EditLehrer1, EditLehrer2, EditJgStufe})
         m_protokoll->Beobachten(e);
     EditKurzform->installEventFilter(this);
     connect(EditKurzform, &QLineEdit::textEdited, this, &TFormKlasse::KurzformGetippt);
 
-    connect(MenuBeenden, &QAction::triggered, this, &QDialog::reject);
     connect(MenuNeueKlasse, &QAction::triggered, this, &TFormKlasse::Neu);
     connect(MenuKurzformAendern, &QAction::triggered, this, &TFormKlasse::KurzformAendern);
     connect(MenuLeeren, &QAction::triggered, this, &TFormKlasse::Leeren);
     connect(MenuVorbesetzung, &QAction::triggered, this, &TFormKlasse::VorbesetzungBearbeiten);
     connect(MenuImport, &QAction::triggered, this, &TFormKlasse::Importieren);
     connect(MenuExport, &QAction::triggered, this, &TFormKlasse::Exportieren);
-    connect(SpeedButtonAendern, &QToolButton::clicked, this, &TFormKlasse::Aendern);
-    connect(SpeedButtonNeu, &QToolButton::clicked, this, &TFormKlasse::Neu);
-    connect(SpeedButtonLoeschen, &QToolButton::clicked, this, &TFormKlasse::Loeschen);
-    connect(SpeedButtonSpeichern, &QToolButton::clicked, this, &TFormKlasse::Speichern);
-    connect(SpeedButtonAbbruch, &QToolButton::clicked, this, &TFormKlasse::Abbruch);
     connect(SpeedButtonLehrer1, &QToolButton::clicked, this, [this] { LehrerWaehlen(EditLehrer1); });
     connect(SpeedButtonLehrer2, &QToolButton::clicked, this, [this] { LehrerWaehlen(EditLehrer2); });
     connect(Button1, &QToolButton::clicked, this, &TFormKlasse::Vorbesetzen);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormKlasse::VorbesetzungBearbeiten);
-    GridKlasse->OnClick = [this] {
-        m_nr = m_klassen.AnzKlassen == 0 ? 0 : GridKlasse->Row();
-        Anzeigen();
-    };
 
     FormularEinrichten(560, 820);
 }
@@ -233,10 +187,7 @@ void TFormKlasse::Vorbereiten() {
     FelderBinden();
     PageControl1->setCurrentIndex(0);
     Auffrischen();
-    GridKlasse->SetColCount(2);
-    GridKlasse->SetFixedCols(0);
-    GridStilSetzen(GridKlasse);
-    GridKlasse->SetGitterHell(true);
+    ListeVorbereiten();
     GridFuellen(QString());
     int nr = JahrgangIni ? JahrgangIni->ReadInteger(QStringLiteral("Klassendatei"), QStringLiteral("KlasseNr"), 1) : 1;
     if (nr <= 0 || nr > m_klassen.AnzKlassen)
@@ -254,22 +205,10 @@ void TFormKlasse::Auffrischen() {
 }
 
 void TFormKlasse::GridFuellen(const QString& aKurzform) {
-    const int anz = m_klassen.AnzKlassen;
-    GridKlasse->SetRowCount(anz == 0 ? 2 : anz + 1);
-    GridKlasse->SetFixedRows(1);
-    GridKlasse->ClearCells();
-    GridKlasse->SetCells(0, 0, QStringLiteral("Kurzf."));
-    GridKlasse->SetCells(1, 0, QStringLiteral("Langform"));
-    for (int i = 1; i <= anz; ++i) {
-        GridKlasse->SetCells(0, i, (*m_klassen.Klassen)[i].kKurzform.toString());
-        GridKlasse->SetCells(1, i, (*m_klassen.Klassen)[i].kLangform.toString());
-    }
-    GridKlasse->LetzteSpalteFuellen(60);
-    const int zeile = aKurzform.isEmpty() ? 0 : m_klassen.Index(aKurzform);
-    if (zeile > 0)
-        GridKlasse->SetRow(zeile);
-    // The empty row of an empty table is no class.
-    m_nr = anz == 0 ? 0 : GridKlasse->Row();
+    QList<std::pair<QString, QString>> zeilen;
+    for (int i = 1; i <= m_klassen.AnzKlassen; ++i)
+        zeilen.append({(*m_klassen.Klassen)[i].kKurzform.toString(), (*m_klassen.Klassen)[i].kLangform.toString()});
+    ListeFuellen(zeilen, aKurzform.isEmpty() ? 0 : m_klassen.Index(aKurzform), 60);
 }
 
 void TFormKlasse::FelderLeeren() {
@@ -331,11 +270,6 @@ void TFormKlasse::Neu() {
     EditKurzform->setFocus();
 }
 
-void TFormKlasse::Abbruch() {
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
-}
-
 void TFormKlasse::FelderSchreiben(tRecSeKlasse& k) const {
     k.kLangform = EditLangform->text();
     k.kLehrer = EditLehrer1->text();
@@ -378,39 +312,21 @@ void TFormKlasse::Speichern() {
     } else {
         return;
     }
-    Auffrischen();
-    GridFuellen(kurz);
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    NeuAnzeigen(kurz);
 }
 
 void TFormKlasse::Loeschen() {
     if (m_nr < 1 || m_nr > m_klassen.AnzKlassen)
         return;
     const QString kurz = m_klassen.Kurzform(m_nr);
-    if (MessageDlg(QStringLiteral("Klasse ") + kurz + QStringLiteral(" löschen?"), MessageKind::Confirmation,
-                   mbYesNo) != mrYes)
+    if (!LoeschenBestaetigt(QStringLiteral("Klasse"), kurz))
         return;
     KlassenDatei->DatensatzLoeschen(kurz);
-    Auffrischen();
-    GridFuellen(QString());
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    NeuAnzeigen(QString());
 }
 
 void TFormKlasse::KurzformAendern() {
-    if (!m_protokoll->NurImAnzeigemodus())
-        return;
-    const QString alt = m_klassen.Kurzform(m_nr);
-    if (alt.isEmpty())
-        return;
-    QString neu;
-    if (KlasseKurzformAendernBefehl(alt, neu) != KurzformAendernErgebnis::Umbenannt)
-        return;
-    Auffrischen();
-    GridFuellen(neu);
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    KurzformAendernMit(KlasseKurzformAendernBefehl);
 }
 
 void TFormKlasse::Leeren() {
@@ -418,10 +334,7 @@ void TFormKlasse::Leeren() {
         return;
     KlassenDatei->DateiLeeren(QString());
     KlassenDatei->TableIntoArray();
-    Auffrischen();
-    GridFuellen(QString());
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    NeuAnzeigen(QString());
 }
 
 void TFormKlasse::Vorbesetzen() {
@@ -492,7 +405,7 @@ void TFormKlasse::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_nr >= 1 && m_nr <= m_klassen.AnzKlassen &&
         GridKlasse->Row() != m_nr)
         GridKlasse->SetRow(m_nr);
-    TFormBasis<QDialog>::changeEvent(event);
+    TStammdatenFenster::changeEvent(event);
 }
 
 bool TFormKlasse::eventFilter(QObject* watched, QEvent* event) {
@@ -505,7 +418,7 @@ bool TFormKlasse::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return TFormBasis<QDialog>::eventFilter(watched, event);
+    return TStammdatenFenster::eventFilter(watched, event);
 }
 
 void KlassendateiBearbeiten() {

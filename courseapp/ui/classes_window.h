@@ -1,20 +1,16 @@
 #pragma once
 
 #include "coursedata/record_arrays.h"
-#include "foundation/ui/form_basis.h"
+#include "courseapp/ui/master_data_window.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <functional>
 
 class QAction;
 class QLineEdit;
-class QMenuBar;
-class QTabWidget;
 class QToolButton;
 class QWidget;
-class TBearbeitungsProtokoll;
 class TSeGrid;
 class TStringList;
 
@@ -34,7 +30,7 @@ constexpr int KlassenFachPaare = 20;
 // grade level and twenty pairs of subject and subject teacher. Saved records go at
 // once into KlassenDatei; the window's arrays are private copies for display and
 // look-up.
-class TFormKlasse : public TFormBasis<QDialog> {
+class TFormKlasse : public TStammdatenFenster {
     Q_OBJECT
 public:
     explicit TFormKlasse(QWidget* parent = nullptr);
@@ -43,23 +39,14 @@ public:
     // Everything the window does before it is shown.
     void Vorbereiten();
 
-    QMenuBar* MainMenu1;
-    QAction* MenuBeenden;
     QAction* MenuNeueKlasse;
     QAction* MenuKurzformAendern;
     QAction* MenuLeeren;
     QAction* MenuVorbesetzung;
     QAction* MenuImport;
     QAction* MenuExport;
-    QToolButton* SpeedButtonAendern;
-    QToolButton* SpeedButtonNeu;
-    QToolButton* SpeedButtonLoeschen;
-    QToolButton* SpeedButtonSpeichern;
-    QToolButton* SpeedButtonAbbruch;
-    QToolButton* SpeedButtonHilfe;
 
     TSeGrid* GridKlasse;
-    QTabWidget* PageControl1;
     QWidget* TabSheetDetails;
     QLineEdit* EditKurzform;
     QLineEdit* EditLangform;
@@ -75,7 +62,6 @@ public:
     QToolButton* SpeedButtonFach[KlassenFachPaare + 1] = {};
     QToolButton* SpeedButtonFachlehrer[KlassenFachPaare + 1] = {};
 
-    TBearbeitungsProtokoll* Protokoll() const { return m_protokoll; }
     int AktuelleKlasse() const { return m_nr; }
     const TClassKlassen& Klassen() const { return m_klassen; }
 
@@ -88,19 +74,20 @@ private:
     QWidget* DetailsBauen();
     void FelderBinden();
 
-    void Auffrischen();
-    void GridFuellen(const QString& aKurzform);
-    void Anzeigen();
+    int Anzahl() const override { return m_klassen.AnzKlassen; }
+    QString Kurzform(int aNr) const override { return m_klassen.Kurzform(aNr); }
+    void Auffrischen() override;
+    void GridFuellen(const QString& aKurzform) override;
+    void Anzeigen() override;
     void FelderLeeren();
     void ModusAnzeigen(int aModus);
     void KurzformGetippt(const QString& aText);
 
-    void Aendern();
-    void Neu();
-    void Abbruch();
-    void Speichern();
+    void Aendern() override;
+    void Neu() override;
+    void Speichern() override;
     void FelderSchreiben(tRecSeKlasse& k) const;
-    void Loeschen();
+    void Loeschen() override;
     void KurzformAendern();
     void Leeren();
     void Vorbesetzen();
@@ -111,12 +98,10 @@ private:
     void LehrerWaehlen(QLineEdit* aFeld);
     void Waehlen(QLineEdit* aFeld, const QString& aTitel, const TStringList& aKurz, const TStringList& aLang);
 
-    TBearbeitungsProtokoll* m_protokoll;
     TClassFaecher m_faecher;
     TClassKlassen m_klassen;
     TClassLehrer m_lehrer;
     TClassSchueler m_schueler;
-    int m_nr = 0;
 };
 
 // Opens the classes window modally; marks the year group modified first and

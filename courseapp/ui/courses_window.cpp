@@ -10,7 +10,6 @@
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
-#include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 
@@ -25,7 +24,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,11 +37,6 @@ constexpr int KurzformLaenge = 8;
 constexpr int LangformLaenge = 50;
 constexpr int SchluesselLaenge = 5;
 
-template <typename W> W* Benannt(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
 QString Zitat(const QString& s) {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
@@ -55,14 +48,8 @@ void Fehlermeldung(const QString& text) {
 } // namespace
 
 TFormKurs::TFormKurs(QWidget* parent)
-    : TFormBasis<QDialog>(parent),
-      m_protokoll(new TBearbeitungsProtokoll(this, {QString(), QStringLiteral("geändert"), QStringLiteral("neu")})) {
-    setObjectName(QStringLiteral("FormKurs"));
-    setWindowTitle(QStringLiteral("Kursdatei"));
-
-    MainMenu1 = Benannt(new QMenuBar(this), QStringLiteral("MainMenu1"));
-    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
-    MenuBeenden = datei->addAction(QStringLiteral("&Beenden"));
+    : TStammdatenFenster(parent, QStringLiteral("FormKurs"), QStringLiteral("Kursdatei"),
+                         {QString(), QStringLiteral("geändert"), QStringLiteral("neu")}) {
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
     MenuKurzformAendern = bearbeiten->addAction(QStringLiteral("&Kurzform ändern"));
     QMenu* extras = MainMenu1->addMenu(QStringLiteral("E&xtras"));
@@ -73,55 +60,22 @@ TFormKurs::TFormKurs(QWidget* parent)
     MenuKursliste = drucken->addAction(QStringLiteral("&Kursliste"));
     MenuListeAllerKurse = drucken->addAction(QStringLiteral("&Liste aller Kurse"));
 
-    auto* werkzeuge = StandardWerkzeugeAnlegen(this, SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen,
-                                               SpeedButtonSpeichern, SpeedButtonAbbruch, SpeedButtonHilfe);
-
-    auto* panelListe = Benannt(new QWidget(this), QStringLiteral("PanelListe"));
-    GridKurs = Benannt(new TSeGrid(panelListe), QStringLiteral("GridKurs"));
-    auto* listeLayout = new QVBoxLayout(panelListe);
-    listeLayout->setContentsMargins(0, 0, 0, 0);
-    listeLayout->addWidget(GridKurs);
-    panelListe->setMinimumWidth(220);
-
-    PageControl1 = Benannt(new QTabWidget(this), QStringLiteral("PageControl1"));
+    GridKurs = ListeUndSeitenAnlegen(QStringLiteral("GridKurs"), 220, true);
     PageControl1->addTab(DetailsBauen(), QStringLiteral("Details"));
+    Einrichten(EditKurzform);
 
-    auto* mitte = new QHBoxLayout;
-    mitte->addWidget(panelListe);
-    mitte->addWidget(PageControl1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(MainMenu1);
-    layout->addLayout(werkzeuge);
-    layout->addLayout(mitte, 1);
-    layout->addWidget(m_protokoll->Statusleiste());
-
-    m_protokoll->MenueSetzen(MainMenu1);
-    m_protokoll->KnoepfeSetzen(SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
-                               SpeedButtonAbbruch);
-    m_protokoll->ListeSetzen(GridKurs);
-    m_protokoll->KurzformSetzen(EditKurzform);
     for (QLineEdit* e : {EditKurzform, EditLangform, EditFach, EditKursleiter})
         m_protokoll->Beobachten(e);
     m_protokoll->Beobachten(BoxSt);
     EditKurzform->installEventFilter(this);
 
-    connect(MenuBeenden, &QAction::triggered, this, &QDialog::reject);
     connect(MenuKurzformAendern, &QAction::triggered, this, &TFormKurs::KurzformAendern);
     connect(MenuExport, &QAction::triggered, this, &TFormKurs::Exportieren);
     connect(MenuKursliste, &QAction::triggered, this, [this] { Drucken(QStringLiteral("Kursliste")); });
     connect(MenuListeAllerKurse, &QAction::triggered, this, [this] { Drucken(QStringLiteral("Liste aller Kurse")); });
-    connect(SpeedButtonAendern, &QToolButton::clicked, this, &TFormKurs::Aendern);
-    connect(SpeedButtonNeu, &QToolButton::clicked, this, &TFormKurs::Neu);
-    connect(SpeedButtonLoeschen, &QToolButton::clicked, this, &TFormKurs::Loeschen);
-    connect(SpeedButtonSpeichern, &QToolButton::clicked, this, &TFormKurs::Speichern);
-    connect(SpeedButtonAbbruch, &QToolButton::clicked, this, &TFormKurs::Abbruch);
     connect(SpeedButtonHilfe, &QToolButton::clicked, this, &TFormKurs::Abbruch);
     connect(SpeedButtonFach, &QToolButton::clicked, this, &TFormKurs::FachWaehlen);
     connect(SpeedButtonKursleiter, &QToolButton::clicked, this, &TFormKurs::KursleiterWaehlen);
-    GridKurs->OnClick = [this] {
-        m_nr = m_kurse.AnzKurse == 0 ? 0 : GridKurs->Row();
-        Anzeigen();
-    };
 
     FormularEinrichten(520, 760);
 }
@@ -195,10 +149,7 @@ bool TFormKurs::Vorbereiten() {
     if (m_faecher.AnzFaecher == 0)
         return false;
     Auffrischen();
-    GridKurs->SetColCount(2);
-    GridKurs->SetFixedCols(0);
-    GridStilSetzen(GridKurs);
-    GridKurs->SetGitterHell(true);
+    ListeVorbereiten();
     GridFuellen(QString());
     Anzeigen();
     m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
@@ -215,22 +166,10 @@ void TFormKurs::Auffrischen() {
 }
 
 void TFormKurs::GridFuellen(const QString& aKurzform) {
-    const int anz = m_kurse.AnzKurse;
-    GridKurs->SetRowCount(anz == 0 ? 2 : anz + 1);
-    GridKurs->SetFixedRows(1);
-    GridKurs->ClearCells();
-    GridKurs->SetCells(0, 0, QStringLiteral("Kurzf."));
-    GridKurs->SetCells(1, 0, QStringLiteral("Langform"));
-    for (int i = 1; i <= anz; ++i) {
-        GridKurs->SetCells(0, i, (*m_kurse.Kurse)[i].kKurzform.toString());
-        GridKurs->SetCells(1, i, (*m_kurse.Kurse)[i].kLangform.toString());
-    }
-    GridKurs->LetzteSpalteFuellen(60);
-    const int zeile = aKurzform.isEmpty() ? 0 : m_kurse.Index(aKurzform);
-    if (zeile > 0)
-        GridKurs->SetRow(zeile);
-    // The empty row of an empty table is no course.
-    m_nr = anz == 0 ? 0 : GridKurs->Row();
+    QList<std::pair<QString, QString>> zeilen;
+    for (int i = 1; i <= m_kurse.AnzKurse; ++i)
+        zeilen.append({(*m_kurse.Kurse)[i].kKurzform.toString(), (*m_kurse.Kurse)[i].kLangform.toString()});
+    ListeFuellen(zeilen, aKurzform.isEmpty() ? 0 : m_kurse.Index(aKurzform), 60);
 }
 
 void TFormKurs::FelderLeeren() {
@@ -277,11 +216,6 @@ void TFormKurs::Neu() {
     FelderLeeren();
     m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Neu);
     EditKurzform->setFocus();
-}
-
-void TFormKurs::Abbruch() {
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
 }
 
 bool TFormKurs::FelderPruefen() {
@@ -342,10 +276,7 @@ void TFormKurs::Speichern() {
         felderSchreiben(k);
         KurseDatei->DatensatzNeu(k);
     }
-    Auffrischen();
-    GridFuellen(kurz);
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    NeuAnzeigen(kurz);
 }
 
 void TFormKurs::Loeschen() {
@@ -359,29 +290,14 @@ void TFormKurs::Loeschen() {
                           .arg(kurz, m_schueler.Name(s)));
         return;
     }
-    if (MessageDlg(QStringLiteral("Kurs ") + kurz + QStringLiteral(" löschen?"), MessageKind::Confirmation,
-                   mbYesNo) != mrYes)
+    if (!LoeschenBestaetigt(QStringLiteral("Kurs"), kurz))
         return;
     KurseDatei->DatensatzLoeschen(kurz);
-    Auffrischen();
-    GridFuellen(QString());
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    NeuAnzeigen(QString());
 }
 
 void TFormKurs::KurzformAendern() {
-    if (!m_protokoll->NurImAnzeigemodus())
-        return;
-    const QString alt = m_kurse.Kurzform(m_nr);
-    if (alt.isEmpty())
-        return;
-    QString neu;
-    if (KursKurzformAendernBefehl(alt, neu) != KurzformAendernErgebnis::Umbenannt)
-        return;
-    Auffrischen();
-    GridFuellen(neu);
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    KurzformAendernMit(KursKurzformAendernBefehl);
 }
 
 void TFormKurs::FachWaehlen() {
@@ -431,7 +347,7 @@ bool TFormKurs::eventFilter(QObject* watched, QEvent* event) {
         KurzformAendern();
         return true;
     }
-    return TFormBasis<QDialog>::eventFilter(watched, event);
+    return TStammdatenFenster::eventFilter(watched, event);
 }
 
 void KursdateiBearbeiten() {

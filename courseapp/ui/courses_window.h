@@ -1,9 +1,8 @@
 #pragma once
 
 #include "coursedata/record_arrays.h"
-#include "foundation/ui/form_basis.h"
+#include "courseapp/ui/master_data_window.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <functional>
@@ -11,11 +10,8 @@
 class QAction;
 class QCheckBox;
 class QLineEdit;
-class QMenuBar;
 class QSpinBox;
-class QTabWidget;
 class QToolButton;
-class TBearbeitungsProtokoll;
 class TSeGrid;
 
 // The print lists live above this layer; start-up installs the call. Without it the
@@ -27,7 +23,7 @@ extern std::function<void(const QString& aName, const QString& t1, const QString
 // "Kursdatei": the courses of the open year group with subject, hours, leader and
 // the four conditions of the student allocation. Saved records go at once into
 // KurseDatei; the window's arrays are private copies for display and look-up.
-class TFormKurs : public TFormBasis<QDialog> {
+class TFormKurs : public TStammdatenFenster {
     Q_OBJECT
 public:
     explicit TFormKurs(QWidget* parent = nullptr);
@@ -37,22 +33,13 @@ public:
     // subjects yet (the window is then not shown).
     bool Vorbereiten();
 
-    QMenuBar* MainMenu1;
-    QAction* MenuBeenden;
     QAction* MenuKurzformAendern;
     QAction* MenuUngueltigeLoeschen;
     QAction* MenuExport;
     QAction* MenuKursliste;
     QAction* MenuListeAllerKurse;
-    QToolButton* SpeedButtonAendern;
-    QToolButton* SpeedButtonNeu;
-    QToolButton* SpeedButtonLoeschen;
-    QToolButton* SpeedButtonSpeichern;
-    QToolButton* SpeedButtonAbbruch;
-    QToolButton* SpeedButtonHilfe;
 
     TSeGrid* GridKurs;
-    QTabWidget* PageControl1;
     QLineEdit* EditKurzform;
     QLineEdit* EditLangform;
     QLineEdit* EditFach;
@@ -63,7 +50,6 @@ public:
     QLineEdit* EditMerkmal[5] = {};
     QCheckBox* CheckBoxMerkmal[5] = {};
 
-    TBearbeitungsProtokoll* Protokoll() const { return m_protokoll; }
     int AktuellerKurs() const { return m_nr; }
     const TClassKurse& Kurse() const { return m_kurse; }
 
@@ -75,30 +61,29 @@ private:
     QWidget* DetailsBauen();
     void MerkmaleBinden();
 
-    void Auffrischen();
-    void GridFuellen(const QString& aKurzform);
-    void Anzeigen();
+    int Anzahl() const override { return m_kurse.AnzKurse; }
+    QString Kurzform(int aNr) const override { return m_kurse.Kurzform(aNr); }
+    void Auffrischen() override;
+    void GridFuellen(const QString& aKurzform) override;
+    void Anzeigen() override;
     void FelderLeeren();
 
-    void Aendern();
-    void Neu();
-    void Abbruch();
+    void Aendern() override;
+    void Neu() override;
     bool FelderPruefen();
-    void Speichern();
-    void Loeschen();
+    void Speichern() override;
+    void Loeschen() override;
     void KurzformAendern();
     void FachWaehlen();
     void KursleiterWaehlen();
     void Exportieren();
     void Drucken(const QString& aListe);
 
-    TBearbeitungsProtokoll* m_protokoll;
     TClassFaecher m_faecher;
     TClassLehrer m_lehrer;
     TClassKurse m_kurse;
     TClassSchueler m_schueler;
     QStringList m_reihenfolge;
-    int m_nr = 0;
 };
 
 // Opens the courses window modally; marks the year group modified first. Without

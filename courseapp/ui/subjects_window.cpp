@@ -11,7 +11,6 @@
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
-#include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 
@@ -28,7 +27,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -71,11 +69,6 @@ const char* const FachartenSachsen[] = {
 
 constexpr int KursnameLaenge = 8;
 
-template <typename W> W* Benannt(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
 QSpinBox* SpinEdit(const QString& name, int max, QWidget* parent) {
     auto* s = Benannt(new QSpinBox(parent), name);
     s->setRange(0, max);
@@ -89,16 +82,9 @@ QString Zitat(const QString& s) {
 } // namespace
 
 TFormFach::TFormFach(QWidget* parent)
-    : TFormBasis<QDialog>(parent),
-      m_protokoll(new TBearbeitungsProtokoll(
-          this, {QString(), QStringLiteral("geändert"), QStringLiteral("neu")})),
+    : TStammdatenFenster(parent, QStringLiteral("FormFach"), QStringLiteral("Fachdatei bearbeiten"),
+                         {QString(), QStringLiteral("geändert"), QStringLiteral("neu")}),
       m_fachKurse(std::make_unique<TFachKurse>()), m_zahlen(std::make_unique<TSchuelerZahlen>()) {
-    setObjectName(QStringLiteral("FormFach"));
-    setWindowTitle(QStringLiteral("Fachdatei bearbeiten"));
-
-    MainMenu1 = Benannt(new QMenuBar(this), QStringLiteral("MainMenu1"));
-    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
-    MenuBeenden = datei->addAction(QStringLiteral("&Beenden"));
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
     MenuNeuesFach = bearbeiten->addAction(QStringLiteral("&neues Fach"));
     MenuKurzformAendern = bearbeiten->addAction(QStringLiteral("&Kurzform ändern"));
@@ -110,34 +96,11 @@ TFormFach::TFormFach(QWidget* parent)
     QMenu* export_ = MainMenu1->addMenu(QStringLiteral("&Export"));
     MenuExport = export_->addAction(QStringLiteral("Export in Textdatei/Zwischenablage"));
 
-    auto* werkzeuge = StandardWerkzeugeAnlegen(this, SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen,
-                                               SpeedButtonSpeichern, SpeedButtonAbbruch, SpeedButtonHilfe);
-
-    auto* panelListe = Benannt(new QWidget(this), QStringLiteral("PanelListe"));
-    GridFach = Benannt(new TSeGrid(panelListe), QStringLiteral("GridFach"));
-    auto* listeLayout = new QVBoxLayout(panelListe);
-    listeLayout->setContentsMargins(0, 0, 0, 0);
-    listeLayout->addWidget(GridFach);
-    panelListe->setMinimumWidth(220);
-
-    PageControl1 = Benannt(new QTabWidget(this), QStringLiteral("PageControl1"));
+    GridFach = ListeUndSeitenAnlegen(QStringLiteral("GridFach"), 220, true);
     PageControl1->addTab(DetailsBauen(), QStringLiteral("Details"));
     PageControl1->addTab(KurseBauen(), QStringLiteral("Kurse"));
+    Einrichten(EditKurzform);
 
-    auto* mitte = new QHBoxLayout;
-    mitte->addWidget(panelListe);
-    mitte->addWidget(PageControl1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(MainMenu1);
-    layout->addLayout(werkzeuge);
-    layout->addLayout(mitte, 1);
-    layout->addWidget(m_protokoll->Statusleiste());
-
-    m_protokoll->MenueSetzen(MainMenu1);
-    m_protokoll->KnoepfeSetzen(SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
-                               SpeedButtonAbbruch);
-    m_protokoll->ListeSetzen(GridFach);
-    m_protokoll->KurzformSetzen(EditKurzform);
     for (QLineEdit* e : {EditKurzform, EditLangform})
         m_protokoll->Beobachten(e);
     m_protokoll->Beobachten(ComboFachart);
@@ -145,7 +108,6 @@ TFormFach::TFormFach(QWidget* parent)
         m_protokoll->Beobachten(s);
     EditKurzform->installEventFilter(this);
 
-    connect(MenuBeenden, &QAction::triggered, this, &QDialog::reject);
     connect(MenuNeuesFach, &QAction::triggered, this, &TFormFach::Neu);
     connect(MenuKurzformAendern, &QAction::triggered, this, &TFormFach::KurzformAendern);
     connect(MenuVorbesetzen, &QAction::triggered, this, &TFormFach::VorbesetzenBefehl);
@@ -153,16 +115,7 @@ TFormFach::TFormFach(QWidget* parent)
     connect(MenuAusFachwahlen, &QAction::triggered, this, &TFormFach::AusFachwahlenEntfernen);
     connect(MenuFachsortierung, &QAction::triggered, this, &TFormFach::FachsortierungAnpassen);
     connect(MenuExport, &QAction::triggered, this, &TFormFach::Exportieren);
-    connect(SpeedButtonAendern, &QToolButton::clicked, this, &TFormFach::Aendern);
-    connect(SpeedButtonNeu, &QToolButton::clicked, this, &TFormFach::Neu);
-    connect(SpeedButtonLoeschen, &QToolButton::clicked, this, &TFormFach::Loeschen);
-    connect(SpeedButtonSpeichern, &QToolButton::clicked, this, &TFormFach::Speichern);
-    connect(SpeedButtonAbbruch, &QToolButton::clicked, this, &TFormFach::Abbruch);
     connect(SpeedButtonHilfe, &QToolButton::clicked, this, &TFormFach::Abbruch);
-    GridFach->OnClick = [this] {
-        m_nr = m_faecher.AnzFaecher == 0 ? 0 : GridFach->Row();
-        Anzeigen();
-    };
 
     FormularEinrichten(520, 760);
 }
@@ -286,10 +239,7 @@ void TFormFach::Vorbereiten() {
         for (int l = 1; l <= m_lehrer.AnzLehrer; ++l)
             ComboBoxLehrerGk[n]->addItem(m_lehrer.Kurzform(l));
     }
-    GridFach->SetColCount(2);
-    GridFach->SetFixedCols(0);
-    GridStilSetzen(GridFach);
-    GridFach->SetGitterHell(true);
+    ListeVorbereiten();
     GridFuellen(QString());
     Anzeigen();
     m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
@@ -318,22 +268,10 @@ void TFormFach::Auffrischen() {
 }
 
 void TFormFach::GridFuellen(const QString& aKurzform) {
-    const int anz = m_faecher.AnzFaecher;
-    GridFach->SetRowCount(anz == 0 ? 2 : anz + 1);
-    GridFach->SetFixedRows(1);
-    GridFach->ClearCells();
-    GridFach->SetCells(0, 0, QStringLiteral("Kurzf."));
-    GridFach->SetCells(1, 0, QStringLiteral("Langform"));
-    for (int i = 1; i <= anz; ++i) {
-        GridFach->SetCells(0, i, (*m_faecher.Faecher)[i].fKurzform.toString());
-        GridFach->SetCells(1, i, (*m_faecher.Faecher)[i].fLangform.toString());
-    }
-    GridFach->LetzteSpalteFuellen(60);
-    const int zeile = aKurzform.isEmpty() ? 0 : m_faecher.Index(aKurzform);
-    if (zeile > 0)
-        GridFach->SetRow(zeile);
-    // The empty row of an empty table is no subject.
-    m_nr = anz == 0 ? 0 : GridFach->Row();
+    QList<std::pair<QString, QString>> zeilen;
+    for (int i = 1; i <= m_faecher.AnzFaecher; ++i)
+        zeilen.append({(*m_faecher.Faecher)[i].fKurzform.toString(), (*m_faecher.Faecher)[i].fLangform.toString()});
+    ListeFuellen(zeilen, aKurzform.isEmpty() ? 0 : m_faecher.Index(aKurzform), 60);
 }
 
 void TFormFach::FelderLeeren() {
@@ -441,11 +379,6 @@ void TFormFach::Neu() {
     EditKurzform->setFocus();
 }
 
-void TFormFach::Abbruch() {
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
-}
-
 void TFormFach::Speichern() {
     const int modus = m_protokoll->Modus();
     auto felderSchreiben = [this](tRecSeFach& f) {
@@ -485,10 +418,7 @@ void TFormFach::Speichern() {
     Auffrischen();
     if (const int fnr = m_faecher.Index(kurz); fnr > 0)
         KurseSpeichern(fnr, modus == TBearbeitungsProtokoll::Neu);
-    Auffrischen();
-    GridFuellen(kurz);
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    NeuAnzeigen(kurz);
 }
 
 // The course rows of subject aFach: rows up to its course count update their course
@@ -580,29 +510,14 @@ void TFormFach::Loeschen() {
             return;
         break;
     }
-    if (MessageDlg(QStringLiteral("Fach ") + kurz + QStringLiteral(" löschen?"), MessageKind::Confirmation,
-                   mbYesNo) != mrYes)
+    if (!LoeschenBestaetigt(QStringLiteral("Fach"), kurz))
         return;
     FaecherDatei->DatensatzLoeschen(kurz);
-    Auffrischen();
-    GridFuellen(QString());
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    NeuAnzeigen(QString());
 }
 
 void TFormFach::KurzformAendern() {
-    if (!m_protokoll->NurImAnzeigemodus())
-        return;
-    const QString alt = m_faecher.Kurzform(m_nr);
-    if (alt.isEmpty())
-        return;
-    QString neu;
-    if (FachKurzformAendernBefehl(alt, neu) != KurzformAendernErgebnis::Umbenannt)
-        return;
-    Auffrischen();
-    GridFuellen(neu);
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    KurzformAendernMit(FachKurzformAendernBefehl);
 }
 
 bool TFormFach::Leeren() {
@@ -611,10 +526,7 @@ bool TFormFach::Leeren() {
     if (!AlleDatensaetzeLoeschenBestaetigt())
         return false;
     FaecherDatei->DateiLeeren(QString());
-    Auffrischen();
-    GridFuellen(QString());
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    NeuAnzeigen(QString());
     return true;
 }
 
@@ -631,10 +543,7 @@ void TFormFach::VorbesetzenBefehl() {
     if (m_faecher.AnzFaecher > 0 && !Leeren())
         return;
     FachvorbesetzungLaden();
-    Auffrischen();
-    GridFuellen(QString());
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    NeuAnzeigen(QString());
 }
 
 void TFormFach::AusFachwahlenEntfernen() {
@@ -689,7 +598,7 @@ void TFormFach::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    TFormBasis<QDialog>::keyPressEvent(event);
+    TStammdatenFenster::keyPressEvent(event);
 }
 
 bool TFormFach::eventFilter(QObject* watched, QEvent* event) {
@@ -698,7 +607,7 @@ bool TFormFach::eventFilter(QObject* watched, QEvent* event) {
         KurzformAendern();
         return true;
     }
-    return TFormBasis<QDialog>::eventFilter(watched, event);
+    return TStammdatenFenster::eventFilter(watched, event);
 }
 
 void FachdateiBearbeiten() {

@@ -2,9 +2,8 @@
 
 #include "courseapp/core/master_data_lists.h"
 #include "coursedata/record_arrays.h"
-#include "foundation/ui/form_basis.h"
+#include "courseapp/ui/master_data_window.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <memory>
@@ -15,18 +14,14 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QSpinBox;
-class QTabWidget;
-class QToolButton;
 class QWidget;
-class TBearbeitungsProtokoll;
 class TSeGrid;
 
 // "Fachdatei bearbeiten": the subjects of the open year group with up to ten
 // blocking courses each. Saved records go at once into FaecherDatei and
 // KurseDatei; the window's arrays are private copies for display and look-up.
-class TFormFach : public TFormBasis<QDialog> {
+class TFormFach : public TStammdatenFenster {
     Q_OBJECT
 public:
     explicit TFormFach(QWidget* parent = nullptr);
@@ -35,8 +30,6 @@ public:
     // Everything the window does before it is shown.
     void Vorbereiten();
 
-    QMenuBar* MainMenu1;
-    QAction* MenuBeenden;
     QAction* MenuNeuesFach;
     QAction* MenuKurzformAendern;
     QAction* MenuVorbesetzen;
@@ -44,15 +37,8 @@ public:
     QAction* MenuAusFachwahlen;
     QAction* MenuFachsortierung;
     QAction* MenuExport;
-    QToolButton* SpeedButtonAendern;
-    QToolButton* SpeedButtonNeu;
-    QToolButton* SpeedButtonLoeschen;
-    QToolButton* SpeedButtonSpeichern;
-    QToolButton* SpeedButtonAbbruch;
-    QToolButton* SpeedButtonHilfe;
 
     TSeGrid* GridFach;
-    QTabWidget* PageControl1;
     QLineEdit* EditKurzform;
     QLineEdit* EditLangform;
     QLabel* LabelFachart;
@@ -75,7 +61,6 @@ public:
     QComboBox* ComboBoxLehrerGk[11] = {};
     QLabel* LabelSchuelerGk[11] = {};
 
-    TBearbeitungsProtokoll* Protokoll() const { return m_protokoll; }
     int AktuellesFach() const { return m_nr; }
     const TClassFaecher& Faecher() const { return m_faecher; }
 
@@ -89,19 +74,20 @@ private:
     QWidget* KurseBauen();
     void ZeilenBinden();
 
-    void Auffrischen();
+    int Anzahl() const override { return m_faecher.AnzFaecher; }
+    QString Kurzform(int aNr) const override { return m_faecher.Kurzform(aNr); }
+    void Auffrischen() override;
     void FachartenFuellen();
-    void GridFuellen(const QString& aKurzform);
-    void Anzeigen();
+    void GridFuellen(const QString& aKurzform) override;
+    void Anzeigen() override;
     void FelderLeeren();
     void ZeileAngeklickt(int n);
 
-    void Aendern();
-    void Neu();
-    void Abbruch();
-    void Speichern();
+    void Aendern() override;
+    void Neu() override;
+    void Speichern() override;
     void KurseSpeichern(int aFach, bool aNeu);
-    void Loeschen();
+    void Loeschen() override;
     void KurzformAendern();
     bool Leeren();
     void VorbesetzenBefehl();
@@ -110,7 +96,6 @@ private:
     void FachsortierungAnpassen();
     void Exportieren();
 
-    TBearbeitungsProtokoll* m_protokoll;
     TClassFaecher m_faecher;
     TClassKurse m_kurse;
     TClassLehrer m_lehrer;
@@ -119,7 +104,6 @@ private:
     QStringList m_arten;
     std::unique_ptr<TFachKurse> m_fachKurse;
     std::unique_ptr<TSchuelerZahlen> m_zahlen;
-    int m_nr = 0;
 };
 
 // Opens the subjects window modally; marks the year group modified first.

@@ -9,7 +9,6 @@
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
-#include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 
@@ -22,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,53 +30,25 @@ namespace {
 constexpr int FaecherProLehrer = 10;
 constexpr int FachLaenge = 5;
 
-template <typename W> W* Benannt(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
 } // namespace
 
 TFormLehrer::TFormLehrer(QWidget* parent)
-    : TFormBasis<QDialog>(parent),
-      m_protokoll(new TBearbeitungsProtokoll(this, {QStringLiteral("Modus: Anzeige"), QStringLiteral("Modus: Eingabe"),
-                                                    QStringLiteral("Modus: Neu")})) {
-    setObjectName(QStringLiteral("FormLehrer"));
-    setWindowTitle(QStringLiteral("Lehrerdatei"));
-
-    MainMenu1 = Benannt(new QMenuBar(this), QStringLiteral("MainMenu1"));
-    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
-    MenuSpeichern = datei->addAction(QStringLiteral("Speichern"));
-    MenuBeenden = datei->addAction(QStringLiteral("&Beenden"));
+    : TStammdatenFenster(parent, QStringLiteral("FormLehrer"), QStringLiteral("Lehrerdatei"),
+                         {QStringLiteral("Modus: Anzeige"), QStringLiteral("Modus: Eingabe"),
+                          QStringLiteral("Modus: Neu")}) {
+    MenuSpeichern = new QAction(QStringLiteral("Speichern"), MenuDatei);
+    MenuDatei->insertAction(MenuBeenden, MenuSpeichern);
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
     MenuKurzformAendern = bearbeiten->addAction(QStringLiteral("&Kurzform ändern"));
     MenuLeeren = bearbeiten->addAction(QStringLiteral("Datei leeren"));
     QMenu* export_ = MainMenu1->addMenu(QStringLiteral("&Export"));
     MenuExport = export_->addAction(QStringLiteral("Export in Textdatei/Zwischenablage"));
 
-    auto* werkzeuge = StandardWerkzeugeAnlegen(this, SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen,
-                                               SpeedButtonSpeichern, SpeedButtonAbbruch, SpeedButtonHilfe);
-
-    GridListe = Benannt(new TSeGrid(this), QStringLiteral("GridListe"));
-    GridListe->setMinimumWidth(220);
-    PageControl1 = Benannt(new QTabWidget(this), QStringLiteral("PageControl1"));
+    GridListe = ListeUndSeitenAnlegen(QStringLiteral("GridListe"), 220, false);
     PageControl1->addTab(DetailsBauen(), QStringLiteral("Details"));
     PageControl1->addTab(FaecherBauen(), QStringLiteral("Fächer"));
+    Einrichten(EditKurzform);
 
-    auto* mitte = new QHBoxLayout;
-    mitte->addWidget(GridListe);
-    mitte->addWidget(PageControl1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(MainMenu1);
-    layout->addLayout(werkzeuge);
-    layout->addLayout(mitte, 1);
-    layout->addWidget(m_protokoll->Statusleiste());
-
-    m_protokoll->MenueSetzen(MainMenu1);
-    m_protokoll->KnoepfeSetzen(SpeedButtonAendern, SpeedButtonNeu, SpeedButtonLoeschen, SpeedButtonSpeichern,
-                               SpeedButtonAbbruch);
-    m_protokoll->ListeSetzen(GridListe);
-    m_protokoll->KurzformSetzen(EditKurzform);
     m_protokoll->Beobachten(EditKurzform);
     m_protokoll->Beobachten(EditLangform);
     // In the edit modes only "&Datei" stays usable, so the window can still be saved.
@@ -89,21 +59,11 @@ TFormLehrer::TFormLehrer(QWidget* parent)
     EditKurzform->installEventFilter(this);
 
     connect(MenuSpeichern, &QAction::triggered, this, &TFormLehrer::Speichern);
-    connect(MenuBeenden, &QAction::triggered, this, &QDialog::reject);
     connect(MenuKurzformAendern, &QAction::triggered, this, &TFormLehrer::KurzformAendern);
     connect(MenuLeeren, &QAction::triggered, this, &TFormLehrer::Leeren);
     connect(MenuExport, &QAction::triggered, this, &TFormLehrer::Exportieren);
-    connect(SpeedButtonAendern, &QToolButton::clicked, this, &TFormLehrer::Aendern);
-    connect(SpeedButtonNeu, &QToolButton::clicked, this, &TFormLehrer::Neu);
-    connect(SpeedButtonLoeschen, &QToolButton::clicked, this, &TFormLehrer::Loeschen);
-    connect(SpeedButtonSpeichern, &QToolButton::clicked, this, &TFormLehrer::Speichern);
-    connect(SpeedButtonAbbruch, &QToolButton::clicked, this, &TFormLehrer::Abbruch);
     for (int n = 1; n <= FaecherProLehrer; ++n)
         connect(SpeedButtonFach[n], &QToolButton::clicked, this, [this, n] { FachWaehlen(n); });
-    GridListe->OnClick = [this] {
-        m_nr = m_lehrer.AnzLehrer == 0 ? 0 : GridListe->Row();
-        Anzeigen();
-    };
 
     FormularEinrichten(460, 640);
 }
@@ -151,10 +111,7 @@ QWidget* TFormLehrer::FaecherBauen() {
 void TFormLehrer::Vorbereiten(const QString& aLetzter) {
     PageControl1->setCurrentIndex(0);
     Auffrischen();
-    GridListe->SetColCount(2);
-    GridListe->SetFixedCols(0);
-    GridStilSetzen(GridListe);
-    GridListe->SetGitterHell(true);
+    ListeVorbereiten();
     GridFuellen(aLetzter);
     Anzeigen();
     m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
@@ -167,25 +124,15 @@ void TFormLehrer::Auffrischen() {
 }
 
 void TFormLehrer::GridFuellen(const QString& aKurzform) {
-    const int anz = m_lehrer.AnzLehrer;
-    GridListe->SetRowCount(anz == 0 ? 2 : anz + 1);
-    GridListe->SetFixedRows(1);
-    GridListe->ClearCells();
-    GridListe->SetCells(0, 0, QStringLiteral("Kurzf."));
-    GridListe->SetCells(1, 0, QStringLiteral("Langform"));
+    QList<std::pair<QString, QString>> zeilen;
     int zeile = 0;
-    for (int i = 1; i <= anz; ++i) {
+    for (int i = 1; i <= m_lehrer.AnzLehrer; ++i) {
         const QString kurz = (*m_lehrer.Lehrer)[i].lKurzform.toString();
-        GridListe->SetCells(0, i, kurz);
-        GridListe->SetCells(1, i, (*m_lehrer.Lehrer)[i].lLangform);
+        zeilen.append({kurz, (*m_lehrer.Lehrer)[i].lLangform});
         if (zeile == 0 && !aKurzform.isEmpty() && kurz == aKurzform)
             zeile = i;
     }
-    GridListe->LetzteSpalteFuellen(20);
-    if (zeile > 0)
-        GridListe->SetRow(zeile);
-    // The empty row of an empty table is no teacher.
-    m_nr = anz == 0 ? 0 : GridListe->Row();
+    ListeFuellen(zeilen, zeile, 20);
 }
 
 void TFormLehrer::FelderLeeren() {
@@ -233,7 +180,7 @@ void TFormLehrer::InSicht() {
 }
 
 void TFormLehrer::showEvent(QShowEvent* event) {
-    TFormBasis<QDialog>::showEvent(event);
+    TStammdatenFenster::showEvent(event);
     InSicht();
 }
 
@@ -250,11 +197,6 @@ void TFormLehrer::Neu() {
     m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Neu);
     PageControl1->setCurrentIndex(0);
     EditKurzform->setFocus();
-}
-
-void TFormLehrer::Abbruch() {
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
 }
 
 void TFormLehrer::FelderSchreiben(tRecSeLehrer& l) const {
@@ -290,10 +232,7 @@ void TFormLehrer::Speichern() {
     } else {
         return;
     }
-    LehrerDatei->InClassKopieren(m_lehrer);
-    GridFuellen(kurz);
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    NeuAnzeigen(kurz);
 }
 
 void TFormLehrer::Loeschen() {
@@ -306,29 +245,14 @@ void TFormLehrer::Loeschen() {
                    MessageKind::Error, mbOK);
         return;
     }
-    if (MessageDlg(QStringLiteral("Lehrer ") + kurz + QStringLiteral(" löschen?"), MessageKind::Confirmation,
-                   mbYesNo) != mrYes)
+    if (!LoeschenBestaetigt(QStringLiteral("Lehrer"), kurz))
         return;
     LehrerDatei->DatensatzLoeschen(kurz);
-    LehrerDatei->InClassKopieren(m_lehrer);
-    GridFuellen(QString());
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    NeuAnzeigen(QString());
 }
 
 void TFormLehrer::KurzformAendern() {
-    if (!m_protokoll->NurImAnzeigemodus())
-        return;
-    const QString alt = m_lehrer.Kurzform(m_nr);
-    if (alt.isEmpty())
-        return;
-    QString neu;
-    if (LehrerKurzformAendernBefehl(alt, neu) != KurzformAendernErgebnis::Umbenannt)
-        return;
-    Auffrischen();
-    GridFuellen(neu);
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    KurzformAendernMit(LehrerKurzformAendernBefehl);
 }
 
 void TFormLehrer::Leeren() {
@@ -336,10 +260,7 @@ void TFormLehrer::Leeren() {
         return;
     LehrerDatei->DateiLeeren(QString());
     LehrerDatei->TableIntoArray();
-    LehrerDatei->InClassKopieren(m_lehrer);
-    GridFuellen(QString());
-    Anzeigen();
-    m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+    NeuAnzeigen(QString());
 }
 
 void TFormLehrer::FachWaehlen(int n) {
@@ -370,7 +291,7 @@ bool TFormLehrer::eventFilter(QObject* watched, QEvent* event) {
         MessageDlg(QStringLiteral("Kurzform ändern über Menü \"Bearbeiten\"."), MessageKind::Information, mbOK);
         return true;
     }
-    return TFormBasis<QDialog>::eventFilter(watched, event);
+    return TStammdatenFenster::eventFilter(watched, event);
 }
 
 void LehrerdateiBearbeiten() {

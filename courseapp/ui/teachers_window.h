@@ -1,25 +1,20 @@
 #pragma once
 
 #include "coursedata/record_arrays.h"
-#include "foundation/ui/form_basis.h"
-
-#include <QDialog>
+#include "courseapp/ui/master_data_window.h"
 
 #include <functional>
 
 class QAction;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
-class QTabWidget;
 class QToolButton;
-class TBearbeitungsProtokoll;
 class TSeGrid;
 
 // "Lehrerdatei": the teachers of the open year group with up to ten subjects each.
 // Saved records go at once into LehrerDatei; the window's arrays are private
 // copies for display and look-up.
-class TFormLehrer : public TFormBasis<QDialog> {
+class TFormLehrer : public TStammdatenFenster {
     Q_OBJECT
 public:
     explicit TFormLehrer(QWidget* parent = nullptr);
@@ -29,28 +24,18 @@ public:
     // remembered as aLetzter made current.
     void Vorbereiten(const QString& aLetzter);
 
-    QMenuBar* MainMenu1;
     QAction* MenuSpeichern;
-    QAction* MenuBeenden;
     QAction* MenuKurzformAendern;
     QAction* MenuLeeren;
     QAction* MenuExport;
-    QToolButton* SpeedButtonAendern;
-    QToolButton* SpeedButtonNeu;
-    QToolButton* SpeedButtonLoeschen;
-    QToolButton* SpeedButtonSpeichern;
-    QToolButton* SpeedButtonAbbruch;
-    QToolButton* SpeedButtonHilfe;
 
     TSeGrid* GridListe;
-    QTabWidget* PageControl1;
     QLineEdit* EditKurzform;
     QLineEdit* EditLangform;
     QLabel* LabelKurse;
     QLineEdit* EditFach[11] = {};
     QToolButton* SpeedButtonFach[11] = {};
 
-    TBearbeitungsProtokoll* Protokoll() const { return m_protokoll; }
     int AktuellerLehrer() const { return m_nr; }
 
 protected:
@@ -62,28 +47,27 @@ private:
     QWidget* DetailsBauen();
     QWidget* FaecherBauen();
 
-    void Auffrischen();
-    void GridFuellen(const QString& aKurzform);
-    void Anzeigen();
+    int Anzahl() const override { return m_lehrer.AnzLehrer; }
+    QString Kurzform(int aNr) const override { return m_lehrer.Kurzform(aNr); }
+    void Auffrischen() override;
+    void GridFuellen(const QString& aKurzform) override;
+    void Anzeigen() override;
     void FelderLeeren();
     void InSicht();
 
-    void Aendern();
-    void Neu();
-    void Abbruch();
-    void Speichern();
-    void Loeschen();
+    void Aendern() override;
+    void Neu() override;
+    void Speichern() override;
+    void Loeschen() override;
     void KurzformAendern();
     void Leeren();
     void FachWaehlen(int n);
     void Exportieren();
     void FelderSchreiben(tRecSeLehrer& l) const;
 
-    TBearbeitungsProtokoll* m_protokoll;
     TClassFaecher m_faecher;
     TClassLehrer m_lehrer;
     TClassKurse m_kurse;
-    int m_nr = 0;
 };
 
 // Opens the teachers window modally; marks the year group modified first and keeps

@@ -83,6 +83,30 @@ private:
     QFontMetrics m_metrics;
 };
 
+// Keeps a canvas's brush and font as they are and puts them back when it goes, for
+// drawing steps that must leave the canvas as they found it.
+class TCanvasSicherung {
+public:
+    explicit TCanvasSicherung(TGridCanvas& canvas)
+        : m_canvas(canvas), m_pinsel(canvas.BrushColor), m_pinselKlar(canvas.BrushClear), m_schrift(canvas.Font),
+          m_schriftFarbe(canvas.FontColor) {}
+    ~TCanvasSicherung() {
+        m_canvas.BrushColor = m_pinsel;
+        m_canvas.BrushClear = m_pinselKlar;
+        m_canvas.Font = m_schrift;
+        m_canvas.FontColor = m_schriftFarbe;
+    }
+    TCanvasSicherung(const TCanvasSicherung&) = delete;
+    TCanvasSicherung& operator=(const TCanvasSicherung&) = delete;
+
+private:
+    TGridCanvas& m_canvas;
+    const QColor m_pinsel;
+    const bool m_pinselKlar;
+    const QFont m_schrift;
+    const QColor m_schriftFarbe;
+};
+
 // Colour helpers shared by the grids.
 QColor FarbeMischenQ(const QColor& a, const QColor& b, int anteil);
 int Helligkeit(const QColor& c);

@@ -1,7 +1,6 @@
 #include "foundation/ui/plan_display_grid.h"
 
 #include "foundation/text/ansi_codec.h"
-#include "foundation/ui/uni_grid.h"
 
 #include <QFontMetrics>
 
@@ -14,16 +13,9 @@ QString Kurztext(const QString& text, int n) {
 
 } // namespace
 
-TPlanAnzeigeGrid::TPlanAnzeigeGrid(QWidget* parent) : TDrawGrid(parent) {
-    FTitleFont = font();
-    FTitleFontColor = FontColor();
+TPlanAnzeigeGrid::TPlanAnzeigeGrid(QWidget* parent) : TDrawGrid(parent), TFarbGridBasis(this) {
     for (auto& layout : position)
         layout.fill(-1);
-}
-
-void TPlanAnzeigeGrid::SetAlignment(TAlignment Value) {
-    FAlignment = Value;
-    InvalidateGrid();
 }
 
 void TPlanAnzeigeGrid::Initialisieren() {
@@ -33,13 +25,7 @@ void TPlanAnzeigeGrid::Initialisieren() {
         layout.fill(-1);
     FZelle.Aufbauen(ColCount(), RowCount(), [this](int c, int r) {
         Zelle z;
-        if (IsFixed(c, r)) {
-            z.Hintergrund = z.Rahmen = FixedColor();
-            z.Text = FTitleFontColor;
-        } else {
-            z.Hintergrund = z.Rahmen = Color();
-            z.Text = FontColor();
-        }
+        static_cast<TZellFarben&>(z) = Vorgabe(c, r);
         return z;
     });
     InvalidateGrid();
@@ -51,14 +37,7 @@ QString TPlanAnzeigeGrid::TextLesen(int ACol, int ARow, QString Zelle::*feld) co
 }
 
 void TPlanAnzeigeGrid::TextSetzen(int ACol, int ARow, QString Zelle::*feld, const QString& Value) {
-    Zelle* z = FZelle.Zelle(ACol, ARow);
-    if (!z)
-        return;
-    const QString neu = Kurztext(Value, MaxKurztext);
-    if (z->*feld == neu)
-        return;
-    z->*feld = neu;
-    InvalidateCell(ACol, ARow);
+    FeldSetzen(ACol, ARow, FZelle.Zelle(ACol, ARow), feld, Kurztext(Value, MaxKurztext));
 }
 
 QString TPlanAnzeigeGrid::GetFach(int ACol, int ARow) const {
@@ -84,48 +63,6 @@ void TPlanAnzeigeGrid::SetKlasse(int ACol, int ARow, const QString& Value) {
 }
 void TPlanAnzeigeGrid::SetRaum(int ACol, int ARow, const QString& Value) {
     TextSetzen(ACol, ARow, &Zelle::Raum, Value);
-}
-
-TColor TPlanAnzeigeGrid::GetFarbe(int ACol, int ARow) const {
-    const Zelle* z = FZelle.Zelle(ACol, ARow);
-    return z ? z->Hintergrund : clWindow;
-}
-
-TColor TPlanAnzeigeGrid::GetTFarbe(int ACol, int ARow) const {
-    const Zelle* z = FZelle.Zelle(ACol, ARow);
-    return z ? z->Text : clWindow;
-}
-
-TColor TPlanAnzeigeGrid::GetRFarbe(int ACol, int ARow) const {
-    const Zelle* z = FZelle.Zelle(ACol, ARow);
-    return z ? z->Rahmen : clWindow;
-}
-
-void TPlanAnzeigeGrid::SetFarbe(int ACol, int ARow, TColor Value) {
-    Zelle* z = FZelle.Zelle(ACol, ARow);
-    if (!z || (z->Hintergrund == Value && z->Rahmen == Value))
-        return;
-    z->Hintergrund = Value;
-    z->Rahmen = Value;
-    InvalidateCell(ACol, ARow);
-}
-
-void TPlanAnzeigeGrid::SetIFarbe(int ACol, int ARow, TColor Value) {
-    MarkeSetzen(ACol, ARow, &Zelle::Hintergrund, Value);
-}
-void TPlanAnzeigeGrid::SetTFarbe(int ACol, int ARow, TColor Value) {
-    MarkeSetzen(ACol, ARow, &Zelle::Text, Value);
-}
-void TPlanAnzeigeGrid::SetRFarbe(int ACol, int ARow, TColor Value) {
-    MarkeSetzen(ACol, ARow, &Zelle::Rahmen, Value);
-}
-
-template <class T> void TPlanAnzeigeGrid::MarkeSetzen(int ACol, int ARow, T Zelle::*feld, T Value) {
-    Zelle* z = FZelle.Zelle(ACol, ARow);
-    if (!z || z->*feld == Value)
-        return;
-    z->*feld = Value;
-    InvalidateCell(ACol, ARow);
 }
 
 int TPlanAnzeigeGrid::GetTAng(int ACol, int ARow) const {
@@ -154,37 +91,19 @@ bool TPlanAnzeigeGrid::GetMulSt(int ACol, int ARow) const {
 }
 
 void TPlanAnzeigeGrid::SetTAng(int ACol, int ARow, int Value) {
-    MarkeSetzen(ACol, ARow, &Zelle::TAng, Value);
+    FeldSetzen(ACol, ARow, FZelle.Zelle(ACol, ARow), &Zelle::TAng, Value);
 }
 void TPlanAnzeigeGrid::SetT14(int ACol, int ARow, int Value) {
-    MarkeSetzen(ACol, ARow, &Zelle::T14, Value);
+    FeldSetzen(ACol, ARow, FZelle.Zelle(ACol, ARow), &Zelle::T14, Value);
 }
 void TPlanAnzeigeGrid::SetKopp(int ACol, int ARow, bool Value) {
-    MarkeSetzen(ACol, ARow, &Zelle::Kopp, Value);
+    FeldSetzen(ACol, ARow, FZelle.Zelle(ACol, ARow), &Zelle::Kopp, Value);
 }
 void TPlanAnzeigeGrid::SetMulKl(int ACol, int ARow, bool Value) {
-    MarkeSetzen(ACol, ARow, &Zelle::MulKl, Value);
+    FeldSetzen(ACol, ARow, FZelle.Zelle(ACol, ARow), &Zelle::MulKl, Value);
 }
 void TPlanAnzeigeGrid::SetMulSt(int ACol, int ARow, bool Value) {
-    MarkeSetzen(ACol, ARow, &Zelle::MulSt, Value);
-}
-
-void TPlanAnzeigeGrid::BreiteAnpassen(int c) {
-    if (c <= 0 || c > ColCount())
-        c = ColCount();
-    int w = -1;
-    for (int i = 0; i < c; ++i)
-        w += ColWidths(i) + GridLineWidth();
-    SetClientWidth(w);
-}
-
-void TPlanAnzeigeGrid::HoeheAnpassen(int r) {
-    if (r <= 0 || r > RowCount())
-        r = RowCount();
-    int h = -1;
-    for (int i = 0; i < r; ++i)
-        h += RowHeights(i) + GridLineWidth();
-    SetClientHeight(h);
+    FeldSetzen(ACol, ARow, FZelle.Zelle(ACol, ARow), &Zelle::MulSt, Value);
 }
 
 void TPlanAnzeigeGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
@@ -196,10 +115,7 @@ void TPlanAnzeigeGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDra
     if (!z)
         return;
     TGridCanvas& canvas = *Canvas();
-    const QColor pinsel = canvas.BrushColor;
-    const bool pinselKlar = canvas.BrushClear;
-    const QFont schrift = canvas.Font;
-    const QColor schriftFarbe = canvas.FontColor;
+    const TCanvasSicherung sicherung(canvas);
 
     canvas.Font = IsFixed(ACol, ARow) ? FTitleFont : font();
     canvas.BrushColor = FarbeAufloesen(GetFarbe(ACol, ARow));
@@ -213,11 +129,6 @@ void TPlanAnzeigeGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDra
     for (const TZellText& t : GezeigteTexte(ACol, ARow, ARect))
         canvas.TextRect(ARect, t.x, t.y, t.text);
     MarkenZeichnen(canvas, *z, ARect);
-
-    canvas.BrushColor = pinsel;
-    canvas.BrushClear = pinselKlar;
-    canvas.Font = schrift;
-    canvas.FontColor = schriftFarbe;
 }
 
 QList<TPlanAnzeigeGrid::TZellText> TPlanAnzeigeGrid::GezeigteTexte(int ACol, int ARow, const TRect& ARect) const {

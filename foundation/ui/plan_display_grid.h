@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/cell_table.h"
+#include "foundation/ui/colour_grid_base.h"
 #include "foundation/ui/draw_grid.h"
 
 #include <QString>
@@ -12,7 +13,7 @@
 // layout, a background, text and frame colour, and five marks drawn as coloured
 // corner shapes and bars. The header row can show day names, the first column
 // lesson numbers. The table is built once for the grid's size (101 x 101 at most).
-class TPlanAnzeigeGrid : public TDrawGrid {
+class TPlanAnzeigeGrid : public TDrawGrid, public TFarbGridBasis {
     Q_OBJECT
 public:
     explicit TPlanAnzeigeGrid(QWidget* parent = nullptr);
@@ -36,15 +37,7 @@ public:
     std::array<QString, 8> stag; // day names 1 to 7 of the header row
     int planart = 1;
 
-    QFont TitleFont() const { return FTitleFont; }
-    void SetTitleFont(const QFont& font) { FTitleFont = font; }
-    TColor TitleFontColor() const { return FTitleFontColor; }
-    void SetTitleFontColor(TColor color) { FTitleFontColor = color; }
     QFont* TitleFontPtr() override { return &FTitleFont; }
-    int TextAbstand() const { return FTextAbstand; }
-    void SetTextAbstand(int Value) { FTextAbstand = Value; }
-    TAlignment Alignment() const { return FAlignment; }
-    void SetAlignment(TAlignment Value);
 
     void Initialisieren();
     bool HatTabelle() const { return FZelle.Aufgebaut(); }
@@ -58,15 +51,6 @@ public:
     void SetKlasse(int ACol, int ARow, const QString& Value);
     void SetRaum(int ACol, int ARow, const QString& Value);
 
-    TColor GetFarbe(int ACol, int ARow) const;
-    TColor GetIFarbe(int ACol, int ARow) const { return GetFarbe(ACol, ARow); }
-    TColor GetTFarbe(int ACol, int ARow) const;
-    TColor GetRFarbe(int ACol, int ARow) const;
-    void SetFarbe(int ACol, int ARow, TColor Value);
-    void SetIFarbe(int ACol, int ARow, TColor Value);
-    void SetTFarbe(int ACol, int ARow, TColor Value);
-    void SetRFarbe(int ACol, int ARow, TColor Value);
-
     int GetTAng(int ACol, int ARow) const;
     int GetT14(int ACol, int ARow) const;
     bool GetKopp(int ACol, int ARow) const;
@@ -77,9 +61,6 @@ public:
     void SetKopp(int ACol, int ARow, bool Value);
     void SetMulKl(int ACol, int ARow, bool Value);
     void SetMulSt(int ACol, int ARow, bool Value);
-
-    void BreiteAnpassen(int c);
-    void HoeheAnpassen(int r);
 
     // One text of a cell as the grid draws it, its cell's top left at (x, y).
     struct TZellText {
@@ -94,12 +75,10 @@ public:
 
 protected:
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+    TZellFarben* Farben(int ACol, int ARow) override { return FZelle.Zelle(ACol, ARow); }
 
 private:
-    struct Zelle {
-        TColor Hintergrund = clWindow;
-        TColor Text = clWindow;
-        TColor Rahmen = clWindow;
+    struct Zelle : TZellFarben {
         QString Fach;
         QString Lehrer;
         QString Klasse;
@@ -112,12 +91,7 @@ private:
     };
     void TextSetzen(int ACol, int ARow, QString Zelle::*feld, const QString& Value);
     QString TextLesen(int ACol, int ARow, QString Zelle::*feld) const;
-    template <class T> void MarkeSetzen(int ACol, int ARow, T Zelle::*feld, T Value);
     void MarkenZeichnen(TGridCanvas& canvas, const Zelle& z, const TRect& ARect);
 
-    QFont FTitleFont;
-    TColor FTitleFontColor = clWindowText;
     TZellTabelle<Zelle, MaxZellen> FZelle;
-    int FTextAbstand = 0;
-    TAlignment FAlignment = taLeftJustify;
 };
