@@ -242,6 +242,64 @@ TEST_F(PlanningMemory, EveryStudentBecomesAnExamineeWithoutAdditionalMarks) {
     EXPECT_EQ(PrueflingSuchen(QString(), 2, p().PpPrueflinge), 0);
 }
 
+TEST_F(PlanningMemory, SubjectsAndTeachersAreCopiedWithEmptyDeploymentLists) {
+    tRecSeFach fach;
+    fach.fKurzform = "M";
+    fach.fLangform = "Mathematik";
+    fach.fArt = 4;
+    FaecherDatei->DatensatzNeu(fach);
+    tRecSeLehrer lehrer;
+    lehrer.lKurzform = "MUE";
+    lehrer.lLangform = QStringLiteral("Müller, Anna");
+    LehrerDatei->DatensatzNeu(lehrer);
+    p().PpLehrer[1].lAnzEinsatz = 3;
+    p().PpLehrer[1].lEinsatz[200].leArt = 1;
+    PpFaecherEinlesen(p().PpFaecher, p().PpAnzFaecher);
+    int anz = 0;
+    PpLehrerEinlesen(p().PpLehrer, anz);
+    ASSERT_EQ(p().PpAnzFaecher, 1);
+    EXPECT_EQ(p().PpFaecher[1].Langform.toString(), QStringLiteral("Mathematik"));
+    EXPECT_EQ(p().PpFaecher[1].Art, 4);
+    EXPECT_EQ(PpFachSuchen(QStringLiteral("M"), 1, p().PpFaecher), 1);
+    EXPECT_EQ(PpFachSuchen(QStringLiteral("m"), 1, p().PpFaecher), 0);
+    ASSERT_EQ(anz, 1);
+    EXPECT_EQ(p().PpLehrer[1].lLangform, QStringLiteral("Müller, Anna"));
+    EXPECT_EQ(p().PpLehrer[1].lAnzEinsatz, 0);
+    EXPECT_EQ(p().PpLehrer[1].lEinsatz[200].leArt, 0);
+    EXPECT_EQ(PpLehrerSuchen(QStringLiteral("MUE"), anz, p().PpLehrer), 1);
+}
+
+TEST_F(PlanningMemory, EmptiedRecords) {
+    tRecPruefling e;
+    e.Nachname = "Adam";
+    e.PrGruppeInd[2] = 4;
+    PrueflingLeeren(e);
+    EXPECT_TRUE(e.Nachname.isEmpty());
+    EXPECT_EQ(e.PrGruppeInd[2], 0);
+    EXPECT_EQ(e.PrNote[5], -1);
+    EXPECT_EQ(e.PrZusatzNote[1], -1);
+    tRecSePpAufsicht a;
+    a.Raum = QStringLiteral("V1");
+    a.ZeitBis = Uhr(9, 0);
+    a.Lehrer[2] = QStringLiteral("AB");
+    AufsichtLeeren(a);
+    EXPECT_EQ(DateTimeToDate(a.Datum), QDate(2026, 12, 13));
+    EXPECT_TRUE(a.Raum.isEmpty() && a.Lehrer[2].isEmpty());
+    EXPECT_FALSE(ZeitGesetzt(a.ZeitBis));
+    tRecSePpFpa k;
+    k.Fach = QStringLiteral("M");
+    k.Lehrer[6] = "AB";
+    KommissionLeeren(k);
+    EXPECT_EQ(k, tRecSePpFpa());
+    EXPECT_TRUE(PlanungSpeicherAngelegt());
+    PlanungSpeicherFreigeben();
+    EXPECT_FALSE(PlanungSpeicherAngelegt());
+    PlanungSpeicherFreigeben();
+    PlanungSpeicherAnlegen();
+    EXPECT_EQ(p().PpAnzLeisten, 0);
+    EXPECT_EQ(p().PpLehrerKopie.AnzLehrer, 0);
+}
+
 TEST_F(PlanningMemory, StoringWritesTheStudentsGroupsAndListeners) {
     Schueler("11111111111111111111", "Adam", "10a");
     Schueler("22222222222222222222", "Berg", "10a");
