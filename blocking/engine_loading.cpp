@@ -5,11 +5,9 @@
 #include "coursedata/file_objects.h"
 #include "coursedata/rails_table.h"
 #include "coursedata/students_table.h"
+#include "coursedata/students_table_writer.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/wait_cursor.h"
-
-#include <QHash>
-#include <QVector>
 
 #include <algorithm>
 
@@ -28,51 +26,6 @@ void RecordsKopieren(const OneBased<Rec, Cap>* von, int anzahl, OneBased<Rec, Ca
 
 void VerteilungLeeren(tVerteilung& v) {
     v = tVerteilung();
-}
-
-// Whether every row of the students' table reads into a record and writes back to the
-// same values, and all rows fit the array: only then may the table be rewritten whole.
-bool SchuelerTabelleGanzSchreibbar(const TMemTableSchueler& tabelle) {
-    const MemTable& t = tabelle.Table;
-    if (t.rowCount() > MaxSchueler)
-        return false;
-    TMemTableSchueler probe;
-    probe.Table.appendRow();
-    tRecSeSchueler rec;
-    for (int r = 0; r < t.rowCount(); ++r) {
-        tabelle.ToRecord(r, rec);
-        probe.FromRecord(0, rec);
-        for (int c = 0; c < t.columnCount(); ++c) {
-            if (probe.Table.value(0, c) != t.value(r, c))
-                return false;
-        }
-    }
-    return true;
-}
-
-// Writes only the "Kurs" columns of the rows whose "Id" is a record's, a record taking
-// the next row of its Id each time, and leaves every other cell as it is.
-void NurKurseSchreiben(TMemTableSchueler& tabelle, const tArrSeSchueler& schueler, int anzahl) {
-    MemTable& t = tabelle.Table;
-    QHash<QString, QVector<int>> zeilenJeId;
-    for (int r = 0; r < t.rowCount(); ++r)
-        zeilenJeId[t.asText(r, tabelle.FiSeSu_Id)].append(r);
-    QHash<QString, int> naechste;
-    for (int i = 1; i <= anzahl; ++i) {
-        const tRecSeSchueler& rec = schueler[i];
-        const auto zeilen = zeilenJeId.constFind(rec.sId);
-        if (zeilen == zeilenJeId.constEnd())
-            continue;
-        int& n = naechste[rec.sId];
-        if (n >= zeilen->size())
-            continue;
-        const int r = zeilen->at(n++);
-        for (int j = 1; j <= MaxFachwahlen; ++j) {
-            const QString kurs = rec.sKurs[j].toString();
-            if (t.asText(r, tabelle.FiSeSu_Kurs[j]) != kurs)
-                t.setText(r, tabelle.FiSeSu_Kurs[j], kurs);
-        }
-    }
 }
 
 } // namespace
@@ -383,9 +336,8 @@ void BlockungInClassSchreiben() {
     }
 }
 
-// The students' table is rewritten whole from the array only when that loses nothing.
-// When it holds more rows than the array could, or values that the record fields cut,
-// only the "Kurs" columns of the rows matched by "Id" are written.
+// The students' table is rewritten whole from the array only when that loses nothing;
+// otherwise only its "Kurs" columns are written.
 void BlockungDatenZurueckschreiben() {
     BlockungInClassSchreiben();
     tBlockungZustand& z = *Blockung;
@@ -399,10 +351,10 @@ void BlockungDatenZurueckschreiben() {
         *jg.AnzSchueler = anzahl;
     }
     if (jg.SchuelerTabelle) {
-        if (SchuelerTabelleGanzSchreibbar(*jg.SchuelerTabelle))
-            jg.SchuelerTabelle->FromArray(&schueler, anzahl);
-        else
-            NurKurseSchreiben(*jg.SchuelerTabelle, schueler, anzahl);
+        QList<int> kursSpalten;
+        for (int j = 1; j <= MaxFachwahlen; ++j)
+            kursSpalten.append(jg.SchuelerTabelle->FiSeSu_Kurs[j]);
+        SchuelerTabelleSchreiben(*jg.SchuelerTabelle, schueler, anzahl, kursSpalten);
     }
 
     const tArrSeSchiene& schienen = *z.BlockSchienenKopie.Schienen;

@@ -17,6 +17,13 @@ QDate parseDate(const QString& text) {
     return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
 }
 
+QString formatDateWithWeekday(const QDate& date, bool withYear) {
+    if (!date.isValid())
+        return QString();
+    return weekdayShort(date.dayOfWeek()) + QStringLiteral(", ") +
+           date.toString(withYear ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM."));
+}
+
 QString formatTime(const QTime& time) {
     return time.isValid() ? time.toString(QStringLiteral("hh:mm:ss")) : QString();
 }

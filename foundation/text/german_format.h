@@ -16,6 +16,9 @@ QString formatDate(const QDate& date);
 // Reads "d.M.yyyy" with one- or two-digit day and month and a four-digit year,
 // blanks around it allowed ("1.2.2010", "01.02.2010"); an invalid date otherwise.
 QDate parseDate(const QString& text);
+// The day with its short weekday name, "Mo, 02.03.2026", or without the year
+// "Mo, 02.03."; an invalid date gives an empty text.
+QString formatDateWithWeekday(const QDate& date, bool withYear = true);
 
 // "08:15:00" and "08:15".
 QString formatTime(const QTime& time);

@@ -1,4 +1,4 @@
-#include "tests/courseapp/settings_fixture.h"
+#include "tests/support/settings_fixture.h"
 
 #include <QFile>
 

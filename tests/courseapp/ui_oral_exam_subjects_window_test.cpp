@@ -3,7 +3,7 @@
 #include "coursedata/file_objects.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
-#include "tests/courseapp/settings_fixture.h"
+#include "tests/support/settings_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/year_group_fixture.h"
 

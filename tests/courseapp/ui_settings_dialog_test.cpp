@@ -2,7 +2,7 @@
 #include "foundation/ui/box_choice_dialog.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/uni_grid.h"
-#include "tests/courseapp/settings_fixture.h"
+#include "tests/support/settings_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
 #include "tests/support/year_group_fixture.h"

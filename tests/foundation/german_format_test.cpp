@@ -31,6 +31,14 @@ TEST(GermanFormat, DatesAreWrittenWithTwoDigitsAndReadWithOneOrTwo) {
         EXPECT_EQ(parseDate(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
 
+TEST(GermanFormat, DatesWithTheirWeekdayWithAndWithoutTheYear) {
+    EXPECT_EQ(formatDateWithWeekday(QDate(2026, 3, 2)), QStringLiteral("Mo, 02.03.2026"));
+    EXPECT_EQ(formatDateWithWeekday(QDate(2026, 3, 8), false), QStringLiteral("So, 08.03."));
+    EXPECT_EQ(formatDateWithWeekday(QDate(1899, 12, 30)), QStringLiteral("Sa, 30.12.1899"));
+    EXPECT_EQ(formatDateWithWeekday(QDate()), QString());
+    EXPECT_EQ(formatDateWithWeekday(QDate(), false), QString());
+}
+
 TEST(GermanFormat, TimesWeekdaysAndNumbers) {
     EXPECT_EQ(formatTime(QTime(8, 5, 0)), QStringLiteral("08:05:00"));
     EXPECT_EQ(formatTimeShort(QTime(8, 5, 0)), QStringLiteral("08:05"));

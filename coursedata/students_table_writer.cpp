@@ -1,0 +1,58 @@
+#include "coursedata/students_table_writer.h"
+
+#include <QHash>
+#include <QVector>
+
+bool SchuelerTabelleGanzSchreibbar(const TMemTableSchueler& aTabelle) {
+    const MemTable& t = aTabelle.Table;
+    if (t.rowCount() > MaxSchueler)
+        return false;
+    TMemTableSchueler probe;
+    probe.Table.appendRow();
+    tRecSeSchueler rec;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        aTabelle.ToRecord(r, rec);
+        probe.FromRecord(0, rec);
+        for (int c = 0; c < t.columnCount(); ++c) {
+            if (probe.Table.value(0, c) != t.value(r, c))
+                return false;
+        }
+    }
+    return true;
+}
+
+void SchuelerSpaltenSchreiben(TMemTableSchueler& aTabelle, const tArrSeSchueler& aSchueler, int aAnzahl,
+                              const QList<int>& aSpalten) {
+    MemTable& t = aTabelle.Table;
+    QHash<QString, QVector<int>> zeilenJeId;
+    for (int r = 0; r < t.rowCount(); ++r)
+        zeilenJeId[t.asText(r, aTabelle.FiSeSu_Id)].append(r);
+    QHash<QString, int> naechste;
+    // The record's values as the table would hold them.
+    TMemTableSchueler probe;
+    probe.Table.appendRow();
+    for (int i = 1; i <= aAnzahl; ++i) {
+        const tRecSeSchueler& rec = aSchueler[i];
+        const auto zeilen = zeilenJeId.constFind(rec.sId);
+        if (zeilen == zeilenJeId.constEnd())
+            continue;
+        int& n = naechste[rec.sId];
+        if (n >= zeilen->size())
+            continue;
+        const int r = zeilen->at(n++);
+        probe.FromRecord(0, rec);
+        for (int c : aSpalten) {
+            // An empty text and a null cell are the same value to every reader.
+            if (t.asText(r, c) != probe.Table.asText(0, c))
+                t.setValue(r, c, probe.Table.value(0, c));
+        }
+    }
+}
+
+void SchuelerTabelleSchreiben(TMemTableSchueler& aTabelle, const tArrSeSchueler& aSchueler, int aAnzahl,
+                              const QList<int>& aSpalten) {
+    if (SchuelerTabelleGanzSchreibbar(aTabelle))
+        aTabelle.FromArray(&aSchueler, aAnzahl);
+    else
+        SchuelerSpaltenSchreiben(aTabelle, aSchueler, aAnzahl, aSpalten);
+}

@@ -1,0 +1,19 @@
+#include "exams/ui/exam_hooks.h"
+
+#include "exams/plan_dialog_hooks.h"
+#include "exams/ui/board_dialog.h"
+#include "foundation/ui/choice_dialogs.h"
+
+void PruefungsplanungHooksInstallieren() {
+    PpDatumAuswaehlenHook = DatumAuswaehlen;
+    PpUhrzeitAuswaehlenHook = UhrzeitAuswaehlen;
+    PpAuswahlSortHook = AuswahlSortZeigen;
+    KommissionBearbeitenHook = KommissionBearbeiten;
+}
+
+void PruefungsplanungHooksEntfernen() {
+    PpDatumAuswaehlenHook = nullptr;
+    PpUhrzeitAuswaehlenHook = nullptr;
+    PpAuswahlSortHook = nullptr;
+    KommissionBearbeitenHook = nullptr;
+}
