@@ -17,17 +17,7 @@ using older::tableText;
 
 // An older year group whose archive is damaged or incomplete in one way, from
 // restore to migration.
-class OlderArchivesCases : public older::OlderFilesWorld {
-protected:
-    void SetUp() override {
-        OlderFilesWorld::SetUp();
-        AlteDateienUebernehmenInstallieren();
-    }
-    void TearDown() override {
-        AlteDateienUebernehmenHook = nullptr;
-        OlderFilesWorld::TearDown();
-    }
-};
+class OlderArchivesCases : public older::OlderMigrationWorld {};
 
 Member gepackt(const char* name, const QByteArray& klar) {
     return Member{name, older::rlePack(klar)};
