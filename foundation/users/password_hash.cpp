@@ -12,7 +12,7 @@ namespace {
 const QString kPraefix = QStringLiteral("pbkdf2-sha256");
 constexpr int kSaltLaenge = 16;
 constexpr int kHashLaenge = 32;
-// Measured on a current desktop: about 50 ms per check.
+// About 50 ms per check on the build machine (bench/password_hash_bench: 53 ms).
 constexpr quint32 kIterationen = 200000;
 // A damaged count must not keep the sign-in busy for hours.
 constexpr quint32 kMaxIterationen = 10000000;
