@@ -28,6 +28,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 THauptForm* HauptForm = nullptr;
 
 namespace {
@@ -164,6 +166,10 @@ QWidget* THauptForm::DrucklistenBauen() {
     EditSucheLoeschen->setToolTip(QStringLiteral("Suchtext löschen"));
     EditSuche->installEventFilter(this);
     GridDrucklisten = Benannt(new TStringGridDrucklisten(PanelDrucklisten), QStringLiteral("GridDrucklisten"));
+    GridDrucklisten->SetGridLineWidth(0);
+    GridDrucklisten->SetColWidths(0, 6);
+    GridDrucklisten->SetColWidths(1, 24);
+    GridDrucklisten->viewport()->installEventFilter(this);
 
     auto* schalter = new QHBoxLayout;
     schalter->addWidget(CheckBoxAlleAnzeigen);
@@ -304,6 +310,12 @@ bool THauptForm::eventFilter(QObject* watched, QEvent* event) {
             UpdateAssistent();
             return true;
         }
+    }
+    if (GridDrucklisten && watched == GridDrucklisten->viewport() && event->type() == QEvent::Resize) {
+        // The names take the width the chevron leaves.
+        const int rest = GridDrucklisten->viewport()->width() - GridDrucklisten->ColWidths(0) -
+                         GridDrucklisten->ColWidths(1);
+        GridDrucklisten->SetColWidths(2, std::max(rest, 100));
     }
     if (watched == EditSuche && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {

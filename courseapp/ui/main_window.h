@@ -32,46 +32,46 @@ public:
     ~THauptForm() override;
 
     // Tool strip.
-    QWidget* PanelKopf;
-    QToolButton* SpeedButtonHome;
-    QToolButton* SpeedButtonOeffnen;
-    QToolButton* SpeedButtonSpeichern;
-    QToolButton* SpeedButtonSchulportal;
-    QComboBox* ComboBoxStyle;
-    QLabel* Label7;
-    QLabel* LabelVersion;
-    QLabel* LabelVersionNeu;
+    QWidget* PanelKopf = nullptr;
+    QToolButton* SpeedButtonHome = nullptr;
+    QToolButton* SpeedButtonOeffnen = nullptr;
+    QToolButton* SpeedButtonSpeichern = nullptr;
+    QToolButton* SpeedButtonSchulportal = nullptr;
+    QComboBox* ComboBoxStyle = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* LabelVersion = nullptr;
+    QLabel* LabelVersionNeu = nullptr;
     // Navigation tree.
-    QWidget* PanelLeft;
-    QTreeWidget* VirtualStringTree1;
+    QWidget* PanelLeft = nullptr;
+    QTreeWidget* VirtualStringTree1 = nullptr;
     // Print lists.
-    QWidget* PanelDrucklisten;
-    QLabel* Panel4;
-    QCheckBox* CheckBoxAlleAnzeigen;
-    QCheckBox* CheckBoxOriginal;
-    TStringGridDrucklisten* GridDrucklisten;
-    QLineEdit* EditSuche;
-    QAction* EditSucheLoeschen; // the search edit's clear button
+    QWidget* PanelDrucklisten = nullptr;
+    QLabel* Panel4 = nullptr;
+    QCheckBox* CheckBoxAlleAnzeigen = nullptr;
+    QCheckBox* CheckBoxOriginal = nullptr;
+    TStringGridDrucklisten* GridDrucklisten = nullptr;
+    QLineEdit* EditSuche = nullptr;
+    QAction* EditSucheLoeschen = nullptr; // the search edit's clear button
     // School data and notes.
-    QWidget* PanelSchuldaten;
-    QLabel* LabelGesamtschuelerzahl;
-    QLabel* LabelKurszahlTitel;
-    QLabel* LabelKurszahl;
-    QLabel* LabelKursstundenzahlTitel;
-    QLabel* LabelKursstundenzahl;
-    QCheckBox* CheckBoxKursblockung;
-    QCheckBox* CheckBoxPruefungsplanung;
-    QWidget* PanelFarbeOben;
-    QWidget* PanelFarbeUnten;
-    QWidget* PanelNotizen;
-    QPlainTextEdit* MemoNotizen;
+    QWidget* PanelSchuldaten = nullptr;
+    QLabel* LabelGesamtschuelerzahl = nullptr;
+    QLabel* LabelKurszahlTitel = nullptr;
+    QLabel* LabelKurszahl = nullptr;
+    QLabel* LabelKursstundenzahlTitel = nullptr;
+    QLabel* LabelKursstundenzahl = nullptr;
+    QCheckBox* CheckBoxKursblockung = nullptr;
+    QCheckBox* CheckBoxPruefungsplanung = nullptr;
+    QWidget* PanelFarbeOben = nullptr;
+    QWidget* PanelFarbeUnten = nullptr;
+    QWidget* PanelNotizen = nullptr;
+    QPlainTextEdit* MemoNotizen = nullptr;
     // Status bar.
-    QLabel* PanelMitte;
-    QLabel* PanelBundesland;
-    QLabel* PanelJahrgang;
+    QLabel* PanelMitte = nullptr;
+    QLabel* PanelBundesland = nullptr;
+    QLabel* PanelJahrgang = nullptr;
     // Autosave and update poll.
-    QTimer* Timer1;
-    QTimer* TimerUpdateLesen;
+    QTimer* Timer1 = nullptr;
+    QTimer* TimerUpdateLesen = nullptr;
 
     // A menu item by its object name ("MenuSpeichern", ...); null when there is none.
     QAction* Aktion(const QString& aName) const;

@@ -35,8 +35,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -60,6 +69,7 @@ inline QStringList NamenIn(const QString& aOrdner, const QStringList& aMuster = 
 class ShellWorld : public ::testing::Test {
 protected:
     void SetUp() override {
+        m_stil = Stil{qApp->style()->name(), QApplication::palette(), qApp->styleSheet(), AktiverStilName()};
         folder = std::make_unique<TestProgramFolder>();
         folder->environment.variables.insert(QStringLiteral("USERNAME"), QStringLiteral("lehrer"));
         folder->clock.time = QDateTime(QDate(2026, 3, 7), QTime(10, 0));
@@ -107,8 +117,11 @@ protected:
         ShellGlobaleZuruecksetzen();
         AnzeigeDpiSetzen(96);
         AnzeigeIniDatei.clear();
-        if (AktiverStilName() != StandardStilName)
-            StilAnwenden(StandardStilName);
+        // The run applied the style of the display ini to the whole program.
+        qApp->setStyleSheet(m_stil.styleSheet);
+        QApplication::setStyle(QStyleFactory::create(m_stil.name));
+        QApplication::setPalette(m_stil.palette);
+        AktiverStilNameSetzen(m_stil.aktiv);
         UpdateServerSetzen({});
         ContainerIterationenSetzen(m_iterationen);
         PfadeZuruecksetzen();
@@ -238,6 +251,12 @@ public:
 
 private:
     quint32 m_iterationen = 0;
+    struct Stil {
+        QString name;
+        QPalette palette;
+        QString styleSheet;
+        QString aktiv;
+    } m_stil;
 };
 
 } // namespace shell

@@ -5,13 +5,7 @@
 #include "foundation/files/basic_data.h"
 #include "tests/courseapp/shell_fixture.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTimer>
-#include <QTreeWidget>
 
 namespace {
 

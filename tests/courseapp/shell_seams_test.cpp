@@ -10,9 +10,6 @@
 #include "foundation/ui/print_list_grid.h"
 #include "tests/courseapp/shell_fixture.h"
 
-#include <QToolButton>
-#include <QTreeWidget>
-
 namespace {
 
 using shell::ShellWorld;

@@ -1,18 +1,14 @@
 // The road of one run through ModulSe, and the ways a run starts and ends.
+#include "courseapp/ui/subjects_window.h"
 #include "coursedata/auto_backups.h"
 #include "coursedata/year_group_file.h"
-#include "courseapp/ui/subjects_window.h"
 #include "foundation/ui/login_dialog.h"
 #include "tests/courseapp/shell_fixture.h"
 
-#include <QComboBox>
-#include <QTreeWidget>
 #include <QLineEdit>
 #include <QLockFile>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QToolButton>
 
 #include <sys/time.h>
 
