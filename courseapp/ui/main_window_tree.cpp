@@ -123,6 +123,7 @@ void THauptForm::NavigationsbaumAufbauen() {
         auto* eintrag = new QTreeWidgetItem(gruppe, {text});
         const QString aktion = QString::fromLatin1(zeile.Aktion);
         eintrag->setData(0, RolleAktion, aktion);
+        // Read before the view switches hide items (a hidden item counts as disabled).
         const QAction* a = Aktion(aktion);
         eintrag->setFlags(a && a->isEnabled() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
     }

@@ -8,6 +8,7 @@
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/shell_globals.h"
 #include "courseapp/core/year_group_globals.h"
+#include "courseapp/core/year_group_objects.h"
 #include "courseapp/ui/main_window.h"
 #include "courseapp/ui/start_up.h"
 #include "coursedata/file_objects.h"
@@ -93,17 +94,7 @@ protected:
         ArbeitsordnerEntfernen();
         ShellHooksEntfernen();
         delete HauptForm;
-        TabellenDateienFreigeben();
-        for (TMemIniFile** ini : {&JahrgangIni, &AuswahlIni}) {
-            delete *ini;
-            *ini = nullptr;
-        }
-        delete ProjektStatus;
-        ProjektStatus = nullptr;
-        delete Rollenverwaltung;
-        Rollenverwaltung = nullptr;
-        delete Benutzerverwaltung;
-        Benutzerverwaltung = nullptr;
+        DateiobjekteFreigeben();
         Benutzersitzung = TUserSession();
         AktJahrgangDatei.clear();
         JahrgangPasswort.clear();
@@ -220,6 +211,17 @@ public:
         return ModulSe(aArgumente);
     }
 
+    // One run on aDatei (empty: a new year group) signed in as aBenutzer; aSchleife
+    // drives the window.
+    void laufen(const QString& aDatei, const std::function<void(THauptForm&)>& aSchleife,
+                const QString& aBenutzer = QStringLiteral("Admin")) {
+        schleifen = 0;
+        tokenSchreiben(aBenutzer);
+        EXPECT_EQ(starten({aDatei.isEmpty() ? QStringLiteral("/new") : QStringLiteral("/file:") + aDatei}, aSchleife),
+                  0);
+        EXPECT_EQ(schleifen, 1);
+    }
+
     // The programs the run started, without their folder.
     QStringList gestartet() const {
         QStringList namen;
@@ -257,6 +259,20 @@ private:
         QString styleSheet;
         QString aktiv;
     } m_stil;
+};
+
+// The world with the year group "Jahrgang10.jx7" in the year-group folder and no
+// window expected unless a test scripts it.
+class ShellJahrgangWorld : public ShellWorld {
+protected:
+    void SetUp() override {
+        ShellWorld::SetUp();
+        fenster.script({});
+        jahrgang10 = jahrgangAnlegen(QStringLiteral("Jahrgang10.jx7"));
+    }
+
+public:
+    QString jahrgang10;
 };
 
 } // namespace shell

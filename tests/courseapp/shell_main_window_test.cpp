@@ -9,23 +9,10 @@
 
 namespace {
 
-using shell::ShellWorld;
-
-class ShellMainWindow : public ShellWorld {
+class ShellMainWindow : public shell::ShellJahrgangWorld {
 protected:
-    void SetUp() override {
-        ShellWorld::SetUp();
-        fenster.script({});
-        jahrgangAnlegen(QStringLiteral("Jahrgang10.jx7"));
-    }
-
-    // One run on Jahrgang10.jx7 signed in as aBenutzer; aSchleife drives the window.
     void laufen(const std::function<void(THauptForm&)>& aSchleife, const QString& aBenutzer = QStringLiteral("Admin")) {
-        tokenSchreiben(aBenutzer);
-        EXPECT_EQ(starten({QStringLiteral("/file:") + jahrgaenge(QStringLiteral("Jahrgang10.jx7"))},
-                          aSchleife),
-                  0);
-        EXPECT_EQ(schleifen, 1);
+        ShellWorld::laufen(jahrgang10, aSchleife, aBenutzer);
     }
 
     // Whether a tree row is shown: it and its group are not hidden.
@@ -127,6 +114,11 @@ TEST_F(ShellMainWindow, SettingsItemsOpenTheirPageAndSetTheAutosaveTimerAnew) {
         }
         EXPECT_FALSE(f.Timer1->isActive()) << "AutoSicherMinuten 0 switches the autosave off";
         fenster.script({});
+        // Each tick writes one of the timed backups.
+        f.Timer1->start(5);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return !shell::NamenIn(PfadSicherungenSe, {QStringLiteral("Z*.jx7")}).isEmpty(); }, 3000));
+        f.Timer1->stop();
     });
 }
 

@@ -2,6 +2,7 @@
 // planning and evaluation, the launcher): disabled while the hook is not installed;
 // with a recording hook enabled and called with the arguments their description
 // gives.
+#include "blocking/ui/blocking_window.h"
 #include "courseapp/core/import_services.h"
 #include "courseapp/core/print_list_services.h"
 #include "courseapp/ui/classes_window.h"
@@ -12,18 +13,11 @@
 
 namespace {
 
-using shell::ShellWorld;
-
-class ShellSeams : public ShellWorld {
+class ShellSeams : public shell::ShellJahrgangWorld {
 public:
-    void SetUp() override {
-        ShellWorld::SetUp();
-        fenster.script({});
-        jahrgangAnlegen(QStringLiteral("Jahrgang10.jx7"));
-    }
     void TearDown() override {
         HooksEntfernen();
-        ShellWorld::TearDown();
+        ShellJahrgangWorld::TearDown();
     }
 
     static void HooksEntfernen() {
@@ -163,6 +157,10 @@ public:
              [](THauptForm& f, ShellSeams& t) { return t.KursDruck(f, QStringLiteral("MenuListeAllerKurse"), false); },
              [](THauptForm& f, ShellSeams& t) { t.KursDruck(f, QStringLiteral("MenuListeAllerKurse"), true); },
              QString()},
+            {"blocking window: the catalogue of all lists",
+             [](THauptForm& f, ShellSeams& t) { return t.BlockungDruck(f, false); },
+             [](THauptForm& f, ShellSeams& t) { t.BlockungDruck(f, true); },
+             QStringLiteral("Druckliste||||||")},
             {"classes window: import",
              [](THauptForm& f, ShellSeams& t) { return t.KlassenImport(f, false); },
              [](THauptForm& f, ShellSeams& t) { t.KlassenImport(f, true); },
@@ -188,6 +186,24 @@ public:
         return aktiv;
     }
 
+    // Opens the blocking window; the state of its catalogue item, used when aBenutzen.
+    bool BlockungDruck(THauptForm& f, bool aBenutzen) {
+        bool aktiv = false;
+        boxen->answer(mrOk); // "Kursblockung wird gestartet."
+        fenster.script({[&](QDialog& d) {
+            auto& blockung = dynamic_cast<TManuelleBlockungDlg&>(d);
+            QAction* uebersicht = blockung.Aktion(QStringLiteral("MenuDruckUebersicht"));
+            aktiv = uebersicht->isEnabled();
+            if (aBenutzen)
+                uebersicht->trigger();
+            boxen->answer(mrNo); // "Daten speichern?"
+            d.reject();
+        }});
+        f.Aktion(QStringLiteral("MenuKurseBlocken"))->trigger();
+        fenster.script({});
+        return aktiv;
+    }
+
     bool KlassenImport(THauptForm& f, bool aBenutzen) {
         bool aktiv = false;
         fenster.script({[&](QDialog& d) {
@@ -202,14 +218,7 @@ public:
         return aktiv;
     }
 
-    void laufen(const std::function<void(THauptForm&)>& aSchleife) {
-        schleifen = 0;
-        tokenSchreiben(QStringLiteral("Admin"));
-        EXPECT_EQ(starten({QStringLiteral("/file:") + jahrgaenge(QStringLiteral("Jahrgang10.jx7"))},
-                          aSchleife),
-                  0);
-        EXPECT_EQ(schleifen, 1);
-    }
+    void laufen(const std::function<void(THauptForm&)>& aSchleife) { ShellWorld::laufen(jahrgang10, aSchleife); }
 
     QStringList aufrufe;
 };

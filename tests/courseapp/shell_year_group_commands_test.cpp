@@ -8,24 +8,8 @@
 
 namespace {
 
-using shell::ShellWorld;
-
-class ShellYearGroupCommands : public ShellWorld {
+class ShellYearGroupCommands : public shell::ShellJahrgangWorld {
 protected:
-    void SetUp() override {
-        ShellWorld::SetUp();
-        fenster.script({});
-        jahrgangAnlegen(QStringLiteral("Jahrgang10.jx7"));
-    }
-
-    void laufen(const QString& aDatei, const std::function<void(THauptForm&)>& aSchleife) {
-        schleifen = 0;
-        tokenSchreiben(QStringLiteral("Admin"));
-        EXPECT_EQ(starten({aDatei.isEmpty() ? QStringLiteral("/new") : QStringLiteral("/file:") + aDatei}, aSchleife),
-                  0);
-        EXPECT_EQ(schleifen, 1);
-    }
-
     // The access lines of a user, as "file;right".
     QStringList registriert(const QString& aBenutzer) const {
         QStringList r;
@@ -111,7 +95,7 @@ TEST_F(ShellYearGroupCommands, SavingOntoAFileAnotherUserEditsIsRefused) {
     const QString ziel = jahrgangAnlegen(QStringLiteral("Ziel.jx7"));
     const QByteArray vorher = readFileBytes(ziel);
     kollegeBearbeitet(ziel);
-    laufen(jahrgaenge(QStringLiteral("Jahrgang10.jx7")), [&](THauptForm& f) {
+    laufen(jahrgang10, [&](THauptForm& f) {
         boxen->answerText(ziel);
         boxen->answer(mrOk); // "... Ziel.jx7 (bereits geöffnet von: Kollege)"
         boxen->answer(mrOk);
@@ -132,7 +116,7 @@ TEST_F(ShellYearGroupCommands, SavingOntoAFileAnotherUserEditsIsRefused) {
 TEST_F(ShellYearGroupCommands, AYearGroupAnotherUserEditsOpensReadOnly) {
     kollegeBearbeitet(jahrgaenge(QStringLiteral("Jahrgang10.jx7")));
     boxen->answer(mrOk);
-    laufen(jahrgaenge(QStringLiteral("Jahrgang10.jx7")), [&](THauptForm& f) {
+    laufen(jahrgang10, [&](THauptForm& f) {
         EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral("Jahrgang bereits geöffnet von: Kollege")});
         EXPECT_EQ(JahrgangRecht, 1);
         EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" - Benutzer: Admin (nur Lesen)")));
@@ -147,7 +131,7 @@ TEST_F(ShellYearGroupCommands, AYearGroupAnotherUserEditsOpensReadOnly) {
 
 TEST_F(ShellYearGroupCommands, OpeningMarksModifiedWhateverTheResultAndSwitchesTheProject) {
     const QString andere = jahrgangAnlegen(QStringLiteral("Andere.jx7"));
-    laufen(jahrgaenge(QStringLiteral("Jahrgang10.jx7")), [&](THauptForm& f) {
+    laufen(jahrgang10, [&](THauptForm& f) {
         JahrgangGeaendert = false;
         boxen->answerText(andere);
         boxen->answer(mrCancel);
@@ -167,7 +151,7 @@ TEST_F(ShellYearGroupCommands, OpeningMarksModifiedWhateverTheResultAndSwitchesT
 }
 
 TEST_F(ShellYearGroupCommands, ANewYearGroupIsEmptyUnregisteredAndProtectedByTheDefaultPassword) {
-    laufen(jahrgaenge(QStringLiteral("Jahrgang10.jx7")), [&](THauptForm& f) {
+    laufen(jahrgang10, [&](THauptForm& f) {
         JahrgangPasswort = QStringLiteral("eigenes Passwort");
         f.CheckBoxKursblockung->click();
         boxen->answer(mrOk);
@@ -189,7 +173,7 @@ TEST_F(ShellYearGroupCommands, ANewYearGroupIsEmptyUnregisteredAndProtectedByThe
 TEST_F(ShellYearGroupCommands, ABackupCopyWithANewPasswordLeavesTheYearGroupsPassword) {
     const QString kopie = folder->root() + QStringLiteral("/Sicherungen/Kopie.jx7");
     QDir().mkpath(folder->root() + QStringLiteral("/Sicherungen"));
-    laufen(jahrgaenge(QStringLiteral("Jahrgang10.jx7")), [&](THauptForm& f) {
+    laufen(jahrgang10, [&](THauptForm& f) {
         JahrgangEinstellungen.AktSicher = 4;
         fenster.script({[](QDialog& d) {
             auto& dialog = dynamic_cast<TFormPasswortAendernDialog&>(d);
