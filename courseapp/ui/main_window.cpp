@@ -79,6 +79,8 @@ THauptForm::THauptForm(QWidget* parent) : TFormBasis<QMainWindow>(parent) {
     Verbinden();
 
     FormularEinrichten(654, 1084, 400, 600);
+    // The print lists keep their own row height over the one the layout gives all grids.
+    GridDrucklisten->SetDefaultRowHeight(int(18 * AnzeigeFaktor));
     EditSucheLoeschen->setVisible(false);
     StilboxFuellen();
     FormStilAnpassen(this);

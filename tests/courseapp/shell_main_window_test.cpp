@@ -3,6 +3,7 @@
 #include "blocking/ui/blocking_window.h"
 #include "courseapp/core/version_info.h"
 #include "foundation/files/basic_data.h"
+#include "foundation/ui/print_list_grid.h"
 #include "tests/courseapp/shell_fixture.h"
 
 #include <QTabWidget>
@@ -122,7 +123,7 @@ TEST_F(ShellMainWindow, SettingsItemsOpenTheirPageAndSetTheAutosaveTimerAnew) {
     });
 }
 
-TEST_F(ShellMainWindow, FoldersOpenInTheFileManagerWhenTheyExist) {
+TEST_F(ShellMainWindow, FoldersAndTheUpdateHistoryOpenThroughTheShell) {
     laufen([&](THauptForm& f) {
         const QStringList ordner = {PfadProgramm, PfadDaten, PfadTempSe, PfadSicherungenSe};
         for (int nr = 0; nr < 4; ++nr) {
@@ -136,6 +137,11 @@ TEST_F(ShellMainWindow, FoldersOpenInTheFileManagerWhenTheyExist) {
         folder->shell.calls.clear();
         f.Aktion(QStringLiteral("MenuExplorer3"))->trigger();
         EXPECT_TRUE(folder->shell.calls.isEmpty());
+        QTest::mouseClick(f.LabelVersion, Qt::LeftButton);
+        ASSERT_EQ(folder->shell.calls.size(), 1);
+        EXPECT_EQ(folder->shell.calls.first().verb, QStringLiteral("open")) << "the update history";
+        EXPECT_TRUE(folder->shell.calls.first().target.startsWith(QStringLiteral("https://")));
+        folder->shell.calls.clear();
         f.Aktion(QStringLiteral("MenuSysteminfo"))->trigger();
         EXPECT_TRUE(folder->shell.calls.isEmpty() && boxen->shown().isEmpty()) << "Systeminfo has no command";
     });
@@ -293,6 +299,7 @@ TEST_F(ShellMainWindow, TheTreeShowsBoldGroupsSelectsOnHoverAndRunsTheRowsComman
         EXPECT_EQ(f.BaumKnotenSuchen(15)->text(0), QStringLiteral("BLF Mündliche Prüfung planen"));
         EXPECT_EQ(f.BaumKnotenSuchen(22)->text(0), QStringLiteral("Ende"));
         EXPECT_EQ(baum->visualItemRect(f.BaumKnotenSuchen(1)).height(), 26);
+        EXPECT_EQ(f.GridDrucklisten->DefaultRowHeight(), 18);
 
         QTreeWidgetItem* lehrer = f.BaumKnotenSuchen(3);
         QTest::mouseMove(baum->viewport(), baum->visualItemRect(lehrer).center());
