@@ -1,10 +1,8 @@
 #include "courseapp/ui/main_window.h"
 
 #include "courseapp/core/module_settings.h"
-#include "courseapp/core/print_list_services.h"
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/core/dialogs.h"
-#include "foundation/ui/display_style.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/print_list_grid.h"
 #include "foundation/view/display_settings.h"

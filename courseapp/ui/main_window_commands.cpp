@@ -3,7 +3,6 @@
 #include "courseapp/ui/main_window.h"
 
 #include "blocking/ui/blocking_window.h"
-#include "courseapp/core/exit_backups.h"
 #include "courseapp/core/import_services.h"
 #include "courseapp/core/manual.h"
 #include "courseapp/core/module_settings.h"

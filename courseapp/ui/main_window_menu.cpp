@@ -4,7 +4,6 @@
 #include "courseapp/core/exit_backups.h"
 #include "courseapp/core/import_services.h"
 #include "courseapp/core/module_settings.h"
-#include "courseapp/core/print_list_services.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/auto_backups.h"
 #include "coursedata/exam_settings_store.h"

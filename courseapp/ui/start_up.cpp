@@ -32,7 +32,6 @@
 #include "foundation/view/display_settings.h"
 #include "foundation/view/year_group_open_dialog.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QScopeGuard>
