@@ -112,7 +112,9 @@ bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen) {
         // An older archive that cannot be unpacked has said why; nothing was taken over.
         if (!AltsicherungWiederherstellen(QString::fromLatin1(kennung), false, aDatei))
             return false;
-        AlteDateienUebernehmen(JahrgangKontext());
+        const QString hinweis = AlteDateienUebernehmen(JahrgangKontext());
+        if (!hinweis.isEmpty())
+            MessageDlg(hinweis, MessageKind::Information, mbOK);
         NotizenLeeren();
         if (!aWiederherstellen)
             JahrgangPasswort = JahrgangStandardPasswort();
