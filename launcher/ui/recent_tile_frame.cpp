@@ -74,6 +74,7 @@ TFrameZuletzt::TFrameZuletzt(QWidget* parent) : QWidget(parent) {
     SpeedButtonSchliessen = new QToolButton(RelativePanelBackground);
     SpeedButtonSchliessen->setObjectName(QStringLiteral("SpeedButtonSchliessen"));
     SpeedButtonSchliessen->setText(QStringLiteral("X"));
+    SpeedButtonSchliessen->setFont(schrift(this, 12, false));
     SpeedButtonSchliessen->setToolTip(QStringLiteral("Eintrag entfernen"));
     SpeedButtonSchliessen->setAutoRaise(true);
     SpeedButtonSchliessen->setCursor(Qt::ArrowCursor);
