@@ -108,6 +108,14 @@ bool IniSchalterLesen(const QString& aDatei, const QString& aSection, const QStr
     return ini->ReadBool(aSection, aKey, aVorgabe);
 }
 
+int IniZahlLesen(const QString& aDatei, const QString& aSection, const QString& aKey, int aVorgabe)
+{
+    const std::optional<TMemIniFile> ini = iniMitAbschnitt(aDatei, aSection);
+    if (!ini)
+        return aVorgabe;
+    return ini->ReadInteger(aSection, aKey, aVorgabe);
+}
+
 void IniTextSchreiben(const QString& aDatei, const QString& aSection, const QString& aKey, const QString& aWert,
                       int aModus)
 {

@@ -31,6 +31,8 @@ public:
     void answerColor(TColor color) { m_answers.append(Answer{mrOk, {}, color}); }
 
     const QList<Shown>& shown() const { return m_shown; }
+    // The requests of the open and save dialogs, in order.
+    const QList<FileDialogRequest>& fileRequests() const { return m_fileRequests; }
     QStringList shownTexts() const;
     int pending() const { return int(m_answers.size()); }
 
@@ -47,6 +49,7 @@ private:
 
     QList<Answer> m_answers;
     QList<Shown> m_shown;
+    QList<FileDialogRequest> m_fileRequests;
 };
 
 // Installs a scripted responder for one scope and restores the one before.
