@@ -62,35 +62,6 @@ void zeilenZeigen(Report& r, int n)
     };
 }
 
-std::unique_ptr<Report> schueler500()
-{
-    auto r = leer();
-    r->pages[0]->orientation = Orientation::Landscape;
-    Band* kopf = band(*r, QStringLiteral("PageHeader1"), BandKind::PageHeader, 40);
-    memo(*kopf, QStringLiteral("MemoTitel"), QStringLiteral("Schülerliste"), 0, 0, 600, 24)->font.bold = true;
-    Band* daten = band(*r, QStringLiteral("MasterData1"), BandKind::Data, 20);
-    for (int i = 0; i < 25; ++i) {
-        Memo* m = memo(*daten, QStringLiteral("Zelle%1").arg(i), QString(), i * 40, 0, 40, 20);
-        m->font.size = 8;
-        m->frameSides = FrameLeft;
-    }
-    Line* linie = daten->addLine(QStringLiteral("LinieUnten"));
-    linie->setRect(QRectF(0, 20, 1000, 0));
-    r->onBuild = [rp = r.get()](Builder& b) {
-        std::vector<Memo*> zellen;
-        for (int i = 0; i < 25; ++i)
-            zellen.push_back(rp->findMemo(QStringLiteral("Zelle%1").arg(i)));
-        for (int s = 1; s <= 500; ++s) {
-            zellen[0]->setText(QString::number(s));
-            zellen[1]->setText(QStringLiteral("Schülerin Müller-Lüdenscheidt %1").arg(s));
-            for (int i = 2; i < 25; ++i)
-                zellen[size_t(i)]->setText(i % 3 ? QStringLiteral("Ma%1").arg(i) : QStringLiteral("x"));
-            b.ShowBand(QStringLiteral("MasterData1"));
-        }
-    };
-    return r;
-}
-
 std::vector<QStringList> seiten(const Report& r)
 {
     std::vector<QStringList> ergebnis;

@@ -32,10 +32,6 @@ std::unique_ptr<report::Report> dreispaltig();
 // Shows n rows "1".."n" / "Name 1".."Name n".
 void zeilenZeigen(report::Report& r, int n);
 
-// A 500-student sample: A4 landscape, a page header, a data band of 25 memos
-// with ruling lines, ~33 rows a page.
-std::unique_ptr<report::Report> schueler500();
-
 // The texts of every prepared page in reading order.
 std::vector<QStringList> seiten(const report::Report& r);
 

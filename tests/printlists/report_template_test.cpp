@@ -47,6 +47,14 @@ TEST_P(ReportTemplateSamples, SaveLoadSaveGivesTheSameBytes)
 INSTANTIATE_TEST_SUITE_P(Dateien, ReportTemplateSamples,
                          ::testing::Values("dreispaltig.fr3", "alle_objekte.fr3", "schueler500.fr3"));
 
+TEST(ReportTemplateContent, ADesignedReportReadsFromTheProgramsResources)
+{
+    Report r;
+    VorlageLaden(r, ":/berichte/dreispaltig.fr3");
+    EXPECT_TRUE(r.designed());
+    EXPECT_EQ(VorlageText(r), Lesen(samples::datenPfad("dreispaltig.fr3")));
+}
+
 TEST(ReportTemplateContent, EveryAttributeComesBack)
 {
     Report r;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -177,6 +178,35 @@ TEST_F(ReportDesigner, BandsArePutInAndTakenOut)
     Report zurueck;
     VorlageLaden(zurueck, datei);
     EXPECT_EQ(zurueck.findBand("Child1")->bandKind, BandKind::Data);
+}
+
+TEST_F(ReportDesigner, APictureComesFromAFileAndStaysInTheTemplate)
+{
+    const QString datei = Vorlage();
+    QImage bild(6, 3, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    const QString png = folder->root() + "/logo.png";
+    ASSERT_TRUE(bild.save(png));
+    boxen->answerText(png);
+    boxen->answerText(folder->writeFile("kein.png", "kein Bild"));
+    boxen->answer(mrOk);
+    Bedienen({[&](QDialog& d) {
+        D(d).waehlen({"PageHeader1"});
+        Klicken(d, "ButtonBild");
+        EXPECT_EQ(D(d).auswahl(), QStringList{"Picture1"});
+        Klicken(d, "ButtonBild");
+        Klicken(d, "ButtonSpeichern");
+        d.reject();
+    }});
+    DesignerDateiZeigen(datei);
+    EXPECT_EQ(boxen->shown().at(2).text,
+              "Das Bild ist kein PNG- oder JPEG-Bild bis 2 MiB und 4096 × 4096 Bildpunkte.");
+    QFile::remove(png);
+    Report zurueck;
+    VorlageLaden(zurueck, datei);
+    const auto* p = zurueck.findObject("Picture1");
+    ASSERT_TRUE(p && p->kind() == Component::Kind::Picture);
+    EXPECT_EQ(static_cast<const Picture*>(p)->image.size(), QSize(6, 3));
 }
 
 } // namespace

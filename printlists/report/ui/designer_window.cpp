@@ -5,6 +5,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/ui/form_setup.h"
 #include "foundation/ui/modal_exec.h"
+#include "printlists/report/german_dialogs.h"
 #include "printlists/report/template_edit.h"
 #include "printlists/report/template_limits.h"
 #include "printlists/report/template_reader.h"
@@ -335,6 +336,7 @@ void DesignerFenster::reject()
 
 void DesignerZeigen(std::unique_ptr<Report> aBericht, const QString& aDatei)
 {
+    DeutscheDruckdialoge deutsch;
     DesignerFenster fenster(std::move(aBericht), aDatei);
     FensterAusfuehren(fenster);
 }

@@ -7,6 +7,7 @@
 #include "foundation/ui/form_setup.h"
 #include "foundation/ui/modal_exec.h"
 #include "printlists/report/exports.h"
+#include "printlists/report/german_dialogs.h"
 #include "printlists/report/reading_order.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
@@ -299,6 +300,7 @@ void VorschauFenster::bearbeiten()
 
 void BerichtZeigen(Report& aReport)
 {
+    DeutscheDruckdialoge deutsch;
     aReport.prepare();
     VorschauFenster fenster(aReport);
     FensterAusfuehren(fenster);
