@@ -5,7 +5,7 @@ namespace report {
 QString AusgabeText(const Memo& memo, int aSeite, int aAnzahl)
 {
     QString text = memo.text();
-    if (text.contains(QLatin1Char('['))) {
+    if (aSeite > 0 && text.contains(QLatin1Char('['))) {
         text.replace(QStringLiteral("[Seitenanzahl]"), QString::number(aAnzahl));
         text.replace(QStringLiteral("[Seite]"), QString::number(aSeite));
     }

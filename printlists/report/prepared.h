@@ -32,7 +32,8 @@ struct PreparedReport {
 };
 
 // The text of a memo as it is put out on page aSeite (1-based) of aAnzahl:
-// "[Seite]" and "[Seitenanzahl]" are filled in.
+// "[Seite]" and "[Seitenanzahl]" are filled in (not for page 0: the designer
+// shows them as they are).
 QString AusgabeText(const Memo& memo, int aSeite, int aAnzahl);
 
 } // namespace report

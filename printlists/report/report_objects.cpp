@@ -19,7 +19,12 @@ void ReportObject::setRect(const QRectF& r)
 void Memo::setText(const QString& text)
 {
     static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
-    lines = text.isEmpty() ? QStringList() : text.split(umbruch);
+    if (text.isEmpty())
+        lines.clear();
+    else if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        lines = QStringList{text}; // the common single line, without the expression
+    else
+        lines = text.split(umbruch);
 }
 
 bool Picture::setData(const QByteArray& aDaten)

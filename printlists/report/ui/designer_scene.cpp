@@ -61,15 +61,14 @@ QRectF ObjektItem::boundingRect() const
 
 void ObjektItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    ObjektMalen(*p, m_objekt);
+    ObjektMalen(*p, m_objekt, 0, 0);
+    // Every object shows its outline, so that empty and hidden ones can be found.
     QRectF r = m_objekt.rect().normalized();
-    if (!m_objekt.visible || isSelected() || r.width() < 1 || r.height() < 1) {
-        r.setWidth(r.width() + groesseDelta.width());
-        r.setHeight(r.height() + groesseDelta.height());
-        p->setPen(QPen(isSelected() ? QColor(0, 90, 200) : QColor(170, 170, 170), 0, Qt::DashLine));
-        p->setBrush(Qt::NoBrush);
-        p->drawRect(r);
-    }
+    r.setWidth(r.width() + groesseDelta.width());
+    r.setHeight(r.height() + groesseDelta.height());
+    p->setPen(QPen(isSelected() ? QColor(0, 90, 200) : QColor(190, 190, 190), 0, Qt::DashLine));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(r);
     if (isSelected())
         p->fillRect(griff(), QColor(0, 90, 200));
 }
