@@ -97,6 +97,25 @@ TEST_F(ReportDesigner, DraggingAnObjectMovesIt)
     DesignerDateiZeigen(datei);
 }
 
+TEST_F(ReportDesigner, ARubberBandSelectsTheObjectsItTouches)
+{
+    const QString datei = Vorlage();
+    Bedienen({[&](QDialog& d) {
+        DesignerFenster& f = D(d);
+        const QPointF band = f.Szene->bandUrsprung("PageHeader1");
+        QWidget* vp = f.Ansicht->viewport();
+        const QPoint von = f.Ansicht->mapFromScene(band + QPointF(-12, 30));
+        const QPoint bis = f.Ansicht->mapFromScene(band + QPointF(40, 50));
+        QTest::mousePress(vp, Qt::LeftButton, {}, von);
+        QTest::mouseMove(vp, (von + bis) / 2);
+        QTest::mouseMove(vp, bis);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, bis);
+        EXPECT_EQ(f.Szene->gewaehlteObjekte(), (QStringList{"MemoNrKopf", "MemoNameKopf"}));
+        d.reject();
+    }});
+    DesignerDateiZeigen(datei);
+}
+
 TEST_F(ReportDesigner, ClosingWithChangesAsks)
 {
     const QString datei = Vorlage();
