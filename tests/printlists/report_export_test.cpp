@@ -5,6 +5,7 @@
 #include "printlists/report/builder.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/reading_order.h"
+#include "printlists/report/text_layout.h"
 #include "tests/support/program_folder.h"
 
 #include <QBuffer>
@@ -101,6 +102,29 @@ TEST_F(ReportExport, PdfReadsBackInOrderWithUmlautsAndWithoutHiddenObjects)
     EXPECT_EQ(seiten[1].last(), "Seite 2 von 2");
     for (const auto& s : seiten)
         EXPECT_FALSE(s.join(' ').contains("GEHEIM"));
+}
+
+// The PDF breaks a memo's text where the preview does: both lay it out at 96 dpi.
+TEST_F(ReportExport, PdfWrapsAMemoWhereThePreviewDoes)
+{
+    auto r = samples::leer();
+    Memo* m = memo(*band(*r, "Daten", BandKind::Data, 200), "M",
+                   "Die Kollisionsmatrix zeigt für jedes Paar von Prüfungsfächern, wie viele Schülerinnen und "
+                   "Schüler beide gewählt haben.",
+                   0, 0, 170, 200);
+    m->font.size = 11;
+    r->onBuild = [](Builder& b) { b.ShowBand("Daten"); };
+    r->prepare();
+    const QStringList zeilen = MemoZeilenumbruch(*m, m->text());
+    ASSERT_GE(zeilen.size(), 4);
+    const QString pdf = folder->root() + "/umbruch.pdf";
+    PdfExportieren(r->prepared(), pdf);
+    const auto seiten = PdfSeiten(pdf);
+    ASSERT_EQ(seiten.size(), 1u);
+    QStringList erwartet;
+    for (const QString& z : zeilen)
+        erwartet << Vereinfacht(z);
+    EXPECT_EQ(seiten[0], erwartet);
 }
 
 struct Papierfall {
