@@ -12,9 +12,6 @@
 
 namespace report {
 
-namespace {
-
-// A4, A3, A5 and Letter come out under their standard names, turned as the page is.
 QPageLayout SeitenLayout(const QSizeF& aGroesse)
 {
     const bool quer = aGroesse.width() > aGroesse.height();
@@ -22,8 +19,6 @@ QPageLayout SeitenLayout(const QSizeF& aGroesse)
     const QPageSize papier(hoch * 72.0 / kEinheitenProZoll, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
     return QPageLayout(papier, quer ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
-
-} // namespace
 
 QByteArray PdfBytes(const PreparedReport& aBericht, int aVon, int aBis)
 {

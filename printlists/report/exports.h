@@ -3,6 +3,7 @@
 #include "printlists/report/prepared.h"
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,10 @@ QByteArray HtmlBytes(const PreparedReport& aBericht);
 QByteArray TextBytes(const PreparedReport& aBericht);
 QByteArray CsvBytes(const PreparedReport& aBericht);
 QStringList PngDateien(const QString& aDatei, int aAnzahl);
+
+// The paper of a page of aGroesse (report units) without margins: A4, A3, A5 and
+// Letter under their standard names, turned as the page is.
+QPageLayout SeitenLayout(const QSizeF& aGroesse);
 
 constexpr double kPngDpi = 150;
 constexpr double kPdfDpi = 1200;

@@ -4,7 +4,6 @@
 #include "foundation/files/atomic_file.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/painter.h"
-#include "printlists/report/units.h"
 
 #include <QFile>
 
@@ -15,18 +14,6 @@
 
 namespace report {
 
-namespace {
-
-QPageLayout DruckLayout(const QSizeF& aGroesse)
-{
-    const bool quer = aGroesse.width() > aGroesse.height();
-    const QSizeF hoch = quer ? aGroesse.transposed() : aGroesse;
-    return QPageLayout(QPageSize(hoch * 72.0 / kEinheitenProZoll, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
-                       quer ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-}
-
-} // namespace
-
 void AufDruckerMalen(QPrinter& aDrucker, const PreparedReport& aBericht, int aVon, int aBis, int aKopien,
                      int aMarkeSeite, int aMarkeObjekt)
 {
@@ -35,7 +22,7 @@ void AufDruckerMalen(QPrinter& aDrucker, const PreparedReport& aBericht, int aVo
     aVon = std::clamp(aVon, 0, aBericht.pageCount() - 1);
     aBis = std::clamp(aBis, aVon, aBericht.pageCount() - 1);
     aDrucker.setFullPage(true);
-    aDrucker.setPageLayout(DruckLayout(aBericht.pages[size_t(aVon)].size));
+    aDrucker.setPageLayout(SeitenLayout(aBericht.pages[size_t(aVon)].size));
     QPainter p;
     if (!p.begin(&aDrucker))
         throw Fehler(QStringLiteral("Der Drucker kann nicht angesprochen werden."));
@@ -43,7 +30,7 @@ void AufDruckerMalen(QPrinter& aDrucker, const PreparedReport& aBericht, int aVo
     for (int k = 0; k < std::max(1, aKopien); ++k) {
         for (int i = aVon; i <= aBis; ++i) {
             if (!erste) {
-                aDrucker.setPageLayout(DruckLayout(aBericht.pages[size_t(i)].size));
+                aDrucker.setPageLayout(SeitenLayout(aBericht.pages[size_t(i)].size));
                 aDrucker.newPage();
             }
             erste = false;
