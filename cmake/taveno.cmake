@@ -16,8 +16,8 @@ endfunction()
 
 # taveno_library(<name> [WIDGETS] [FOLDERS <subfolders...>] LIBS <libs...>)
 # One library per folder: every .cpp and .h in the calling folder (not below), or
-# in the named subfolders of it. Logic libraries may not use QtWidgets; only
-# WIDGETS libraries link it.
+# in the named subfolders of it; a main.cpp beside them is a program's, not the
+# library's. Logic libraries may not use QtWidgets; only WIDGETS libraries link it.
 function(taveno_library name)
     cmake_parse_arguments(ARG "WIDGETS" "" "LIBS;FOLDERS" ${ARGN})
     set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -28,6 +28,7 @@ function(taveno_library name)
         endforeach()
     endif()
     file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
         return()  # a folder whose first files are still to come
     endif()

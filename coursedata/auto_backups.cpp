@@ -1,6 +1,7 @@
 #include "coursedata/auto_backups.h"
 
 #include "foundation/crypto/crypto_primitives.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/core/environment.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/crypto/key_store.h"
@@ -66,7 +67,7 @@ void AutosicherungSchluessel(bool aErzeugen, QByteArray& aSchluessel) {
         const QString geschuetzt = SchluesselSchuetzen(neu);
         if (geschuetzt.isEmpty())
             return;
-        IniTextSchreiben(DateiMerkenLokal, kSektion, name, geschuetzt);
+        IniTextSchreiben(DateiMerkenLokal, kSektion, name, geschuetzt, kPrivatDateiModus);
         // Another run may have stored its key at the same moment: the stored one counts.
         aSchluessel = GespeichertenSchluesselLesen(IniTextLesen(DateiMerkenLokal, kSektion, name, QString()));
     } catch (const std::exception&) {
@@ -85,7 +86,7 @@ void AutosicherungPasswort(QString& aPasswort) {
         }
         // A scrambled text that does not unscramble opens nothing any more.
         const QString neu = BytesZuBase64(ZufallsBytes(32));
-        IniTextSchreiben(DateiMerkenLokal, kSektion, kPasswortSchluessel, TextVerschleiern(neu));
+        IniTextSchreiben(DateiMerkenLokal, kSektion, kPasswortSchluessel, TextVerschleiern(neu), kPrivatDateiModus);
         aPasswort = TextEntschleiern(IniTextLesen(DateiMerkenLokal, kSektion, kPasswortSchluessel, QString()));
     } catch (const std::exception&) {
         aPasswort.clear();
@@ -96,6 +97,7 @@ bool AutosicherungSchreiben(const TJahrgangKontext& aKontext, const QString& aDa
     // A backup in the middle of a save or open would store a half-done state.
     if (JahrgangWirdGespeichert())
         return false;
+    LokalenOrdnerSchuetzen();
     QByteArray schluessel;
     BytesWischer wischer(schluessel);
     AutosicherungSchluessel(true, schluessel);

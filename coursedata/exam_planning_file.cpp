@@ -232,8 +232,12 @@ void xEinlesen(TPpAufsichtenDatei& aDatei) {
     AufsichtenLesen(DateiLaden(), aDatei.Arr);
 }
 
-void xEinlesen(TPruefungenDatei& aDatei) {
+void PruefungenAnfangen(TPruefungenDatei& aDatei) {
     aDatei.Arr.Initialisieren(DateToDateTime(Clock::instance().today()), 0, 0, 0, 0);
+}
+
+void xEinlesen(TPruefungenDatei& aDatei) {
+    PruefungenAnfangen(aDatei);
     PruefungenLesen(DateiLaden(), aDatei.Arr);
 }
 

@@ -20,6 +20,8 @@ QString PruefungsplanungDatei();
 void xEinlesen(TPpFpaDatei& aDatei);
 void xEinlesen(TPpAufsichtenDatei& aDatei);
 void xEinlesen(TPruefungenDatei& aDatei);
+// The examinations array as the reader starts it.
+void PruefungenAnfangen(TPruefungenDatei& aDatei);
 // Overwrites the settings that the file gives.
 void xEinstellungenEinlesen(TPruefungenDatei& aDatei, tRecPpEinstellungen& arec);
 

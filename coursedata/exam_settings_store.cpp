@@ -23,6 +23,19 @@ void PpEinstellungenSchreiben(TMemIniFile& aJahrgangIni, const tRecPpEinstellung
     aJahrgangIni.WriteInteger(sektion, QStringLiteral("SchuelerProGruppe"), aEinstellungen.einSchuelerProGruppe);
 }
 
+tRecPpEinstellungen PpEinstellungenStandard() {
+    tRecPpEinstellungen e;
+    e.einPrAufsichten = 1;
+    e.einPrAbstand = 0;
+    e.einFePlanSpaltenbreite = 120;
+    e.einFePlanFarbeSchueler = 0xFFFF80;
+    e.einDauerV = 20;
+    e.einDauerP = 30;
+    e.einDauerB = 15;
+    e.einSchuelerProGruppe = 3;
+    return e;
+}
+
 void PruefungsplanungAufrufen(int aKlassenstufe) {
     if (PruefungsplanungAufrufenHook)
         PruefungsplanungAufrufenHook(aKlassenstufe);

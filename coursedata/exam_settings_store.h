@@ -15,6 +15,11 @@
 // and "SchuelerProGruppe". Existing values are overwritten; nothing fails.
 void PpEinstellungenSchreiben(TMemIniFile& aJahrgangIni, const tRecPpEinstellungen& aEinstellungen);
 
+// The planning's default settings: supervision checks on, no minimum gap, plan
+// columns 120 pixels wide, light cyan student rows, 20, 30 and 15 minutes of
+// preparation, examination and deliberation, no preset times, 3 students per group.
+tRecPpEinstellungen PpEinstellungenStandard();
+
 // The examination planning of grade 9 or 10: returns when its window has closed.
 using PruefungsplanungFunktion = std::function<void(int aKlassenstufe)>;
 extern PruefungsplanungFunktion PruefungsplanungAufrufenHook;

@@ -116,11 +116,15 @@ int SicherungKennungPruefen(const QString& aKennung, const QString& aDatei) {
 }
 
 bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const QString& aArchiv,
-                                  const QString& aMitglied, const QString& aZielordner) {
+                                  const QString& aMitglied, const QString& aZielordner, const QString& aAnzeigename) {
+    const QString anzeige = aAnzeigename.isEmpty() ? aArchiv : aAnzeigename;
+    const auto nichtLesbar = [&] {
+        return Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(anzeige));
+    };
     QFile archiv(aArchiv);
     if (!archiv.open(QIODevice::ReadOnly))
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(aArchiv));
-    const auto ungueltig = [&] { return Fehler(kArchivUngueltig.arg(aArchiv)); };
+        throw nichtLesbar();
+    const auto ungueltig = [&] { return Fehler(kArchivUngueltig.arg(anzeige)); };
 
     const qint64 versatz = KennungVersatz(aKennung, aArchiv);
     qint32 anzahl = 0;
@@ -181,13 +185,17 @@ bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const
         const QByteArray teil = aEntpacken == 1 ? entpacker.Entpacken(block) : block;
         geschrieben += teil.size();
         if (geschrieben > MaxSicherungMitglied)
-            throw Fehler(QStringLiteral("Die Datei %1 in der Sicherungskopie %2 ist zu groß.")
-                             .arg(mitglied.name, aArchiv));
+            throw Fehler(
+                QStringLiteral("Die Datei %1 in der Sicherungskopie %2 ist zu groß.").arg(mitglied.name, anzeige));
         if (aus.write(teil) != teil.size())
             throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(zielDatei));
     }
     if (archiv.error() != QFileDevice::NoError)
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(aArchiv));
+        throw nichtLesbar();
+    // Data that end before the recorded size: the archive is cut short, and a short
+    // table would be taken for a whole one.
+    if (offen > 0)
+        throw ungueltig();
     if (!aus.commit())
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(zielDatei));
     return true;
@@ -224,22 +232,29 @@ bool AltsicherungWiederherstellen(const QString& aKennung, bool aNachfragen, con
 
     // Members of an earlier restore that this archive may lack must not be taken
     // over with it.
-    for (const char* name : kMitglieder)
-        QFile::remove(DateiImOrdner(PfadTempSe, QString::fromLatin1(name)));
+    const auto mitgliederEntfernen = [] {
+        for (const char* name : kMitglieder)
+            QFile::remove(DateiImOrdner(PfadTempSe, QString::fromLatin1(name)));
+    };
+    mitgliederEntfernen();
 
     bool fehlt = false;
-    {
+    try {
         TemporaererMauszeiger sanduhr;
         for (int i = 0; i < kTabellen; ++i) {
             const QString name = QString::fromLatin1(kMitglieder[i]);
-            if (!SicherungMitgliedExtrahieren(1, aKennung, kopie, name, PfadTempSe)) {
+            if (!SicherungMitgliedExtrahieren(1, aKennung, kopie, name, PfadTempSe, aArchiv)) {
                 MessageDlg(QStringLiteral("Datei ") + name + QStringLiteral(" nicht in Sicherungskopie vorhanden."),
                            MessageKind::Error, mbOK);
                 fehlt = true;
             }
         }
         for (int i = kTabellen; i < int(std::size(kMitglieder)); ++i)
-            SicherungMitgliedExtrahieren(1, aKennung, kopie, QString::fromLatin1(kMitglieder[i]), PfadTempSe);
+            SicherungMitgliedExtrahieren(1, aKennung, kopie, QString::fromLatin1(kMitglieder[i]), PfadTempSe, aArchiv);
+    } catch (const Fehler&) {
+        // A damaged archive leaves nothing of it behind.
+        mitgliederEntfernen();
+        throw;
     }
     QFile::remove(kopie);
     DatenbankOrdnerFreigeben(PfadTempSe);

@@ -41,15 +41,20 @@ int SicherungKennungPruefen(const QString& aKennung, const QString& aDatei);
 // both upper-cased) into aZielordner under the stored file-name part; aEntpacken 1
 // unpacks it, any other value copies the packed bytes. False when no entry matches
 // or its size is 0 (nothing written); true when written. A damaged header (entry
-// count outside 0..1000, a negative size or name length, a header cut short), a member
-// that unpacks beyond MaxSicherungMitglied and a failed write are Fehler.
+// count outside 0..1000, a negative size or name length, a header cut short), member
+// data that end before the entry's size, a member that unpacks beyond
+// MaxSicherungMitglied and a failed write are Fehler; nothing is written then. The
+// messages name the archive as aAnzeigename (empty: aArchiv), the file the user chose
+// when aArchiv is a copy of it.
 bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const QString& aArchiv,
-                                  const QString& aMitglied, const QString& aZielordner);
+                                  const QString& aMitglied, const QString& aZielordner,
+                                  const QString& aAnzeigename = QString());
 
 // Restores the archive aArchiv, whose signature must be aKennung, into the run's work
 // folder PfadTempSe: the structure check of the older tables, a work copy "tmp.se6",
 // the six older tables, then "Jahrgang.ini", "SeAuswahl.ini" and "configpp.xml" when
 // present. With aNachfragen it asks before and reports success after. Problems are
-// shown in boxes; true only when all six tables were restored. Read and write errors
-// while extracting are raised as Fehler (the work copy is removed first).
+// shown in boxes; true only when all six tables were restored. A damaged archive and
+// read and write errors while extracting are raised as Fehler naming aArchiv; the work
+// copy and the members taken out so far are removed first.
 bool AltsicherungWiederherstellen(const QString& aKennung, bool aNachfragen, const QString& aArchiv);

@@ -8,6 +8,7 @@
 #include "foundation/data/turbodb_reader.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -43,7 +44,8 @@ struct Frisch {
     tRecPpEinstellungen einstellungen;
 };
 
-void Lesen(Frisch& f) {
+// False when the archive held no examination planning.
+bool Lesen(Frisch& f) {
     xEinlesen(f.faecher);
     f.faecher.Data.FromArray(f.faecher.Arr.Faecher, f.faecher.Arr.AnzFaecher);
     xEinlesen(f.lehrer);
@@ -59,13 +61,22 @@ void Lesen(Frisch& f) {
     xEinlesen(f.schienen);
     f.schienen.Data.FromArray(f.schienen.Arr.Schienen);
 
-    xEinlesen(f.fpa);
+    const bool mitPlanung = QFileInfo::exists(PruefungsplanungDatei());
+    if (mitPlanung) {
+        xEinlesen(f.fpa);
+        xEinlesen(f.aufsichten);
+        xEinstellungenEinlesen(f.pruefungen, f.einstellungen);
+        xEinlesen(f.pruefungen);
+    } else {
+        f.fpa.Arr.Initialisieren();
+        f.aufsichten.Arr.Initialisieren();
+        PruefungenAnfangen(f.pruefungen);
+        f.einstellungen = PpEinstellungenStandard();
+    }
     f.fpa.Data.FromArray(f.fpa.Arr.PpFpa, f.fpa.Arr.AnzPpFpa);
-    xEinlesen(f.aufsichten);
     f.aufsichten.Data.FromArray(f.aufsichten.Arr.Aufsichten, f.aufsichten.Arr.AnzAufsichten);
-    xEinstellungenEinlesen(f.pruefungen, f.einstellungen);
-    xEinlesen(f.pruefungen);
     f.pruefungen.Data.FromArray(f.pruefungen.Arr.Pruefungen, f.pruefungen.Arr.AnzPruefungen);
+    return mitPlanung;
 }
 
 void Uebernehmen(Frisch& f, const TJahrgangKontext& aKontext) {
@@ -97,13 +108,18 @@ void Uebernehmen(Frisch& f, const TJahrgangKontext& aKontext) {
 
 } // namespace
 
-void AlteDateienEinlesen(const TJahrgangKontext& aKontext) {
+const QString kHinweisOhnePruefungsplanung =
+    QStringLiteral("Die Sicherungskopie enthält keine Prüfungsplanung (\"configpp.xml\"). Kommissionen, Aufsichten "
+                   "und Prüfungen bleiben leer; die Prüfungsplanung wurde mit den Standardeinstellungen übernommen.");
+
+QString AlteDateienEinlesen(const TJahrgangKontext& aKontext) {
     if (!FaecherDatei || !aKontext.JahrgangIni)
         throw Fehler(QStringLiteral("Die Tabellen des Jahrgangs sind nicht angelegt."));
     UnpackedFilesRemover aufraeumen;
     auto frisch = std::make_unique<Frisch>();
-    Lesen(*frisch);
+    const bool mitPlanung = Lesen(*frisch);
     Uebernehmen(*frisch, aKontext);
+    return mitPlanung ? QString() : kHinweisOhnePruefungsplanung;
 }
 
 void AlteDateienUebernehmenInstallieren() {

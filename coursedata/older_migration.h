@@ -10,7 +10,12 @@
 // the planning settings in JahrgangIni) is replaced only when all was read, so a
 // missing or damaged file (a Fehler) leaves it as it was. The unpacked files are
 // deleted in either case. Each migrated student gets a new Id.
-void AlteDateienEinlesen(const TJahrgangKontext& aKontext);
+// An archive without "configpp.xml" had no examination planning: boards,
+// supervisions and examinations stay empty, the planning gets its default settings,
+// and the result is the note kHinweisOhnePruefungsplanung; otherwise it is empty.
+QString AlteDateienEinlesen(const TJahrgangKontext& aKontext);
+
+extern const QString kHinweisOhnePruefungsplanung;
 
 // Installs AlteDateienEinlesen as AlteDateienUebernehmenHook; start-up calls it.
 void AlteDateienUebernehmenInstallieren();

@@ -176,9 +176,11 @@ bool TClassDatenbank::ZipSicherungskopieSe(const QString& aDatei, const QString&
                                            const QByteArray& aSchluessel, bool aAuto) {
     QByteArray archiv;
     BytesWischer wischer(archiv);
+    // Automatic backups lie in the per-user folder and are for their user alone.
+    const int modus = aAuto ? kPrivatDateiModus : -1;
 
     if (QFileInfo(aDatei).suffix().toLower() == QLatin1String("zip")) {
-        const bool ok = ZipSchreiben(archiv) && DateiAtomarSchreiben(archiv, aDatei);
+        const bool ok = ZipSchreiben(archiv) && DateiAtomarSchreiben(archiv, aDatei, modus);
         if (!ok && !aAuto)
             Fehlerbox(QStringLiteral("Die Datei ") + aDatei + QStringLiteral(" konnte nicht gespeichert werden."));
         return ok;
@@ -198,8 +200,8 @@ bool TClassDatenbank::ZipSicherungskopieSe(const QString& aDatei, const QString&
     try {
         ok = ZipSchreiben(archiv);
         if (ok) {
-            ok = aSchluessel.isEmpty() ? DateiVerschluesseln(archiv, aDatei, aPasswort, true)
-                                       : DateiMitSchluesselVerschluesseln(archiv, aDatei, aSchluessel, true);
+            ok = aSchluessel.isEmpty() ? DateiVerschluesseln(archiv, aDatei, aPasswort, true, modus)
+                                       : DateiMitSchluesselVerschluesseln(archiv, aDatei, aSchluessel, true, modus);
         }
     } catch (const std::exception&) {
         ok = false;

@@ -72,7 +72,8 @@ public:
     // Writes the year-group file. A ".zip" name (any letter case) is written bare;
     // otherwise encrypted with the maker copy, under aSchluessel when it is not empty,
     // else under aPasswort. The target is replaced atomically; a failure leaves it as
-    // it was and gives false, with an error box unless aAuto. Never throws.
+    // it was and gives false, with an error box unless aAuto. An automatic backup
+    // (aAuto) gets mode 0600. Never throws.
     bool ZipSicherungskopieSe(const QString& aDatei, const QString& aPasswort, const QByteArray& aSchluessel,
                               bool aAuto);
 

@@ -126,9 +126,9 @@ bool JahrgangPasswortAbfragen(const TJahrgangKontext& aKontext, bool aNeu) {
     return true;
 }
 
-void AlteDateienUebernehmen(const TJahrgangKontext& aKontext) {
+QString AlteDateienUebernehmen(const TJahrgangKontext& aKontext) {
     if (!AlteDateienUebernehmenHook)
         throw Fehler(
             QStringLiteral("Ältere Jahrgangsdateien können in dieser Programmversion nicht übernommen werden."));
-    AlteDateienUebernehmenHook(aKontext);
+    return AlteDateienUebernehmenHook(aKontext);
 }

@@ -56,10 +56,11 @@ bool JahrgangPasswortAbfragen(const TJahrgangKontext& aKontext, bool aNeu);
 
 // Takes the tables of an older year group, unpacked into the work folder, into the
 // file objects. The reader of the older formats installs it; without it an older
-// year group cannot be taken over (Fehler).
-using AlteDateienFunktion = std::function<void(const TJahrgangKontext& aKontext)>;
+// year group cannot be taken over (Fehler). The result is a note for the message
+// that ends the import (empty when there is nothing to say).
+using AlteDateienFunktion = std::function<QString(const TJahrgangKontext& aKontext)>;
 extern AlteDateienFunktion AlteDateienUebernehmenHook;
-void AlteDateienUebernehmen(const TJahrgangKontext& aKontext);
+QString AlteDateienUebernehmen(const TJahrgangKontext& aKontext);
 
 // The form of a path in which two names of the same file compare equal: links and
 // "." / ".." resolved, relative to the current folder.

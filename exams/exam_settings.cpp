@@ -21,19 +21,20 @@ void ZahlLesen(const TMemIniFile& ini, const char* schluessel, int& wert) {
 
 void PpEinstellungenVorgabe(int aTeil) {
     tRecPpEinstellungen& e = PpEinstellungen;
+    const tRecPpEinstellungen vorgabe = PpEinstellungenStandard();
     if (aTeil == PpTeilAnzeige || aTeil == PpTeilAlle) {
-        e.einPrAufsichten = 1;
-        e.einPrAbstand = 0;
-        e.einFePlanSpaltenbreite = 120;
-        e.einFePlanFarbeSchueler = 0xFFFF80;
+        e.einPrAufsichten = vorgabe.einPrAufsichten;
+        e.einPrAbstand = vorgabe.einPrAbstand;
+        e.einFePlanSpaltenbreite = vorgabe.einFePlanSpaltenbreite;
+        e.einFePlanFarbeSchueler = vorgabe.einFePlanFarbeSchueler;
     }
     if (aTeil == PpTeilVorgaben || aTeil == PpTeilAlle) {
-        e.einDauerV = 20;
-        e.einDauerP = 30;
-        e.einDauerB = 15;
+        e.einDauerV = vorgabe.einDauerV;
+        e.einDauerP = vorgabe.einDauerP;
+        e.einDauerB = vorgabe.einDauerB;
         for (int i = 1; i <= 30; ++i)
-            e.einZeit[i] = 0;
-        e.einSchuelerProGruppe = 3;
+            e.einZeit[i] = vorgabe.einZeit[i];
+        e.einSchuelerProGruppe = vorgabe.einSchuelerProGruppe;
     }
 }
 

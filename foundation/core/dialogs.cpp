@@ -36,6 +36,16 @@ void DialogFacility::install(DialogFacility* facility)
     g_current = facility ? facility : &g_cancelling;
 }
 
+bool DialogFacility::print(PrintRequest&)
+{
+    return false;
+}
+
+bool DialogFacility::pageSetup(QPageLayout&)
+{
+    return false;
+}
+
 void ShowMessage(const QString& text)
 {
     DialogFacility::instance().message(MessageKind::Information, text, mbOK);

@@ -2,6 +2,7 @@
 
 #include "foundation/core/tcolor.h"
 
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,17 @@ struct FileDialogRequest {
     QString defaultSuffix;
 };
 
+// The print dialog's choice: a printer or a PDF file, the copies and the pages.
+struct PrintRequest {
+    int pageCount = 0;      // pages of the document, offered as the range
+    bool toPdfFile = false; // printing into a PDF file instead of a printer
+    QString printerName;
+    QString fileName;       // the PDF file
+    int copies = 1;
+    int fromPage = 0; // 1-based; 0 for all pages
+    int toPage = 0;
+};
+
 // Every message box, question, input box and standard dialog goes through this
 // facility. The widget implementation lives in foundation/ui; tests install a
 // scripted responder that answers in order and records every text shown.
@@ -68,6 +80,11 @@ public:
     virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
     // The colour dialog; false when cancelled.
     virtual bool chooseColor(TColor& color) = 0;
+    // The print dialog (no window calls QPrintDialog itself) and the page set-up
+    // (paper, orientation, margins); false when cancelled, which is also the
+    // answer of a facility without them.
+    virtual bool print(PrintRequest& request);
+    virtual bool pageSetup(QPageLayout& layout);
 
     static DialogFacility& instance();
     // Takes no ownership. Without an installed facility every call is answered

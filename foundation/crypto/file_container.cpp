@@ -212,11 +212,11 @@ bool ContainerErzeugen(const QByteArray& aKlartext, const QString& aPasswort, bo
 }
 
 bool ContainerSchreiben(const QByteArray& aKlartext, const QString& aZiel, const QString& aPasswort,
-                        bool aMitHerstellerKopie, const QByteArray& aSchluessel)
+                        bool aMitHerstellerKopie, const QByteArray& aSchluessel, int aModus)
 {
     QByteArray container;
     return ContainerErzeugen(aKlartext, aPasswort, aMitHerstellerKopie, aSchluessel, container) &&
-           DateiAtomarSchreiben(container, aZiel);
+           DateiAtomarSchreiben(container, aZiel, aModus);
 }
 
 bool ContainerSchreiben(const QString& aQuelle, const QString& aZiel, const QString& aPasswort,
@@ -241,9 +241,9 @@ bool DateiVerschluesseln(const QString& aQuelle, const QString& aZiel, const QSt
 }
 
 bool DateiVerschluesseln(const QByteArray& aKlartext, const QString& aZiel, const QString& aPasswort,
-                         bool aMitHerstellerKopie)
+                         bool aMitHerstellerKopie, int aModus)
 {
-    return ContainerSchreiben(aKlartext, aZiel, aPasswort, aMitHerstellerKopie, QByteArray());
+    return ContainerSchreiben(aKlartext, aZiel, aPasswort, aMitHerstellerKopie, QByteArray(), aModus);
 }
 
 bool DateiMitSchluesselVerschluesseln(const QString& aQuelle, const QString& aZiel, const QByteArray& aSchluessel,
@@ -256,11 +256,11 @@ bool DateiMitSchluesselVerschluesseln(const QString& aQuelle, const QString& aZi
 }
 
 bool DateiMitSchluesselVerschluesseln(const QByteArray& aKlartext, const QString& aZiel, const QByteArray& aSchluessel,
-                                      bool aMitHerstellerKopie)
+                                      bool aMitHerstellerKopie, int aModus)
 {
     if (aSchluessel.size() != kSchluesselLaenge)
         return false;
-    return ContainerSchreiben(aKlartext, aZiel, QString(), aMitHerstellerKopie, aSchluessel);
+    return ContainerSchreiben(aKlartext, aZiel, QString(), aMitHerstellerKopie, aSchluessel, aModus);
 }
 
 bool ContainerEntschluesseln(const QByteArray& aContainer, int aModus, const QByteArray& aSchluessel,

@@ -57,9 +57,10 @@ void ContainerIterationenSetzen(quint32 aIterationen);
 // compared with the plain bytes before it replaces aZiel.
 bool ContainerSchreiben(const QString& aQuelle, const QString& aZiel, const QString& aPasswort,
                         bool aMitHerstellerKopie, const QByteArray& aSchluessel);
-// The same from plain bytes in memory.
+// The same from plain bytes in memory; aModus as for DateiAtomarSchreiben (0600 for a
+// file only its user may read, -1 keeps the mode of the file it replaces).
 bool ContainerSchreiben(const QByteArray& aKlartext, const QString& aZiel, const QString& aPasswort,
-                        bool aMitHerstellerKopie, const QByteArray& aSchluessel);
+                        bool aMitHerstellerKopie, const QByteArray& aSchluessel, int aModus = -1);
 // Builds and checks the container bytes without writing a file.
 bool ContainerErzeugen(const QByteArray& aKlartext, const QString& aPasswort, bool aMitHerstellerKopie,
                        const QByteArray& aSchluessel, QByteArray& aContainer);
@@ -67,12 +68,12 @@ bool ContainerErzeugen(const QByteArray& aKlartext, const QString& aPasswort, bo
 bool DateiVerschluesseln(const QString& aQuelle, const QString& aZiel, const QString& aPasswort,
                          bool aMitHerstellerKopie);
 bool DateiVerschluesseln(const QByteArray& aKlartext, const QString& aZiel, const QString& aPasswort,
-                         bool aMitHerstellerKopie);
+                         bool aMitHerstellerKopie, int aModus = -1);
 // False unless the key has exactly 32 bytes.
 bool DateiMitSchluesselVerschluesseln(const QString& aQuelle, const QString& aZiel, const QByteArray& aSchluessel,
                                       bool aMitHerstellerKopie);
 bool DateiMitSchluesselVerschluesseln(const QByteArray& aKlartext, const QString& aZiel, const QByteArray& aSchluessel,
-                                      bool aMitHerstellerKopie);
+                                      bool aMitHerstellerKopie, int aModus = -1);
 
 // The common reader, by mode (kContainerModus...; other modes give false). The plain
 // file is written to aZiel (mode 0600, replacing it) only after the data tag checked out.

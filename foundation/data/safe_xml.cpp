@@ -13,21 +13,38 @@ QString Benennung(const QString& aQuelle) {
     return aQuelle.isEmpty() ? QStringLiteral("Die XML-Daten") : QStringLiteral("Die Datei \"%1\"").arg(aQuelle);
 }
 
-// A document type may name its root; any declaration of an entity, general or
-// parameter, internal or external, is refused before the parser sees it.
-void DokumenttypPruefen(const QByteArray& aText, const QString& aQuelle) {
+// Runs over the whole text before the DOM is built. A document type may name its
+// root; any declaration of an entity, general or parameter, internal or external, is
+// refused before the parser sees it, and so is nesting deeper than kMaxTiefe (the
+// stream reader itself does not recurse).
+void Vorpruefen(const QByteArray& aText, const QString& aQuelle) {
     QXmlStreamReader leser(aText);
+    int tiefe = 0;
+    bool wurzel = false;
     while (!leser.atEnd()) {
-        const auto art = leser.readNext();
-        if (art == QXmlStreamReader::DTD) {
+        switch (leser.readNext()) {
+        case QXmlStreamReader::DTD:
             if (!leser.entityDeclarations().isEmpty() || leser.text().contains(QLatin1String("<!ENTITY")))
                 throw Fehler(Benennung(aQuelle) +
                              QStringLiteral(" enthält Entitätsdeklarationen und wird nicht gelesen."));
+            break;
+        case QXmlStreamReader::StartElement:
+            wurzel = true;
+            if (++tiefe > kMaxTiefe)
+                throw Fehler(Benennung(aQuelle) +
+                             QStringLiteral(" ist zu tief verschachtelt (mehr als %1 Ebenen) und wird nicht gelesen.")
+                                 .arg(kMaxTiefe));
+            break;
+        case QXmlStreamReader::EndElement:
+            --tiefe;
+            break;
+        default:
+            break;
         }
-        if (art == QXmlStreamReader::StartElement)
-            return; // a document type can only come before the root element
     }
-    if (leser.hasError())
+    // Faults after the root element are left to the DOM parser, which names line and
+    // column.
+    if (leser.hasError() && !wurzel)
         throw Fehler(Benennung(aQuelle) + QStringLiteral(" ist kein gültiges XML-Dokument: ") + leser.errorString());
 }
 
@@ -36,7 +53,7 @@ void DokumenttypPruefen(const QByteArray& aText, const QString& aQuelle) {
 QDomDocument Laden(const QByteArray& aText, const QString& aQuelle) {
     if (aText.size() > kMaxBytes)
         throw Fehler(Benennung(aQuelle) + QStringLiteral(" ist zu groß."));
-    DokumenttypPruefen(aText, aQuelle);
+    Vorpruefen(aText, aQuelle);
     QDomDocument dokument;
     QString meldung;
     int zeile = 0;

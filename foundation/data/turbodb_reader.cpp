@@ -1,5 +1,6 @@
 #include "foundation/data/turbodb_reader.h"
 
+#include "foundation/core/error.h"
 #include "foundation/data/mem_table_json.h"
 
 #include <QDir>
@@ -22,7 +23,12 @@ void TTurboTabelle::Oeffnen(const QString& aDatenbank, const QString& aTabelle) 
     m_offen = false;
     m_tabelle = MemTable();
     m_datei = DateiImOrdner(aDatenbank, aTabelle);
-    m_tabelle = MemTableJson::LoadFromFile(m_datei);
+    try {
+        m_tabelle = MemTableJson::LoadFromFile(m_datei);
+    } catch (const Fehler& f) {
+        // The reason alone does not say which of the tables is damaged.
+        throw Fehler(QFileInfo(m_datei).fileName() + QStringLiteral(": ") + f.text());
+    }
     m_offen = true;
 }
 

@@ -16,7 +16,8 @@ public:
 
     // Opens aTabelle in the folder aDatenbank. On a case-sensitive file system the
     // name is also found in another letter case, as the engine's own system did.
-    // Throws Fehler when the file is missing, too large or not a table.
+    // Throws Fehler when the file is missing, too large or not a table; its text
+    // begins with the table's file name ("SeSchueler.dat: ...").
     void Oeffnen(const QString& aDatenbank, const QString& aTabelle);
     bool Offen() const { return m_offen; }
     const QString& Datei() const { return m_datei; }

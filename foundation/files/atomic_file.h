@@ -15,6 +15,10 @@
 // with 0600.
 bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int aModus = -1);
 
+// The mode of files only their user may read: plain text of encrypted files, the
+// automatic backups and the settings that hold their key or password.
+constexpr int kPrivatDateiModus = 0600;
+
 // The name of the temporary file of aDatei.
 QString AtomarTempName(const QString& aDatei);
 

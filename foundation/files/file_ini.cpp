@@ -1,6 +1,7 @@
 #include "foundation/files/file_ini.h"
 
 #include "foundation/core/error.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/text/text_helpers.h"
 
@@ -108,7 +109,7 @@ Dokument laden(const QString& fileName, Zweck zweck)
     return d;
 }
 
-void speichern(const QString& fileName, const Dokument& d)
+void speichern(const QString& fileName, const Dokument& d, int modus)
 {
     QString text;
     for (const QString& line : d.lines) {
@@ -122,8 +123,14 @@ void speichern(const QString& fileName, const Dokument& d)
     QByteArray bytes = TextKodieren(text, d.encoding);
     if (TextDekodieren(bytes, KodierungErmitteln(bytes)) != text)
         bytes = TextKodieren(text, TextEncoding::Utf8);
-    QSaveFile file(fileName);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    bool ok = false;
+    if (modus >= 0) {
+        // Created with its final bits, so that the file is never readable by others.
+        ok = DateiAtomarSchreiben(bytes, fileName, modus);
+    } else {
+        QSaveFile file(fileName);
+        ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    }
     if (!ok)
         throw Fehler(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(fileName));
 }
@@ -141,7 +148,7 @@ QString ohneAnfuehrungszeichen(const QString& value)
 
 } // namespace
 
-TIniFile::TIniFile(const QString& fileName) : m_fileName(fileName) {}
+TIniFile::TIniFile(const QString& fileName, int modus) : m_fileName(fileName), m_modus(modus) {}
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
 {
@@ -232,7 +239,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
             d.lines.insert(last + 1, line);
         }
     }
-    speichern(m_fileName, d);
+    speichern(m_fileName, d, m_modus);
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value)
@@ -259,7 +266,7 @@ void TIniFile::EraseSection(const QString& section)
     if (kept.size() == d.lines.size())
         return;
     d.lines = kept;
-    speichern(m_fileName, d);
+    speichern(m_fileName, d, m_modus);
 }
 
 void TIniFile::DeleteKey(const QString& section, const QString& key)
@@ -277,5 +284,5 @@ void TIniFile::DeleteKey(const QString& section, const QString& key)
     if (kept.size() == d.lines.size())
         return;
     d.lines = kept;
-    speichern(m_fileName, d);
+    speichern(m_fileName, d, m_modus);
 }

@@ -14,7 +14,10 @@
 // single quotes removed. Names are compared without regard to case.
 class TIniFile {
 public:
-    explicit TIniFile(const QString& fileName);
+    // modus: the permission bits every write gives the file (0600 for a file that
+    // holds secrets); -1 keeps those of the existing file, a new one gets 0666 less
+    // the umask.
+    explicit TIniFile(const QString& fileName, int modus = -1);
 
     QString FileName() const { return m_fileName; }
 
@@ -37,4 +40,5 @@ public:
 
 private:
     QString m_fileName;
+    int m_modus = -1;
 };

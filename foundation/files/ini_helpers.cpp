@@ -108,7 +108,16 @@ bool IniSchalterLesen(const QString& aDatei, const QString& aSection, const QStr
     return ini->ReadBool(aSection, aKey, aVorgabe);
 }
 
-void IniTextSchreiben(const QString& aDatei, const QString& aSection, const QString& aKey, const QString& aWert)
+int IniZahlLesen(const QString& aDatei, const QString& aSection, const QString& aKey, int aVorgabe)
+{
+    const std::optional<TMemIniFile> ini = iniMitAbschnitt(aDatei, aSection);
+    if (!ini)
+        return aVorgabe;
+    return ini->ReadInteger(aSection, aKey, aVorgabe);
+}
+
+void IniTextSchreiben(const QString& aDatei, const QString& aSection, const QString& aKey, const QString& aWert,
+                      int aModus)
 {
     QString wert = aWert;
     if (!wert.isEmpty()) {
@@ -117,7 +126,7 @@ void IniTextSchreiben(const QString& aDatei, const QString& aSection, const QStr
         if (!wert.endsWith(QLatin1Char('"')))
             wert.append(QLatin1Char('"'));
     }
-    TIniFile(aDatei).WriteString(aSection, aKey, wert);
+    TIniFile(aDatei, aModus).WriteString(aSection, aKey, wert);
 }
 
 void IniZahlSchreiben(const QString& aDatei, const QString& aSection, const QString& aKey, int aWert)

@@ -27,11 +27,16 @@ QString IniTextLesen(const QString& aDatei, const QString& aSection, const QStri
 // An integer value, 0 false and any other number true; aVorgabe when the file,
 // the section or the key is missing or the value is no number.
 bool IniSchalterLesen(const QString& aDatei, const QString& aSection, const QString& aKey, bool aVorgabe);
+// An integer value (decimal, or hexadecimal after "$" or "0x"); aVorgabe when the
+// file, the section or the key is missing or the value is no number.
+int IniZahlLesen(const QString& aDatei, const QString& aSection, const QString& aKey, int aVorgabe);
 // Writes the value between double quotes (a quote already at the front or the
 // end is not doubled; an empty value stays empty), in the file's own encoding.
 // Raises Fehler when the file cannot be written or the key or value would break
-// the line structure of the file.
-void IniTextSchreiben(const QString& aDatei, const QString& aSection, const QString& aKey, const QString& aWert);
+// the line structure of the file. aModus as for TIniFile (0600 for a file that
+// holds secrets).
+void IniTextSchreiben(const QString& aDatei, const QString& aSection, const QString& aKey, const QString& aWert,
+                      int aModus = -1);
 // Writes the decimal integer; raises Fehler like IniTextSchreiben.
 void IniZahlSchreiben(const QString& aDatei, const QString& aSection, const QString& aKey, int aWert);
 

@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 QString WindowsBenutzer;
 bool PfadInstall = false;
 bool Testmodus = false;
@@ -120,6 +123,40 @@ void ordnerAnlegen(const QString& pfad)
 {
     if (!QFileInfo(pfad).isDir())
         QDir().mkdir(pfad);
+}
+
+// Group and other bits are taken from a file or folder of this user; anything else
+// is left alone.
+void nurFuerBenutzer(const QString& pfad, bool ordner)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) == 0)
+        return;
+    if (ordner ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode))
+        ::chmod(name.constData(), st.st_mode & 0700);
+}
+
+// The per-user folder holds the automatic backups and the settings that open them.
+// With PfadInstall it is the program folder, which other users share, and stays as
+// it is; the files holding secrets are private there, too.
+void lokalenOrdnerAnlegen()
+{
+    if (PfadLokal.isEmpty())
+        return;
+    if (PfadInstall) {
+        QDir().mkpath(PfadLokal);
+        return;
+    }
+    const QByteArray name = QFile::encodeName(PfadLokal);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        QDir().mkpath(QFileInfo(PfadLokal).absolutePath());
+        // Made with its final bits: the umask can only take more away.
+        ::mkdir(name.constData(), 0700);
+        return;
+    }
+    nurFuerBenutzer(PfadLokal, true);
 }
 
 void systemnamenSetzen()
@@ -251,6 +288,8 @@ void temporaerenTeilAnlegen()
     DateiMerkenLokal = l + QStringLiteral("MerkenLokal.ini");
     DateiMerkinfoLokal = l + QStringLiteral("Merkinfo.ini");
     DateiPfadeTv = l + QStringLiteral("PfadeTv.ini");
+    // Left readable by an earlier version, it would give the backups away.
+    nurFuerBenutzer(DateiMerkenLokal, false);
 }
 
 // The path of daten.txt: line 1 for everyone, replaced by an existing folder of
@@ -345,7 +384,7 @@ void ModulPfadeEinlesen(bool aAnlegen)
 
     PfadTemp = PfadLokalBasis + QStringLiteral("/Qv7Temp");
     PfadLokal = PfadLokalBasis;
-    QDir().mkpath(PfadLokal);
+    lokalenOrdnerAnlegen();
 
     if (!aAnlegen && !QFileInfo(PfadTemp).isDir())
         return;
@@ -415,6 +454,13 @@ void NetzEinstellungenLesen()
 {
     PfadInstall =
         TIniFile(DateiNetzIni).ReadBool(QStringLiteral("NetzEinstellungen"), QStringLiteral("PfadInstall"), false);
+}
+
+void LokalenOrdnerSchuetzen()
+{
+    lokalenOrdnerAnlegen();
+    if (!DateiMerkenLokal.isEmpty())
+        nurFuerBenutzer(DateiMerkenLokal, false);
 }
 
 QString LoginJahrgangLesen(int aArt, const QString& aDatei)

@@ -141,6 +141,11 @@ QString MandantenPfadSuchen();
 void LokalenBasispfadErmitteln(int aArt);
 void LokalenBasispfadAktualisieren();
 void LokalenBasispfadEinstellen(bool aFlag);
+// Keeps the per-user folder PfadLokal for its user alone: made with mode 0700, or
+// group and other bits taken from it when it is found wider (not with PfadInstall,
+// where it is the shared program folder), and the same for "MerkenLokal.ini"
+// (mode 0600). ModulPfadeEinlesen calls it; the automatic backups before each write.
+void LokalenOrdnerSchuetzen();
 // PfadInstall from Netz.ini.
 void NetzEinstellungenLesen();
 // The user recorded in Netz.ini [Login Jahrgaenge] for a year-group file (aArt > 1).

@@ -125,6 +125,9 @@ bool StilAnwenden(const QString& aName) {
     if (!qApp->style() || qApp->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(d->Palette);
+    // A style sheet stops fonts set on a window from reaching its controls, and the
+    // display scale sets the window's font.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
     qApp->setStyleSheet(d->StyleSheet);
     AktiverStilNameSetzen(aName);
     return true;

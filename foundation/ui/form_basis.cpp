@@ -14,6 +14,8 @@
 #include <QScreen>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 std::optional<std::pair<QRect, QRect>> g_testBildschirm;
@@ -108,19 +110,27 @@ void TFormBasisKern::PpiSetzen(int aPpi) {
 
 void TFormBasisKern::Skalieren(int alt, int neu) {
     QWidget* fenster = m_fenster;
+    const QList<QWidget*> kinder = fenster->findChildren<QWidget*>();
+    // Every own font is measured before any changes, the window's last: a font set
+    // on a container reaches the controls in it, which must not grow twice.
+    std::vector<std::pair<QWidget*, QFont>> schriften;
+    for (QWidget* w : kinder) {
+        if (EigenesFenster(w) == fenster && w->testAttribute(Qt::WA_SetFont) &&
+            (w->font().resolveMask() & QFont::SizeResolved)) {
+            QFont kf = w->font();
+            SchriftSkalieren(kf, alt, neu);
+            schriften.emplace_back(w, kf);
+        }
+    }
+    for (const auto& [w, kf] : schriften)
+        w->setFont(kf);
     QFont f = fenster->font();
     SchriftSkalieren(f, alt, neu);
     fenster->setFont(f);
 
-    const QList<QWidget*> kinder = fenster->findChildren<QWidget*>();
     for (QWidget* w : kinder) {
         if (EigenesFenster(w) != fenster)
             continue;
-        if (w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved)) {
-            QFont kf = w->font();
-            SchriftSkalieren(kf, alt, neu);
-            w->setFont(kf);
-        }
         if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         if (w->minimumWidth() > 0)

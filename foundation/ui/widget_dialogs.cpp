@@ -8,6 +8,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -150,5 +153,35 @@ bool WidgetDialogs::chooseColor(TColor& color)
     if (FensterAusfuehren(dialog) != QDialog::Accepted)
         return false;
     color = AusQColor(dialog.selectedColor());
+    return true;
+}
+
+bool WidgetDialogs::print(PrintRequest& request)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, request.pageCount > 0);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setMinMax(1, qMax(1, request.pageCount));
+    if (FensterAusfuehren(dialog) != QDialog::Accepted)
+        return false;
+    request.toPdfFile = printer.outputFormat() == QPrinter::PdfFormat;
+    request.fileName = request.toPdfFile ? printer.outputFileName() : QString();
+    request.printerName = printer.printerName();
+    request.copies = qMax(1, printer.copyCount());
+    const bool bereich = printer.printRange() == QPrinter::PageRange;
+    request.fromPage = bereich ? printer.fromPage() : 0;
+    request.toPage = bereich ? printer.toPage() : 0;
+    return true;
+}
+
+bool WidgetDialogs::pageSetup(QPageLayout& layout)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(layout);
+    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    if (FensterAusfuehren(dialog) != QDialog::Accepted)
+        return false;
+    layout = printer.pageLayout();
     return true;
 }

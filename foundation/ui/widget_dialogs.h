@@ -12,4 +12,6 @@ public:
     QString saveFile(const FileDialogRequest& request) override;
     QString chooseFolder(const QString& caption, const QString& folder) override;
     bool chooseColor(TColor& color) override;
+    bool print(PrintRequest& request) override;
+    bool pageSetup(QPageLayout& layout) override;
 };

@@ -133,6 +133,14 @@ bool AnmeldungPruefen(const QString& aName, const QString& aPasswort) {
                    QStringLiteral("Anmeldung fehlgeschlagen: falsches Passwort"), QStringLiteral("Passwort falsch!"));
         return false;
     }
+    if (benutzer->HatAltenPasswortHash()) {
+        // The unsalted hash of earlier versions is replaced now that the password is
+        // known; a users file that cannot be written keeps it and the sign-in stands.
+        try {
+            Benutzerverwaltung->PasswortHashErneuern(benutzer->FName, aPasswort);
+        } catch (const Fehler&) {
+        }
+    }
     Benutzersitzung.FUserName = benutzer->FName;
     SicherheitsprotokollSchreiben(kEreignisAnmeldungErfolgreich, false, benutzer->FName,
                                   QStringLiteral("Anmeldung erfolgreich"),

@@ -45,5 +45,6 @@ QString UserTokenLesen(const QString& aDatei);
 
 // Checks one sign-in attempt against the process-wide users, logs it (events
 // 100 to 102) and shows the error box of a failure. On success
-// Benutzersitzung.FUserName holds the user's stored name.
+// Benutzersitzung.FUserName holds the user's stored name, and a password hash of
+// the MD5 form of earlier versions is replaced by the salted form.
 bool AnmeldungPruefen(const QString& aName, const QString& aPasswort);

@@ -2,10 +2,10 @@
 
 #include "foundation/core/error.h"
 #include "foundation/text/german_format.h"
+#include "foundation/users/password_hash.h"
 #include "foundation/users/security_log.h"
 #include "foundation/files/standard_values.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -23,6 +23,21 @@ QString rollenSortiert(const QStringList& rollen) {
     std::stable_sort(sortiert.begin(), sortiert.end(),
                      [](const QString& a, const QString& b) { return GermanFormat::compareNames(a, b) < 0; });
     return sortiert.join(QStringLiteral(", "));
+}
+
+JsonValue dateiLesen(const QString& datei) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(datei));
+    return JsonValue::parse(f.readAll());
+}
+
+// Written whole and renamed: a half-written users file would lock everybody out.
+void dateiSchreiben(const QString& datei, const JsonValue& wurzel) {
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || f.write("\xEF\xBB\xBF", 3) != 3 || f.write(wurzel.toJson()) < 0 ||
+        !f.commit())
+        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei));
 }
 
 } // namespace
@@ -89,15 +104,15 @@ JsonValue TBenutzer::ToJSON() const {
 }
 
 QString TBenutzer::HashPasswort(const QString& aPasswort) {
-    QByteArray ascii;
-    ascii.reserve(aPasswort.size());
-    for (const QChar c : aPasswort)
-        ascii.append(c.unicode() < 128 ? char(c.unicode()) : '?');
-    return QString::fromLatin1(QCryptographicHash::hash(ascii, QCryptographicHash::Md5).toHex().toUpper());
+    return PasswortHashErzeugen(aPasswort);
 }
 
 bool TBenutzer::VerifyPassword(const QString& Passwort) const {
-    return HashPasswort(Passwort) == FPasswortHash;
+    return PasswortHashPruefen(FPasswortHash, Passwort);
+}
+
+bool TBenutzer::HatAltenPasswortHash() const {
+    return IstAlterPasswortHash(FPasswortHash);
 }
 
 void TBenutzer::AddRolle(const QString& Rolle) {
@@ -128,10 +143,7 @@ void TBenutzerVerwaltung::LadenAusJSON(bool& aNeuSchreiben) {
         Initialisieren();
         return;
     }
-    QFile datei(FDatei);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(FDatei));
-    const JsonValue wurzel = JsonValue::parse(datei.readAll());
+    const JsonValue wurzel = dateiLesen(FDatei);
     const JsonValue& liste = wurzel.value(u"Benutzer");
     if (!liste.isArray())
         throw Fehler(QStringLiteral("Die Benutzerdatei enthält keine \"Benutzer\"-Liste."));
@@ -152,11 +164,7 @@ void TBenutzerVerwaltung::SpeichernInJSON() {
         liste.append(benutzer->ToJSON());
     JsonValue wurzel = JsonValue::object();
     wurzel.insert(QStringLiteral("Benutzer"), liste);
-    // Written whole and renamed: a half-written users file would lock everybody out.
-    QSaveFile datei(FDatei);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write("\xEF\xBB\xBF", 3) != 3 || datei.write(wurzel.toJson()) < 0 ||
-        !datei.commit())
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(FDatei));
+    dateiSchreiben(FDatei, wurzel);
 
     QSet<QString> vorhanden;
     for (const auto& benutzer : FBenutzerListe) {
@@ -217,6 +225,41 @@ void TBenutzerVerwaltung::Initialisieren() {
     };
     anlegen("Admin", "Administrator", QStringLiteral("Administrator des Systems"));
     anlegen("Gast", "Gast", QStringLiteral("Gast mit eingeschränktem Zugriff"));
+}
+
+void TBenutzerVerwaltung::PasswortHashErneuern(const QString& Name, const QString& Passwort) {
+    TBenutzer* benutzer = BenutzerSuchen(Name);
+    if (!benutzer || !benutzer->HatAltenPasswortHash() || !benutzer->VerifyPassword(Passwort))
+        return;
+    const QString alt = benutzer->FPasswortHash;
+    const QString neu = TBenutzer::HashPasswort(Passwort);
+    const QString schluessel = BenutzernameFalten(benutzer->FName);
+    if (QFileInfo::exists(FDatei)) {
+        // The file as it is now: the launcher may have changed other users since the
+        // load, and everything but this one value stays as it is.
+        JsonValue wurzel = dateiLesen(FDatei);
+        const int liste = wurzel.indexOf(u"Benutzer");
+        if (liste < 0 || !wurzel.valueAt(liste).isArray())
+            return;
+        JsonValue& elemente = wurzel.valueAt(liste);
+        for (int i = 0; i < elemente.size(); ++i) {
+            JsonValue& element = elemente[i];
+            if (!element.isObject() || BenutzernameFalten(element.value(u"Name").toString()) != schluessel)
+                continue;
+            const int hash = element.indexOf(u"PasswortHash");
+            // Changed by someone else since the load: theirs stands.
+            if (hash < 0 || element.valueAt(hash).toString() != alt)
+                return;
+            element.valueAt(hash) = neu;
+            dateiSchreiben(FDatei, wurzel);
+            break;
+        }
+    }
+    benutzer->FPasswortHash = neu;
+    // The password itself did not change: the next save logs nothing for it.
+    const auto stand = FStand.find(schluessel);
+    if (stand != FStand.end() && stand->Hash == alt)
+        stand->Hash = neu;
 }
 
 void TBenutzerVerwaltung::BenutzerHinzufuegen(std::unique_ptr<TBenutzer> Benutzer) {

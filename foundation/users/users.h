@@ -22,10 +22,13 @@ public:
     // "Name", "Beschreibung", "PasswortHash", "Inaktiv", "Rollen", in this order.
     JsonValue ToJSON() const;
 
-    // MD5 of the password's characters in 7-bit ASCII (others count as "?"), as
-    // 32 upper-case hexadecimal digits.
+    // The salted hash of the password (foundation/users/password_hash.h).
     static QString HashPasswort(const QString& aPasswort);
+    // The password matches the stored hash, of the salted form or of the MD5 form
+    // of earlier versions.
     bool VerifyPassword(const QString& Passwort) const;
+    // The stored hash is of the MD5 form of earlier versions.
+    bool HatAltenPasswortHash() const;
 
     // Appends the role unless it is there already (exact comparison).
     void AddRolle(const QString& Rolle);
@@ -56,6 +59,12 @@ public:
     void SpeichernInJSON();
     // Adds "Admin" and "Gast" with the installation's default password.
     void Initialisieren();
+    // After a successful sign-in with a hash of the MD5 form: stores the salted hash
+    // of the password instead, in memory and in the users file, where only that
+    // user's "PasswortHash" changes and only while it still holds the old value.
+    // Nothing is logged: the password stays the same. Raises when the file cannot
+    // be read or written; memory then stays as it was.
+    void PasswortHashErneuern(const QString& Name, const QString& Passwort);
 
     // Takes ownership; a name that exists (without regard to case) raises.
     void BenutzerHinzufuegen(std::unique_ptr<TBenutzer> Benutzer);

@@ -7,8 +7,9 @@
 
 #include <QFileInfo>
 
-bool TClassJahrgangSe::AuswahlOpen(QString& aDatei, const QString& aPfad) {
-    const QString ordner = PfadtrennerEntfernen(aPfad.isEmpty() ? PfadJahrgaenge : aPfad);
+bool ModulDateiAuswahlOpen(QString& aDatei, const QString& aOrdner, const QString& aFilter, const QString& aEndung,
+                           bool aOrdnerLeeren) {
+    const QString ordner = PfadtrennerEntfernen(aOrdner);
 
     FileDialogRequest anfrage;
     anfrage.folder = ordner;
@@ -17,18 +18,25 @@ bool TClassJahrgangSe::AuswahlOpen(QString& aDatei, const QString& aPfad) {
     } else if (AktiverStilName() != QStringLiteral("Windows")) {
         // A styled dialog ignores the start folder; a wildcard path in the name
         // still opens it in the folder.
-        anfrage.folder.clear();
-        anfrage.fileName = ordner + QStringLiteral("/*") + QStringLiteral(".jx7");
+        if (aOrdnerLeeren)
+            anfrage.folder.clear();
+        anfrage.fileName = ordner + QStringLiteral("/*") + aEndung;
     } else {
-        anfrage.fileName = QStringLiteral("*.jx7");
+        anfrage.fileName = QStringLiteral("*") + aEndung;
     }
-    // Qt separates the patterns of one filter by blanks.
-    anfrage.filters = {QStringLiteral("Jahrgangsdatei Selvaro (*.jx7 *.se6)")};
-    anfrage.defaultSuffix = QStringLiteral("jx7");
+    anfrage.filters = {aFilter};
+    anfrage.defaultSuffix = aEndung.startsWith(QLatin1Char('.')) ? aEndung.mid(1) : aEndung;
 
     const QString gewaehlt = DialogFacility::instance().openFile(anfrage);
     if (gewaehlt.isEmpty())
         return false;
     aDatei = gewaehlt;
     return true;
+}
+
+bool TClassJahrgangSe::AuswahlOpen(QString& aDatei, const QString& aPfad, const QString& aFilter) {
+    // Qt separates the patterns of one filter by blanks.
+    return ModulDateiAuswahlOpen(aDatei, aPfad.isEmpty() ? PfadJahrgaenge : aPfad,
+                                 aFilter.isEmpty() ? QStringLiteral("Jahrgangsdatei Selvaro (*.jx7 *.se6)") : aFilter,
+                                 QStringLiteral(".jx7"), true);
 }

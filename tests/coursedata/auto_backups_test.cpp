@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 using namespace yeargroup;
 
 namespace {
@@ -30,6 +32,20 @@ protected:
         QString pw = QStringLiteral("bisher");
         return JahrgangWiederherstellen(kontext, aDatei, pw, true);
     }
+};
+
+int modus(const QString& aPfad) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(aPfad).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+class Umask {
+public:
+    explicit Umask(mode_t aMaske) : m_alt(::umask(aMaske)) {}
+    ~Umask() { ::umask(m_alt); }
+
+private:
+    mode_t m_alt;
 };
 
 // Answers every box and prompt, and tries a timed backup while it is shown, as the
@@ -192,5 +208,58 @@ TEST_F(AutoBackups, ExitOnTheSeventhOfMarchWritesRDayAndMonthFiles) {
         ScopedDialogs dialoge;
         ASSERT_TRUE(wiederherstellen(datei));
         EXPECT_EQ(stand(), gespeichert);
+    }
+}
+
+TEST_F(AutoBackups, BackupsAndTheSettingsThatOpenThemAreForTheUserAloneWhateverTheUmask) {
+    const Umask maske(022);
+    struct Fall {
+        const char* was;
+        bool vorherOffen; // an earlier version left folder, settings and a backup readable
+    };
+    for (const Fall& f : {Fall{"fresh per-user folder", false}, Fall{"found readable by others", true}}) {
+        SCOPED_TRACE(f.was);
+        TearDown();
+        SetUp();
+        fuellen(2);
+        const QString datei = sicherung(QStringLiteral("Z1.jx7"));
+        if (f.vorherOffen) {
+            IniTextSchreiben(DateiMerkenLokal, QStringLiteral("SePfade"), QStringLiteral("PfadSicherung"),
+                             folder->root());
+            QFile alt(datei);
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+            alt.close();
+            ASSERT_EQ(::chmod(QFile::encodeName(PfadLokal).constData(), 0755), 0);
+            ASSERT_EQ(modus(DateiMerkenLokal), 0644);
+            ASSERT_EQ(modus(datei), 0644);
+            // The next start tightens what it finds.
+            PfadeZuruecksetzen();
+            ModulPfadeEinlesen(true);
+            EXPECT_EQ(modus(DateiMerkenLokal), 0600);
+        }
+        EXPECT_EQ(modus(PfadLokal), 0700);
+
+        // The key store cannot protect a key: the fallback password is stored.
+        folder->writeSystemFile(QStringLiteral("Standardwerte.ini"),
+                                "[Standardwerte]\r\nDateipasswort=\"quelbron\"\r\n");
+        ASSERT_TRUE(AutosicherungSchreiben(kontext, datei));
+        ASSERT_EQ(ContainerArtErmitteln(datei), kPasswortContainer);
+        ASSERT_FALSE(gespeichertesPasswort().isEmpty());
+        EXPECT_EQ(modus(datei), 0600);
+        EXPECT_EQ(modus(DateiMerkenLokal), 0600);
+        EXPECT_EQ(modus(PfadLokal), 0700);
+        for (const QString& beimBeenden :
+             SicherungsdateienBeimBeenden(QStringLiteral("Kl10.jx7"), QDate(2024, 3, 9), 4)) {
+            ASSERT_TRUE(AutosicherungSchreiben(kontext, beimBeenden));
+            EXPECT_EQ(modus(beimBeenden), 0600) << beimBeenden.toStdString();
+        }
+
+        // With the key store back, the key goes into the same file and the backup is private too.
+        folder->writeSystemFile(QStringLiteral("Standardwerte.ini"), yeargroup::kStandardwerte);
+        const QString mitSchluessel = sicherung(QStringLiteral("Z2.jx7"));
+        ASSERT_TRUE(AutosicherungSchreiben(kontext, mitSchluessel));
+        ASSERT_EQ(ContainerArtErmitteln(mitSchluessel), kSchluesselContainer);
+        EXPECT_EQ(modus(mitSchluessel), 0600);
+        EXPECT_EQ(modus(DateiMerkenLokal), 0600);
     }
 }

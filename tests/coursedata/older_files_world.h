@@ -4,6 +4,7 @@
 // shipped structure list in its system folder, a writer of older archives and
 // stand-in table files laid out as that list says.
 
+#include "coursedata/older_migration.h"
 #include "coursedata/older_tables_check.h"
 #include "foundation/data/mem_table_json.h"
 #include "foundation/files/paths.h"
@@ -132,6 +133,19 @@ protected:
     }
     QString writeArchive(const QString& name, const QByteArray& bytes) const {
         return folder->writeFile(QStringLiteral("Archive/") + name, bytes);
+    }
+};
+
+// The same with the migration installed, for the whole way from archive to year group.
+class OlderMigrationWorld : public OlderFilesWorld {
+protected:
+    void SetUp() override {
+        OlderFilesWorld::SetUp();
+        AlteDateienUebernehmenInstallieren();
+    }
+    void TearDown() override {
+        AlteDateienUebernehmenHook = nullptr;
+        OlderFilesWorld::TearDown();
     }
 };
 

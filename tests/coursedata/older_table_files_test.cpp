@@ -139,7 +139,7 @@ TEST_F(OlderTableFiles, MissingTableIsFehler) {
 }
 
 // The whole way of an older year group: archive, restore, migration.
-class OlderTableFilesMigration : public older::OlderFilesWorld {
+class OlderTableFilesMigration : public older::OlderMigrationWorld {
 protected:
     QList<older::Member> mitglieder(const QByteArray& kurse) {
         const auto m = [](const char* name, const QByteArray& klar) { return older::Member{name, older::rlePack(klar)}; };
@@ -159,14 +159,6 @@ protected:
         const QString a = writeArchive(QStringLiteral("Kl10.se6"), older::buildArchive("Se6-Archiv", mitglieder(kurse)));
         ScopedDialogs dialogs;
         ASSERT_TRUE(AltsicherungWiederherstellen(QStringLiteral("Se6-Archiv"), false, a));
-    }
-    void SetUp() override {
-        OlderFilesWorld::SetUp();
-        AlteDateienUebernehmenInstallieren();
-    }
-    void TearDown() override {
-        AlteDateienUebernehmenHook = nullptr;
-        OlderFilesWorld::TearDown();
     }
 };
 

@@ -192,6 +192,31 @@ TEST_F(IniHelpersFile, SwitchesAndIntegers)
     }
 }
 
+TEST_F(IniHelpersFile, IntegersReadWithTheirDefault)
+{
+    // Keys are file names, as the year-group colours store them; the file is ANSI.
+    ini(bytesOf("[JahrgangFarben]\r\nJahrgang B\xE4r.jx7=8388608\r\nHex=$800000\r\nMinus=-2\r\n"
+                "Text=blau\r\nLeer=\r\n"));
+    struct Fall {
+        const char* section;
+        const char* key;
+        int erwartet;
+    };
+    for (const Fall& f :
+         {Fall{"JahrgangFarben", "Jahrgang B\u00e4r.jx7", 8388608}, Fall{"jahrgangfarben", "HEX", 0x800000},
+          Fall{"JahrgangFarben", "Minus", -2}, Fall{"JahrgangFarben", "Text", 7}, Fall{"JahrgangFarben", "Leer", 7},
+          Fall{"JahrgangFarben", "Fehlt", 7}, Fall{"Andere", "Hex", 7}}) {
+        EXPECT_EQ(IniZahlLesen(path(), QString::fromUtf8(f.section), QString::fromUtf8(f.key), 7), f.erwartet)
+            << f.key;
+    }
+    // No file, or a folder in its place.
+    EXPECT_EQ(IniZahlLesen(folder->root() + QStringLiteral("/fehlt.ini"), QStringLiteral("A"), QStringLiteral("k"), 3),
+              3);
+    EXPECT_EQ(IniZahlLesen(folder->makeFolder(QStringLiteral("ordner.ini")), QStringLiteral("A"), QStringLiteral("k"),
+                           4),
+              4);
+}
+
 TEST_F(IniHelpersFile, RefusesWhatWouldBreakTheLines)
 {
     const QByteArray content = bytesOf("[A]\r\nx=\"1\"\r\n");

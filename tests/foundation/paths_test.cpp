@@ -5,15 +5,24 @@
 #include "tests/support/scripted_dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
 bool istOrdner(const QString& pfad)
 {
     return QFileInfo(pfad).isDir();
+}
+
+int modus(const QString& pfad)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 // A fresh program folder and empty folder globals for every test.
@@ -96,6 +105,7 @@ TEST_F(Folders, PlainInstallationUsesTheProgramFolderAndTheLocalApplicationData)
     for (const QString& pfad :
          {PfadImages, PfadReportsSystemSe, PfadStrukturenSe, PfadTexte, PfadInfoQv, PfadVorbesetzenDatenWz})
         EXPECT_FALSE(istOrdner(pfad)) << pfad.toStdString();
+    EXPECT_EQ(modus(PfadLokal), 0700) << "the per-user folder is the user's alone";
 }
 
 TEST_F(Folders, ProgramFolderDropsDevelopmentBuildFolders)
@@ -324,15 +334,22 @@ TEST_F(Folders, AppDataJsonMovesThePerUserFolder)
 TEST_F(Folders, PfadInstallPutsThePerUserPartIntoTheProgramFolder)
 {
     folder->writeFile(QStringLiteral("Programm/Daten/Netz.ini"), "[NetzEinstellungen]\r\nPfadInstall=1\r\n");
+    const QString merken = folder->writeFile(QStringLiteral("Programm/MerkenLokal.ini"), "[AutosicherSe]\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(root() + QStringLiteral("/Programm")).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(merken).constData(), 0644), 0);
 
     ModulPfadeEinlesen(true);
 
     EXPECT_TRUE(PfadInstall);
     EXPECT_EQ(PfadLokal, root() + QStringLiteral("/Programm"));
     EXPECT_EQ(PfadTemp, programm() + QStringLiteral("Qv7Temp"));
-    EXPECT_EQ(DateiMerkenLokal, programm() + QStringLiteral("MerkenLokal.ini"));
+    EXPECT_EQ(DateiMerkenLokal, merken);
     EXPECT_EQ(PfadSicherungenSe, programm() + QStringLiteral("Sicherungen/Se"));
     EXPECT_TRUE(istOrdner(PfadTmp));
+    // The program folder is the other users' as well and keeps its mode; the file
+    // that holds the backups' key or password is this user's alone.
+    EXPECT_EQ(modus(PfadLokal), 0755);
+    EXPECT_EQ(modus(merken), 0600);
 }
 
 TEST_F(Folders, WithoutCreationAMissingTempFolderLeavesThePerUserNamesUnset)

@@ -1,6 +1,7 @@
 #include "foundation/core/error.h"
 #include "foundation/data/safe_xml.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,50 @@ TEST(SafeXml, RefusesTextAboveTheSizeCap) {
     gross.append(QByteArray(SafeXml::kMaxBytes, 'a'));
     gross.append("</pruefungsplanung>");
     EXPECT_THROW(SafeXml::Laden(gross), Fehler);
+}
+
+QByteArray verschachtelt(int aTiefe) {
+    QByteArray text = "<pruefungsplanung>";
+    for (int i = 1; i < aTiefe; ++i)
+        text.append("<e>");
+    for (int i = 1; i < aTiefe; ++i)
+        text.append("</e>");
+    return text + "</pruefungsplanung>";
+}
+
+TEST(SafeXml, RefusesNestingBeyondTheLimitBeforeBuildingTheDocument) {
+    QTemporaryDir dir;
+    struct Fall {
+        int tiefe;
+        bool angenommen;
+    };
+    for (const Fall fall : {Fall{300, true}, Fall{SafeXml::kMaxTiefe, true}, Fall{SafeXml::kMaxTiefe + 1, false},
+                            Fall{1001, false}, Fall{100000, false}}) {
+        SCOPED_TRACE(fall.tiefe);
+        const QString pfad = dir.filePath(QStringLiteral("tief%1.xml").arg(fall.tiefe));
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(verschachtelt(fall.tiefe));
+        f.close();
+        if (fall.angenommen) {
+            const QDomDocument dok = SafeXml::DateiLaden(pfad);
+            QDomElement e = dok.documentElement();
+            int tiefe = 0;
+            for (; !e.isNull(); e = e.firstChildElement())
+                ++tiefe;
+            EXPECT_EQ(tiefe, fall.tiefe);
+            continue;
+        }
+        try {
+            SafeXml::DateiLaden(pfad);
+            FAIL() << "refused";
+        } catch (const Fehler& fehler) {
+            EXPECT_EQ(fehler.text(),
+                      QStringLiteral("Die Datei \"%1\" ist zu tief verschachtelt (mehr als 500 Ebenen) und wird "
+                                     "nicht gelesen.")
+                          .arg(pfad));
+        }
+    }
 }
 
 TEST(SafeXml, FileLoaderReadsAFileAndNamesAMissingOne) {

@@ -6,6 +6,7 @@
 #include "tests/support/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,18 @@ TEST(DisplayStyle, ApplyingSetsPaletteAndActiveNameAndUnknownNamesAreReported) {
     EXPECT_EQ(AktiverStilName(), QStringLiteral("Tablet Dark"));
     ASSERT_TRUE(StilAnwenden(StandardStilName));
     EXPECT_FALSE(IstDunklerStil());
+}
+
+TEST(DisplayStyle, ControlsOfAStyledWindowFollowItsScaledFont) {
+    StilSicherung sicherung;
+    ASSERT_TRUE(StilAnwenden(QStringLiteral("Lavender Classico")));
+    QWidget fenster;
+    auto* label = new QLabel(QStringLiteral("Text"), new QWidget(&fenster));
+    label->ensurePolished();
+    QFont gross = fenster.font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.5);
+    fenster.setFont(gross);
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), gross.pointSizeF());
 }
 
 class DisplayStyleIni : public ProgramFolderTest {};

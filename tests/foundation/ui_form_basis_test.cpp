@@ -8,6 +8,7 @@
 #include "tests/foundation/ui_grid_fixture.h"
 #include "tests/support/program_folder.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -188,6 +189,43 @@ TEST_F(FormBasisTest, CreationSwapsFontsAndScalesTheWindowOnce) {
     f.PpiSetzen(100); // not a display scale
     EXPECT_EQ(f.CurrentPPI(), 144);
     EXPECT_EQ(f.grid->DefaultColWidth(), 120);
+}
+
+TEST_F(FormBasisTest, EveryControlsFontGrowsOnceUnderAStyle) {
+    StilAnwenden(QStringLiteral("Lavender Classico"));
+    AnzeigeDpiSetzen(144);
+    const double grund = QApplication::font().pointSizeF();
+    struct Fenster : TFormBasis<QDialog> {
+        Fenster() {
+            auto* layout = new QVBoxLayout(this);
+            schlicht = new QLabel(QStringLiteral("schlicht"), this);
+            fett = new QLabel(QStringLiteral("fett"), this);
+            QFont f = fett->font();
+            f.setBold(true);
+            fett->setFont(f);
+            kasten = new QWidget(this);
+            QFont k = kasten->font();
+            k.setPixelSize(10);
+            kasten->setFont(k);
+            innen = new QLabel(QStringLiteral("innen"), kasten);
+            QFont i = innen->font();
+            i.setItalic(true);
+            innen->setFont(i);
+            for (QWidget* w : {static_cast<QWidget*>(schlicht), static_cast<QWidget*>(fett), kasten})
+                layout->addWidget(w);
+            FormularEinrichten(300, 400);
+        }
+        QLabel* schlicht;
+        QLabel* fett;
+        QWidget* kasten;
+        QLabel* innen;
+    } f;
+    EXPECT_DOUBLE_EQ(f.schlicht->font().pointSizeF(), grund * 1.5);
+    EXPECT_DOUBLE_EQ(f.fett->font().pointSizeF(), grund * 1.5);
+    EXPECT_TRUE(f.fett->font().bold());
+    EXPECT_EQ(f.kasten->font().pixelSize(), 15);
+    EXPECT_EQ(f.innen->font().pixelSize(), 15);
+    EXPECT_TRUE(f.innen->font().italic());
 }
 
 TEST_F(FormBasisTest, LabelColoursFollowTheStyleAtTheNextCreation) {

@@ -212,3 +212,100 @@ TEST_F(UserSession, EachSignInAttemptIsLoggedAndAFailureShowsItsBox) {
         ++zeile;
     }
 }
+
+namespace {
+
+const QString kMd5Gerbal = QStringLiteral("6B84B324A5A17D0B75E78711D7316E82");
+
+// Two users with the MD5 hash of earlier versions, and members that only other
+// programs know. The suite's JSON writer escapes "/".
+QByteArray alteBenutzerdatei(const QString& adminHash) {
+    return "\xEF\xBB\xBF{\"Benutzer\":["
+           "{\"Name\":\"Admin\",\"Beschreibung\":\"Verwaltung\",\"PasswortHash\":\"" +
+           adminHash.toLatin1().replace("/", "\\/") +
+           "\",\"Inaktiv\":false,\"Rollen\":[\"Administrator\",\"Gast\"],\"Telefon\":\"0351\\/47 11\",\"Nr\":7},"
+           "{\"Name\":\"Gast\",\"Beschreibung\":\"\",\"PasswortHash\":\"" +
+           kMd5Gerbal.toLatin1() + "\",\"Rollen\":[\"Gast\"]}]}";
+}
+
+} // namespace
+
+TEST_F(UserSession, AnOldMd5HashSignsInAndIsThenStoredSaltedWithNothingElseChanged) {
+    const QString datei = dataFile(QStringLiteral("benutzer.json"));
+    folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"), alteBenutzerdatei(kMd5Gerbal));
+    loadGlobals();
+    const int anfang = logLines().size();
+    {
+        ScopedDialogs dialoge;
+        dialoge->answer(mrOk);
+        EXPECT_FALSE(AnmeldungPruefen(QStringLiteral("admin"), QStringLiteral("Gerbal")));
+    }
+    EXPECT_EQ(readFileBytes(datei), alteBenutzerdatei(kMd5Gerbal)) << "a failed sign-in changes nothing";
+
+    ScopedDialogs dialoge;
+    ASSERT_TRUE(AnmeldungPruefen(QStringLiteral("admin"), QStringLiteral("gerbal")));
+    const QString neu = Benutzerverwaltung->BenutzerSuchen(QStringLiteral("Admin"))->FPasswortHash;
+    EXPECT_TRUE(neu.startsWith(QStringLiteral("pbkdf2-sha256$64$"))) << neu.toStdString();
+    EXPECT_EQ(readFileBytes(datei), alteBenutzerdatei(neu));
+    ASSERT_EQ(logLines().size(), anfang + 2);
+    EXPECT_TRUE(logLines().last().contains(QStringLiteral("; Anmeldung erfolgreich; ")));
+
+    // The file as the launcher's screens load it.
+    TBenutzerVerwaltung launcher(datei);
+    bool neuSchreiben = true;
+    launcher.LadenAusJSON(neuSchreiben);
+    EXPECT_FALSE(neuSchreiben);
+    const TBenutzer* admin = launcher.BenutzerSuchen(QStringLiteral("Admin"));
+    ASSERT_NE(admin, nullptr);
+    EXPECT_EQ(admin->FBeschreibung, QStringLiteral("Verwaltung"));
+    EXPECT_EQ(admin->FRollen, QStringList({"Administrator", "Gast"}));
+    EXPECT_TRUE(admin->VerifyPassword(QStringLiteral("gerbal")));
+    EXPECT_FALSE(admin->VerifyPassword(QStringLiteral("Gerbal")));
+    EXPECT_EQ(launcher.BenutzerSuchen(QStringLiteral("Gast"))->FPasswortHash, kMd5Gerbal);
+
+    // The new form signs in and stays as it is; a later save logs no password change.
+    Benutzersitzung = TUserSession();
+    ASSERT_TRUE(AnmeldungPruefen(QStringLiteral("Admin"), QStringLiteral("gerbal")));
+    EXPECT_EQ(readFileBytes(datei), alteBenutzerdatei(neu));
+    const int vorSpeichern = logLines().size();
+    Benutzerverwaltung->SpeichernInJSON();
+    EXPECT_EQ(logLines().size(), vorSpeichern);
+}
+
+TEST_F(UserSession, TheOldHashStaysWhereTheFileChangedOrCannotBeWritten) {
+    const QString datei = dataFile(QStringLiteral("benutzer.json"));
+    folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"), alteBenutzerdatei(kMd5Gerbal));
+    loadGlobals();
+
+    // Another program set a new password since this one loaded the file.
+    const QByteArray anders = alteBenutzerdatei(TBenutzer::HashPasswort(QStringLiteral("anders")));
+    folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"), anders);
+    ScopedDialogs dialoge;
+    EXPECT_TRUE(AnmeldungPruefen(QStringLiteral("Admin"), QStringLiteral("gerbal")));
+    EXPECT_EQ(readFileBytes(datei), anders);
+
+    // A file damaged since the load: the sign-in stands, the hash stays in memory.
+    folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"), "{\"Benutzer\":[");
+    Benutzersitzung = TUserSession();
+    EXPECT_TRUE(AnmeldungPruefen(QStringLiteral("Gast"), QStringLiteral("gerbal")));
+    EXPECT_EQ(Benutzerverwaltung->BenutzerSuchen(QStringLiteral("Gast"))->FPasswortHash, kMd5Gerbal);
+    EXPECT_TRUE(dialoge->shown().isEmpty());
+}
+
+TEST_F(UserSession, ADamagedHashFieldRefusesTheSignInAsAWrongPassword) {
+    for (const char* hash : {"pbkdf2-sha256$64$$", "pbkdf2-sha256$x$AAECAwQFBgcICQoLDA0ODw==$AAAA", "6B84B324"}) {
+        SCOPED_TRACE(hash);
+        TearDown();
+        SetUp();
+        folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"), alteBenutzerdatei(QString::fromLatin1(hash)));
+        loadGlobals();
+        ScopedDialogs dialoge;
+        dialoge->answer(mrOk);
+        EXPECT_FALSE(AnmeldungPruefen(QStringLiteral("Admin"), QStringLiteral("gerbal")));
+        ASSERT_EQ(dialoge->shown().size(), 1);
+        EXPECT_EQ(dialoge->shown().at(0).text, QStringLiteral("Passwort falsch!"));
+        EXPECT_TRUE(logLines().last().contains(QStringLiteral("; Anmeldung fehlgeschlagen: falsches Passwort; ")));
+        EXPECT_EQ(readFileBytes(dataFile(QStringLiteral("benutzer.json"))),
+                  alteBenutzerdatei(QString::fromLatin1(hash)));
+    }
+}

@@ -1,10 +1,12 @@
 #pragma once
 
 // A program folder with the users' world: "Standardwerte.ini" with the default
-// user password, PfadDaten on the folder's "Daten", and the sign-in session, the
+// user password, PfadDaten on the folder's "Daten", a low count of the password
+// hash (each test keeps its time), and the sign-in session, the
 // users, roles and project-status globals freed after each test.
 
 #include "foundation/files/paths.h"
+#include "foundation/users/password_hash.h"
 #include "foundation/users/project_status.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/security_log.h"
@@ -40,6 +42,8 @@ protected:
         PfadDaten = folder->dataFolder();
         Benutzersitzung = TUserSession();
         SicherheitsprotokollGrenzeSetzen(0);
+        m_iterationen = PasswortHashIterationen();
+        PasswortHashIterationenSetzen(64);
     }
 
     void TearDown() override {
@@ -51,6 +55,7 @@ protected:
         Rollenverwaltung = nullptr;
         Benutzersitzung = TUserSession();
         SicherheitsprotokollGrenzeSetzen(0);
+        PasswortHashIterationenSetzen(m_iterationen);
         PfadDaten = m_pfadDaten;
         ProgramFolderTest::TearDown();
     }
@@ -86,6 +91,7 @@ protected:
 
 private:
     QString m_pfadDaten;
+    quint32 m_iterationen = 0;
 };
 
 // Runs this test program again as `count` child processes, each selecting one

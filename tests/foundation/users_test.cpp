@@ -3,6 +3,7 @@
 #include "foundation/core/error.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -43,9 +44,10 @@ TEST_F(Users, WithoutAFileTheTwoDefaultUsersStandInMemoryOnly) {
     EXPECT_EQ(alle[1]->FName, QStringLiteral("Gast"));
     EXPECT_EQ(alle[1]->FBeschreibung, QStringLiteral("Gast mit eingeschränktem Zugriff"));
     EXPECT_EQ(alle[1]->FRollen, QStringList{QStringLiteral("Gast")});
+    EXPECT_NE(alle[0]->FPasswortHash, alle[1]->FPasswortHash) << "each with a salt of its own";
     for (const TBenutzer* b : alle) {
         EXPECT_FALSE(b->FInaktiv);
-        EXPECT_EQ(b->FPasswortHash, QLatin1String(kGerbal));
+        EXPECT_TRUE(b->FPasswortHash.startsWith(QStringLiteral("pbkdf2-sha256$"))) << b->FPasswortHash.toStdString();
         EXPECT_TRUE(b->VerifyPassword(QStringLiteral("gerbal")));
         EXPECT_FALSE(b->VerifyPassword(QStringLiteral("Gerbal")));
     }
@@ -99,9 +101,11 @@ TEST_F(Users, PlainPasswordsAreHashedAndTheSavedFileHoldsOnlyHashesInMemberOrder
     EXPECT_TRUE(lutz->FInaktiv);
 
     benutzer.SpeichernInJSON();
+    EXPECT_TRUE(meier->FPasswortHash.startsWith(QStringLiteral("pbkdf2-sha256$"))) << "a plain password is salted";
     EXPECT_EQ(readFileBytes(usersFile()),
               "\xEF\xBB\xBF{\"Benutzer\":["
-              "{\"Name\":\"Meier\",\"Beschreibung\":\"Lehrerin\",\"PasswortHash\":\"E8636EA013E682FAF61F56CE1CB1AB5C\","
+              "{\"Name\":\"Meier\",\"Beschreibung\":\"Lehrerin\",\"PasswortHash\":\"" +
+                  meier->FPasswortHash.toLatin1().replace("/", "\\/") + "\","
               "\"Inaktiv\":false,\"Rollen\":[\"Gast\",\"Oberstufe\"]},"
               "{\"Name\":\"Lutz\",\"Beschreibung\":\"\",\"PasswortHash\":\"" +
                   QByteArray(kGerbal) + "\",\"Inaktiv\":true,\"Rollen\":[]}]}");
@@ -109,7 +113,7 @@ TEST_F(Users, PlainPasswordsAreHashedAndTheSavedFileHoldsOnlyHashesInMemberOrder
     EXPECT_TRUE(logLines().isEmpty());
 }
 
-TEST_F(Users, PasswordHashCountsEveryCharacterOutsideAsciiAsQuestionMark) {
+TEST_F(Users, TheOldMd5FormCountsEveryCharacterOutsideAsciiAsQuestionMark) {
     const struct {
         const char* passwort;
         const char* hash;
@@ -120,8 +124,59 @@ TEST_F(Users, PasswordHashCountsEveryCharacterOutsideAsciiAsQuestionMark) {
         {"Passw?rt", "F127DA5139AEF03A80EE2AAD7C6F7DD3"},
         {"Passw\u20ACrt", "F127DA5139AEF03A80EE2AAD7C6F7DD3"},
     };
-    for (const auto& fall : faelle)
-        EXPECT_EQ(TBenutzer::HashPasswort(QString::fromUtf8(fall.passwort)), QLatin1String(fall.hash)) << fall.passwort;
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(AlterPasswortHash(QString::fromUtf8(fall.passwort)), QLatin1String(fall.hash)) << fall.passwort;
+        EXPECT_TRUE(PasswortHashPruefen(QLatin1String(fall.hash), QString::fromUtf8(fall.passwort))) << fall.passwort;
+    }
+}
+
+TEST_F(Users, NewHashesAreSaltedPbkdf2OverTheWholePassword) {
+    const QString mueller = QStringLiteral("Müller1");
+    const QString fragezeichen = QStringLiteral("M?ller1");
+    const QString hash = TBenutzer::HashPasswort(mueller);
+    const QRegularExpression form(QStringLiteral("^pbkdf2-sha256\\$64\\$[A-Za-z0-9+/]{22}==\\$[A-Za-z0-9+/]{43}=$"));
+    EXPECT_TRUE(form.match(hash).hasMatch()) << hash.toStdString();
+    EXPECT_NE(TBenutzer::HashPasswort(mueller), hash) << "a fresh salt each time";
+    EXPECT_TRUE(PasswortHashPruefen(hash, mueller));
+    EXPECT_FALSE(PasswortHashPruefen(hash, fragezeichen));
+    EXPECT_FALSE(PasswortHashPruefen(TBenutzer::HashPasswort(fragezeichen), mueller));
+    EXPECT_FALSE(PasswortHashPruefen(hash, QStringLiteral("Muller1")));
+
+    // Values written by another implementation of the same form, and the MD5 value
+    // of earlier versions, which could not tell the two apart.
+    const QString vonAussen = QStringLiteral("pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$"
+                                             "g76uF+Y/QxQPvbYKjH8MUdUvyhxKOhDj73N7QlvcNVw=");
+    EXPECT_TRUE(PasswortHashPruefen(vonAussen, mueller));
+    EXPECT_FALSE(PasswortHashPruefen(vonAussen, fragezeichen));
+    EXPECT_TRUE(PasswortHashPruefen(QStringLiteral("pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$"
+                                                   "5hCJa8i7NCsdr7cGfZc7uol4mGJNJ/w+5AmALvVfM1c="),
+                                    fragezeichen));
+    const QString md5 = QStringLiteral("F98CAC932D6F9E79D8E67DD6FED84B7F");
+    EXPECT_EQ(AlterPasswortHash(mueller), md5);
+    EXPECT_TRUE(PasswortHashPruefen(md5, mueller));
+    EXPECT_TRUE(PasswortHashPruefen(md5, fragezeichen));
+}
+
+TEST_F(Users, ADamagedHashMatchesNoPassword) {
+    const QString salt = QStringLiteral("AAECAwQFBgcICQoLDA0ODw==");
+    const QString gut = QStringLiteral("g76uF+Y/QxQPvbYKjH8MUdUvyhxKOhDj73N7QlvcNVw=");
+    const QString faelle[] = {
+        QString(),
+        QStringLiteral("pbkdf2-sha256$1000$") + salt,
+        QStringLiteral("pbkdf2-sha256$1000$") + salt + QLatin1Char('$') + gut + QStringLiteral("$x"),
+        QStringLiteral("pbkdf2-sha1$1000$") + salt + QLatin1Char('$') + gut,
+        QStringLiteral("pbkdf2-sha256$0$") + salt + QLatin1Char('$') + gut,
+        QStringLiteral("pbkdf2-sha256$-1000$") + salt + QLatin1Char('$') + gut,
+        QStringLiteral("pbkdf2-sha256$4294967295$") + salt + QLatin1Char('$') + gut,
+        QStringLiteral("pbkdf2-sha256$zehn$") + salt + QLatin1Char('$') + gut,
+        QStringLiteral("pbkdf2-sha256$1000$$") + gut,
+        QStringLiteral("pbkdf2-sha256$1000$AAEC%wQF$") + gut,
+        QStringLiteral("pbkdf2-sha256$1000$") + salt + QStringLiteral("$g76uF+Y/QxQPvbYK"),
+        QStringLiteral("f98cac932d6f9e79d8e67dd6fed84b7f"),
+        QStringLiteral("F98CAC932D6F9E79D8E67DD6FED84B7"),
+    };
+    for (const QString& hash : faelle)
+        EXPECT_FALSE(PasswortHashPruefen(hash, QStringLiteral("Müller1"))) << hash.toStdString();
 }
 
 TEST_F(Users, SaveLogsEachKindOfChangeAndNothingForAReorderedRoleList) {

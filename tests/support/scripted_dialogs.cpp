@@ -6,7 +6,31 @@ ScriptedDialogs::~ScriptedDialogs() = default;
 
 void ScriptedDialogs::answer(int result, const QString& text)
 {
-    m_answers.append(Answer{result, text, clNone});
+    Answer a;
+    a.result = result;
+    a.text = text;
+    m_answers.append(a);
+}
+
+void ScriptedDialogs::answerColor(TColor color)
+{
+    Answer a;
+    a.color = color;
+    m_answers.append(a);
+}
+
+void ScriptedDialogs::answerPrint(const PrintRequest& choice)
+{
+    Answer a;
+    a.print = choice;
+    m_answers.append(a);
+}
+
+void ScriptedDialogs::answerPageSetup(const QPageLayout& layout)
+{
+    Answer a;
+    a.layout = layout;
+    m_answers.append(a);
 }
 
 QStringList ScriptedDialogs::shownTexts() const
@@ -22,7 +46,9 @@ ScriptedDialogs::Answer ScriptedDialogs::next(const Shown& shown)
     m_shown.append(shown);
     if (m_answers.isEmpty()) {
         ADD_FAILURE() << "unscripted " << shown.what.toStdString() << ": " << shown.text.toStdString();
-        return Answer{mrCancel, {}, clNone};
+        Answer cancelled;
+        cancelled.result = mrCancel;
+        return cancelled;
     }
     return m_answers.takeFirst();
 }
@@ -52,12 +78,14 @@ bool ScriptedDialogs::password(const QString& caption, const QString& prompt, QS
 
 QString ScriptedDialogs::openFile(const FileDialogRequest& request)
 {
+    m_fileRequests.append(request);
     const Answer a = next(Shown{QStringLiteral("open"), MessageKind::Information, request.caption, request.folder, 0});
     return a.result == mrOk ? a.text : QString();
 }
 
 QString ScriptedDialogs::saveFile(const FileDialogRequest& request)
 {
+    m_fileRequests.append(request);
     const Answer a = next(Shown{QStringLiteral("save"), MessageKind::Information, request.caption, request.folder, 0});
     return a.result == mrOk ? a.text : QString();
 }
@@ -74,6 +102,27 @@ bool ScriptedDialogs::chooseColor(TColor& color)
     if (a.result != mrOk)
         return false;
     color = a.color;
+    return true;
+}
+
+bool ScriptedDialogs::print(PrintRequest& request)
+{
+    m_lastPrint = request;
+    const Answer a = next(Shown{QStringLiteral("print"), MessageKind::Information, {}, {}, 0});
+    if (a.result != mrOk)
+        return false;
+    const int pages = request.pageCount;
+    request = a.print;
+    request.pageCount = pages;
+    return true;
+}
+
+bool ScriptedDialogs::pageSetup(QPageLayout& layout)
+{
+    const Answer a = next(Shown{QStringLiteral("pagesetup"), MessageKind::Information, {}, {}, 0});
+    if (a.result != mrOk)
+        return false;
+    layout = a.layout;
     return true;
 }
 

@@ -13,9 +13,11 @@ public:
         int result = mrOk;  // button pressed; for input boxes mrOk or mrCancel
         QString text;       // text typed, file or folder chosen
         TColor color = clNone;
+        PrintRequest print;  // the print dialog's choice
+        QPageLayout layout;  // the page set-up's choice
     };
     struct Shown {
-        QString what;  // "message", "input", "password", "open", "save", "folder", "color"
+        QString what;  // "message", "input", "password", "open", "save", "folder", "color", "print", "pagesetup"
         MessageKind kind = MessageKind::Information;
         QString caption;
         QString text;  // message text or prompt
@@ -28,9 +30,13 @@ public:
     void answer(int result, const QString& text = {});
     void answerText(const QString& text) { answer(mrOk, text); }
     void answerCancel() { answer(mrCancel); }
-    void answerColor(TColor color) { m_answers.append(Answer{mrOk, {}, color}); }
+    void answerColor(TColor color);
+    void answerPrint(const PrintRequest& choice);
+    void answerPageSetup(const QPageLayout& layout);
 
     const QList<Shown>& shown() const { return m_shown; }
+    // The requests of the open and save dialogs, in order.
+    const QList<FileDialogRequest>& fileRequests() const { return m_fileRequests; }
     QStringList shownTexts() const;
     int pending() const { return int(m_answers.size()); }
 
@@ -41,12 +47,19 @@ public:
     QString saveFile(const FileDialogRequest& request) override;
     QString chooseFolder(const QString& caption, const QString& folder) override;
     bool chooseColor(TColor& color) override;
+    // The request's page count is kept; the rest comes from the answer.
+    bool print(PrintRequest& request) override;
+    bool pageSetup(QPageLayout& layout) override;
+    // The last print request seen (what the caller offered).
+    const PrintRequest& lastPrintRequest() const { return m_lastPrint; }
 
 private:
     Answer next(const Shown& shown);
 
     QList<Answer> m_answers;
     QList<Shown> m_shown;
+    QList<FileDialogRequest> m_fileRequests;
+    PrintRequest m_lastPrint;
 };
 
 // Installs a scripted responder for one scope and restores the one before.

@@ -1,0 +1,249 @@
+#include "courseapp/core/year_group_commands.h"
+
+#include "courseapp/core/module_settings.h"
+#include "courseapp/core/year_group_globals.h"
+#include "coursedata/file_objects.h"
+#include "coursedata/older_archives.h"
+#include "coursedata/year_group_file.h"
+#include "coursedata/year_group_open_save.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/core/environment.h"
+#include "foundation/files/ini_helpers.h"
+#include "foundation/files/paths.h"
+#include "foundation/users/project_status.h"
+#include "foundation/users/roles.h"
+#include "foundation/users/user_session.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+TJahrgangAnzeige* JahrgangAnzeige = nullptr;
+
+namespace {
+
+const QString kJx7 = QStringLiteral(".jx7");
+
+void Aktualisieren() {
+    if (JahrgangAnzeige)
+        JahrgangAnzeige->AnzeigeAktualisieren();
+}
+
+void NotizenZeigen() {
+    if (JahrgangAnzeige)
+        JahrgangAnzeige->NotizenAnzeigen();
+}
+
+void MerkenSchreiben() {
+    if (JahrgangAnzeige)
+        JahrgangAnzeige->MerkenAnzeigeSchreiben();
+}
+
+QString Dateiname(const QString& aDatei) {
+    return QFileInfo(aDatei).fileName();
+}
+
+// The path with its extension replaced by ".jx7".
+QString MitJx7(const QString& aDatei) {
+    const QFileInfo info(aDatei);
+    const QString ordner = aDatei.contains(QLatin1Char('/')) ? info.path() + QLatin1Char('/') : QString();
+    return ordner + info.completeBaseName() + kJx7;
+}
+
+bool GleichOhneGross(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString Jahrgangsordner() {
+    return PfadJahrgaenge + QLatin1Char('/');
+}
+
+QString Dokumentenordner() {
+    return Environment::instance().specialFolder(SpecialFolder::Documents) + QLatin1Char('/');
+}
+
+QString SicherungsordnerLesen() {
+    return IniTextLesen(DateiMerkenLokal, QStringLiteral("SePfade"), QStringLiteral("PfadSicherung"),
+                        Dokumentenordner());
+}
+
+QString OrdnerMitTrenner(const QString& aDatei) {
+    return QFileInfo(aDatei).absolutePath() + QLatin1Char('/');
+}
+
+} // namespace
+
+bool IstNurLesen(bool aMeldung) {
+    if (JahrgangRecht != 1)
+        return false;
+    if (aMeldung)
+        MessageDlg(QStringLiteral("Der Jahrgang ist nur zum Lesen geöffnet.\r\nÄnderungen können nicht gespeichert "
+                                  "werden."),
+                   MessageKind::Warning, mbOK);
+    return true;
+}
+
+void NotizenLeeren() {
+    JahrgangNotizen.clear();
+    NotizenZeigen();
+}
+
+void JahrgangLeeren() {
+    FaecherDatei->Initialisieren();
+    LehrerDatei->Initialisieren();
+    KlassenDatei->Initialisieren();
+    KurseDatei->Initialisieren();
+    SchuelerDatei->Initialisieren();
+    SchienenDatei->Initialisieren();
+    for (TBasisDatei* datei : std::initializer_list<TBasisDatei*>{PpFpaDatei, PpAufsichtenDatei, PruefungenDatei}) {
+        datei->Tabelle().Leeren();
+        datei->TableIntoArray();
+    }
+    JahrgangIni->Clear();
+    AuswahlIni->Clear();
+    EchtdatenDatei.clear();
+}
+
+bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen) {
+    const QByteArray kennung = QByteArrayLiteral("Se6-Archiv");
+    QFile datei(aDatei);
+    const QByteArray anfang = datei.open(QIODevice::ReadOnly) ? datei.read(kennung.size()) : QByteArray();
+    datei.close();
+    if (anfang == kennung) {
+        // An older archive that cannot be unpacked has said why; nothing was taken over.
+        if (!AltsicherungWiederherstellen(QString::fromLatin1(kennung), false, aDatei))
+            return false;
+        const QString hinweis = AlteDateienUebernehmen(JahrgangKontext());
+        if (!hinweis.isEmpty())
+            MessageDlg(hinweis, MessageKind::Information, mbOK);
+        NotizenLeeren();
+        if (!aWiederherstellen)
+            JahrgangPasswort = JahrgangStandardPasswort();
+        EchtdatenDatei.clear();
+        return true;
+    }
+    QString passwort = JahrgangPasswort;
+    if (!JahrgangWiederherstellen(JahrgangKontext(), aDatei, passwort, aWiederherstellen))
+        return false;
+    if (!aWiederherstellen)
+        JahrgangPasswort = passwort;
+    return true;
+}
+
+bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherstellen) {
+    if (aBestaetigen && MessageDlg(QStringLiteral("Vorhandene Daten werden überschrieben.\n\rWollen Sie das wirklich?"),
+                                   MessageKind::Warning, mbOKCancel) != mrOk)
+        return false;
+    QString datei = aDatei;
+    if (datei == QStringLiteral("e")) {
+        datei = Jahrgangsordner() + QStringLiteral("Entwicklung") + kJx7;
+        if (!QFileInfo(datei).isFile())
+            datei = Jahrgangsordner() + QStringLiteral("Entwicklung.se6");
+    }
+    if (datei.isEmpty()) {
+        datei = Jahrgangsordner() + QStringLiteral("NeuerJahrgang") + kJx7;
+        JahrgangPasswort = JahrgangStandardPasswort();
+        JahrgangLeeren();
+        NotizenLeeren();
+    } else {
+        if (!QFileInfo(datei).isFile() || !JahrgangDateiLaden(datei, aWiederherstellen))
+            return false;
+        datei = MitJx7(datei);
+    }
+    ProjektWechseln(AktJahrgangDatei, datei);
+    AktJahrgangDatei = datei;
+    EinstellungenLesen();
+    NotizenZeigen();
+    JahrgangGeaendert = true;
+    Aktualisieren();
+    return true;
+}
+
+void ProjektWechseln(const QString& aAlt, const QString& aNeu) {
+    if (!ProjektStatus)
+        return;
+    const QString benutzer = Benutzersitzung.FUserName;
+    Benutzersitzung.FUserRight = ModulRecht(benutzer, kModulSelvaro);
+    if (QFileInfo(aNeu).isFile()) {
+        QString meldung;
+        const int status = ProjektStatus->SwitchProject(QStringLiteral("Se"), aAlt, aNeu, benutzer,
+                                                        ModulRechtText(benutzer, kModulSelvaro), meldung);
+        if (status != 3 && !meldung.isEmpty() && !meldung.contains(QStringLiteral("erfolgreich")))
+            ShowMessage(meldung);
+    } else {
+        ProjektStatus->CloseProject(QStringLiteral("Se"), Dateiname(aAlt), benutzer);
+    }
+    JahrgangRecht = Benutzersitzung.FUserRight;
+}
+
+void JahrgangSpeichern(bool aUnter) {
+    if (IstNurLesen(true) || !JahrgangPasswortAbfragen(JahrgangKontext(), false))
+        return;
+    const QString aktuell = AktJahrgangDatei;
+    QString ziel = Jahrgangsordner() + Dateiname(MitJx7(aktuell));
+    const bool anonymisiert = !EchtdatenDatei.isEmpty() && GleichOhneGross(EchtdatenDatei, aktuell);
+    const bool dialog = aUnter || anonymisiert || aktuell.isEmpty() ||
+                        GleichOhneGross(Dateiname(aktuell), QStringLiteral("NeuerJahrgang") + kJx7) ||
+                        !GleichOhneGross(QFileInfo(aktuell).absolutePath(), QFileInfo(PfadJahrgaenge).absoluteFilePath());
+    if (dialog) {
+        FileDialogRequest anfrage;
+        anfrage.caption = QStringLiteral("Jahrgangsdatei speichern");
+        anfrage.defaultSuffix = QStringLiteral("jx7");
+        anfrage.filters = {QStringLiteral("Jahrgangsdatei (*.jx7)")};
+        anfrage.folder = PfadJahrgaenge;
+        anfrage.fileName = anonymisiert ? Jahrgangsordner() + QFileInfo(aktuell).completeBaseName() +
+                                              QStringLiteral("_Demo") + kJx7
+                                        : ziel;
+        ziel = DialogFacility::instance().saveFile(anfrage);
+        if (ziel.isEmpty())
+            return;
+    }
+    bool anders = !GleichOhneGross(Dateiname(ziel), Dateiname(aktuell));
+    bool gewechselt = false;
+    if (anders && QFileInfo(ziel).isFile()) {
+        ProjektWechseln(aktuell, ziel);
+        if (JahrgangRecht == 1) {
+            MessageDlg(QStringLiteral("Jahrgangsdatei \r\n") + ziel + QStringLiteral("\r\n") +
+                           QStringLiteral("wird gegenwärtig von einem anderen Benutzer bearbeitet.") +
+                           QStringLiteral("\r\n") + QStringLiteral("Es wurde nicht gespeichert."),
+                       MessageKind::Error, mbOK);
+            ProjektWechseln(ziel, aktuell);
+            return;
+        }
+        gewechselt = true;
+        anders = false;
+    }
+    MerkenSchreiben();
+    if (JahrgangsdateiSchreiben(JahrgangKontext(), ziel, JahrgangPasswort)) {
+        JahrgangGeaendert = false;
+        if (anders)
+            ProjektWechseln(aktuell, ziel);
+        AktJahrgangDatei = ziel;
+        Aktualisieren();
+    } else if (gewechselt) {
+        ProjektWechseln(ziel, aktuell);
+    }
+}
+
+void SicherungskopieSpeichern(bool aNeuesPasswort) {
+    QString passwort = aNeuesPasswort ? QString() : JahrgangPasswort;
+    if (passwort.isEmpty()) {
+        if (!PasswortAendernHook || !PasswortAendernHook(QString(), passwort, true, 8, 20, 1) || passwort.isEmpty())
+            return;
+    }
+    const QString ordner = SicherungsordnerLesen();
+    FileDialogRequest anfrage;
+    anfrage.caption = QStringLiteral("Sicherungskopie speichern");
+    anfrage.defaultSuffix = QStringLiteral("jx7");
+    anfrage.filters = {QStringLiteral("Jahrgangsdatei (*.jx7)")};
+    anfrage.folder = ordner;
+    anfrage.fileName = ordner + Dateiname(MitJx7(AktJahrgangDatei));
+    const QString datei = DialogFacility::instance().saveFile(anfrage);
+    if (datei.isEmpty())
+        return;
+    MerkenSchreiben();
+    if (!JahrgangsdateiSchreiben(JahrgangKontext(), datei, passwort))
+        return;
+    JahrgangEinstellungen.AktSicher = 0;
+    IniTextSchreiben(DateiMerkenLokal, QStringLiteral("SePfade"), QStringLiteral("PfadSicherung"),
+                     OrdnerMitTrenner(datei));
+}

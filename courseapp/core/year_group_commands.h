@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+// The main window's commands that open, create and save the year group, and the
+// bookkeeping around them: AktJahrgangDatei, JahrgangPasswort, JahrgangGeaendert,
+// the registration in the shared access file and JahrgangRecht.
+
+// What the commands refresh on the main window; the window registers itself while
+// it exists. Without one nothing is refreshed.
+class TJahrgangAnzeige {
+public:
+    virtual ~TJahrgangAnzeige() = default;
+    // Title, status bar, counts and the year group's colour.
+    virtual void AnzeigeAktualisieren() = 0;
+    // JahrgangNotizen into the notes, which are read-only for a read-only year group.
+    virtual void NotizenAnzeigen() = 0;
+    // The two view switches into JahrgangIni [MerkenAnzeige].
+    virtual void MerkenAnzeigeSchreiben() = 0;
+};
+extern TJahrgangAnzeige* JahrgangAnzeige;
+
+// True exactly when the year group is open read-only (JahrgangRecht 1); with
+// aMeldung the warning is shown first.
+bool IstNurLesen(bool aMeldung);
+// Empties JahrgangNotizen and shows it.
+void NotizenLeeren();
+
+// An empty year group: the subjects, teachers, classes, courses, students and rails
+// initialised, the boards, supervisions and examinations emptied, both ini objects
+// cleared, EchtdatenDatei emptied.
+void JahrgangLeeren();
+
+// Reads aDatei into the open year group: an older archive ("Se6-Archiv") through the
+// migration, anything else as a year-group file with the open year group's password
+// tried first. False when it could not be read (the reason has been shown).
+bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen);
+
+// Opens aDatei (empty: a new year group "NeuerJahrgang.jx7" in the year-group
+// folder with the default password), after the overwrite warning when aBestaetigen.
+// On success the project is switched in the access file, the file becomes
+// AktJahrgangDatei (with the extension ".jx7"), the settings are read, the notes
+// shown, the year group counts as modified and the display is refreshed.
+bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherstellen);
+
+// Releases aAlt and registers aNeu in the access file (only releases when aNeu does
+// not exist); JahrgangRecht follows the right the registration leaves.
+void ProjektWechseln(const QString& aAlt, const QString& aNeu);
+
+// "Speichern" and "Speichern unter": the year-group folder's file of the same name
+// without a dialog when that is where it lies, else (and for save-as, a new or an
+// anonymised year group) through the save dialog. A target another user edits is
+// refused.
+void JahrgangSpeichern(bool aUnter);
+
+// A backup copy under a file name the user chooses, with the year group's password
+// or (aNeuesPasswort) one asked for now; the open file stays as it is.
+void SicherungskopieSpeichern(bool aNeuesPasswort);

@@ -1,0 +1,309 @@
+#include "printlists/report/builder.h"
+
+#include "foundation/core/error.h"
+#include "printlists/report/report.h"
+#include "printlists/report/template_limits.h"
+
+#include <algorithm>
+
+namespace report {
+
+namespace {
+
+constexpr double kToleranz = 1e-6;
+
+bool Gleich(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+Builder::Builder(Report& aReport, PreparedReport& aZiel) : m_report(aReport), m_ziel(aZiel) {}
+
+const Page& Builder::vorlage() const
+{
+    return m_vorlage ? *m_vorlage : m_standardSeite;
+}
+
+int Builder::pageNo() const
+{
+    return int(m_ziel.pages.size());
+}
+
+double Builder::freeSpace() const
+{
+    return m_seite ? unterkante() - m_y : 0;
+}
+
+void Builder::beginTemplatePage(Page& aSeite)
+{
+    if (m_seite)
+        seiteBeenden();
+    m_vorlage = &aSeite;
+    m_erstesBlatt = true;
+}
+
+void Builder::finish()
+{
+    if (!m_seite && m_ziel.pages.empty())
+        seiteBeginnen(); // an empty build still gives one page
+    if (m_seite)
+        seiteBeenden();
+}
+
+void Builder::ShowBand(const QString& aName)
+{
+    Band* band = nullptr;
+    for (const auto& b : vorlage().bands) {
+        if (Gleich(b->name, aName)) {
+            band = b.get();
+            break;
+        }
+    }
+    if (!band)
+        band = m_report.findBand(aName);
+    if (!band)
+        throw Fehler(QStringLiteral("Band ") + aName + QStringLiteral(" nicht gefunden."));
+    ShowBand(*band);
+}
+
+void Builder::ShowBand(Band& aBand)
+{
+    seiteSicherstellen();
+    // Headers and footers come by themselves when a page or column starts or ends.
+    if (aBand.isHeader() || aBand.isFooter())
+        return;
+    flussBandZeigen(aBand);
+}
+
+void Builder::NewPage()
+{
+    if (!m_seite) {
+        seiteBeginnen();
+        return;
+    }
+    seiteBeenden();
+    seiteBeginnen();
+}
+
+void Builder::NewColumn()
+{
+    if (!m_seite) {
+        seiteBeginnen();
+        return;
+    }
+    naechsteSpalte(false);
+}
+
+void Builder::seiteSicherstellen()
+{
+    if (!m_seite)
+        seiteBeginnen();
+}
+
+void Builder::seiteBeginnen()
+{
+    if (m_ziel.pages.size() >= size_t(limits::kMaxVorbereiteteSeiten))
+        throw Fehler(QStringLiteral("Der Bericht hätte mehr als %1 Seiten und wird nicht angezeigt.")
+                         .arg(limits::kMaxVorbereiteteSeiten));
+    m_ziel.pages.emplace_back();
+    m_seite = &m_ziel.pages.back();
+    m_seite->size = vorlage().size();
+    m_y = vorlage().marginTop;
+    if (m_erstesBlatt) {
+        m_erstesBlatt = false;
+        automatischeBaender(BandKind::ReportTitle, vorlage().marginLeft);
+    }
+    automatischeBaender(BandKind::PageHeader, vorlage().marginLeft);
+    m_spaltenOben = m_y;
+    m_spalte = 0;
+    spalteBeginnen();
+}
+
+void Builder::seiteBeenden()
+{
+    spalteBeenden();
+    m_y = seitenUnterkante() - fussHoehe(BandKind::PageFooter);
+    automatischeBaender(BandKind::PageFooter, vorlage().marginLeft);
+    m_seite = nullptr;
+}
+
+void Builder::spalteBeginnen()
+{
+    m_y = m_spaltenOben;
+    m_lauf = {};
+    automatischeBaender(BandKind::ColumnHeader, vorlage().columnLeft(m_spalte));
+    m_datenOben = m_y;
+    m_spalteLeer = true;
+}
+
+void Builder::spalteBeenden()
+{
+    m_y = seitenUnterkante() - fussHoehe(BandKind::PageFooter) - fussHoehe(BandKind::ColumnFooter);
+    automatischeBaender(BandKind::ColumnFooter, vorlage().columnLeft(m_spalte));
+    m_lauf = {};
+}
+
+void Builder::naechsteSpalte(bool aLaufMitnehmen)
+{
+    // The bands kept with the one that did not fit go along to the new column.
+    std::vector<std::unique_ptr<ReportObject>> objekte;
+    std::vector<PlacedBand> baender;
+    double laufHoehe = 0;
+    const double altLinks = vorlage().columnLeft(m_spalte);
+    const double altY = m_lauf.y;
+    if (aLaufMitnehmen) {
+        auto& o = m_seite->objects;
+        std::move(o.begin() + m_lauf.ersteObjekt, o.end(), std::back_inserter(objekte));
+        o.erase(o.begin() + m_lauf.ersteObjekt, o.end());
+        baender.assign(m_seite->bands.begin() + m_lauf.ersteBand, m_seite->bands.end());
+        m_seite->bands.erase(m_seite->bands.begin() + m_lauf.ersteBand, m_seite->bands.end());
+        laufHoehe = m_y - m_lauf.y;
+    }
+
+    if (m_spalte + 1 < vorlage().columns) {
+        spalteBeenden();
+        ++m_spalte;
+        spalteBeginnen();
+    } else {
+        seiteBeenden();
+        seiteBeginnen();
+    }
+
+    if (aLaufMitnehmen) {
+        const double dx = vorlage().columnLeft(m_spalte) - altLinks;
+        const double dy = m_y - altY;
+        m_lauf = {true, int(m_seite->objects.size()), int(m_seite->bands.size()), m_y};
+        const int basis = int(m_seite->objects.size());
+        int alteBasis = baender.empty() ? 0 : baender.front().firstObject;
+        for (auto& o : objekte) {
+            o->left += dx;
+            o->top += dy;
+            m_seite->objects.push_back(std::move(o));
+        }
+        for (PlacedBand b : baender) {
+            b.firstObject = b.firstObject - alteBasis + basis;
+            m_seite->bands.push_back(b);
+        }
+        m_y += laufHoehe;
+        m_spalteLeer = false;
+    }
+}
+
+double Builder::seitenUnterkante() const
+{
+    return vorlage().size().height() - vorlage().marginBottom;
+}
+
+double Builder::unterkante() const
+{
+    return seitenUnterkante() - fussHoehe(BandKind::PageFooter) - fussHoehe(BandKind::ColumnFooter);
+}
+
+double Builder::hoeheMitKindern(const Band& aBand, int aTiefe) const
+{
+    if (!aBand.visible || aTiefe > limits::kMaxBaender)
+        return 0;
+    double hoehe = aBand.height;
+    for (const auto& b : vorlage().bands) {
+        if (b->bandKind == BandKind::Child && Gleich(b->parentName, aBand.name) && b.get() != &aBand)
+            hoehe += hoeheMitKindern(*b, aTiefe + 1);
+    }
+    return hoehe;
+}
+
+double Builder::fussHoehe(BandKind art) const
+{
+    double hoehe = 0;
+    for (const auto& b : vorlage().bands) {
+        if (b->bandKind == art)
+            hoehe += hoeheMitKindern(*b);
+    }
+    return hoehe;
+}
+
+void Builder::automatischeBaender(BandKind art, double aLinks)
+{
+    for (const auto& b : vorlage().bands) {
+        if (b->bandKind == art)
+            festesBandSetzen(*b, aLinks);
+    }
+}
+
+void Builder::festesBandSetzen(Band& aBand, double aLinks)
+{
+    if (!aBand.visible)
+        return;
+    if (aBand.height > 0) {
+        bandSetzen(aBand, aLinks, m_y, aBand.height);
+        m_y += aBand.height;
+    }
+    kinderZeigen(aBand, false, aLinks);
+}
+
+void Builder::flussBandZeigen(Band& aBand)
+{
+    if (!aBand.visible)
+        return;
+    double hoehe = aBand.height;
+    if (hoehe > 0) {
+        bool erstesMal = true;
+        while (m_y + hoehe > unterkante() + kToleranz && !m_spalteLeer) {
+            const bool mitnehmen = erstesMal && m_lauf.aktiv && m_lauf.y > m_datenOben + kToleranz;
+            naechsteSpalte(mitnehmen);
+            erstesMal = false;
+        }
+        // Higher than a whole column: placed on its fresh column and cut there.
+        if (m_y + hoehe > unterkante() + kToleranz)
+            hoehe = std::max(0.0, unterkante() - m_y);
+        const int ersteObjekt = int(m_seite->objects.size());
+        const int ersteBand = int(m_seite->bands.size());
+        const double y = m_y;
+        bandSetzen(aBand, vorlage().columnLeft(m_spalte), m_y, hoehe);
+        m_y += hoehe;
+        m_spalteLeer = false;
+        if (aBand.keepWithNext) {
+            if (!m_lauf.aktiv)
+                m_lauf = {true, ersteObjekt, ersteBand, y};
+        } else {
+            m_lauf = {};
+        }
+    }
+    kinderZeigen(aBand, true, 0);
+}
+
+void Builder::kinderZeigen(const Band& aBand, bool aImFluss, double aLinks)
+{
+    if (++m_tiefe <= limits::kMaxBaender) {
+        for (const auto& b : vorlage().bands) {
+            if (b->bandKind != BandKind::Child || !Gleich(b->parentName, aBand.name) || b.get() == &aBand)
+                continue;
+            if (aImFluss)
+                flussBandZeigen(*b);
+            else
+                festesBandSetzen(*b, aLinks);
+        }
+    }
+    --m_tiefe;
+}
+
+void Builder::bandSetzen(const Band& aBand, double aLinks, double aY, double aHoehe)
+{
+    PlacedBand platz{aBand.bandKind, aBand.name, int(m_seite->objects.size()), 0};
+    const bool gekuerzt = aHoehe < aBand.height;
+    for (const auto& o : aBand.objects) {
+        if (!o->visible || (gekuerzt && o->top >= aHoehe))
+            continue;
+        auto kopie = o->clone();
+        if (gekuerzt && kopie->top + kopie->height > aHoehe)
+            kopie->height = aHoehe - kopie->top;
+        kopie->left += aLinks;
+        kopie->top += aY;
+        m_seite->objects.push_back(std::move(kopie));
+        ++platz.objectCount;
+    }
+    m_seite->bands.push_back(platz);
+}
+
+} // namespace report

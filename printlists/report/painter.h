@@ -1,0 +1,19 @@
+#pragma once
+
+#include "printlists/report/prepared.h"
+
+class QPainter;
+
+namespace report {
+
+// The one painter of every output (preview, printer, PDF, images). It paints in
+// report units; SeiteMalen scales from 96 dpi to the device's resolution. Page 0
+// leaves "[Seite]" and "[Seitenanzahl]" as they are.
+void ObjektMalen(QPainter& p, const ReportObject& aObjekt, int aSeite = 1, int aAnzahl = 1);
+
+// Paints page aIndex (0-based) of aBericht onto a device of aDpi, its top left
+// corner at the painter's origin. aMarke frames one object (a hit of the search);
+// -1 frames none.
+void SeiteMalen(QPainter& p, const PreparedReport& aBericht, int aIndex, double aDpi, int aMarke = -1);
+
+} // namespace report

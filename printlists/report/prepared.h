@@ -1,0 +1,39 @@
+#pragma once
+
+#include "printlists/report/band.h"
+
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace report {
+
+// A band as it was shown: which objects of the page came from it.
+struct PlacedBand {
+    BandKind kind = BandKind::Data;
+    QString name;
+    int firstObject = 0;
+    int objectCount = 0;
+};
+
+// One page of the prepared report: copies of the objects with the values they had
+// when their band was shown, at their places on the page.
+struct PreparedPage {
+    QSizeF size; // report units
+    std::vector<std::unique_ptr<ReportObject>> objects;
+    std::vector<PlacedBand> bands;
+};
+
+struct PreparedReport {
+    std::vector<PreparedPage> pages;
+    int pageCount() const { return int(pages.size()); }
+};
+
+// The text of a memo as it is put out on page aSeite (1-based) of aAnzahl:
+// "[Seite]" and "[Seitenanzahl]" are filled in (not for page 0: the designer
+// shows them as they are).
+QString AusgabeText(const Memo& memo, int aSeite, int aAnzahl);
+
+} // namespace report

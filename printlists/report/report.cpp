@@ -1,0 +1,133 @@
+#include "printlists/report/report.h"
+
+#include "foundation/core/error.h"
+#include "printlists/report/builder.h"
+#include "printlists/report/template_limits.h"
+
+namespace report {
+
+Report::Report() = default;
+Report::~Report() = default;
+
+std::unique_ptr<Report> Report::copy() const
+{
+    auto kopie = std::make_unique<Report>();
+    for (const auto& p : pages)
+        kopie->pages.push_back(std::make_unique<Page>(*p));
+    kopie->sourcePath = sourcePath;
+    return kopie;
+}
+
+void Report::replaceTemplate(Report&& aOther)
+{
+    pages = std::move(aOther.pages);
+    sourcePath = aOther.sourcePath;
+    m_prepared.pages.clear();
+}
+
+void AlleKomponenten(const Report& aReport, const std::function<void(Component&)>& aTun)
+{
+    for (const auto& p : aReport.pages) {
+        aTun(*p);
+        for (const auto& b : p->bands) {
+            aTun(*b);
+            for (const auto& o : b->objects)
+                aTun(*o);
+        }
+    }
+}
+
+Component* Report::find(const QString& aName) const
+{
+    for (const auto& p : pages) {
+        if (p->name.compare(aName, Qt::CaseInsensitive) == 0)
+            return p.get();
+        for (const auto& b : p->bands) {
+            if (b->name.compare(aName, Qt::CaseInsensitive) == 0)
+                return b.get();
+            for (const auto& o : b->objects) {
+                if (o->name.compare(aName, Qt::CaseInsensitive) == 0)
+                    return o.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+Band* Report::findBand(const QString& aName) const
+{
+    Component* c = find(aName);
+    return c && c->kind() == Component::Kind::Band ? static_cast<Band*>(c) : nullptr;
+}
+
+ReportObject* Report::findObject(const QString& aName) const
+{
+    Component* c = find(aName);
+    if (!c || c->kind() == Component::Kind::Band || c->kind() == Component::Kind::Page)
+        return nullptr;
+    return static_cast<ReportObject*>(c);
+}
+
+Memo* Report::findMemo(const QString& aName) const
+{
+    return alsMemo(find(aName));
+}
+
+bool Report::nameTaken(const QString& aName) const
+{
+    return find(aName) != nullptr;
+}
+
+QString Report::freeName(const QString& aStem) const
+{
+    for (int i = 1;; ++i) {
+        const QString name = aStem + QString::number(i);
+        if (!nameTaken(name))
+            return name;
+    }
+}
+
+namespace {
+
+void NeuenNamenPruefen(const Report& aReport, const QString& aName)
+{
+    if (aName.isEmpty() || aName.size() > limits::kMaxNameLaenge)
+        throw Fehler(QStringLiteral("Der Name \"%1\" ist für ein Berichtsobjekt nicht zulässig.").arg(aName));
+    if (aReport.nameTaken(aName))
+        throw Fehler(QStringLiteral("Der Name \"%1\" ist im Bericht schon vergeben.").arg(aName));
+}
+
+} // namespace
+
+Memo* Report::createMemo(Band& aBand, const QString& aName)
+{
+    NeuenNamenPruefen(*this, aName);
+    return aBand.addMemo(aName);
+}
+
+Line* Report::createLine(Band& aBand, const QString& aName)
+{
+    NeuenNamenPruefen(*this, aName);
+    return aBand.addLine(aName);
+}
+
+bool Report::designed() const
+{
+    return sourcePath.isEmpty() || sourcePath.startsWith(QLatin1Char(':'));
+}
+
+void Report::prepare()
+{
+    m_prepared.pages.clear();
+    PreparedReport ergebnis;
+    Builder builder(*this, ergebnis);
+    for (const auto& seite : pages) {
+        builder.beginTemplatePage(*seite);
+        if (onBuild)
+            onBuild(builder);
+    }
+    builder.finish();
+    m_prepared = std::move(ergebnis);
+}
+
+} // namespace report

@@ -1,0 +1,65 @@
+#include "printlists/report/report_objects.h"
+
+#include "printlists/report/template_limits.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QRegularExpression>
+
+namespace report {
+
+void ReportObject::setRect(const QRectF& r)
+{
+    left = r.left();
+    top = r.top();
+    width = r.width();
+    height = r.height();
+}
+
+void Memo::setText(const QString& text)
+{
+    static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
+    if (text.isEmpty())
+        lines.clear();
+    else if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        lines = QStringList{text}; // the common single line, without the expression
+    else
+        lines = text.split(umbruch);
+}
+
+bool Picture::setData(const QByteArray& aDaten)
+{
+    if (aDaten.isEmpty() || aDaten.size() > limits::kMaxBildBytes)
+        return false;
+    QBuffer puffer;
+    puffer.setData(aDaten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer);
+    leser.setDecideFormatFromContent(true);
+    const QByteArray art = leser.format().toLower();
+    if (art != "png" && art != "jpeg" && art != "jpg")
+        return false;
+    // The size comes from the header: a huge picture is refused before it is decoded.
+    const QSize groesse = leser.size();
+    if (!groesse.isValid() || groesse.width() > limits::kMaxBildKante || groesse.height() > limits::kMaxBildKante)
+        return false;
+    QImage bild;
+    if (!leser.read(&bild) || bild.isNull())
+        return false;
+    data = aDaten;
+    format = art == "png" ? QByteArray("png") : QByteArray("jpg");
+    image = bild;
+    return true;
+}
+
+Memo* alsMemo(Component* c)
+{
+    return c && c->kind() == Component::Kind::Memo ? static_cast<Memo*>(c) : nullptr;
+}
+
+const Memo* alsMemo(const Component* c)
+{
+    return c && c->kind() == Component::Kind::Memo ? static_cast<const Memo*>(c) : nullptr;
+}
+
+} // namespace report

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "foundation/core/tcolor.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace report {
+
+// Everything of a report that has a name: pages, bands and the objects in bands.
+class Component {
+public:
+    enum class Kind { Page, Band, Memo, Line, Shape, Picture };
+
+    virtual ~Component() = default;
+    virtual Kind kind() const = 0;
+
+    QString name;
+    bool visible = true;
+
+protected:
+    Component() = default;
+    Component(const Component&) = default;
+    Component& operator=(const Component&) = default;
+};
+
+// An object placed in a band; its position is relative to the band while it is in
+// one and relative to the page once it is placed on a prepared page.
+class ReportObject : public Component {
+public:
+    virtual std::unique_ptr<ReportObject> clone() const = 0;
+    QRectF rect() const { return QRectF(left, top, width, height); }
+    void setRect(const QRectF& r);
+
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+enum class HAlign { Left, Center, Right, Justify };
+enum class VAlign { Top, Center, Bottom };
+
+// Sides of a frame, combinable.
+enum FrameSide : unsigned { FrameLeft = 1, FrameTop = 2, FrameRight = 4, FrameBottom = 8, FrameAll = 15 };
+
+struct FontSpec {
+    QString family = QStringLiteral("Arial");
+    double size = 10; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+class Memo final : public ReportObject {
+public:
+    Kind kind() const override { return Kind::Memo; }
+    std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Memo>(*this); }
+
+    // The lines joined by line feeds; setting splits at CR LF, LF or CR.
+    QString text() const { return lines.join(QLatin1Char('\n')); }
+    void setText(const QString& text);
+
+    QStringList lines;
+    FontSpec font;
+    TColor textColor = clBlack;
+    TColor fillColor = clNone;
+    unsigned frameSides = 0;
+    double frameWidth = 1;
+    TColor frameColor = clBlack;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    bool wordWrap = true;
+    double gap = 2; // inner distance of the text from the frame
+};
+
+// A straight line from (left, top) to (left + width, top + height).
+class Line final : public ReportObject {
+public:
+    static constexpr double kMinBreite = 0.5;
+    Kind kind() const override { return Kind::Line; }
+    std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Line>(*this); }
+    void setPenWidth(double w) { penWidth = w < kMinBreite ? kMinBreite : w; }
+
+    double penWidth = 1;
+    TColor color = clBlack;
+};
+
+enum class ShapeKind { Rectangle, RoundRectangle, Ellipse };
+
+class Shape final : public ReportObject {
+public:
+    Kind kind() const override { return Kind::Shape; }
+    std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Shape>(*this); }
+
+    ShapeKind shape = ShapeKind::Rectangle;
+    double frameWidth = 1;
+    TColor frameColor = clBlack;
+    TColor fillColor = clNone;
+};
+
+// A picture kept inside the template: its encoded bytes (written back unchanged)
+// and the decoded image.
+class Picture final : public ReportObject {
+public:
+    Kind kind() const override { return Kind::Picture; }
+    std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Picture>(*this); }
+    // Decodes aDaten; false (nothing changed) when it is no picture within the limits.
+    bool setData(const QByteArray& aDaten);
+
+    QByteArray data;
+    QByteArray format; // "png" or "jpg"
+    QImage image;
+    bool keepAspect = true;
+};
+
+Memo* alsMemo(Component* c);
+const Memo* alsMemo(const Component* c);
+
+} // namespace report

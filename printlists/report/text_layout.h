@@ -1,0 +1,27 @@
+#pragma once
+
+#include "printlists/report/report_objects.h"
+
+#include <QFont>
+
+class QPainter;
+class QPaintDevice;
+
+namespace report {
+
+// The font of a memo as every output lays it out: at 96 dpi with hinting off, so
+// a memo wraps the same in the preview, on paper and in a PDF. "Arial" resolves to
+// Liberation Sans, which has its metrics.
+QFont BerichtSchrift(const FontSpec& aSpec);
+
+// The 96-dpi device whose metrics every text layout uses.
+QPaintDevice& Referenzgeraet();
+
+// Lays out and paints the text of a memo inside its frame (in report units; the
+// painter is scaled to its device). Text that would leave the memo is clipped.
+void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText);
+
+// The lines a memo's text breaks into, for tests and the designer.
+QStringList MemoZeilenumbruch(const Memo& aMemo, const QString& aText);
+
+} // namespace report

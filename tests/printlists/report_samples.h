@@ -1,0 +1,40 @@
+#pragma once
+
+#include "printlists/report/report.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// Texts readable in the tests' failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+// Small reports built in code for the tests of the report layer.
+namespace samples {
+
+report::Band* band(report::Report& r, const QString& name, report::BandKind art, double hoehe, int seite = 0);
+report::Memo* memo(report::Band& b, const QString& name, const QString& text, double links, double oben,
+                   double breite, double hoehe);
+
+// One A4 page (portrait, 10 mm margins) named "Page1", columns as given.
+std::unique_ptr<report::Report> leer(int spalten = 1);
+
+// The layout of the string-list report: page header with title and headings, a
+// data band "MasterData1" (20 units) with "MemoNr" and "MemoName", a page footer
+// "Seite [Seite] von [Seitenanzahl]"; three columns.
+std::unique_ptr<report::Report> dreispaltig();
+// Shows n rows "1".."n" / "Name 1".."Name n".
+void zeilenZeigen(report::Report& r, int n);
+
+// The texts of every prepared page in reading order.
+std::vector<QStringList> seiten(const report::Report& r);
+
+QString datenPfad(const QString& name);
+
+} // namespace samples
