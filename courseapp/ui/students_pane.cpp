@@ -20,11 +20,7 @@ TSchuelerFensterteil::TSchuelerFensterteil(TFormSchueler* aFenster, QWidget* aFl
     : TFormBasisClient<QWidget>(aFlaeche), m_fenster(aFenster), m_vorgabe{aHoehe, aBreite, aOben, aLinks} {
     setObjectName(aName);
     setWindowTitle(aTitel);
-    // A dark rim around the pane's own background makes its border.
     setAutoFillBackground(true);
-    QPalette rand = palette();
-    rand.setColor(QPalette::Window, rand.color(QPalette::Dark));
-    setPalette(rand);
     auto* rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(1, 1, 1, 1);
     rahmen->setSpacing(0);
@@ -45,8 +41,6 @@ TSchuelerFensterteil::TSchuelerFensterteil(TFormSchueler* aFenster, QWidget* aFl
     zeile->addWidget(ButtonSchliessen);
     rahmen->addWidget(leiste);
     Inhalt = new QWidget(this);
-    Inhalt->setAutoFillBackground(true);
-    Inhalt->setPalette(QApplication::palette(this));
     rahmen->addWidget(Inhalt, 1);
     connect(ButtonSchliessen, &QToolButton::clicked, this, [this] { m_fenster->FensterteilSchliessen(this); });
 }

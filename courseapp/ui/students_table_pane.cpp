@@ -44,6 +44,7 @@ TFormFensterTabelle::TFormFensterTabelle(TFormSchueler* aFenster, QWidget* aFlae
             KopfKlick(c);
     };
     GridSchueler->OnClick = [this] { GridSchuelerClick(); };
+    GridSchueler->installEventFilter(this);
     GridSchueler->OnKeyDown = [this](int& k, Qt::KeyboardModifiers) { Tippen(k); };
     ClientEinrichten(0);
 }
@@ -134,12 +135,14 @@ void TFormFensterTabelle::Breiten() {
     QList<int> breiten;
     for (int c = 0; c < 3; ++c)
         breiten.append(GridSchueler->ColWidths(c));
-        const QList<int> neu = SpaltenAnteiligSetzen({39, 84, 79}, GridSchueler->ClientWidth(), breiten, AnzeigeDpi);
+    const QList<int> neu = SpaltenAnteiligSetzen({39, 84, 79}, GridSchueler->ClientWidth(), breiten, AnzeigeDpi);
     for (int c = 0; c < 3 && c < neu.size(); ++c)
         GridSchueler->SetColWidths(c, neu[c]);
 }
 
-void TFormFensterTabelle::resizeEvent(QResizeEvent* event) {
-    TSchuelerFensterteil::resizeEvent(event);
-    Breiten();
+// The grid's own resize, which follows the pane's once the layout has run.
+bool TFormFensterTabelle::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == GridSchueler && event->type() == QEvent::Resize)
+        Breiten();
+    return TSchuelerFensterteil::eventFilter(watched, event);
 }

@@ -28,7 +28,7 @@ public:
     int vAnzGridSchueler = 0;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void KopfKlick(int aSpalte);
