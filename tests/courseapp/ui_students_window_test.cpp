@@ -423,3 +423,61 @@ TEST_F(StudentsWindow, HeadingsSortTheTableAndLettersJumpToNames) {
         d.close();
     }});
 }
+
+// The bulk commands write exactly the chosen students, even of equal names.
+TEST_F(StudentsWindow, BulkCommandsWriteTheChosenStudents) {
+    tRecSeKlasse k;
+    k.kKurzform = "10a";
+    KlassenDatei->DatensatzNeu(k);
+    const QString erste = Neu(QStringLiteral("Müller"), QStringLiteral("Anna"), [](tRecSeSchueler& s) {
+        s.sKlasse = "10b";
+        s.sPrFach[1] = "DE";
+    });
+    const QString zweite = Neu(QStringLiteral("Müller"), QStringLiteral("Anna"), [](tRecSeSchueler& s) {
+        s.sKlasse = "10b";
+        s.sPrFach[1] = "DE";
+        s.sPrFach[3] = "KU";
+        s.sFach[1] = "MA";
+    });
+    AuswahlDialogErsatz().AuswahlSort = [&](TStringList& links, TStringList& rechts, const QString&) {
+        const int i = links.IndexOfObject(zweite);
+        rechts.AddObject(links.Strings(i), links.Objects(i));
+        links.Delete(i);
+        return true;
+    };
+    AuswahlDialogErsatz().ListenElement = [](const QString&, int spalten, const TStringList& liste, QString& e) {
+        EXPECT_EQ(spalten, 3);
+        e = liste.Strings(0);
+        return true;
+    };
+    Oeffnen({[&](QDialog& d) {
+        TFormSchueler& f = Fenster(d);
+        boxen->answerText(QStringLiteral("10x"));
+        boxen->answer(mrOk);
+        Menue(f, "MenuKlasseEintragen")->trigger();
+        boxen->answerText(QStringLiteral("10a"));
+        boxen->answer(mrOk);
+        boxen->answer(mrOk);
+        Menue(f, "MenuKlasseEintragen")->trigger();
+        boxen->answer(mrOk);
+        boxen->answer(mrOk);
+        Menue(f, "MenuPrFach1")->trigger();
+        boxen->answer(mrOk);
+        boxen->answer(mrOk);
+        Menue(f, "MenuFachAlsPr3")->trigger();
+        d.close();
+    }});
+    EXPECT_EQ(boxen->shownTexts(),
+              (QStringList{"Kürzel", "Kurzform \"10x\" nicht in Klassendatei.", "Kürzel",
+                           "Für die ausgewählten Schüler wird die Klasse \"10a\" eingetragen.", "Aktion abgeschlossen.",
+                           "Für die ausgewählten Schüler wird das mdl. Prüfungsfach 1 \" eingetragen.",
+                           "Aktion abgeschlossen.",
+                           "Für die ausgewählten Schüler wird das Fach 3 der Fachwahl als Prüfungsfach 3 eingetragen.",
+                           "Aktion abgeschlossen."}));
+    EXPECT_EQ(Gespeichert(erste)->sKlasse.toString(), QStringLiteral("10b"));
+    EXPECT_EQ(Gespeichert(zweite)->sKlasse.toString(), QStringLiteral("10a"));
+    EXPECT_EQ(Gespeichert(erste)->sPrFach[1].toString(), QStringLiteral("DE"));
+    EXPECT_EQ(Gespeichert(zweite)->sPrFach[1].toString(), QString());
+    EXPECT_EQ(Gespeichert(zweite)->sPrFach[3].toString(), QString());
+    EXPECT_EQ(Gespeichert(zweite)->sFach[1].toString(), QStringLiteral("MA"));
+}
