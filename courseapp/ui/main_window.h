@@ -137,6 +137,7 @@ private:
     void Faecher();
     void Lehrer();
     void Klassen();
+    void Schueler();
     void Kurse();
     void KurseBlocken();
     void BlfSchriftlich();

@@ -13,6 +13,7 @@
 #include "courseapp/ui/data_check_window.h"
 #include "courseapp/ui/oral_exam_subjects_window.h"
 #include "courseapp/ui/settings_dialog.h"
+#include "courseapp/ui/students_window.h"
 #include "courseapp/ui/subjects_window.h"
 #include "courseapp/ui/teachers_window.h"
 #include "courseapp/ui/written_exams_window.h"
@@ -83,6 +84,11 @@ void THauptForm::Faecher() {
 
 void THauptForm::Lehrer() {
     LehrerdateiBearbeiten();
+    AnzeigeAktualisieren();
+}
+
+void THauptForm::Schueler() {
+    SchuelerverwaltungAufrufen();
     AnzeigeAktualisieren();
 }
 

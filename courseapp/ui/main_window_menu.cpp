@@ -72,7 +72,7 @@ void THauptForm::MenuAufbauen() {
     Eintrag(datei, QStringLiteral("MenuLehrer"), QStringLiteral("&Lehrer"), &THauptForm::Lehrer);
     Eintrag(datei, QStringLiteral("MenuKlassen"), QStringLiteral("&Klassen"), &THauptForm::Klassen);
     trenner(datei, QStringLiteral("TrennerKlassen"));
-    Eintrag(datei, QStringLiteral("MenuSchueler"), QStringLiteral("&Schüler"), nullptr);
+    Eintrag(datei, QStringLiteral("MenuSchueler"), QStringLiteral("&Schüler"), &THauptForm::Schueler);
     Eintrag(datei, QStringLiteral("MenuSchuelerStundenplan"), QStringLiteral("Schüler - Stundenplan"), nullptr);
     trenner(datei, QStringLiteral("TrennerKurse"));
     Eintrag(datei, QStringLiteral("MenuKurse"), QStringLiteral("K&urse"), &THauptForm::Kurse);
@@ -172,7 +172,7 @@ void THauptForm::MenuAufbauen() {
 
     // Commands of windows still to come stay disabled until they are built.
     for (const char* name :
-         {"MenuWiederherstellen", "MenuPasswortAendern", "MenuSchueler", "MenuSchuelerStundenplan", "MenuImportV6",
+         {"MenuWiederherstellen", "MenuPasswortAendern", "MenuSchuelerStundenplan", "MenuImportV6",
           "MenuImportV5", "MenuExtrasSicherungskopie", "MenuExtrasWiederherstellen", "MenuExtrasSicherungskopieZip",
           "MenuExtrasWiederherstellenZip", "MenuAnonymisieren"})
         Aktion(QString::fromLatin1(name))->setEnabled(false);

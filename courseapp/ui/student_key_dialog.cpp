@@ -1,0 +1,67 @@
+#include "courseapp/ui/student_key_dialog.h"
+
+#include "courseapp/core/students_rules.h"
+#include "foundation/core/clock.h"
+#include "foundation/ui/modal_exec.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormSchluessel::TFormSchluessel(QWidget* parent) : TFormBasis<QDialog>(parent) {
+    setObjectName(QStringLiteral("FormSchluessel"));
+    setWindowTitle(QStringLiteral("Schülerschlüssel ändern"));
+    EditNachname = new QLineEdit(this);
+    EditNachname->setObjectName(QStringLiteral("EditNachname"));
+    EditVorname = new QLineEdit(this);
+    EditVorname->setObjectName(QStringLiteral("EditVorname"));
+    DateTimePickerGeburt = new QDateEdit(this);
+    DateTimePickerGeburt->setObjectName(QStringLiteral("DateTimePickerGeburt"));
+    DateTimePickerGeburt->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DateTimePickerGeburt->setCalendarPopup(true);
+    DateTimePickerGeburt->setMinimumDate(QDate(1800, 1, 1));
+    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
+    ButtonOk->setDefault(true);
+    ButtonAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Nachname:"), EditNachname);
+    form->addRow(QStringLiteral("Vorname:"), EditVorname);
+    form->addRow(QStringLiteral("Geburtsdatum:"), DateTimePickerGeburt);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(ButtonOk);
+    knoepfe->addWidget(ButtonAbbrechen);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(knoepfe);
+    connect(ButtonOk, &QPushButton::clicked, this, &TFormSchluessel::Ok);
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    FormularEinrichten(150, 320);
+}
+
+void TFormSchluessel::Ok() {
+    if (EditNachname->text().isEmpty() || EditVorname->text().isEmpty())
+        return;
+    accept();
+}
+
+bool SchuelerSchluesselDialog(QString& aNachname, QString& aVorname, QString& aGeburtsdatum) {
+    TFormSchluessel dialog;
+    dialog.EditNachname->setText(aNachname);
+    dialog.EditVorname->setText(aVorname);
+    const QDate datum = SchuelerDatum(aGeburtsdatum);
+    dialog.DateTimePickerGeburt->setDate(datum.isValid() ? datum : Clock::instance().today());
+    if (aNachname.isEmpty() && aVorname.isEmpty())
+        dialog.setWindowTitle(QStringLiteral("Neuen Schüler anlegen"));
+    if (FensterAusfuehren(dialog) != QDialog::Accepted)
+        return false;
+    aNachname = dialog.EditNachname->text();
+    aVorname = dialog.EditVorname->text();
+    aGeburtsdatum = SchluesselDatum(dialog.DateTimePickerGeburt->date(), Clock::instance().now());
+    return true;
+}
