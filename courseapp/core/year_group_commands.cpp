@@ -2,13 +2,12 @@
 
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
+#include "courseapp/core/year_group_restore.h"
 #include "coursedata/file_objects.h"
 #include "coursedata/older_archives.h"
 #include "coursedata/year_group_file.h"
 #include "coursedata/year_group_open_save.h"
 #include "foundation/core/dialogs.h"
-#include "foundation/core/environment.h"
-#include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/users/project_status.h"
 #include "foundation/users/roles.h"
@@ -57,17 +56,35 @@ QString Jahrgangsordner() {
     return PfadJahrgaenge + QLatin1Char('/');
 }
 
-QString Dokumentenordner() {
-    return Environment::instance().specialFolder(SpecialFolder::Documents) + QLatin1Char('/');
-}
-
-QString SicherungsordnerLesen() {
-    return IniTextLesen(DateiMerkenLokal, QStringLiteral("SePfade"), QStringLiteral("PfadSicherung"),
-                        Dokumentenordner());
-}
-
 QString OrdnerMitTrenner(const QString& aDatei) {
     return QFileInfo(aDatei).absolutePath() + QLatin1Char('/');
+}
+
+// Unpacks an older archive into the work folder and takes its tables over; the
+// migration's note goes to aHinweis. An archive that could not be unpacked has said
+// why, and the open year group stays as it was.
+bool AltenJahrgangLaden(const QString& aKennung, const QString& aDatei, QString& aHinweis) {
+    if (!AltsicherungWiederherstellen(aKennung, false, aDatei))
+        return false;
+    aHinweis = AlteDateienUebernehmen(JahrgangKontext());
+    NotizenLeeren();
+    EchtdatenDatei.clear();
+    return true;
+}
+
+// aDatei is now the open year group: registered, settings read, notes shown, modified.
+void Uebernehmen(const QString& aDatei) {
+    ProjektWechseln(AktJahrgangDatei, aDatei);
+    AktJahrgangDatei = aDatei;
+    EinstellungenLesen();
+    NotizenZeigen();
+    JahrgangGeaendert = true;
+    Aktualisieren();
+}
+
+bool UeberschreibenBestaetigt() {
+    return MessageDlg(QStringLiteral("Vorhandene Daten werden überschrieben.\n\rWollen Sie das wirklich?"),
+                      MessageKind::Warning, mbOKCancel) == mrOk;
 }
 
 } // namespace
@@ -109,16 +126,13 @@ bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen) {
     const QByteArray anfang = datei.open(QIODevice::ReadOnly) ? datei.read(kennung.size()) : QByteArray();
     datei.close();
     if (anfang == kennung) {
-        // An older archive that cannot be unpacked has said why; nothing was taken over.
-        if (!AltsicherungWiederherstellen(QString::fromLatin1(kennung), false, aDatei))
+        QString hinweis;
+        if (!AltenJahrgangLaden(QString::fromLatin1(kennung), aDatei, hinweis))
             return false;
-        const QString hinweis = AlteDateienUebernehmen(JahrgangKontext());
         if (!hinweis.isEmpty())
             MessageDlg(hinweis, MessageKind::Information, mbOK);
-        NotizenLeeren();
         if (!aWiederherstellen)
             JahrgangPasswort = JahrgangStandardPasswort();
-        EchtdatenDatei.clear();
         return true;
     }
     QString passwort = JahrgangPasswort;
@@ -130,8 +144,7 @@ bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen) {
 }
 
 bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherstellen) {
-    if (aBestaetigen && MessageDlg(QStringLiteral("Vorhandene Daten werden überschrieben.\n\rWollen Sie das wirklich?"),
-                                   MessageKind::Warning, mbOKCancel) != mrOk)
+    if (aBestaetigen && !UeberschreibenBestaetigt())
         return false;
     QString datei = aDatei;
     if (datei == QStringLiteral("e")) {
@@ -149,12 +162,22 @@ bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherst
             return false;
         datei = MitJx7(datei);
     }
-    ProjektWechseln(AktJahrgangDatei, datei);
-    AktJahrgangDatei = datei;
-    EinstellungenLesen();
-    NotizenZeigen();
-    JahrgangGeaendert = true;
-    Aktualisieren();
+    Uebernehmen(datei);
+    return true;
+}
+
+bool JahrgangImportV5(bool aBestaetigen, const QString& aDatei, QString* aHinweis) {
+    if (aDatei.isEmpty())
+        return true;
+    if (!QFileInfo(aDatei).isFile() || (aBestaetigen && !UeberschreibenBestaetigt()))
+        return false;
+    QString hinweis;
+    if (!AltenJahrgangLaden(QStringLiteral("Se3-Archiv"), aDatei, hinweis))
+        return false;
+    JahrgangPasswort = JahrgangStandardPasswort();
+    Uebernehmen(MitJx7(aDatei));
+    if (aHinweis)
+        *aHinweis = hinweis;
     return true;
 }
 
@@ -230,7 +253,7 @@ void SicherungskopieSpeichern(bool aNeuesPasswort) {
         if (!PasswortAendernHook || !PasswortAendernHook(QString(), passwort, true, 8, 20, 1) || passwort.isEmpty())
             return;
     }
-    const QString ordner = SicherungsordnerLesen();
+    const QString ordner = GemerkterOrdner(QStringLiteral("PfadSicherung"));
     FileDialogRequest anfrage;
     anfrage.caption = QStringLiteral("Sicherungskopie speichern");
     anfrage.defaultSuffix = QStringLiteral("jx7");
@@ -244,6 +267,5 @@ void SicherungskopieSpeichern(bool aNeuesPasswort) {
     if (!JahrgangsdateiSchreiben(JahrgangKontext(), datei, passwort))
         return;
     JahrgangEinstellungen.AktSicher = 0;
-    IniTextSchreiben(DateiMerkenLokal, QStringLiteral("SePfade"), QStringLiteral("PfadSicherung"),
-                     OrdnerMitTrenner(datei));
+    OrdnerMerken(QStringLiteral("PfadSicherung"), OrdnerMitTrenner(datei));
 }

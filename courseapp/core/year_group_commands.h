@@ -43,6 +43,14 @@ bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen);
 // shown, the year group counts as modified and the display is refreshed.
 bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherstellen);
 
+// Imports the version-5 archive aDatei (empty: nothing happens, true) after the
+// overwrite warning when aBestaetigen: its tables are taken over, and it becomes
+// "<name>.jx7", protected by the default password, registered and modified. False
+// when the file is missing, the warning was declined or the archive could not be
+// unpacked (the open year group then stays as it was). aHinweis receives the
+// migration's note.
+bool JahrgangImportV5(bool aBestaetigen, const QString& aDatei, QString* aHinweis = nullptr);
+
 // Releases aAlt and registers aNeu in the access file (only releases when aNeu does
 // not exist); JahrgangRecht follows the right the registration leaves.
 void ProjektWechseln(const QString& aAlt, const QString& aNeu);

@@ -159,6 +159,9 @@ private:
     // "Dateiexplorer öffnen": 0 program, 1 data, 2 work, 3 automatic-backup folder.
     void OrdnerZeigen(int aNr);
     void AutomatischeSicherungWiederherstellen();
+    // Restores, password, older imports, anonymisation (main_window_year_group.cpp).
+    void KopienBefehleVerbinden();
+    void KopieWiederherstellen(bool aZip);
     void TabelleBearbeitenBefehl(int aTabelle);
     void TextdateiBearbeitenBefehl(bool aAuswahl);
     void Handbuch();

@@ -171,11 +171,9 @@ void THauptForm::MenuAufbauen() {
     Eintrag(hilfe, QStringLiteral("MenuInfo"), QStringLiteral("Info"), &THauptForm::Info);
 
     // Commands of windows still to come stay disabled until they are built.
-    for (const char* name :
-         {"MenuWiederherstellen", "MenuPasswortAendern", "MenuSchuelerStundenplan", "MenuImportV6",
-          "MenuImportV5", "MenuExtrasSicherungskopie", "MenuExtrasWiederherstellen", "MenuExtrasSicherungskopieZip",
-          "MenuExtrasWiederherstellenZip", "MenuAnonymisieren"})
+    for (const char* name : {"MenuSchuelerStundenplan"})
         Aktion(QString::fromLatin1(name))->setEnabled(false);
+    KopienBefehleVerbinden();
     // Commands that reach a hook of a higher layer.
     AktionenAnHookBinden(this, {Aktion(QStringLiteral("MenuBlfPlanung")), Aktion(QStringLiteral("MenuPlanung"))},
                          static_cast<bool>(PruefungsplanungAufrufenHook));

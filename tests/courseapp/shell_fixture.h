@@ -171,6 +171,22 @@ public:
         return datei;
     }
 
+    // True when aDatei opens as a year-group container with aPasswort.
+    bool oeffnetMit(const QString& aDatei, const QString& aPasswort) {
+        ScopedYearGroupFiles dateien;
+        TMemIniFile ini;
+        TMemIniFile auswahl;
+        QString notizen;
+        QString passwort = aPasswort;
+        QString echt;
+        TJahrgangKontext kontext{&ini, &auswahl, &notizen, &passwort, &echt};
+        tArrayDateien dat;
+        DateienZusammenstellen(kontext, dat);
+        TClassDatenbank db(dat);
+        bool abbruch = false;
+        return db.ZipWiederherstellenSe(aDatei, passwort, true, abbruch);
+    }
+
     // The sign-in as the launcher leaves it: "LastUser.txt" and a token aAlter
     // minutes old.
     void tokenSchreiben(const QString& aBenutzer, int aAlterMinuten = 5) {
@@ -244,6 +260,17 @@ public:
         for (const QString& zeile : text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
             zeilen.append(zeile);
         return zeilen;
+    }
+
+    // The access lines of a user, as "file;right".
+    QStringList registriert(const QString& aBenutzer) const {
+        QStringList r;
+        for (const QString& zeile : zugriffe()) {
+            if (TProjectStatusManager::FeldLesen(zeile, 2) == aBenutzer)
+                r.append(TProjectStatusManager::FeldLesen(zeile, 0) + QLatin1Char(';') +
+                         TProjectStatusManager::FeldLesen(zeile, 4));
+        }
+        return r;
     }
 
     std::unique_ptr<TestProgramFolder> folder;

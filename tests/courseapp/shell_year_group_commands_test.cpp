@@ -10,17 +10,6 @@ namespace {
 
 class ShellYearGroupCommands : public shell::ShellJahrgangWorld {
 protected:
-    // The access lines of a user, as "file;right".
-    QStringList registriert(const QString& aBenutzer) const {
-        QStringList r;
-        for (const QString& zeile : zugriffe()) {
-            if (TProjectStatusManager::FeldLesen(zeile, 2) == aBenutzer)
-                r.append(TProjectStatusManager::FeldLesen(zeile, 0) + QLatin1Char(';') +
-                         TProjectStatusManager::FeldLesen(zeile, 4));
-        }
-        return r;
-    }
-
     // Another user edits aDatei.
     void kollegeBearbeitet(const QString& aDatei) {
         TProjectStatusManager status(daten(QStringLiteral("Access.ini")), lokal(QStringLiteral("Recent.ini")));
@@ -29,20 +18,6 @@ protected:
                            meldung);
     }
 
-    bool oeffnetMit(const QString& aDatei, const QString& aPasswort) {
-        ScopedYearGroupFiles dateien;
-        TMemIniFile ini;
-        TMemIniFile auswahl;
-        QString notizen;
-        QString passwort = aPasswort;
-        QString echt;
-        TJahrgangKontext kontext{&ini, &auswahl, &notizen, &passwort, &echt};
-        tArrayDateien dat;
-        DateienZusammenstellen(kontext, dat);
-        TClassDatenbank db(dat);
-        bool abbruch = false;
-        return db.ZipWiederherstellenSe(aDatei, passwort, true, abbruch);
-    }
 };
 
 TEST_F(ShellYearGroupCommands, SavingWithoutADialogOnlyInTheYearGroupFolder) {

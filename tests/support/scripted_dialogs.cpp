@@ -79,14 +79,16 @@ bool ScriptedDialogs::password(const QString& caption, const QString& prompt, QS
 QString ScriptedDialogs::openFile(const FileDialogRequest& request)
 {
     m_fileRequests.append(request);
-    const Answer a = next(Shown{QStringLiteral("open"), MessageKind::Information, request.caption, request.folder, 0});
+    const Answer a = next(Shown{QStringLiteral("open"), MessageKind::Information, request.caption, request.folder, 0,
+                                    request.fileName});
     return a.result == mrOk ? a.text : QString();
 }
 
 QString ScriptedDialogs::saveFile(const FileDialogRequest& request)
 {
     m_fileRequests.append(request);
-    const Answer a = next(Shown{QStringLiteral("save"), MessageKind::Information, request.caption, request.folder, 0});
+    const Answer a = next(Shown{QStringLiteral("save"), MessageKind::Information, request.caption, request.folder, 0,
+                                    request.fileName});
     return a.result == mrOk ? a.text : QString();
 }
 

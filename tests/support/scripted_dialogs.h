@@ -22,6 +22,7 @@ public:
         QString caption;
         QString text;  // message text or prompt
         MessageButtons buttons = 0;
+        QString fileName; // the name a file dialog proposed
     };
 
     ScriptedDialogs() = default;
