@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -18,17 +19,20 @@ protected:
         EinstellungenBearbeitenHook = nullptr;
         BlockingWindow::TearDown();
     }
-    // Slot 1 of rail s made current, as a click does.
-    static void schieneWaehlen(int s) {
+    // Slot z of rail s made current, as a click does.
+    static void schieneWaehlen(int s, int z = 1) {
         TSeGrid* grid = SchienenGrids[s];
+        grid->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window()));
         grid->setFocus();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).ToQRect().center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, z).ToQRect().center());
         ASSERT_EQ(AktSchiene, s);
+        ASSERT_EQ(grid->Row(), z);
     }
-    // The rail popup opened by a right click on slot 1 of rail s, then aEintrag chosen in it.
-    static void popupWaehlen(TManuelleBlockungDlg& form, int s, const QString& aEintrag) {
+    // The rail popup opened by a right click on slot z of rail s, then aEintrag chosen in it.
+    static void popupWaehlen(TManuelleBlockungDlg& form, int s, int z, const QString& aEintrag) {
         TSeGrid* grid = SchienenGrids[s];
-        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, grid->CellRect(1, 1).ToQRect().center());
+        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, grid->CellRect(1, z).ToQRect().center());
         ASSERT_TRUE(form.PopupMenu1->isVisible());
         QAction* eintrag = form.PopupMenu1->findChild<QAction*>(aEintrag);
         ASSERT_NE(eintrag, nullptr);
@@ -40,7 +44,7 @@ protected:
 
 TEST_F(BlockingWindowCommands, HoursChangeThroughThePopupWithinHoursAndRest) {
     jg.kurs(QStringLiteral("D2"), QStringLiteral("D"), 3); // 3 hours, 2 of them left below
-    jg.schiene(3, {{"D2", 1}});
+    jg.schiene(1, {{"D1", 2}, {"D2", 1}});
     jg.tabellenFuellen();
     oeffnen([&](TManuelleBlockungDlg& form) {
         struct Fall {
@@ -51,20 +55,21 @@ TEST_F(BlockingWindowCommands, HoursChangeThroughThePopupWithinHoursAndRest) {
         const Fall faelle[] = {{"0", 1}, {"4", 1}, {"abc", 1}, {"3", 3}, {"1", 1}, {"2", 2}};
         for (const Fall& fall : faelle) {
             SCOPED_TRACE(fall.eingabe);
-            schieneWaehlen(3);
+            schieneWaehlen(1, 2);
             dialogs->answerText(QString::fromUtf8(fall.eingabe));
             if (QByteArray(fall.eingabe) == "abc")
                 dialogs->answer(mrOk);
-            popupWaehlen(form, 3, QStringLiteral("MenuStundenAendern"));
-            EXPECT_EQ(Blockung->VertSchienen[3].vsStunden[1], fall.stunden);
-            EXPECT_EQ(SchienenGrids[3]->Cells(0, 1), QString::number(fall.stunden));
+            popupWaehlen(form, 1, 2, QStringLiteral("MenuStundenAendern"));
+            EXPECT_EQ(Blockung->VertSchienen[1].vsStunden[2], fall.stunden);
+            EXPECT_EQ(SchienenGrids[1]->Cells(0, 2), QString::number(fall.stunden));
         }
         EXPECT_EQ(form.GridKurse->Cells(KursIndex(QStringLiteral("D2")), 2), QStringLiteral("1/3"));
 
         // "Zeile löschen" empties the slot; the course's hours are left again.
-        schieneWaehlen(3);
-        popupWaehlen(form, 3, QStringLiteral("MenuZeileLoeschen"));
-        EXPECT_TRUE(SchienenGrids[3]->Cells(1, 1).isEmpty());
+        schieneWaehlen(1, 2);
+        popupWaehlen(form, 1, 2, QStringLiteral("MenuZeileLoeschen"));
+        EXPECT_TRUE(SchienenGrids[1]->Cells(1, 2).isEmpty());
+        EXPECT_EQ(SchienenGrids[1]->Cells(1, 1), QStringLiteral("D1"));
         EXPECT_EQ(form.GridKurse->Cells(KursIndex(QStringLiteral("D2")), 2), QStringLiteral("3/3"));
         dialogs->answer(mrNo);
         schliessen(form);
@@ -143,7 +148,11 @@ TEST_F(BlockingWindowCommands, MoreRailsThroughTheSettingsAndScrollingToThem) {
         ASSERT_LT(AnzSichtbareSchienen, 12) << "the test needs rails out of sight";
         schieneWaehlen(ErsteSichtbareSchiene);
         int klicks = 0;
+        QSet<int> gesehen;
         while (klicks < 20) {
+            for (int s = 1; s <= MaxBlockSchienen; ++s)
+                if (SchienenGrids[s]->isVisible())
+                    gesehen.insert(s);
             const int erste = ErsteSichtbareSchiene;
             form.BitBtn1->click();
             if (ErsteSichtbareSchiene == erste)
@@ -153,7 +162,9 @@ TEST_F(BlockingWindowCommands, MoreRailsThroughTheSettingsAndScrollingToThem) {
         }
         EXPECT_EQ(ErsteSichtbareSchiene + AnzSichtbareSchienen - 1, 12);
         for (int s = 9; s <= 12; ++s)
-            EXPECT_TRUE(SchienenGrids[s]->isVisible()) << s;
+            EXPECT_TRUE(gesehen.contains(s)) << s;
+        EXPECT_FALSE(gesehen.contains(13));
+        EXPECT_TRUE(SchienenGrids[12]->isVisible());
         EXPECT_EQ(SchienenGrids[10]->Cells(1, 1), QStringLiteral("E2")) << "rail 10 was loaded already";
         for (int n = 0; n < klicks; ++n)
             form.BitBtn2->click();

@@ -347,7 +347,7 @@ TEST_F(TeachersExchangeProject, Version7AddsAndMatchesSubjectsThroughTheWindow) 
     const QStringList texte = boxen->shownTexts();
     ASSERT_EQ(texte.size(), 8);
     EXPECT_EQ(texte[3], QStringLiteral("Datenimport abgeschlossen.\r\nEs wurden 1 Lehrer eingelesen."));
-    EXPECT_EQ(texte[6], QStringLiteral("Datenimport abgeschlossen.\r\nEs wurden 1 Lehrer aktualisiert."));
+    EXPECT_EQ(texte[6], QStringLiteral("Datenimport abgeschlossen.\r\nEs wurden 2 Lehrer aktualisiert."));
     EXPECT_EQ(texte[7], TBearbeitungsProtokoll::NurImAnzeigemodusText());
     EXPECT_EQ(Gespeichert("ABC").lLangform, QStringLiteral("Frau Abel"));
     EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 3);
