@@ -117,6 +117,8 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     BitBtn1 = Knopf(QStringLiteral("BitBtn1"), QStringLiteral(">"), GroupSchienen);
     BitBtn2 = Knopf(QStringLiteral("BitBtn2"), QStringLiteral("<"), GroupSchienen);
     (new QVBoxLayout(PanelSchienen))->addWidget(GroupSchienen);
+    // The layout sizes the rail group after the window's own resize: lay the rails out again then.
+    GroupSchienen->installEventFilter(this);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -229,6 +231,12 @@ TSeGrid* TManuelleBlockungDlg::SchuelerGridAktuell() const {
 void TManuelleBlockungDlg::resizeEvent(QResizeEvent* event) {
     TFormBasis<QDialog>::resizeEvent(event);
     BreitenAnpassen();
+}
+
+bool TManuelleBlockungDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == GroupSchienen && event->type() == QEvent::Resize)
+        BreitenAnpassen();
+    return TFormBasis<QDialog>::eventFilter(watched, event);
 }
 
 // ---- entry ------------------------------------------------------------------------------

@@ -83,6 +83,7 @@ public:
 protected:
     bool SchliessenErlaubt() override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MenuAufbauen();

@@ -1,17 +1,26 @@
 #include "courseapp/ui/teachers_window.h"
 
+#include "courseapp/core/import_services.h"
+#include "courseapp/core/teachers_exchange.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/older_table_files.h"
+#include "coursedata/timetable_project_choice.h"
 #include "coursedata/short_form_renames.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
+#include "foundation/data/mem_table_json.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
+#include "foundation/ui/action_seam.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +38,34 @@ namespace {
 
 constexpr int FaecherProLehrer = 10;
 constexpr int FachLaenge = 5;
+constexpr int ZielLehrer = 4;
+const QString NeuOeffnen = QStringLiteral("Lehrerdatei muss neu geöffnet werden.");
+const QString DialogTitel = QStringLiteral("Lehrer einlesen");
+
+void FehlerZeigen(const Fehler& f) {
+    MessageDlg(f.text(), MessageKind::Error, mbOK);
+}
+
+// The exchange file's dialogs: aMaske "*.json" or "*.zip", aName the proposed file.
+FileDialogRequest DateiAnfrage(const QString& aMaske, const QString& aName, const QString& aTitel = QString()) {
+    FileDialogRequest anfrage;
+    anfrage.caption = aTitel;
+    anfrage.filters = {aMaske};
+    anfrage.fileName = aName;
+    return anfrage;
+}
+
+// The exchange file written where the user says; a failed write is shown, not claimed.
+void DateiExportieren(const QString& aMaske, const QString& aName, void (*aSchreiben)(const QString&)) {
+    const QString datei = DialogFacility::instance().saveFile(DateiAnfrage(aMaske, aName));
+    if (datei.isEmpty())
+        return;
+    try {
+        aSchreiben(datei);
+    } catch (const Fehler& f) {
+        FehlerZeigen(f);
+    }
+}
 
 } // namespace
 
@@ -41,8 +78,17 @@ TFormLehrer::TFormLehrer(QWidget* parent)
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
     MenuKurzformAendern = bearbeiten->addAction(QStringLiteral("&Kurzform ändern"));
     MenuLeeren = bearbeiten->addAction(QStringLiteral("Datei leeren"));
+    QMenu* import = MainMenu1->addMenu(QStringLiteral("&Import"));
+    MenuImportV7 = import->addAction(QStringLiteral("Import aus Modul Stundenplan (Version 7)"));
+    MenuImportV7Faecher =
+        import->addAction(QStringLiteral("Import aus Modul Stundenplan (Version 7) - nur Fächer abgleichen"));
+    MenuImportV6 = import->addAction(QStringLiteral("Import aus Modul Stundenplan (Version 6)"));
+    MenuImportText = import->addAction(QStringLiteral("Import aus Textdatei"));
+    MenuImportJson = import->addAction(QStringLiteral("Import aus JSON-Datei"));
     QMenu* export_ = MainMenu1->addMenu(QStringLiteral("&Export"));
     MenuExport = export_->addAction(QStringLiteral("Export in Textdatei/Zwischenablage"));
+    MenuExportJson = export_->addAction(QStringLiteral("Export in JSON"));
+    MenuExportZip = export_->addAction(QStringLiteral("Export in Zip-Datei"));
 
     GridListe = ListeUndSeitenAnlegen(QStringLiteral("GridListe"), 220, false);
     PageControl1->addTab(DetailsBauen(), QStringLiteral("Details"));
@@ -61,7 +107,15 @@ TFormLehrer::TFormLehrer(QWidget* parent)
     connect(MenuSpeichern, &QAction::triggered, this, &TFormLehrer::Speichern);
     connect(MenuKurzformAendern, &QAction::triggered, this, &TFormLehrer::KurzformAendern);
     connect(MenuLeeren, &QAction::triggered, this, &TFormLehrer::Leeren);
+    connect(MenuImportV7, &QAction::triggered, this, [this] { TvImportieren(false); });
+    connect(MenuImportV7Faecher, &QAction::triggered, this, [this] { TvImportieren(true); });
+    connect(MenuImportV6, &QAction::triggered, this, &TFormLehrer::TvV6Importieren);
+    AktionenAnHookBinden(this, {MenuImportText}, static_cast<bool>(TextdateiImportierenHook));
+    connect(MenuImportText, &QAction::triggered, this, &TFormLehrer::TextImportieren);
+    connect(MenuImportJson, &QAction::triggered, this, &TFormLehrer::JsonImportieren);
     connect(MenuExport, &QAction::triggered, this, &TFormLehrer::Exportieren);
+    connect(MenuExportJson, &QAction::triggered, this, &TFormLehrer::JsonExportieren);
+    connect(MenuExportZip, &QAction::triggered, this, &TFormLehrer::ZipExportieren);
     for (int n = 1; n <= FaecherProLehrer; ++n)
         connect(SpeedButtonFach[n], &QToolButton::clicked, this, [this, n] { FachWaehlen(n); });
 
@@ -279,6 +333,99 @@ void TFormLehrer::FachWaehlen(int n) {
 
 void TFormLehrer::Exportieren() {
     LehrerDatei->ExportTabelle(PfadTempSe, QStringLiteral("SeLehrer.dat"));
+}
+
+QString TFormLehrer::AktuelleKurzform() const {
+    return m_nr >= 1 && m_nr <= m_lehrer.AnzLehrer ? m_lehrer.Kurzform(m_nr) : QString();
+}
+
+void TFormLehrer::TvImportieren(bool aNurFaecher) {
+    if (!m_protokoll->NurImAnzeigemodus())
+        return;
+    int anzahl = 0;
+    try {
+        QString datei;
+        QHash<QString, QByteArray> mitglieder;
+        if (!TvProjektEinlesen(datei, mitglieder))
+            return;
+        const auto it = mitglieder.constFind(QStringLiteral("TvLehrer.json"));
+        if (it == mitglieder.constEnd()) {
+            MessageDlg(QStringLiteral("In der Projektdatei wurde keine Lehrerdatei gefunden."), MessageKind::Error,
+                       mbOK);
+            return;
+        }
+        anzahl = TvLehrerUebernehmen(MemTableJson::LoadFromStream(*it), aNurFaecher);
+    } catch (const Fehler& f) {
+        FehlerZeigen(f);
+        return;
+    }
+    NeuAnzeigen(AktuelleKurzform());
+    MessageDlg(QStringLiteral("Datenimport abgeschlossen.\r\nEs wurden %1 Lehrer %2.")
+                   .arg(anzahl)
+                   .arg(aNurFaecher ? QStringLiteral("aktualisiert") : QStringLiteral("eingelesen")),
+               MessageKind::Information, mbOK);
+}
+
+void TFormLehrer::TvV6Importieren() {
+    FileDialogRequest anfrage = DateiAnfrage(QStringLiteral("Projektdatei Stundenplan (*tv6)"), QString(), DialogTitel);
+    anfrage.folder = PfadProjekte;
+    anfrage.defaultSuffix = QStringLiteral("*tv5");
+    const QString datei = DialogFacility::instance().openFile(anfrage);
+    if (datei.isEmpty())
+        return;
+    // The archive's teacher table goes into this run's work folder and is read there.
+    const QString ordner = PfadTempSe;
+    const QString tabelle = QDir(ordner).filePath(QStringLiteral("TvLehrer.dat"));
+    int anzahl = 0;
+    try {
+        QDir().mkpath(ordner);
+        QFile::remove(tabelle);
+        if (!TvV6LehrerEntpacken(datei, ordner))
+            return;
+        TLehrerDatei gelesen;
+        EinlesenTv(gelesen, ordner);
+        QFile::remove(tabelle);
+        anzahl = TvLehrerHinzufuegen(gelesen);
+    } catch (const Fehler& f) {
+        QFile::remove(tabelle);
+        FehlerZeigen(f);
+        return;
+    }
+    MessageDlg(QStringLiteral("Datenimport abgeschlossen.\n\rEs wurden %1 Lehrer eingelesen.\r\n").arg(anzahl) + NeuOeffnen,
+               MessageKind::Information, mbOK);
+    MessageDlg(NeuOeffnen, MessageKind::Information, mbOK);
+    reject();
+}
+
+void TFormLehrer::TextImportieren() {
+    if (!TextdateiImportieren(ZielLehrer, false))
+        return;
+    LehrerDatei->TableIntoArray();
+    MessageDlg(NeuOeffnen, MessageKind::Information, mbOK);
+    reject();
+}
+
+void TFormLehrer::JsonImportieren() {
+    const QString datei =
+        DialogFacility::instance().openFile(DateiAnfrage(QStringLiteral("*.json"), QStringLiteral("Lehrer.json"), DialogTitel));
+    if (datei.isEmpty())
+        return;
+    try {
+        LehrerJsonEinlesen(datei);
+    } catch (const Fehler& f) {
+        FehlerZeigen(f);
+        return;
+    }
+    // The window's copy would otherwise still show the replaced teachers.
+    NeuAnzeigen(AktuelleKurzform());
+}
+
+void TFormLehrer::JsonExportieren() {
+    DateiExportieren(QStringLiteral("*.json"), QStringLiteral("Lehrer.json"), LehrerJsonSchreiben);
+}
+
+void TFormLehrer::ZipExportieren() {
+    DateiExportieren(QStringLiteral("*.zip"), QStringLiteral("Lehrer.zip"), LehrerZipSchreiben);
 }
 
 bool TFormLehrer::SchliessenErlaubt() {

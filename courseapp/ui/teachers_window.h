@@ -27,7 +27,14 @@ public:
     QAction* MenuSpeichern;
     QAction* MenuKurzformAendern;
     QAction* MenuLeeren;
+    QAction* MenuImportV7;
+    QAction* MenuImportV7Faecher;
+    QAction* MenuImportV6;
+    QAction* MenuImportText;
+    QAction* MenuImportJson;
     QAction* MenuExport;
+    QAction* MenuExportJson;
+    QAction* MenuExportZip;
 
     TSeGrid* GridListe;
     QLineEdit* EditKurzform;
@@ -63,6 +70,13 @@ private:
     void Leeren();
     void FachWaehlen(int n);
     void Exportieren();
+    void TvImportieren(bool aNurFaecher);
+    void TvV6Importieren();
+    void TextImportieren();
+    void JsonImportieren();
+    void JsonExportieren();
+    void ZipExportieren();
+    QString AktuelleKurzform() const;
     void FelderSchreiben(tRecSeLehrer& l) const;
 
     TClassFaecher m_faecher;

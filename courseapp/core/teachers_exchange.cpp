@@ -1,0 +1,136 @@
+#include "courseapp/core/teachers_exchange.h"
+
+#include "coursedata/file_objects.h"
+#include "coursedata/older_archives.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
+#include "foundation/data/mem_table_json.h"
+#include "foundation/data/zip_archive.h"
+#include "foundation/files/atomic_file.h"
+
+namespace {
+
+constexpr int FaecherProLehrer = 10;
+constexpr int KurzLaenge = 5;
+const QString TvV6Kennung = QStringLiteral("Tv6-Archiv");
+const QString TvLehrerTabelle = QStringLiteral("TvLehrer.dat");
+
+// Trimmed as the timetable module writes its texts: control characters and blanks.
+QString Getrimmt(const QString& s) {
+    qsizetype a = 0;
+    qsizetype e = s.size();
+    while (a < e && s[a] <= QLatin1Char(' '))
+        ++a;
+    while (e > a && s[e - 1] <= QLatin1Char(' '))
+        --e;
+    return s.mid(a, e - a);
+}
+
+// A field of a row by name; a field the file lacks reads as empty.
+class TvZeile {
+public:
+    TvZeile(const MemTable& t, int zeile) : m_t(t), m_zeile(zeile) {}
+    QString Feld(const QString& name) const {
+        const int c = m_t.indexOf(name);
+        return c < 0 ? QString() : Getrimmt(m_t.asText(m_zeile, c));
+    }
+
+private:
+    const MemTable& m_t;
+    int m_zeile;
+};
+
+void FaecherSetzen(const TvZeile& z, tRecSeLehrer& l) {
+    for (int n = 1; n <= FaecherProLehrer; ++n)
+        l.lFach[n] = z.Feld(QStringLiteral("Fach%1").arg(n)).left(KurzLaenge);
+}
+
+void DateiSchreiben(const QByteArray& daten, const QString& datei) {
+    if (!DateiAtomarSchreiben(daten, datei))
+        throw Fehler(QStringLiteral("Datei %1 konnte nicht geschrieben werden.").arg(datei));
+}
+
+} // namespace
+
+int TvLehrerUebernehmen(const MemTable& aTvLehrer, bool aNurFaecher) {
+    int anzahl = 0;
+    for (int r = 0; r < aTvLehrer.rowCount(); ++r) {
+        const TvZeile z(aTvLehrer, r);
+        const QString kurz = z.Feld(QStringLiteral("Kurzform"));
+        if (kurz.isEmpty())
+            continue;
+        // Looked up as it would be stored, so that a long short form is not added twice.
+        const int i = LehrerDatei->Arr.Index(kurz.left(KurzLaenge), false);
+        if (aNurFaecher) {
+            if (i < 1)
+                continue;
+            tRecSeLehrer l = (*LehrerDatei->Arr.Lehrer)[i];
+            FaecherSetzen(z, l);
+            LehrerDatei->DatensatzSpeichern(l);
+        } else {
+            if (i > 0)
+                continue;
+            if (LehrerDatei->Arr.AnzLehrer >= MaxLehrer)
+                break;
+            tRecSeLehrer l;
+            l.lKurzform = kurz.left(KurzLaenge);
+            l.lLangform = (z.Feld(QStringLiteral("Geschlecht")) == QLatin1String("w") ? QStringLiteral("Frau ")
+                                                                                       : QStringLiteral("Herr ")) +
+                          z.Feld(QStringLiteral("Nachname"));
+            FaecherSetzen(z, l);
+            LehrerDatei->DatensatzNeu(l);
+        }
+        ++anzahl;
+    }
+    return anzahl;
+}
+
+int TvLehrerHinzufuegen(const TLehrerDatei& aGelesen) {
+    int anzahl = 0;
+    for (int i = 1; i <= aGelesen.Arr.AnzLehrer; ++i) {
+        const tRecSeLehrer& l = (*aGelesen.Arr.Lehrer)[i];
+        if (LehrerDatei->Arr.Index(l.lKurzform.toString(), false) > 0)
+            continue;
+        LehrerDatei->DatensatzNeu(l);
+        ++anzahl;
+    }
+    return anzahl;
+}
+
+bool TvV6LehrerEntpacken(const QString& aArchiv, const QString& aOrdner) {
+    if (SicherungKennungPruefen(TvV6Kennung, aArchiv) != 1) {
+        MessageDlg(QStringLiteral("Datei %1 ist keine gültige Sicherungskopie.").arg(aArchiv), MessageKind::Error, mbOK);
+        return false;
+    }
+    if (!SicherungMitgliedExtrahieren(1, TvV6Kennung, aArchiv, TvLehrerTabelle, aOrdner)) {
+        MessageDlg(QStringLiteral("Datei %1 nicht in Sicherungskopie vorhanden.").arg(TvLehrerTabelle),
+                   MessageKind::Error, mbOK);
+        return false;
+    }
+    return true;
+}
+
+void LehrerJsonSchreiben(const QString& aDatei) {
+    MemTableJson::SaveToFile(LehrerDatei->Data.Table, aDatei);
+}
+
+void LehrerZipSchreiben(const QString& aDatei) {
+    TZipSchreiber zip;
+    QByteArray archiv;
+    if (!zip.Hinzufuegen(QStringLiteral("Lehrerdatei.json"), MemTableJson::SaveToStream(LehrerDatei->Data.Table)) ||
+        !zip.Erzeugen(archiv))
+        throw Fehler(QStringLiteral("Zip-Datei %1 konnte nicht erzeugt werden.").arg(aDatei));
+    DateiSchreiben(archiv, aDatei);
+}
+
+int LehrerJsonEinlesen(const QString& aDatei) {
+    const MemTable gelesen = MemTableJson::LoadFromFile(aDatei);
+    // Copied aside first: a value that does not fit must not leave the table half emptied.
+    TMemTableLehrer neu;
+    const int anzahl = neu.VonTableKopieren(gelesen, true);
+    if (anzahl == 0 && gelesen.indexOf(neu.Table.column(0).name) < 0)
+        return 0;
+    LehrerDatei->Data.Table = neu.Table;
+    LehrerDatei->TableIntoArray();
+    return anzahl;
+}

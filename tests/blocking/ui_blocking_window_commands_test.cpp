@@ -1,0 +1,251 @@
+// The blocking window's menu, tool bar and rail popup, driven as a user would.
+#include "tests/blocking/blocking_window_fixture.h"
+
+#include "courseapp/core/print_list_services.h"
+
+#include "foundation/files/paths.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+class BlockingWindowCommands : public BlockingWindow {
+protected:
+    void TearDown() override {
+        DrucklisteAufrufenHook = nullptr;
+        EinstellungenBearbeitenHook = nullptr;
+        BlockingWindow::TearDown();
+    }
+    // Slot z of rail s made current, as a click does.
+    static void schieneWaehlen(int s, int z = 1) {
+        TSeGrid* grid = SchienenGrids[s];
+        grid->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window()));
+        grid->setFocus();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, z).ToQRect().center());
+        ASSERT_EQ(AktSchiene, s);
+        ASSERT_EQ(grid->Row(), z);
+    }
+    // The rail popup opened by a right click on slot z of rail s, then aEintrag chosen in it.
+    static void popupWaehlen(TManuelleBlockungDlg& form, int s, int z, const QString& aEintrag) {
+        TSeGrid* grid = SchienenGrids[s];
+        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, grid->CellRect(1, z).ToQRect().center());
+        ASSERT_TRUE(form.PopupMenu1->isVisible());
+        QAction* eintrag = form.PopupMenu1->findChild<QAction*>(aEintrag);
+        ASSERT_NE(eintrag, nullptr);
+        form.PopupMenu1->setActiveAction(eintrag);
+        QTest::keyClick(form.PopupMenu1, Qt::Key_Return);
+        EXPECT_FALSE(form.PopupMenu1->isVisible());
+    }
+};
+
+TEST_F(BlockingWindowCommands, HoursChangeThroughThePopupWithinHoursAndRest) {
+    jg.kurs(QStringLiteral("D2"), QStringLiteral("D"), 3); // 3 hours, 2 of them left below
+    jg.schiene(1, {{"D1", 2}, {"D2", 1}});
+    jg.tabellenFuellen();
+    oeffnen([&](TManuelleBlockungDlg& form) {
+        struct Fall {
+            const char* eingabe;
+            int stunden; // of the slot afterwards
+        };
+        // Slot hours 1 and 2 left: 1 to 3 are taken.
+        const Fall faelle[] = {{"0", 1}, {"4", 1}, {"abc", 1}, {"3", 3}, {"1", 1}, {"2", 2}};
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.eingabe);
+            schieneWaehlen(1, 2);
+            dialogs->answerText(QString::fromUtf8(fall.eingabe));
+            if (QByteArray(fall.eingabe) == "abc")
+                dialogs->answer(mrOk);
+            popupWaehlen(form, 1, 2, QStringLiteral("MenuStundenAendern"));
+            EXPECT_EQ(Blockung->VertSchienen[1].vsStunden[2], fall.stunden);
+            EXPECT_EQ(SchienenGrids[1]->Cells(0, 2), QString::number(fall.stunden));
+        }
+        EXPECT_EQ(form.GridKurse->Cells(KursIndex(QStringLiteral("D2")), 2), QStringLiteral("1/3"));
+
+        // "Zeile löschen" empties the slot; the course's hours are left again.
+        schieneWaehlen(1, 2);
+        popupWaehlen(form, 1, 2, QStringLiteral("MenuZeileLoeschen"));
+        EXPECT_TRUE(SchienenGrids[1]->Cells(1, 2).isEmpty());
+        EXPECT_EQ(SchienenGrids[1]->Cells(1, 1), QStringLiteral("D1"));
+        EXPECT_EQ(form.GridKurse->Cells(KursIndex(QStringLiteral("D2")), 2), QStringLiteral("3/3"));
+        dialogs->answer(mrNo);
+        schliessen(form);
+    });
+    const auto& shown = dialogs->shown();
+    ASSERT_GE(shown.size(), 4);
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Änderung der Stundenzahl"));
+    EXPECT_EQ(shown[0].text, QStringLiteral("Std.:"));
+    EXPECT_EQ(shown[3].text, QStringLiteral("'abc' ist kein gültiger Integerwert"));
+}
+
+TEST_F(BlockingWindowCommands, PrintItemsAskToStoreAndPassTheListName) {
+    // Without the print lists every print item is disabled.
+    oeffnen([&](TManuelleBlockungDlg& form) {
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_FALSE(form.Aktion(QStringLiteral("MenuDruck%1").arg(n))->isEnabled()) << n;
+        EXPECT_FALSE(form.Aktion(QStringLiteral("MenuDruckUebersicht"))->isEnabled());
+        dialogs->answer(mrNo);
+        schliessen(form);
+    });
+
+    QStringList gedruckt;
+    DrucklisteAufrufenHook = [&](const QString& name, const QString&, const QString&, const QString&, const QString&,
+                                 const QString&) { gedruckt << name; };
+    oeffnen([&](TManuelleBlockungDlg& form) {
+        ziehen(form, 4, 3); // E3 into rail 3, not yet stored
+        dialogs->answer(mrCancel);
+        form.Aktion(QStringLiteral("MenuDruck1"))->trigger();
+        EXPECT_TRUE(gedruckt.isEmpty());
+        EXPECT_TRUE((*jg.schienen)[3].siKurs[1].toString().isEmpty());
+        for (int n = 1; n <= 5; ++n) {
+            dialogs->answer(mrOk);
+            form.Aktion(QStringLiteral("MenuDruck%1").arg(n))->trigger();
+        }
+        EXPECT_EQ((*jg.schienen)[3].siKurs[1].toString(), QStringLiteral("E3"));
+        form.Aktion(QStringLiteral("MenuDruckUebersicht"))->trigger();
+        dialogs->answer(mrNo);
+        schliessen(form);
+    });
+    EXPECT_EQ(gedruckt, (QStringList{"Schülerliste Schienen", "Schienenbelegung", "Kollisionsmatrix",
+                                     "Fachwahlstatistik", "Schülerliste Kursstundenverteilung", QString()}));
+    QStringList erwartet(6, QStringLiteral("Daten zwischenspeichern?"));
+    erwartet << QStringLiteral("Daten speichern?");
+    EXPECT_EQ(dialogs->shownTexts().mid(1), erwartet);
+}
+
+TEST_F(BlockingWindowCommands, LastInterimSaveDiscardsChangesOnlyOnOk) {
+    oeffnen([&](TManuelleBlockungDlg& form) {
+        ziehen(form, 4, 3);
+        QAction* z = form.Aktion(QStringLiteral("ButtonZwischenstand"));
+        EXPECT_EQ(z->toolTip(), QStringLiteral("letzte Zwischenspeicherung aufrufen"));
+        dialogs->answer(mrCancel);
+        z->trigger();
+        EXPECT_EQ(SchienenGrids[3]->Cells(1, 1), QStringLiteral("E3"));
+        dialogs->answer(mrOk);
+        z->trigger();
+        EXPECT_TRUE(SchienenGrids[3]->Cells(1, 1).isEmpty());
+        EXPECT_EQ(form.GridKurse->Cells(4, 2), QStringLiteral("2/2"));
+        dialogs->answer(mrNo);
+        schliessen(form);
+    });
+    EXPECT_EQ(dialogs->shownTexts().first(),
+              QStringLiteral("Alle Änderungen seit dem letzten Zwischenspeichern werden  verworfen."));
+}
+
+TEST_F(BlockingWindowCommands, MoreRailsThroughTheSettingsAndScrollingToThem) {
+    int seite = -1;
+    EinstellungenBearbeitenHook = [&](int s) {
+        seite = s;
+        ini.WriteInteger(QStringLiteral("Einstellungen"), QStringLiteral("BlockungAnzeigeSchienen"), 12);
+        return true;
+    };
+    oeffnen([&](TManuelleBlockungDlg& form) {
+        form.Aktion(QStringLiteral("MenuEinstellungen"))->trigger();
+        EXPECT_EQ(Blockung->BlockungAnzeigeSchienen, 12);
+        ASSERT_LT(AnzSichtbareSchienen, 12) << "the test needs rails out of sight";
+        schieneWaehlen(ErsteSichtbareSchiene);
+        int klicks = 0;
+        QSet<int> gesehen;
+        while (klicks < 20) {
+            for (int s = 1; s <= MaxBlockSchienen; ++s)
+                if (SchienenGrids[s]->isVisible())
+                    gesehen.insert(s);
+            const int erste = ErsteSichtbareSchiene;
+            form.BitBtn1->click();
+            if (ErsteSichtbareSchiene == erste)
+                break;
+            ++klicks;
+            EXPECT_GE(AktSchiene, ErsteSichtbareSchiene) << "the current rail moves along";
+        }
+        EXPECT_EQ(ErsteSichtbareSchiene + AnzSichtbareSchienen - 1, 12);
+        for (int s = 9; s <= 12; ++s)
+            EXPECT_TRUE(gesehen.contains(s)) << s;
+        EXPECT_FALSE(gesehen.contains(13));
+        EXPECT_TRUE(SchienenGrids[12]->isVisible());
+        EXPECT_EQ(SchienenGrids[10]->Cells(1, 1), QStringLiteral("E2")) << "rail 10 was loaded already";
+        for (int n = 0; n < klicks; ++n)
+            form.BitBtn2->click();
+        EXPECT_EQ(ErsteSichtbareSchiene, 1);
+        EXPECT_LE(AktSchiene, AnzSichtbareSchienen);
+        dialogs->answer(mrNo);
+        schliessen(form);
+    });
+    EXPECT_GE(seite, 0);
+}
+
+TEST_F(BlockingWindowCommands, ViewTogglesPagesAndHelp) {
+    QList<int> hilfe;
+    HilfeZeigenHook = [&](int k) { hilfe << k; };
+    oeffnen([&](TManuelleBlockungDlg& form) {
+        struct Fall {
+            const char* knopf;
+            QWidget* panel;
+        };
+        for (const Fall& fall : {Fall{"ButtonSchienen", form.PanelSchienen}, Fall{"ButtonKurse", form.PanelKurse},
+                                 Fall{"ButtonFachwahl", form.PanelFachwahl}}) {
+            SCOPED_TRACE(fall.knopf);
+            form.Aktion(QString::fromUtf8(fall.knopf))->trigger();
+            EXPECT_FALSE(fall.panel->isVisible());
+            form.Aktion(QString::fromUtf8(fall.knopf))->trigger();
+            EXPECT_TRUE(fall.panel->isVisible());
+        }
+        form.Aktion(QStringLiteral("ButtonSeiteKurse"))->trigger();
+        EXPECT_EQ(form.Notebook->currentIndex(), 1);
+        EXPECT_TRUE(form.Aktion(QStringLiteral("MenuSeiteKurse"))->isChecked());
+        EXPECT_FALSE(form.Aktion(QStringLiteral("MenuSeiteSchienen"))->isChecked());
+        form.Aktion(QStringLiteral("MenuSeiteSchienen"))->trigger();
+        EXPECT_EQ(form.Notebook->currentIndex(), 0);
+        form.Aktion(QStringLiteral("MenuInhalt"))->trigger();
+        form.Aktion(QStringLiteral("MenuHilfeBenutzen"))->trigger();
+        dialogs->answer(mrNo);
+        schliessen(form);
+    });
+    HilfeZeigenHook = nullptr;
+    EXPECT_EQ(hilfe, (QList<int>{100006001, 0}));
+}
+
+// A backup copy for a file that Netz.ini records for another user is refused.
+TEST_F(BlockingWindowCommands, BackupRefusesAFileRecordedForAnotherUser) {
+    QTemporaryDir ordner;
+    const QString netzIni = DateiNetzIni, benutzer = WindowsBenutzer, passwort = JahrgangPasswort,
+                  jahrgaenge = PfadJahrgaenge, offen = AktJahrgangDatei;
+    DateiNetzIni = ordner.filePath(QStringLiteral("Netz.ini"));
+    QFile ini(DateiNetzIni);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Login Jahrgaenge]\r\nJahrgang10.jx7=mueller\r\n");
+    ini.close();
+    WindowsBenutzer = QStringLiteral("schmidt");
+    JahrgangPasswort = QStringLiteral("geheim123");
+    PfadJahrgaenge = ordner.path();
+    AktJahrgangDatei = ordner.filePath(QStringLiteral("Jahrgang10.jx7"));
+    const QString ziel = ordner.filePath(QStringLiteral("Jahrgang10.jx7"));
+    oeffnen([&](TManuelleBlockungDlg& form) {
+        ziehen(form, 4, 3);
+        dialogs->answerCancel();
+        form.Aktion(QStringLiteral("ButtonSpeichernUnter"))->trigger();
+        dialogs->answerText(ziel);
+        dialogs->answer(mrOk);
+        form.Aktion(QStringLiteral("MenuSicherungskopie"))->trigger();
+        dialogs->answer(mrNo);
+        schliessen(form);
+    });
+    DateiNetzIni = netzIni;
+    WindowsBenutzer = benutzer;
+    JahrgangPasswort = passwort;
+    PfadJahrgaenge = jahrgaenge;
+    AktJahrgangDatei = offen;
+    const auto& shown = dialogs->shown();
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Sicherungskopie erzeugen"));
+    EXPECT_EQ(shown[0].text, ordner.path());
+    EXPECT_EQ(shown[2].kind, MessageKind::Error);
+    EXPECT_EQ(shown[2].text, QStringLiteral("Jahrgangsdatei \n\r\n\r") + ziel +
+                                 QStringLiteral("\n\r\n\rwird gegenwärtig von Anwender\n\r\n\rmueller\n\r\n\rbenutzt."));
+    EXPECT_FALSE(QFile::exists(ziel));
+    EXPECT_TRUE((*jg.schienen)[3].siKurs[1].toString().isEmpty()) << "nothing stored back";
+}
+
+} // namespace
