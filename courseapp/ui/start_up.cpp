@@ -13,6 +13,7 @@
 #include "courseapp/ui/main_window.h"
 #include "courseapp/ui/table_export_hook.h"
 #include "coursedata/older_migration.h"
+#include "exams/ui/exam_hooks.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/crypto/signature_check.h"
@@ -191,6 +192,7 @@ void ShellHooksInstallieren() {
     DialogHooksInstallieren();
     TabellenExportInstallieren();
     AlteDateienUebernehmenInstallieren();
+    PruefungsplanungHooksInstallieren();
     HilfeZeigenHook = HilfeKontextZeigen;
 }
 
@@ -198,5 +200,6 @@ void ShellHooksEntfernen() {
     DialogHooksEntfernen();
     TabellenExportEntfernen();
     AlteDateienUebernehmenHook = nullptr;
+    PruefungsplanungHooksEntfernen();
     HilfeZeigenHook = nullptr;
 }
