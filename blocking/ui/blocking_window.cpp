@@ -22,8 +22,6 @@
 #include <memory>
 
 std::function<bool(int)> EinstellungenBearbeitenHook;
-std::function<void(const QString&, const QString&, const QString&, const QString&, const QString&, const QString&)>
-    DrucklisteAufrufenHook;
 std::function<void(int)> HilfeZeigenHook;
 
 TManuelleBlockungDlg* ManuelleBlockungDlg = nullptr;

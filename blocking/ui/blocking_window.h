@@ -19,13 +19,10 @@ class QToolBar;
 class TSeGrid;
 
 // Windows and services above the blocking that its window calls; start-up installs
-// them. Without one the command does nothing (a tool window: as on Cancel).
+// them. Without one the command does nothing (a tool window: as on Cancel). The
+// print lists are reached through their hooks in courseapp/core.
 // The settings dialog on page aSeite; true when the settings were changed.
 extern std::function<bool(int aSeite)> EinstellungenBearbeitenHook;
-// A print list by name (empty: the catalogue) with five texts.
-extern std::function<void(const QString& aName, const QString& t1, const QString& t2, const QString& t3,
-                          const QString& t4, const QString& t5)>
-    DrucklisteAufrufenHook;
 // The help for a help context (0: the help system's own help).
 extern std::function<void(int aKontext)> HilfeZeigenHook;
 

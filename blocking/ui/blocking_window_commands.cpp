@@ -14,10 +14,12 @@
 #include "blocking/ui/student_automatic_window.h"
 #include "blocking/ui/student_sets_window.h"
 #include "courseapp/core/module_settings.h"
+#include "courseapp/core/print_list_services.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/year_group_open_save.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/files/paths.h"
+#include "foundation/ui/action_seam.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QAction>
@@ -165,6 +167,7 @@ void TManuelleBlockungDlg::MenuAufbauen() {
         aktion(drucken, QStringLiteral("MenuDruck%1").arg(++nr), QString::fromUtf8(text),
                [this, liste] { Drucken(liste, true); });
     }
+    AktionenAnHookBinden(this, drucken->actions(), DrucklisteAufrufenVorhanden());
 
     QMenu* hilfe = MainMenu1->addMenu(QStringLiteral("&?"));
     aktion(hilfe, QStringLiteral("MenuInhalt"), QStringLiteral("&Inhalt"), [] {
@@ -365,7 +368,6 @@ void TManuelleBlockungDlg::Drucken(const QString& name, bool fragen) {
             return;
         BlockungUebernehmen();
     }
-    if (DrucklisteAufrufenHook)
-        DrucklisteAufrufenHook(name, {}, {}, {}, {}, {});
+    DrucklisteAufrufen(name);
     QCoreApplication::processEvents();
 }

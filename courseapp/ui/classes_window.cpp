@@ -1,5 +1,6 @@
 #include "courseapp/ui/classes_window.h"
 
+#include "courseapp/core/import_services.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
@@ -10,6 +11,7 @@
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
+#include "foundation/ui/action_seam.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
@@ -28,7 +30,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-KlassenTextimportFunktion KlassenTextimportHook;
 
 namespace {
 
@@ -96,6 +97,7 @@ TFormKlasse::TFormKlasse(QWidget* parent)
     connect(MenuKurzformAendern, &QAction::triggered, this, &TFormKlasse::KurzformAendern);
     connect(MenuLeeren, &QAction::triggered, this, &TFormKlasse::Leeren);
     connect(MenuVorbesetzung, &QAction::triggered, this, &TFormKlasse::VorbesetzungBearbeiten);
+    AktionenAnHookBinden(this, {MenuImport}, static_cast<bool>(TextdateiImportierenHook));
     connect(MenuImport, &QAction::triggered, this, &TFormKlasse::Importieren);
     connect(MenuExport, &QAction::triggered, this, &TFormKlasse::Exportieren);
     connect(SpeedButtonLehrer1, &QToolButton::clicked, this, [this] { LehrerWaehlen(EditLehrer1); });
@@ -350,7 +352,7 @@ void TFormKlasse::VorbesetzungBearbeiten() {
 }
 
 void TFormKlasse::Importieren() {
-    if (!KlassenTextimportHook || !KlassenTextimportHook(ZielKlassen, 0))
+    if (!TextdateiImportieren(ZielKlassen, false))
         return;
     KlassenDatei->TableIntoArray();
     QCoreApplication::processEvents();

@@ -5,20 +5,12 @@
 
 #include <QString>
 
-#include <functional>
-
 class QAction;
 class QLineEdit;
 class QToolButton;
 class QWidget;
 class TSeGrid;
 class TStringList;
-
-// The text import into a year-group table (aZiel 2 = classes) with its flag; true
-// when rows were imported. The import subsystem installs it at start-up; while it is
-// not installed the import command does nothing.
-using KlassenTextimportFunktion = std::function<bool(int aZiel, int aFlag)>;
-extern KlassenTextimportFunktion KlassenTextimportHook;
 
 // The grade level a new class's short form implies: its first character, followed by
 // the second when that is a digit; 0 when these do not form a number above 0.

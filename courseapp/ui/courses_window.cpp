@@ -1,6 +1,7 @@
 #include "courseapp/ui/courses_window.h"
 
 #include "courseapp/core/master_data_lists.h"
+#include "courseapp/core/print_list_services.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "coursedata/file_objects.h"
@@ -9,6 +10,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
+#include "foundation/ui/action_seam.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
@@ -27,9 +29,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-std::function<void(const QString&, const QString&, const QString&, const QString&, const QString&, const QString&)>
-    KursDrucklisteAufrufenHook;
 
 namespace {
 
@@ -71,6 +70,7 @@ TFormKurs::TFormKurs(QWidget* parent)
 
     connect(MenuKurzformAendern, &QAction::triggered, this, &TFormKurs::KurzformAendern);
     connect(MenuExport, &QAction::triggered, this, &TFormKurs::Exportieren);
+    AktionenAnHookBinden(this, {MenuKursliste, MenuListeAllerKurse}, DrucklisteAufrufenVorhanden());
     connect(MenuKursliste, &QAction::triggered, this, [this] { Drucken(QStringLiteral("Kursliste")); });
     connect(MenuListeAllerKurse, &QAction::triggered, this, [this] { Drucken(QStringLiteral("Liste aller Kurse")); });
     connect(SpeedButtonHilfe, &QToolButton::clicked, this, &TFormKurs::Abbruch);
@@ -333,8 +333,7 @@ void TFormKurs::Exportieren() {
 }
 
 void TFormKurs::Drucken(const QString& aListe) {
-    if (KursDrucklisteAufrufenHook)
-        KursDrucklisteAufrufenHook(aListe, EditKurzform->text(), {}, {}, {}, {});
+    DrucklisteAufrufen(aListe, EditKurzform->text());
 }
 
 bool TFormKurs::SchliessenErlaubt() {

@@ -5,20 +5,12 @@
 
 #include <QStringList>
 
-#include <functional>
-
 class QAction;
 class QCheckBox;
 class QLineEdit;
 class QSpinBox;
 class QToolButton;
 class TSeGrid;
-
-// The print lists live above this layer; start-up installs the call. Without it the
-// print commands do nothing. A print list by name with five texts.
-extern std::function<void(const QString& aName, const QString& t1, const QString& t2, const QString& t3,
-                          const QString& t4, const QString& t5)>
-    KursDrucklisteAufrufenHook;
 
 // "Kursdatei": the courses of the open year group with subject, hours, leader and
 // the four conditions of the student allocation. Saved records go at once into

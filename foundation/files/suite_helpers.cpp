@@ -76,15 +76,20 @@ QString BundeslandKuerzel(int aNr)
 bool HandbuchOeffnen(QObject* aForm, int aSeite, const QString& aSprungziel)
 {
     Q_UNUSED(aForm);
-    if (DateiHandbuch.isEmpty() || !QFileInfo(DateiHandbuch).isFile())
+    return PdfOeffnen(DateiHandbuch, aSeite, aSprungziel);
+}
+
+bool PdfOeffnen(const QString& aDatei, int aSeite, const QString& aSprungziel)
+{
+    if (aDatei.isEmpty() || !QFileInfo(aDatei).isFile())
         return false;
     Shell& shell = Shell::instance();
     if (aSeite > 0 || !aSprungziel.isEmpty()) {
-        if (shell.start(QStringLiteral("evince"), leserArgumente(Leser::Evince, aSeite, aSprungziel, DateiHandbuch)) ||
-            shell.start(QStringLiteral("okular"), leserArgumente(Leser::Okular, aSeite, aSprungziel, DateiHandbuch)))
+        if (shell.start(QStringLiteral("evince"), leserArgumente(Leser::Evince, aSeite, aSprungziel, aDatei)) ||
+            shell.start(QStringLiteral("okular"), leserArgumente(Leser::Okular, aSeite, aSprungziel, aDatei)))
             return true;
     }
-    return shell.open(DateiHandbuch);
+    return shell.open(aDatei);
 }
 
 void HomepageOeffnen(QObject* aForm)

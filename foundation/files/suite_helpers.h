@@ -28,6 +28,8 @@ QString BundeslandKuerzel(int aNr);
 // takes it as an argument: Evince ("--page-index=", "--named-dest="), then Okular
 // ("--page", "#destination"), then the desktop's PDF program at its first page.
 bool HandbuchOeffnen(QObject* aForm, int aSeite, const QString& aSprungziel);
+// The same for any PDF file aDatei.
+bool PdfOeffnen(const QString& aDatei, int aSeite, const QString& aSprungziel);
 // Opens the maker's home page in the default browser.
 void HomepageOeffnen(QObject* aForm);
 // Opens an information text of PfadInfoQv (PfadInfoSe) in the desktop's text

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -200,8 +201,11 @@ void TStringGridDrucklisten::GridFuellen() {
 }
 
 void TStringGridDrucklisten::BtnInfoClick() {
-    if (OnMouseDown)
-        OnMouseDown(Qt::LeftButton, Qt::NoModifier, m_btnInfo->x(), m_btnInfo->y() + 3);
+    if (!OnMouseDown)
+        return;
+    m_mausSender = m_btnInfo;
+    const auto zurueck = qScopeGuard([this] { m_mausSender = nullptr; });
+    OnMouseDown(Qt::LeftButton, Qt::NoModifier, m_btnInfo->x(), m_btnInfo->y() + 3);
 }
 
 void TStringGridDrucklisten::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/extended_grid.h"
+#include "foundation/view/print_list_record.h"
 
 #include <QPixmap>
 #include <QString>
@@ -19,15 +20,6 @@ struct tRecDruckzeile {
 struct tRecKategorie {
     bool dkOffen = true;
     QString dkText;
-};
-
-struct tRecDruckliste {
-    int dlIndex = 0;       // catalogue order
-    bool dlVisible = true; // shown unless gdAlleAnzeigen
-    QString dlKategorie;
-    QString dlText;         // the list's name in the catalogue
-    QString dlTextBenutzer; // the user's name for it, may be empty
-    QString dlBeschreibung;
 };
 
 // Link colour on a background: blue on light, light blue on dark.
@@ -61,6 +53,9 @@ public:
     QString gdSuchtext;
 
     QToolButton* BtnInfo() const { return m_btnInfo; }
+    // The sender of the press OnMouseDown is handling: the information button while
+    // its click passes the press on, the grid itself otherwise.
+    QObject* MausSender() const { return m_mausSender ? m_mausSender : const_cast<TStringGridDrucklisten*>(this); }
 
     int IndexKategorie(const QString& akat) const;
     int ZeileZuKategorie(int azeile) const;
@@ -89,4 +84,5 @@ private:
     QPixmap BitmapZuklappen;  // open category: chevron pointing down
     QPixmap BitmapInfo;
     QToolButton* m_btnInfo = nullptr;
+    QObject* m_mausSender = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "courseapp/core/import_services.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/ui/classes_window.h"
 #include "courseapp/ui/edit_protocol.h"
@@ -44,7 +45,7 @@ protected:
     }
     void TearDown() override {
         AuswahlDialogErsatz().BoxAuswahl = nullptr;
-        KlassenTextimportHook = nullptr;
+        TextdateiImportierenHook = nullptr;
         MasterDataWindowTest::TearDown();
     }
     static void KlasseAnlegen(const char* kurz, const char* lang, int stufe) {
@@ -292,10 +293,10 @@ TEST_F(ClassesWindowTest, EmptyingNeedsTheTypedYes) {
 TEST_F(ClassesWindowTest, SuccessfulImportClosesTheWindowFailedImportKeepsIt) {
     int aufrufe = 0;
     bool ergebnis = false;
-    KlassenTextimportHook = [&](int ziel, int flag) {
+    TextdateiImportierenHook = [&](int ziel, bool mitKlassen) {
         ++aufrufe;
         EXPECT_EQ(ziel, 2);
-        EXPECT_EQ(flag, 0);
+        EXPECT_FALSE(mitKlassen);
         if (ergebnis)
             KlasseAnlegen("8a", "Importiert", 8);
         return ergebnis;

@@ -1,3 +1,4 @@
+#include "courseapp/core/print_list_services.h"
 #include "courseapp/ui/courses_window.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "foundation/ui/choice_dialogs.h"
@@ -32,7 +33,7 @@ protected:
     }
     void TearDown() override {
         AuswahlDialogErsatz().ListenElement = nullptr;
-        KursDrucklisteAufrufenHook = nullptr;
+        DrucklisteAufrufenHook = nullptr;
         MasterDataWindowTest::TearDown();
     }
 };
@@ -357,8 +358,8 @@ TEST_F(CoursesWindowTest, RenameRefusesACaseChangeAndCarriesANewNameToStudentsAn
 
 TEST_F(CoursesWindowTest, PrintCommandsPassTheListAndTheCurrentShortForm) {
     QStringList aufrufe;
-    KursDrucklisteAufrufenHook = [&](const QString& name, const QString& t1, const QString& t2, const QString&,
-                                     const QString&, const QString&) {
+    DrucklisteAufrufenHook = [&](const QString& name, const QString& t1, const QString& t2, const QString&,
+                                 const QString&, const QString&) {
         aufrufe.append(name + QLatin1Char('|') + t1 + QLatin1Char('|') + t2);
     };
     Bedienen({[](QDialog& d) {

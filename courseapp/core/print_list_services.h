@@ -1,0 +1,51 @@
+#pragma once
+
+#include "foundation/view/print_list_record.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// The print lists, which live above the windows that start them: the print-list
+// subsystem installs these hooks at start-up. While a hook is not installed, every
+// menu item, button or grid that reaches it is disabled.
+
+// One entry of the print-list catalogue and the procedure that builds its list
+// from the five texts.
+struct TDrucklistenEintrag {
+    QString Name;
+    QString Kategorie; // "Listen", "Formulare" or "Prüfung"
+    QString Beschreibung;
+    std::function<void(const std::array<QString, 5>& aTexte)> Prozedur;
+};
+
+struct TDrucklistenKatalog {
+    static constexpr int MaxListen = 500;
+    int Anzahl = 0;
+    std::array<TDrucklistenEintrag, MaxListen + 1> Listen{}; // 1-based, in catalogue order
+};
+
+// A print list by name (empty: the catalogue window) with five texts; returns when
+// its preview has been closed.
+using DrucklisteAufrufenFunktion = std::function<void(const QString& aName, const QString& aText1,
+                                                      const QString& aText2, const QString& aText3,
+                                                      const QString& aText4, const QString& aText5)>;
+extern DrucklisteAufrufenFunktion DrucklisteAufrufenHook;
+// Fills the caller's catalogue.
+using DrucklistenKatalogFunktion = std::function<void(TDrucklistenKatalog& aKatalog)>;
+extern DrucklistenKatalogFunktion DrucklistenKatalogHolenHook;
+// The dialog "Informationen zur Druckliste"; true on OK.
+using DrucklisteInfoFunktion = std::function<bool(tRecDruckliste& aListe)>;
+extern DrucklisteInfoFunktion DrucklisteInfoBearbeitenHook;
+
+// The calls; without the hook they do nothing (the catalogue stays empty, the
+// information dialog answers false).
+void DrucklisteAufrufen(const QString& aName, const QString& aText1 = {}, const QString& aText2 = {},
+                        const QString& aText3 = {}, const QString& aText4 = {}, const QString& aText5 = {});
+void DrucklistenKatalogHolen(TDrucklistenKatalog& aKatalog);
+bool DrucklisteInfoBearbeiten(tRecDruckliste& aListe);
+
+bool DrucklisteAufrufenVorhanden();
+bool DrucklistenKatalogVorhanden();
+bool DrucklisteInfoVorhanden();
