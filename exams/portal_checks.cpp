@@ -53,68 +53,58 @@ bool ArtZulaessig(int aStufe, int aSlot, int aArt) {
     }
 }
 
-// A written mark is missing unless it lies in 1..6; slots without subject are left out.
-template <class Note> int NoteFehlend(int aStufe, const char* aKopf9, const char* aKopf10, Note aNote) {
+// Checks slots 1..aLetzter of every counted student; aFehler gives the line text of
+// a faulty slot and an empty text for a sound one.
+template <class F> int SlotsPruefen(int aStufe, const char* aKopf9, const char* aKopf10, int aLetzter, F aFehler) {
     return Pruefen(aStufe, Kopf(aStufe, aKopf9, aKopf10), [&](int aNr, const tRecSeSchueler& s) {
         int n = 0;
-        for (int k = 1; k <= 4; ++k) {
-            const int note = aNote(s, k);
-            if (!s.sPrSFach[k].isEmpty() && (note < 1 || note > 6))
-                n += Fehler(aNr, s.sPrSFach[k].toString());
+        for (int k = 1; k <= aLetzter; ++k) {
+            const QString text = aFehler(s, k);
+            if (!text.isEmpty())
+                n += Fehler(aNr, text);
         }
         return n;
     });
 }
 
+// A written mark is missing unless it lies in 1..6; slots without subject are left out.
+QString NoteFehlt(const tRecSeSchueler& s, int k, int aNote) {
+    return !s.sPrSFach[k].isEmpty() && (aNote < 1 || aNote > 6) ? s.sPrSFach[k].toString() : QString();
+}
+
 } // namespace
 
 int SchrFachFehlendPruefen(int aStufe) {
-    const int letzter = aStufe == 10 ? 4 : 3;
-    return Pruefen(aStufe, Kopf(aStufe, "BLF schr. - fehlende Fächer", "Prüfung schr. - fehlende Fächer"),
-                   [&](int aNr, const tRecSeSchueler& s) {
-                       int n = 0;
-                       for (int k = 1; k <= letzter; ++k) {
-                           if (s.sPrSFach[k].isEmpty())
-                               n += Fehler(aNr, Pruefungsfach(k));
-                       }
-                       return n;
-                   });
+    return SlotsPruefen(
+        aStufe, "BLF schr. - fehlende Fächer", "Prüfung schr. - fehlende Fächer", aStufe == 10 ? 4 : 3,
+        [](const tRecSeSchueler& s, int k) { return s.sPrSFach[k].isEmpty() ? Pruefungsfach(k) : QString(); });
 }
 
 int SchrFachFalschPruefen(int aStufe) {
-    return Pruefen(aStufe, Kopf(aStufe, "BLF schr. - unzulässige Fächer", "Prüfung schr. - unzulässige Fächer"),
-                   [&](int aNr, const tRecSeSchueler& s) {
-                       int n = 0;
-                       for (int k = 1; k <= 4; ++k) {
-                           const QString fach = s.sPrSFach[k].toString();
-                           if (!fach.isEmpty() && (!FachBekannt(fach) || !ArtZulaessig(aStufe, k, Fachart(fach))))
-                               n += Fehler(aNr, fach);
-                       }
-                       return n;
-                   });
+    return SlotsPruefen(aStufe, "BLF schr. - unzulässige Fächer", "Prüfung schr. - unzulässige Fächer", 4,
+                        [aStufe](const tRecSeSchueler& s, int k) {
+                            const QString fach = s.sPrSFach[k].toString();
+                            const bool falsch =
+                                !fach.isEmpty() && (!FachBekannt(fach) || !ArtZulaessig(aStufe, k, Fachart(fach)));
+                            return falsch ? fach : QString();
+                        });
 }
 
 int SchrNoteJFehlendPruefen(int aStufe) {
-    return NoteFehlend(aStufe, "BLF schr. - fehlende Jahresnoten", "Prüfung schr. - fehlende Jahresnoten",
-                       [](const tRecSeSchueler& s, int k) { return s.sPrSNoteJ[k]; });
+    return SlotsPruefen(aStufe, "BLF schr. - fehlende Jahresnoten", "Prüfung schr. - fehlende Jahresnoten", 4,
+                        [](const tRecSeSchueler& s, int k) { return NoteFehlt(s, k, s.sPrSNoteJ[k]); });
 }
 
 int SchrNotePFehlendPruefen(int aStufe) {
-    return NoteFehlend(aStufe, "BLF schr. - fehlende LN-Noten", "Prüfung schr. - fehlende P-Noten",
-                       [](const tRecSeSchueler& s, int k) { return s.sPrSNote[k]; });
+    return SlotsPruefen(aStufe, "BLF schr. - fehlende LN-Noten", "Prüfung schr. - fehlende P-Noten", 4,
+                        [](const tRecSeSchueler& s, int k) { return NoteFehlt(s, k, s.sPrSNote[k]); });
 }
 
 int MdlFachFehlendPruefen(int aStufe) {
-    const int letzter = aStufe == 10 ? 1 : 2;
-    return Pruefen(aStufe, Kopf(aStufe, "BLF mdl. - fehlende Fächer", "Prüfung mdl. - fehlende Fächer"),
-                   [&](int aNr, const tRecSeSchueler& s) {
-                       int n = 0;
-                       for (int k = 1; k <= letzter; ++k) {
-                           if (s.sPrFach[k].isEmpty() || s.sPrZusatz[k])
-                               n += Fehler(aNr, Pruefungsfach(k));
-                       }
-                       return n;
-                   });
+    return SlotsPruefen(aStufe, "BLF mdl. - fehlende Fächer", "Prüfung mdl. - fehlende Fächer", aStufe == 10 ? 1 : 2,
+                        [](const tRecSeSchueler& s, int k) {
+                            return s.sPrFach[k].isEmpty() || s.sPrZusatz[k] ? Pruefungsfach(k) : QString();
+                        });
 }
 
 int MdlFachFalschPruefen(int aStufe) {
