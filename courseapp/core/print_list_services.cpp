@@ -31,3 +31,14 @@ bool DrucklistenKatalogVorhanden() {
 bool DrucklisteInfoVorhanden() {
     return static_cast<bool>(DrucklisteInfoBearbeitenHook);
 }
+
+StringListeDruckenFunktion StringListeDruckenHook;
+
+void StringListeDrucken(const QStringList& aListe, const QString& aTitel) {
+    if (StringListeDruckenHook)
+        StringListeDruckenHook(aListe, aTitel);
+}
+
+bool StringListeDruckenVorhanden() {
+    return static_cast<bool>(StringListeDruckenHook);
+}

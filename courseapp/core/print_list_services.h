@@ -3,6 +3,7 @@
 #include "foundation/view/print_list_record.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -49,3 +50,10 @@ bool DrucklisteInfoBearbeiten(tRecDruckliste& aListe);
 bool DrucklisteAufrufenVorhanden();
 bool DrucklistenKatalogVorhanden();
 bool DrucklisteInfoVorhanden();
+
+// Prints lines under a title with the string-list report (the list display's
+// "Drucken"); without the hook it does nothing.
+using StringListeDruckenFunktion = std::function<void(const QStringList& aListe, const QString& aTitel)>;
+extern StringListeDruckenFunktion StringListeDruckenHook;
+void StringListeDrucken(const QStringList& aListe, const QString& aTitel);
+bool StringListeDruckenVorhanden();
