@@ -5,9 +5,7 @@
 // distribution is taken over. Then the student automatic runs its forced, filling and
 // improving phases. Reported: the time of the run and the students left with a choice
 // without a course. Goal: a few seconds.
-#include "blocking/course_automatic.h"
-#include "blocking/course_automatic_store.h"
-#include "blocking/engine_loading.h"
+#include "bench/blocking_bench_support.h"
 #include "blocking/student_automatic.h"
 #include "foundation/core/dialogs.h"
 #include "tests/support/year_group_generator.h"
@@ -19,6 +17,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -87,59 +86,11 @@ std::unique_ptr<Jahrgang> JahrgangErzeugen() {
     return j;
 }
 
-bool Laden(Jahrgang& j) {
-    BlockungSpeicherAnlegen();
-    tBlockungJahrgang b;
-    b.Faecher = j.yg.subjects.get();
-    b.AnzFaecher = j.yg.subjectCount;
-    b.Kurse = j.yg.courses.get();
-    b.AnzKurse = j.yg.courseCount;
-    b.Schueler = j.yg.students.get();
-    b.AnzSchueler = &j.anzSchueler;
-    b.Schienen = j.yg.rails.get();
-    if (!BlockungDatenEinlesen(b))
-        return false;
-    tBlockungEinstellungen e;
-    e.BlockungAnzeigeSchienen = Schienen;
-    BlockungEinstellungenUebernehmen(e);
-    FachzahlenBerechnen();
-    BlockungNeuBerechnen();
-    return true;
-}
-
-// The course automatic's best distribution of a fixed run, taken over.
-bool KurseVerteilen() {
-    TKursautomatik automatik;
-    automatik.Einstellungen.Durchlaeufe = Kursdurchlaeufe;
-    automatik.Einstellungen.FehlschuelerMax = 20;
-    automatik.FesterStartwert = 1;
-    automatik.Initialisieren();
-    automatik.Lauf();
-    if (Blockung->AnzVerteilungen < 1)
-        return false;
-    VerteilungUebernehmen(1);
-    BlockungNeuBerechnen();
-    return true;
-}
-
-int SchuelerOhneKurs() {
-    int anzahl = 0;
-    for (int s = 1; s <= Blockung->AnzBlockSchueler; ++s) {
-        for (int l = 1; l <= MaxFachwahlen; ++l) {
-            if (Blockung->BlockSchueler[s].bsFach[l] > 0 && Blockung->VertSchueler[s].vwKurs[l] == 0) {
-                ++anzahl;
-                break;
-            }
-        }
-    }
-    return anzahl;
-}
-
 void BM_Schuelerautomatik(benchmark::State& state) {
     static const std::unique_ptr<Jahrgang> jahrgang = JahrgangErzeugen();
     StilleDialoge dialoge;
     DialogFacility::install(&dialoge);
-    if (!Laden(*jahrgang) || !KurseVerteilen()) {
+    if (!BlockungMitJahrgangLaden(jahrgang->yg, jahrgang->anzSchueler, Schienen) || !KurseVerteilen(Kursdurchlaeufe, 1)) {
         state.SkipWithError("no distribution to start from");
         DialogFacility::install(nullptr);
         return;
@@ -166,6 +117,7 @@ void BM_Schuelerautomatik(benchmark::State& state) {
         optimiert = automatik.AnzOptimiert;
     }
     state.counters["Sekunden"] = sekunden;
+    state.counters["us/Schueler"] = sekunden * 1e6 / std::max(Blockung->AnzBlockSchueler, 1);
     state.counters["ohneKurs"] = SchuelerOhneKurs();
     state.counters["erzwungen"] = erzwungen;
     state.counters["zugeteilt"] = zugeteilt;
