@@ -29,6 +29,28 @@ bool FaecherAufSchienenVerteilen(int n, int m, const tAufteilungsMatrix& M, tAuf
 bool AlleAufteilungenSuchen(int n, int m, const tAufteilungsMatrix& M, std::vector<tAufteilung>& Loesungen,
                             std::vector<tAufteilung>& Partner, int& Anzahl, const tAufteilungsMatrix& P);
 
+// The assignments of AlleAufteilungenSuchen, in its order and within its bound, walked
+// through without storing them: the visitor is asked before each step and may refuse
+// it, which leaves out every assignment below that step (they still count against the
+// bound). Returns the number of assignments passed, visited or left out.
+class tAufteilungsBesucher {
+public:
+    // Subject q (1..n) takes rail position r and, when p > 0, position p as well; with
+    // q = n an assignment is complete. False: nothing below this step is visited.
+    virtual bool Betreten(int q, int r, int p) = 0;
+    // Takes back the step into subject q that Betreten accepted.
+    virtual void Verlassen(int q) = 0;
+    // The step into subject q that Betreten refused left out this many assignments.
+    virtual void Ausgelassen(int q, int anzahl) = 0;
+    // The number of assignments passed so far, each time it has grown.
+    virtual void Vorbei(int anzahl) = 0;
+
+protected:
+    ~tAufteilungsBesucher() = default;
+};
+int AufteilungenDurchlaufen(int n, int m, const tAufteilungsMatrix& M, const tAufteilungsMatrix& P,
+                            tAufteilungsBesucher& Besucher);
+
 // The same question on rail sets, for the hot path: per subject the rails it can take
 // alone (bit p-1 for position or rail p) and the two-rail sets it can take instead.
 struct tAufteilungsAufgabe {

@@ -200,6 +200,28 @@ private:
     };
     class Bewerter;
 
+    // The spread of a subject from its courses' counts: the first course with the fewest
+    // students (start value 1000) and the first with the most (start value 0); 0 when either
+    // is none, so a subject whose courses are all empty has spread 0.
+    template <typename Zahl> static int Spanne(const std::vector<int>& kurse, Zahl&& zahl) {
+        int kleinste = 1000;
+        int groesste = 0;
+        bool kleinster = false;
+        bool groesster = false;
+        for (int k : kurse) {
+            const int n = zahl(k);
+            if (n < kleinste) {
+                kleinste = n;
+                kleinster = true;
+            }
+            if (n > groesste) {
+                groesste = n;
+                groesster = true;
+            }
+        }
+        return kleinster && groesster ? groesste - kleinste : 0;
+    }
+
     int DifferenzBerechnen(int f) const;
     void KursZaehlen(int k, int delta);
     void MoeglichkeitenEinesSchuelers(int s);
