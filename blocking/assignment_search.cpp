@@ -330,9 +330,10 @@ private:
             const std::uint32_t neu = belegt | o;
             if (anzahl(d + 1, neu, 1, loeser) == 0)
                 continue;
+            m_w[d + 1] = r + 1;
             if (!besucher.Betreten(d + 1, r + 1, m_partner[d][r])) {
                 const int ausgelassen = anzahl(d + 1, neu, grenze - vorbei, loeser);
-                besucher.Ausgelassen(d + 1, ausgelassen);
+                besucher.Ausgelassen(d + 1, ausgelassen, Zweig(*this, d + 1, neu, grenze - vorbei, loeser));
                 vorbei += vorbeiGehen(ausgelassen, besucher);
             } else if (d + 1 == m_n) {
                 besucher.Verlassen(d + 1);
@@ -344,6 +345,44 @@ private:
         }
         return vorbei;
     }
+
+    // The branch below the step into subject d (1-based) that took the rails `belegt`.
+    class Zweig final : public tAusgelassenerZweig {
+    public:
+        Zweig(Aufzaehlung& a, int d, std::uint32_t belegt, int grenze, Loeser& loeser)
+            : m_a(a), m_d(d), m_belegt(belegt), m_grenze(grenze), m_loeser(loeser) {}
+        void Rueckwaerts(int q, const std::function<bool(const tAufteilung&, int)>& f) const override {
+            tAufteilung w = m_a.m_w;
+            for (int i = m_d + 1; i <= MaxFachwahlen; ++i)
+                w[i] = 0;
+            rueckwaerts(m_d, m_belegt, q, w, f);
+        }
+
+    private:
+        bool rueckwaerts(int d, std::uint32_t belegt, int ziel, tAufteilung& w,
+                         const std::function<bool(const tAufteilung&, int)>& f) const {
+            if (d == ziel) {
+                const int unten = m_a.anzahl(d, belegt, m_grenze, m_loeser);
+                return unten == 0 || f(w, unten);
+            }
+            for (int r = m_a.m_m - 1; r >= 0; --r) {
+                const std::uint32_t o = m_a.m_option[d][r];
+                if (!o || (o & belegt) || m_a.anzahl(d + 1, belegt | o, 1, m_loeser) == 0)
+                    continue;
+                w[d + 1] = r + 1;
+                if (!rueckwaerts(d + 1, belegt | o, ziel, w, f))
+                    return false;
+            }
+            w[d + 1] = 0;
+            return true;
+        }
+
+        Aufzaehlung& m_a;
+        int m_d;
+        std::uint32_t m_belegt;
+        int m_grenze;
+        Loeser& m_loeser;
+    };
 
     int vorbeiGehen(int anzahl, tAufteilungsBesucher& besucher) {
         m_vorbei += anzahl;
@@ -376,6 +415,7 @@ private:
     int m_n;
     int m_m;
     int m_vorbei = 0; // assignments passed by the walk
+    tAufteilung m_w;  // its way: the rail position of each subject placed
     tAufteilungsAufgabe m_aufgabe;
     std::uint32_t m_option[MaxFachwahlen][MaxBlockSchienen];
     int m_partner[MaxFachwahlen][MaxBlockSchienen];

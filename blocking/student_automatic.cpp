@@ -62,8 +62,6 @@ TSchuelerAutomatik::TSchuelerAutomatik(int aKursSchuelerMax)
         FachGewaehlt[f] = true;
     for (int s = 1; s <= MaxBlockSchueler; ++s)
         SchuelerGewaehlt[s] = true;
-    for (int k = 1; k <= MaxBlockKurse; ++k)
-        m_spanneMit[k] = -1;
     m_moeglich.resize(std::size_t(m_anzSchueler) + 1);
 }
 

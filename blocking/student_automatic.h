@@ -245,7 +245,6 @@ private:
     OneBased<OneBased<std::int8_t, MaxBlockSchienen>, MaxBlockSchueler>& m_schienenBelegung;
     OneBased<int, MaxBlockKurse> m_kursSchueler;
     OneBased<int, MaxBlockFaecher> m_differenz;
-    OneBased<int, MaxBlockKurse> m_spanneMit; // scratch of the scoring: spread with one more in k; -1 unknown
     OneBased<tSaFach, MaxBlockFaecher> m_faecher;
     std::vector<std::unique_ptr<tSaMoeglichSchueler>> m_moeglich; // per student, 1-based
 

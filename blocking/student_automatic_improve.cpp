@@ -39,10 +39,10 @@ constexpr std::int16_t kAbwechseln = -2; // one of two, by turns
 // every assignment, and a step's course follows from the steps before it. Without it an
 // open slot keeps the course of the assignment tried before until it gets its next one,
 // and counts it once more: where a rail holds two courses of the subject with the fewest
-// students, a single open choice takes them by turns, assignment by assignment. The turns
-// of such a step are followed through the assignments left out by their number, and steps
-// are left out only below the last such step. Where the open slots decide in any other
-// way, every assignment is tried in full.
+// students, a single open choice takes them by turns, assignment by assignment. Such a
+// step is followed through the assignments left out: by their number where it lies on the
+// way to them, else from the last of them that reached it. Where the open slots decide in
+// any other way, every assignment is tried in full.
 class TSchuelerAutomatik::Bewerter final : public tAufteilungsBesucher {
 public:
     Bewerter(TSchuelerAutomatik& a, int s, const OneBased<int, MaxFachwahlen>& offenFach, int n,
@@ -94,6 +94,8 @@ public:
             if (a.FachGewaehlt[f] && !istOffen(f))
                 m_festMax = std::max(m_festMax, a.m_differenz[f]);
         }
+        for (int u = 0; u < m_anzU; ++u)
+            m_zahlen[u] = ZahlenVon(a.m_fachKurse[m_u[u].Fach]);
         // The smallest spread a single open choice can leave, over the courses of its
         // subject in the free rails; of a subject with several open choices none is known.
         std::uint32_t frei = 0;
@@ -105,16 +107,12 @@ public:
                 kleinste = 1 << 30;
                 for (const tSaSlot& slot : a.m_faecher[m_u[u].Fach].Slots) {
                     if (frei & Bit(slot.saSchiene))
-                        kleinste = std::min(kleinste, SpanneMit(m_u[u].Fach, slot.saKurs));
+                        kleinste = std::min(kleinste, SpanneMit(u, slot.saKurs));
                 }
             }
             m_untergrenze[u] = m_wert[u] = kleinste;
         }
         m_voll = !SchritteBestimmen(m, M, P, veraendern);
-    }
-    ~Bewerter() {
-        for (int k : m_gemerkt)
-            m_a.m_spanneMit[k] = -1;
     }
     Bewerter(const Bewerter&) = delete;
     Bewerter& operator=(const Bewerter&) = delete;
@@ -138,7 +136,7 @@ public:
             return false; // no assignment below gives every open choice a course
         const int u = m_vonU[q];
         if (k == kAbwechseln) {
-            m_wert[u] = std::min(SpanneMit(m_fach[q], m_erster[q][r]), SpanneMit(m_fach[q], m_zweiter[q][r]));
+            m_wert[u] = std::min(SpanneMit(u, m_erster[q][r]), SpanneMit(u, m_zweiter[q][r]));
         } else {
             m_belegt[q] = k;
             if (m_u[u].Letzter == q)
@@ -148,7 +146,7 @@ public:
             Vollstaendig();
             return true;
         }
-        if (q < m_letzterAbwechselnd || Besser())
+        if (Besser())
             return true;
         Verlassen(q);
         return false;
@@ -164,13 +162,16 @@ public:
     }
 
     // Every assignment left out passed the steps up to q (up to the one before, when step
-    // q has no course), and those taking turns took their courses.
-    void Ausgelassen(int q, int anzahl) override {
+    // q has no course), and those taking turns took their courses; below q they took them
+    // as their own steps say.
+    void Ausgelassen(int q, int anzahl, const tAusgelassenerZweig& zweig) override {
         const int bis = m_ohneKurs ? q - 1 : q;
-        for (int i = 0; i < m_anzAbwechselnd && m_abwechselnd[i] <= bis; ++i) {
+        for (int i = 0; i < m_anzAbwechselnd; ++i) {
             const int t = m_abwechselnd[i];
-            for (int mal = std::min(anzahl, 2 - anzahl % 2); mal > 0; --mal)
-                m_zuletzt[t] = Nachher(t);
+            if (t <= bis)
+                m_zuletzt[t] = Nachher(t, m_position[t], m_zuletzt[t], anzahl);
+            else if (!m_ohneKurs)
+                m_zuletzt[t] = NachherUnten(q, t, zweig);
         }
     }
 
@@ -239,7 +240,6 @@ private:
             }
             if (abwechselnd) {
                 m_abwechselnd[m_anzAbwechselnd++] = q;
-                m_letzterAbwechselnd = q;
             }
         }
         return bestimmt;
@@ -290,13 +290,49 @@ private:
         return kurs;
     }
 
-    // The course step t takes in the next assignment at its current rail position, after
-    // m_zuletzt[t] in the one before.
-    int Nachher(int t) const {
-        const int r = m_position[t];
+    // The course step t takes at rail position r in `mal` assignments in a row, after
+    // taking `vorher` in the one before: a step that takes turns has its two courses
+    // alternate from the second assignment on, every other step always takes its one.
+    int Nachher(int t, int r, int vorher, int mal) const {
+        if (mal <= 0)
+            return vorher;
         if (m_kurs[t][r] != kAbwechseln)
             return m_kurs[t][r];
-        return m_zuletzt[t] == m_erster[t][r] ? m_zweiter[t][r] : m_erster[t][r];
+        const int erster = m_erster[t][r];
+        const int zweiter = m_zweiter[t][r];
+        const int naechster = vorher == erster ? zweiter : erster;
+        return mal % 2 == 1 ? naechster : (naechster == erster ? zweiter : erster);
+    }
+
+    // The course step t (below the refused step q) took last in the assignments left out,
+    // going back from the last of them to the last that reached it with a step of one
+    // course: what the turns after that one make of its course, or of the course before.
+    int NachherUnten(int q, int t, const tAusgelassenerZweig& zweig) const {
+        // The turns seen so far, as one map: x -> (x == schluessel ? a : b), or none.
+        bool keine = true;
+        int schluessel = 0, a = 0, b = 0;
+        auto danach = [&](int x) { return keine ? x : x == schluessel ? a : b; };
+        int anfang = m_zuletzt[t];
+        zweig.Rueckwaerts(t, [&](const tAufteilung& W, int unten) {
+            for (int j = q + 1; j <= t; ++j) {
+                if (m_kurs[j][W[j]] == 0)
+                    return true; // these stop before step t
+            }
+            const int r = W[t];
+            if (m_kurs[t][r] != kAbwechseln) {
+                anfang = m_kurs[t][r];
+                return false;
+            }
+            const int erster = m_erster[t][r];
+            const int nachErstem = danach(Nachher(t, r, erster, unten));
+            const int sonst = danach(Nachher(t, r, 0, unten));
+            keine = false;
+            schluessel = erster;
+            a = nachErstem;
+            b = sonst;
+            return true;
+        });
+        return danach(anfang);
     }
 
     // Every step of the assignment in order, from what the open slots hold after the
@@ -317,8 +353,8 @@ private:
     void Vollstaendig() {
         for (int i = 0; i < m_anzAbwechselnd; ++i) {
             const int t = m_abwechselnd[i];
-            m_zuletzt[t] = m_belegt[t] = Nachher(t);
-            m_wert[m_vonU[t]] = SpanneMit(m_fach[t], m_belegt[t]);
+            m_zuletzt[t] = m_belegt[t] = Nachher(t, m_position[t], m_zuletzt[t], 1);
+            m_wert[m_vonU[t]] = SpanneMit(m_vonU[t], m_belegt[t]);
         }
         Uebernehmen();
         // Back to the bounds of the steps on the way.
@@ -326,8 +362,8 @@ private:
             const int t = m_abwechselnd[i];
             if (m_kurs[t][m_position[t]] == kAbwechseln) {
                 m_belegt[t] = 0;
-                m_wert[m_vonU[t]] = std::min(SpanneMit(m_fach[t], m_erster[t][m_position[t]]),
-                                             SpanneMit(m_fach[t], m_zweiter[t][m_position[t]]));
+                m_wert[m_vonU[t]] = std::min(SpanneMit(m_vonU[t], m_erster[t][m_position[t]]),
+                                             SpanneMit(m_vonU[t], m_zweiter[t][m_position[t]]));
             }
         }
     }
@@ -369,20 +405,46 @@ private:
         bewertung = tSaBewertung::AusZiffern(ziffern, n);
     }
 
-    // The spread of subject f with one student more in course c; kept per course.
-    int SpanneMit(int f, int c) {
-        if (m_a.m_spanneMit[c] >= 0)
-            return m_a.m_spanneMit[c];
-        const int spanne = Spanne(m_a.m_fachKurse[f], [&](int k) { return m_a.m_kursSchueler[k] + (k == c ? 1 : 0); });
-        m_a.m_spanneMit[c] = spanne;
-        m_gemerkt.push_back(c);
-        return spanne;
+    // What the spread of a subject with one student more in one course needs: the fewest
+    // students of its courses and how many courses have them, the fewest of the others,
+    // and the most.
+    struct Zahlen {
+        int wenigste = 1000;
+        int mitWenigsten = 0;
+        int naechste = 1000;
+        int meiste = 0;
+    };
+    Zahlen ZahlenVon(const std::vector<int>& kurse) const {
+        Zahlen z;
+        for (int k : kurse) {
+            const int n = m_a.m_kursSchueler[k];
+            if (n < z.wenigste) {
+                z.naechste = z.mitWenigsten > 0 ? z.wenigste : z.naechste;
+                z.wenigste = n;
+                z.mitWenigsten = 1;
+            } else if (n == z.wenigste) {
+                ++z.mitWenigsten;
+            } else {
+                z.naechste = std::min(z.naechste, n);
+            }
+            z.meiste = std::max(z.meiste, n);
+        }
+        return z;
+    }
+
+    // The spread of open subject u with one student more in its course c: Spanne over its
+    // courses' counts, c counted once more.
+    int SpanneMit(int u, int c) const {
+        const Zahlen& z = m_zahlen[u];
+        const int n = m_a.m_kursSchueler[c] + 1;
+        const int wenigste = n - 1 == z.wenigste && z.mitWenigsten == 1 ? std::min(n, z.naechste) : z.wenigste;
+        return std::max(z.meiste, n) - wenigste;
     }
 
     // The spread of an open subject with its open slots holding m_belegt.
     int SpanneNachher(const Offen& u) {
         if (u.Einzeln)
-            return SpanneMit(u.Fach, m_belegt[u.Einzeln]);
+            return SpanneMit(int(&u - m_u), m_belegt[u.Einzeln]);
         return Spanne(m_a.m_fachKurse[u.Fach], [&](int k) {
             int zahl = m_a.m_kursSchueler[k];
             for (std::uint32_t g = u.Slots; g; g &= g - 1) {
@@ -403,6 +465,7 @@ private:
     int m_anzU = 0;
     int m_festeHaeufigkeit[10] = {};
     int m_festMax = 0;
+    Zahlen m_zahlen[MaxFachwahlen];
     int m_untergrenze[MaxFachwahlen] = {};
     int m_wert[MaxFachwahlen] = {}; // the open subjects' spreads: settled, or their bound
 
@@ -413,7 +476,6 @@ private:
     bool m_voll = false;                        // every assignment in full
     int m_abwechselnd[MaxFachwahlen] = {};      // the steps that can take turns, ascending
     int m_anzAbwechselnd = 0;
-    int m_letzterAbwechselnd = 0;
     int m_zuletzt[MaxFachwahlen + 1] = {}; // their course in the last assignment that reached them
 
     int m_belegt[MaxFachwahlen + 1] = {}; // what the open slots hold
@@ -425,7 +487,6 @@ private:
     int m_bestes[MaxFachwahlen + 1] = {};
     bool m_gefunden = false;
     int m_gemeldet = 0; // pending messages let through, per so many assignments passed
-    std::vector<int> m_gemerkt;
 };
 
 bool TSchuelerAutomatik::SaSchuelerOptimieren(int s, bool veraendern) {

@@ -132,12 +132,21 @@ public:
         m_w[q] = 0;
         m_partner[q] = 0;
     }
-    void Ausgelassen(int q, int anzahl) override {
+    void Ausgelassen(int q, int anzahl, const tAusgelassenerZweig& zweig) override {
         EXPECT_EQ(q, m_verweigert);
         tAufteilung w = m_w;
         for (int i = q + 1; i <= m_n; ++i)
             w[i] = 0;
         ereignisse.push_back({q, anzahl, w, {}});
+        // The steps of a later subject below, the last first, the first three of them.
+        const int unten = q + int((std::uint64_t(q) + m_salz) % std::uint64_t(m_n - q + 1));
+        zweig.Rueckwaerts(unten, [&](const tAufteilung& W, int zahl) {
+            tAufteilung bis;
+            for (int i = 1; i <= unten; ++i)
+                bis[i] = W[i];
+            ereignisse.push_back({-unten, zahl, bis, {}});
+            return ++m_gezeigt % 3 != 0;
+        });
         m_w[q] = 0;
         m_partner[q] = 0;
     }
@@ -156,6 +165,7 @@ private:
     tAufteilung m_w;
     tAufteilung m_partner;
     int m_verweigert = 0;
+    int m_gezeigt = 0;
 };
 
 TEST_F(BlockingEngineDifferential, TheWalkPassesTheListedAssignmentsLeavingOutWhatItIsTold) {
@@ -186,30 +196,57 @@ TEST_F(BlockingEngineDifferential, TheWalkPassesTheListedAssignmentsLeavingOutWh
         const int promille = fallNr % 4 == 0 ? 0 : rng.between(1, 600);
         WegBesucher besucher(f.n, promille, std::uint64_t(fallNr));
         // What the walk must report: the listed assignments in order, those below a refused
-        // step gathered into one entry with their number.
+        // step gathered into one report with their number, followed by the steps of a later
+        // subject below it, the last first.
         std::vector<WegBesucher::Ereignis> erwartet;
-        for (int i = 0; i < anzahl; ++i) {
+        int gezeigt = 0;
+        bool gekapptImZweig = false;
+        for (int i = 0; i < anzahl;) {
             const tAufteilung& w = loesungen[std::size_t(i)];
             int q = 1;
             while (q <= f.n && !besucher.verweigert(w, q))
                 ++q;
             if (q > f.n) {
                 erwartet.push_back({0, 0, w, partner[std::size_t(i)]});
+                ++i;
                 continue;
             }
-            tAufteilung anfang = w;
-            for (int j = q + 1; j <= f.n; ++j)
-                anfang[j] = 0;
-            if (!erwartet.empty() && erwartet.back().q == q && erwartet.back().w == anfang)
-                ++erwartet.back().anzahl;
-            else
-                erwartet.push_back({q, 1, anfang, {}});
-            ++ausgelassen;
+            auto unter = [&](const tAufteilung& v, int bis) {
+                tAufteilung a;
+                for (int j = 1; j <= bis; ++j)
+                    a[j] = v[j];
+                return a;
+            };
+            const tAufteilung anfang = unter(w, q);
+            int ende = i;
+            while (ende < anzahl && unter(loesungen[std::size_t(ende)], q) == anfang)
+                ++ende;
+            erwartet.push_back({q, ende - i, anfang, {}});
+            ausgelassen += ende - i;
+            if (ende == anzahl && anzahl == MaxAufteilungen) {
+                gekapptImZweig = true; // the steps below reach past the bound
+                break;
+            }
+            const int unten = q + int((std::uint64_t(q) + std::uint64_t(fallNr)) % std::uint64_t(f.n - q + 1));
+            for (int j = ende; j > i;) {
+                const tAufteilung block = unter(loesungen[std::size_t(j - 1)], unten);
+                int k = j;
+                while (k > i && unter(loesungen[std::size_t(k - 1)], unten) == block)
+                    --k;
+                erwartet.push_back({-unten, j - k, block, {}});
+                j = k;
+                if (++gezeigt % 3 == 0)
+                    break;
+            }
+            i = ende;
         }
 
         ASSERT_EQ(AufteilungenDurchlaufen(f.n, f.m, f.M, f.P, besucher), anzahl) << beschreibung(f);
         ASSERT_EQ(besucher.vorbei, anzahl) << beschreibung(f);
-        ASSERT_EQ(besucher.ereignisse.size(), erwartet.size()) << beschreibung(f);
+        if (gekapptImZweig)
+            ASSERT_GE(besucher.ereignisse.size(), erwartet.size()) << beschreibung(f);
+        else
+            ASSERT_EQ(besucher.ereignisse.size(), erwartet.size()) << beschreibung(f);
         for (std::size_t i = 0; i < erwartet.size(); ++i)
             ASSERT_TRUE(besucher.ereignisse[i] == erwartet[i]) << "report " << i << "\n" << beschreibung(f);
     }
