@@ -78,6 +78,7 @@ struct ZaehlEintrag {
     bool genau = false; // false: anzahl is the bound reached, there may be more
 };
 constexpr int kZaehlBits = 14;
+constexpr int kOhneTest = 3; // subjects left below which a state is counted without the test
 thread_local ZaehlEintrag t_zaehlen[1 << kZaehlBits];
 thread_local std::uint32_t t_zaehlGeneration = 0;
 
@@ -328,18 +329,20 @@ private:
             if (!o || (o & belegt))
                 continue;
             const std::uint32_t neu = belegt | o;
-            if (anzahl(d + 1, neu, 1, loeser) == 0)
-                continue;
             m_w[d + 1] = r + 1;
+            // The visitor is asked first: a step it refuses needs counting, not a test.
             if (!besucher.Betreten(d + 1, r + 1, m_partner[d][r])) {
                 const int ausgelassen = anzahl(d + 1, neu, grenze - vorbei, loeser);
-                besucher.Ausgelassen(d + 1, ausgelassen, Zweig(*this, d + 1, neu, grenze - vorbei, loeser));
-                vorbei += vorbeiGehen(ausgelassen, besucher);
+                if (ausgelassen > 0) {
+                    besucher.Ausgelassen(d + 1, ausgelassen, Zweig(*this, d + 1, neu, grenze - vorbei, loeser));
+                    vorbei += vorbeiGehen(ausgelassen, besucher);
+                }
             } else if (d + 1 == m_n) {
                 besucher.Verlassen(d + 1);
                 vorbei += vorbeiGehen(1, besucher);
             } else {
-                vorbei += schreiten(d + 1, neu, grenze - vorbei, loeser, besucher);
+                if (anzahl(d + 1, neu, 1, loeser) > 0)
+                    vorbei += schreiten(d + 1, neu, grenze - vorbei, loeser, besucher);
                 besucher.Verlassen(d + 1);
             }
         }
@@ -401,7 +404,8 @@ private:
             (bekannt.genau || bekannt.anzahl >= grenze))
             return std::min(bekannt.anzahl, grenze);
         int summe = 0;
-        if (loeser.moeglich(m_ab[d], belegt, 0)) {
+        // With few subjects left, trying their rails is cheaper than the test.
+        if (m_n - d <= kOhneTest || loeser.moeglich(m_ab[d], belegt, 0)) {
             for (int r = 0; r < m_m && summe < grenze; ++r) {
                 const std::uint32_t o = m_option[d][r];
                 if (o && !(o & belegt))

@@ -38,7 +38,8 @@ class tAusgelassenerZweig;
 class tAufteilungsBesucher {
 public:
     // Subject q (1..n) takes rail position r and, when p > 0, position p as well; with
-    // q = n an assignment is complete. False: nothing below this step is visited.
+    // q = n an assignment is complete. False: nothing below this step is visited. Also
+    // asked about a step below which no assignment lies (nothing is visited below it).
     virtual bool Betreten(int q, int r, int p) = 0;
     // Takes back the step into subject q that Betreten accepted.
     virtual void Verlassen(int q) = 0;

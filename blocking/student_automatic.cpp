@@ -45,6 +45,18 @@ QString tSaBewertung::Text() const {
     return QStringLiteral("0.0") + ziffern;
 }
 
+void tSaBewertung::Haeufigkeiten(int (&haeufigkeit)[10]) const {
+    std::fill(std::begin(haeufigkeit), std::end(haeufigkeit), 0);
+    if (*this == Anfang()) {
+        haeufigkeit[9] = MaxStellen + 1;
+        return;
+    }
+    std::uint64_t wert = m_wert;
+    for (int i = 0; i < MaxStellen; ++i, wert /= 10)
+        ++haeufigkeit[wert % 10];
+    haeufigkeit[0] = 0;
+}
+
 // ---- construction and settings ----------------------------------------------------------
 
 TSchuelerAutomatik::TSchuelerAutomatik(int aKursSchuelerMax)

@@ -39,6 +39,9 @@ public:
 
     // "0.0331"; "1000" for the start value.
     QString Text() const;
+    // How often each digit 1..9 stands in it; the start value has more nines than a score
+    // can have.
+    void Haeufigkeiten(int (&haeufigkeit)[10]) const;
 
     auto operator<=>(const tSaBewertung&) const = default;
 
@@ -228,7 +231,7 @@ private:
     std::uint32_t SchienenDesKurses(int k) const;
     std::uint32_t BelegteSchienen(int s) const;
     std::uint32_t Bereich() const;
-    void Sweep(bool veraendern, int& zaehler);
+    int Sweep(bool veraendern, int& zaehler); // the students moved
     void NachrichtenAb(int& zaehler, int alle);
 
     int m_kursSchuelerMax;

@@ -18,6 +18,7 @@ inline std::uint32_t Bit(int n) {
 // How a step comes to its course, where it is not one course whatever happens.
 constexpr std::int16_t kWaehlen = -1;    // chosen from the courses the steps before put in
 constexpr std::int16_t kAbwechseln = -2; // one of two, by turns
+constexpr std::int16_t kOffen = -3;      // not settled yet
 
 } // namespace
 
@@ -48,7 +49,8 @@ public:
     Bewerter(TSchuelerAutomatik& a, int s, const OneBased<int, MaxFachwahlen>& offenFach, int n,
              const OneBased<int, MaxBlockSchienen>& R, int m, const tAufteilungsMatrix& M,
              const tAufteilungsMatrix& P, bool veraendern, int besteDifferenz, tSaBewertung besteBewertung)
-        : m_a(a), m_n(n), m_R(R), m_besteDifferenz(besteDifferenz), m_besteBewertung(besteBewertung) {
+        : m_a(a), m_n(n), m_R(R), m_besteDifferenz(besteDifferenz) {
+        besteBewertung.Haeufigkeiten(m_besteHaeufigkeit);
         for (int q = 1; q <= n; ++q)
             m_fach[q] = offenFach[q];
         for (int q = 1; q <= n; ++q) {
@@ -128,7 +130,7 @@ public:
                 AlleSchritte();
             return true;
         }
-        int k = m_kurs[q][r];
+        int k = SchrittMitVeraendern(q, r, p);
         if (k == kWaehlen)
             k = Waehlen(q);
         m_ohneKurs = k == 0;
@@ -171,7 +173,7 @@ public:
             if (t <= bis)
                 m_zuletzt[t] = Nachher(t, m_position[t], m_zuletzt[t], anzahl);
             else if (!m_ohneKurs)
-                m_zuletzt[t] = NachherUnten(q, t, zweig);
+                m_zuletzt[t] = NachherUnten(q, t, anzahl, zweig);
         }
     }
 
@@ -195,29 +197,30 @@ private:
         int Letzter;         // the last open choice of the subject
     };
 
-    // The course of every step at every rail position it can take: one course whatever
-    // happens, kWaehlen or kAbwechseln (see above). False when the open slots decide in
-    // any other way.
+    // Without "Verändern": the course of every step at every rail position it can take,
+    // one course whatever happens or kAbwechseln (see above); false when the open slots
+    // decide in any other way. With it, each step is settled when first taken.
     bool SchritteBestimmen(int m, const tAufteilungsMatrix& M, const tAufteilungsMatrix& P, bool veraendern) {
+        if (veraendern) {
+            for (auto& zeile : m_kurs)
+                std::fill(std::begin(zeile), std::end(zeile), kOffen);
+            return true;
+        }
         bool bestimmt = true;
         for (int q = 1; q <= m_n; ++q) {
             const int zusaetzlich = std::popcount(m_gleich[q]); // what the open slots can add to a course
-            const bool allein = zusaetzlich == 1;
             bool abwechselnd = false;
+            int optionen = 0;
             for (int p = 1; p <= m; ++p) {
                 m_kurs[q][p] = 0;
                 if (M[p][q] <= 0)
                     continue;
+                ++optionen;
+                m_einzigeOption[q] = p;
                 const int partner = P[p][q] > 0 ? m_R[P[p][q]] : 0;
-                if (veraendern) {
-                    // The slots after this step are empty: a single open choice sees the
-                    // base counts alone.
-                    m_kurs[q][p] = allein ? std::int16_t(Wenigste(q, p, partner, 0)) : kWaehlen;
-                    continue;
-                }
                 const int erster = Wenigste(q, p, partner, 0);
                 const int zweiter = Wenigste(q, p, partner, erster);
-                if (!allein) {
+                if (zusaetzlich > 1) {
                     bool nahe200 = false;
                     int kurse = 0;
                     ForKurse(q, p, partner, [&](int, int zahl) {
@@ -237,12 +240,23 @@ private:
                     m_zweiter[q][p] = std::int16_t(zweiter);
                     abwechselnd = true;
                 }
+                m_ohneKursMoeglich[q] = m_ohneKursMoeglich[q] || m_kurs[q][p] == 0;
             }
-            if (abwechselnd) {
+            if (optionen != 1)
+                m_einzigeOption[q] = 0;
+            if (abwechselnd)
                 m_abwechselnd[m_anzAbwechselnd++] = q;
-            }
         }
         return bestimmt;
+    }
+
+    // With "Verändern", step q at rail position r: the slots after it are empty, so a
+    // single open choice sees the base counts alone.
+    int SchrittMitVeraendern(int q, int r, int p) {
+        if (m_kurs[q][r] == kOffen)
+            m_kurs[q][r] = std::popcount(m_gleich[q]) == 1 ? std::int16_t(Wenigste(q, r, p > 0 ? m_R[p] : 0, 0))
+                                                           : kWaehlen;
+        return m_kurs[q][r];
     }
 
     // Calls f(course, base count) for the courses step q can take at rail position p.
@@ -307,7 +321,13 @@ private:
     // The course step t (below the refused step q) took last in the assignments left out,
     // going back from the last of them to the last that reached it with a step of one
     // course: what the turns after that one make of its course, or of the course before.
-    int NachherUnten(int q, int t, const tAusgelassenerZweig& zweig) const {
+    int NachherUnten(int q, int t, int anzahl, const tAusgelassenerZweig& zweig) const {
+        // Every assignment left out reached step t at its one rail position.
+        bool alleErreichen = m_einzigeOption[t] > 0;
+        for (int j = q + 1; j < t && alleErreichen; ++j)
+            alleErreichen = !m_ohneKursMoeglich[j];
+        if (alleErreichen)
+            return Nachher(t, m_einzigeOption[t], m_zuletzt[t], anzahl);
         // The turns seen so far, as one map: x -> (x == schluessel ? a : b), or none.
         bool keine = true;
         int schluessel = 0, a = 0, b = 0;
@@ -369,9 +389,12 @@ private:
     }
 
     void Uebernehmen() {
-        if (!Besser())
+        int haeufigkeit[10];
+        const int differenz = Bewerten(haeufigkeit);
+        if (!Besser(differenz, haeufigkeit))
             return;
-        Bewerten(m_besteDifferenz, m_besteBewertung);
+        m_besteDifferenz = differenz;
+        std::copy(std::begin(haeufigkeit), std::end(haeufigkeit), std::begin(m_besteHaeufigkeit));
         for (int q = 1; q <= m_n; ++q)
             m_bestes[q] = m_belegt[q];
         m_gefunden = true;
@@ -380,29 +403,35 @@ private:
     // Whether the spreads in m_wert beat the best: taken over when they are those of a
     // complete assignment, else a bound of every assignment below.
     bool Besser() const {
-        int differenz = 0;
-        tSaBewertung bewertung;
-        Bewerten(differenz, bewertung);
-        return differenz < m_besteDifferenz || (differenz == m_besteDifferenz && bewertung < m_besteBewertung);
+        int haeufigkeit[10];
+        const int differenz = Bewerten(haeufigkeit);
+        return Besser(differenz, haeufigkeit);
     }
 
-    // The largest spread over the selected subjects and the student's score, with the open
-    // subjects' spreads in m_wert.
-    void Bewerten(int& differenz, tSaBewertung& bewertung) const {
-        int haeufigkeit[10];
+    // The largest spread over the selected subjects and how often each capped spread
+    // stands in the student's score (the score's digits), with the open subjects' spreads
+    // in m_wert.
+    int Bewerten(int (&haeufigkeit)[10]) const {
         std::copy(std::begin(m_festeHaeufigkeit), std::end(m_festeHaeufigkeit), haeufigkeit);
-        differenz = m_festMax;
+        int differenz = m_festMax;
         for (int u = 0; u < m_anzU; ++u) {
             differenz = std::max(differenz, m_wert[u]);
             haeufigkeit[std::min(m_wert[u], 9)] += m_u[u].Vielfach;
         }
-        int ziffern[tSaBewertung::MaxStellen];
-        int n = 0;
+        return differenz;
+    }
+
+    // A smaller largest spread, or the same and a smaller score. Two scores of at most 15
+    // digits, largest first, compare as their digits' counts from 9 down: the first that
+    // differs, more of it makes the larger score.
+    bool Besser(int differenz, const int (&haeufigkeit)[10]) const {
+        if (differenz != m_besteDifferenz)
+            return differenz < m_besteDifferenz;
         for (int d = 9; d >= 1; --d) {
-            for (int i = 0; i < haeufigkeit[d] && n < tSaBewertung::MaxStellen; ++i)
-                ziffern[n++] = d;
+            if (haeufigkeit[d] != m_besteHaeufigkeit[d])
+                return haeufigkeit[d] < m_besteHaeufigkeit[d];
         }
-        bewertung = tSaBewertung::AusZiffern(ziffern, n);
+        return false;
     }
 
     // What the spread of a subject with one student more in one course needs: the fewest
@@ -474,6 +503,8 @@ private:
     std::int16_t m_erster[MaxFachwahlen + 1][MaxBlockSchienen + 1] = {}; // kAbwechseln: the first ...
     std::int16_t m_zweiter[MaxFachwahlen + 1][MaxBlockSchienen + 1] = {}; // ... and the second, after it
     bool m_voll = false;                        // every assignment in full
+    int m_einzigeOption[MaxFachwahlen + 1] = {};    // the one rail position a step can take, or 0
+    bool m_ohneKursMoeglich[MaxFachwahlen + 1] = {}; // some rail position gives the step no course
     int m_abwechselnd[MaxFachwahlen] = {};      // the steps that can take turns, ascending
     int m_anzAbwechselnd = 0;
     int m_zuletzt[MaxFachwahlen + 1] = {}; // their course in the last assignment that reached them
@@ -483,7 +514,7 @@ private:
     int m_partner[MaxFachwahlen + 1] = {};
     bool m_ohneKurs = false; // the step refused last has no course
     int m_besteDifferenz;
-    tSaBewertung m_besteBewertung;
+    int m_besteHaeufigkeit[10] = {};
     int m_bestes[MaxFachwahlen + 1] = {};
     bool m_gefunden = false;
     int m_gemeldet = 0; // pending messages let through, per so many assignments passed

@@ -44,13 +44,16 @@ void TSchuelerAutomatik::NachrichtenAb(int& zaehler, int alle) {
         processEventsIfSet(NachrichtenVerarbeiten);
 }
 
-void TSchuelerAutomatik::Sweep(bool veraendern, int& zaehler) {
+int TSchuelerAutomatik::Sweep(bool veraendern, int& zaehler) {
     int schritte = 0;
+    int erfolge = 0;
     for (int s = 1; s <= m_anzSchueler; ++s) {
         if (SaSchuelerOptimieren(s, veraendern))
-            ++zaehler;
+            ++erfolge;
         NachrichtenAb(schritte, kSchuelerJeNachrichten);
     }
+    zaehler += erfolge;
+    return erfolge;
 }
 
 void TSchuelerAutomatik::SchuelerautomatikLauf() {
@@ -75,8 +78,12 @@ void TSchuelerAutomatik::SchuelerautomatikLauf() {
         if (!OhneFreiraum) {
             Sweep(false, AnzZugeteilt);
             if (Veraendern) {
-                for (int i = 0; i < kSweeps; ++i)
-                    Sweep(true, AnzOptimiert);
+                // A sweep that moves nobody leaves everything as it was, and so would
+                // every sweep after it.
+                for (int i = 0; i < kSweeps; ++i) {
+                    if (Sweep(true, AnzOptimiert) == 0)
+                        break;
+                }
                 // One sweep per selected subject with the selection narrowed to it; the
                 // selection comes back also when the run ends by an exception.
                 struct AuswahlZurueck {
