@@ -208,7 +208,8 @@ private:
             }
             for (int k = 0; k < m_a.paarAnzahl[q]; ++k) {
                 const std::uint32_t p = m_a.paare[q][k];
-                if (!(p & belegt)) {
+                // A set holds two rails; the test says so to the compiler as well.
+                if (p != 0 && !(p & belegt)) {
                     ++abdeckung[std::countr_zero(p)];
                     ++abdeckung[31 - std::countl_zero(p)];
                 }
