@@ -121,12 +121,11 @@ TEST(StudentAutomaticScore, DigitCountsOrderAsTheScores) {
         tSaBewertung b[2];
         Zaehlung z[2];
         for (int i = 0; i < 2; ++i) {
-            int d[tSaBewertung::MaxStellen];
-            const int n = rng.between(0, tSaBewertung::MaxStellen);
-            for (int j = 0; j < n; ++j)
-                d[j] = rng.between(1, 3 + fall % 7);
-            std::sort(d, d + n, std::greater<int>());
-            b[i] = tSaBewertung::AusZiffern(d, n);
+            std::vector<int> d(std::size_t(rng.between(0, tSaBewertung::MaxStellen)));
+            for (int& ziffer : d)
+                ziffer = rng.between(1, 3 + fall % 7);
+            std::sort(d.begin(), d.end(), std::greater<int>());
+            b[i] = tSaBewertung::AusZiffern(d.data(), int(d.size()));
             z[i] = zaehlen(b[i]);
             std::reverse(z[i].begin(), z[i].end()); // 9 first
         }
