@@ -78,7 +78,7 @@ struct ZaehlEintrag {
     bool genau = false; // false: anzahl is the bound reached, there may be more
 };
 constexpr int kZaehlBits = 14;
-constexpr int kOhneTest = 3; // subjects left below which a state is counted without the test
+constexpr int kOhneTest = 3; // with at most this many subjects left, a state is counted without the test
 thread_local ZaehlEintrag t_zaehlen[1 << kZaehlBits];
 thread_local std::uint32_t t_zaehlGeneration = 0;
 

@@ -34,7 +34,23 @@ bool AlleAufteilungenSuchen(int n, int m, const tAufteilungsMatrix& M, std::vect
 // through without storing them: the visitor is asked before each step and may refuse
 // it, which leaves out every assignment below that step (they still count against the
 // bound). Returns the number of assignments passed, visited or left out.
-class tAusgelassenerZweig;
+class tAufteilungsBesucher;
+int AufteilungenDurchlaufen(int n, int m, const tAufteilungsMatrix& M, const tAufteilungsMatrix& P,
+                            tAufteilungsBesucher& Besucher);
+
+// The steps below a refused one, for a visitor that follows what the assignments left out
+// would have done.
+class tAusgelassenerZweig {
+public:
+    // For the steps of subject q below the refused one, the last first: f(W, anzahl) with
+    // the rail positions W[1..q] and the number of assignments below that step, as long as
+    // f returns true. Exact unless the assignments left out reached the bound.
+    virtual void Rueckwaerts(int q, const std::function<bool(const tAufteilung& W, int anzahl)>& f) const = 0;
+
+protected:
+    ~tAusgelassenerZweig() = default;
+};
+
 class tAufteilungsBesucher {
 public:
     // Subject q (1..n) takes rail position r and, when p > 0, position p as well; with
@@ -51,20 +67,6 @@ public:
 protected:
     ~tAufteilungsBesucher() = default;
 };
-// The steps below a refused one, for a visitor that follows what the assignments left out
-// would have done.
-class tAusgelassenerZweig {
-public:
-    // For the steps of subject q below the refused one, the last first: f(W, anzahl) with
-    // the rail positions W[1..q] and the number of assignments below that step, as long as
-    // f returns true. Exact unless the assignments left out reached the bound.
-    virtual void Rueckwaerts(int q, const std::function<bool(const tAufteilung& W, int anzahl)>& f) const = 0;
-
-protected:
-    ~tAusgelassenerZweig() = default;
-};
-int AufteilungenDurchlaufen(int n, int m, const tAufteilungsMatrix& M, const tAufteilungsMatrix& P,
-                            tAufteilungsBesucher& Besucher);
 
 // The same question on rail sets, for the hot path: per subject the rails it can take
 // alone (bit p-1 for position or rail p) and the two-rail sets it can take instead.

@@ -130,7 +130,7 @@ public:
                 AlleSchritte();
             return true;
         }
-        int k = SchrittMitVeraendern(q, r, p);
+        int k = Schritt(q, r, p);
         if (k == kWaehlen)
             k = Waehlen(q);
         m_ohneKurs = k == 0;
@@ -142,7 +142,7 @@ public:
         } else {
             m_belegt[q] = k;
             if (m_u[u].Letzter == q)
-                m_wert[u] = SpanneNachher(m_u[u]);
+                m_wert[u] = SpanneNachher(u);
         }
         if (q == m_n) {
             Vollstaendig();
@@ -250,9 +250,10 @@ private:
         return bestimmt;
     }
 
-    // With "Verändern", step q at rail position r: the slots after it are empty, so a
-    // single open choice sees the base counts alone.
-    int SchrittMitVeraendern(int q, int r, int p) {
+    // Step q at rail position r (partner position p). With "Verändern" it is settled when
+    // first taken: the slots after it are empty, so a single open choice sees the base
+    // counts alone.
+    int Schritt(int q, int r, int p) {
         if (m_kurs[q][r] == kOffen)
             m_kurs[q][r] = std::popcount(m_gleich[q]) == 1 ? std::int16_t(Wenigste(q, r, p > 0 ? m_R[p] : 0, 0))
                                                            : kWaehlen;
@@ -365,7 +366,7 @@ private:
             m_belegt[q] = k;
         }
         for (int u = 0; u < m_anzU; ++u)
-            m_wert[u] = SpanneNachher(m_u[u]);
+            m_wert[u] = SpanneNachher(u);
         Uebernehmen();
     }
 
@@ -470,13 +471,14 @@ private:
         return std::max(z.meiste, n) - wenigste;
     }
 
-    // The spread of an open subject with its open slots holding m_belegt.
-    int SpanneNachher(const Offen& u) {
-        if (u.Einzeln)
-            return SpanneMit(int(&u - m_u), m_belegt[u.Einzeln]);
-        return Spanne(m_a.m_fachKurse[u.Fach], [&](int k) {
+    // The spread of open subject u with its open slots holding m_belegt.
+    int SpanneNachher(int u) const {
+        const Offen& offen = m_u[u];
+        if (offen.Einzeln)
+            return SpanneMit(u, m_belegt[offen.Einzeln]);
+        return Spanne(m_a.m_fachKurse[offen.Fach], [&](int k) {
             int zahl = m_a.m_kursSchueler[k];
-            for (std::uint32_t g = u.Slots; g; g &= g - 1) {
+            for (std::uint32_t g = offen.Slots; g; g &= g - 1) {
                 if (m_belegt[std::countr_zero(g)] == k)
                     ++zahl;
             }
