@@ -14,8 +14,6 @@
 
 #include <QSet>
 
-#include <chrono>
-
 namespace {
 
 constexpr int Durchlaeufe = 20000;
@@ -92,23 +90,10 @@ void BM_Kursautomatik(benchmark::State& state) {
         state.SkipWithError("load failed");
         return;
     }
-    double sekunden = 0;
-    {
-        TKursautomatik automatik;
-        KursautomatikEinstellen(automatik, Durchlaeufe, std::uint64_t(state.range(0)));
-        for (auto _ : state) {
-            const auto anfang = std::chrono::steady_clock::now();
-            automatik.Lauf();
-            sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
-        }
-    }
+    KursautomatikMessen(state, Durchlaeufe, std::uint64_t(state.range(0)));
     const int anzahl = Blockung->AnzVerteilungen;
     state.counters["Kurse"] = jahrgang->kurse;
     state.counters["offen"] = jahrgang->offen;
-    state.counters["Durchlaeufe/s"] = sekunden > 0 ? Durchlaeufe / sekunden : 0;
-    state.counters["gespeichert"] = anzahl;
-    state.counters["bestStunden"] = anzahl >= 1 ? VerteilungStunden[1] : -1;
-    state.counters["bestFehl"] = anzahl >= 1 ? VerteilungFehlschueler[1] : -1;
     state.counters["zehntStunden"] = anzahl >= 10 ? VerteilungStunden[10] : -1;
     state.counters["zehntFehl"] = anzahl >= 10 ? VerteilungFehlschueler[10] : -1;
     BlockungSpeicherFreigeben();

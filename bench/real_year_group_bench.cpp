@@ -9,7 +9,6 @@
 // per student than on the generated 500.
 #include "bench/blocking_bench_support.h"
 #include "blocking/distributability.h"
-#include "blocking/student_automatic.h"
 #include "tests/support/kurs42_export.h"
 
 #include <benchmark/benchmark.h>
@@ -87,61 +86,15 @@ BENCHMARK(BM_EchterJahrgang_Durchlauf)->Unit(benchmark::kMicrosecond);
 void BM_EchterJahrgang_Kursautomatik(benchmark::State& state) {
     if (!Laden(state, false))
         return;
-    double sekunden = 0;
-    {
-        TKursautomatik automatik;
-        KursautomatikEinstellen(automatik, Durchlaeufe, std::uint64_t(state.range(0)));
-        for (auto _ : state) {
-            const auto anfang = std::chrono::steady_clock::now();
-            automatik.Lauf();
-            sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
-        }
-    }
-    const int anzahl = Blockung->AnzVerteilungen;
-    state.counters["Durchlaeufe/s"] = sekunden > 0 ? Durchlaeufe / sekunden : 0;
+    const double sekunden = KursautomatikMessen(state, Durchlaeufe, std::uint64_t(state.range(0)));
     state.counters["us/Schueler"] = MikrosekundenJeSchueler(sekunden, Durchlaeufe);
-    state.counters["gespeichert"] = anzahl;
-    state.counters["bestStunden"] = anzahl >= 1 ? VerteilungStunden[1] : -1;
-    state.counters["bestFehl"] = anzahl >= 1 ? VerteilungFehlschueler[1] : -1;
     BlockungSpeicherFreigeben();
 }
 BENCHMARK(BM_EchterJahrgang_Kursautomatik)->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The student automatic with "Verändern" from the distribution the engine holds.
-void Schuelerautomatik(benchmark::State& state) {
-    const tVerteilung anfang = Blockung->Verteilung;
-    double sekunden = 0;
-    int erzwungen = 0, zugeteilt = 0, optimiert = 0;
-    for (auto _ : state) {
-        Blockung->Verteilung = anfang;
-        BlockungNeuBerechnen();
-        const auto beginn = std::chrono::steady_clock::now();
-        TSchuelerAutomatik automatik(28);
-        automatik.Veraendern = true;
-        if (!automatik.Aufbauen()) {
-            state.SkipWithError("no rail holds a course");
-            break;
-        }
-        automatik.SchuelerautomatikLauf();
-        automatik.SaSchuelerUebernehmen();
-        BlockungNeuBerechnen();
-        sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
-        erzwungen = automatik.AnzOhneFreiraum;
-        zugeteilt = automatik.AnzZugeteilt;
-        optimiert = automatik.AnzOptimiert;
-    }
-    state.counters["Sekunden"] = sekunden;
-    state.counters["us/Schueler"] = MikrosekundenJeSchueler(sekunden, 1);
-    state.counters["ohneKurs"] = SchuelerOhneKurs();
-    state.counters["erzwungen"] = erzwungen;
-    state.counters["zugeteilt"] = zugeteilt;
-    state.counters["optimiert"] = optimiert;
-    BlockungSpeicherFreigeben();
-}
-
 void BM_EchterJahrgang_Schuelerautomatik_Blockplan(benchmark::State& state) {
     if (Laden(state, true))
-        Schuelerautomatik(state);
+        SchuelerautomatikMessen(state);
 }
 BENCHMARK(BM_EchterJahrgang_Schuelerautomatik_Blockplan)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -153,7 +106,7 @@ void BM_EchterJahrgang_Schuelerautomatik_Kursautomatik(benchmark::State& state) 
         BlockungSpeicherFreigeben();
         return;
     }
-    Schuelerautomatik(state);
+    SchuelerautomatikMessen(state);
 }
 BENCHMARK(BM_EchterJahrgang_Schuelerautomatik_Kursautomatik)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -6,7 +6,6 @@
 // improving phases. Reported: the time of the run and the students left with a choice
 // without a course. Goal: a few seconds.
 #include "bench/blocking_bench_support.h"
-#include "blocking/student_automatic.h"
 #include "foundation/core/dialogs.h"
 #include "tests/support/year_group_generator.h"
 
@@ -16,9 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QSet>
-
-#include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -95,34 +91,7 @@ void BM_Schuelerautomatik(benchmark::State& state) {
         DialogFacility::install(nullptr);
         return;
     }
-    const tVerteilung anfang = Blockung->Verteilung;
-    double sekunden = 0;
-    int zugeteilt = 0, optimiert = 0, erzwungen = 0;
-    for (auto _ : state) {
-        Blockung->Verteilung = anfang;
-        BlockungNeuBerechnen();
-        const auto beginn = std::chrono::steady_clock::now();
-        TSchuelerAutomatik automatik(28);
-        automatik.Veraendern = true;
-        if (!automatik.Aufbauen()) {
-            state.SkipWithError("no rail holds a course");
-            break;
-        }
-        automatik.SchuelerautomatikLauf();
-        automatik.SaSchuelerUebernehmen();
-        BlockungNeuBerechnen();
-        sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
-        erzwungen = automatik.AnzOhneFreiraum;
-        zugeteilt = automatik.AnzZugeteilt;
-        optimiert = automatik.AnzOptimiert;
-    }
-    state.counters["Sekunden"] = sekunden;
-    state.counters["us/Schueler"] = sekunden * 1e6 / std::max(Blockung->AnzBlockSchueler, 1);
-    state.counters["ohneKurs"] = SchuelerOhneKurs();
-    state.counters["erzwungen"] = erzwungen;
-    state.counters["zugeteilt"] = zugeteilt;
-    state.counters["optimiert"] = optimiert;
-    BlockungSpeicherFreigeben();
+    SchuelerautomatikMessen(state);
     DialogFacility::install(nullptr);
 }
 BENCHMARK(BM_Schuelerautomatik)->Iterations(1)->Unit(benchmark::kSecond);

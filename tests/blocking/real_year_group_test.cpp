@@ -211,18 +211,10 @@ TEST_F(RealYearGroupBlocking, TheStudentAutomaticGivesEveryChoiceACourseInARailO
 TEST_F(RealYearGroupBlocking, ASeededCourseAutomaticRunFindsALayoutWithoutFehlschueler) {
     ohneSchienen = daten.withoutLayout();
     laden(ohneSchienen);
-    TKursautomatik automatik;
-    automatik.Einstellungen.Durchlaeufe = 20;
-    automatik.Einstellungen.FehlschuelerMax = 20;
-    automatik.FesterStartwert = 1;
-    automatik.Initialisieren();
     dialogs->answer(mrOk); // "Fertig"
-    automatik.Lauf();
-    ASSERT_GE(Blockung->AnzVerteilungen, 1);
+    ASSERT_TRUE(KurseVerteilen(20, 1));
     EXPECT_EQ(VerteilungFehlschueler[1], 0);
     EXPECT_EQ(VerteilungStunden[1], Schienen);
-    VerteilungUebernehmen(1);
-    BlockungNeuBerechnen();
     EXPECT_EQ(nichtAufteilbar(), 0);
     for (int k = 1; k <= Blockung->AnzBlockKurse; ++k)
         EXPECT_EQ(Blockung->VertKurse[k].vkRestStunden, 0) << KursKurzform(k).toStdString();

@@ -7,6 +7,7 @@
 #include "blocking/course_automatic_store.h"
 #include "blocking/engine_lookups.h"
 #include "blocking/student_automatic.h"
+#include "tests/blocking/student_task_fixture.h"
 #include "tests/support/blocking_year_group.h"
 #include "tests/support/kurs42_export.h"
 #include "tests/support/scripted_dialogs.h"
@@ -29,14 +30,10 @@ bool FruehererSchueler(TSchuelerAutomatik& a, int s, bool veraendern) {
     if (s < 1 || s > a.AnzSchueler() || !a.SchuelerGewaehlt[s])
         return false;
     tSaSchueler behalten = a.SaSchueler(s);
-    int besteDifferenz = 1000;
-    tSaBewertung besteBewertung = tSaBewertung::Anfang();
-    if (veraendern) {
-        besteDifferenz = a.SaGroessteDifferenz().Differenz;
-        besteBewertung = a.SaBewertung(s);
-        a.SaAuswahlZuteilungenLoeschen(s);
-        a.SaNeuBerechnen(s, s);
-    }
+    int besteDifferenz = 0;
+    tSaBewertung besteBewertung;
+    BestesVorher(a, s, veraendern, besteDifferenz, besteBewertung);
+    a.SaNeuBerechnen(s, s);
     const tSaSchueler ohne = a.SaSchueler(s);
     bool ergebnis = false;
     auto zurueck = [&] {
@@ -45,44 +42,13 @@ bool FruehererSchueler(TSchuelerAutomatik& a, int s, bool veraendern) {
         return ergebnis;
     };
 
-    OneBased<int, MaxBlockSchienen> R;
-    int m = 0;
-    for (int r = a.SaErsteSchiene; r <= a.SaLetzteSchiene; ++r) {
-        if (a.SaSchienenBelegung(s, r) == 0)
-            R[++m] = r;
-    }
-    OneBased<int, MaxFachwahlen> F;
-    int platz[MaxFachwahlen + 1] = {};
-    int n = 0;
-    for (int l = 1; l <= MaxFachwahlen; ++l) {
-        const int f = ohne.Fach[l];
-        if (f >= 1 && f <= MaxBlockFaecher && ohne.Kurs[l] == 0) {
-            F[++n] = f;
-            platz[n] = l;
-        }
-    }
+    const SchuelerAufgabe aufgabe = AufgabeVon(a, s);
+    const auto& [R, m, F, platz, n, M, P] = aufgabe;
     if (n == 0 || m < n)
         return zurueck();
     for (int q = 1; q <= n; ++q) {
         if (!a.FachGewaehlt[F[q]])
             return zurueck();
-    }
-    tAufteilungsMatrix M, P;
-    for (int p = 1; p <= m; ++p) {
-        for (int q = 1; q <= n; ++q) {
-            bool hatSlot = false;
-            for (const tSaSlot& slot : a.SaFaecher(F[q]).Slots)
-                hatSlot = hatSlot || slot.saSchiene == R[p];
-            if (!hatSlot)
-                continue;
-            const int t = PartnerSchiene(R[p], F[q]);
-            if (t == 0) {
-                M[p][q] = 1;
-            } else if (const int position = ListenPosition(t, m, R); position > 0) {
-                M[p][q] = 1;
-                P[p][q] = position;
-            }
-        }
     }
     std::vector<tAufteilung> loesungen, partner;
     int anzahl = 0;
@@ -306,18 +272,8 @@ TEST_F(StudentAutomaticSameResult, OnTheRealYearGroupWithALayoutOfTheCourseAutom
     ASSERT_TRUE(daten.ok()) << daten.error.toStdString();
     const YearGroup leer = daten.withoutLayout();
     ASSERT_TRUE(BlockungMitJahrgangLaden(leer, anzSchueler, 12));
-    {
-        TKursautomatik kurse;
-        kurse.Einstellungen.Durchlaeufe = 3000;
-        kurse.Einstellungen.FehlschuelerMax = 20;
-        kurse.FesterStartwert = 1;
-        kurse.Initialisieren();
-        dialogs->answer(mrOk); // "Fertig"
-        kurse.Lauf();
-        ASSERT_GE(Blockung->AnzVerteilungen, 1);
-        VerteilungUebernehmen(1);
-        BlockungNeuBerechnen();
-    }
+    dialogs->answer(mrOk); // "Fertig"
+    ASSERT_TRUE(KurseVerteilen(3000, 1));
     // The layout of the course automatic puts two courses of a subject in one rail.
     bool zweiInEinerSchiene = false;
     for (int r = 1; r <= 12; ++r) {

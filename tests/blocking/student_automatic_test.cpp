@@ -2,6 +2,7 @@
 // year groups written in the tests.
 #include "blocking/student_automatic.h"
 #include "tests/blocking/engine_fixture.h"
+#include "tests/support/blocking_year_group.h"
 
 #include "foundation/files/mem_ini.h"
 #include "tests/support/fakes.h"
@@ -33,14 +34,8 @@ protected:
     }
     // The same for a year group of the test's own.
     bool oeffnenMit(KleinerJahrgang& j, int schienen = 15) {
-        BlockungSpeicherAnlegen();
-        if (!BlockungDatenEinlesen(j.jahrgang()))
+        if (!BlockungLaden(j.jahrgang(), schienen))
             return false;
-        tBlockungEinstellungen e;
-        e.BlockungAnzeigeSchienen = schienen;
-        BlockungEinstellungenUebernehmen(e);
-        FachzahlenBerechnen();
-        BlockungNeuBerechnen();
         sa = std::make_unique<TSchuelerAutomatik>(28);
         return sa->Aufbauen();
     }
