@@ -15,7 +15,8 @@
 #include <chrono>
 
 // One seeded run of the course automatic per iteration; the seconds of the last one.
-// Reports the passes per second and the best stored distribution.
+// Reports the passes per second, the time of a pass per student and the best stored
+// distribution.
 inline double KursautomatikMessen(benchmark::State& state, int durchlaeufe, std::uint64_t startwert) {
     double sekunden = 0;
     {
@@ -29,6 +30,7 @@ inline double KursautomatikMessen(benchmark::State& state, int durchlaeufe, std:
     }
     const int anzahl = Blockung->AnzVerteilungen;
     state.counters["Durchlaeufe/s"] = sekunden > 0 ? durchlaeufe / sekunden : 0;
+    state.counters["us/Schueler"] = sekunden * 1e6 / (double(durchlaeufe) * std::max(Blockung->AnzBlockSchueler, 1));
     state.counters["gespeichert"] = anzahl;
     state.counters["bestStunden"] = anzahl >= 1 ? VerteilungStunden[1] : -1;
     state.counters["bestFehl"] = anzahl >= 1 ? VerteilungFehlschueler[1] : -1;

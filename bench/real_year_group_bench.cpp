@@ -47,10 +47,6 @@ bool Laden(benchmark::State& state, bool mitBlockplan) {
     return true;
 }
 
-double MikrosekundenJeSchueler(double sekunden, double mal) {
-    return mal > 0 ? sekunden * 1e6 / (mal * Blockung->AnzBlockSchueler) : 0;
-}
-
 // One pass as the automatic makes it, and the question of its evaluation for every
 // student (not stopping at the Fehlschüler maximum).
 void BM_EchterJahrgang_Durchlauf(benchmark::State& state) {
@@ -74,8 +70,9 @@ void BM_EchterJahrgang_Durchlauf(benchmark::State& state) {
         benchmark::DoNotOptimize(fehlschueler);
     }
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
-    state.counters["us/Schueler"] = MikrosekundenJeSchueler(sekunden, double(state.iterations()));
-    state.counters["vollstaendig"] = vollstaendig / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double mal = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["us/Schueler"] = sekunden * 1e6 / (mal * Blockung->AnzBlockSchueler);
+    state.counters["vollstaendig"] = vollstaendig / mal;
     state.counters["letzteFehl"] = fehlschueler;
     automatik.AusgangsverteilungLaden();
     BlockungSpeicherFreigeben();
@@ -86,8 +83,7 @@ BENCHMARK(BM_EchterJahrgang_Durchlauf)->Unit(benchmark::kMicrosecond);
 void BM_EchterJahrgang_Kursautomatik(benchmark::State& state) {
     if (!Laden(state, false))
         return;
-    const double sekunden = KursautomatikMessen(state, Durchlaeufe, std::uint64_t(state.range(0)));
-    state.counters["us/Schueler"] = MikrosekundenJeSchueler(sekunden, Durchlaeufe);
+    KursautomatikMessen(state, Durchlaeufe, std::uint64_t(state.range(0)));
     BlockungSpeicherFreigeben();
 }
 BENCHMARK(BM_EchterJahrgang_Kursautomatik)->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kSecond);
