@@ -4,9 +4,7 @@
 // profile courses, the sciences and the electives. Each seed runs 20000 passes and
 // reports passes per second and the hours and Fehlschüler of the best and the
 // tenth-best stored distribution. Goal: at least 1000 passes per second on one core.
-#include "blocking/course_automatic.h"
-#include "blocking/course_automatic_store.h"
-#include "blocking/engine_loading.h"
+#include "bench/blocking_bench_support.h"
 #include "tests/support/year_group_generator.h"
 
 // The benchmarks link no test-support library; the generator is compiled in here.
@@ -15,8 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QSet>
-
-#include <chrono>
 
 namespace {
 
@@ -88,52 +84,16 @@ std::unique_ptr<Jahrgang> JahrgangErzeugen() {
     return j;
 }
 
-bool Laden(Jahrgang& j) {
-    BlockungSpeicherAnlegen();
-    tBlockungJahrgang b;
-    b.Faecher = j.yg.subjects.get();
-    b.AnzFaecher = j.yg.subjectCount;
-    b.Kurse = j.yg.courses.get();
-    b.AnzKurse = j.yg.courseCount;
-    b.Schueler = j.yg.students.get();
-    b.AnzSchueler = &j.anzSchueler;
-    b.Schienen = j.yg.rails.get();
-    if (!BlockungDatenEinlesen(b))
-        return false;
-    tBlockungEinstellungen e;
-    e.BlockungAnzeigeSchienen = Schienen;
-    BlockungEinstellungenUebernehmen(e);
-    FachzahlenBerechnen();
-    BlockungNeuBerechnen();
-    return true;
-}
-
 void BM_Kursautomatik(benchmark::State& state) {
     static const std::unique_ptr<Jahrgang> jahrgang = JahrgangErzeugen();
-    if (!Laden(*jahrgang)) {
+    if (!BlockungMitJahrgangLaden(jahrgang->yg, jahrgang->anzSchueler, Schienen)) {
         state.SkipWithError("load failed");
         return;
     }
-    double sekunden = 0;
-    {
-        TKursautomatik automatik;
-        automatik.Einstellungen.Durchlaeufe = Durchlaeufe;
-        automatik.Einstellungen.FehlschuelerMax = 20;
-        automatik.FesterStartwert = std::uint64_t(state.range(0));
-        automatik.Initialisieren();
-        for (auto _ : state) {
-            const auto anfang = std::chrono::steady_clock::now();
-            automatik.Lauf();
-            sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
-        }
-    }
+    KursautomatikMessen(state, Durchlaeufe, std::uint64_t(state.range(0)));
     const int anzahl = Blockung->AnzVerteilungen;
     state.counters["Kurse"] = jahrgang->kurse;
     state.counters["offen"] = jahrgang->offen;
-    state.counters["Durchlaeufe/s"] = sekunden > 0 ? Durchlaeufe / sekunden : 0;
-    state.counters["gespeichert"] = anzahl;
-    state.counters["bestStunden"] = anzahl >= 1 ? VerteilungStunden[1] : -1;
-    state.counters["bestFehl"] = anzahl >= 1 ? VerteilungFehlschueler[1] : -1;
     state.counters["zehntStunden"] = anzahl >= 10 ? VerteilungStunden[10] : -1;
     state.counters["zehntFehl"] = anzahl >= 10 ? VerteilungFehlschueler[10] : -1;
     BlockungSpeicherFreigeben();

@@ -5,10 +5,7 @@
 // distribution is taken over. Then the student automatic runs its forced, filling and
 // improving phases. Reported: the time of the run and the students left with a choice
 // without a course. Goal: a few seconds.
-#include "blocking/course_automatic.h"
-#include "blocking/course_automatic_store.h"
-#include "blocking/engine_loading.h"
-#include "blocking/student_automatic.h"
+#include "bench/blocking_bench_support.h"
 #include "foundation/core/dialogs.h"
 #include "tests/support/year_group_generator.h"
 
@@ -18,8 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QSet>
-
-#include <chrono>
 
 namespace {
 
@@ -87,90 +82,16 @@ std::unique_ptr<Jahrgang> JahrgangErzeugen() {
     return j;
 }
 
-bool Laden(Jahrgang& j) {
-    BlockungSpeicherAnlegen();
-    tBlockungJahrgang b;
-    b.Faecher = j.yg.subjects.get();
-    b.AnzFaecher = j.yg.subjectCount;
-    b.Kurse = j.yg.courses.get();
-    b.AnzKurse = j.yg.courseCount;
-    b.Schueler = j.yg.students.get();
-    b.AnzSchueler = &j.anzSchueler;
-    b.Schienen = j.yg.rails.get();
-    if (!BlockungDatenEinlesen(b))
-        return false;
-    tBlockungEinstellungen e;
-    e.BlockungAnzeigeSchienen = Schienen;
-    BlockungEinstellungenUebernehmen(e);
-    FachzahlenBerechnen();
-    BlockungNeuBerechnen();
-    return true;
-}
-
-// The course automatic's best distribution of a fixed run, taken over.
-bool KurseVerteilen() {
-    TKursautomatik automatik;
-    automatik.Einstellungen.Durchlaeufe = Kursdurchlaeufe;
-    automatik.Einstellungen.FehlschuelerMax = 20;
-    automatik.FesterStartwert = 1;
-    automatik.Initialisieren();
-    automatik.Lauf();
-    if (Blockung->AnzVerteilungen < 1)
-        return false;
-    VerteilungUebernehmen(1);
-    BlockungNeuBerechnen();
-    return true;
-}
-
-int SchuelerOhneKurs() {
-    int anzahl = 0;
-    for (int s = 1; s <= Blockung->AnzBlockSchueler; ++s) {
-        for (int l = 1; l <= MaxFachwahlen; ++l) {
-            if (Blockung->BlockSchueler[s].bsFach[l] > 0 && Blockung->VertSchueler[s].vwKurs[l] == 0) {
-                ++anzahl;
-                break;
-            }
-        }
-    }
-    return anzahl;
-}
-
 void BM_Schuelerautomatik(benchmark::State& state) {
     static const std::unique_ptr<Jahrgang> jahrgang = JahrgangErzeugen();
     StilleDialoge dialoge;
     DialogFacility::install(&dialoge);
-    if (!Laden(*jahrgang) || !KurseVerteilen()) {
+    if (!BlockungMitJahrgangLaden(jahrgang->yg, jahrgang->anzSchueler, Schienen) || !KurseVerteilen(Kursdurchlaeufe, 1)) {
         state.SkipWithError("no distribution to start from");
         DialogFacility::install(nullptr);
         return;
     }
-    const tVerteilung anfang = Blockung->Verteilung;
-    double sekunden = 0;
-    int zugeteilt = 0, optimiert = 0, erzwungen = 0;
-    for (auto _ : state) {
-        Blockung->Verteilung = anfang;
-        BlockungNeuBerechnen();
-        const auto beginn = std::chrono::steady_clock::now();
-        TSchuelerAutomatik automatik(28);
-        automatik.Veraendern = true;
-        if (!automatik.Aufbauen()) {
-            state.SkipWithError("no rail holds a course");
-            break;
-        }
-        automatik.SchuelerautomatikLauf();
-        automatik.SaSchuelerUebernehmen();
-        BlockungNeuBerechnen();
-        sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
-        erzwungen = automatik.AnzOhneFreiraum;
-        zugeteilt = automatik.AnzZugeteilt;
-        optimiert = automatik.AnzOptimiert;
-    }
-    state.counters["Sekunden"] = sekunden;
-    state.counters["ohneKurs"] = SchuelerOhneKurs();
-    state.counters["erzwungen"] = erzwungen;
-    state.counters["zugeteilt"] = zugeteilt;
-    state.counters["optimiert"] = optimiert;
-    BlockungSpeicherFreigeben();
+    SchuelerautomatikMessen(state);
     DialogFacility::install(nullptr);
 }
 BENCHMARK(BM_Schuelerautomatik)->Iterations(1)->Unit(benchmark::kSecond);

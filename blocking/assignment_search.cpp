@@ -1,5 +1,6 @@
 #include "blocking/assignment_search.h"
 
+#include <algorithm>
 #include <bit>
 
 // A depth-first search as such explores up to m!/(m-n)! partial assignments before it
@@ -66,6 +67,20 @@ struct MemoEintrag {
     std::uint64_t schluessel = 0;
     std::uint32_t generation = 0;
 };
+
+// The number of assignments below a state of a walk (the subjects placed so far and the
+// rails they took), up to the bound it was counted with: a state is reached along many
+// paths, and a branch that is left out is counted from the states below it.
+struct ZaehlEintrag {
+    std::uint32_t schluessel = 0;
+    std::uint32_t generation = 0;
+    int anzahl = 0;
+    bool genau = false; // false: anzahl is the bound reached, there may be more
+};
+constexpr int kZaehlBits = 14;
+constexpr int kOhneTest = 3; // with at most this many subjects left, a state is counted without the test
+thread_local ZaehlEintrag t_zaehlen[1 << kZaehlBits];
+thread_local std::uint32_t t_zaehlGeneration = 0;
 
 // The failed states of the branching, for one task at a time: a generation number
 // makes the previous task's entries stale without clearing the table.
@@ -193,7 +208,8 @@ private:
             }
             for (int k = 0; k < m_a.paarAnzahl[q]; ++k) {
                 const std::uint32_t p = m_a.paare[q][k];
-                if (!(p & belegt)) {
+                // A set holds two rails; the test says so to the compiler as well.
+                if (p != 0 && !(p & belegt)) {
                     ++abdeckung[std::countr_zero(p)];
                     ++abdeckung[31 - std::countl_zero(p)];
                 }
@@ -258,6 +274,19 @@ public:
             m_ab[d] = d == n ? 0 : (m_ab[d + 1] | Bit(d));
     }
 
+    // The walk of AufteilungenDurchlaufen.
+    int durchlaufen(tAufteilungsBesucher& besucher) {
+        if (++t_zaehlGeneration == 0) {
+            for (ZaehlEintrag& e : t_zaehlen)
+                e = ZaehlEintrag();
+            t_zaehlGeneration = 1;
+        }
+        Loeser loeser(m_aufgabe);
+        if (!loeser.moeglich(m_ab[0], 0, 0))
+            return 0;
+        return schreiten(0, 0, MaxAufteilungen, loeser, besucher);
+    }
+
     // Calls ergebnis(W, Partner) for each solution in order while it returns true.
     template <typename Ergebnis> void ausfuehren(Ergebnis&& ergebnis) {
         Loeser loeser(m_aufgabe);
@@ -292,8 +321,106 @@ private:
         return true;
     }
 
+    // The steps of subject d (0-based) from the state `belegt`, in the order of suchen; the
+    // number of assignments passed, at most `grenze`.
+    int schreiten(int d, std::uint32_t belegt, int grenze, Loeser& loeser, tAufteilungsBesucher& besucher) {
+        int vorbei = 0;
+        for (int r = 0; r < m_m && vorbei < grenze; ++r) {
+            const std::uint32_t o = m_option[d][r];
+            if (!o || (o & belegt))
+                continue;
+            const std::uint32_t neu = belegt | o;
+            m_w[d + 1] = r + 1;
+            // The visitor is asked first: a step it refuses needs counting, not a test.
+            if (!besucher.Betreten(d + 1, r + 1, m_partner[d][r])) {
+                const int ausgelassen = anzahl(d + 1, neu, grenze - vorbei, loeser);
+                if (ausgelassen > 0) {
+                    besucher.Ausgelassen(d + 1, ausgelassen, Zweig(*this, d + 1, neu, grenze - vorbei, loeser));
+                    vorbei += vorbeiGehen(ausgelassen, besucher);
+                }
+            } else if (d + 1 == m_n) {
+                besucher.Verlassen(d + 1);
+                vorbei += vorbeiGehen(1, besucher);
+            } else {
+                if (anzahl(d + 1, neu, 1, loeser) > 0)
+                    vorbei += schreiten(d + 1, neu, grenze - vorbei, loeser, besucher);
+                besucher.Verlassen(d + 1);
+            }
+        }
+        return vorbei;
+    }
+
+    // The branch below the step into subject d (1-based) that took the rails `belegt`.
+    class Zweig final : public tAusgelassenerZweig {
+    public:
+        Zweig(Aufzaehlung& a, int d, std::uint32_t belegt, int grenze, Loeser& loeser)
+            : m_a(a), m_d(d), m_belegt(belegt), m_grenze(grenze), m_loeser(loeser) {}
+        void Rueckwaerts(int q, const std::function<bool(const tAufteilung&, int)>& f) const override {
+            tAufteilung w = m_a.m_w;
+            for (int i = m_d + 1; i <= MaxFachwahlen; ++i)
+                w[i] = 0;
+            rueckwaerts(m_d, m_belegt, q, w, f);
+        }
+
+    private:
+        bool rueckwaerts(int d, std::uint32_t belegt, int ziel, tAufteilung& w,
+                         const std::function<bool(const tAufteilung&, int)>& f) const {
+            if (d == ziel) {
+                const int unten = m_a.anzahl(d, belegt, m_grenze, m_loeser);
+                return unten == 0 || f(w, unten);
+            }
+            for (int r = m_a.m_m - 1; r >= 0; --r) {
+                const std::uint32_t o = m_a.m_option[d][r];
+                if (!o || (o & belegt) || m_a.anzahl(d + 1, belegt | o, 1, m_loeser) == 0)
+                    continue;
+                w[d + 1] = r + 1;
+                if (!rueckwaerts(d + 1, belegt | o, ziel, w, f))
+                    return false;
+            }
+            w[d + 1] = 0;
+            return true;
+        }
+
+        Aufzaehlung& m_a;
+        int m_d;
+        std::uint32_t m_belegt;
+        int m_grenze;
+        Loeser& m_loeser;
+    };
+
+    int vorbeiGehen(int anzahl, tAufteilungsBesucher& besucher) {
+        m_vorbei += anzahl;
+        besucher.Vorbei(m_vorbei);
+        return anzahl;
+    }
+
+    // The assignments of subjects d..n-1 on rails outside `belegt`, at most `grenze`.
+    int anzahl(int d, std::uint32_t belegt, int grenze, Loeser& loeser) {
+        if (d == m_n)
+            return 1;
+        const std::uint32_t schluessel = belegt | (std::uint32_t(d) << MaxBlockSchienen);
+        const std::size_t platz = (schluessel * 0x9E3779B9u) >> (32 - kZaehlBits);
+        const ZaehlEintrag& bekannt = t_zaehlen[platz];
+        if (bekannt.generation == t_zaehlGeneration && bekannt.schluessel == schluessel &&
+            (bekannt.genau || bekannt.anzahl >= grenze))
+            return std::min(bekannt.anzahl, grenze);
+        int summe = 0;
+        // With few subjects left, trying their rails is cheaper than the test.
+        if (m_n - d <= kOhneTest || loeser.moeglich(m_ab[d], belegt, 0)) {
+            for (int r = 0; r < m_m && summe < grenze; ++r) {
+                const std::uint32_t o = m_option[d][r];
+                if (o && !(o & belegt))
+                    summe += anzahl(d + 1, belegt | o, grenze - summe, loeser);
+            }
+        }
+        t_zaehlen[platz] = {schluessel, t_zaehlGeneration, summe, summe < grenze};
+        return summe;
+    }
+
     int m_n;
     int m_m;
+    int m_vorbei = 0; // assignments passed by the walk
+    tAufteilung m_w;  // its way: the rail position of each subject placed
     tAufteilungsAufgabe m_aufgabe;
     std::uint32_t m_option[MaxFachwahlen][MaxBlockSchienen];
     int m_partner[MaxFachwahlen][MaxBlockSchienen];
@@ -311,6 +438,11 @@ bool AufteilungMoeglich(const tAufteilungsAufgabe& aAufgabe) {
         return true;
     Loeser loeser(aAufgabe);
     return loeser.moeglich((Bit(aAufgabe.n) - 1), 0, 0);
+}
+
+int AufteilungenDurchlaufen(int n, int m, const tAufteilungsMatrix& M, const tAufteilungsMatrix& P,
+                            tAufteilungsBesucher& Besucher) {
+    return GueltigeGroesse(n, m) ? Aufzaehlung(n, m, M, P).durchlaufen(Besucher) : 0;
 }
 
 bool FaecherAufSchienenVerteilen(int n, int m, const tAufteilungsMatrix& M, tAufteilung& W,

@@ -3,6 +3,7 @@
 #include "blocking/engine_state.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The search behind the distributability test: give each of n subjects its own rail out
@@ -28,6 +29,44 @@ bool FaecherAufSchienenVerteilen(int n, int m, const tAufteilungsMatrix& M, tAuf
 // is the number stored; the result is Anzahl > 0.
 bool AlleAufteilungenSuchen(int n, int m, const tAufteilungsMatrix& M, std::vector<tAufteilung>& Loesungen,
                             std::vector<tAufteilung>& Partner, int& Anzahl, const tAufteilungsMatrix& P);
+
+// The assignments of AlleAufteilungenSuchen, in its order and within its bound, walked
+// through without storing them: the visitor is asked before each step and may refuse
+// it, which leaves out every assignment below that step (they still count against the
+// bound). Returns the number of assignments passed, visited or left out.
+class tAufteilungsBesucher;
+int AufteilungenDurchlaufen(int n, int m, const tAufteilungsMatrix& M, const tAufteilungsMatrix& P,
+                            tAufteilungsBesucher& Besucher);
+
+// The steps below a refused one, for a visitor that follows what the assignments left out
+// would have done.
+class tAusgelassenerZweig {
+public:
+    // For the steps of subject q below the refused one, the last first: f(W, anzahl) with
+    // the rail positions W[1..q] and the number of assignments below that step, as long as
+    // f returns true. Exact unless the assignments left out reached the bound.
+    virtual void Rueckwaerts(int q, const std::function<bool(const tAufteilung& W, int anzahl)>& f) const = 0;
+
+protected:
+    ~tAusgelassenerZweig() = default;
+};
+
+class tAufteilungsBesucher {
+public:
+    // Subject q (1..n) takes rail position r and, when p > 0, position p as well; with
+    // q = n an assignment is complete. False: nothing below this step is visited. Also
+    // asked about a step below which no assignment lies (nothing is visited below it).
+    virtual bool Betreten(int q, int r, int p) = 0;
+    // Takes back the step into subject q that Betreten accepted.
+    virtual void Verlassen(int q) = 0;
+    // The step into subject q that Betreten refused left out this many assignments.
+    virtual void Ausgelassen(int q, int anzahl, const tAusgelassenerZweig& zweig) = 0;
+    // The number of assignments passed so far, each time it has grown.
+    virtual void Vorbei(int anzahl) = 0;
+
+protected:
+    ~tAufteilungsBesucher() = default;
+};
 
 // The same question on rail sets, for the hot path: per subject the rails it can take
 // alone (bit p-1 for position or rail p) and the two-rail sets it can take instead.

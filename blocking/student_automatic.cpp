@@ -16,28 +16,6 @@ inline std::uint32_t Bit(int n) {
     return 1u << (n - 1); // rail n (1..20)
 }
 
-// The spread of a subject from its courses' counts: the first course with the fewest
-// students (start value 1000) and the first with the most (start value 0); 0 when either
-// is none, so a subject whose courses are all empty has spread 0.
-template <typename Zahl> int Spanne(const std::vector<int>& kurse, Zahl&& zahl) {
-    int kleinste = 1000;
-    int groesste = 0;
-    bool kleinster = false;
-    bool groesster = false;
-    for (int k : kurse) {
-        const int n = zahl(k);
-        if (n < kleinste) {
-            kleinste = n;
-            kleinster = true;
-        }
-        if (n > groesste) {
-            groesste = n;
-            groesster = true;
-        }
-    }
-    return kleinster && groesster ? groesste - kleinste : 0;
-}
-
 } // namespace
 
 // ---- the score ------------------------------------------------------------------------
@@ -67,6 +45,18 @@ QString tSaBewertung::Text() const {
     return QStringLiteral("0.0") + ziffern;
 }
 
+void tSaBewertung::Haeufigkeiten(int (&haeufigkeit)[10]) const {
+    std::fill(std::begin(haeufigkeit), std::end(haeufigkeit), 0);
+    if (*this == Anfang()) {
+        haeufigkeit[9] = MaxStellen + 1;
+        return;
+    }
+    std::uint64_t wert = m_wert;
+    for (int i = 0; i < MaxStellen; ++i, wert /= 10)
+        ++haeufigkeit[wert % 10];
+    haeufigkeit[0] = 0;
+}
+
 // ---- construction and settings ----------------------------------------------------------
 
 TSchuelerAutomatik::TSchuelerAutomatik(int aKursSchuelerMax)
@@ -84,8 +74,6 @@ TSchuelerAutomatik::TSchuelerAutomatik(int aKursSchuelerMax)
         FachGewaehlt[f] = true;
     for (int s = 1; s <= MaxBlockSchueler; ++s)
         SchuelerGewaehlt[s] = true;
-    for (int k = 1; k <= MaxBlockKurse; ++k)
-        m_spanneMit[k] = -1;
     m_moeglich.resize(std::size_t(m_anzSchueler) + 1);
 }
 

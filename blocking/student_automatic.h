@@ -39,6 +39,9 @@ public:
 
     // "0.0331"; "1000" for the start value.
     QString Text() const;
+    // How often each digit 1..9 stands in it; the start value has more nines than a score
+    // can have.
+    void Haeufigkeiten(int (&haeufigkeit)[10]) const;
 
     auto operator<=>(const tSaBewertung&) const = default;
 
@@ -200,13 +203,35 @@ private:
     };
     class Bewerter;
 
+    // The spread of a subject from its courses' counts: the first course with the fewest
+    // students (start value 1000) and the first with the most (start value 0); 0 when either
+    // is none, so a subject whose courses are all empty has spread 0.
+    template <typename Zahl> static int Spanne(const std::vector<int>& kurse, Zahl&& zahl) {
+        int kleinste = 1000;
+        int groesste = 0;
+        bool kleinster = false;
+        bool groesster = false;
+        for (int k : kurse) {
+            const int n = zahl(k);
+            if (n < kleinste) {
+                kleinste = n;
+                kleinster = true;
+            }
+            if (n > groesste) {
+                groesste = n;
+                groesster = true;
+            }
+        }
+        return kleinster && groesster ? groesste - kleinste : 0;
+    }
+
     int DifferenzBerechnen(int f) const;
     void KursZaehlen(int k, int delta);
     void MoeglichkeitenEinesSchuelers(int s);
     std::uint32_t SchienenDesKurses(int k) const;
     std::uint32_t BelegteSchienen(int s) const;
     std::uint32_t Bereich() const;
-    void Sweep(bool veraendern, int& zaehler);
+    int Sweep(bool veraendern, int& zaehler); // the students moved
     void NachrichtenAb(int& zaehler, int alle);
 
     int m_kursSchuelerMax;
@@ -223,7 +248,6 @@ private:
     OneBased<OneBased<std::int8_t, MaxBlockSchienen>, MaxBlockSchueler>& m_schienenBelegung;
     OneBased<int, MaxBlockKurse> m_kursSchueler;
     OneBased<int, MaxBlockFaecher> m_differenz;
-    OneBased<int, MaxBlockKurse> m_spanneMit; // scratch of the scoring: spread with one more in k; -1 unknown
     OneBased<tSaFach, MaxBlockFaecher> m_faecher;
     std::vector<std::unique_ptr<tSaMoeglichSchueler>> m_moeglich; // per student, 1-based
 

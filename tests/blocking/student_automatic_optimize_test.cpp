@@ -4,8 +4,9 @@
 #include "blocking/distributability.h"
 #include "blocking/student_automatic.h"
 #include "tests/blocking/engine_fixture.h"
+#include "tests/blocking/student_task_fixture.h"
 #include "tests/support/fakes.h"
-#include "tests/support/year_group_generator.h"
+#include "tests/support/blocking_year_group.h"
 
 #include "foundation/core/random_generator.h"
 
@@ -73,46 +74,12 @@ bool SchrittweiseOptimieren(TSchuelerAutomatik& a, int s, bool veraendern) {
         return false;
     tSaSchueler behalten = a.SaSchueler(s);
     bool ergebnis = false;
-    int besteDifferenz = 1000;
-    tSaBewertung besteBewertung = tSaBewertung::Anfang();
-    if (veraendern) {
-        besteDifferenz = a.SaGroessteDifferenz().Differenz;
-        besteBewertung = a.SaBewertung(s);
-        a.SaAuswahlZuteilungenLoeschen(s);
-    }
-    OneBased<int, MaxBlockSchienen> R;
-    int m = 0;
-    for (int n = a.SaErsteSchiene; n <= a.SaLetzteSchiene; ++n) {
-        if (a.SaSchienenBelegung(s, n) == 0)
-            R[++m] = n;
-    }
-    OneBased<int, MaxFachwahlen> F;
-    int platz[MaxFachwahlen + 1] = {};
-    int n = 0;
-    for (int l = 1; l <= MaxFachwahlen; ++l) {
-        if (a.SaSchueler(s).Fach[l] > 0 && a.SaSchueler(s).Kurs[l] == 0) {
-            F[++n] = a.SaSchueler(s).Fach[l];
-            platz[n] = l;
-        }
-    }
+    int besteDifferenz = 0;
+    tSaBewertung besteBewertung;
+    BestesVorher(a, s, veraendern, besteDifferenz, besteBewertung);
+    const SchuelerAufgabe aufgabe = AufgabeVon(a, s);
+    const auto& [R, m, F, platz, n, M, P] = aufgabe;
     if (n > 0 && m >= n) {
-        tAufteilungsMatrix M, P;
-        for (int p = 1; p <= m; ++p) {
-            for (int q = 1; q <= n; ++q) {
-                bool slot = false;
-                for (const tSaSlot& sl : a.SaFaecher(F[q]).Slots)
-                    slot = slot || sl.saSchiene == R[p];
-                if (!slot)
-                    continue;
-                M[p][q] = 1;
-                const int t = PartnerSchiene(R[p], F[q]);
-                if (t != 0) {
-                    P[p][q] = ListenPosition(t, m, R);
-                    if (P[p][q] == 0)
-                        M[p][q] = 0;
-                }
-            }
-        }
         std::vector<tAufteilung> loesungen, partner;
         int anzahl = 0;
         AlleAufteilungenSuchen(n, m, M, loesungen, partner, anzahl, P);
@@ -169,21 +136,7 @@ protected:
                 }
             }
         }
-        BlockungSpeicherAnlegen();
-        tBlockungJahrgang j;
-        j.Faecher = yg.subjects.get();
-        j.AnzFaecher = yg.subjectCount;
-        j.Kurse = yg.courses.get();
-        j.AnzKurse = yg.courseCount;
-        j.Schueler = yg.students.get();
-        j.AnzSchueler = &anzSchueler;
-        j.Schienen = yg.rails.get();
-        ASSERT_TRUE(BlockungDatenEinlesen(j));
-        tBlockungEinstellungen e;
-        e.BlockungAnzeigeSchienen = 15;
-        BlockungEinstellungenUebernehmen(e);
-        FachzahlenBerechnen();
-        BlockungNeuBerechnen();
+        ASSERT_TRUE(BlockungMitJahrgangLaden(yg, anzSchueler, 15));
     }
     std::unique_ptr<TSchuelerAutomatik> oeffnen() {
         auto a = std::make_unique<TSchuelerAutomatik>(28);

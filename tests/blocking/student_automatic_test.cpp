@@ -2,11 +2,16 @@
 // year groups written in the tests.
 #include "blocking/student_automatic.h"
 #include "tests/blocking/engine_fixture.h"
+#include "tests/support/blocking_year_group.h"
 
 #include "foundation/files/mem_ini.h"
 #include "tests/support/fakes.h"
+#include "foundation/core/random_generator.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -29,14 +34,8 @@ protected:
     }
     // The same for a year group of the test's own.
     bool oeffnenMit(KleinerJahrgang& j, int schienen = 15) {
-        BlockungSpeicherAnlegen();
-        if (!BlockungDatenEinlesen(j.jahrgang()))
+        if (!BlockungLaden(j.jahrgang(), schienen))
             return false;
-        tBlockungEinstellungen e;
-        e.BlockungAnzeigeSchienen = schienen;
-        BlockungEinstellungenUebernehmen(e);
-        FachzahlenBerechnen();
-        BlockungNeuBerechnen();
         sa = std::make_unique<TSchuelerAutomatik>(28);
         return sa->Aufbauen();
     }
@@ -96,6 +95,38 @@ TEST(StudentAutomaticScore, ComparesAsTheDecimalNumberOfItsDigits) {
     }
     // Every real score is better than the start value, the worst one included.
     EXPECT_LT(tSaBewertung::AusZiffern(fuenfzehnNeunen.data(), 15), tSaBewertung::Anfang());
+}
+
+// The digits' counts order the scores as the scores do: the first count from 9 down that
+// differs, the larger count the larger score; the start value above all.
+TEST(StudentAutomaticScore, DigitCountsOrderAsTheScores) {
+    using Zaehlung = std::vector<int>;
+    auto zaehlen = [](const tSaBewertung& b) {
+        int h[10];
+        b.Haeufigkeiten(h);
+        return Zaehlung(h + 1, h + 10); // digits 1..9
+    };
+    const int ziffern[] = {9, 7, 7, 3, 1};
+    EXPECT_EQ(zaehlen(tSaBewertung::AusZiffern(ziffern, 5)), (Zaehlung{1, 0, 1, 0, 0, 0, 2, 0, 1}));
+    EXPECT_EQ(zaehlen(tSaBewertung::AusZiffern(ziffern, 0)), Zaehlung(9, 0));
+    EXPECT_EQ(zaehlen(tSaBewertung::Anfang()), (Zaehlung{0, 0, 0, 0, 0, 0, 0, 0, tSaBewertung::MaxStellen + 1}));
+
+    RandomGenerator rng(7);
+    for (int fall = 0; fall < 2000; ++fall) {
+        tSaBewertung b[2];
+        Zaehlung z[2];
+        for (int i = 0; i < 2; ++i) {
+            std::vector<int> d(std::size_t(rng.between(0, tSaBewertung::MaxStellen)));
+            for (int& ziffer : d)
+                ziffer = rng.between(1, 3 + fall % 7);
+            std::sort(d.begin(), d.end(), std::greater<int>());
+            b[i] = tSaBewertung::AusZiffern(d.data(), int(d.size()));
+            z[i] = zaehlen(b[i]);
+            std::reverse(z[i].begin(), z[i].end()); // 9 first
+        }
+        ASSERT_EQ(b[0] < b[1], z[0] < z[1]) << fall;
+        ASSERT_EQ(b[0] == b[1], z[0] == z[1]) << fall;
+    }
 }
 
 // ---- measures -------------------------------------------------------------------------------

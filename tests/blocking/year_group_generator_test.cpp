@@ -1,6 +1,6 @@
 // The seeded year-group generator that tests and benchmarks share.
 #include "tests/blocking/engine_fixture.h"
-#include "tests/support/year_group_generator.h"
+#include "tests/support/blocking_year_group.h"
 
 #include <QSet>
 
@@ -35,25 +35,7 @@ QSet<QString> faecherVon(const tRecSeSchueler& s) {
 
 class YearGroupGenerator : public EngineTest {
 protected:
-    bool ladenAus(const YearGroup& yg, int schienen) {
-        tBlockungJahrgang j;
-        j.Faecher = yg.subjects.get();
-        j.AnzFaecher = yg.subjectCount;
-        j.Kurse = yg.courses.get();
-        j.AnzKurse = yg.courseCount;
-        m_anzahl = yg.studentCount;
-        j.Schueler = yg.students.get();
-        j.AnzSchueler = &m_anzahl;
-        j.Schienen = yg.rails.get();
-        if (!BlockungDatenEinlesen(j))
-            return false;
-        tBlockungEinstellungen e;
-        e.BlockungAnzeigeSchienen = schienen;
-        BlockungEinstellungenUebernehmen(e);
-        FachzahlenBerechnen();
-        BlockungNeuBerechnen();
-        return true;
-    }
+    bool ladenAus(const YearGroup& yg, int schienen) { return BlockungMitJahrgangLaden(yg, m_anzahl, schienen); }
     int m_anzahl = 0;
 };
 
