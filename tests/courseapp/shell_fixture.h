@@ -130,44 +130,7 @@ public:
                             const QString& aIni = QStringLiteral("[Einstellungen]\r\nJahrgang=10\r\n")) {
         QDir().mkpath(PfadJahrgaenge);
         const QString datei = jahrgaenge(aName);
-        ScopedYearGroupFiles dateien;
-        YearGroupOptions optionen;
-        optionen.seed = 7;
-        optionen.students = 30;
-        const YearGroup jg = generateYearGroup(optionen);
-        FaecherDatei->Data.FromArray(jg.subjects.get(), jg.subjectCount);
-        KurseDatei->Data.FromArray(jg.courses.get(), jg.courseCount);
-        SchuelerDatei->Data.FromArray(jg.students.get(), jg.studentCount);
-        SchienenDatei->Data.FromArray(jg.rails.get());
-        for (TBasisDatei* d : TabellenDateien())
-            d->TableIntoArray();
-        // The students' classes, all of grade 10.
-        QStringList klassen;
-        for (int i = 1; i <= jg.studentCount; ++i) {
-            const QString klasse = (*jg.students)[i].sKlasse.toString();
-            if (!klasse.isEmpty() && !klassen.contains(klasse))
-                klassen.append(klasse);
-        }
-        for (const QString& klasse : klassen) {
-            tRecSeKlasse k;
-            k.kKurzform = klasse;
-            k.kLangform = QStringLiteral("Klasse ") + klasse;
-            k.kStufe = 10;
-            KlassenDatei->DatensatzNeu(k);
-        }
-        TMemIniFile ini;
-        ini.SetStrings(aIni);
-        TMemIniFile auswahl;
-        QString notizen = QStringLiteral("Notiz des Generators");
-        QString passwort = aPasswort;
-        QString echt;
-        TJahrgangKontext kontext;
-        kontext.JahrgangIni = &ini;
-        kontext.AuswahlIni = &auswahl;
-        kontext.JahrgangNotizen = &notizen;
-        kontext.JahrgangPasswort = &passwort;
-        kontext.EchtdatenDatei = &echt;
-        EXPECT_TRUE(DatenbankSpeichern(kontext, datei, aPasswort, {}, true));
+        EXPECT_TRUE(GenerierterJahrgangSpeichern(datei, aPasswort, aIni));
         return datei;
     }
 

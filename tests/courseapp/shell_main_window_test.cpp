@@ -80,18 +80,23 @@ TEST_F(ShellMainWindow, EveryItemRunsItsEntry) {
             JahrgangGeaendert = false;
             f.Aktion(QString::fromLatin1(fall.aktion))->trigger();
             EXPECT_EQ(geoeffnet, QString::fromUtf8(fall.fenster ? fall.fenster : ""));
-            if (fall.box)
+            if (fall.box) {
                 EXPECT_TRUE(!boxen->shown().isEmpty() &&
                             boxen->shown().first().text.startsWith(QString::fromUtf8(fall.box)));
+            }
             EXPECT_EQ(boxen->pending(), 0);
-            if (QString::fromLatin1(fall.aktion) == QStringLiteral("MenuTabelle0"))
+            if (QString::fromLatin1(fall.aktion) == QStringLiteral("MenuTabelle0")) {
                 EXPECT_EQ(titel, QStringLiteral("Tabelle Fächer bearbeiten"));
-            if (QString::fromLatin1(fall.aktion) == QStringLiteral("MenuTabelle8"))
+            }
+            if (QString::fromLatin1(fall.aktion) == QStringLiteral("MenuTabelle8")) {
                 EXPECT_EQ(titel, QStringLiteral("Tabelle Prüfungen bearbeiten")) << "no second warning after \"immer\"";
-            if (QString::fromLatin1(fall.aktion) == QStringLiteral("MenuTextConfig"))
+            }
+            if (QString::fromLatin1(fall.aktion) == QStringLiteral("MenuTextConfig")) {
                 EXPECT_EQ(titel, QStringLiteral("Config-Datei bearbeiten"));
-            if (QString::fromLatin1(fall.aktion) == QStringLiteral("MenuKurseBlocken"))
+            }
+            if (QString::fromLatin1(fall.aktion) == QStringLiteral("MenuKurseBlocken")) {
                 EXPECT_FALSE(JahrgangGeaendert) << "cancelled before the blocking";
+            }
         }
         fenster.script({});
     });

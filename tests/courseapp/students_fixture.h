@@ -1,11 +1,15 @@
 #pragma once
 
 #include "courseapp/core/shell_globals.h"
+#include "courseapp/ui/student_key_dialog.h"
 #include "courseapp/ui/students_window.h"
 #include "tests/courseapp/master_data_fixture.h"
 
 #include <QDate>
+#include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 // A year group with the subjects DE (4 h), MA (4 h), EN (3 h), KU (1 h) and the
 // courses MA10 and DE10; students are added by the tests. The window's steps run
@@ -63,6 +67,17 @@ protected:
         auto* a = f.findChild<QAction*>(QString::fromLatin1(name));
         EXPECT_NE(a, nullptr) << name;
         return a;
+    }
+    // Names the key dialog's fields and confirms it.
+    static Schritt Schluessel(const QString& nachname, const QString& vorname, const QDate& datum = {}) {
+        return [=](QDialog& d) {
+            auto& k = dynamic_cast<TFormSchluessel&>(d);
+            k.EditNachname->setText(nachname);
+            k.EditVorname->setText(vorname);
+            if (datum.isValid())
+                k.DateTimePickerGeburt->setDate(datum);
+            k.ButtonOk->click();
+        };
     }
     // Opens the window; aSchritte drive it and the windows it opens.
     void Oeffnen(std::initializer_list<Schritt> aSchritte) {

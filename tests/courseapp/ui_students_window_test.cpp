@@ -21,11 +21,6 @@ namespace {
 
 const QString SchuelerAbschnitt = QStringLiteral("Schülerdatei");
 
-// The window a scripted step runs in is active again after a nested dialog.
-void Aktiv(QWidget& w) {
-    QApplication::setActiveWindow(&w);
-}
-
 void Layouten(QWidget* w) {
     if (w->layout())
         w->layout()->activate();
@@ -38,18 +33,6 @@ void ComboTippen(QComboBox* c, const QString& text) {
     c->setFocus();
     c->lineEdit()->selectAll();
     QTest::keyClicks(c->lineEdit(), text);
-}
-
-// Names the key dialog's fields and confirms it.
-ScriptedWindows::Step Schluessel(const QString& nachname, const QString& vorname, const QDate& datum = {}) {
-    return [=](QDialog& d) {
-        auto& k = dynamic_cast<TFormSchluessel&>(d);
-        k.EditNachname->setText(nachname);
-        k.EditVorname->setText(vorname);
-        if (datum.isValid())
-            k.DateTimePickerGeburt->setDate(datum);
-        k.ButtonOk->click();
-    };
 }
 
 ScriptedWindows::Step Abbrechen() {
@@ -268,8 +251,9 @@ TEST_F(StudentsWindow, TheCheckBeforeSavingStopsOrWarns) {
             d.close();
         }});
         EXPECT_EQ(Gespeichert(id)->sKeinePruefung, fall.gespeichert);
-        if (fall.gespeichert && fall.tippen)
+        if (fall.gespeichert && fall.tippen) {
             EXPECT_EQ(Gespeichert(id)->sPrSNote[1], 7);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "printlists/report/matrix.h"
 #include "printlists/report/painter.h"
 #include "printlists/report/text_layout.h"
+#include "tests/support/qt_german.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -97,6 +98,8 @@ TEST(ReportPainter, ArialIsLiberationSansWithoutHinting)
 
 TEST(ReportGermanDialogs, TheGuardTranslatesForOnePrintAndNests)
 {
+    // Without the test main's translation, so that the guard's own shows.
+    QCoreApplication::removeTranslator(&QtDeutsch());
     const auto drucken = [] { return QCoreApplication::translate("QPrintDialog", "Print"); };
     EXPECT_EQ(drucken(), "Print");
     {
@@ -109,6 +112,8 @@ TEST(ReportGermanDialogs, TheGuardTranslatesForOnePrintAndNests)
         EXPECT_EQ(drucken(), "Drucken");
     }
     EXPECT_EQ(drucken(), "Print");
+    QCoreApplication::installTranslator(&QtDeutsch());
+    EXPECT_EQ(drucken(), "Drucken");
 }
 
 TEST(ReportMatrix, ColumnsSplitIntoBlocksThatFitWithTheHeadColumnAgain)

@@ -1,5 +1,11 @@
 #include "tests/support/year_group_fixture.h"
 
+#include "coursedata/year_group_open_save.h"
+#include "foundation/files/mem_ini.h"
+#include "tests/support/year_group_generator.h"
+
+#include <QStringList>
+
 ScopedYearGroupFiles::ScopedYearGroupFiles() {
     TabellenDateienErzeugen();
 }
@@ -14,4 +20,44 @@ void YearGroupFilesTest::SetUp() {
 
 void YearGroupFilesTest::TearDown() {
     m_files.reset();
+}
+
+bool GenerierterJahrgangSpeichern(const QString& aDatei, const QString& aPasswort, const QString& aIni) {
+    ScopedYearGroupFiles dateien;
+    YearGroupOptions optionen;
+    optionen.seed = 7;
+    optionen.students = 30;
+    const YearGroup jg = generateYearGroup(optionen);
+    FaecherDatei->Data.FromArray(jg.subjects.get(), jg.subjectCount);
+    KurseDatei->Data.FromArray(jg.courses.get(), jg.courseCount);
+    SchuelerDatei->Data.FromArray(jg.students.get(), jg.studentCount);
+    SchienenDatei->Data.FromArray(jg.rails.get());
+    for (TBasisDatei* d : TabellenDateien())
+        d->TableIntoArray();
+    QStringList klassen;
+    for (int i = 1; i <= jg.studentCount; ++i) {
+        const QString klasse = (*jg.students)[i].sKlasse.toString();
+        if (!klasse.isEmpty() && !klassen.contains(klasse))
+            klassen.append(klasse);
+    }
+    for (const QString& klasse : klassen) {
+        tRecSeKlasse k;
+        k.kKurzform = klasse;
+        k.kLangform = QStringLiteral("Klasse ") + klasse;
+        k.kStufe = 10;
+        KlassenDatei->DatensatzNeu(k);
+    }
+    TMemIniFile ini;
+    ini.SetStrings(aIni);
+    TMemIniFile auswahl;
+    QString notizen = QStringLiteral("Notiz des Generators");
+    QString passwort = aPasswort;
+    QString echt;
+    TJahrgangKontext kontext;
+    kontext.JahrgangIni = &ini;
+    kontext.AuswahlIni = &auswahl;
+    kontext.JahrgangNotizen = &notizen;
+    kontext.JahrgangPasswort = &passwort;
+    kontext.EchtdatenDatei = &echt;
+    return DatenbankSpeichern(kontext, aDatei, aPasswort, {}, true);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 // The year group's nine file objects (FaecherDatei ... PruefungenDatei), created
 // empty for one scope and freed after it, as start-up and exit do.
 class ScopedYearGroupFiles {
@@ -23,3 +25,8 @@ protected:
 private:
     std::unique_ptr<ScopedYearGroupFiles> m_files;
 };
+
+// A generated year group (seed 7, 30 students of grade 10 with their classes) saved
+// as a year-group file aDatei with aPasswort and aIni as its settings; false when
+// saving failed.
+bool GenerierterJahrgangSpeichern(const QString& aDatei, const QString& aPasswort, const QString& aIni);
