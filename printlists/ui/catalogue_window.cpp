@@ -23,7 +23,7 @@ TFormDruckSe::TFormDruckSe(QWidget* parent) : TFormBasis<QDialog>(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TreeView1);
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &TFormDruckSe::Doppelklick);
-    FormularEinrichten(520, 420);
+    FormularEinrichten(520, 480);
 }
 
 void TFormDruckSe::BaumFuellen()

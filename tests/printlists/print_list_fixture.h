@@ -7,13 +7,16 @@
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/files/mem_ini.h"
+#include "foundation/files/paths.h"
 #include "printlists/catalogue.h"
 #include "printlists/ui/print_list_hooks.h"
+
+#include <QDir>
 
 #include <memory>
 
 // The report windows' world plus an open year group's settings ini, grade level 10,
-// the print-list services installed, and no list put in.
+// the print-list services installed, both report folders, and no list put in.
 class PrintListTest : public ReportUiTest {
 protected:
     void SetUp() override
@@ -26,6 +29,8 @@ protected:
         JahrgangEinstellungen.Jahrgang = 10;
         Schulname = QStringLiteral("Gymnasium am Park");
         DrucklistenHooksInstallieren();
+        QDir().mkpath(PfadReportsSystemSe);
+        QDir().mkpath(PfadReportsSe);
     }
     void TearDown() override
     {

@@ -13,12 +13,6 @@ using namespace drucklisten;
 
 class PrintListTemplateSettings : public PrintListTest {
 protected:
-    void SetUp() override
-    {
-        PrintListTest::SetUp();
-        QDir().mkpath(PfadReportsSystemSe);
-        QDir().mkpath(PfadReportsSe);
-    }
     static void Datei(const QString& aPfad)
     {
         QFile f(aPfad);

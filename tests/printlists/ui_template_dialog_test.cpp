@@ -23,12 +23,6 @@ using namespace drucklisten;
 
 class PrintListTemplateDialog : public PrintListTest {
 protected:
-    void SetUp() override
-    {
-        PrintListTest::SetUp();
-        QDir().mkpath(PfadReportsSystemSe);
-        QDir().mkpath(PfadReportsSe);
-    }
     // The standard template of the course list, a real one.
     void Standard() const { ASSERT_TRUE(QFile::copy(samples::datenPfad("dreispaltig.fr3"), Standardpfad())); }
     static QString Standardpfad() { return PfadReportsSystemSe + "/Kursliste.fr3"; }
