@@ -32,6 +32,7 @@
 #include "foundation/users/users.h"
 #include "foundation/view/display_settings.h"
 #include "foundation/view/year_group_open_dialog.h"
+#include "printlists/ui/print_list_hooks.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -193,6 +194,7 @@ void ShellHooksInstallieren() {
     TabellenExportInstallieren();
     AlteDateienUebernehmenInstallieren();
     PruefungsplanungHooksInstallieren();
+    DrucklistenHooksInstallieren([] { return static_cast<QWidget*>(HauptForm); });
     HilfeZeigenHook = HilfeKontextZeigen;
 }
 
@@ -201,5 +203,6 @@ void ShellHooksEntfernen() {
     TabellenExportEntfernen();
     AlteDateienUebernehmenHook = nullptr;
     PruefungsplanungHooksEntfernen();
+    DrucklistenHooksEntfernen();
     HilfeZeigenHook = nullptr;
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 TGrunddaten Grunddaten;
+QString Schulname;
 
 TGrunddaten GrunddatenAusDatei(const QString& aDatei)
 {
@@ -28,6 +29,7 @@ TGrunddaten GrunddatenAusDatei(const QString& aDatei)
 void GrunddatenLesen()
 {
     Grunddaten = GrunddatenAusDatei(DateiGrundIni);
+    Schulname = TIniFile(DateiGrundIni).ReadString(QStringLiteral("Grunddaten"), QStringLiteral("Schulname"), {});
 }
 
 QString BundeslandName(int aNr)

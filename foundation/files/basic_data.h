@@ -16,8 +16,12 @@ struct TGrunddaten {
 };
 
 extern TGrunddaten Grunddaten;
+// The school's name for the print lists' headers, key "Schulname" of the same
+// section; empty when missing. No window edits it.
+extern QString Schulname;
 
-// Sets all eight values of Grunddaten from DateiGrundIni; a missing file reads as empty.
+// Sets all eight values of Grunddaten and Schulname from DateiGrundIni; a missing
+// file reads as empty.
 void GrunddatenLesen();
 // The same from any file.
 TGrunddaten GrunddatenAusDatei(const QString& aDatei);

@@ -220,11 +220,22 @@ public:
 
     void laufen(const std::function<void(THauptForm&)>& aSchleife) { ShellWorld::laufen(jahrgang10, aSchleife); }
 
+    // Start-up installs the real print lists; these tests put theirs (or none) in
+    // their place and rebuild the print-list panel.
+    void DruckHooksErsetzen(THauptForm& f, bool aMitHooks) {
+        HooksEntfernen();
+        if (aMitHooks)
+            HooksInstallieren();
+        f.DrucklistenAufbauen();
+    }
+
     QStringList aufrufe;
 };
 
 TEST_F(ShellSeams, WithoutTheirHooksTheEntriesAreDisabled) {
     laufen([&](THauptForm& f) {
+        EXPECT_EQ(f.GridDrucklisten->gdAnzListen, 21) << "start-up installs the print lists";
+        DruckHooksErsetzen(f, false);
         // The examination views are on, so every entry is shown.
         for (const Eintrag& eintrag : Eintraege()) {
             SCOPED_TRACE(eintrag.name);
@@ -239,6 +250,7 @@ TEST_F(ShellSeams, WithoutTheirHooksTheEntriesAreDisabled) {
 TEST_F(ShellSeams, WithRecordingHooksTheEntriesCallThemWithTheirArguments) {
     HooksInstallieren();
     laufen([&](THauptForm& f) {
+        DruckHooksErsetzen(f, true);
         EXPECT_EQ(f.GridDrucklisten->gdAnzListen, 3);
         for (const Eintrag& eintrag : Eintraege()) {
             SCOPED_TRACE(eintrag.name);

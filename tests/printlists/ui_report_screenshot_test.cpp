@@ -3,6 +3,7 @@
 // runs it under Xvfb.
 #include "tests/printlists/report_samples.h"
 #include "tests/printlists/report_ui_fixture.h"
+#include "tests/printlists/screenshot_helpers.h"
 
 #include "printlists/report/builder.h"
 #include "printlists/report/exports.h"
@@ -20,21 +21,8 @@ using namespace report;
 
 class DISABLED_ReportScreenshot : public ReportUiTest {
 protected:
-    QString ziel(const QString& name) const
-    {
-        const QString ordner = qEnvironmentVariableIsSet("TAVENO_SCREENSHOT_DIR")
-                                   ? qEnvironmentVariable("TAVENO_SCREENSHOT_DIR")
-                                   : QDir::tempPath() + "/report-screens";
-        QDir().mkpath(ordner);
-        return ordner + "/" + name;
-    }
-    static void Warten()
-    {
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(25);
-        }
-    }
+    QString ziel(const QString& name) const { return ScreenshotZiel("report-screens", name); }
+    static void Warten() { ScreenshotWarten(); }
 };
 
 TEST_F(DISABLED_ReportScreenshot, PreviewDesignerAndExportedPage)

@@ -1,0 +1,77 @@
+#include "printlists/ui/list_info_dialog.h"
+
+#include "foundation/ui/modal_exec.h"
+#include "printlists/ui/named.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace drucklisten {
+
+TFormInfoDruckliste::TFormInfoDruckliste(QWidget* parent) : TFormBasis<QDialog>(parent)
+{
+    setObjectName(QStringLiteral("FormInfoDruckliste"));
+    setWindowTitle(QStringLiteral("Informationen zur Druckliste"));
+    EditNameOriginal = Benannt(new QLineEdit(this), "EditNameOriginal");
+    EditNameOriginal->setReadOnly(true);
+    EditNameBenutzer = Benannt(new QLineEdit(this), "EditNameBenutzer");
+    MemoBeschreibung = Benannt(new QPlainTextEdit(this), "MemoBeschreibung");
+    MemoBeschreibung->setReadOnly(true);
+    EditKategorie = Benannt(new QLineEdit(this), "EditKategorie");
+    EditKategorie->setReadOnly(true);
+    CheckBoxInaktiv = Benannt(new QCheckBox(QStringLiteral("inaktiv"), this), "CheckBoxInaktiv");
+    ButtonOk = Benannt(new QPushButton(QStringLiteral("Ok"), this), "ButtonOk");
+    ButtonOk->setDefault(true);
+    ButtonAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen"), this), "ButtonAbbrechen");
+    ButtonAbbrechen->setAutoDefault(false);
+
+    auto* felder = new QFormLayout;
+    felder->addRow(QStringLiteral("Originalname:"), EditNameOriginal);
+    felder->addRow(QStringLiteral("Benutzername:"), EditNameBenutzer);
+    felder->addRow(QStringLiteral("Beschreibung:"), MemoBeschreibung);
+    felder->addRow(QStringLiteral("Kategorie:"), EditKategorie);
+    felder->addRow(QString(), CheckBoxInaktiv);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(ButtonOk);
+    knoepfe->addWidget(ButtonAbbrechen);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(felder);
+    layout->addLayout(knoepfe);
+    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    FormularEinrichten(300, 420);
+}
+
+void TFormInfoDruckliste::Anzeigen(const tRecDruckliste& aListe)
+{
+    EditNameOriginal->setText(aListe.dlText);
+    EditNameBenutzer->setText(aListe.dlTextBenutzer);
+    MemoBeschreibung->setPlainText(aListe.dlBeschreibung);
+    EditKategorie->setText(aListe.dlKategorie);
+    CheckBoxInaktiv->setChecked(!aListe.dlVisible);
+}
+
+void TFormInfoDruckliste::Uebernehmen(tRecDruckliste& aListe) const
+{
+    aListe.dlVisible = !CheckBoxInaktiv->isChecked();
+    aListe.dlTextBenutzer = EditNameBenutzer->text();
+    aListe.dlBeschreibung = MemoBeschreibung->toPlainText();
+}
+
+bool DrucklisteInfoBearbeiten(tRecDruckliste& aListe)
+{
+    TFormInfoDruckliste fenster;
+    fenster.Anzeigen(aListe);
+    if (FensterAusfuehren(fenster) != QDialog::Accepted)
+        return false;
+    fenster.Uebernehmen(aListe);
+    return true;
+}
+
+} // namespace drucklisten

@@ -1,0 +1,51 @@
+#include "printlists/ui/notice_text_group.h"
+
+#include "printlists/ui/named.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace drucklisten {
+
+namespace {
+
+QStringList Zeilen(const QPlainTextEdit* aMemo)
+{
+    const QString text = aMemo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TMitteilungGruppe::TMitteilungGruppe(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("GruppeMitteilung"));
+    MemoMitteilungOben = Benannt(new QPlainTextEdit(this), "MemoMitteilungOben");
+    MemoMitteilungUnten = Benannt(new QPlainTextEdit(this), "MemoMitteilungUnten");
+    auto* labelOben = Benannt(new QLabel(QStringLiteral("Mitteilung oben (max. 10 Zeilen)"), this), "LabelMitteilungOben");
+    auto* labelUnten =
+        Benannt(new QLabel(QStringLiteral("Mitteilung unten  (max. 10 Zeilen)"), this), "LabelMitteilungUnten");
+    labelOben->setBuddy(MemoMitteilungOben);
+    labelUnten->setBuddy(MemoMitteilungUnten);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(labelOben);
+    layout->addWidget(MemoMitteilungOben);
+    layout->addWidget(labelUnten);
+    layout->addWidget(MemoMitteilungUnten);
+}
+
+void TMitteilungGruppe::Anzeigen(const TMitteilungstexte& aTexte)
+{
+    MemoMitteilungOben->setPlainText(MitteilungZeilen(aTexte.Oben).join(QLatin1Char('\n')));
+    MemoMitteilungUnten->setPlainText(MitteilungZeilen(aTexte.Unten).join(QLatin1Char('\n')));
+}
+
+void TMitteilungGruppe::Uebernehmen(TMitteilungstexte& aTexte) const
+{
+    aTexte.Oben = MitteilungAusZeilen(Zeilen(MemoMitteilungOben));
+    aTexte.Unten = MitteilungAusZeilen(Zeilen(MemoMitteilungUnten));
+}
+
+} // namespace drucklisten

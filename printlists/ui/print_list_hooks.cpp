@@ -1,0 +1,65 @@
+#include "printlists/ui/print_list_hooks.h"
+
+#include "blocking/ui/student_sets_window.h"
+#include "courseapp/core/print_list_services.h"
+#include "printlists/catalogue.h"
+#include "printlists/report/german_dialogs.h"
+#include "printlists/ui/catalogue_window.h"
+#include "printlists/ui/list_info_dialog.h"
+#include "printlists/ui/string_list_print.h"
+
+
+namespace drucklisten {
+
+namespace {
+
+std::function<QWidget*()>& Hauptfenster()
+{
+    static std::function<QWidget*()> hauptfenster;
+    return hauptfenster;
+}
+
+} // namespace
+
+QWidget* DrucklistenHauptfenster()
+{
+    return Hauptfenster() ? Hauptfenster()() : nullptr;
+}
+
+void DrucklisteAufrufen(const QString& aName, const QString& aText1, const QString& aText2, const QString& aText3,
+                        const QString& aText4, const QString& aText5)
+{
+    const QString name = DruckText(aName);
+    const TDruckTexte texte{DruckText(aText1), DruckText(aText2), DruckText(aText3), DruckText(aText4),
+                            DruckText(aText5)};
+    DeutscheDruckdialoge deutsch;
+    DrucklistenRegistrieren(DrucklistenKatalog);
+    if (name.isEmpty())
+        DrucklistenUebersichtZeigen();
+    else
+        DrucklisteAusfuehren(name, texte);
+}
+
+} // namespace drucklisten
+
+void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster)
+{
+    drucklisten::Hauptfenster() = std::move(aHauptfenster);
+    DrucklisteAufrufenHook = drucklisten::DrucklisteAufrufen;
+    DrucklistenKatalogHolenHook = drucklisten::DrucklistenKatalogHolen;
+    DrucklisteInfoBearbeitenHook = drucklisten::DrucklisteInfoBearbeiten;
+    StringListeDruckenHook = drucklisten::StringListeDrucken;
+    SchuelermengeDruckenHook = [](const QStringList& aNamen) {
+        StringListeDrucken(aNamen, QStringLiteral("Schülermengenbildung"));
+    };
+}
+
+void DrucklistenHooksEntfernen()
+{
+    drucklisten::Hauptfenster() = nullptr;
+    DrucklisteAufrufenHook = nullptr;
+    DrucklistenKatalogHolenHook = nullptr;
+    DrucklisteInfoBearbeitenHook = nullptr;
+    StringListeDruckenHook = nullptr;
+    SchuelermengeDruckenHook = nullptr;
+}

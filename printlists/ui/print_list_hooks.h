@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace drucklisten {
+
+// Print-by-name: the name and the five texts through Windows-1252 and cut to 100
+// characters, the dialogs in German, the catalogue rebuilt; an empty name opens
+// the catalogue window.
+void DrucklisteAufrufen(const QString& aName, const QString& aText1, const QString& aText2, const QString& aText3,
+                        const QString& aText4, const QString& aText5);
+
+// The main window, parent of the catalogue window; null before start-up set it.
+QWidget* DrucklistenHauptfenster();
+
+} // namespace drucklisten
+
+// Fills the print-list services of the course program and the print of the
+// student sets; start-up calls it once, handing over how to reach its main window.
+void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster = {});
+// Empties them again (shut-down, tests).
+void DrucklistenHooksEntfernen();
