@@ -120,7 +120,10 @@ private:
                      ++k)
                     zulaessig = !pr.Fach.isEmpty() && p.PpPrueflinge[m_nr[i]].PrFach[k] == pr.Fach;
                 if (!zulaessig)
-                    Warnung([&] { return PlatzText(b, n) + QStringLiteral("Schüler ") + m_namen[i] + QStringLiteral(" unzulässig."); });
+                    Warnung([&] {
+                        return PlatzText(b, n) + QStringLiteral("Schüler ") + m_namen[i] +
+                               QStringLiteral(" unzulässig.");
+                    });
             }
         }
     }
@@ -171,7 +174,8 @@ private:
             for (int k = 1; k <= m_anzLeisten; ++k) {
                 const tRecPpLeiste& andere = p.PpLeisten[k];
                 if (andere.VRaum == leiste.Raum && TagNummer(andere.Datum) == tag)
-                    Warnung([&] { return QStringLiteral("Vorbereitungsraum kann nicht Prüfungsraum sein ") + paar(k); });
+                    Warnung(
+                        [&] { return QStringLiteral("Vorbereitungsraum kann nicht Prüfungsraum sein ") + paar(k); });
             }
             for (int k = b + 1; k <= m_anzLeisten; ++k) {
                 const tRecPpLeiste& andere = p.PpLeisten[k];
@@ -224,7 +228,8 @@ private:
                 continue;
             const std::vector<std::int64_t>& liste = *it;
             for (std::size_t j = 1; j < liste.size(); ++j) {
-                if (std::find(liste.begin(), liste.begin() + std::ptrdiff_t(j), liste[j]) != liste.begin() + std::ptrdiff_t(j))
+                if (std::find(liste.begin(), liste.begin() + std::ptrdiff_t(j), liste[j]) !=
+                    liste.begin() + std::ptrdiff_t(j))
                     Warnung([&] {
                         return QStringLiteral("Schüler mehrfach verplant (") + name + QStringLiteral(": ") +
                                Tag(SekundenZeit(liste[j] * 86400)) + QStringLiteral(").");

@@ -60,8 +60,7 @@ void AnsiTextdateiSchreiben(const QString& aDatei, const QStringList& aZeilen) {
     for (const QString& zeile : aZeilen)
         daten += Ansi::encode(zeile) + QByteArrayLiteral("\r\n");
     QSaveFile datei(aDatei);
-    if (aDatei.isEmpty() || !datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() ||
-        !datei.commit())
+    if (aDatei.isEmpty() || !datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit())
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
 }
 
@@ -69,9 +68,9 @@ QStringList PruefungsplanCsvZeilen() {
     const tPlanungSpeicher& p = *Planung;
     QStringList zeilen;
     zeilen << CsvZeile({QStringLiteral("Nr."), QStringLiteral("Lehrer1"), QStringLiteral("Lehrer2"),
-                        QStringLiteral("Lehrer3"), QStringLiteral("Fach"), QStringLiteral("Kurs"), QStringLiteral("Art"),
-                        QStringLiteral("Tag"), QStringLiteral("Von"), QStringLiteral("Bis"), QStringLiteral("Raum"),
-                        QStringLiteral("Info")});
+                        QStringLiteral("Lehrer3"), QStringLiteral("Fach"), QStringLiteral("Kurs"),
+                        QStringLiteral("Art"), QStringLiteral("Tag"), QStringLiteral("Von"), QStringLiteral("Bis"),
+                        QStringLiteral("Raum"), QStringLiteral("Info")});
     int nr = 0;
     for (int b = 1; b <= std::min(p.PpAnzLeisten, MaxLeisten); ++b) {
         const tRecPpLeiste& leiste = p.PpLeisten[b];

@@ -27,9 +27,7 @@ QStringList PlanPruefenReferenz() {
     const tPlanungSpeicher& p = *Planung;
     QStringList z;
     const auto name = [&](int b, int n) { return p.PpLeisten[b].Pruefung[n].Schueler.toString(); };
-    const auto platz = [](int b, int n) {
-        return "Prüfungsleiste " + N(b) + " Prüfung " + N(n) + ": ";
-    };
+    const auto platz = [](int b, int n) { return "Prüfungsleiste " + N(b) + " Prüfung " + N(n) + ": "; };
     // 1
     for (int b = 1; b <= p.PpAnzLeisten; ++b)
         for (int n = 1; n <= 30; ++n) {
@@ -73,7 +71,8 @@ QStringList PlanPruefenReferenz() {
         if (l.VRaum.isEmpty())
             z << "Kein Vorbereitungsraum (" + T(l.Datum) + " Prüfungsleiste " + N(b) + ").";
         for (int k = 1; k <= p.PpAnzLeisten; ++k)
-            if (!raum.isEmpty() && GleicherTag(p.PpLeisten[k].Datum, l.Datum) && p.PpLeisten[k].VRaum.toString() == raum)
+            if (!raum.isEmpty() && GleicherTag(p.PpLeisten[k].Datum, l.Datum) &&
+                p.PpLeisten[k].VRaum.toString() == raum)
                 z << "Vorbereitungsraum kann nicht Prüfungsraum sein (Raum " + raum + ": " + T(l.Datum) +
                          " Prüfungsleiste " + N(b) + " - " + N(k) + ").";
         for (int k = b + 1; k <= p.PpAnzLeisten; ++k)
@@ -128,7 +127,8 @@ QStringList PlanPruefenReferenz() {
         bool lehrer = false;
         for (int j = 1; j <= p.PpAnzAufsichten; ++j)
             for (int k = 1; k <= 3; ++k)
-                lehrer = lehrer || (p.PpAufsichten[j].Nr == p.PpAufsichten[r].Nr && !p.PpAufsichten[j].Lehrer[k].isEmpty());
+                lehrer =
+                    lehrer || (p.PpAufsichten[j].Nr == p.PpAufsichten[r].Nr && !p.PpAufsichten[j].Lehrer[k].isEmpty());
         if (!lehrer)
             z << "Für Aufsicht " + N(r) + " wurden keine Aufsichtslehrer zugeteilt (" + T(p.PpAufsichten[r].Datum) +
                      ", Raum " + p.PpAufsichten[r].Raum + ").";

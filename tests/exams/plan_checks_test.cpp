@@ -47,8 +47,8 @@ protected:
         Bar(2).DauerP = 30;
         Bar(2).DauerB = 15;
     }
-    static void Setzen(int b, int n, const char* name, const char* fach, TDateTime beginn = 0,
-                       const char* gruppe = "", std::initializer_list<const char*> lehrer = {}) {
+    static void Setzen(int b, int n, const char* name, const char* fach, TDateTime beginn = 0, const char* gruppe = "",
+                       std::initializer_list<const char*> lehrer = {}) {
         tRecPpPruefung& pr = Platz(b, n);
         pr.Schueler = name;
         pr.Fach = fach;
@@ -136,7 +136,11 @@ TEST_F(PlanChecks, ExamineesRoomsAndOverlaps) {
              p().PpFpa[1].Lehrer[1] = "AB";
              p().PpFpa[1].Lehrer[2] = "CD";
              for (int n = 1; n <= 3; ++n)
-                 Setzen(1, n, n == 1 ? "Adam, Vera" : n == 2 ? "Berg, Vera" : "Clar, Vera", "M", acht, "1", {"AB", "CD"});
+                 Setzen(1, n,
+                        n == 1   ? "Adam, Vera"
+                        : n == 2 ? "Berg, Vera"
+                                 : "Clar, Vera",
+                        "M", acht, "1", {"AB", "CD"});
              Setzen(1, 4, "Dorn, Vera", "M", Uhr(8, 45), "2", {"AB", "CD"});
          },
          {}},
@@ -176,9 +180,7 @@ TEST_F(PlanChecks, ExamineesRoomsAndOverlaps) {
          {"Vorbereitungsraum kann nicht Prüfungsraum sein (Raum 101: Mo, 02.03.2026 Prüfungsleiste 1 - 2).",
           "Prüfungsraum mehrfach belegt (Raum 101: Mo, 02.03.2026 Prüfungsleiste 1 - 2).",
           "Vorbereitungsraum kann nicht Prüfungsraum sein (Raum 101: Mo, 02.03.2026 Prüfungsleiste 2 - 2)."}},
-        {"the same rooms on another day",
-         [] { Zweite(Tag(2026, 3, 3), "101", "V1"); },
-         {}},
+        {"the same rooms on another day", [] { Zweite(Tag(2026, 3, 3), "101", "V1"); }, {}},
     };
     for (const Fall& f : faelle)
         Pruefen(f);
@@ -215,9 +217,7 @@ TEST_F(PlanChecks, StudentsSupervisionsBoardsAndGroups) {
          {"Schüler mehrfach verplant (Adam, Vera: Mo, 02.03.2026).",
           "Schüler mit zu kurzem Zeitabstand verplant (Adam, Vera: 02.03.2026 - 03.03.2026).",
           "Schüler mit zu kurzem Zeitabstand verplant (Adam, Vera: 02.03.2026 - 03.03.2026)."}},
-        {"supervisions not checked, none planned",
-         [] { Setzen(1, 1, "Adam, Vera", "M", Uhr(9, 0)); },
-         {}},
+        {"supervisions not checked, none planned", [] { Setzen(1, 1, "Adam, Vera", "M", Uhr(9, 0)); }, {}},
         {"no supervision of the preparation room",
          [] {
              PpEinstellungen.einPrAufsichten = 1;
@@ -253,7 +253,9 @@ TEST_F(PlanChecks, StudentsSupervisionsBoardsAndGroups) {
          [] { Kommission("", "10a", {"AB"}); },
          {"Für Fachausschuss 3 wurde noch kein Fach zugeteilt)."}},
         {"a slot's board that the list does not hold",
-         [] { Setzen(1, 1, "Adam, Vera", "M", 0, "", {"AB", "", "CD"}); },
+         [] {
+             Setzen(1, 1, "Adam, Vera", "M", 0, "", {"AB", "", "CD"});
+         },
          {"Prüfungsleiste 1 Prüfung 1: Fachausschuss M-10a,AB,CD nicht vorhanden."}},
         {"a group in slots 3, 4 and again 7",
          [] {

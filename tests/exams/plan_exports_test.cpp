@@ -16,8 +16,9 @@ QByteArray Lesen(const QString& aDatei) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
-const QByteArray kKopf = "\"Nr.\";\"Lehrer1\";\"Lehrer2\";\"Lehrer3\";\"Fach\";\"Kurs\";\"Art\";\"Tag\";\"Von\";\"Bis\";"
-                         "\"Raum\";\"Info\";\r\n";
+const QByteArray kKopf =
+    "\"Nr.\";\"Lehrer1\";\"Lehrer2\";\"Lehrer3\";\"Fach\";\"Kurs\";\"Art\";\"Tag\";\"Von\";\"Bis\";"
+    "\"Raum\";\"Info\";\r\n";
 
 // One bar on Monday 2 March 2026 in room 101, preparation room V1, 15 + 30 + 15
 // minutes; the examinees Adam, Berg, Clar and Dorn of class 10a with M and D.
@@ -73,10 +74,13 @@ TEST_F(PlanExports, TheIntervalLeavesOutThePreparationAndRoomsAreNotEscaped) {
     Setzen(1, "Adam, Vera", "M", Uhr(9, 0), {"AB"});
     Aufsicht("x\"y;z", Uhr(8, 30), Uhr(9, 0), {"CD"});
     PruefungsplanCsvSchreiben(Datei("pruefung.csv"));
-    EXPECT_EQ(Lesen(Datei("pruefung.csv")),
-              kKopf + "\"1\";\"AB\";\"\";\"\";\"M\";\"\";\"Pr\xFC" "fung\";\"02.03.2026\";\"09:00\";\"09:45\";"
-                      "\"a;\"b\";\"\";\r\n"
-                      "\"2\";\"CD\";\"\";\"\";\"\";\"\";\"Aufsicht\";\"02.03.2026\";\"08:30\";\"09:00\";\"x\"y;z\";\"\";\r\n");
+    EXPECT_EQ(
+        Lesen(Datei("pruefung.csv")),
+        kKopf +
+            "\"1\";\"AB\";\"\";\"\";\"M\";\"\";\"Pr\xFC"
+            "fung\";\"02.03.2026\";\"09:00\";\"09:45\";"
+            "\"a;\"b\";\"\";\r\n"
+            "\"2\";\"CD\";\"\";\"\";\"\";\"\";\"Aufsicht\";\"02.03.2026\";\"08:30\";\"09:00\";\"x\"y;z\";\"\";\r\n");
 }
 
 TEST_F(PlanExports, AnEmptyPlanWritesTheHeaderOnlyAndReplacesTheFile) {
@@ -98,7 +102,10 @@ TEST_F(PlanExports, TheMenuCommandStoresAsksAndReportsOnlyAWrittenFile) {
         EXPECT_EQ(PruefungenDatei->Arr.AnzPruefungen, 0);
         EXPECT_EQ(dialoge->shown().size(), 1);
     }
-    const QString altAustausch = PfadAustauschPruefung;
+    struct Austausch {
+        QString alt = PfadAustauschPruefung;
+        ~Austausch() { PfadAustauschPruefung = alt; }
+    } austausch;
     PfadAustauschPruefung = folder->dataFolder() + QStringLiteral("/Austausch/Pruefung");
     ScopedDialogs dialoge;
     dialoge->answer(mrOk);
@@ -112,7 +119,6 @@ TEST_F(PlanExports, TheMenuCommandStoresAsksAndReportsOnlyAWrittenFile) {
     EXPECT_EQ(dialoge->shown()[0].buttons, MessageButtons(mbOKCancel));
     const FileDialogRequest& anfrage = dialoge->fileRequests().first();
     EXPECT_EQ(anfrage.folder, PfadAustauschPruefung);
-    PfadAustauschPruefung = altAustausch;
     EXPECT_EQ(anfrage.fileName, QStringLiteral("pruefung.csv"));
     EXPECT_EQ(anfrage.filters, QStringList{QStringLiteral("Textdateien (*.csv)")});
     EXPECT_EQ(anfrage.defaultSuffix, QStringLiteral("csv"));
@@ -162,18 +168,20 @@ TEST_F(PlanExports, TheClipboardListHasTwentyTwoTabEndedFields) {
     GesamtpruefungslisteKopieren();
     ASSERT_EQ(ablage->texts.size(), 1);
     const QString sechs(6, QLatin1Char('\t'));
-    EXPECT_EQ(ablage->texts.first(),
-              QStringLiteral("Nr.\tDatum\tSchüler\tKlasse\tFach\tZusatz\tGruppe\tFPL\tPrüfer\tProt.\tVorb.Beginn\t"
-                             "Vorb.Raum\tBeginn\tRaum\tZuhörer\tErgebnis\t") + sechs + QStringLiteral("\r\n") +
-                  QStringLiteral("1\t02.03.2026\tAdam, Vera\t10a\tM\t\t3\tAB\tCD\tEF\t08:45\tV1\t09:00\t101\tja\t2\t") +
-                  sechs + QStringLiteral("\r\n") +
-                  QStringLiteral("2\t02.03.2026\tBerg, Vera\t10a\tD\t P2\t\tGH\t\t\t09:25\tV1\t09:45\t101\tnein\t\t") +
-                  sechs + QStringLiteral("\r\n") +
-                  QStringLiteral("3\t02.03.2026\tClar, Vera\t10a\tM\t BL\t\t\t\t\t10:15\tV1\t10:30\t101\tvorhanden\t\t") +
-                  sechs + QStringLiteral("\r\n") +
-                  QStringLiteral("4\t02.03.2026\tDorn, Vera\t10a\tM\t\t\t\t\t\t11:45\tV1\t12:00\t101\t\t\t") + sechs +
-                  QStringLiteral("\r\n") +
-                  QStringLiteral("5\t02.03.2026\tBerg, Vera\t10a\tM\t\t\t\t\t\t12:30\tV1\t12:45\t101\t\t\t") + sechs);
+    EXPECT_EQ(
+        ablage->texts.first(),
+        QStringLiteral("Nr.\tDatum\tSchüler\tKlasse\tFach\tZusatz\tGruppe\tFPL\tPrüfer\tProt.\tVorb.Beginn\t"
+                       "Vorb.Raum\tBeginn\tRaum\tZuhörer\tErgebnis\t") +
+            sechs + QStringLiteral("\r\n") +
+            QStringLiteral("1\t02.03.2026\tAdam, Vera\t10a\tM\t\t3\tAB\tCD\tEF\t08:45\tV1\t09:00\t101\tja\t2\t") +
+            sechs + QStringLiteral("\r\n") +
+            QStringLiteral("2\t02.03.2026\tBerg, Vera\t10a\tD\t P2\t\tGH\t\t\t09:25\tV1\t09:45\t101\tnein\t\t") +
+            sechs + QStringLiteral("\r\n") +
+            QStringLiteral("3\t02.03.2026\tClar, Vera\t10a\tM\t BL\t\t\t\t\t10:15\tV1\t10:30\t101\tvorhanden\t\t") +
+            sechs + QStringLiteral("\r\n") +
+            QStringLiteral("4\t02.03.2026\tDorn, Vera\t10a\tM\t\t\t\t\t\t11:45\tV1\t12:00\t101\t\t\t") + sechs +
+            QStringLiteral("\r\n") +
+            QStringLiteral("5\t02.03.2026\tBerg, Vera\t10a\tM\t\t\t\t\t\t12:30\tV1\t12:45\t101\t\t\t") + sechs);
 }
 
 TEST_F(PlanExports, WithoutDataLinesTheClipboardGetsEmptyText) {

@@ -81,9 +81,11 @@ TEST_F(CheckOutputWindow, SaveWritesTheLinesInWindows1252WithCrLf) {
     EXPECT_EQ(anfrage.folder, EigeneDateienPfad());
     EXPECT_EQ(anfrage.fileName, QStringLiteral("PruefungRj"));
     EXPECT_EQ(anfrage.filters, QStringList{QStringLiteral("Textdatei (*.txt)")});
-    EXPECT_EQ(readFileBytes(Datei("PruefungRj.txt")),
-              QByteArray("Kein Pr\xFC" "fungsraum (Mo, 02.03.2026 Pr\xFC" "fungsleiste 1).\r\n"
-                         "Kein Vorbereitungsraum (Mo, 02.03.2026 Pr\xFC" "fungsleiste 1).\r\n"));
+    EXPECT_EQ(readFileBytes(Datei("PruefungRj.txt")), QByteArray("Kein Pr\xFC"
+                                                                 "fungsraum (Mo, 02.03.2026 Pr\xFC"
+                                                                 "fungsleiste 1).\r\n"
+                                                                 "Kein Vorbereitungsraum (Mo, 02.03.2026 Pr\xFC"
+                                                                 "fungsleiste 1).\r\n"));
     EXPECT_TRUE(folder->shell.calls.isEmpty());
 }
 
