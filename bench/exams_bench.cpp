@@ -1,10 +1,13 @@
 // The planning memory on a full plan (100 bars of 30 slots, 500 examinees, 255
 // teachers, 300 boards, 100 supervision records): the teachers' deployments, which
 // every refresh of the planning windows rebuilds, should stay under 2 ms; loading the
-// plan from the tables and storing it back under 50 ms together.
+// plan from the tables and storing it back under 50 ms together; the counting run of
+// the plan checks, also part of every refresh, under 10 ms.
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "exams/board_terms.h"
+#include "exams/exam_settings.h"
+#include "exams/plan_checks.h"
 #include "exams/plan_loading.h"
 #include "exams/teacher_deployments.h"
 #include "foundation/files/mem_ini.h"
@@ -67,5 +70,18 @@ void BM_PlanLadenUndSpeichern(benchmark::State& state) {
 BENCHMARK(BM_PlanLadenUndSpeichern)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// With the supervisions checked, so that every check runs.
+void BM_PlanWarnungenZaehlen(benchmark::State& state) {
+    VollerPlan plan;
+    PpEinstellungen.einPrAufsichten = 1;
+    PpEinstellungen.einPrAbstand = 1;
+    int fehler = 0;
+    int warnungen = 0;
+    for (auto _ : state)
+        PlanWarnungenZaehlen(fehler, warnungen);
+    state.counters["warnings"] = warnungen;
+}
+BENCHMARK(BM_PlanWarnungenZaehlen)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

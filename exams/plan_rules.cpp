@@ -3,18 +3,12 @@
 #include "exams/exam_settings.h"
 #include "exams/plan_times.h"
 
+#include <vector>
+
 namespace {
 
 bool GueltigerPlatz(int aLeiste, int aNr) {
     return aLeiste >= 1 && aLeiste <= MaxLeisten && aNr >= 1 && aNr <= MaxLeistenPruefungen;
-}
-
-bool HatLehrer(const tRecSePpAufsicht& aAufsicht) {
-    for (int k = 1; k <= 3; ++k) {
-        if (!aAufsicht.Lehrer[k].isEmpty())
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -48,6 +42,21 @@ bool VorbereitungBeaufsichtigt(int aLeiste, int aNr) {
         return false;
     const tPlanungSpeicher& p = *Planung;
     const tRecPpLeiste& leiste = p.PpLeisten[aLeiste];
+    const QString raum = leiste.VRaum.toString();
+    std::vector<int> aufsichten;
+    for (int j = 1; j <= p.PpAnzAufsichten; ++j) {
+        const tRecSePpAufsicht& auf = p.PpAufsichten[j];
+        if (GleicherTag(auf.Datum, leiste.Datum) && auf.Raum == raum && AufsichtMitLehrer(auf))
+            aufsichten.push_back(j);
+    }
+    return VorbereitungBeaufsichtigtDurch(aLeiste, aNr, aufsichten);
+}
+
+bool VorbereitungBeaufsichtigtDurch(int aLeiste, int aNr, std::span<const int> aAufsichten) {
+    if (!GueltigerPlatz(aLeiste, aNr))
+        return false;
+    const tPlanungSpeicher& p = *Planung;
+    const tRecPpLeiste& leiste = p.PpLeisten[aLeiste];
     const tRecPpPruefung& pr = leiste.Pruefung[aNr];
     const int dauer = pr.DauerV > 0 ? pr.DauerV : leiste.DauerV;
     const std::int64_t beginn = ZeitSekunden(pr.Beginn);
@@ -55,11 +64,8 @@ bool VorbereitungBeaufsichtigt(int aLeiste, int aNr) {
     std::int64_t e = beginn;
     if (s + 10 > e)
         return true;
-    const QString raum = leiste.VRaum.toString();
-    for (int j = 1; j <= p.PpAnzAufsichten; ++j) {
+    for (const int j : aAufsichten) {
         const tRecSePpAufsicht& auf = p.PpAufsichten[j];
-        if (!GleicherTag(auf.Datum, leiste.Datum) || auf.Raum != raum || !HatLehrer(auf))
-            continue;
         const std::int64_t von = ZeitSekunden(auf.ZeitVon);
         const std::int64_t bis = ZeitSekunden(auf.ZeitBis);
         if (von == bis)
@@ -72,6 +78,14 @@ bool VorbereitungBeaufsichtigt(int aLeiste, int aNr) {
             s = bis;
         if (v < e && e < b)
             e = von;
+    }
+    return false;
+}
+
+bool AufsichtMitLehrer(const tRecSePpAufsicht& aAufsicht) {
+    for (int k = 1; k <= 3; ++k) {
+        if (!aAufsicht.Lehrer[k].isEmpty())
+            return true;
     }
     return false;
 }

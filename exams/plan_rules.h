@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <span>
+
 // The rules of the plan that the checks, the deployments and the windows share.
 // Bars and slots are numbers into the planning memory (1..PpAnzLeisten, 1..30).
 
@@ -19,5 +21,10 @@ bool PruefungGruppeFortsetzung(int aLeiste, int aNr);
 // preparation (its own minutes, else the bar's, before its start). Supervisions that
 // follow each other within 10 seconds join.
 bool VorbereitungBeaufsichtigt(int aLeiste, int aNr);
+// The same over the given supervision records only, in that order: those of the bar's
+// day and preparation room that have a teacher (the checks look them up once per bar).
+bool VorbereitungBeaufsichtigtDurch(int aLeiste, int aNr, std::span<const int> aAufsichten);
+// Some of the record's three teacher places is filled.
+bool AufsichtMitLehrer(const tRecSePpAufsicht& aAufsicht);
 // One of the six places equals aKurzform.
 bool LehrerInKommission(const QString& aKurzform, const tArrKommissionLehrer& aLehrer);

@@ -1,6 +1,8 @@
 #include "exams/ui/exam_hooks.h"
 
+#include "exams/plan_checks.h"
 #include "exams/plan_dialog_hooks.h"
+#include "exams/ui/check_output_window.h"
 #include "exams/ui/board_dialog.h"
 #include "foundation/ui/choice_dialogs.h"
 
@@ -9,6 +11,7 @@ void PruefungsplanungHooksInstallieren() {
     PpUhrzeitAuswaehlenHook = UhrzeitAuswaehlen;
     PpAuswahlSortHook = AuswahlSortZeigen;
     KommissionBearbeitenHook = KommissionBearbeiten;
+    PruefausgabeAnzeigenHook = PruefausgabeFensterAnzeigen;
 }
 
 void PruefungsplanungHooksEntfernen() {
@@ -16,4 +19,5 @@ void PruefungsplanungHooksEntfernen() {
     PpUhrzeitAuswaehlenHook = nullptr;
     PpAuswahlSortHook = nullptr;
     KommissionBearbeitenHook = nullptr;
+    PruefausgabeAnzeigenHook = nullptr;
 }
