@@ -52,8 +52,7 @@ void RolleRechtWeiterschalten(const QString& aRolle, const QString& aModul) {
             Rollenverwaltung->ModulRechteLoeschen(aRolle, aModul);
         else
             Rollenverwaltung->ModulRechteSetzen(aRolle, aModul, {});
-    }
-    else
+    } else
         Rollenverwaltung->ModulRechteSetzen(aRolle, aModul, {kLesen, kBearbeiten});
 }
 

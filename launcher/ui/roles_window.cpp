@@ -53,7 +53,8 @@ TFormRollenverwaltungAnzeigen::TFormRollenverwaltungAnzeigen(QWidget* parent) : 
         int col = -1;
         int row = -1;
         GridBenutzerrollen->MouseToCell(aX, aY, col, row);
-        BefehlAusfuehren([&] { ZelleGedrueckt(col, row, GridBenutzerrollen->viewport()->mapToGlobal(QPoint(aX, aY))); });
+        BefehlAusfuehren(
+            [&] { ZelleGedrueckt(col, row, GridBenutzerrollen->viewport()->mapToGlobal(QPoint(aX, aY))); });
     };
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));

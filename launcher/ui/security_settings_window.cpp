@@ -37,10 +37,10 @@ TFormSicherheitEinstellungen::TFormSicherheitEinstellungen(QWidget* parent) : TF
                               QStringLiteral("Erst einschalten, wenn alle Arbeitsplätze aktualisiert sind. Ältere "
                                              "Programmversionen können solche Dateien nicht öffnen."),
                               GroupBoxJahrgang);
-    LabelHerstellerHinweis = Hinweis(
-        "LabelHerstellerHinweis",
-        QStringLiteral("Bei vergessenem Passwort können die Daten durch Taveno wiederhergestellt werden."),
-        GroupBoxJahrgang);
+    LabelHerstellerHinweis =
+        Hinweis("LabelHerstellerHinweis",
+                QStringLiteral("Bei vergessenem Passwort können die Daten durch Taveno wiederhergestellt werden."),
+                GroupBoxJahrgang);
     CheckBoxGegenprobe =
         new QCheckBox(QStringLiteral("Verschlüsselte Dateien beim Speichern prüfen (Gegenprobe)"), GroupBoxJahrgang);
     CheckBoxGegenprobe->setObjectName(QStringLiteral("CheckBoxGegenprobe"));

@@ -72,8 +72,7 @@ TFormBenutzerverwaltungAnzeigen::TFormBenutzerverwaltungAnzeigen(QWidget* parent
     layout->addWidget(GridBenutzer, 1);
     layout->addLayout(knoepfe);
     connect(ButtonNeu, &QPushButton::clicked, this, [this] { BefehlAusfuehren([this] { NeuClick(); }); });
-    connect(ButtonBearbeiten, &QPushButton::clicked, this,
-            [this] { BefehlAusfuehren([this] { BearbeitenClick(); }); });
+    connect(ButtonBearbeiten, &QPushButton::clicked, this, [this] { BefehlAusfuehren([this] { BearbeitenClick(); }); });
     connect(ButtonLoeschen, &QPushButton::clicked, this, [this] { BefehlAusfuehren([this] { LoeschenClick(); }); });
     connect(ButtonRollen, &QPushButton::clicked, this, [this] { BefehlAusfuehren([this] { RollenClick(); }); });
     connect(ButtonBeenden, &QPushButton::clicked, this, &QDialog::accept);

@@ -63,15 +63,14 @@ TEST_F(LauncherRolesWindow, GridShowsRightsAndClicksCycleThem) {
     rollen([&](TFormRollenverwaltungAnzeigen& f) {
         TStringGrid* g = f.GridBenutzerrollen;
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Rollenverwaltung"));
-        EXPECT_EQ(g->Cols(0), (QStringList{QString(), QStringLiteral("Benutzerverwaltung"),
-                                           QStringLiteral("Stundenplanung"), QStringLiteral("Vertretungsplanung"),
-                                           QStringLiteral("Oberstufenverwaltung"),
-                                           QStringLiteral("Prüfungsplanung Sek. I")}));
+        EXPECT_EQ(g->Cols(0),
+                  (QStringList{QString(), QStringLiteral("Benutzerverwaltung"), QStringLiteral("Stundenplanung"),
+                               QStringLiteral("Vertretungsplanung"), QStringLiteral("Oberstufenverwaltung"),
+                               QStringLiteral("Prüfungsplanung Sek. I")}));
         EXPECT_EQ(g->Rows(0).mid(1), Rollenverwaltung->AlleRollen());
         const int plan = spalte(f, QStringLiteral("Stundenplaner"));
-        EXPECT_EQ(g->Cols(plan).mid(1), (QStringList{QStringLiteral("(X)"), QStringLiteral("X"),
-                                                     QStringLiteral("(X)"), QStringLiteral("(X)"),
-                                                     QStringLiteral("(X)")}));
+        EXPECT_EQ(g->Cols(plan).mid(1), (QStringList{QStringLiteral("(X)"), QStringLiteral("X"), QStringLiteral("(X)"),
+                                                     QStringLiteral("(X)"), QStringLiteral("(X)")}));
         const int breit = QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("Prüfungsplanung Sek. I"));
         EXPECT_EQ(g->ColWidths(0), breit + 10);
 
@@ -157,9 +156,8 @@ TEST_F(LauncherRolesWindow, RenameAndDeleteFromTheThirdHeaderColumn) {
     EXPECT_EQ(dialoge->shownTexts().mid(2),
               (QStringList{QStringLiteral("Rolle ist noch bei Benutzern eingetragen (z. B. Plan)."),
                            QStringLiteral("Benutzerrolle Vertretungsplaner wirklich löschen?"),
-                           QStringLiteral("Benutzerrolle Vertretungsplaner wirklich löschen?"),
-                           QStringLiteral("Name:"), QStringLiteral("Name:"),
-                           QStringLiteral("Die Rolle \"Aufsicht\" existiert bereits.")}));
+                           QStringLiteral("Benutzerrolle Vertretungsplaner wirklich löschen?"), QStringLiteral("Name:"),
+                           QStringLiteral("Name:"), QStringLiteral("Die Rolle \"Aufsicht\" existiert bereits.")}));
     TRollenverwaltung gespeichert(DateiRollen);
     gespeichert.LadenAusJSON();
     EXPECT_TRUE(gespeichert.AlleRollen().contains(QStringLiteral("Planer")));

@@ -6,9 +6,9 @@
 #include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
 #include "foundation/users/users.h"
+#include "launcher/ui/start_window.h"
 #include "launcher/ui/user_form_window.h"
 #include "launcher/ui/user_list_window.h"
-#include "launcher/ui/start_window.h"
 #include "launcher/user_rights.h"
 #include "tests/launcher/launcher_fixture.h"
 
@@ -114,13 +114,22 @@ TEST_F(LauncherUserWindows, EveryCommandForEveryKindOfSignedInUser) {
         {"Admin", {kFormular, kFormular, kFormular, {}, {}, {}, kFrageExtra, kRollen}},
         {"Chef", {kFormular, kNurAdmin, kFormular, {}, {}, kSelbst, kFrageExtra, kRollen}},
         {"Sekr", {kFormular, kNurAdmin, kFormular, {}, {}, kSelbst, kFrageExtra, {}}},
-        {"Plan", {kNeuVerboten, kNurAdmin, kFormular, kLoeschVerboten, kLoeschVerboten, kLoeschVerboten,
-                  kLoeschVerboten, {}}},
-        {"Ohne", {kNeuVerboten, kNurAdmin, kKeineRechte, kLoeschVerboten, kLoeschVerboten, kLoeschVerboten,
-                  kLoeschVerboten, {}}},
+        {"Plan",
+         {kNeuVerboten, kNurAdmin, kFormular, kLoeschVerboten, kLoeschVerboten, kLoeschVerboten, kLoeschVerboten, {}}},
+        {"Ohne",
+         {kNeuVerboten,
+          kNurAdmin,
+          kKeineRechte,
+          kLoeschVerboten,
+          kLoeschVerboten,
+          kLoeschVerboten,
+          kLoeschVerboten,
+          {}}},
     };
-    const QHash<QString, int> selbst = {{QStringLiteral("Admin"), 1}, {QStringLiteral("Chef"), 3},
-                                        {QStringLiteral("Sekr"), 4},  {QStringLiteral("Plan"), 5},
+    const QHash<QString, int> selbst = {{QStringLiteral("Admin"), 1},
+                                        {QStringLiteral("Chef"), 3},
+                                        {QStringLiteral("Sekr"), 4},
+                                        {QStringLiteral("Plan"), 5},
                                         {QStringLiteral("Ohne"), 6}};
     for (const Befehlsfall& f : faelle) {
         const QString b = QString::fromLatin1(f.benutzer);
@@ -149,9 +158,12 @@ TEST_F(LauncherUserWindows, PasswordButtonAndAdministratorRoleByTheSignedInUser)
     const QString geben = QStringLiteral("Rolle \"Administrator\" kann nicht zugewiesen werden.");
     const QString nehmen = QStringLiteral("Rolle \"Administrator\" kann nicht entzogen werden.");
     const Fall faelle[] = {
-        {"Admin", 7, true, "Administrator", {}}, {"Chef", 7, true, "Administrator", {}},
-        {"Sekr", 7, false, "Administrator", geben}, {"Sekr", 3, false, nullptr, nehmen},
-        {"Sekr", 4, true, "Gast", {}},           {"Plan", 5, true, "", {}},
+        {"Admin", 7, true, "Administrator", {}},
+        {"Chef", 7, true, "Administrator", {}},
+        {"Sekr", 7, false, "Administrator", geben},
+        {"Sekr", 3, false, nullptr, nehmen},
+        {"Sekr", 4, true, "Gast", {}},
+        {"Plan", 5, true, "", {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.benutzer) + " " + std::to_string(f.zeile));
