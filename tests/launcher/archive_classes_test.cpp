@@ -122,29 +122,21 @@ TEST_F(LauncherArchives, RoundTripsWriteOnlyTheListedMembers) {
         std::function<bool(const QString&)> lesen;
     };
     const QString pw = QStringLiteral("geheim12");
+    const auto mitPasswort = [&](bool aAes) {
+        return std::function<bool(const QString&)>([&, aAes](const QString& d) {
+            aes(aAes);
+            QString p = pw;
+            return JahrgangOtSpeichern(d, quelle, false, p);
+        });
+    };
+    const auto passwortLesen = [&](const QString& d) {
+        bool abgebrochen = false;
+        QString p = pw;
+        return JahrgangOtEinlesen(d, ziel, true, abgebrochen, p);
+    };
     const Fall faelle[] = {
-        {"Oberstufe ohne AES", kKeinContainer,
-         [&](const QString& d) {
-             aes(false);
-             QString p = pw;
-             return JahrgangOtSpeichern(d, quelle, false, p);
-         },
-         [&](const QString& d) {
-             bool abgebrochen = false;
-             QString p = pw;
-             return JahrgangOtEinlesen(d, ziel, true, abgebrochen, p);
-         }},
-        {"Oberstufe mit AES", kPasswortContainer,
-         [&](const QString& d) {
-             aes(true);
-             QString p = pw;
-             return JahrgangOtSpeichern(d, quelle, false, p);
-         },
-         [&](const QString& d) {
-             bool abgebrochen = false;
-             QString p = pw;
-             return JahrgangOtEinlesen(d, ziel, true, abgebrochen, p);
-         }},
+        {"Oberstufe ohne AES", kKeinContainer, mitPasswort(false), passwortLesen},
+        {"Oberstufe mit AES", kPasswortContainer, mitPasswort(true), passwortLesen},
         {"Sicherung mit Schlüssel", kSchluesselContainer,
          [&](const QString& d) { return JahrgangOtMitSchluesselSpeichern(d, quelle, schluessel); },
          [&](const QString& d) { return JahrgangOtMitSchluesselEinlesen(d, ziel, schluessel); }},
