@@ -4,11 +4,9 @@
 #include "foundation/files/atomic_file.h"
 #include "foundation/core/environment.h"
 #include "foundation/files/ini_helpers.h"
-#include "foundation/crypto/key_store.h"
 #include "foundation/files/paths.h"
 #include "foundation/core/random_generator.h"
 #include "foundation/files/suite_helpers.h"
-#include "foundation/text/text_scrambling.h"
 #include "foundation/core/wait_cursor.h"
 
 #include <QCoreApplication>
@@ -18,16 +16,6 @@
 namespace {
 
 int g_speichernLaeuft = 0;
-
-const QString kSektion = QStringLiteral("AutosicherSe");
-const QString kPasswortSchluessel = QStringLiteral("Passwort");
-
-QByteArray GespeichertenSchluesselLesen(const QString& aText) {
-    QByteArray schluessel = SchluesselEntschuetzen(aText);
-    if (schluessel.size() != 32)
-        BytesLoeschen(schluessel);
-    return schluessel;
-}
 
 } // namespace
 
@@ -41,56 +29,6 @@ TJahrgangSpeicherSperre::~TJahrgangSpeicherSperre() {
 
 bool JahrgangWirdGespeichert() {
     return g_speichernLaeuft > 0;
-}
-
-QString AutosicherungSchluesselName() {
-    QString benutzer = Environment::instance().variable(QStringLiteral("USERNAME"));
-    if (benutzer.isEmpty())
-        benutzer = WindowsBenutzerName();
-    return QStringLiteral("AesSchluessel_") + benutzer;
-}
-
-void AutosicherungSchluessel(bool aErzeugen, QByteArray& aSchluessel) {
-    BytesLoeschen(aSchluessel);
-    try {
-        const QString name = AutosicherungSchluesselName();
-        const QString gespeichert = IniTextLesen(DateiMerkenLokal, kSektion, name, QString());
-        if (!gespeichert.isEmpty()) {
-            // Never replaced: backups made with it would be lost for good.
-            aSchluessel = GespeichertenSchluesselLesen(gespeichert);
-            return;
-        }
-        if (!aErzeugen)
-            return;
-        QByteArray neu = ZufallsBytes(32);
-        BytesWischer wischer(neu);
-        const QString geschuetzt = SchluesselSchuetzen(neu);
-        if (geschuetzt.isEmpty())
-            return;
-        IniTextSchreiben(DateiMerkenLokal, kSektion, name, geschuetzt, kPrivatDateiModus);
-        // Another run may have stored its key at the same moment: the stored one counts.
-        aSchluessel = GespeichertenSchluesselLesen(IniTextLesen(DateiMerkenLokal, kSektion, name, QString()));
-    } catch (const std::exception&) {
-        BytesLoeschen(aSchluessel);
-    }
-}
-
-void AutosicherungPasswort(QString& aPasswort) {
-    aPasswort.clear();
-    try {
-        const QString gespeichert = IniTextLesen(DateiMerkenLokal, kSektion, kPasswortSchluessel, QString());
-        if (!gespeichert.isEmpty()) {
-            aPasswort = TextEntschleiern(gespeichert);
-            if (!aPasswort.isEmpty())
-                return;
-        }
-        // A scrambled text that does not unscramble opens nothing any more.
-        const QString neu = BytesZuBase64(ZufallsBytes(32));
-        IniTextSchreiben(DateiMerkenLokal, kSektion, kPasswortSchluessel, TextVerschleiern(neu), kPrivatDateiModus);
-        aPasswort = TextEntschleiern(IniTextLesen(DateiMerkenLokal, kSektion, kPasswortSchluessel, QString()));
-    } catch (const std::exception&) {
-        aPasswort.clear();
-    }
 }
 
 bool AutosicherungSchreiben(const TJahrgangKontext& aKontext, const QString& aDatei) {

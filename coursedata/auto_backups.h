@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coursedata/year_group_open_save.h"
+#include "foundation/crypto/auto_backup_secrets.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -13,20 +14,14 @@
 // "MerkenLokal.ini" [AutosicherSe], or, when that key cannot be had, under the
 // automatic-backup password kept there in scrambled form. Nothing here shows a box.
 
-// "AesSchluessel_" followed by the user name (the variable "USERNAME", else the
-// login name).
-QString AutosicherungSchluesselName();
-
-// The per-user backup key, or empty bytes. A stored key is only ever read: when it
-// does not unprotect (another user or machine, a damaged entry) the result is empty
-// and the entry stays. Only when no key is stored and aErzeugen is set, 32 random
-// bytes are made, protected and stored.
-void AutosicherungSchluessel(bool aErzeugen, QByteArray& aSchluessel);
-
-// The automatic-backup password: the stored one, or 32 random bytes in Base64, made
-// and stored scrambled when none (or none readable) is stored. Empty when it could
-// not be stored.
-void AutosicherungPasswort(QString& aPasswort);
+// The course module's backup key and password: those of the foundation in the
+// section "AutosicherSe".
+inline void AutosicherungSchluessel(bool aErzeugen, QByteArray& aSchluessel) {
+    AutosicherungSchluessel(QStringLiteral("AutosicherSe"), aErzeugen, aSchluessel);
+}
+inline void AutosicherungPasswort(QString& aPasswort) {
+    AutosicherungPasswort(QStringLiteral("AutosicherSe"), aPasswort);
+}
 
 // Writes a backup of the open year group to aDatei: with the per-user key, and when
 // that fails with the automatic-backup password. False when both failed, or while a

@@ -9,11 +9,13 @@
 #include "foundation/users/user_session.h"
 #include "foundation/users/users.h"
 #include "foundation/view/display_settings.h"
+#include "launcher/archive_files.h"
 #include "launcher/launcher_state.h"
 #include "launcher/module_starts.h"
 #include "launcher/sign_in_files.h"
 #include "launcher/single_instance.h"
 #include "launcher/start_arguments.h"
+#include "launcher/ui/archive_password_dialogs.h"
 #include "launcher/ui/menu_tree.h"
 #include "launcher/ui/start_window.h"
 
@@ -40,6 +42,7 @@ public:
         delete FormStart;
         FormStart = nullptr;
         EinzelinstanzFreigeben();
+        ArchivArbeitsordnerFreigeben();
     }
     Laufzeit(const Laufzeit&) = delete;
     Laufzeit& operator=(const Laufzeit&) = delete;
@@ -111,6 +114,7 @@ int ModulverwaltungAusfuehren(const QStringList& aArgumente) {
         fehlerZeigen(e);
         return 1;
     }
+    ArchivDialogeEinrichten();
     AnzeigeDpiSetzen(AnsichtDpiLesen(AnzeigeIniDatei));
     StilAnwenden(StilNameLesen(AnzeigeIniDatei));
 

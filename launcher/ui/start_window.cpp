@@ -23,6 +23,10 @@
 #include "launcher/ui/menu_tree.h"
 #include "launcher/ui/rounded_panel.h"
 #include "launcher/ui/scale.h"
+#include "launcher/ui/security_settings_window.h"
+#include "launcher/ui/user_list_window.h"
+#include "launcher/user_rights.h"
+#include "foundation/core/confirmations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -274,8 +278,17 @@ void TFormStart::MenueBauen() {
     ProgrammBeenden1 = MenuDatei->addAction(QStringLiteral("Programm &beenden"), this, [this] { close(); });
     ProgrammBeenden1->setObjectName(QStringLiteral("ProgrammBeenden1"));
 
+    MenuEinstellungen = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
+    MenuEinstellungen->setObjectName(QStringLiteral("MenuEinstellungen"));
+    Sicherheit1 = MenuEinstellungen->addAction(QStringLiteral("&Sicherheit"), this,
+                                               [] { SicherheitEinstellungenZeigen(IstAdministrator()); });
+    Sicherheit1->setObjectName(QStringLiteral("Sicherheit1"));
+
     MenuSystem = menuBar()->addMenu(QStringLiteral("&System"));
     MenuSystem->setObjectName(QStringLiteral("MenuSystem"));
+    Benutzerverwaltung1 =
+        MenuSystem->addAction(QStringLiteral("&Benutzerverwaltung"), this, [this] { Benutzerverwaltung1Click(); });
+    Benutzerverwaltung1->setObjectName(QStringLiteral("Benutzerverwaltung1"));
     Benutzerwechseln1 =
         MenuSystem->addAction(QStringLiteral("Benutzer wechseln"), this, [this] { Benutzerwechseln1Click(); });
     Benutzerwechseln1->setObjectName(QStringLiteral("Benutzerwechseln1"));
@@ -283,6 +296,14 @@ void TFormStart::MenueBauen() {
     VertretungsplanNotfall1 = MenuSystem->addAction(QStringLiteral("Vertretungsplan im Notfallmodus aufrufen"), this,
                                                     [this] { VertretungsplanNotfallClick(); });
     VertretungsplanNotfall1->setObjectName(QStringLiteral("VertretungsplanNotfall1"));
+}
+
+void TFormStart::Benutzerverwaltung1Click() {
+    if (BenutzerverwaltungRecht() == 0) {
+        FehlerMeldung(QStringLiteral("Benutzer hat keine Rechte für die Modulverwaltung."));
+        return;
+    }
+    BenutzerverwaltungZeigen();
 }
 
 void TFormStart::StilListeFuellen() {

@@ -57,6 +57,8 @@ public:
     void FrameSchliessenClickSe(TFrameZuletzt* aFrame);
 
     void Benutzerwechseln1Click();
+    // "&Benutzerverwaltung": the user list for anyone with a right on the users module.
+    void Benutzerverwaltung1Click();
     void VertretungsplanNotfallClick();
     // Runs a module start; the window closes when the start was made.
     void ModulStarten(const std::function<bool()>& aStart);
@@ -93,7 +95,10 @@ public:
     // Menu and the rest.
     QMenu* MenuDatei;
     QAction* ProgrammBeenden1;
+    QMenu* MenuEinstellungen;
+    QAction* Sicherheit1;
     QMenu* MenuSystem;
+    QAction* Benutzerverwaltung1;
     QAction* Benutzerwechseln1;
     QAction* VertretungsplanNotfall1;
     QList<QIcon> ImageList24;

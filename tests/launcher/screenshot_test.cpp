@@ -1,5 +1,6 @@
 // Screenshots of the start window signed in, with tiles of three modules and their
-// marks, at 96 and 144 ppi in a light and a dark style. Not part of any label:
+// marks, at 96 and 144 ppi in a light and a dark style, and of the administration
+// windows. Not part of any label:
 // scripts/screenshots-launcher runs it under Xvfb.
 #include "foundation/files/basic_data.h"
 #include "foundation/files/paths.h"
@@ -10,12 +11,39 @@
 #include "launcher/launcher_state.h"
 #include "launcher/ui/menu_tree.h"
 #include "launcher/ui/start_window.h"
+#include "foundation/crypto/maker_key.h"
+#include "foundation/ui/modal_exec.h"
+#include "foundation/ui/string_grid.h"
+#include "foundation/users/roles.h"
+#include "foundation/users/users.h"
+#include "launcher/ui/roles_window.h"
+#include "launcher/ui/security_settings_window.h"
+#include "launcher/ui/user_list_window.h"
+
+#include <QPushButton>
 #include "tests/launcher/launcher_fixture.h"
 
 #include <QDir>
 #include <QTest>
 
 namespace {
+
+QString bildordner() {
+    const QString ordner = qEnvironmentVariableIsSet("TAVENO_SCREENSHOT_DIR")
+                               ? qEnvironmentVariable("TAVENO_SCREENSHOT_DIR")
+                               : QDir::tempPath() + QStringLiteral("/launcher-screens");
+    QDir().mkpath(ordner);
+    return ordner;
+}
+
+void bildSpeichern(QWidget& aFenster, const QString& aName) {
+    aFenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&aFenster));
+    QTest::qWait(200);
+    const QString datei = bildordner() + QLatin1Char('/') + aName + QStringLiteral(".png");
+    EXPECT_TRUE(aFenster.grab().toImage().save(datei)) << datei.toStdString();
+    std::printf("%s\n", qPrintable(datei));
+}
 
 class DISABLED_LauncherScreenshot : public LauncherWorld {};
 
@@ -83,6 +111,40 @@ TEST_F(DISABLED_LauncherScreenshot, StartWindowSignedInWithTiles) {
             fenster.close();
         }
     }
+}
+
+// The user list, the user form, the roles grid and the security window.
+TEST_F(DISABLED_LauncherScreenshot, AdministrationWindows) {
+    const QByteArray pw = standardPasswort().toUtf8();
+    benutzer({{"Admin", pw.constData(), {QStringLiteral("Administrator")}},
+              {"Gast", pw.constData(), {QStringLiteral("Gast")}},
+              {"Anna", pw.constData(), {QStringLiteral("Stundenplaner"), QStringLiteral("Vertretungsplaner")}},
+              {"Bernd", pw.constData(), {QStringLiteral("Oberstufe")}, true},
+              {"Carla", pw.constData(), {QStringLiteral("Sekretariat")}}});
+    pfadeSetzen();
+    benutzerLaden();
+    Benutzersitzung.FUserName = QStringLiteral("Admin");
+    folder->writeFile(QStringLiteral("Programm/Daten/Sicherheit.ini"), "[Sicherheit]\r\nJahrgangAes=1\r\n");
+    HerstellerSchluesselSetzen({});
+    ModalRunnerSetzen([](QDialog& d) {
+        if (auto* liste = qobject_cast<TFormBenutzerverwaltungAnzeigen*>(&d)) {
+            liste->GridBenutzer->SetRow(3);
+            bildSpeichern(d, QStringLiteral("benutzerliste"));
+            liste->ButtonBearbeiten->click();
+        } else if (qobject_cast<TFormRollenverwaltungAnzeigen*>(&d)) {
+            bildSpeichern(d, QStringLiteral("rollen"));
+        } else if (qobject_cast<TFormSicherheitEinstellungen*>(&d)) {
+            bildSpeichern(d, QStringLiteral("sicherheit"));
+        } else {
+            bildSpeichern(d, QStringLiteral("benutzerformular"));
+        }
+        d.hide();
+        return int(QDialog::Rejected);
+    });
+    BenutzerverwaltungZeigen();
+    RollenverwaltungZeigen();
+    SicherheitEinstellungenZeigen(true);
+    HerstellerSchluesselZuruecksetzen();
 }
 
 } // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// Installs the password dialogs that the archive classes ask through.
+void ArchivDialogeEinrichten();
