@@ -30,6 +30,7 @@
 #include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
 #include "foundation/users/users.h"
+#include "imports/ui/import_hooks.h"
 #include "foundation/view/display_settings.h"
 #include "foundation/view/year_group_open_dialog.h"
 
@@ -193,6 +194,7 @@ void ShellHooksInstallieren() {
     TabellenExportInstallieren();
     AlteDateienUebernehmenInstallieren();
     PruefungsplanungHooksInstallieren();
+    ImportHooksInstallieren();
     HilfeZeigenHook = HilfeKontextZeigen;
 }
 
@@ -201,5 +203,6 @@ void ShellHooksEntfernen() {
     TabellenExportEntfernen();
     AlteDateienUebernehmenHook = nullptr;
     PruefungsplanungHooksEntfernen();
+    ImportHooksEntfernen();
     HilfeZeigenHook = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/string_grid.h"
+#include "imports/ui/import_controls.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -42,11 +43,7 @@ TFormImportFux::TFormImportFux(const TFuxSchuelerListe& aListe, QWidget* parent)
     EditKlasse = new QLineEdit(gruppe);
     EditKlasse->setObjectName(QStringLiteral("EditKlasse"));
     GridSchueler = new TStringGrid(gruppe);
-    GridSchueler->setObjectName(QStringLiteral("GridSchueler"));
-    GridSchueler->SetColCount(5);
-    GridSchueler->SetFixedCols(1);
-    GridSchueler->SetFixedRows(1);
-    GridSchueler->SetColWidths(0, 40);
+    ImportGitterEinrichten(GridSchueler, QStringLiteral("GridSchueler"));
     const QStringList titel{QStringLiteral("Nr."), QStringLiteral("Nachname"), QStringLiteral("Vorname"),
                             QStringLiteral("Geschl."), QStringLiteral("Geburtsdatum")};
     for (int c = 0; c < titel.size(); ++c)
@@ -71,12 +68,8 @@ TFormImportFux::TFormImportFux(const TFuxSchuelerListe& aListe, QWidget* parent)
     gl->addLayout(kopf);
     gl->addWidget(GridSchueler, 1);
 
-    ButtonEinlesen = new QPushButton(QStringLiteral("&Einlesen"), this);
-    ButtonEinlesen->setObjectName(QStringLiteral("ButtonEinlesen"));
-    ButtonEinlesen->setAutoDefault(false);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    ButtonAbbrechen->setAutoDefault(false);
+    ButtonEinlesen = ImportKnopf(this, QStringLiteral("ButtonEinlesen"), QStringLiteral("&Einlesen"));
+    ButtonAbbrechen = ImportKnopf(this, QStringLiteral("ButtonAbbrechen"), QStringLiteral("&Abbrechen"));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(ButtonEinlesen);

@@ -9,6 +9,7 @@
 #include "foundation/ui/se_grid.h"
 #include "foundation/view/display_settings.h"
 #include "imports/text_import_writing.h"
+#include "imports/ui/import_controls.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -26,13 +27,6 @@ constexpr TColor FarbeUngewaehltHell = 0xC0C0C0;
 constexpr TColor FarbeGewaehltDunkel = 0x306830;
 constexpr TColor Weiss = 0xFFFFFF;
 
-QPushButton* Knopf(QWidget* aEltern, const QString& aName, const QString& aText) {
-    auto* k = new QPushButton(aText, aEltern);
-    k->setObjectName(aName);
-    k->setAutoDefault(false);
-    return k;
-}
-
 } // namespace
 
 TFormImportDatensaetze::TFormImportDatensaetze(int aArt, const MemTable& aImport, QWidget* parent)
@@ -43,11 +37,7 @@ TFormImportDatensaetze::TFormImportDatensaetze(int aArt, const MemTable& aImport
     auto* gruppe = new QGroupBox(QStringLiteral("Datensätze auswählen"), this);
     m_oben = new QWidget(gruppe);
     GridImportdatei = new TSeGrid(gruppe);
-    GridImportdatei->setObjectName(QStringLiteral("GridImportdatei"));
-    GridImportdatei->SetColCount(5);
-    GridImportdatei->SetFixedCols(1);
-    GridImportdatei->SetFixedRows(1);
-    GridImportdatei->SetColWidths(0, 40);
+    ImportGitterEinrichten(GridImportdatei, QStringLiteral("GridImportdatei"));
     for (int c = 1; c < 5; ++c)
         GridImportdatei->SetColWidths(c, 150);
     GridImportdatei->SetGitterHell(true);
@@ -64,10 +54,10 @@ TFormImportDatensaetze::TFormImportDatensaetze(int aArt, const MemTable& aImport
     gl->addWidget(GridImportdatei, 1);
     gl->addLayout(zeile);
 
-    ButtonAlles = Knopf(this, QStringLiteral("ButtonAlles"), QStringLiteral("&Alles"));
-    ButtonNichts = Knopf(this, QStringLiteral("ButtonNichts"), QStringLiteral("&Nichts"));
-    ButtonEinlesen = Knopf(this, QStringLiteral("ButtonEinlesen"), QStringLiteral("&Einlesen"));
-    ButtonAbbrechen = Knopf(this, QStringLiteral("ButtonAbbrechen"), QStringLiteral("Abbrechen"));
+    ButtonAlles = ImportKnopf(this, QStringLiteral("ButtonAlles"), QStringLiteral("&Alles"));
+    ButtonNichts = ImportKnopf(this, QStringLiteral("ButtonNichts"), QStringLiteral("&Nichts"));
+    ButtonEinlesen = ImportKnopf(this, QStringLiteral("ButtonEinlesen"), QStringLiteral("&Einlesen"));
+    ButtonAbbrechen = ImportKnopf(this, QStringLiteral("ButtonAbbrechen"), QStringLiteral("Abbrechen"));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(ButtonAlles);
     knoepfe->addWidget(ButtonNichts);
@@ -179,7 +169,7 @@ TFormImportTextKlassenAnzeigen::TFormImportTextKlassenAnzeigen(int aArt, const M
     ListBoxKlassen->setObjectName(QStringLiteral("ListBoxKlassen"));
     ListBoxKlassen->setMaximumHeight(80);
     ListBoxKlassen->viewport()->installEventFilter(this);
-    ButtonKlassen = Knopf(m_oben, QStringLiteral("ButtonKlassen"), QStringLiteral("Klassen auswählen"));
+    ButtonKlassen = ImportKnopf(m_oben, QStringLiteral("ButtonKlassen"), QStringLiteral("Klassen auswählen"));
     CheckBoxNurGewaehlte = new QCheckBox(QStringLiteral("nur ausgewählte Klassen"), m_oben);
     CheckBoxNurGewaehlte->setObjectName(QStringLiteral("CheckBoxNurGewaehlte"));
     CheckBoxNurGewaehlte->setChecked(true);

@@ -10,6 +10,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "imports/import_targets.h"
 #include "imports/text_file_reading.h"
+#include "imports/ui/import_controls.h"
 #include "imports/ui/record_windows.h"
 
 #include <QApplication>
@@ -31,13 +32,6 @@ QString g_trennzeichen = QStringLiteral(";");
 QString g_dateiname;
 
 const QString PfadeAbschnitt = QStringLiteral("SePfade");
-
-QPushButton* Knopf(QWidget* aEltern, const QString& aName, const QString& aText) {
-    auto* k = new QPushButton(aText, aEltern);
-    k->setObjectName(aName);
-    k->setAutoDefault(false);
-    return k;
-}
 
 QListWidget* Liste(QWidget* aEltern, const QString& aName) {
     auto* l = new QListWidget(aEltern);
@@ -73,12 +67,12 @@ TFormImportTextdatei2::TFormImportTextdatei2(int aArt, bool aMitKlassen, QWidget
     ListBoxImport = Liste(gruppe, QStringLiteral("ListBoxImport"));
     ListBoxZiel = Liste(gruppe, QStringLiteral("ListBoxZiel"));
     ListBoxVerbinden = Liste(gruppe, QStringLiteral("ListBoxVerbinden"));
-    ButtonVerbinden = Knopf(gruppe, QStringLiteral("ButtonVerbinden"), QStringLiteral("Verbinden"));
-    ButtonEntfernen = Knopf(gruppe, QStringLiteral("ButtonEntfernen"), QStringLiteral("Entfernen"));
+    ButtonVerbinden = ImportKnopf(gruppe, QStringLiteral("ButtonVerbinden"), QStringLiteral("Verbinden"));
+    ButtonEntfernen = ImportKnopf(gruppe, QStringLiteral("ButtonEntfernen"), QStringLiteral("Entfernen"));
     ButtonGleicheNamen =
-        Knopf(gruppe, QStringLiteral("ButtonGleicheNamen"), QStringLiteral("alle gleichen Namen verbinden"));
+        ImportKnopf(gruppe, QStringLiteral("ButtonGleicheNamen"), QStringLiteral("alle gleichen Namen verbinden"));
     ButtonAlleEntfernen =
-        Knopf(gruppe, QStringLiteral("ButtonAlleEntfernen"), QStringLiteral("alle Verbindungen entfernen"));
+        ImportKnopf(gruppe, QStringLiteral("ButtonAlleEntfernen"), QStringLiteral("alle Verbindungen entfernen"));
     auto* raster = new QGridLayout(gruppe);
     raster->addWidget(new QLabel(QStringLiteral("Importdatei"), gruppe), 0, 0);
     raster->addWidget(new QLabel(QStringLiteral("Zieldatei"), gruppe), 0, 1);
@@ -91,8 +85,8 @@ TFormImportTextdatei2::TFormImportTextdatei2(int aArt, bool aMitKlassen, QWidget
         knoepfe->addWidget(k);
     raster->addLayout(knoepfe, 2, 0, 1, 3);
 
-    ButtonWeiter = Knopf(this, QStringLiteral("ButtonWeiter"), QStringLiteral("&Weiter"));
-    ButtonAbbrechen = Knopf(this, QStringLiteral("ButtonAbbrechen"), QStringLiteral("&Abbrechen"));
+    ButtonWeiter = ImportKnopf(this, QStringLiteral("ButtonWeiter"), QStringLiteral("&Weiter"));
+    ButtonAbbrechen = ImportKnopf(this, QStringLiteral("ButtonAbbrechen"), QStringLiteral("&Abbrechen"));
     auto* unten = new QHBoxLayout;
     unten->addStretch();
     unten->addWidget(ButtonWeiter);

@@ -92,6 +92,7 @@ public:
         std::function<bool(THauptForm&, ShellSeams&)> aktiv;
         std::function<void(THauptForm&, ShellSeams&)> benutzen;
         QString erwartet; // the call recorded
+        bool vomStart = false; // start-up installs its hook (the importer is built)
     };
 
     static Eintrag Menue(const char* aktion, QString erwartet) {
@@ -127,7 +128,7 @@ public:
                  t.boxen->answer(mrOk);
                  f.Aktion(QStringLiteral("MenuImportText"))->trigger();
              },
-             QStringLiteral("Textimport|5|1")},
+             QStringLiteral("Textimport|5|1"), true},
             Menue("MenuImportSax", QStringLiteral("SaxSVS")),
             Menue("MenuImportPln", QStringLiteral("PLN")),
             Menue("MenuImportPrimeline1", QStringLiteral("PrimeLine|1")),
@@ -164,7 +165,7 @@ public:
             {"classes window: import",
              [](THauptForm& f, ShellSeams& t) { return t.KlassenImport(f, false); },
              [](THauptForm& f, ShellSeams& t) { t.KlassenImport(f, true); },
-             QStringLiteral("Textimport|2|0")},
+             QStringLiteral("Textimport|2|0"), true},
         };
         return e;
     }
@@ -228,7 +229,7 @@ TEST_F(ShellSeams, WithoutTheirHooksTheEntriesAreDisabled) {
         // The examination views are on, so every entry is shown.
         for (const Eintrag& eintrag : Eintraege()) {
             SCOPED_TRACE(eintrag.name);
-            EXPECT_FALSE(eintrag.aktiv(f, *this));
+            EXPECT_EQ(eintrag.aktiv(f, *this), eintrag.vomStart);
         }
         EXPECT_EQ(f.GridDrucklisten->gdAnzListen, 0);
         EXPECT_EQ(f.GridDrucklisten->RowCount(), 1) << "the print-list panel is empty";
@@ -239,6 +240,7 @@ TEST_F(ShellSeams, WithoutTheirHooksTheEntriesAreDisabled) {
 TEST_F(ShellSeams, WithRecordingHooksTheEntriesCallThemWithTheirArguments) {
     HooksInstallieren();
     laufen([&](THauptForm& f) {
+        HooksInstallieren(); // again over the importers that start-up installed
         EXPECT_EQ(f.GridDrucklisten->gdAnzListen, 3);
         for (const Eintrag& eintrag : Eintraege()) {
             SCOPED_TRACE(eintrag.name);

@@ -161,6 +161,9 @@ TEST_F(Fuxmedia, TheDataFolderComesFromTheRegistryInItsOrder) {
     EXPECT_EQ(FuxmediaDatenpfadSuchen(), ordner);
     QDir().mkpath(ordner + QStringLiteral("/Dat"));
     EXPECT_EQ(FuxmediaDatenpfadSuchen(), ordner + QStringLiteral("/Dat"));
+    reg.WriteString(QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\") + p,
+                    QStringLiteral("UserDir"), QStringLiteral("C:\\Fux\\"));
+    EXPECT_EQ(FuxmediaDatenpfadSuchen(), QStringLiteral("C:/Fux/"));
     PfadSystem = altSystem;
 }
 

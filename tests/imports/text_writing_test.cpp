@@ -190,6 +190,20 @@ TEST_F(TextImportWriting, SubjectsQuestionYesAndNoCreateCancelNot) {
     EXPECT_EQ(dialogs->shown().size(), 3);
 }
 
+TEST_F(TextImportWriting, NewSubjectsStopAtTheCapacity) {
+    MemTable& t = FaecherDatei->Data.Table;
+    for (int i = 0; i < 254; ++i)
+        t.setText(t.appendRow(), 0, QStringLiteral("F%1").arg(i));
+    FaecherDatei->TableIntoArray();
+    dialogs->answer(mrYes);
+    dialogs->answer(mrOk);
+    TextImportFaecherAnlegen({QStringLiteral("Ma"), QStringLiteral("F3"), QStringLiteral("Ph"), QStringLiteral("Ch")});
+    EXPECT_EQ(t.rowCount(), 255);
+    EXPECT_EQ(t.asText(254, 0), QStringLiteral("Ma"));
+    EXPECT_EQ(dialogs->shownTexts().last(),
+              QStringLiteral("Zu viele Fächer in Fachdatei (max. 255).\n\r2 Datensätze wurden nicht eingelesen."));
+}
+
 TEST_F(TextImportWriting, TheSubjectsTextBreaksBeforeEvery30thSubject) {
     QStringList faecher;
     for (int i = 1; i <= 61; ++i)

@@ -326,6 +326,21 @@ TEST_F(TextImportWindows, StudentsByClassShowTheChosenClassesAndStoreThem) {
     EXPECT_EQ(JahrgangIni->ReadSectionValues(QStringLiteral("Importklassen")), (QStringList{"1=10B", "2=10c"}));
 }
 
+TEST_F(TextImportWindows, ThreeThousandAndOneRecordsList3000) {
+    MemTable import = ImportTabelleErzeugen(2);
+    for (int i = 0; i < 3001; ++i)
+        import.setText(import.appendRow(), 0, QStringLiteral("K%1").arg(i));
+    fenster.script({Datensaetze([&](TFormImportDatensaetze& f) {
+        EXPECT_EQ(f.GridImportdatei->RowCount(), 3001);
+        EXPECT_EQ(f.GridImportdatei->Cells(1, 3000), QStringLiteral("K2999"));
+        f.ButtonAlles->click();
+        EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("3000 von 3000"));
+        f.ButtonAbbrechen->click();
+    })});
+    EXPECT_FALSE(ImportDatensaetzeZeigen(2, import, false));
+    EXPECT_EQ(KlassenDatei->Data.Table.rowCount(), 0);
+}
+
 TEST_F(TextImportWindows, DarkStyleMarksRowsGreenWithWhiteText) {
     const QString alt = AktiverStilName();
     AktiverStilNameSetzen(QStringLiteral("Tablet Dark"));
