@@ -11,12 +11,32 @@
 
 namespace {
 
-QString Unquoted(QString aText) {
+QStringView Unquoted(QStringView aText) {
     if (aText.startsWith(QLatin1Char('"')))
-        aText.remove(0, 1);
+        aText = aText.mid(1);
     if (aText.endsWith(QLatin1Char('"')))
         aText.chop(1);
     return aText;
+}
+
+// The fields between the delimiters as they stand; an empty line has none.
+void RohFelder(const QString& aTrennzeichen, const QString& aZeile, std::vector<QStringView>& aFelder) {
+    aFelder.clear();
+    if (aZeile.isEmpty())
+        return;
+    const QStringView zeile(aZeile);
+    if (aTrennzeichen.isEmpty()) {
+        aFelder.push_back(zeile);
+        return;
+    }
+    qsizetype anfang = 0;
+    for (;;) {
+        const qsizetype ende = zeile.indexOf(aTrennzeichen, anfang);
+        aFelder.push_back(zeile.mid(anfang, (ende < 0 ? zeile.size() : ende) - anfang));
+        if (ende < 0)
+            return;
+        anfang = ende + aTrennzeichen.size();
+    }
 }
 
 } // namespace
@@ -54,24 +74,29 @@ QStringList ImportdateiZeilenLesen(const QString& aDatei) {
         throw Fehler(QStringLiteral("Die Datei „%1“ ist zu groß (höchstens 16 MB).").arg(name));
     if (!datei.open(QIODevice::ReadOnly))
         throw Fehler(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(name));
-    const QByteArray bytes = datei.read(ImportDateiHoechstgroesse + 1);
+    // The size was checked above; a file that grew meanwhile is caught here.
+    const QByteArray bytes = datei.readAll();
     if (bytes.size() > ImportDateiHoechstgroesse)
         throw Fehler(QStringLiteral("Die Datei „%1“ ist zu groß (höchstens 16 MB).").arg(name));
     return ImportTextZeilen(bytes, name);
 }
 
-QStringList TextFelderTrennen(const QString& aTrennzeichen, const QString& aZeile, bool aKopfModus) {
-    if (aZeile.isEmpty())
-        return {};
-    QStringList felder = aTrennzeichen.isEmpty() ? QStringList{aZeile} : aZeile.split(aTrennzeichen);
-    for (int i = 0; i < felder.size(); ++i) {
-        QString& feld = felder[i];
-        if (feld.isEmpty()) {
-            if (aKopfModus && i > 0)
-                feld = QStringLiteral("F%1").arg(i + 1);
-            continue;
-        }
+void TextFelderAnsehen(const QString& aTrennzeichen, const QString& aZeile, std::vector<QStringView>& aFelder) {
+    RohFelder(aTrennzeichen, aZeile, aFelder);
+    for (QStringView& feld : aFelder)
         feld = Unquoted(feld);
+}
+
+QStringList TextFelderTrennen(const QString& aTrennzeichen, const QString& aZeile, bool aKopfModus) {
+    std::vector<QStringView> roh;
+    RohFelder(aTrennzeichen, aZeile, roh);
+    QStringList felder;
+    felder.reserve(qsizetype(roh.size()));
+    for (std::size_t i = 0; i < roh.size(); ++i) {
+        if (roh[i].isEmpty())
+            felder.append(aKopfModus && i > 0 ? QStringLiteral("F%1").arg(i + 1) : QString());
+        else
+            felder.append(Unquoted(roh[i]).toString());
     }
     return felder;
 }

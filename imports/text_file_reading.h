@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 // Reading of a delimited text file (a spreadsheet export) and splitting of its lines.
 
@@ -26,6 +29,9 @@ QString TextFeldLesen(int n, const QString& aTrennzeichen, const QString& aZeile
 // empty field n >= 2 is named "F" + n in header mode; every field loses one
 // leading and then one trailing double quote.
 QStringList TextFelderTrennen(const QString& aTrennzeichen, const QString& aZeile, bool aKopfModus);
+// The same outside header mode as views into the line (aFelder is refilled), so
+// that only the fields taken over are copied.
+void TextFelderAnsehen(const QString& aTrennzeichen, const QString& aZeile, std::vector<QStringView>& aFelder);
 
 // The header names of the first line: entry n (1..500) is field n's name cut to 100
 // characters, empty where the field has none; entry 0 is unused. The list ends at

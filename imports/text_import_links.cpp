@@ -76,13 +76,15 @@ void ImportTabelleFuellen(MemTable& aTabelle, const QStringList& aZeilen, const 
             zuordnungen.push_back({feld, spalte});
     }
     static const QDate datumNull(1899, 12, 30);
+    std::vector<QStringView> felder;
     for (int z = 1; z < aZeilen.size() && !aZeilen.at(z).isEmpty(); ++z) {
         const int zeile = aTabelle.appendRow();
         if (zuordnungen.empty())
             continue;
-        const QStringList felder = TextFelderTrennen(aTrennzeichen, aZeilen.at(z), false);
+        TextFelderAnsehen(aTrennzeichen, aZeilen.at(z), felder);
         for (const Zuordnung& zu : zuordnungen) {
-            const QString wert = zu.feld <= felder.size() ? felder.at(zu.feld - 1) : QString();
+            const QString wert =
+                zu.feld <= int(felder.size()) ? felder[std::size_t(zu.feld - 1)].toString() : QString();
             try {
                 aTabelle.setText(zeile, zu.spalte, wert);
             } catch (const Fehler&) {
