@@ -32,6 +32,7 @@
 #include "foundation/users/users.h"
 #include "foundation/view/display_settings.h"
 #include "foundation/view/year_group_open_dialog.h"
+#include "imports/ui/import_hooks.h"
 #include "printlists/ui/print_list_hooks.h"
 
 #include <QEventLoop>
@@ -195,6 +196,7 @@ void ShellHooksInstallieren() {
     AlteDateienUebernehmenInstallieren();
     PruefungsplanungHooksInstallieren();
     DrucklistenHooksInstallieren([] { return static_cast<QWidget*>(HauptForm); });
+    ImportHooksInstallieren();
     HilfeZeigenHook = HilfeKontextZeigen;
 }
 
@@ -204,5 +206,6 @@ void ShellHooksEntfernen() {
     AlteDateienUebernehmenHook = nullptr;
     PruefungsplanungHooksEntfernen();
     DrucklistenHooksEntfernen();
+    ImportHooksEntfernen();
     HilfeZeigenHook = nullptr;
 }

@@ -46,6 +46,7 @@ struct FileDialogRequest {
     QString folder;       // start folder
     QString fileName;     // preset name
     QStringList filters;  // "Jahrgang (*.jx7)", ...
+    int filterIndex = 0;  // the filter preset, counted from 1; 0: the first
     QString defaultSuffix;
 };
 

@@ -116,6 +116,8 @@ QString WidgetDialogs::openFile(const FileDialogRequest& request)
     QFileDialog dialog(QApplication::activeWindow(), request.caption, request.folder, filterText(request.filters));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    if (request.filterIndex > 0 && request.filterIndex <= request.filters.size())
+        dialog.selectNameFilter(request.filters.at(request.filterIndex - 1));
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (FensterAusfuehren(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

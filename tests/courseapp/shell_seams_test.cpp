@@ -92,6 +92,7 @@ public:
         std::function<bool(THauptForm&, ShellSeams&)> aktiv;
         std::function<void(THauptForm&, ShellSeams&)> benutzen;
         QString erwartet; // the call recorded
+        bool vomStart = false; // start-up installs its hook (the importer is built)
     };
 
     static Eintrag Menue(const char* aktion, QString erwartet) {
@@ -127,7 +128,7 @@ public:
                  t.boxen->answer(mrOk);
                  f.Aktion(QStringLiteral("MenuImportText"))->trigger();
              },
-             QStringLiteral("Textimport|5|1")},
+             QStringLiteral("Textimport|5|1"), true},
             Menue("MenuImportSax", QStringLiteral("SaxSVS")),
             Menue("MenuImportPln", QStringLiteral("PLN")),
             Menue("MenuImportPrimeline1", QStringLiteral("PrimeLine|1")),
@@ -164,7 +165,7 @@ public:
             {"classes window: import",
              [](THauptForm& f, ShellSeams& t) { return t.KlassenImport(f, false); },
              [](THauptForm& f, ShellSeams& t) { t.KlassenImport(f, true); },
-             QStringLiteral("Textimport|2|0")},
+             QStringLiteral("Textimport|2|0"), true},
         };
         return e;
     }
@@ -222,10 +223,17 @@ public:
 
     // Start-up installs the real print lists; these tests put theirs (or none) in
     // their place and rebuild the print-list panel.
+    // Replaces the print lists that start-up installed: by the recording hooks, or by
+    // none (the other seams keep what start-up installed).
     void DruckHooksErsetzen(THauptForm& f, bool aMitHooks) {
-        HooksEntfernen();
-        if (aMitHooks)
+        if (aMitHooks) {
+            HooksEntfernen();
             HooksInstallieren();
+        } else {
+            DrucklisteAufrufenHook = nullptr;
+            DrucklistenKatalogHolenHook = nullptr;
+            DrucklisteInfoBearbeitenHook = nullptr;
+        }
         f.DrucklistenAufbauen();
     }
 
@@ -239,7 +247,7 @@ TEST_F(ShellSeams, WithoutTheirHooksTheEntriesAreDisabled) {
         // The examination views are on, so every entry is shown.
         for (const Eintrag& eintrag : Eintraege()) {
             SCOPED_TRACE(eintrag.name);
-            EXPECT_FALSE(eintrag.aktiv(f, *this));
+            EXPECT_EQ(eintrag.aktiv(f, *this), eintrag.vomStart);
         }
         EXPECT_EQ(f.GridDrucklisten->gdAnzListen, 0);
         EXPECT_EQ(f.GridDrucklisten->RowCount(), 1) << "the print-list panel is empty";

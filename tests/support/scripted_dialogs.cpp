@@ -60,7 +60,7 @@ int ScriptedDialogs::message(MessageKind kind, const QString& text, MessageButto
 
 bool ScriptedDialogs::input(const QString& caption, const QString& prompt, QString& value)
 {
-    const Answer a = next(Shown{QStringLiteral("input"), MessageKind::Information, caption, prompt, 0});
+    const Answer a = next(Shown{QStringLiteral("input"), MessageKind::Information, caption, prompt, 0, {}, value});
     if (a.result != mrOk)
         return false;
     value = a.text;

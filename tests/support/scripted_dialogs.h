@@ -23,6 +23,7 @@ public:
         QString text;  // message text or prompt
         MessageButtons buttons = 0;
         QString fileName; // the name a file dialog proposed
+        QString preset;   // the value an input box was preset with
     };
 
     ScriptedDialogs() = default;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "imports/import_records.h"
+
+#include "foundation/data/mem_table.h"
+
+#include <QStringList>
+
+#include <vector>
+
+// Writing the marked records of an import table into the target table.
+
+// The plain window: every marked row (r counted from 1, r at most the number of
+// records) in order; students found by name are updated, rows whose key the target
+// holds are skipped, the others appended (an empty first field becomes r). Stops at
+// a Cancel of an error warning, or at the target's capacity with one message.
+void TextImportDatensaetzeSchreiben(int aArt, const MemTable& aImport, const TImportDatensaetze& aDatensaetze);
+
+// The class-filter window (students): every row whose first shown record with the
+// same texts of fields 2 to 4 is marked is updated or appended as text; a new row
+// whose "Id" is empty or held by another row gets a new Id. Then the subjects named
+// in "Fach1".."Fach15" that the year group lacks are created.
+void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetze& aDatensaetze,
+                                const std::vector<int>& aGezeigt);
+
+// The student of the import row (surname and first name trimmed, letter case
+// ignored) updated from the row's non-empty fields, "Id" never; true when found.
+bool TextImportSchuelerAktualisieren(const MemTable& aImport, int aZeile, MemTable& aSchueler);
+// The target holds the row's first field as key (exact).
+bool TextImportSchluesselVorhanden(const MemTable& aImport, int aZeile, const MemTable& aZiel);
+// Creates the collected subjects that the year group lacks, after asking.
+void TextImportFaecherAnlegen(const QStringList& aFaecher);
+// The text of the question naming the new subjects.
+QString NeueFaecherText(const QStringList& aNeu);

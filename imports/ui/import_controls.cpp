@@ -1,0 +1,20 @@
+#include "imports/ui/import_controls.h"
+
+#include "foundation/ui/string_grid.h"
+
+#include <QPushButton>
+
+QPushButton* ImportKnopf(QWidget* aEltern, const QString& aName, const QString& aText) {
+    auto* k = new QPushButton(aText, aEltern);
+    k->setObjectName(aName);
+    k->setAutoDefault(false);
+    return k;
+}
+
+void ImportGitterEinrichten(TStringGrid* aGrid, const QString& aName) {
+    aGrid->setObjectName(aName);
+    aGrid->SetColCount(5);
+    aGrid->SetFixedCols(1);
+    aGrid->SetFixedRows(1);
+    aGrid->SetColWidths(0, 40);
+}
