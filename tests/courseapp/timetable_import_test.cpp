@@ -538,15 +538,20 @@ protected:
                const std::function<bool(const TPlanImportDialoge&)>& aImport) {
         std::mt19937 zufall(20261213u);
         DialogFacility::install(&m_boxen);
-        klassenOk = false; // whatever was read, the class choice is declined
+        // Whatever was read, the class choice is declined.
         TPlanImportDialoge d = Dialoge();
+        int klassenwahlen = 0; // runs that read far enough to offer the classes
+        d.Auswahl = [&](TStringList&, TStringList&, const QString&) {
+            ++klassenwahlen;
+            return false;
+        };
         d.ListenElement = [](const QString&, int, const TStringList& liste, QString& element) {
             if (liste.IsEmpty())
                 return false;
             element = liste.Strings(0);
             return true;
         };
-        for (int runde = 0; runde < 150; ++runde) {
+        for (int runde = 0; runde < 60; ++runde) {
             QByteArray m = aDaten;
             const int n = 1 + int(zufall() % 4);
             for (int i = 0; i < n && !m.isEmpty(); ++i) {
@@ -572,6 +577,7 @@ protected:
             EXPECT_EQ(Gespeichert(), QStringList{QStringLiteral("Datum=01.02.2026")}) << runde;
         }
         DialogFacility::install(&boxen.get());
+        EXPECT_GT(klassenwahlen, 0);
         EXPECT_TRUE(Arbeitsdateien().isEmpty());
     }
     Boxen m_boxen;

@@ -244,6 +244,34 @@ TEST_F(TimetableWindow, ImportThroughTheMenuShowsTheNewPlan) {
     EXPECT_EQ(Gespeichert(), (QStringList{QStringLiteral("Datum=13.12.2026"), QStringLiteral("1=MA1;2;3;ABC;R9;0;")}));
 }
 
+TEST_F(TimetableWindow, GeneralSettingsReloadCoursesAndPlan) {
+    QString einstellungen;
+    Bedienen({[&](QDialog& d) {
+                  TFormSchuelerPlan& f = Fenster(d);
+                  Klick(f.SpeedButtonVor);
+                  // Changed behind the window: seen only after the settings.
+                  tRecSeKurs ph = (*KurseDatei->Arr.Kurse)[KurseDatei->Arr.Index(QStringLiteral("PH4"))];
+                  ph.kKursleiter = "NEU";
+                  KurseDatei->DatensatzSpeichern(ph);
+                  m_ini->WriteString(PlanSektion(), QStringLiteral("8"), QStringLiteral("PH4;5;6;NEU;;0;"));
+                  EXPECT_EQ(f.GridKurs->Cells(3, 1), QStringLiteral("BEC"));
+                  Aktion(f, "MenuAllgemein")->trigger();
+                  EXPECT_EQ(f.GridKurs->Cells(3, 1), QStringLiteral("NEU"));
+                  EXPECT_EQ(f.GridPlan->Cells(5, 6), QStringLiteral("PH4"));
+                  EXPECT_EQ(f.LabelName->text(), QStringLiteral("Zander, Zoe"));
+                  boxen->answer(mrOk);
+                  Aktion(f, "MenuHilfe")->trigger();
+                  EXPECT_TRUE(boxen->shownTexts().last().startsWith(QStringLiteral("Das Handbuch wurde nicht gefunden")));
+                  d.reject();
+              },
+              [&](QDialog& d) {
+                  einstellungen = d.objectName();
+                  d.reject();
+              }});
+    SchuelerPlaeneAufrufen();
+    EXPECT_EQ(einstellungen, QStringLiteral("FormEinstell"));
+}
+
 TEST_F(TimetableWindow, PrintItemsNameTheCurrentStudent) {
     QStringList gedruckt;
     DrucklisteAufrufenHook = [&](const QString& name, const QString& t1, const QString&, const QString&,
