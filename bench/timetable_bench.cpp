@@ -58,12 +58,15 @@ BENCHMARK(BM_PlanLadenUndSchuelerAnzeigen)->Unit(benchmark::kMillisecond);
 void BM_EintraegeGegenUnterrichtAbgleichen(benchmark::State& state) {
     std::vector<tRecUnterricht> stunden;
     for (int u = 1; u <= MaxUnterricht; ++u) // every number twice: the first one wins
-        stunden.push_back({1 + u / 2, QStringLiteral("L%1").arg(u % 97), QStringLiteral("F"),
-                           {QStringLiteral("10a"), QStringLiteral("10b")}, QStringLiteral("K%1").arg(u % Kurse)});
+        stunden.push_back({1 + u / 2,
+                           QStringLiteral("L%1").arg(u % 97),
+                           QStringLiteral("F"),
+                           {QStringLiteral("10a"), QStringLiteral("10b")},
+                           QStringLiteral("K%1").arg(u % Kurse)});
     tV5RecPlanablage plan;
     for (int e = 1; e <= MaxPlanEintraege; ++e)
-        plan.paPlan.push_back({1 + (e * 7) % (MaxUnterricht / 2), 1 + e % 5, 1 + e % 21, {QStringLiteral("R1"), {}},
-                               false, false, 0});
+        plan.paPlan.push_back(
+            {1 + (e * 7) % (MaxUnterricht / 2), 1 + e % 5, 1 + e % 21, {QStringLiteral("R1"), {}}, false, false, 0});
     for (auto _ : state) {
         TUnterrichtListe liste;
         for (const tRecUnterricht& u : stunden)

@@ -1,9 +1,9 @@
 #include "courseapp/core/timetable_import.h"
 
+#include "courseapp/core/module_settings.h"
 #include "coursedata/file_objects.h"
 #include "coursedata/older_archives.h"
 #include "coursedata/timetable_project_choice.h"
-#include "courseapp/core/module_settings.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
@@ -48,8 +48,8 @@ private:
 // none of them.
 bool PlanWaehlen(const QStringList& aNamen, const TPlanImportDialoge& aDialoge, QString& aName) {
     QString wahl;
-    if (!aDialoge.ListenElement || !aDialoge.ListenElement(QStringLiteral("Plan auswählen..."), 1,
-                                                           TStringList(aNamen), wahl))
+    if (!aDialoge.ListenElement ||
+        !aDialoge.ListenElement(QStringLiteral("Plan auswählen..."), 1, TStringList(aNamen), wahl))
         return false;
     if (wahl.isEmpty() || !aNamen.contains(wahl))
         return false;
@@ -195,10 +195,10 @@ void KursleiterAbgleichen(TSchuelerPlan& aPlan, const TUnterrichtListe& aListe) 
         if (alt == u.Lehrer)
             continue;
         if (!alt.isEmpty()) {
-            const int antwort = MessageDlg(QStringLiteral("Kurs ") + u.Gruppe + QStringLiteral("\n\rKursleiter ") +
-                                               alt + QStringLiteral(" wird durch ") + u.Lehrer +
-                                               QStringLiteral(" ersetzt."),
-                                           MessageKind::Confirmation, mbYesNoCancel);
+            const int antwort =
+                MessageDlg(QStringLiteral("Kurs ") + u.Gruppe + QStringLiteral("\n\rKursleiter ") + alt +
+                               QStringLiteral(" wird durch ") + u.Lehrer + QStringLiteral(" ersetzt."),
+                           MessageKind::Confirmation, mbYesNoCancel);
             if (antwort == mrNo)
                 continue;
             if (antwort != mrYes)

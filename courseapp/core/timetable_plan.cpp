@@ -16,17 +16,17 @@ QString Feld(const QStringList& aFelder, int aNr) {
     return aNr <= aFelder.size() ? aFelder.at(aNr - 1) : QString();
 }
 
-int Zahl(const QString& aText) {
-    bool ok = false;
-    const int n = aText.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
 bool ImPlan(int aTag, int aStunde) {
     return aTag >= 1 && aTag <= PlanTage && aStunde >= 1 && aStunde <= PlanStunden;
 }
 
 } // namespace
+
+int PlanZahl(const QString& aText) {
+    bool ok = false;
+    const int n = aText.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
 
 const QString& PlanSektion() {
     static const QString s = QStringLiteral("Plan");
@@ -39,11 +39,11 @@ bool PlanZeileZerlegen(const QString& aZeile, tRecPlanEintrag& aEintrag) {
         return false;
     const QStringList f = aZeile.split(QLatin1Char(';'));
     aEintrag.Kurs = Feld(f, 1).left(KursLaenge);
-    aEintrag.Tag = Zahl(Feld(f, 2));
-    aEintrag.Stunde = Zahl(Feld(f, 3));
+    aEintrag.Tag = PlanZahl(Feld(f, 2));
+    aEintrag.Stunde = PlanZahl(Feld(f, 3));
     aEintrag.Lehrer = Feld(f, 4).left(KurzLaenge);
     aEintrag.Raum = Feld(f, 5).left(KurzLaenge);
-    aEintrag.Woche = Zahl(Feld(f, 6));
+    aEintrag.Woche = PlanZahl(Feld(f, 6));
     return true;
 }
 

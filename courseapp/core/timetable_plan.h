@@ -22,15 +22,15 @@ constexpr int PlanSchienen = 20;
 constexpr int PlanSchuelerKurse = 15;
 
 struct tRecPlanEintrag {
-    int Nummer = 0; // the timetable module's lesson number; 0 when loaded or made by hand
-    int Tag = 0;    // 1 Monday .. 5 Friday (the import also takes 6 and 7)
-    int Stunde = 0; // 1 .. 21
-    QString Raum;   // at most 5
-    int Woche = 0;  // 0, 1 or 2
-    QString Lehrer; // at most 5
+    int Nummer = 0;      // the timetable module's lesson number; 0 when loaded or made by hand
+    int Tag = 0;         // 1 Monday .. 5 Friday (the import also takes 6 and 7)
+    int Stunde = 0;      // 1 .. 21
+    QString Raum;        // at most 5
+    int Woche = 0;       // 0, 1 or 2
+    QString Lehrer;      // at most 5
     QStringList Klassen; // at most 20 of at most 10; filled only by the import
-    QString Kurs;   // at most 8
-    QString Fach;   // at most 5; filled only by the import
+    QString Kurs;        // at most 8
+    QString Fach;        // at most 5; filled only by the import
     bool operator==(const tRecPlanEintrag&) const = default;
 };
 
@@ -39,6 +39,8 @@ struct tRecPlanEintrag {
 // not one reads 0; texts are cut to their lengths. False for an empty line.
 bool PlanZeileZerlegen(const QString& aZeile, tRecPlanEintrag& aEintrag);
 QString PlanZeileBilden(const tRecPlanEintrag& aEintrag);
+// A number field of the plan stores: blanks around it allowed, 0 when it is none.
+int PlanZahl(const QString& aText);
 
 const QString& PlanSektion();
 
@@ -57,7 +59,7 @@ public:
     int SchienenBenutzt = 0;
 
     std::vector<tRecPlanEintrag> Eintraege;
-    QString Stand; // caption of the date label
+    QString Stand;       // caption of the date label
     QStringList Klassen; // classes named by the imported lessons
 
     // Courses, rails and students copied from the year group's file objects, rails
@@ -104,7 +106,7 @@ enum class TPlanAnzeige { Kurs, Lehrer, Raum };
 struct TPlanWoche {
     // [row 1..21][column 1..5]
     std::array<std::array<QString, PlanTage + 1>, PlanStunden + 1> Text;
-    std::array<std::array<bool, PlanTage + 1>, PlanStunden + 1> Doppelt{}; // red background
+    std::array<std::array<bool, PlanTage + 1>, PlanStunden + 1> Doppelt{};  // red background
     std::array<std::array<bool, PlanTage + 1>, PlanStunden + 1> Gewaehlt{}; // red text
     int Freistunden = 0;
 };

@@ -17,12 +17,6 @@ constexpr int KlassenLaenge = 10;
 constexpr int ErstesSchuljahr = 2010;
 constexpr int SchuljahreVoraus = 10;
 
-int Zahl(const QString& aText) {
-    bool ok = false;
-    const int n = aText.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
 bool TagUndStundeGueltig(int aTag, int aStunde) {
     return aTag >= 1 && aTag <= 7 && aStunde >= 1 && aStunde <= PlanStunden;
 }
@@ -61,7 +55,7 @@ bool KopfFeldLesen(const QString& z, tV5RecPlanablage& p) {
     } else if (z.startsWith(QLatin1String("GueltigBis="))) {
         p.paGueltigBis = Tage(wert("GueltigBis="));
     } else if (z.startsWith(QLatin1String("Schuljahr="))) {
-        const int jahr = Zahl(wert("Schuljahr="));
+        const int jahr = PlanZahl(wert("Schuljahr="));
         const int grenze = Clock::instance().today().year() + SchuljahreVoraus;
         p.paSchuljahr = jahr < ErstesSchuljahr || jahr > grenze ? 0 : jahr;
     } else if (z.startsWith(QLatin1String("FarbeHintergrund="))) {
@@ -83,14 +77,14 @@ tV5RecDbPlan PlanEintragLesen(QString z) {
     const QStringList f = z.split(QLatin1Char(';'));
     const auto feld = [&](int nr) { return nr <= f.size() ? f.at(nr - 1) : QString(); };
     tV5RecDbPlan e;
-    e.pNummer = Zahl(feld(2));
-    e.pTag = Zahl(feld(3));
-    e.pStunde = Zahl(feld(4));
+    e.pNummer = PlanZahl(feld(2));
+    e.pTag = PlanZahl(feld(3));
+    e.pStunde = PlanZahl(feld(4));
     e.pRaum[0] = feld(5).left(KurzLaenge);
     e.pRaum[1] = feld(6).left(KurzLaenge);
     e.pGesetztS = feld(7) == QLatin1String("1");
     e.pGesetztR = feld(8) == QLatin1String("1");
-    e.pWoche = Zahl(feld(9));
+    e.pWoche = PlanZahl(feld(9));
     return e;
 }
 
@@ -104,7 +98,7 @@ tV5RecPlanablage NeuerPlan(const QString& aKopf, int aZeile) {
 // A number field of the JSON plan, read through its text.
 int JsonZahl(const QJsonValue& v) {
     if (v.isString())
-        return Zahl(v.toString());
+        return PlanZahl(v.toString());
     if (v.isDouble()) {
         const double d = v.toDouble();
         return d == double(int(d)) ? int(d) : 0;
@@ -157,7 +151,7 @@ namespace {
 // One lesson from fields by name; aFeld gives a field's text.
 template <class F> tRecUnterricht Unterricht(const F& aFeld, const QString& aLehrerFeld) {
     tRecUnterricht u;
-    u.Nummer = Zahl(aFeld(QStringLiteral("Nummer")));
+    u.Nummer = PlanZahl(aFeld(QStringLiteral("Nummer")));
     u.Lehrer = aFeld(aLehrerFeld).left(KurzLaenge);
     u.Fach = aFeld(QStringLiteral("Fach")).left(KurzLaenge);
     for (int n = 1; n <= MaxUnterrichtKlassen; ++n) {
@@ -193,7 +187,8 @@ bool UnterrichtJsonLesen(const QByteArray* aDaten, TUnterrichtListe& aListe) {
             const int c = t.indexOf(name);
             return c < 0 ? QString() : TextBeschneiden(t.asText(r, c));
         };
-        if (inaktiv >= 0 && TextBeschneiden(t.asText(r, inaktiv)).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        if (inaktiv >= 0 &&
+            TextBeschneiden(t.asText(r, inaktiv)).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
             continue;
         if (!aListe.Hinzufuegen(Unterricht(feld, QStringLiteral("Lehrer1"))))
             break;

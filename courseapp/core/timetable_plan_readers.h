@@ -22,10 +22,10 @@ constexpr int MaxUnterrichtKlassen = 20;
 
 struct tRecUnterricht {
     int Nummer = 0;
-    QString Lehrer; // at most 5
-    QString Fach;   // at most 5
+    QString Lehrer;      // at most 5
+    QString Fach;        // at most 5
     QStringList Klassen; // at most 20 of at most 10
-    QString Gruppe; // the course short form, at most 8
+    QString Gruppe;      // the course short form, at most 8
 };
 
 // The lessons of one import and the classes they name, each once, in order of

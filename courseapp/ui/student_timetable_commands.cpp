@@ -77,8 +77,8 @@ void TFormSchuelerPlan::PopupBauen() {
     PopupPlan->setObjectName(QStringLiteral("PopupPlan"));
     connect(Eintrag(PopupPlan, "MenuKursEntfernen", QStringLiteral("Kurs entfernen")), &QAction::triggered, this,
             [this] { KursEntfernen(); });
-    connect(Eintrag(PopupPlan, "MenuSchieneEntfernen", QStringLiteral("Schiene entfernen")), &QAction::triggered,
-            this, [this] { SchieneEntfernen(); });
+    connect(Eintrag(PopupPlan, "MenuSchieneEntfernen", QStringLiteral("Schiene entfernen")), &QAction::triggered, this,
+            [this] { SchieneEntfernen(); });
     connect(Eintrag(PopupPlan, "MenuKursEintragen", QStringLiteral("Kurs eintragen")), &QAction::triggered, this,
             [this] { KursEintragen(); });
     PopupPlan->addSeparator();
@@ -121,7 +121,8 @@ void TFormSchuelerPlan::Drucken(const QString& aListe) {
 }
 
 void TFormSchuelerPlan::KursEntfernen() {
-    Daten.KursEntfernen(*JahrgangIni, GridPlan->Col(), GridPlan->Row(), GridPlan->Cells(GridPlan->Col(), GridPlan->Row()));
+    Daten.KursEntfernen(*JahrgangIni, GridPlan->Col(), GridPlan->Row(),
+                        GridPlan->Cells(GridPlan->Col(), GridPlan->Row()));
     Anzeigen();
 }
 

@@ -56,7 +56,8 @@ TFormSchuelerPlan::TFormSchuelerPlan(QWidget* parent) : TFormBasis<QDialog>(pare
     auto* leiste = new QWidget(this);
     auto* knoepfe = new QHBoxLayout(leiste);
     knoepfe->setContentsMargins(2, 2, 2, 2);
-    SpeedButtonErster = Knopf(leiste, QStringLiteral("SpeedButtonErster"), QStringLiteral("Erster"), QStringLiteral("|<"));
+    SpeedButtonErster =
+        Knopf(leiste, QStringLiteral("SpeedButtonErster"), QStringLiteral("Erster"), QStringLiteral("|<"));
     SpeedButtonZurueck =
         Knopf(leiste, QStringLiteral("SpeedButtonZurueck"), QStringLiteral("Zurück"), QStringLiteral("<"));
     SpeedButtonVor = Knopf(leiste, QStringLiteral("SpeedButtonVor"), QStringLiteral("Vor"), QStringLiteral(">"));

@@ -38,8 +38,10 @@ MemTable Unterricht(const QList<Felder>& zeilen) {
 // name for 10.
 QList<Felder> Stunden(const char* lehrerFeld) {
     const auto s = [&](const char* nr, const char* lehrer, const char* gruppe, QStringList klassen) {
-        Felder f{{"Nummer", QString::fromLatin1(nr)}, {lehrerFeld, QString::fromLatin1(lehrer)},
-                 {"Fach", QString::fromLatin1(gruppe).left(2)}, {"Gruppe", QString::fromLatin1(gruppe)}};
+        Felder f{{"Nummer", QString::fromLatin1(nr)},
+                 {lehrerFeld, QString::fromLatin1(lehrer)},
+                 {"Fach", QString::fromLatin1(gruppe).left(2)},
+                 {"Gruppe", QString::fromLatin1(gruppe)}};
         static const char* const namen[] = {"Klasse1", "Klasse2"};
         for (int i = 0; i < klassen.size(); ++i)
             f.append({namen[i], klassen.at(i)});
@@ -130,12 +132,11 @@ protected:
         f.write(older::buildArchive(kennung, mitglieder));
         return datei;
     }
-    static older::Member Mitglied(const char* name, const QByteArray& daten) {
-        return {name, older::rlePack(daten)};
-    }
+    static older::Member Mitglied(const char* name, const QByteArray& daten) { return {name, older::rlePack(daten)}; }
     QString V5Archiv(const char* kennung = "Tv5-Archiv") {
-        return Archiv(kennung, {Mitglied("C:\\Tv\\TvPlanablage.txt", Planablage),
-                                Mitglied("TvUnterricht.dat", MemTableJson::SaveToStream(Unterricht(Stunden("Lehrer"))))});
+        return Archiv(kennung,
+                      {Mitglied("C:\\Tv\\TvPlanablage.txt", Planablage),
+                       Mitglied("TvUnterricht.dat", MemTableJson::SaveToStream(Unterricht(Stunden("Lehrer"))))});
     }
     QString Projekt(const QHash<QString, QByteArray>& mitglieder) {
         TZipSchreiber z;
@@ -171,7 +172,8 @@ TEST_F(TimetableImport, Version5StoresTheChosenClassesAndUpdatesLeaders) {
     boxen->answer(mrOk);  // success
     ASSERT_TRUE(PlanV5Einlesen(plan, *m_ini, Dialoge()));
     EXPECT_EQ(boxen->fileRequests().at(0).folder, PfadProjekte);
-    EXPECT_EQ(boxen->fileRequests().at(0).filters, QStringList{QStringLiteral("Sicherungsdatei Stundenplan V5 (*.tv5)")});
+    EXPECT_EQ(boxen->fileRequests().at(0).filters,
+              QStringList{QStringLiteral("Sicherungsdatei Stundenplan V5 (*.tv5)")});
     EXPECT_EQ(planNamen, (QStringList{QStringLiteral("Plan A"), QStringLiteral("Plan B")}));
     EXPECT_EQ(angeboten, (QStringList{QStringLiteral("10b"), QStringLiteral("9a")}));
     EXPECT_EQ(vorgewaehlt, QStringList{QStringLiteral("10")});
@@ -206,24 +208,26 @@ TEST_F(TimetableImport, Version6ArchiveIsRefusedByTheVersion5Import) {
 }
 
 TEST_F(TimetableImport, Version6ImportReadsItsOwnArchive) {
-    const QString archiv = Archiv("Tv6-Archiv", {Mitglied("TvPlanablage.txt", Planablage),
-                                                 Mitglied("TvUnterricht.dat", MemTableJson::SaveToStream(
-                                                                                  Unterricht(Stunden("Lehrer"))))},
-                                  QStringLiteral("Plan.tv6"));
+    const QString archiv =
+        Archiv("Tv6-Archiv",
+               {Mitglied("TvPlanablage.txt", Planablage),
+                Mitglied("TvUnterricht.dat", MemTableJson::SaveToStream(Unterricht(Stunden("Lehrer"))))},
+               QStringLiteral("Plan.tv6"));
     boxen->answerText(archiv);
     boxen->answer(mrOk);
     boxen->answer(mrNo);
     boxen->answer(mrOk);
     ASSERT_TRUE(PlanV6Einlesen(plan, *m_ini, Dialoge()));
-    EXPECT_EQ(boxen->fileRequests().at(0).filters, QStringList{QStringLiteral("Sicherungsdatei Stundenplan V6 (*.tv6)")});
+    EXPECT_EQ(boxen->fileRequests().at(0).filters,
+              QStringList{QStringLiteral("Sicherungsdatei Stundenplan V6 (*.tv6)")});
     EXPECT_EQ(Gespeichert().mid(1), PlanAKlasse10);
     EXPECT_EQ(Leiter("MA1"), QStringLiteral("MUE"));
 }
 
 TEST_F(TimetableImport, MissingMembersAreReported) {
     // Without the plan store the import goes on and finds no plan.
-    const QString ohnePlan = Archiv("Tv5-Archiv", {Mitglied("TvUnterricht.dat", MemTableJson::SaveToStream(
-                                                                                    Unterricht(Stunden("Lehrer"))))});
+    const QString ohnePlan =
+        Archiv("Tv5-Archiv", {Mitglied("TvUnterricht.dat", MemTableJson::SaveToStream(Unterricht(Stunden("Lehrer"))))});
     boxen->answerText(ohnePlan);
     boxen->answer(mrOk);
     EXPECT_FALSE(PlanV5Einlesen(plan, *m_ini, Dialoge()));
@@ -292,7 +296,7 @@ TEST_F(TimetableImport, LeaderQuestionsNoKeepsCancelStops) {
     stunde(1, "AAA", "MA1");
     stunde(2, "BBB", "MA1");
     stunde(3, "CCC", "DE2");
-    stunde(4, "", "PH4");   // no teacher
+    stunde(4, "", "PH4");    // no teacher
     stunde(5, "DDD", "XX9"); // no course
     plan.Klassen = {QStringLiteral("10")};
     boxen->answer(mrNo);
@@ -328,19 +332,21 @@ TEST_F(TimetableImport, Version7ReadsTheProjectInMemory) {
     unterricht.setText(2, inaktiv, QStringLiteral(" true "));
     unterricht.setText(3, inaktiv, QStringLiteral("TRUE"));
     unterricht.setText(1, inaktiv, QStringLiteral("False"));
-    const QJsonArray eintraege = {JsonEintrag(11, 1, 2, 1, {QStringLiteral("R101"), QStringLiteral("R2")}),
-                                  JsonEintrag(QStringLiteral("12"), QStringLiteral("1"), 2, 0, {QStringLiteral("R102")}),
-                                  JsonEintrag(13, 2, 3, 0, {}),     // inactive lesson
-                                  JsonEintrag(12, 6, 4, 0, {QStringLiteral("R1")}),
-                                  JsonEintrag(12, 7, 5, 0, {}),
-                                  JsonEintrag(12, 8, 5, 0, {}),      // day 8
-                                  JsonEintrag(12, 1, 22, 0, {}),     // lesson 22
-                                  JsonEintrag(12, QStringLiteral("x"), 1, 0, {}), // no number: day 0
-                                  JsonEintrag(14, 3, 3, 9, {})};
-    const QString datei = Projekt({{QStringLiteral("TvUnterricht.json"), MemTableJson::SaveToStream(unterricht)},
-                                   {QStringLiteral("TvPlanablage.json"),
-                                    PlanablageJson({JsonPlan(QString(), {}), JsonPlan(QStringLiteral("Plan A"), eintraege),
-                                                    JsonPlan(QStringLiteral("Plan A"), {})})}});
+    const QJsonArray eintraege = {
+        JsonEintrag(11, 1, 2, 1, {QStringLiteral("R101"), QStringLiteral("R2")}),
+        JsonEintrag(QStringLiteral("12"), QStringLiteral("1"), 2, 0, {QStringLiteral("R102")}),
+        JsonEintrag(13, 2, 3, 0, {}), // inactive lesson
+        JsonEintrag(12, 6, 4, 0, {QStringLiteral("R1")}),
+        JsonEintrag(12, 7, 5, 0, {}),
+        JsonEintrag(12, 8, 5, 0, {}),                   // day 8
+        JsonEintrag(12, 1, 22, 0, {}),                  // lesson 22
+        JsonEintrag(12, QStringLiteral("x"), 1, 0, {}), // no number: day 0
+        JsonEintrag(14, 3, 3, 9, {})};
+    const QString datei =
+        Projekt({{QStringLiteral("TvUnterricht.json"), MemTableJson::SaveToStream(unterricht)},
+                 {QStringLiteral("TvPlanablage.json"),
+                  PlanablageJson({JsonPlan(QString(), {}), JsonPlan(QStringLiteral("Plan A"), eintraege),
+                                  JsonPlan(QStringLiteral("Plan A"), {})})}});
     ProjektWaehlen(datei);
     boxen->answer(mrOk);
     boxen->answer(mrYes);
@@ -489,7 +495,8 @@ TEST_F(TimetableImport, LessonsMatchTheFirstOccurrenceOfTheirNumber) {
     liste.Hinzufuegen({7, QStringLiteral("ZWE"), {}, {QStringLiteral("9")}, QStringLiteral("DE2")});
     EXPECT_EQ(liste.Klassen, (QStringList{QStringLiteral("10"), QStringLiteral("9")}));
     tV5RecPlanablage p;
-    p.paPlan = {{7, 1, 1, {QStringLiteral("R1"), QStringLiteral("R2")}, false, false, 2}, {0, 1, 2, {}, false, false, 0},
+    p.paPlan = {{7, 1, 1, {QStringLiteral("R1"), QStringLiteral("R2")}, false, false, 2},
+                {0, 1, 2, {}, false, false, 0},
                 {8, 1, 3, {}, false, false, 0}};
     const auto e = PlanEintraegeBilden(p, liste);
     ASSERT_EQ(e.size(), 1u);
@@ -557,9 +564,15 @@ protected:
             for (int i = 0; i < n && !m.isEmpty(); ++i) {
                 const auto stelle = qsizetype(zufall() % quint32(m.size()));
                 switch (zufall() % 3) {
-                case 0: m[stelle] = char(zufall() & 0xFF); break;
-                case 1: m.truncate(stelle); break;
-                default: m.insert(stelle, char(zufall() & 0xFF)); break;
+                case 0:
+                    m[stelle] = char(zufall() & 0xFF);
+                    break;
+                case 1:
+                    m.truncate(stelle);
+                    break;
+                default:
+                    m.insert(stelle, char(zufall() & 0xFF));
+                    break;
                 }
             }
             aSchreiben(m);
@@ -571,8 +584,8 @@ protected:
             }
             for (const QString& t : m_boxen.texte)
                 EXPECT_TRUE(t.startsWith(QStringLiteral("Datei")) || t.startsWith(QStringLiteral("Plan")) ||
-                            t.startsWith(QStringLiteral("In der Projektdatei")) || t.startsWith(QStringLiteral("Fehler")) ||
-                            t.startsWith(QStringLiteral("Passwort")))
+                            t.startsWith(QStringLiteral("In der Projektdatei")) ||
+                            t.startsWith(QStringLiteral("Fehler")) || t.startsWith(QStringLiteral("Passwort")))
                     << t.toStdString();
             EXPECT_EQ(Gespeichert(), QStringList{QStringLiteral("Datum=01.02.2026")}) << runde;
         }

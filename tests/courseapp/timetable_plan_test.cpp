@@ -52,16 +52,16 @@ TEST_F(TimetablePlan, LinesOutsideThePlanAreDroppedOnLoad) {
         bool genommen;
     };
     const Fall faelle[] = {
-        {"XX9;1;1;A;B;0;", false},   // no course of the year group
-        {"MA1;0;1;A;B;0;", false},   // day 0
-        {"MA1;6;1;A;B;0;", false},   // day 6
-        {"MA1;1;0;A;B;0;", false},   // lesson 0
-        {"MA1;1;22;A;B;0;", false},  // lesson 22
-        {"", false},                 // empty line
-        {"MA1;x;1;A;B;0;", false},   // a day that is no number reads 0
-        {"MA1;5;21;A;B;w;", true},   // a week that is no number reads 0
-        {"MA1;1;1", true},           // missing fields are empty
-        {"ma1;1;1;A;B;0;", false},   // courses compare exactly
+        {"XX9;1;1;A;B;0;", false},  // no course of the year group
+        {"MA1;0;1;A;B;0;", false},  // day 0
+        {"MA1;6;1;A;B;0;", false},  // day 6
+        {"MA1;1;0;A;B;0;", false},  // lesson 0
+        {"MA1;1;22;A;B;0;", false}, // lesson 22
+        {"", false},                // empty line
+        {"MA1;x;1;A;B;0;", false},  // a day that is no number reads 0
+        {"MA1;5;21;A;B;w;", true},  // a week that is no number reads 0
+        {"MA1;1;1", true},          // missing fields are empty
+        {"ma1;1;1;A;B;0;", false},  // courses compare exactly
     };
     for (const Fall& f : faelle) {
         plan.Eintraege.clear();
@@ -71,8 +71,9 @@ TEST_F(TimetablePlan, LinesOutsideThePlanAreDroppedOnLoad) {
     }
     tRecPlanEintrag e;
     ASSERT_TRUE(PlanZeileZerlegen(QStringLiteral("MATHEMATIK;x;7;LEHRERIN;RAUM123;w"), e));
-    EXPECT_EQ(e, (tRecPlanEintrag{0, 0, 7, QStringLiteral("RAUM1"), 0, QStringLiteral("LEHRE"), {},
-                                  QStringLiteral("MATHEMAT"), {}}));
+    EXPECT_EQ(e,
+              (tRecPlanEintrag{
+                  0, 0, 7, QStringLiteral("RAUM1"), 0, QStringLiteral("LEHRE"), {}, QStringLiteral("MATHEMAT"), {}}));
 }
 
 TEST_F(TimetablePlan, StoringErasesTheSectionAndNumbersWithoutGaps) {
@@ -144,12 +145,14 @@ TEST_F(TimetablePlan, CellEditsStoreAndReload) {
     plan.KursEntfernen(*m_ini, 1, 2, QStringLiteral("MA1DE2")); // two courses run together: no course
     EXPECT_EQ(plan.Eintraege.size(), 3u);
     plan.KursEntfernen(*m_ini, 1, 2, QStringLiteral("DE2"));
-    EXPECT_EQ(Gespeichert().mid(1), (QStringList{QStringLiteral("1=MA1;1;2;MUE;R1;0;"), QStringLiteral("2=EN3;1;3;;;0;")}));
+    EXPECT_EQ(Gespeichert().mid(1),
+              (QStringList{QStringLiteral("1=MA1;1;2;MUE;R1;0;"), QStringLiteral("2=EN3;1;3;;;0;")}));
     EXPECT_FALSE(plan.KursEintragen(*m_ini, 4, 9, QStringLiteral("XX9")));
     EXPECT_TRUE(plan.KursEintragen(*m_ini, 4, 9, QStringLiteral("PH4")));
     EXPECT_EQ(Gespeichert().last(), QStringLiteral("3=PH4;4;9;BEC;;0;")); // the leader as teacher
     plan.SchieneEntfernen(*m_ini, 1, 2);
-    EXPECT_EQ(Gespeichert().mid(1), (QStringList{QStringLiteral("1=EN3;1;3;;;0;"), QStringLiteral("2=PH4;4;9;BEC;;0;")}));
+    EXPECT_EQ(Gespeichert().mid(1),
+              (QStringList{QStringLiteral("1=EN3;1;3;;;0;"), QStringLiteral("2=PH4;4;9;BEC;;0;")}));
     plan.PlanLoeschen(*m_ini);
     EXPECT_EQ(Gespeichert(), QStringList{QStringLiteral("Datum=13.12.2026")});
     EXPECT_EQ(plan.Stand, QStringLiteral("Stand: 13.12.2026"));

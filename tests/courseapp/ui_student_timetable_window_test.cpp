@@ -23,8 +23,9 @@ protected:
         SchuelerMit("Müller", "Anna", {"MA1", "DE2", "EN3"});
         SchuelerMit("Zander", "Zoe", {"PH4"});
         Speichern({QStringLiteral("MA1;1;2;MUE;R1;0;"), QStringLiteral("DE2;1;2;SCH;R2;0;"),
-                   QStringLiteral("EN3;1;5;;R3;0;"), QStringLiteral("MA1;2;1;MUE;;0;"), QStringLiteral("MA1;3;1;MUE;;0;"),
-                   QStringLiteral("MA1;4;1;MUE;;0;"), QStringLiteral("PH4;1;1;BEC;;0;")});
+                   QStringLiteral("EN3;1;5;;R3;0;"), QStringLiteral("MA1;2;1;MUE;;0;"),
+                   QStringLiteral("MA1;3;1;MUE;;0;"), QStringLiteral("MA1;4;1;MUE;;0;"),
+                   QStringLiteral("PH4;1;1;BEC;;0;")});
     }
     void TearDown() override {
         AuswahlDialogErsatz() = TAuswahlDialogErsatz{};
@@ -139,7 +140,7 @@ TEST_F(TimetableWindow, ClickedCourseIsShownInRed) {
         EXPECT_EQ(f.GridPlan->GetTFarbe(3, 1), Rot);
         EXPECT_NE(f.GridPlan->GetTFarbe(1, 5), Rot);
         EXPECT_EQ(f.GridPlan->GetTFarbe(1, 2), Rot); // the double cell holds MA1
-        ZelleKlicken(f.GridPlan, 1, 2);            // "MA1DE2" is no course
+        ZelleKlicken(f.GridPlan, 1, 2);              // "MA1DE2" is no course
         EXPECT_NE(f.GridPlan->GetTFarbe(2, 1), Rot);
     });
 }
@@ -195,8 +196,8 @@ TEST_F(TimetableWindow, ContextMenuEditsTheCurrentCell) {
         f.GridPlan->SetRow(10);
         schiene->trigger();
         EXPECT_EQ(f.GridPlan->Cells(5, 10), QStringLiteral("DE2MA1"));
-        EXPECT_EQ(Gespeichert().mid(8), (QStringList{QStringLiteral("8=DE2;5;10;SCH;;0;"),
-                                                     QStringLiteral("9=MA1;5;10;MUE;;0;")}));
+        EXPECT_EQ(Gespeichert().mid(8),
+                  (QStringList{QStringLiteral("8=DE2;5;10;SCH;;0;"), QStringLiteral("9=MA1;5;10;MUE;;0;")}));
         Aktion(f, "MenuKursEntfernen")->trigger(); // two courses run together: nothing
         EXPECT_EQ(Gespeichert().size(), 10);
         Aktion(f, "MenuSchieneEntfernen")->trigger();
@@ -217,9 +218,9 @@ TEST_F(TimetableWindow, ImportThroughTheMenuShowsTheNewPlan) {
     const QString archiv = QDir(PfadProjekte).filePath(QStringLiteral("Plan.tv5"));
     QFile datei(archiv);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(older::buildArchive(
-        "Tv5-Archiv", {{"TvPlanablage.txt", older::rlePack("[P]\r\nPE1=5;2;3;R9;;0;0;0\r\n")},
-                       {"TvUnterricht.dat", older::rlePack(MemTableJson::SaveToStream(unterricht))}}));
+    datei.write(older::buildArchive("Tv5-Archiv",
+                                    {{"TvPlanablage.txt", older::rlePack("[P]\r\nPE1=5;2;3;R9;;0;0;0\r\n")},
+                                     {"TvUnterricht.dat", older::rlePack(MemTableJson::SaveToStream(unterricht))}}));
     datei.close();
     AuswahlDialogErsatz().ListenElement = [](const QString&, int, const TStringList&, QString& element) {
         element = QStringLiteral("P");
@@ -261,7 +262,8 @@ TEST_F(TimetableWindow, GeneralSettingsReloadCoursesAndPlan) {
                   EXPECT_EQ(f.LabelName->text(), QStringLiteral("Zander, Zoe"));
                   boxen->answer(mrOk);
                   Aktion(f, "MenuHilfe")->trigger();
-                  EXPECT_TRUE(boxen->shownTexts().last().startsWith(QStringLiteral("Das Handbuch wurde nicht gefunden")));
+                  EXPECT_TRUE(
+                      boxen->shownTexts().last().startsWith(QStringLiteral("Das Handbuch wurde nicht gefunden")));
                   d.reject();
               },
               [&](QDialog& d) {
@@ -274,15 +276,16 @@ TEST_F(TimetableWindow, GeneralSettingsReloadCoursesAndPlan) {
 
 TEST_F(TimetableWindow, PrintItemsNameTheCurrentStudent) {
     QStringList gedruckt;
-    DrucklisteAufrufenHook = [&](const QString& name, const QString& t1, const QString&, const QString&,
-                                 const QString&, const QString&) { gedruckt << name << t1; };
+    DrucklisteAufrufenHook = [&](const QString& name, const QString& t1, const QString&, const QString&, const QString&,
+                                 const QString&) { gedruckt << name << t1; };
     Oeffnen([&](TFormSchuelerPlan& f) {
         Klick(f.SpeedButtonLetzter);
         Aktion(f, "MenuEinzelplaene")->trigger();
         Aktion(f, "MenuGesamtplan")->trigger();
     });
-    EXPECT_EQ(gedruckt, (QStringList{QStringLiteral("Stundenplan Schüler (Einzelplan)"), QStringLiteral("Zander, Zoe"),
-                                     QStringLiteral("Stundenplan Schüler (Gesamtplan)"), QStringLiteral("Zander, Zoe")}));
+    EXPECT_EQ(gedruckt,
+              (QStringList{QStringLiteral("Stundenplan Schüler (Einzelplan)"), QStringLiteral("Zander, Zoe"),
+                           QStringLiteral("Stundenplan Schüler (Gesamtplan)"), QStringLiteral("Zander, Zoe")}));
 }
 
 TEST_F(TimetableWindow, PrintItemsAreDisabledWithoutPrintLists) {
