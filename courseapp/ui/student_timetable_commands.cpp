@@ -93,8 +93,8 @@ void TFormSchuelerPlan::SchienenEintraegeBauen() {
 }
 
 void TFormSchuelerPlan::Einlesen(bool (*aImport)(TSchuelerPlan&, TMemIniFile&, const TPlanImportDialoge&)) {
-    const bool gespeichert = aImport(Daten, *JahrgangIni, Dialoge());
-    Q_UNUSED(gespeichert); // a declined import reloaded the stored plan: shown either way
+    // A declined import has reloaded the stored plan: shown either way.
+    aImport(Daten, *JahrgangIni, Dialoge());
     SchuelerAnzeigen();
 }
 
