@@ -138,6 +138,7 @@ private:
     void Lehrer();
     void Klassen();
     void Schueler();
+    void SchuelerStundenplan();
     void Kurse();
     void KurseBlocken();
     void BlfSchriftlich();

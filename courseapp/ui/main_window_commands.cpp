@@ -13,6 +13,7 @@
 #include "courseapp/ui/data_check_window.h"
 #include "courseapp/ui/oral_exam_subjects_window.h"
 #include "courseapp/ui/settings_dialog.h"
+#include "courseapp/ui/student_timetable_window.h"
 #include "courseapp/ui/students_window.h"
 #include "courseapp/ui/subjects_window.h"
 #include "courseapp/ui/teachers_window.h"
@@ -89,6 +90,11 @@ void THauptForm::Lehrer() {
 
 void THauptForm::Schueler() {
     SchuelerverwaltungAufrufen();
+    AnzeigeAktualisieren();
+}
+
+void THauptForm::SchuelerStundenplan() {
+    SchuelerPlaeneAufrufen();
     AnzeigeAktualisieren();
 }
 

@@ -73,7 +73,8 @@ void THauptForm::MenuAufbauen() {
     Eintrag(datei, QStringLiteral("MenuKlassen"), QStringLiteral("&Klassen"), &THauptForm::Klassen);
     trenner(datei, QStringLiteral("TrennerKlassen"));
     Eintrag(datei, QStringLiteral("MenuSchueler"), QStringLiteral("&Schüler"), &THauptForm::Schueler);
-    Eintrag(datei, QStringLiteral("MenuSchuelerStundenplan"), QStringLiteral("Schüler - Stundenplan"), nullptr);
+    Eintrag(datei, QStringLiteral("MenuSchuelerStundenplan"), QStringLiteral("Schüler - Stundenplan"),
+            &THauptForm::SchuelerStundenplan);
     trenner(datei, QStringLiteral("TrennerKurse"));
     Eintrag(datei, QStringLiteral("MenuKurse"), QStringLiteral("K&urse"), &THauptForm::Kurse);
     Eintrag(datei, QStringLiteral("MenuKurseBlocken"), QStringLiteral("Kurse blocken"), &THauptForm::KurseBlocken);
@@ -170,9 +171,6 @@ void THauptForm::MenuAufbauen() {
     Eintrag(hilfe, QStringLiteral("MenuHomepage"), QStringLiteral("Taveno-Homepage"), &THauptForm::Homepage);
     Eintrag(hilfe, QStringLiteral("MenuInfo"), QStringLiteral("Info"), &THauptForm::Info);
 
-    // Commands of windows still to come stay disabled until they are built.
-    for (const char* name : {"MenuSchuelerStundenplan"})
-        Aktion(QString::fromLatin1(name))->setEnabled(false);
     KopienBefehleVerbinden();
     // Commands that reach a hook of a higher layer.
     AktionenAnHookBinden(this, {Aktion(QStringLiteral("MenuBlfPlanung")), Aktion(QStringLiteral("MenuPlanung"))},

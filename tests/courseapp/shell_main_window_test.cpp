@@ -39,6 +39,7 @@ TEST_F(ShellMainWindow, EveryItemRunsItsEntry) {
             {"MenuLehrer", "FormLehrer", nullptr, 0},
             {"MenuKlassen", "FormKlasse", nullptr, 0},
             {"MenuKurse", "FormKurs", nullptr, 0},
+            {"MenuSchuelerStundenplan", "FormSchuelerPlan", nullptr, 0},
             {"MenuBlfSchriftlich", "FormSchuelerPrNotenEintragen", nullptr, 0},
             {"MenuBlfMuendlich", "FormSchuelerPrFaecherZuteilen", nullptr, 0},
             {"MenuSchriftlich", "FormSchuelerPrNotenEintragen", nullptr, 0},

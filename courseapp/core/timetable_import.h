@@ -1,0 +1,48 @@
+#pragma once
+
+#include "courseapp/core/timetable_plan_readers.h"
+#include "foundation/text/string_list.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TMemIniFile;
+
+// The plan imports from the timetable module: a backup archive of version 5 or 6,
+// a project file of version 7. Each lets the user pick a plan and the classes, stores
+// the plan in section "Plan" and brings the course leaders in line. The window passes
+// its choice dialogs.
+struct TPlanImportDialoge {
+    std::function<bool(const QString& aTitel, int aSpalten, const TStringList& aListe, QString& aElement)>
+        ListenElement;
+    std::function<bool(TStringList& aQuelle, TStringList& aZiel, const QString& aTitel)> Auswahl;
+};
+
+// True when a plan was stored. Errors of the archive and the table reader are
+// Fehler; nothing is stored then. The archive is copied to and unpacked in this
+// run's work folder PfadTempSe, and its files are removed there afterwards.
+bool PlanV5Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDialoge& aDialoge);
+bool PlanV6Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDialoge& aDialoge);
+// Reads the project's members in memory.
+bool PlanV7Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDialoge& aDialoge);
+
+// True when the file begins with the whole signature.
+bool ArchivKennungPruefen(const QString& aKennung, const QString& aDatei);
+
+// The class choice "Klassen auswählen": the class named like the grade level leaves
+// the offered list and is preselected. OK with a choice replaces aKlassen.
+bool KlassenAuswaehlen(QStringList& aKlassen, int aJahrgang, const TPlanImportDialoge& aDialoge);
+
+// For each lesson of a chosen class (aPlan.Klassen) whose group is a course and
+// whose teacher is set: a course leader that differs is replaced after a question
+// (Yes, No, Cancel stops), an empty one at once; saved through KurseDatei, the
+// courses copied again.
+void KursleiterAbgleichen(TSchuelerPlan& aPlan, const TUnterrichtListe& aListe);
+
+// Steps after reading: the imported entries, the class choice, storing the entries
+// of the chosen classes, the course leaders, reloading. A cancelled class choice
+// reloads the stored plan. True when stored.
+bool PlanImportAbschliessen(TSchuelerPlan& aPlan, TMemIniFile& aIni, std::vector<tRecPlanEintrag> aEintraege,
+                            const TUnterrichtListe& aListe, const TPlanImportDialoge& aDialoge);

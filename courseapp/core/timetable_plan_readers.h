@@ -1,0 +1,96 @@
+#pragma once
+
+#include "courseapp/core/timetable_plan.h"
+#include "foundation/core/tcolor.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+// The readers of the timetable module's stores: its lessons (the older table
+// "TvUnterricht.dat", the project's "TvUnterricht.json"), its plan store as text
+// ("TvPlanablage.txt") and as JSON ("TvPlanablage.json").
+
+constexpr int MaxUnterricht = 6000;
+constexpr int MaxPlanablagen = 100;
+constexpr int MaxUnterrichtKlassen = 20;
+
+struct tRecUnterricht {
+    int Nummer = 0;
+    QString Lehrer;      // at most 5
+    QString Fach;        // at most 5
+    QStringList Klassen; // at most 20 of at most 10
+    QString Gruppe;      // the course short form, at most 8
+};
+
+// The lessons of one import and the classes they name, each once, in order of
+// first appearance.
+class TUnterrichtListe {
+public:
+    std::vector<tRecUnterricht> Stunden;
+    QStringList Klassen;
+
+    void Leeren();
+    // False when the list is full.
+    bool Hinzufuegen(tRecUnterricht aStunde);
+    // The first lesson with the number; null for 0 and unknown numbers.
+    const tRecUnterricht* Suchen(int aNummer) const;
+
+private:
+    QHash<int, int> m_index;
+};
+
+// The entry of a plan that goes with a lesson: day, lesson, week and room from
+// the plan, the rest from the lesson.
+tRecPlanEintrag PlanEintragAusUnterricht(const tRecUnterricht& aUnterricht, int aTag, int aStunde, int aWoche,
+                                         const QString& aRaum);
+
+// "TvUnterricht.dat" from aOrdner through the older table reader; its errors are
+// Fehler.
+void UnterrichtLesen(const QString& aOrdner, TUnterrichtListe& aListe);
+// The project's lessons (a memory-table JSON text); false without the member.
+// Rows whose "Inaktiv" is "true" (trimmed, any case) are skipped.
+bool UnterrichtJsonLesen(const QByteArray* aDaten, TUnterrichtListe& aListe);
+
+struct tV5RecDbPlan {
+    int pNummer = 0;
+    int pTag = 0;
+    int pStunde = 0;
+    std::array<QString, 2> pRaum;
+    bool pGesetztS = false;
+    bool pGesetztR = false;
+    int pWoche = 0;
+};
+
+struct tV5RecPlanablage {
+    QString paBezeichnung;
+    int paSchuljahr = 0;
+    int paGueltigAb = 0;
+    int paGueltigBis = 0;
+    TColor paFarbeHintergrund = clBtnFace;
+    QString paAenderung;
+    bool paAktiv = true;
+    int paIndexListe = -1;
+    int paAnzPlan = 0;
+    std::vector<tV5RecDbPlan> paPlan;
+};
+
+// The headers of the plans of "TvPlanablage.txt" (at most 100; a further header
+// ends the reading).
+std::vector<tV5RecPlanablage> PlanablageLesen(const QString& aText);
+// The first plan named aName exactly, with its entries unless aNurKopf (days 1 to 7,
+// lessons 1 to 21, at most 4000); empty when there is none.
+tV5RecPlanablage PlanablagePlanLesen(const QString& aText, const QString& aName, bool aNurKopf);
+// The entries of a stored plan whose lesson is known, in order.
+std::vector<tRecPlanEintrag> PlanEintraegeBilden(const tV5RecPlanablage& aPlan, const TUnterrichtListe& aListe);
+
+// The plans of "TvPlanablage.json"; false when the text is no object or its
+// "Planablage" is missing or empty.
+bool PlanablageJsonLesen(const QByteArray& aDaten, std::vector<QJsonObject>& aPlaene);
+// The entries of one JSON plan whose lesson is known (at most 4000).
+std::vector<tRecPlanEintrag> StundenplanJsonLesen(const QJsonObject& aPlan, const TUnterrichtListe& aListe);
