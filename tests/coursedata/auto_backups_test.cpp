@@ -118,8 +118,9 @@ TEST_F(AutoBackups, WithoutAUsableKeyTheBackupPasswordIsUsedAndTheKeyKept) {
         SetUp();
         fuellen(3);
         const Stand gespeichert = stand();
-        if (f.schluesselVorher)
+        if (f.schluesselVorher) {
             ASSERT_TRUE(AutosicherungSchreiben(kontext, sicherung(QStringLiteral("Z9.jx7"))));
+        }
         const QString schluesselVorher = gespeicherterSchluessel();
         if (f.schutzFehlt)
             folder->writeSystemFile(QStringLiteral("Standardwerte.ini"),

@@ -143,7 +143,7 @@ TEST_F(YearGroupFile, IniMemberOutsideWindows1252IsStoredAsUtf8AndReadsBack) {
 }
 
 TEST_F(YearGroupFile, ZipNameIsWrittenBareAndReopensWithoutPassword) {
-    for (const QString name : {QStringLiteral("Jahrgang.zip"), QStringLiteral("Jahrgang.ZIP")}) {
+    for (const QString& name : {QStringLiteral("Jahrgang.zip"), QStringLiteral("Jahrgang.ZIP")}) {
         fuellen(4);
         const Stand gespeichert = stand();
         const QString datei = jahrgaenge(name);

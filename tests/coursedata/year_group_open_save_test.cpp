@@ -81,8 +81,9 @@ TEST_F(YearGroupOpenSave, DamagedFileIsReportedAndChangesNothing) {
     for (const QString& name : leser.Namen()) {
         QByteArray daten;
         ASSERT_TRUE(leser.Lesen(name, daten));
-        if (name != QStringLiteral("SeKurse.json"))
+        if (name != QStringLiteral("SeKurse.json")) {
             ASSERT_TRUE(ohneKurse.Hinzufuegen(name, daten));
+        }
     }
     QByteArray kaputt;
     ASSERT_TRUE(ohneKurse.Erzeugen(kaputt));

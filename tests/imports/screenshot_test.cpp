@@ -8,6 +8,7 @@
 #include "tests/support/scripted_windows.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST_F(DISABLED_ImportScreenshots, LinkRecordAndFuxmediaWindows) {
                                     QStringLiteral("Weiß;Anna;10b;03.04.2010;Leipzig"),
                                     QStringLiteral("Groß;Ben;10a;05.06.2010;Pirna"),
                                     QStringLiteral("Schäfer;Lea;10c;07.08.2010;Meißen")});
-    for (const QString stil : {QStringLiteral("Lavender Classico"), QStringLiteral("Tablet Dark")}) {
+    for (const QString& stil : {QStringLiteral("Lavender Classico"), QStringLiteral("Tablet Dark")}) {
         StilAnwenden(stil);
         const bool dunkel = IstDunklerStil();
         dialogs->answerText(pfad);

@@ -10,6 +10,7 @@
 #include "tests/support/scripted_windows.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest/QTest>
