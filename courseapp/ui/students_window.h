@@ -81,6 +81,7 @@ public:
     void FachsortierungAnpassen();
     void ImportText();
     void ImportFuxmedia();
+    void NachImport();
     void Exportieren();
     void Drucken(const QString& aListe);
 

@@ -397,19 +397,17 @@ void TFormSchueler::FachsortierungAnpassen() {
 }
 
 void TFormSchueler::ImportText() {
-    if (!TextdateiImportieren(5, false))
-        return;
-    SchuelerDatei->TableIntoArray();
-    KopieNeu();
-    NummerBegrenzen();
-    SchuelerAnzeigeAktualisieren(true);
-    MessageDlg(QStringLiteral("Schülerdatei muss neu geöffnet werden."), MessageKind::Information, mbOK);
-    close();
+    if (TextdateiImportieren(5, false))
+        NachImport();
 }
 
 void TFormSchueler::ImportFuxmedia() {
-    if (!ImportFuxmediaAufrufen())
-        return;
+    if (ImportFuxmediaAufrufen())
+        NachImport();
+}
+
+// A finished import: the window shows the new students, then closes.
+void TFormSchueler::NachImport() {
     SchuelerDatei->TableIntoArray();
     KopieNeu();
     NummerBegrenzen();
