@@ -14,19 +14,19 @@
 
 namespace {
 
-const QString kEndung = QStringLiteral(".tx7");
-const QString kFilter = QStringLiteral("Sicherungsdatei Stundenplan (*.tx7)");
+const QString kEndungTv = QStringLiteral(".tx7");
+const QString kFilterTv = QStringLiteral("Sicherungsdatei Stundenplan (*.tx7)");
 
 } // namespace
 
 TClassProjekt::TClassProjekt() = default;
 
 bool TClassProjekt::AuswahlOpen(QString& aDatei, const QString& aPfad) {
-    return ModulDateiAuswahlOpen(aDatei, aPfad.isEmpty() ? PfadProjekte : aPfad, kFilter, kEndung, false);
+    return ModulDateiAuswahlOpen(aDatei, aPfad.isEmpty() ? PfadProjekte : aPfad, kFilterTv, kEndungTv, false);
 }
 
 bool TClassProjekt::AuswahlSave(QString& aDatei, const QString& aPfad) {
-    return ArchivAuswahlSave(aDatei, aPfad, kFilter, kEndung);
+    return ArchivAuswahlSave(aDatei, aPfad, kFilterTv, kEndungTv);
 }
 
 bool TClassProjekt::Neu(QString& aDatei) {
@@ -58,7 +58,7 @@ bool TClassProjekt::WiederherstellenInTmp(const QString& zdatei, QString& apw) {
 bool TClassProjekt::Sicherungskopie(const QString& aDatei, const QString& aPasswort, bool aNeuesPasswort,
                                     int& aAktSicher) {
     const TSicherungskopie art{
-        QStringLiteral("TvPfade"), kEndung, &TClassProjekt::AuswahlSave, &LoginModulLesen,
+        QStringLiteral("TvPfade"), kEndungTv, &TClassProjekt::AuswahlSave, &LoginModulLesen,
         [](const QString& aZiel, QString& aPw) { return TvArchivSpeichern(aZiel, QString(), aPw); }};
     return SicherungskopieAnlegen(art, aDatei, aPasswort, aNeuesPasswort, aAktSicher);
 }
@@ -81,14 +81,14 @@ bool TClassProjekt::ZeitSicherung(bool aAutoSicher) {
     if (!aAutoSicher)
         return false;
     const int n = LoadLastBackupNumberTv() % FMaxBackups;
-    const bool ok = AutoSicherungSchreiben(PfadSicherungenTq + QStringLiteral("/Z") + QString::number(n + 1) + kEndung);
+    const bool ok = AutoSicherungSchreiben(PfadSicherungenTq + QStringLiteral("/Z") + QString::number(n + 1) + kEndungTv);
     SaveBackupNumberTv(n + 1);
     return ok;
 }
 
 bool TClassProjekt::ZeitSicherungTA() {
     const int n = RandomGenerator::global().between(1, 10);
-    const bool ok = AutoSicherungSchreiben(PfadSicherungenTq + QStringLiteral("/TA") + QString::number(n) + kEndung);
+    const bool ok = AutoSicherungSchreiben(PfadSicherungenTq + QStringLiteral("/TA") + QString::number(n) + kEndungTv);
     SaveBackupNumberTv(n);
     return ok;
 }
@@ -96,8 +96,8 @@ bool TClassProjekt::ZeitSicherungTA() {
 bool TClassProjekt::TagesSicherung(const QString& aDatei) {
     const QString name = QFileInfo(aDatei).completeBaseName();
     const QString datei = PfadSicherungenTq + QLatin1Char('/') + name + QStringLiteral("_R") +
-                          QString::number(RandomGenerator::global().between(1, 10)) + kEndung;
-    return AutoSicherungSchreiben(datei) && TageskopienAnlegen(datei, PfadSicherungenTq, name, kEndung);
+                          QString::number(RandomGenerator::global().between(1, 10)) + kEndungTv;
+    return AutoSicherungSchreiben(datei) && TageskopienAnlegen(datei, PfadSicherungenTq, name, kEndungTv);
 }
 
 QString TClassProjekt::HolePasswortAutoSicherTv() {

@@ -16,20 +16,20 @@
 
 namespace {
 
-const QString kSektion = QStringLiteral("AutosicherOt");
-const QString kEndung = QStringLiteral(".gx7");
-const QString kFilter = QStringLiteral("Sicherungsdatei Oberstufenverwaltung (*.gx7)");
+const QString kSektionOt = QStringLiteral("AutosicherOt");
+const QString kEndungOt = QStringLiteral(".gx7");
+const QString kFilterOt = QStringLiteral("Sicherungsdatei Oberstufenverwaltung (*.gx7)");
 
 } // namespace
 
 TClassJahrgangOt::TClassJahrgangOt() = default;
 
 bool TClassJahrgangOt::AuswahlOpen(QString& aDatei, const QString& aPfad) {
-    return ModulDateiAuswahlOpen(aDatei, aPfad.isEmpty() ? PfadJahrgaenge : aPfad, kFilter, kEndung, true);
+    return ModulDateiAuswahlOpen(aDatei, aPfad.isEmpty() ? PfadJahrgaenge : aPfad, kFilterOt, kEndungOt, true);
 }
 
 bool TClassJahrgangOt::AuswahlSave(QString& aDatei, const QString& aPfad) {
-    return ArchivAuswahlSave(aDatei, aPfad, kFilter, kEndung);
+    return ArchivAuswahlSave(aDatei, aPfad, kFilterOt, kEndungOt);
 }
 
 bool TClassJahrgangOt::Neu(QString& aDatei) {
@@ -60,7 +60,7 @@ bool TClassJahrgangOt::WiederherstellenInTmp(const QString& zdatei, QString& apw
 bool TClassJahrgangOt::Sicherungskopie(const QString& aDatei, const QString& aPasswort, bool aNeuesPasswort,
                                        int& aAktSicher) {
     const TSicherungskopie art{
-        QStringLiteral("OtPfade"), kEndung, &TClassJahrgangOt::AuswahlSave, &LoginJahrgangLesen,
+        QStringLiteral("OtPfade"), kEndungOt, &TClassJahrgangOt::AuswahlSave, &LoginJahrgangLesen,
         [](const QString& aZiel, QString& aPw) { return JahrgangOtSpeichern(aZiel, QString(), false, aPw); }};
     return SicherungskopieAnlegen(art, aDatei, aPasswort, aNeuesPasswort, aAktSicher);
 }
@@ -87,7 +87,7 @@ bool TClassJahrgangOt::AutoSicherungSchreiben(const QString& aDatei) {
 
 bool TClassJahrgangOt::ZeitSicherung() {
     const int n = LoadLastBackupNumber() % FMaxBackups;
-    const bool ok = AutoSicherungSchreiben(PfadSicherungenGq + QStringLiteral("/Z") + QString::number(n + 1) + kEndung);
+    const bool ok = AutoSicherungSchreiben(PfadSicherungenGq + QStringLiteral("/Z") + QString::number(n + 1) + kEndungOt);
     SaveBackupNumber(n + 1);
     return ok;
 }
@@ -95,19 +95,19 @@ bool TClassJahrgangOt::ZeitSicherung() {
 bool TClassJahrgangOt::TagesSicherung(const QString& aDatei) {
     const QString name = QFileInfo(aDatei).completeBaseName();
     const QString datei = PfadSicherungenGq + QLatin1Char('/') + name + QStringLiteral("_R") +
-                          QString::number(RandomGenerator::global().between(1, 10)) + kEndung;
-    return AutoSicherungSchreiben(datei) && TageskopienAnlegen(datei, PfadSicherungenGq, name, kEndung);
+                          QString::number(RandomGenerator::global().between(1, 10)) + kEndungOt;
+    return AutoSicherungSchreiben(datei) && TageskopienAnlegen(datei, PfadSicherungenGq, name, kEndungOt);
 }
 
 QString TClassJahrgangOt::HolePasswortAutoSicher() {
     QString passwort;
-    AutosicherungPasswort(kSektion, passwort);
+    AutosicherungPasswort(kSektionOt, passwort);
     return passwort;
 }
 
 QByteArray TClassJahrgangOt::HoleSchluesselAutoSicher(bool aErzeugen) {
     QByteArray schluessel;
-    AutosicherungSchluessel(kSektion, aErzeugen, schluessel);
+    AutosicherungSchluessel(kSektionOt, aErzeugen, schluessel);
     return schluessel;
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int KursLaenge = 8;
-constexpr int KurzLaenge = 5;
 
 // A field by number, counted from 1; empty when missing.
 QString Feld(const QStringList& aFelder, int aNr) {
@@ -38,11 +36,11 @@ bool PlanZeileZerlegen(const QString& aZeile, tRecPlanEintrag& aEintrag) {
     if (aZeile.isEmpty())
         return false;
     const QStringList f = aZeile.split(QLatin1Char(';'));
-    aEintrag.Kurs = Feld(f, 1).left(KursLaenge);
+    aEintrag.Kurs = Feld(f, 1).left(PlanKursLaenge);
     aEintrag.Tag = PlanZahl(Feld(f, 2));
     aEintrag.Stunde = PlanZahl(Feld(f, 3));
-    aEintrag.Lehrer = Feld(f, 4).left(KurzLaenge);
-    aEintrag.Raum = Feld(f, 5).left(KurzLaenge);
+    aEintrag.Lehrer = Feld(f, 4).left(PlanKurzLaenge);
+    aEintrag.Raum = Feld(f, 5).left(PlanKurzLaenge);
     aEintrag.Woche = PlanZahl(Feld(f, 6));
     return true;
 }
@@ -154,10 +152,10 @@ void TSchuelerPlan::Eintragen(int aTag, int aStunde, int aKurs) {
     if (int(Eintraege.size()) >= MaxPlanEintraege)
         return;
     tRecPlanEintrag e;
-    e.Kurs = Kurse.Kurzform(aKurs).left(KursLaenge);
+    e.Kurs = Kurse.Kurzform(aKurs).left(PlanKursLaenge);
     e.Tag = aTag;
     e.Stunde = aStunde;
-    e.Lehrer = (*Kurse.Kurse)[aKurs].kKursleiter.toString().left(KurzLaenge);
+    e.Lehrer = (*Kurse.Kurse)[aKurs].kKursleiter.toString().left(PlanKurzLaenge);
     Eintraege.push_back(e);
 }
 

@@ -20,6 +20,9 @@ constexpr int PlanStunden = 21;
 constexpr int PlanKurse = 600;
 constexpr int PlanSchienen = 20;
 constexpr int PlanSchuelerKurse = 15;
+// A lesson's course is cut to 8 characters, its teacher and room to 5.
+constexpr int PlanKursLaenge = 8;
+constexpr int PlanKurzLaenge = 5;
 
 struct tRecPlanEintrag {
     int Nummer = 0;      // the timetable module's lesson number; 0 when loaded or made by hand

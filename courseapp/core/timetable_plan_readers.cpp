@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int KursLaenge = 8;
-constexpr int KurzLaenge = 5;
 constexpr int KlassenLaenge = 10;
 constexpr int ErstesSchuljahr = 2010;
 constexpr int SchuljahreVoraus = 10;
@@ -80,8 +78,8 @@ tV5RecDbPlan PlanEintragLesen(QString z) {
     e.pNummer = PlanZahl(feld(2));
     e.pTag = PlanZahl(feld(3));
     e.pStunde = PlanZahl(feld(4));
-    e.pRaum[0] = feld(5).left(KurzLaenge);
-    e.pRaum[1] = feld(6).left(KurzLaenge);
+    e.pRaum[0] = feld(5).left(PlanKurzLaenge);
+    e.pRaum[1] = feld(6).left(PlanKurzLaenge);
     e.pGesetztS = feld(7) == QLatin1String("1");
     e.pGesetztR = feld(8) == QLatin1String("1");
     e.pWoche = PlanZahl(feld(9));
@@ -138,7 +136,7 @@ tRecPlanEintrag PlanEintragAusUnterricht(const tRecUnterricht& u, int aTag, int 
     e.Tag = aTag;
     e.Stunde = aStunde;
     e.Woche = aWoche;
-    e.Raum = aRaum.left(KurzLaenge);
+    e.Raum = aRaum.left(PlanKurzLaenge);
     e.Lehrer = u.Lehrer;
     e.Klassen = u.Klassen;
     e.Kurs = u.Gruppe;
@@ -152,14 +150,14 @@ namespace {
 template <class F> tRecUnterricht Unterricht(const F& aFeld, const QString& aLehrerFeld) {
     tRecUnterricht u;
     u.Nummer = PlanZahl(aFeld(QStringLiteral("Nummer")));
-    u.Lehrer = aFeld(aLehrerFeld).left(KurzLaenge);
-    u.Fach = aFeld(QStringLiteral("Fach")).left(KurzLaenge);
+    u.Lehrer = aFeld(aLehrerFeld).left(PlanKurzLaenge);
+    u.Fach = aFeld(QStringLiteral("Fach")).left(PlanKurzLaenge);
     for (int n = 1; n <= MaxUnterrichtKlassen; ++n) {
         const QString k = aFeld(QStringLiteral("Klasse%1").arg(n)).left(KlassenLaenge);
         if (!k.isEmpty())
             u.Klassen.append(k);
     }
-    u.Gruppe = aFeld(QStringLiteral("Gruppe")).left(KursLaenge);
+    u.Gruppe = aFeld(QStringLiteral("Gruppe")).left(PlanKursLaenge);
     return u;
 }
 

@@ -22,11 +22,6 @@ namespace {
 
 const QString kJx7 = QStringLiteral(".jx7");
 
-void Aktualisieren() {
-    if (JahrgangAnzeige)
-        JahrgangAnzeige->AnzeigeAktualisieren();
-}
-
 void NotizenZeigen() {
     if (JahrgangAnzeige)
         JahrgangAnzeige->NotizenAnzeigen();
@@ -79,7 +74,7 @@ void Uebernehmen(const QString& aDatei) {
     EinstellungenLesen();
     NotizenZeigen();
     JahrgangGeaendert = true;
-    Aktualisieren();
+    JahrgangAnzeigeAktualisieren();
 }
 
 bool UeberschreibenBestaetigt() {
@@ -88,6 +83,11 @@ bool UeberschreibenBestaetigt() {
 }
 
 } // namespace
+
+void JahrgangAnzeigeAktualisieren() {
+    if (JahrgangAnzeige)
+        JahrgangAnzeige->AnzeigeAktualisieren();
+}
 
 bool IstNurLesen(bool aMeldung) {
     if (JahrgangRecht != 1)
@@ -241,7 +241,7 @@ void JahrgangSpeichern(bool aUnter) {
         if (anders)
             ProjektWechseln(aktuell, ziel);
         AktJahrgangDatei = ziel;
-        Aktualisieren();
+        JahrgangAnzeigeAktualisieren();
     } else if (gewechselt) {
         ProjektWechseln(ziel, aktuell);
     }

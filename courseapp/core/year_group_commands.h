@@ -19,6 +19,8 @@ public:
     virtual void MerkenAnzeigeSchreiben() = 0;
 };
 extern TJahrgangAnzeige* JahrgangAnzeige;
+// AnzeigeAktualisieren of the registered window, if any.
+void JahrgangAnzeigeAktualisieren();
 
 // True exactly when the year group is open read-only (JahrgangRecht 1); with
 // aMeldung the warning is shown first.

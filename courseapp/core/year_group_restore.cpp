@@ -35,11 +35,6 @@ QString Dokumentenordner() {
     return MitTrenner(Environment::instance().specialFolder(SpecialFolder::Documents));
 }
 
-void Aktualisieren() {
-    if (JahrgangAnzeige)
-        JahrgangAnzeige->AnzeigeAktualisieren();
-}
-
 // The open dialog; an empty result when cancelled.
 QString Oeffnen(const QString& aTitel, const QString& aFilter, const QString& aOrdner, const QString& aName) {
     FileDialogRequest anfrage;
@@ -150,7 +145,7 @@ bool ExtrasWiederherstellen(bool aZip) {
     } else {
         MessageDlg(QStringLiteral("Wiederherstellung fehlgeschlagen"), MessageKind::Error, mbOK);
     }
-    Aktualisieren();
+    JahrgangAnzeigeAktualisieren();
     return erfolg;
 }
 
@@ -184,7 +179,7 @@ void JahrgangAnonymisieren() {
     }
     EchtdatenDatei = echt;
     JahrgangGeaendert = true;
-    Aktualisieren();
+    JahrgangAnzeigeAktualisieren();
     MessageDlg(bericht, MessageKind::Information, mbOK);
     JahrgangSpeichern(false);
     if (AktJahrgangDatei.compare(echt, Qt::CaseInsensitive) == 0)

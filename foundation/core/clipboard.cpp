@@ -5,8 +5,8 @@
 
 namespace {
 
-Clipboard g_system;
-Clipboard* g_current = &g_system;
+Clipboard g_systemClipboard;
+Clipboard* g_currentClipboard = &g_systemClipboard;
 
 // The system clipboard exists only under a GUI application.
 QClipboard* systemClipboard()
@@ -30,10 +30,10 @@ QString Clipboard::text() const
 
 Clipboard& Clipboard::instance()
 {
-    return *g_current;
+    return *g_currentClipboard;
 }
 
 void Clipboard::install(Clipboard* clipboard)
 {
-    g_current = clipboard ? clipboard : &g_system;
+    g_currentClipboard = clipboard ? clipboard : &g_systemClipboard;
 }

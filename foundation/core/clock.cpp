@@ -1,8 +1,8 @@
 #include "foundation/core/clock.h"
 
 namespace {
-Clock g_system;
-Clock* g_current = &g_system;
+Clock g_systemClock;
+Clock* g_currentClock = &g_systemClock;
 } // namespace
 
 QDateTime Clock::now() const
@@ -12,10 +12,10 @@ QDateTime Clock::now() const
 
 Clock& Clock::instance()
 {
-    return *g_current;
+    return *g_currentClock;
 }
 
 void Clock::install(Clock* clock)
 {
-    g_current = clock ? clock : &g_system;
+    g_currentClock = clock ? clock : &g_systemClock;
 }

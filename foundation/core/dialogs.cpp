@@ -21,19 +21,19 @@ public:
     bool chooseColor(TColor&) override { return false; }
 };
 
-CancellingDialogs g_cancelling;
-DialogFacility* g_current = &g_cancelling;
+CancellingDialogs g_cancellingDialogs;
+DialogFacility* g_currentDialogs = &g_cancellingDialogs;
 
 } // namespace
 
 DialogFacility& DialogFacility::instance()
 {
-    return *g_current;
+    return *g_currentDialogs;
 }
 
 void DialogFacility::install(DialogFacility* facility)
 {
-    g_current = facility ? facility : &g_cancelling;
+    g_currentDialogs = facility ? facility : &g_cancellingDialogs;
 }
 
 bool DialogFacility::print(PrintRequest&)

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 namespace {
-Environment g_real;
-Environment* g_current = &g_real;
+Environment g_realEnvironment;
+Environment* g_currentEnvironment = &g_realEnvironment;
 
 QString withoutTrailingSlash(QString path)
 {
@@ -81,10 +81,10 @@ QString Environment::machineId() const
 
 Environment& Environment::instance()
 {
-    return *g_current;
+    return *g_currentEnvironment;
 }
 
 void Environment::install(Environment* environment)
 {
-    g_current = environment ? environment : &g_real;
+    g_currentEnvironment = environment ? environment : &g_realEnvironment;
 }

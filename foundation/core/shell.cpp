@@ -6,8 +6,8 @@
 #include <QUrl>
 
 namespace {
-Shell g_real;
-Shell* g_current = &g_real;
+Shell g_realShell;
+Shell* g_currentShell = &g_realShell;
 
 QUrl targetUrl(const QString& target)
 {
@@ -40,10 +40,10 @@ bool Shell::moveToTrash(const QString& path)
 
 Shell& Shell::instance()
 {
-    return *g_current;
+    return *g_currentShell;
 }
 
 void Shell::install(Shell* shell)
 {
-    g_current = shell ? shell : &g_real;
+    g_currentShell = shell ? shell : &g_realShell;
 }

@@ -3,8 +3,8 @@
 #include <syslog.h>
 
 namespace {
-SyslogSink g_real;
-SyslogSink* g_current = &g_real;
+SyslogSink g_realSyslog;
+SyslogSink* g_currentSyslog = &g_realSyslog;
 } // namespace
 
 QString SyslogSink::withoutControlCharacters(const QString& text)
@@ -38,10 +38,10 @@ void SyslogSink::write(int eventId, Severity severity, const QString& message)
 
 SyslogSink& SyslogSink::instance()
 {
-    return *g_current;
+    return *g_currentSyslog;
 }
 
 void SyslogSink::install(SyslogSink* sink)
 {
-    g_current = sink ? sink : &g_real;
+    g_currentSyslog = sink ? sink : &g_realSyslog;
 }

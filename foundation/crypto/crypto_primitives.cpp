@@ -25,9 +25,6 @@ struct KdfCtxFree {
     void operator()(EVP_KDF_CTX* c) const { EVP_KDF_CTX_free(c); }
 };
 
-const int kSchluesselLaenge = 32;
-const int kNonceLaenge = 12;
-const int kTagLaenge = 16;
 // EVP takes int lengths; larger inputs go through in pieces.
 const qsizetype kStueck = 1 << 30;
 

@@ -9,6 +9,11 @@
 // on OpenSSL's libcrypto. Only ZufallsBytes and Pbkdf2Sha256 throw (`Fehler`);
 // everything else reports failure by its result.
 
+// Sizes of AES-256-GCM as every encrypted format here uses it.
+inline constexpr int kSchluesselLaenge = 32;
+inline constexpr int kNonceLaenge = 12;
+inline constexpr int kTagLaenge = 16;
+
 // aAnzahl bytes from the system's cryptographic random generator; throws
 // "Zufallszahlen konnten nicht erzeugt werden." when it fails. 0 or less gives empty bytes.
 QByteArray ZufallsBytes(int aAnzahl);

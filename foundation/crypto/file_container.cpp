@@ -17,9 +17,6 @@ const char kMagic[] = "QRAX";
 const quint8 kVersion = 1;
 const int kKopfFest = 28; // magic, version, flags, reserved, iterations, salt
 const int kSaltLaenge = 16;
-const int kNonceLaenge = 12;
-const int kSchluesselLaenge = 32;
-const int kTagLaenge = 16;
 const int kIdLaenge = 8;
 const quint32 kStandardIterationen = 600000;
 // Plain text written by the reader is for this user only.

@@ -21,9 +21,6 @@ namespace {
 
 const char kOrdner[] = "Taveno";
 const char kDatei[] = "Schluesselspeicher.bin";
-const int kSchluesselLaenge = 32;
-const int kNonceLaenge = 12;
-const int kTagLaenge = 16;
 const char kFormat = 1;
 // Distinct keys for distinct purposes from the one master key.
 const char kInfoSchutz[] = "Taveno Schluesselspeicher Schutz 1";

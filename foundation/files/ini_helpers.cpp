@@ -81,7 +81,7 @@ std::optional<TMemIniFile> iniMitAbschnitt(const QString& aDatei, const QString&
     return ini;
 }
 
-QString ohneAnfuehrungszeichen(const QString& aText)
+QString ohneDoppelteAnfuehrungszeichen(const QString& aText)
 {
     if (aText.size() > 1 && aText.startsWith(QLatin1Char('"')) && aText.endsWith(QLatin1Char('"')))
         return aText.mid(1, aText.size() - 2);
@@ -97,7 +97,7 @@ QString IniTextLesen(const QString& aDatei, const QString& aSection, const QStri
         return aVorgabe;
     // Texts come back as they stand; a backslash may belong to a password, so the
     // readers of paths turn it into "/" themselves.
-    return ohneAnfuehrungszeichen(ini->ReadString(aSection, aKey, aVorgabe));
+    return ohneDoppelteAnfuehrungszeichen(ini->ReadString(aSection, aKey, aVorgabe));
 }
 
 bool IniSchalterLesen(const QString& aDatei, const QString& aSection, const QString& aKey, bool aVorgabe)

@@ -1,5 +1,6 @@
 #include "foundation/ui/backup_chooser.h"
 
+#include "foundation/ui/named_widgets.h"
 #include "foundation/core/confirmations.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/files/paths.h"
@@ -22,12 +23,6 @@ namespace {
 // launcher's display ini in the per-user folder.
 QString LauncherAnzeigeIni() {
     return PfadLokal.isEmpty() ? QString() : PfadLokal + QStringLiteral("/AnzeigeMo.ini");
-}
-
-QPushButton* Knopf(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 // The progress box and the hourglass, taken back on every way out.
@@ -70,10 +65,10 @@ TFormAuswahlSicherungsdatei::TFormAuswahlSicherungsdatei(QWidget* parent) : TFor
 
     LabelHinweis = new QLabel(QStringLiteral("Sortierung per Mausklick auf Kopfzeile"), this);
     LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
-    ButtonEinlesen = Knopf(QStringLiteral("&Einlesen"), QStringLiteral("ButtonEinlesen"), this);
+    ButtonEinlesen = BenannterKnopf(QStringLiteral("&Einlesen"), QStringLiteral("ButtonEinlesen"), this, true);
     ButtonEinlesen->setDefault(true);
-    ButtonAbbrechen = Knopf(QStringLiteral("&Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
-    ButtonVerzeichnis = Knopf(QStringLiteral("Verzeichnis öffnen"), QStringLiteral("ButtonVerzeichnis"), this);
+    ButtonAbbrechen = BenannterKnopf(QStringLiteral("&Abbrechen"), QStringLiteral("ButtonAbbrechen"), this, true);
+    ButtonVerzeichnis = BenannterKnopf(QStringLiteral("Verzeichnis öffnen"), QStringLiteral("ButtonVerzeichnis"), this, true);
 
     auto* unten = new QHBoxLayout;
     unten->addWidget(LabelHinweis);

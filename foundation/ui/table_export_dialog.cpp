@@ -1,5 +1,6 @@
 #include "foundation/ui/table_export_dialog.h"
 
+#include "foundation/ui/named_widgets.h"
 #include "foundation/files/atomic_file.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
@@ -28,20 +29,6 @@ const QString AbschnittExportFelder = QStringLiteral("ExportFelder");
 const QString SchluesselExportPfad = QStringLiteral("ExportPfad");
 const QString FeldlistenName = QStringLiteral("Datenfelder.txt");
 const QString FeldlistenFilter = QStringLiteral("Textdateien (*.txt)");
-
-QPushButton* Knopf(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QListWidget* ListBox(const QString& name, QWidget* parent) {
-    auto* l = new QListWidget(parent);
-    l->setObjectName(name);
-    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    return l;
-}
 
 // The remembered folder of a field list, the documents folder when none is kept.
 QString MerkordnerLesen(const QString& aIni) {
@@ -78,23 +65,23 @@ TFormMemExport::TFormMemExport(const MemTable& aTabelle, const QString& aPfad, c
     GroupBoxFelder->setObjectName(QStringLiteral("GroupBoxFelder"));
     LabelQuelle = new QLabel(QStringLiteral("nicht exportieren"), GroupBoxFelder);
     LabelZiel = new QLabel(QStringLiteral("exportieren"), GroupBoxFelder);
-    ListBoxQuelle = ListBox(QStringLiteral("ListBoxQuelle"), GroupBoxFelder);
-    ListBoxZiel = ListBox(QStringLiteral("ListBoxZiel"), GroupBoxFelder);
+    ListBoxQuelle = MehrfachListe(QStringLiteral("ListBoxQuelle"), GroupBoxFelder);
+    ListBoxZiel = MehrfachListe(QStringLiteral("ListBoxZiel"), GroupBoxFelder);
     LabelQuelle->setBuddy(ListBoxQuelle);
     LabelZiel->setBuddy(ListBoxZiel);
-    ButtonHinzu = Knopf(QStringLiteral(">"), QStringLiteral("ButtonHinzu"), GroupBoxFelder);
-    ButtonAlleHinzu = Knopf(QStringLiteral(">>"), QStringLiteral("ButtonAlleHinzu"), GroupBoxFelder);
-    ButtonEntfernen = Knopf(QStringLiteral("<"), QStringLiteral("ButtonEntfernen"), GroupBoxFelder);
-    ButtonAlleEntfernen = Knopf(QStringLiteral("<<"), QStringLiteral("ButtonAlleEntfernen"), GroupBoxFelder);
-    ButtonHoch = Knopf(QStringLiteral("▲"), QStringLiteral("ButtonHoch"), GroupBoxFelder);
-    ButtonRunter = Knopf(QStringLiteral("▼"), QStringLiteral("ButtonRunter"), GroupBoxFelder);
-    ButtonFelderEinlesen = Knopf(QStringLiteral("gespeicherte Datenfelder einlesen"),
+    ButtonHinzu = BenannterKnopf(QStringLiteral(">"), QStringLiteral("ButtonHinzu"), GroupBoxFelder);
+    ButtonAlleHinzu = BenannterKnopf(QStringLiteral(">>"), QStringLiteral("ButtonAlleHinzu"), GroupBoxFelder);
+    ButtonEntfernen = BenannterKnopf(QStringLiteral("<"), QStringLiteral("ButtonEntfernen"), GroupBoxFelder);
+    ButtonAlleEntfernen = BenannterKnopf(QStringLiteral("<<"), QStringLiteral("ButtonAlleEntfernen"), GroupBoxFelder);
+    ButtonHoch = BenannterKnopf(QStringLiteral("▲"), QStringLiteral("ButtonHoch"), GroupBoxFelder);
+    ButtonRunter = BenannterKnopf(QStringLiteral("▼"), QStringLiteral("ButtonRunter"), GroupBoxFelder);
+    ButtonFelderEinlesen = BenannterKnopf(QStringLiteral("gespeicherte Datenfelder einlesen"),
                                  QStringLiteral("ButtonFelderEinlesen"), GroupBoxFelder);
-    ButtonFelderSpeichern = Knopf(QStringLiteral("gewählte Datenfelder speichern"),
+    ButtonFelderSpeichern = BenannterKnopf(QStringLiteral("gewählte Datenfelder speichern"),
                                   QStringLiteral("ButtonFelderSpeichern"), GroupBoxFelder);
-    ButtonAbbrechen = Knopf(QStringLiteral("A&bbrechen"), QStringLiteral("ButtonAbbrechen"), this);
-    ButtonTextdatei = Knopf(QStringLiteral("in &Textdatei"), QStringLiteral("ButtonTextdatei"), this);
-    ButtonZwischenablage = Knopf(QStringLiteral("in &Zwischenablage"), QStringLiteral("ButtonZwischenablage"), this);
+    ButtonAbbrechen = BenannterKnopf(QStringLiteral("A&bbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    ButtonTextdatei = BenannterKnopf(QStringLiteral("in &Textdatei"), QStringLiteral("ButtonTextdatei"), this);
+    ButtonZwischenablage = BenannterKnopf(QStringLiteral("in &Zwischenablage"), QStringLiteral("ButtonZwischenablage"), this);
     for (QPushButton* b : {ButtonHinzu, ButtonAlleHinzu, ButtonEntfernen, ButtonAlleEntfernen, ButtonHoch, ButtonRunter})
         b->setFixedWidth(32);
 

@@ -1,5 +1,6 @@
 #include "foundation/ui/two_list_choice_dialog.h"
 
+#include "foundation/ui/named_widgets.h"
 #include "foundation/core/dialogs.h"
 
 #include <QGridLayout>
@@ -21,20 +22,6 @@ int Vergleichen(const QString& a, const QString& b) {
     return vergleich.CompareStrings(a, b);
 }
 
-QListWidget* ListBox(const QString& name, QWidget* parent) {
-    auto* l = new QListWidget(parent);
-    l->setObjectName(name);
-    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    return l;
-}
-
-QPushButton* Knopf(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 void ListeErsetzen(TStringList& aListe, const QListWidget* aBox) {
     // Unsorted while refilling, so that every entry of the dialog arrives, also one
     // that a sorted list would ignore as a duplicate; sorting again keeps them all.
@@ -54,18 +41,18 @@ TZweiListenAuswahl::TZweiListenAuswahl(bool aRueckwaerts, bool aSortierteListen,
 
     SrcLabel = new QLabel(QStringLiteral("nicht gewählt"), this);
     DstLabel = new QLabel(QStringLiteral("gewählt"), this);
-    SrcList = ListBox(QStringLiteral("SrcList"), this);
-    DstList = ListBox(QStringLiteral("DstList"), this);
+    SrcList = MehrfachListe(QStringLiteral("SrcList"), this);
+    DstList = MehrfachListe(QStringLiteral("DstList"), this);
     SrcLabel->setBuddy(SrcList);
     DstLabel->setBuddy(DstList);
-    IncludeBtn = Knopf(QStringLiteral(">"), QStringLiteral("IncludeBtn"), this);
-    IncAllBtn = Knopf(QStringLiteral(">>"), QStringLiteral("IncAllBtn"), this);
-    ExcludeBtn = Knopf(QStringLiteral("<"), QStringLiteral("ExcludeBtn"), this);
-    ExAllBtn = Knopf(QStringLiteral("<<"), QStringLiteral("ExAllBtn"), this);
-    OKBtn = Knopf(QStringLiteral("OK"), QStringLiteral("OKBtn"), this);
+    IncludeBtn = BenannterKnopf(QStringLiteral(">"), QStringLiteral("IncludeBtn"), this);
+    IncAllBtn = BenannterKnopf(QStringLiteral(">>"), QStringLiteral("IncAllBtn"), this);
+    ExcludeBtn = BenannterKnopf(QStringLiteral("<"), QStringLiteral("ExcludeBtn"), this);
+    ExAllBtn = BenannterKnopf(QStringLiteral("<<"), QStringLiteral("ExAllBtn"), this);
+    OKBtn = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("OKBtn"), this);
     OKBtn->setDefault(true);
-    CancelBtn = Knopf(QStringLiteral("Abbrechen"), QStringLiteral("CancelBtn"), this);
-    HelpBtn = Knopf(QStringLiteral("Hilfe"), QStringLiteral("HelpBtn"), this);
+    CancelBtn = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("CancelBtn"), this);
+    HelpBtn = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("HelpBtn"), this);
     for (QPushButton* b : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn})
         b->setFixedWidth(32);
 
