@@ -207,6 +207,18 @@ TEST_F(CourseList, ACourseWithoutStudentsExportsItsTwoHeadingRows)
     EXPECT_EQ(TIniFile(DateiGrundIni).ReadString("DruckExport", "DateiKursliste", {}), datei);
     ASSERT_EQ(boxen->shown().size(), 2);
     EXPECT_EQ(boxen->shown()[1].text, "Datei erfolgreich gespeichert.");
+
+    // A name below a file: the error, no success, the remembered path stays.
+    const QString falsch = folder->writeFile("datei", "x") + "/ph.csv";
+    boxen->answerText(falsch);
+    boxen->answer(mrOk);
+    Bedienen({VorlageOk, [](QDialog& d) { Klicken(d, "BitBtnSpeichern"); }});
+    ::DrucklisteAufrufen("Kursliste", "Ph1");
+    EXPECT_EQ(boxen->fileRequests()[1].fileName, "ph.csv");
+    EXPECT_EQ(TIniFile(DateiGrundIni).ReadString("DruckExport", "DateiKursliste", {}), datei);
+    ASSERT_EQ(boxen->shown().size(), 4);
+    EXPECT_EQ(boxen->shown()[3].kind, MessageKind::Error);
+    EXPECT_EQ(boxen->shown()[3].text, "Die Datei \"" + falsch + "\" kann nicht geschrieben werden.");
 }
 
 TEST_F(CourseList, ExcelWritesTheRowsToTheUserFolderAndOpensThem)

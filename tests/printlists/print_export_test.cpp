@@ -167,11 +167,13 @@ TEST_F(PrintExportFile, AFailedWriteIsReportedAndNotRemembered)
 {
     const QString gesperrt = folder->writeFile("keinordner", "x");
     const QString datei = gesperrt + "/kurs.csv";
+    TIniFile(DateiGrundIni).WriteString("DruckExport", "DateiKursliste", "/vorher/kurs.csv");
     boxen->answerText(datei);
     boxen->answer(mrOk);
     EXPECT_FALSE(drucklisten::DruckExportSpeichern("/vorgabe/Kursliste", DateiGrundIni, "DateiKursliste", tabelle));
     EXPECT_FALSE(QFileInfo::exists(datei));
-    EXPECT_EQ(Gemerkt(), "-");
+    EXPECT_EQ(boxen->fileRequests()[0].folder, "/vorher");
+    EXPECT_EQ(Gemerkt(), "/vorher/kurs.csv");
     ASSERT_EQ(boxen->shown().size(), 2);
     EXPECT_EQ(boxen->shown()[1].kind, MessageKind::Error);
     EXPECT_EQ(boxen->shown()[1].text, "Die Datei \"" + datei + "\" kann nicht geschrieben werden.");
