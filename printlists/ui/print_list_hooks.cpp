@@ -5,6 +5,7 @@
 #include "printlists/catalogue.h"
 #include "printlists/report/german_dialogs.h"
 #include "printlists/ui/catalogue_window.h"
+#include "printlists/ui/course_lists_print.h"
 #include "printlists/ui/list_info_dialog.h"
 #include "printlists/ui/string_list_print.h"
 
@@ -52,6 +53,7 @@ void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster)
     SchuelermengeDruckenHook = [](const QStringList& aNamen) {
         StringListeDrucken(aNamen, QStringLiteral("Schülermengenbildung"));
     };
+    drucklisten::KurslistenEinsetzen();
 }
 
 void DrucklistenHooksEntfernen()
@@ -62,4 +64,5 @@ void DrucklistenHooksEntfernen()
     DrucklisteInfoBearbeitenHook = nullptr;
     StringListeDruckenHook = nullptr;
     SchuelermengeDruckenHook = nullptr;
+    drucklisten::KurslistenEntfernen();
 }

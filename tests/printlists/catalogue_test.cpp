@@ -91,6 +91,7 @@ TEST_F(PrintListCatalogue, TextsReachTheListThroughTheCodePageCutToHundred)
 TEST_F(PrintListCatalogue, AListNotYetInThisVersionSaysSo)
 {
     boxen->answer(mrOk);
+    DrucklisteEinsetzen(QStringLiteral("Liste aller Kurse"), nullptr);
     ::DrucklisteAufrufen(QStringLiteral("Liste aller Kurse"));
     ASSERT_EQ(boxen->shown().size(), 1);
     EXPECT_EQ(boxen->shown()[0].text,

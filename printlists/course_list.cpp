@@ -1,0 +1,129 @@
+#include "printlists/course_list.h"
+
+#include "foundation/text/exchange_sort.h"
+#include "foundation/text/german_format.h"
+#include "printlists/report/builder.h"
+#include "printlists/report/report.h"
+#include "printlists/report_header.h"
+
+#include <utility>
+#include <vector>
+
+namespace drucklisten {
+
+namespace {
+
+const char* const kKurslisteObjekte[] = {"MemoKursname", "MemoKursleiter", "MemoKopfBemerkung", "MemoNr",
+                                         "MemoKlasse",   "MemoSchuelername", "MemoBemerkung"};
+
+} // namespace
+
+void SchuelerSortieren(TClassSchueler& aSchueler, int aSortSchueler)
+{
+    if (aSortSchueler < 0 || aSortSchueler > 2)
+        return;
+    tArrSeSchueler& s = *aSchueler.Schueler;
+    const int anzahl = aSchueler.AnzSchueler;
+    // The name keys travel with their records, so that each is computed once.
+    std::vector<QCollatorSortKey> namen;
+    namen.reserve(size_t(anzahl) + 1);
+    namen.push_back(GermanFormat::nameSortKey({}));
+    for (int i = 1; i <= anzahl; ++i)
+        namen.push_back(GermanFormat::nameSortKey(s[i].sNachname + s[i].sVorname));
+    // Whether student b sorts before student a.
+    const auto davor = [&](int a, int b) {
+        if (aSortSchueler >= 1) {
+            if (const auto c = s[b].sKlasse <=> s[a].sKlasse; c != 0)
+                return c < 0;
+        }
+        if (aSortSchueler == 2) {
+            if (const auto c = s[b].sGeschlecht <=> s[a].sGeschlecht; c != 0)
+                return c < 0;
+        }
+        return namen[size_t(b)].compare(namen[size_t(a)]) < 0;
+    };
+    ExchangeSort(1, anzahl, davor, [&](int a, int b) {
+        std::swap(s[a], s[b]);
+        std::swap(namen[size_t(a)], namen[size_t(b)]);
+    });
+}
+
+void KurseWaehlen(const TClassKurse& aKurse, const QString& aKurzform, TStringList& aAngeboten,
+                  TStringList& aGewaehlt)
+{
+    for (int i = 1; i <= aKurse.AnzKurse; ++i) {
+        const QString kurz = aKurse.Kurzform(i);
+        if (kurz == aKurzform)
+            aGewaehlt.Add(kurz);
+        else
+            aAngeboten.Add(kurz);
+    }
+}
+
+TKursliste::TKursliste()
+{
+    // Rows 1 to 50 are there from the start, with room for three cells, none in use.
+    Export.resize(51);
+    for (size_t r = 1; r < Export.size(); ++r)
+        Export[r].exFeld = QStringList(4);
+}
+
+void TKursliste::BerichtEinrichten(report::Report& aReport)
+{
+    for (const char* name : kKurslisteObjekte)
+        ReportObjektSuchen(&aReport, QString::fromLatin1(name));
+    aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
+}
+
+void TKursliste::ZeileExportieren(int& aZeile, const QStringList& aFelder)
+{
+    ++aZeile;
+    DruckExportZeileAnlegen(aZeile, 3, Export);
+    int spalte = 1;
+    for (const QString& feld : aFelder)
+        DruckExportFeldSetzen(aZeile, spalte, feld, Export);
+}
+
+void TKursliste::Bauen(report::Builder& aBuilder)
+{
+    report::Report* bericht = &aBuilder.report();
+    report::Memo* kursname = ReportMemoSuchen(bericht, QStringLiteral("MemoKursname"));
+    report::Memo* kursleiter = ReportMemoSuchen(bericht, QStringLiteral("MemoKursleiter"));
+    report::Memo* nr = ReportMemoSuchen(bericht, QStringLiteral("MemoNr"));
+    report::Memo* klasse = ReportMemoSuchen(bericht, QStringLiteral("MemoKlasse"));
+    report::Memo* name = ReportMemoSuchen(bericht, QStringLiteral("MemoSchuelername"));
+    int zeile = 0;
+    int gedruckt = 0;
+    for (int i = 1; i <= Kopien.Kurse.AnzKurse; ++i) {
+        const tRecSeKurs& kurs = (*Kopien.Kurse.Kurse)[i];
+        const QString kurz = kurs.kKurzform.toString();
+        if (!Gewaehlt.contains(kurz, Qt::CaseInsensitive))
+            continue;
+        if (++gedruckt > 1)
+            aBuilder.NewPage();
+        const QString lang = kurs.kLangform.toString();
+        const QString leiter = Kopien.Kursleiter(kurs);
+        kursname->setText(lang.isEmpty() ? kurz : kurz + QStringLiteral(" - ") + lang);
+        kursleiter->setText(leiter);
+        aBuilder.ShowBand(QStringLiteral("MasterData1"));
+        if (Exportieren) {
+            ZeileExportieren(zeile, {kurz + QStringLiteral(" - ") + lang});
+            ZeileExportieren(zeile, {leiter});
+        }
+        int k = 0;
+        for (int j = 1; j <= Kopien.Schueler.AnzSchueler; ++j) {
+            const tRecSeSchueler& s = (*Kopien.Schueler.Schueler)[j];
+            if (!HatKurs(s, kurs))
+                continue;
+            ++k;
+            nr->setText(QString::number(k));
+            klasse->setText(s.sKlasse.toString());
+            name->setText(Kopien.Schueler.Name(j));
+            aBuilder.ShowBand(QStringLiteral("DetailData1"));
+            if (Exportieren)
+                ZeileExportieren(zeile, {QString::number(k), Kopien.Schueler.Name(j), s.sKlasse.toString()});
+        }
+    }
+}
+
+} // namespace drucklisten
