@@ -6,6 +6,7 @@
 #include "printlists/report/german_dialogs.h"
 #include "printlists/ui/catalogue_window.h"
 #include "printlists/ui/list_info_dialog.h"
+#include "printlists/ui/rail_lists_print.h"
 #include "printlists/ui/string_list_print.h"
 
 
@@ -45,6 +46,7 @@ void DrucklisteAufrufen(const QString& aName, const QString& aText1, const QStri
 void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster)
 {
     drucklisten::Hauptfenster() = std::move(aHauptfenster);
+    drucklisten::SchienenlistenEinsetzen();
     DrucklisteAufrufenHook = drucklisten::DrucklisteAufrufen;
     DrucklistenKatalogHolenHook = drucklisten::DrucklistenKatalogHolen;
     DrucklisteInfoBearbeitenHook = drucklisten::DrucklisteInfoBearbeiten;
@@ -57,6 +59,7 @@ void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster)
 void DrucklistenHooksEntfernen()
 {
     drucklisten::Hauptfenster() = nullptr;
+    drucklisten::SchienenlistenEntfernen();
     DrucklisteAufrufenHook = nullptr;
     DrucklistenKatalogHolenHook = nullptr;
     DrucklisteInfoBearbeitenHook = nullptr;
