@@ -7,7 +7,7 @@
 #include "printlists/report/exports.h"
 #include "printlists/report/painter.h"
 #include "printlists/report/report.h"
-#include "tests/support/year_group_generator.h"
+#include "tests/support/course_allotment.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,14 +19,16 @@
 
 namespace {
 
-// The generated year group as the private copies the list takes.
+// The generated year group, its students in courses, as the private copies the list
+// takes.
 struct Jahrgang500 {
     Jahrgang500()
     {
         YearGroupOptions optionen;
         optionen.seed = 500;
         optionen.students = 500;
-        const YearGroup jg = generateYearGroup(optionen);
+        YearGroup jg = generateYearGroup(optionen);
+        KurseReihumZuteilen(jg);
         for (int i = 1; i <= jg.subjectCount; ++i)
             (*faecher.Faecher)[i] = (*jg.subjects)[i];
         faecher.AnzFaecher = jg.subjectCount;

@@ -7,7 +7,7 @@
 #include "printlists/collision_matrix.h"
 #include "printlists/hours_list.h"
 #include "printlists/rail_student_list.h"
-#include "tests/support/year_group_generator.h"
+#include "tests/support/course_allotment.h"
 
 #include <QPrintPreviewWidget>
 
@@ -23,7 +23,8 @@ TEST_F(DISABLED_RailListsScreenshot, RailOccupancyPreviewAndListPages)
     YearGroupOptions optionen;
     optionen.seed = 27;
     optionen.students = 120;
-    const YearGroup jg = generateYearGroup(optionen);
+    YearGroup jg = generateYearGroup(optionen);
+    KurseReihumZuteilen(jg);
     FaecherDatei->Data.FromArray(jg.subjects.get(), jg.subjectCount);
     KurseDatei->Data.FromArray(jg.courses.get(), jg.courseCount);
     SchuelerDatei->Data.FromArray(jg.students.get(), jg.studentCount);
