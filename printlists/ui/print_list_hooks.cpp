@@ -7,6 +7,7 @@
 #include "printlists/ui/catalogue_window.h"
 #include "printlists/ui/course_lists_print.h"
 #include "printlists/ui/list_info_dialog.h"
+#include "printlists/ui/rail_lists_print.h"
 #include "printlists/ui/string_list_print.h"
 
 
@@ -46,6 +47,7 @@ void DrucklisteAufrufen(const QString& aName, const QString& aText1, const QStri
 void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster)
 {
     drucklisten::Hauptfenster() = std::move(aHauptfenster);
+    drucklisten::SchienenlistenEinsetzen();
     DrucklisteAufrufenHook = drucklisten::DrucklisteAufrufen;
     DrucklistenKatalogHolenHook = drucklisten::DrucklistenKatalogHolen;
     DrucklisteInfoBearbeitenHook = drucklisten::DrucklisteInfoBearbeiten;
@@ -59,6 +61,7 @@ void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster)
 void DrucklistenHooksEntfernen()
 {
     drucklisten::Hauptfenster() = nullptr;
+    drucklisten::SchienenlistenEntfernen();
     DrucklisteAufrufenHook = nullptr;
     DrucklistenKatalogHolenHook = nullptr;
     DrucklisteInfoBearbeitenHook = nullptr;

@@ -1,0 +1,115 @@
+#include "printlists/collision_matrix.h"
+
+#include "coursedata/record_arrays.h"
+#include "foundation/text/string_list.h"
+#include "printlists/report/builder.h"
+#include "printlists/report/matrix.h"
+#include "printlists/report/report.h"
+#include "printlists/report/template_reader.h"
+#include "printlists/report_header.h"
+
+namespace drucklisten {
+
+namespace {
+
+constexpr int kFachPlaetze = 15;
+
+} // namespace
+
+QStringList KursFaecher(const TClassKurse& aKurse)
+{
+    TStringList faecher; // finds duplicates without regard to case
+    for (int k = 1; k <= aKurse.AnzKurse; ++k) {
+        const QString fach = (*aKurse.Kurse)[k].kFach.toString();
+        if (!fach.isEmpty() && faecher.IndexOf(fach) < 0)
+            faecher.Add(fach);
+    }
+    QStringList ergebnis;
+    for (int i = 0; i < faecher.Count(); ++i)
+        ergebnis.append(faecher.Strings(i));
+    return ergebnis;
+}
+
+tKollisionsmatrix KollisionsmatrixBerechnen(const QStringList& aGewaehlt, const TClassFaecher& aFaecher,
+                                            const TClassSchueler& aSchueler)
+{
+    tKollisionsmatrix m;
+    m.n = int(aGewaehlt.size());
+    m.fachNr.assign(size_t(m.n) + 1, 0);
+    m.zaehler.assign(size_t(m.n) * size_t(m.n), 0);
+    // The rows of each subject number; a subject outside the subjects table has none.
+    std::vector<std::vector<int>> zeilenDesFachs(size_t(aFaecher.AnzFaecher) + 1);
+    for (int r = 1; r <= m.n; ++r) {
+        const int f = aFaecher.Index(aGewaehlt.at(r - 1));
+        m.fachNr[size_t(r)] = f;
+        if (f > 0)
+            zeilenDesFachs[size_t(f)].push_back(r);
+    }
+    std::vector<int> zeilen;
+    for (int s = 1; s <= aSchueler.AnzSchueler; ++s) {
+        const tRecSeSchueler& schueler = (*aSchueler.Schueler)[s];
+        zeilen.clear();
+        for (int p = 1; p <= kFachPlaetze; ++p) {
+            if (schueler.sFach[p].isEmpty())
+                continue;
+            const int f = aFaecher.Index(schueler.sFach[p].toString());
+            if (f > 0)
+                zeilen.insert(zeilen.end(), zeilenDesFachs[size_t(f)].begin(), zeilenDesFachs[size_t(f)].end());
+        }
+        for (const int a : zeilen) {
+            for (const int b : zeilen)
+                ++m.zaehler[size_t((a - 1) * m.n + (b - 1))];
+        }
+    }
+    return m;
+}
+
+void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix& aMatrix,
+                                const TClassFaecher& aFaecher, int aJahrgang)
+{
+    report::VorlageLaden(aReport, kKollisionsmatrixVorlage);
+    report::Band* zeile = ReportBandSuchen(&aReport, QStringLiteral("MasterData1"));
+    report::Memo muster;
+    muster.font.size = 8;
+    muster.hAlign = report::HAlign::Right;
+    std::vector<report::Memo*> zellen =
+        report::MatrixZellenAnlegen(aReport, *zeile, QStringLiteral("MemoZelle"), aMatrix.n + 1, 0,
+                                    kMatrixZellBreite, &muster);
+    for (report::Memo* zelle : zellen) {
+        zelle->top = kMatrixZellOben;
+        zelle->height = kMatrixZellHoehe;
+    }
+    // Columns that do not fit beside the row heads go on in blocks on further pages.
+    const double druckbreite = aReport.pages.front()->printableWidth();
+    std::vector<std::pair<int, int>> bloecke{{1, aMatrix.n}};
+    if ((aMatrix.n + 1) * kMatrixZellBreite > druckbreite)
+        bloecke = report::MatrixBloecke(aMatrix.n, kMatrixZellBreite, kMatrixZellBreite, druckbreite);
+
+    ReportKopfFuellen(&aReport, QStringLiteral("Kollisionsmatrix"), aJahrgang);
+    aReport.onBuild = [zellen, bloecke, &aMatrix, &aFaecher](report::Builder& b) {
+        const auto kurzform = [&](int r) { return aFaecher.Kurzform(aMatrix.fachNr[size_t(r)]); };
+        for (size_t block = 0; block < bloecke.size(); ++block) {
+            if (block > 0)
+                b.NewPage();
+            if (bloecke.size() > 1)
+                report::MatrixBlockZeigen(zellen, bloecke[block], 0);
+            for (report::Memo* zelle : zellen)
+                zelle->font.bold = true;
+            zellen[0]->setText(QString());
+            for (int i = 1; i <= aMatrix.n; ++i)
+                zellen[size_t(i)]->setText(kurzform(i));
+            b.ShowBand(QStringLiteral("MasterData1"));
+
+            for (int r = 1; r <= aMatrix.n; ++r) {
+                zellen[0]->setText(kurzform(r));
+                for (int c = 1; c <= aMatrix.n; ++c) {
+                    zellen[size_t(c)]->font.bold = false;
+                    zellen[size_t(c)]->setText(QString::number(aMatrix.wert(c, r)));
+                }
+                b.ShowBand(QStringLiteral("MasterData1"));
+            }
+        }
+    };
+}
+
+} // namespace drucklisten

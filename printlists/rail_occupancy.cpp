@@ -1,0 +1,150 @@
+#include "printlists/rail_occupancy.h"
+
+#include "coursedata/student_rail_helpers.h"
+#include "foundation/core/error.h"
+#include "printlists/rail_columns.h"
+#include "printlists/report/builder.h"
+#include "printlists/report/report.h"
+#include "printlists/report/template_reader.h"
+#include "printlists/report_header.h"
+
+#include <algorithm>
+#include <array>
+
+namespace drucklisten {
+
+namespace {
+
+constexpr int kSchienen = kListenSchienen;
+constexpr int kPlaetze = 20;
+
+int SchuelerMitKurs(const QString& aKurs, const TClassSchueler& aSchueler)
+{
+    int anzahl = 0;
+    for (int s = 1; s <= aSchueler.AnzSchueler; ++s) {
+        if (SchuelerKursIndex(aKurs, s, aSchueler) > 0)
+            ++anzahl;
+    }
+    return anzahl;
+}
+
+// Lines are looked up as objects: their left edge and width are changed.
+report::ReportObject* ObjektSuchen(report::Report& aReport, const QString& aName)
+{
+    if (report::ReportObject* objekt = aReport.findObject(aName))
+        return objekt;
+    throw Fehler(QStringLiteral("Objekt ") + aName + QStringLiteral(" nicht gefunden."));
+}
+
+bool PositionBelegt(int aPlatz, const TClassSchienen& aSchienen)
+{
+    for (int l = 1; l <= kSchienen; ++l) {
+        if (!(*aSchienen.Schienen)[l].siKurs[aPlatz].isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int BenutzteSchienen(const TClassSchienen& aSchienen)
+{
+    for (int l = kSchienen; l >= 1; --l) {
+        const tRecSeSchiene& schiene = (*aSchienen.Schienen)[l];
+        for (int p = 1; p <= kPlaetze; ++p) {
+            if (!schiene.siKurs[p].isEmpty())
+                return l;
+        }
+    }
+    return 0;
+}
+
+int SchienenGesamtstunden(const TClassSchienen& aSchienen)
+{
+    int summe = 0;
+    for (int l = 1; l <= kSchienen; ++l) {
+        const tRecSeSchiene& schiene = (*aSchienen.Schienen)[l];
+        int groesste = 0;
+        for (int p = 1; p <= kPlaetze; ++p) {
+            if (!schiene.siKurs[p].isEmpty())
+                groesste = std::max(groesste, schiene.siStunden[p]);
+        }
+        summe += groesste;
+    }
+    return summe;
+}
+
+void SchienenbelegungEinrichten(report::Report& aReport, const TClassKurse& aKurse, const TClassSchueler& aSchueler,
+                                const TClassSchienen& aSchienen, int aJahrgang)
+{
+    report::VorlageLaden(aReport, kSchienenbelegungVorlage);
+    const int n = BenutzteSchienen(aSchienen);
+
+    report::ReportObject* kopfH1 = ObjektSuchen(aReport, QStringLiteral("LineKopfH1"));
+    report::ReportObject* kopfH2 = ObjektSuchen(aReport, QStringLiteral("LineKopfH2"));
+    report::ReportObject* zeileH1 = ObjektSuchen(aReport, QStringLiteral("LineH1"));
+    std::array<report::ReportObject*, kSchienen + 1> kopfV{};
+    std::array<report::ReportObject*, kSchienen + 1> zeileV{};
+    for (int i = 0; i <= kSchienen; ++i) {
+        kopfV[size_t(i)] = ObjektSuchen(aReport, QStringLiteral("LineKopfV%1").arg(i));
+        zeileV[size_t(i)] = ObjektSuchen(aReport, QStringLiteral("LineV%1").arg(i));
+    }
+    const QString spaltenStaemme[] = {QStringLiteral("MemoKopfSchiene"), QStringLiteral("MemoKopfStaerke"),
+                                      QStringLiteral("MemoKurs"),        QStringLiteral("MemoStunden"),
+                                      QStringLiteral("MemoKursleiter"),  QStringLiteral("MemoStaerke")};
+    std::vector<tSchienenMemos> spalten;
+    for (const QString& stamm : spaltenStaemme)
+        spalten.push_back(SchienenMemosSuchen(aReport, stamm));
+    ReportMemoSuchen(&aReport, QStringLiteral("MemoGesamtstundenzahl"));
+
+    // The table as wide as the used rails.
+    const double breite = kopfV[size_t(n)]->left - kopfH1->left;
+    for (report::ReportObject* linie : {kopfH1, kopfH2, zeileH1})
+        linie->width = breite;
+    for (int i = 1; i <= kSchienen; ++i) {
+        kopfV[size_t(i)]->visible = i <= n;
+        zeileV[size_t(i)]->visible = i <= n;
+        for (const tSchienenMemos& reihe : spalten)
+            reihe[size_t(i)]->visible = i <= n;
+    }
+
+    ReportKopfFuellen(&aReport, QString(), aJahrgang);
+    aReport.onBuild = [&aKurse, &aSchueler, &aSchienen](report::Builder& b) {
+        report::Report& r = b.report();
+        const tSchienenMemos kopfStaerke = SchienenMemosSuchen(r, QStringLiteral("MemoKopfStaerke"));
+        const tSchienenMemos kurs = SchienenMemosSuchen(r, QStringLiteral("MemoKurs"));
+        const tSchienenMemos stunden = SchienenMemosSuchen(r, QStringLiteral("MemoStunden"));
+        const tSchienenMemos leiter = SchienenMemosSuchen(r, QStringLiteral("MemoKursleiter"));
+        const tSchienenMemos staerke = SchienenMemosSuchen(r, QStringLiteral("MemoStaerke"));
+
+        for (int l = 1; l <= kSchienen; ++l)
+            kopfStaerke[size_t(l)]->setText(QStringLiteral("(%1)").arg(SchuelerInSchiene(l, aSchueler, aSchienen)));
+        b.ShowBand(QStringLiteral("MasterData1"));
+
+        for (int p = 1; p <= kPlaetze; ++p) {
+            if (!PositionBelegt(p, aSchienen))
+                continue;
+            for (int l = 1; l <= kSchienen; ++l) {
+                for (const tSchienenMemos* reihe : {&kurs, &stunden, &leiter, &staerke})
+                    (*reihe)[size_t(l)]->setText(QString());
+                const tRecSeSchiene& schiene = (*aSchienen.Schienen)[l];
+                const QString kurzform = schiene.siKurs[p].toString();
+                const int k = kurzform.isEmpty() ? 0 : aKurse.Index(kurzform);
+                if (k == 0)
+                    continue;
+                kurs[size_t(l)]->setText(kurzform);
+                stunden[size_t(l)]->setText(QString::number(schiene.siStunden[p]));
+                leiter[size_t(l)]->setText((*aKurse.Kurse)[k].kKursleiter.toString());
+                const int anzahl = SchuelerMitKurs(kurzform, aSchueler);
+                staerke[size_t(l)]->setText(anzahl > 0 ? QStringLiteral("(%1)").arg(anzahl) : QString());
+            }
+            b.ShowBand(QStringLiteral("MasterData2"));
+        }
+
+        ReportMemoSuchen(&r, QStringLiteral("MemoGesamtstundenzahl"))
+            ->setText(QString::number(SchienenGesamtstunden(aSchienen)));
+        b.ShowBand(QStringLiteral("MasterData3"));
+    };
+}
+
+} // namespace drucklisten
