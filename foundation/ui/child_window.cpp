@@ -178,13 +178,13 @@ void TFormKindfenster::mouseMoveEvent(QMouseEvent* event) {
     QRect r = m_ziehLage;
     const int minHoehe = TitelHoehe() + 20;
     if (m_ziehRaender & Links)
-        r.setLeft(std::min(std::max(0, r.left() + d.x()), r.right() - MinBreite));
+        r.setLeft(std::min(std::max(0, r.left() + d.x()), r.right() + 1 - MinBreite));
     if (m_ziehRaender & Rechts)
-        r.setRight(std::max(r.right() + d.x(), r.left() + MinBreite));
+        r.setRight(std::max(r.right() + d.x(), r.left() + MinBreite - 1));
     if (m_ziehRaender & Oben)
-        r.setTop(std::min(std::max(0, r.top() + d.y()), r.bottom() - minHoehe));
+        r.setTop(std::min(std::max(0, r.top() + d.y()), r.bottom() + 1 - minHoehe));
     if (m_ziehRaender & Unten)
-        r.setBottom(std::max(r.bottom() + d.y(), r.top() + minHoehe));
+        r.setBottom(std::max(r.bottom() + d.y(), r.top() + minHoehe - 1));
     setGeometry(r);
 }
 
