@@ -13,8 +13,8 @@ TFormPpFensterPruefung::TFormPpFensterPruefung(QWidget* parent) : TFormPpKind(pa
     setObjectName(QStringLiteral("FormPpFensterPruefung"));
     setWindowTitle(QStringLiteral("Prüfungsinformation"));
     auto* raster = new QGridLayout(Inhalt);
-    raster->setContentsMargins(6, 4, 6, 4);
-    raster->setHorizontalSpacing(6);
+    raster->setContentsMargins(4, 4, 4, 4);
+    raster->setHorizontalSpacing(4);
     raster->setVerticalSpacing(2);
     // Left: the bar; right: the slot.
     LabelLeiste = Wert(raster, 0, 0, QStringLiteral("LabelLeiste"), QStringLiteral("Prüfungsleiste:"));
@@ -34,12 +34,12 @@ TFormPpFensterPruefung::TFormPpFensterPruefung(QWidget* parent) : TFormPpKind(pa
     LabelBeginn = Wert(raster, 4, 3, QStringLiteral("LabelBeginn"), QStringLiteral("Beginn:"));
     LabelZusatz = new QLabel(Inhalt);
     LabelZusatz->setObjectName(QStringLiteral("LabelZusatz"));
-    raster->addWidget(LabelZusatz, 4, 5);
+    raster->addWidget(LabelZusatz, 7, 0, 1, 3);
     LabelZeitV = Wert(raster, 5, 3, QStringLiteral("LabelZeitV"), QStringLiteral("Vorbereitung:"));
     LabelZeitP = Wert(raster, 6, 3, QStringLiteral("LabelZeitP"), QStringLiteral("Prüfung:"));
     LabelZeitB = Wert(raster, 7, 3, QStringLiteral("LabelZeitB"), QStringLiteral("Beratung:"));
-    raster->setColumnStretch(2, 1);
-    raster->setColumnStretch(5, 1);
+    raster->setColumnStretch(1, 1);
+    raster->setColumnStretch(4, 1);
     raster->setRowStretch(8, 1);
 
     // The caption, value and unit labels of a line act alike.
@@ -52,7 +52,9 @@ TFormPpFensterPruefung::TFormPpFensterPruefung(QWidget* parent) : TFormPpKind(pa
                 if (auto* l = qobject_cast<QLabel*>(item->widget()))
                     Klickbar(l, aBefehl);
     };
-    zeile(LabelBeginn, [] { return BeginnEintragen(Planung->AktLeiste, Planung->AktPruefung); });
+    const auto beginn = [] { return BeginnEintragen(Planung->AktLeiste, Planung->AktPruefung); };
+    zeile(LabelBeginn, beginn);
+    Klickbar(LabelZusatz, beginn);
     zeile(LabelDauerV, [] { return LeisteDauerVEintragen(); });
     zeile(LabelDauerP, [] { return LeisteDauerPEintragen(); });
     zeile(LabelDauerB, [] { return LeisteDauerBEintragen(); });

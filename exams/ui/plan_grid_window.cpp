@@ -195,19 +195,25 @@ void TFormPpFensterPlan::ZellenFuellen() {
             }
             GridPlan->SetCells(b, r, zeit);
             GridPlan->SetFarbe(b, r, PpEinstellungen.einFePlanFarbeSchueler);
+            GridPlan->SetTFarbe(b, r, TextSchwarz);
             const QString schueler = pr.Schueler.toString();
             GridPlan->SetCells(b, r + 1, schueler);
             GridPlan->SetCells(b, r + 2, KommissionText(pr.Lehrer));
+            // Cells on the grid's own colour take its text colour, so that a dark style
+            // stays readable; on the fixed light colours the text is black.
             TColor farbe = GridPlan->Color();
+            TColor text = clWindowText;
             if (!pr.Gruppe.isEmpty()) {
                 const tRecPpPruefung* vor = n > 1 ? &l.Pruefung[n - 1] : nullptr;
                 if (vor && (vor->Gruppe != pr.Gruppe || vor->Fach != pr.Fach))
                     gruppenFarbe = gruppenFarbe == GruppeGelb ? GruppeZweit : GruppeGelb;
                 farbe = gruppenFarbe;
+                text = TextSchwarz;
             }
             GridPlan->SetFarbe(b, r + 1, farbe);
             GridPlan->SetFarbe(b, r + 2, farbe);
-            GridPlan->SetTFarbe(b, r + 1, schueler == markiert ? TextRot : TextSchwarz);
+            GridPlan->SetTFarbe(b, r + 1, schueler == markiert ? TextRot : text);
+            GridPlan->SetTFarbe(b, r + 2, text);
         }
     }
 }

@@ -275,6 +275,9 @@ TEST_F(PlanGridWindow, CellTextsAndColours) {
     // Without focus the examinees window's examinee is red, with it the current slot's.
     EXPECT_EQ(g()->GetTFarbe(1, Reihe(3, 2)), TColor(0x0000FF));
     EXPECT_EQ(g()->GetTFarbe(1, Reihe(2, 2)), TColor(0x000000));
+    // Without a group the cell keeps the grid's colours, also for its text.
+    EXPECT_EQ(g()->GetTFarbe(1, Reihe(5, 2)), clWindowText);
+    EXPECT_EQ(g()->GetTFarbe(1, Reihe(1, 1)), TColor(0x000000));
     p().AktLeiste = 1;
     p().AktPruefung = 2;
     g()->setFocus();
