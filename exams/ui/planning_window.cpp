@@ -69,6 +69,14 @@ TFormPruefungplanung::TFormPruefungplanung(QWidget* parent) : TFormBasis<QDialog
     FormularEinrichten(700, 1040, 400, 600);
 }
 
+TFormPruefungplanung::~TFormPruefungplanung() {
+    // The children go first, while the window they report their geometry to still exists.
+    for (TFormPpKind*& k : Kinder) {
+        delete k;
+        k = nullptr;
+    }
+}
+
 QAction* TFormPruefungplanung::Aktion(const QString& aName) const {
     return findChild<QAction*>(aName);
 }

@@ -23,6 +23,7 @@ class TFormPruefungplanung : public TFormBasis<QDialog> {
     Q_OBJECT
 public:
     explicit TFormPruefungplanung(QWidget* parent = nullptr);
+    ~TFormPruefungplanung() override;
 
     QMenuBar* MainMenu1;
     QToolBar* ToolBar1;

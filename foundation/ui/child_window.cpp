@@ -72,6 +72,14 @@ TFormKindfenster::TFormKindfenster(QWidget* parent) : TFormBasisClient<QWidget>(
     connect(ButtonSchliessen, &QToolButton::clicked, this, &TFormKindfenster::Schliessen);
 }
 
+TFormKindfenster::~TFormKindfenster() {
+    // The place stored on destruction is that of the unfolded window.
+    if (m_minimiert) {
+        blockSignals(true);
+        resize(width(), m_hoehe);
+    }
+}
+
 int TFormKindfenster::TitelHoehe() const {
     return m_titel->sizeHint().height() + 2 * RandBreite;
 }

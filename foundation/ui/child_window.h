@@ -20,6 +20,7 @@ public:
     enum class TSchliessArt { Verbergen, Minimieren };
 
     explicit TFormKindfenster(QWidget* parent = nullptr);
+    ~TFormKindfenster() override;
 
     QWidget* Inhalt;
     QLabel* LabelTitel;

@@ -342,4 +342,21 @@ TEST_F(PlanGridWindow, PopupItemsClearTheSelectedSlot) {
     EXPECT_EQ(g()->Cells(2, Reihe(1, 1)), QString());
 }
 
+TEST_F(PlanGridWindow, TheWarningsButtonListsTheChecks) {
+    Leisten(1);
+    Beginn8(1);
+    // An examinee that is no planning examinee is a warning.
+    Platz(1, 2).Schueler = "Niemand, Nina";
+    Zeigen();
+    QStringList zeilen;
+    PruefausgabeAnzeigenHook = [&](const QStringList& z) { zeilen = z; };
+    plan->ButtonWarnungen->click();
+    PruefausgabeAnzeigenHook = nullptr;
+    EXPECT_FALSE(zeilen.isEmpty());
+    EXPECT_EQ(zeilen, PlanPruefen(PlanModusListe).Zeilen);
+    EXPECT_TRUE(zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("Niemand, Nina")));
+    EXPECT_EQ(plan->ButtonWarnungen->text(), PlanWarnungenText(PlanPruefen(PlanModusZaehlen).Warnungen));
+    EXPECT_NE(plan->ButtonWarnungen->text(), QStringLiteral("0 Warnungen"));
+}
+
 } // namespace

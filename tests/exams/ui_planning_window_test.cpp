@@ -108,7 +108,50 @@ TEST_F(PlanningWindowEntry, ClosingAsksToStoreAndCancelKeepsTheWindow) {
     }
 }
 
+TEST_F(PlanningWindowEntry, TheRememberedSubjectFilterIsRead) {
+    KleinerJahrgang({{"Abel", "10b", {"M"}}});
+    JahrgangIni->WriteBool(QStringLiteral("MerkenAnzeigePp"), QStringLiteral("SchuelerFach"), true);
+    JahrgangIni->WriteString(QStringLiteral("MerkenAnzeigePp"), QStringLiteral("SchuelerFachName"), QStringLiteral("M"));
+    MerkAnzeigePp = tRecMerkAnzeige{};
+    Planen([&](TFormPruefungplanung&) {
+        EXPECT_TRUE(MerkAnzeigePp.maLe.masP5);
+        EXPECT_EQ(MerkAnzeigePp.maLe.masFach, QStringLiteral("M"));
+    });
+    JahrgangIni->EraseSection(QStringLiteral("MerkenAnzeigePp"));
+    Planen([&](TFormPruefungplanung&) {
+        EXPECT_FALSE(MerkAnzeigePp.maLe.masP5);
+        EXPECT_TRUE(MerkAnzeigePp.maLe.masFach.isEmpty());
+    });
+    MerkAnzeigePp = tRecMerkAnzeige{};
+}
+
 using PlanningWindowMenus = PlanningWindowTest;
+
+TEST_F(PlanningWindowMenus, ExaminationItemsActOnTheCurrentSlotAndTheGridSelection) {
+    KleinerJahrgang({{"Abel", "10b", {"M"}}});
+    AuswahlDialogErsatz().Uhrzeit = [](QTime& t) {
+        t = QTime(9, 30);
+        return true;
+    };
+    Planen([&](TFormPruefungplanung& f) {
+        Planung->AktLeiste = 1;
+        Planung->AktPruefung = 2;
+        Ausloesen(f, "MenuBeginn");
+        EXPECT_EQ(ZeitText(Planung->PpLeisten[1].Pruefung[2].Beginn), QStringLiteral("09:30"));
+        EXPECT_EQ(f.FormPpFensterPlan->GridPlan->Cells(1, 7), QStringLiteral("09:30"));
+        tRecPpPruefung& pr = Planung->PpLeisten[1].Pruefung[2];
+        pr.Schueler = "Abel, Vera";
+        pr.Lehrer[1] = "MUE";
+        f.FormPpFensterPlan->GridPlan->FocusCell(1, 8);
+        Ausloesen(f, "MenuKommissionAusplanen");
+        EXPECT_TRUE(pr.Lehrer[1].isEmpty());
+        EXPECT_EQ(pr.Schueler.toString(), QStringLiteral("Abel, Vera"));
+        Ausloesen(f, "MenuSchuelerAusplanen");
+        EXPECT_TRUE(pr.Schueler.isEmpty());
+        Ausloesen(f, "MenuPruefungAusplanen");
+        EXPECT_FALSE(ZeitGesetzt(pr.Beginn));
+    });
+}
 
 TEST_F(PlanningWindowMenus, ANewBarAtOneHundredBarsDoesNothing) {
     KleinerJahrgang({{"Abel", "10b", {"M"}}});
