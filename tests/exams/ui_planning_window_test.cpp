@@ -10,6 +10,7 @@
 #include "tests/support/fake_clipboard.h"
 
 #include <QMenu>
+#include <QtTest/QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,9 @@ TEST_F(PlanningWindowEntry, AYearGroupWithoutExaminationsOpensWithOneBarOfTodayA
     Planen([&](TFormPruefungplanung& f) {
         gesehen = true;
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Prüfungsplanung"));
+        EXPECT_EQ(f.size(), QSize(1040, 700));
+        EXPECT_EQ(f.GetMinBreite(), 600);
+        EXPECT_EQ(f.GetMinHoehe(), 400);
         EXPECT_EQ(Planung->PpKlassenstufe, 10);
         ASSERT_EQ(Planung->PpAnzLeisten, 1);
         const tRecPpLeiste& l = Planung->PpLeisten[1];
@@ -96,7 +100,11 @@ TEST_F(PlanningWindowEntry, ClosingAsksToStoreAndCancelKeepsTheWindow) {
         Planen([&, antwort = antwort, offen = offen](TFormPruefungplanung& f) {
             EXPECT_TRUE(JahrgangGeaendert);
             Ausloesen(f, "MenuNeueLeiste");
-            Ausloesen(f, "MenuBeenden");
+            // Escape goes through the same question as the menu.
+            if (antwort == mrNo)
+                QTest::keyClick(&f, Qt::Key_Escape);
+            else
+                Ausloesen(f, "MenuBeenden");
             EXPECT_EQ(f.isVisible(), offen) << antwort;
         });
         ASSERT_EQ(dialogs->shown().size(), 1);
