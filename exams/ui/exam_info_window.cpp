@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 TFormPpFensterPruefung::TFormPpFensterPruefung(QWidget* parent) : TFormPpKind(parent) {
@@ -16,7 +17,7 @@ TFormPpFensterPruefung::TFormPpFensterPruefung(QWidget* parent) : TFormPpKind(pa
     raster->setContentsMargins(4, 4, 4, 4);
     raster->setHorizontalSpacing(4);
     raster->setVerticalSpacing(2);
-    // Left: the bar; right: the slot.
+    // Left: the bar; right: the slot. A unit stands right beside its value.
     LabelLeiste = Wert(raster, 0, 0, QStringLiteral("LabelLeiste"), QStringLiteral("Prüfungsleiste:"));
     LabelDatum = Wert(raster, 1, 0, QStringLiteral("LabelDatum"), QStringLiteral("Datum:"));
     LabelRaum = Wert(raster, 2, 0, QStringLiteral("LabelRaum"), QStringLiteral("Raum:"));
@@ -27,30 +28,25 @@ TFormPpFensterPruefung::TFormPpFensterPruefung(QWidget* parent) : TFormPpKind(pa
                        QStringLiteral("Minuten"));
     LabelDauerB = Wert(raster, 6, 0, QStringLiteral("LabelDauerB"), QStringLiteral("Dauer Beratung:"),
                        QStringLiteral("Minuten"));
-    LabelNummer = Wert(raster, 0, 3, QStringLiteral("LabelNummer"), QStringLiteral("Prüfungsnummer:"));
-    LabelSchueler = Wert(raster, 1, 3, QStringLiteral("LabelSchueler"), QStringLiteral("Schüler:"));
-    LabelFach = Wert(raster, 2, 3, QStringLiteral("LabelFach"), QStringLiteral("Fach:"));
-    LabelZuhoerer = Wert(raster, 3, 3, QStringLiteral("LabelZuhoerer"), QStringLiteral("Zuhörer zugelassen:"));
-    LabelBeginn = Wert(raster, 4, 3, QStringLiteral("LabelBeginn"), QStringLiteral("Beginn:"));
+    LabelNummer = Wert(raster, 0, 2, QStringLiteral("LabelNummer"), QStringLiteral("Prüfungsnummer:"));
+    LabelSchueler = Wert(raster, 1, 2, QStringLiteral("LabelSchueler"), QStringLiteral("Schüler:"));
+    LabelFach = Wert(raster, 2, 2, QStringLiteral("LabelFach"), QStringLiteral("Fach:"));
+    LabelZuhoerer = Wert(raster, 3, 2, QStringLiteral("LabelZuhoerer"), QStringLiteral("Zuhörer zugelassen:"));
+    LabelBeginn = Wert(raster, 4, 2, QStringLiteral("LabelBeginn"), QStringLiteral("Beginn:"));
+    LabelZeitV = Wert(raster, 5, 2, QStringLiteral("LabelZeitV"), QStringLiteral("Vorbereitung:"));
+    LabelZeitP = Wert(raster, 6, 2, QStringLiteral("LabelZeitP"), QStringLiteral("Prüfung:"));
+    LabelZeitB = Wert(raster, 7, 2, QStringLiteral("LabelZeitB"), QStringLiteral("Beratung:"));
     LabelZusatz = new QLabel(Inhalt);
     LabelZusatz->setObjectName(QStringLiteral("LabelZusatz"));
-    raster->addWidget(LabelZusatz, 7, 0, 1, 3);
-    LabelZeitV = Wert(raster, 5, 3, QStringLiteral("LabelZeitV"), QStringLiteral("Vorbereitung:"));
-    LabelZeitP = Wert(raster, 6, 3, QStringLiteral("LabelZeitP"), QStringLiteral("Prüfung:"));
-    LabelZeitB = Wert(raster, 7, 3, QStringLiteral("LabelZeitB"), QStringLiteral("Beratung:"));
+    raster->addWidget(LabelZusatz, 7, 0, 1, 2);
     raster->setColumnStretch(1, 1);
-    raster->setColumnStretch(4, 1);
+    raster->setColumnStretch(3, 1);
     raster->setRowStretch(8, 1);
 
     // The caption, value and unit labels of a line act alike.
-    const auto zeile = [this](QLabel* aWert, std::function<bool()> aBefehl) {
-        const int zeilenNr = aWert->property("PpInfoZeile").toInt();
-        const int spalte = aWert->property("PpInfoSpalte").toInt();
-        auto* raster = static_cast<QGridLayout*>(Inhalt->layout());
-        for (int s = spalte - 1; s <= spalte + 1; ++s)
-            if (QLayoutItem* item = raster->itemAtPosition(zeilenNr, s))
-                if (auto* l = qobject_cast<QLabel*>(item->widget()))
-                    Klickbar(l, aBefehl);
+    const auto zeile = [this](QLabel* aWert, const std::function<bool()>& aBefehl) {
+        for (QLabel* l : m_zeilen.value(aWert))
+            Klickbar(l, aBefehl);
     };
     const auto beginn = [] { return BeginnEintragen(Planung->AktLeiste, Planung->AktPruefung); };
     zeile(LabelBeginn, beginn);
@@ -72,14 +68,21 @@ QLabel* TFormPpFensterPruefung::Wert(QGridLayout* aRaster, int aZeile, int aSpal
     aRaster->addWidget(titel, aZeile, aSpalte);
     auto* wert = new QLabel(Inhalt);
     wert->setObjectName(aName);
-    wert->setProperty("PpInfoZeile", aZeile);
-    wert->setProperty("PpInfoSpalte", aSpalte + 1);
-    aRaster->addWidget(wert, aZeile, aSpalte + 1);
-    if (!aEinheit.isEmpty()) {
-        auto* einheit = new QLabel(aEinheit, Inhalt);
-        einheit->setObjectName(aName + QStringLiteral("Einheit"));
-        aRaster->addWidget(einheit, aZeile, aSpalte + 2);
+    QList<QLabel*>& zeile = m_zeilen[wert];
+    zeile << titel << wert;
+    if (aEinheit.isEmpty()) {
+        aRaster->addWidget(wert, aZeile, aSpalte + 1);
+        return wert;
     }
+    auto* einheit = new QLabel(aEinheit, Inhalt);
+    einheit->setObjectName(aName + QStringLiteral("Einheit"));
+    zeile << einheit;
+    auto* paar = new QHBoxLayout;
+    paar->setSpacing(4);
+    paar->addWidget(wert);
+    paar->addWidget(einheit);
+    paar->addStretch();
+    aRaster->addLayout(paar, aZeile, aSpalte + 1);
     return wert;
 }
 

@@ -3,6 +3,7 @@
 #include "exams/ui/planning_child.h"
 
 #include <QHash>
+#include <QList>
 
 #include <functional>
 
@@ -33,6 +34,8 @@ private:
                  const QString& aEinheit = {});
     void Klickbar(QLabel* aLabel, std::function<bool()> aBefehl);
 
+    // The caption, value and unit labels of a value label's line.
+    QHash<QLabel*, QList<QLabel*>> m_zeilen;
     // The input a label opens; true when it changed the plan.
     QHash<QObject*, std::function<bool()>> m_befehle;
 };
