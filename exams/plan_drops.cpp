@@ -52,7 +52,9 @@ std::vector<GruppenMitglied> GruppenMitglieder(const QString& aFach, const QStri
 bool GruppeInPlan(int aLeiste, int aNr, const QString& aFach, const QString& aGruppe) {
     std::vector<GruppenMitglied> m = GruppenMitglieder(aFach, aGruppe);
     const int anzahl = int(m.size());
-    const auto ind = [](const GruppenMitglied& g) { return Planung->PpPrueflinge[g.pruefling].PrGruppeInd[g.position]; };
+    const auto ind = [](const GruppenMitglied& g) {
+        return Planung->PpPrueflinge[g.pruefling].PrGruppeInd[g.position];
+    };
     ExchangeSort(
         0, anzahl - 1, [&](int i, int j) { return ind(m[i]) > ind(m[j]); },
         [&](int i, int j) { std::swap(m[i], m[j]); });

@@ -73,10 +73,10 @@ QString FachlehrerWarnungText() {
                 continue;
             const QString& u = ZeilenUmbruch;
             return QStringLiteral("Es wurden noch nicht alle Fachlehrer in der Klassendatei eingetragen.") + u + u +
-                   QStringLiteral("Beispiel:") + u + QStringLiteral("Schüler \"") +
-                   PrueflingName(e, p.PpPrueflinge) + QStringLiteral("\"") + u + QStringLiteral("Klasse \"") +
-                   klasse + QStringLiteral("\"") + u + QStringLiteral("Fach \"") + fach + QStringLiteral("\"") + u +
-                   u + QStringLiteral("Bitte tragen Sie alle prüfenden Fachlehrer in die Klassendatei ein!");
+                   QStringLiteral("Beispiel:") + u + QStringLiteral("Schüler \"") + PrueflingName(e, p.PpPrueflinge) +
+                   QStringLiteral("\"") + u + QStringLiteral("Klasse \"") + klasse + QStringLiteral("\"") + u +
+                   QStringLiteral("Fach \"") + fach + QStringLiteral("\"") + u + u +
+                   QStringLiteral("Bitte tragen Sie alle prüfenden Fachlehrer in die Klassendatei ein!");
         }
     }
     return {};

@@ -1,11 +1,11 @@
 #include "exams/ui/exam_hooks.h"
 
+#include "coursedata/exam_settings_store.h"
 #include "exams/plan_checks.h"
 #include "exams/plan_dialog_hooks.h"
-#include "exams/ui/check_output_window.h"
 #include "exams/ui/board_dialog.h"
+#include "exams/ui/check_output_window.h"
 #include "exams/ui/planning_window.h"
-#include "coursedata/exam_settings_store.h"
 #include "foundation/ui/choice_dialogs.h"
 
 void PruefungsplanungHooksInstallieren() {

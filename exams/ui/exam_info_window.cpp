@@ -24,10 +24,10 @@ TFormPpFensterPruefung::TFormPpFensterPruefung(QWidget* parent) : TFormPpKind(pa
     LabelVRaum = Wert(raster, 3, 0, QStringLiteral("LabelVRaum"), QStringLiteral("Vorb.raum:"));
     LabelDauerV = Wert(raster, 4, 0, QStringLiteral("LabelDauerV"), QStringLiteral("Dauer Vorbereitung:"),
                        QStringLiteral("Minuten"));
-    LabelDauerP = Wert(raster, 5, 0, QStringLiteral("LabelDauerP"), QStringLiteral("Dauer Prüfung:"),
-                       QStringLiteral("Minuten"));
-    LabelDauerB = Wert(raster, 6, 0, QStringLiteral("LabelDauerB"), QStringLiteral("Dauer Beratung:"),
-                       QStringLiteral("Minuten"));
+    LabelDauerP =
+        Wert(raster, 5, 0, QStringLiteral("LabelDauerP"), QStringLiteral("Dauer Prüfung:"), QStringLiteral("Minuten"));
+    LabelDauerB =
+        Wert(raster, 6, 0, QStringLiteral("LabelDauerB"), QStringLiteral("Dauer Beratung:"), QStringLiteral("Minuten"));
     LabelNummer = Wert(raster, 0, 2, QStringLiteral("LabelNummer"), QStringLiteral("Prüfungsnummer:"));
     LabelSchueler = Wert(raster, 1, 2, QStringLiteral("LabelSchueler"), QStringLiteral("Schüler:"));
     LabelFach = Wert(raster, 2, 2, QStringLiteral("LabelFach"), QStringLiteral("Fach:"));

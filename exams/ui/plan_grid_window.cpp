@@ -64,22 +64,24 @@ TFormPpFensterPlan::TFormPpFensterPlan(QWidget* parent) : TFormPpKind(parent) {
         connect(a, &QAction::triggered, this, aBefehl);
         return a;
     };
-    MenuVorbereitungszeit = eintrag(QStringLiteral("MenuVorbereitungszeit"),
-                                    QStringLiteral("Abweichende Vorbereitungszeit eintragen"), [this] {
-                                        Nach(VorbereitungszeitEintragen(Planung->AktLeiste, Planung->AktPruefung));
-                                    });
+    MenuVorbereitungszeit =
+        eintrag(QStringLiteral("MenuVorbereitungszeit"), QStringLiteral("Abweichende Vorbereitungszeit eintragen"),
+                [this] { Nach(VorbereitungszeitEintragen(Planung->AktLeiste, Planung->AktPruefung)); });
     MenuBeginn = eintrag(QStringLiteral("MenuBeginn"), QStringLiteral("Beginn eintragen"),
                          [this] { Nach(BeginnEintragen(Planung->AktLeiste, Planung->AktPruefung)); });
     PopupMenu1->addSeparator();
-    MenuPruefungAusplanen = eintrag(QStringLiteral("MenuPruefungAusplanen"), QStringLiteral("Aktuelle Prüfung ausplanen"),
-                                    [this] { Ausplanen(TPlanAusplanen::Pruefung); });
-    MenuGruppeAusplanen = eintrag(QStringLiteral("MenuGruppeAusplanen"), QStringLiteral("Aktuelle Prüfungsgruppe ausplanen"),
-                                  [this] { Ausplanen(TPlanAusplanen::Gruppe); });
-    MenuSchuelerAusplanen = eintrag(QStringLiteral("MenuSchuelerAusplanen"), QStringLiteral("Aktuellen Schüler ausplanen"),
-                                    [this] { Ausplanen(TPlanAusplanen::Schueler); });
-    MenuKommissionAusplanen = eintrag(QStringLiteral("MenuKommissionAusplanen"),
-                                      QStringLiteral("Aktuelle Kommission ausplanen"),
-                                      [this] { Ausplanen(TPlanAusplanen::Kommission); });
+    MenuPruefungAusplanen =
+        eintrag(QStringLiteral("MenuPruefungAusplanen"), QStringLiteral("Aktuelle Prüfung ausplanen"),
+                [this] { Ausplanen(TPlanAusplanen::Pruefung); });
+    MenuGruppeAusplanen =
+        eintrag(QStringLiteral("MenuGruppeAusplanen"), QStringLiteral("Aktuelle Prüfungsgruppe ausplanen"),
+                [this] { Ausplanen(TPlanAusplanen::Gruppe); });
+    MenuSchuelerAusplanen =
+        eintrag(QStringLiteral("MenuSchuelerAusplanen"), QStringLiteral("Aktuellen Schüler ausplanen"),
+                [this] { Ausplanen(TPlanAusplanen::Schueler); });
+    MenuKommissionAusplanen =
+        eintrag(QStringLiteral("MenuKommissionAusplanen"), QStringLiteral("Aktuelle Kommission ausplanen"),
+                [this] { Ausplanen(TPlanAusplanen::Kommission); });
 
     connect(ButtonWarnungen, &QPushButton::clicked, this, [] { PlanPruefenAnzeigen(PlanModusListe); });
     GridPlan->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int X, int Y) { Maus(b, X, Y); };
@@ -164,7 +166,8 @@ void TFormPpFensterPlan::ZellenFuellen() {
     const tPlanungSpeicher& p = *Planung;
     QString markiert;
     if (IstAktiv()) {
-        if (p.AktLeiste >= 1 && p.AktLeiste <= MaxLeisten && p.AktPruefung >= 1 && p.AktPruefung <= MaxLeistenPruefungen)
+        if (p.AktLeiste >= 1 && p.AktLeiste <= MaxLeisten && p.AktPruefung >= 1 &&
+            p.AktPruefung <= MaxLeistenPruefungen)
             markiert = p.PpLeisten[p.AktLeiste].Pruefung[p.AktPruefung].Schueler.toString();
     } else {
         markiert = PrueflingName(p.AktPruefling, p.PpPrueflinge);
@@ -172,8 +175,9 @@ void TFormPpFensterPlan::ZellenFuellen() {
     for (int b = 1; b <= p.PpAnzLeisten; ++b) {
         const tRecPpLeiste& l = p.PpLeisten[b];
         const int anzahl = LeistePrueflingeAnz(b);
-        GridPlan->SetCells(b, 0, QStringLiteral("Prüfungsleiste ") + QString::number(b) +
-                                     (anzahl > 0 ? QStringLiteral(" (%1)").arg(anzahl) : QString()));
+        GridPlan->SetCells(b, 0,
+                           QStringLiteral("Prüfungsleiste ") + QString::number(b) +
+                               (anzahl > 0 ? QStringLiteral(" (%1)").arg(anzahl) : QString()));
         GridPlan->SetCells(b, 1, PlanPruefTexte::Tag(l.Datum));
         GridPlan->SetCells(b, 2, l.Raum.toString());
         QString vraum = l.VRaum.toString();

@@ -95,10 +95,12 @@ void TFormPruefungplanung::MenuAufbauen() {
     leiste->addSeparator();
     Eintrag(leiste, QStringLiteral("MenuZeitenVorbesetzen"), QStringLiteral("Prüfungszeiten vorbesetzen"),
             [this, akt] { Nach(PruefungszeitenVorbesetzen(akt())); });
-    Eintrag(leiste, QStringLiteral("MenuZeitenUebernehmen"), QStringLiteral("Prüfungszeiten von anderer Leiste übernehmen"),
+    Eintrag(leiste, QStringLiteral("MenuZeitenUebernehmen"),
+            QStringLiteral("Prüfungszeiten von anderer Leiste übernehmen"),
             [this, akt] { Nach(PruefungszeitenUebernehmen(akt())); });
     leiste->addSeparator();
-    Eintrag(leiste, QStringLiteral("MenuPruefungenEntfernen"), QStringLiteral("Prüfungen von Leiste entfernen (Auswahl)"),
+    Eintrag(leiste, QStringLiteral("MenuPruefungenEntfernen"),
+            QStringLiteral("Prüfungen von Leiste entfernen (Auswahl)"),
             [this, akt] { Nach(PruefungenAuswahlEntfernen(akt(), 0)); });
     Eintrag(leiste, QStringLiteral("MenuSchuelerEntfernen"), QStringLiteral("Schüler von Leiste entfernen (Auswahl)"),
             [this, akt] { Nach(PruefungenAuswahlEntfernen(akt(), 1)); });
@@ -129,7 +131,8 @@ void TFormPruefungplanung::MenuAufbauen() {
                            "MenuFensterAufsichten"};
     // Menu order: plan, examinees, boards, supervisions, information.
     for (int i : {0, 1, 3, 4, 2})
-        Eintrag(ansicht, QString::fromLatin1(namen[i]), QString::fromUtf8(fenster[i]), [this, i] { KindHervorholen(i); });
+        Eintrag(ansicht, QString::fromLatin1(namen[i]), QString::fromUtf8(fenster[i]),
+                [this, i] { KindHervorholen(i); });
     ansicht->addSeparator();
     Eintrag(ansicht, QStringLiteral("MenuStandardpositionen"),
             QStringLiteral("Alle Fenster auf Standardpositionen zurücksetzen"), [this] { StandardPositionen(); });
@@ -175,7 +178,8 @@ void TFormPruefungplanung::MenuAufbauen() {
 }
 
 void TFormPruefungplanung::BeschriftungenSetzen(int aBundesland) {
-    Aktion(QStringLiteral("MenuKommissionenEntfernen"))->setText(BegriffeKurz + QStringLiteral(" von Leiste entfernen (Auswahl)"));
+    Aktion(QStringLiteral("MenuKommissionenEntfernen"))
+        ->setText(BegriffeKurz + QStringLiteral(" von Leiste entfernen (Auswahl)"));
     Aktion(QStringLiteral("MenuFensterKommissionen"))->setText(QStringLiteral("Fenster ") + BegriffeLang);
     if (aBundesland != 13 && aBundesland != 16)
         Aktion(QStringLiteral("MenuKommissionAusplanen"))->setText(QStringLiteral("Aktuellen Ausschuss ausplanen"));

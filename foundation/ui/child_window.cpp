@@ -51,10 +51,10 @@ TFormKindfenster::TFormKindfenster(QWidget* parent) : TFormBasisClient<QWidget>(
     LabelTitel->setObjectName(QStringLiteral("LabelTitel"));
     LabelTitel->setAttribute(Qt::WA_TransparentForMouseEvents);
     zeile->addWidget(LabelTitel, 1);
-    ButtonMinimieren =
-        TitelKnopf(QStringLiteral("ButtonMinimieren"), QStyle::SP_TitleBarMinButton, QStringLiteral("Minimieren"), leiste);
-    ButtonSchliessen =
-        TitelKnopf(QStringLiteral("ButtonSchliessen"), QStyle::SP_TitleBarCloseButton, QStringLiteral("Schließen"), leiste);
+    ButtonMinimieren = TitelKnopf(QStringLiteral("ButtonMinimieren"), QStyle::SP_TitleBarMinButton,
+                                  QStringLiteral("Minimieren"), leiste);
+    ButtonSchliessen = TitelKnopf(QStringLiteral("ButtonSchliessen"), QStyle::SP_TitleBarCloseButton,
+                                  QStringLiteral("Schließen"), leiste);
     zeile->addWidget(ButtonMinimieren);
     zeile->addWidget(ButtonSchliessen);
     rahmen->addWidget(leiste);

@@ -39,10 +39,10 @@ protected:
         return l ? l->text() : QString();
     }
     std::vector<QLabel*> Werte() const {
-        return {fenster->LabelLeiste,   fenster->LabelDatum,    fenster->LabelRaum,  fenster->LabelVRaum,
-                fenster->LabelDauerV,   fenster->LabelDauerP,   fenster->LabelDauerB, fenster->LabelNummer,
-                fenster->LabelSchueler, fenster->LabelFach,     fenster->LabelZuhoerer, fenster->LabelZusatz,
-                fenster->LabelBeginn,   fenster->LabelZeitV,    fenster->LabelZeitP, fenster->LabelZeitB};
+        return {fenster->LabelLeiste,   fenster->LabelDatum,  fenster->LabelRaum,     fenster->LabelVRaum,
+                fenster->LabelDauerV,   fenster->LabelDauerP, fenster->LabelDauerB,   fenster->LabelNummer,
+                fenster->LabelSchueler, fenster->LabelFach,   fenster->LabelZuhoerer, fenster->LabelZusatz,
+                fenster->LabelBeginn,   fenster->LabelZeitV,  fenster->LabelZeitP,    fenster->LabelZeitB};
     }
     static tRecPpPruefung& Slot() { return Platz(1, 3); }
 
@@ -82,7 +82,7 @@ TEST_F(ExamInfoWindow, SlotDetailsAndTimes) {
         int zuhoerer;
         int dauerV;
         int beginnMinuten; // 0: none
-        const char* fachText, *zusatzText, *zuhoererText, *dauerVText, *zeitV, *zeitP, *zeitB, *beginn;
+        const char *fachText, *zusatzText, *zuhoererText, *dauerVText, *zeitV, *zeitP, *zeitB, *beginn;
     };
     const Fall faelle[] = {
         {"Abel, Vera", "M", 0, 0, 0, 600, "M-10a (MUE)", "", "keine Angabe", "20", "09:40 - 10:00 Uhr",

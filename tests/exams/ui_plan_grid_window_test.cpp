@@ -99,8 +99,13 @@ TEST_F(PlanGridWindow, DropsAreTakenOnlyOnSlotRowsOfBars) {
     Leisten(2);
     Zeigen();
     QWidget fremd;
-    for (const auto& [c, r, genommen] :
-         {std::tuple{0, 5, false}, {1, 1, false}, {1, 2, false}, {2, 3, false}, {1, 4, true}, {2, 6, true}, {1, 93, true}}) {
+    for (const auto& [c, r, genommen] : {std::tuple{0, 5, false},
+                                         {1, 1, false},
+                                         {1, 2, false},
+                                         {2, 3, false},
+                                         {1, 4, true},
+                                         {2, 6, true},
+                                         {1, 93, true}}) {
         if (r > 40)
             g()->SetTopRow(60);
         else

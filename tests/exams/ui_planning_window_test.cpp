@@ -10,8 +10,8 @@
 #include "tests/support/fake_clipboard.h"
 
 #include <QMenu>
-#include <QtTest/QTest>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -119,7 +119,8 @@ TEST_F(PlanningWindowEntry, ClosingAsksToStoreAndCancelKeepsTheWindow) {
 TEST_F(PlanningWindowEntry, TheRememberedSubjectFilterIsRead) {
     KleinerJahrgang({{"Abel", "10b", {"M"}}});
     JahrgangIni->WriteBool(QStringLiteral("MerkenAnzeigePp"), QStringLiteral("SchuelerFach"), true);
-    JahrgangIni->WriteString(QStringLiteral("MerkenAnzeigePp"), QStringLiteral("SchuelerFachName"), QStringLiteral("M"));
+    JahrgangIni->WriteString(QStringLiteral("MerkenAnzeigePp"), QStringLiteral("SchuelerFachName"),
+                             QStringLiteral("M"));
     MerkAnzeigePp = tRecMerkAnzeige{};
     Planen([&](TFormPruefungplanung&) {
         EXPECT_TRUE(MerkAnzeigePp.maLe.masP5);
@@ -333,8 +334,8 @@ TEST_F(PlanningWindowMenus, PrintItemsStoreAndCallTheCatalogueNames) {
             EXPECT_FALSE(f.Aktion(QStringLiteral("MenuDruck%1").arg(i))->isEnabled()) << i;
     });
     QStringList gedruckt;
-    DrucklisteAufrufenHook = [&](const QString& name, const QString& t1, const QString&, const QString&,
-                                 const QString&, const QString&) {
+    DrucklisteAufrufenHook = [&](const QString& name, const QString& t1, const QString&, const QString&, const QString&,
+                                 const QString&) {
         EXPECT_TRUE(t1.isEmpty());
         EXPECT_EQ(PruefungenDatei->Arr.AnzPruefungen, 30) << "stored before printing";
         gedruckt << name;
