@@ -65,22 +65,22 @@ TFormPpFensterPlan::TFormPpFensterPlan(QWidget* parent) : TFormPpKind(parent) {
         return a;
     };
     MenuVorbereitungszeit =
-        eintrag(QStringLiteral("MenuVorbereitungszeit"), QStringLiteral("Abweichende Vorbereitungszeit eintragen"),
+        eintrag(QStringLiteral("PopupVorbereitungszeit"), QStringLiteral("Abweichende Vorbereitungszeit eintragen"),
                 [this] { Nach(VorbereitungszeitEintragen(Planung->AktLeiste, Planung->AktPruefung)); });
-    MenuBeginn = eintrag(QStringLiteral("MenuBeginn"), QStringLiteral("Beginn eintragen"),
+    MenuBeginn = eintrag(QStringLiteral("PopupBeginn"), QStringLiteral("Beginn eintragen"),
                          [this] { Nach(BeginnEintragen(Planung->AktLeiste, Planung->AktPruefung)); });
     PopupMenu1->addSeparator();
     MenuPruefungAusplanen =
-        eintrag(QStringLiteral("MenuPruefungAusplanen"), QStringLiteral("Aktuelle Prüfung ausplanen"),
+        eintrag(QStringLiteral("PopupPruefungAusplanen"), QStringLiteral("Aktuelle Prüfung ausplanen"),
                 [this] { Ausplanen(TPlanAusplanen::Pruefung); });
     MenuGruppeAusplanen =
-        eintrag(QStringLiteral("MenuGruppeAusplanen"), QStringLiteral("Aktuelle Prüfungsgruppe ausplanen"),
+        eintrag(QStringLiteral("PopupGruppeAusplanen"), QStringLiteral("Aktuelle Prüfungsgruppe ausplanen"),
                 [this] { Ausplanen(TPlanAusplanen::Gruppe); });
     MenuSchuelerAusplanen =
-        eintrag(QStringLiteral("MenuSchuelerAusplanen"), QStringLiteral("Aktuellen Schüler ausplanen"),
+        eintrag(QStringLiteral("PopupSchuelerAusplanen"), QStringLiteral("Aktuellen Schüler ausplanen"),
                 [this] { Ausplanen(TPlanAusplanen::Schueler); });
     MenuKommissionAusplanen =
-        eintrag(QStringLiteral("MenuKommissionAusplanen"), QStringLiteral("Aktuelle Kommission ausplanen"),
+        eintrag(QStringLiteral("PopupKommissionAusplanen"), QStringLiteral("Aktuelle Kommission ausplanen"),
                 [this] { Ausplanen(TPlanAusplanen::Kommission); });
 
     connect(ButtonWarnungen, &QPushButton::clicked, this, [] { PlanPruefenAnzeigen(PlanModusListe); });

@@ -341,6 +341,19 @@ TEST_F(PlanGridWindow, PopupItemsClearTheSelectedSlot) {
     plan->MenuGruppeAusplanen->trigger();
     EXPECT_TRUE(Platz(2, 4).Schueler.isEmpty());
     EXPECT_TRUE(Platz(2, 5).Schueler.isEmpty());
+    // The two inputs act on the current bar and slot.
+    p().AktLeiste = 2;
+    p().AktPruefung = 5;
+    dialogs->answer(mrOk, QStringLiteral("25"));
+    plan->MenuVorbereitungszeit->trigger();
+    EXPECT_EQ(Platz(2, 5).DauerV, 25);
+    PpUhrzeitAuswaehlenHook = [](QTime& t) {
+        t = QTime(12, 5);
+        return true;
+    };
+    plan->MenuBeginn->trigger();
+    EXPECT_EQ(ZeitText(Platz(2, 5).Beginn), QStringLiteral("12:05"));
+    EXPECT_EQ(g()->Cells(2, Reihe(5, 1)), QStringLiteral("12:05"));
     waehlen(2, Reihe(1, 1));
     plan->MenuPruefungAusplanen->trigger();
     EXPECT_FALSE(ZeitGesetzt(Platz(2, 1).Beginn));
