@@ -2,6 +2,7 @@
 #include "coursedata/file_objects.h"
 #include "exams/plan_exports.h"
 #include "exams/plan_times.h"
+#include "exams/ui/exam_settings_dialog.h"
 #include "exams/ui/plan_grid_window.h"
 #include "foundation/ui/about_box.h"
 #include "foundation/ui/grid_rj.h"
@@ -10,6 +11,8 @@
 #include "tests/support/fake_clipboard.h"
 
 #include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -401,6 +404,30 @@ TEST_F(PlanningWindowMenus, ClipboardExportsCopyAndInform) {
         EXPECT_EQ(s.text, info);
         EXPECT_EQ(s.buttons, mbOK);
     }
+}
+
+TEST_F(PlanningWindowMenus, SettingsReformatThePlanGrid) {
+    KleinerJahrgang({{"Abel", "10b", {"M"}}});
+    Planen([&](TFormPruefungplanung& f) {
+        const TGridRj* g = f.FormPpFensterPlan->GridPlan;
+        EXPECT_EQ(g->ColWidths(1), 120);
+        fenster.script({[](QDialog& d) {
+            auto& e = dynamic_cast<TFormEinstellungenPp&>(d);
+            e.SpinEditSpaltenbreite->setValue(150);
+            e.ButtonOk->click();
+        }});
+        Ausloesen(f, "ButtonEinstellungen");
+        EXPECT_EQ(PpEinstellungen.einFePlanSpaltenbreite, 150);
+        EXPECT_EQ(g->ColWidths(1), 150);
+        // Cancelled, nothing changes.
+        fenster.script({[](QDialog& d) {
+            auto& e = dynamic_cast<TFormEinstellungenPp&>(d);
+            e.SpinEditSpaltenbreite->setValue(90);
+            e.ButtonAbbrechen->click();
+        }});
+        Ausloesen(f, "MenuEinstellungen");
+        EXPECT_EQ(g->ColWidths(1), 150);
+    });
 }
 
 TEST_F(PlanningWindowMenus, InfoShowsTheModuleAboutBoxAndChildWindowsComeBack) {
