@@ -1,9 +1,11 @@
 #include "exams/ui/exam_hooks.h"
 
+#include "coursedata/exam_settings_store.h"
 #include "exams/plan_checks.h"
 #include "exams/plan_dialog_hooks.h"
-#include "exams/ui/check_output_window.h"
 #include "exams/ui/board_dialog.h"
+#include "exams/ui/check_output_window.h"
+#include "exams/ui/planning_window.h"
 #include "foundation/ui/choice_dialogs.h"
 
 void PruefungsplanungHooksInstallieren() {
@@ -12,6 +14,7 @@ void PruefungsplanungHooksInstallieren() {
     PpAuswahlSortHook = AuswahlSortZeigen;
     KommissionBearbeitenHook = KommissionBearbeiten;
     PruefausgabeAnzeigenHook = PruefausgabeFensterAnzeigen;
+    PruefungsplanungAufrufenHook = PruefungsplanungFensterAufrufen;
 }
 
 void PruefungsplanungHooksEntfernen() {
@@ -20,4 +23,5 @@ void PruefungsplanungHooksEntfernen() {
     PpAuswahlSortHook = nullptr;
     KommissionBearbeitenHook = nullptr;
     PruefausgabeAnzeigenHook = nullptr;
+    PruefungsplanungAufrufenHook = nullptr;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // Installs the examination planning's dialogs into the hooks of its logic (date,
-// time, two-list choice, board dialog, the checks' result window); start-up calls it
-// once. Later parts of the planning add their entries here.
+// time, two-list choice, board dialog, the checks' result window) and its entry into
+// the course data's hook; start-up calls it once. Later parts of the planning add their entries here.
 void PruefungsplanungHooksInstallieren();
 // Removes them again (shut-down, tests).
 void PruefungsplanungHooksEntfernen();

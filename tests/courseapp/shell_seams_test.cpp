@@ -92,13 +92,17 @@ public:
         std::function<bool(THauptForm&, ShellSeams&)> aktiv;
         std::function<void(THauptForm&, ShellSeams&)> benutzen;
         QString erwartet; // the call recorded
-        bool vomStart = false; // start-up installs its hook (the importer is built)
+        bool vomStart = false; // start-up installs its hook (its subsystem is built)
     };
 
     static Eintrag Menue(const char* aktion, QString erwartet) {
         const QString name = QString::fromLatin1(aktion);
         return {aktion, [name](THauptForm& f, ShellSeams&) { return f.Aktion(name)->isEnabled(); },
                 [name](THauptForm& f, ShellSeams&) { f.Aktion(name)->trigger(); }, erwartet};
+    }
+    static Eintrag VomStart(Eintrag e) {
+        e.vomStart = true;
+        return e;
     }
     static Eintrag Baumzeile(int nr, QString erwartet) {
         return {"tree row",
@@ -115,10 +119,10 @@ public:
 
     std::vector<Eintrag> Eintraege() {
         std::vector<Eintrag> e = {
-            Menue("MenuBlfPlanung", QStringLiteral("Prüfungsplanung|9")),
-            Menue("MenuPlanung", QStringLiteral("Prüfungsplanung|10")),
-            Baumzeile(15, QStringLiteral("Prüfungsplanung|9")),
-            Baumzeile(19, QStringLiteral("Prüfungsplanung|10")),
+            VomStart(Menue("MenuBlfPlanung", QStringLiteral("Prüfungsplanung|9"))),
+            VomStart(Menue("MenuPlanung", QStringLiteral("Prüfungsplanung|10"))),
+            VomStart(Baumzeile(15, QStringLiteral("Prüfungsplanung|9"))),
+            VomStart(Baumzeile(19, QStringLiteral("Prüfungsplanung|10"))),
             Menue("MenuSchulportal", QStringLiteral("Prüfungsauswertung")),
             {"SpeedButtonSchulportal", [](THauptForm& f, ShellSeams&) { return f.SpeedButtonSchulportal->isEnabled(); },
              [](THauptForm& f, ShellSeams&) { f.SpeedButtonSchulportal->click(); },

@@ -1,0 +1,180 @@
+#include "exams/ui/planning_window.h"
+
+#include "courseapp/core/year_group_globals.h"
+#include "exams/plan_loading.h"
+#include "exams/planning_entry.h"
+#include "exams/planning_memory.h"
+#include "exams/teacher_deployments.h"
+#include "exams/ui/exam_info_window.h"
+#include "exams/ui/plan_grid_window.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/core/wait_cursor.h"
+#include "foundation/files/basic_data.h"
+#include "foundation/ui/modal_exec.h"
+#include "foundation/ui/scroll_box_no_auto.h"
+#include "foundation/view/display_settings.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+
+TFormPruefungplanung* FormPruefungplanung = nullptr;
+
+namespace {
+
+const QString MerkenAbschnitt = QStringLiteral("MerkenAnzeigePp");
+
+} // namespace
+
+void PpKindVorgabe(tFormInitialWerte& aWerte, int aHoehe, int aBreite, int aOben, int aLinks) {
+    const auto skaliert = [](int v) { return int(std::lround(v * AnzeigeFaktor)); };
+    aWerte.VorHoehe = skaliert(aHoehe);
+    aWerte.VorBreite = skaliert(aBreite);
+    aWerte.VorOben = skaliert(aOben);
+    aWerte.VorLinks = skaliert(aLinks);
+}
+
+TFormPruefungplanung::TFormPruefungplanung(QWidget* parent) : TFormBasis<QDialog>(parent) {
+    setObjectName(QStringLiteral("FormPruefungplanung"));
+    setWindowTitle(QStringLiteral("Prüfungsplanung"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ScrollBoxBackground = new TScrollBoxNoAuto(this);
+    ScrollBoxBackground->setObjectName(QStringLiteral("ScrollBoxBackground"));
+    Flaeche = new QWidget;
+    Flaeche->setObjectName(QStringLiteral("Flaeche"));
+    ScrollBoxBackground->setWidget(Flaeche);
+    ScrollBoxBackground->setWidgetResizable(false);
+    ScrollBoxBackground->viewport()->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu1);
+    layout->addWidget(ToolBar1);
+    layout->addWidget(ScrollBoxBackground, 1);
+
+    MenuAufbauen();
+    FormularEinrichten(700, 1040, 400, 600);
+}
+
+TFormPruefungplanung::~TFormPruefungplanung() {
+    // The children go first, while the window they report their geometry to still exists.
+    for (TFormPpKind*& k : Kinder) {
+        delete k;
+        k = nullptr;
+    }
+}
+
+QAction* TFormPruefungplanung::Aktion(const QString& aName) const {
+    return findChild<QAction*>(aName);
+}
+
+void TFormPruefungplanung::KindAnmelden(TFormPpKind* aKind, int aIndex) {
+    Kinder[aIndex] = aKind;
+    connect(aKind, &TFormKindfenster::GeometrieGeaendert, this, &TFormPruefungplanung::FlaecheAnpassen);
+}
+
+void TFormPruefungplanung::PlanungsfensterErzeugen() {
+    if (m_erzeugt)
+        return;
+    m_erzeugt = true;
+    FormPpFensterPlan = new TFormPpFensterPlan(Flaeche);
+    KindAnmelden(FormPpFensterPlan, 0);
+    FormPpFensterPruefung = new TFormPpFensterPruefung(Flaeche);
+    KindAnmelden(FormPpFensterPruefung, 2);
+    for (TFormPpKind* k : Kinder)
+        if (k)
+            k->Initialisieren();
+    KinderAktualisieren();
+    for (TFormPpKind* k : Kinder)
+        if (k)
+            k->show();
+    FlaecheAnpassen();
+}
+
+void TFormPruefungplanung::KinderAktualisieren() {
+    for (TFormPpKind* k : Kinder)
+        if (k)
+            k->Aktualisieren(true);
+}
+
+void TFormPruefungplanung::FlaecheAnpassen() {
+    QRect r(QPoint(0, 0), ScrollBoxBackground->viewport()->size());
+    for (TFormPpKind* k : Kinder)
+        if (k && k->isVisibleTo(Flaeche))
+            r = r.united(k->geometry());
+    Flaeche->resize(r.right() + 1, r.bottom() + 1);
+}
+
+bool TFormPruefungplanung::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ScrollBoxBackground->viewport() && event->type() == QEvent::Resize)
+        FlaecheAnpassen();
+    return TFormBasis<QDialog>::eventFilter(watched, event);
+}
+
+void TFormPruefungplanung::showEvent(QShowEvent* event) {
+    TFormBasis<QDialog>::showEvent(event);
+    PlanungsfensterErzeugen();
+}
+
+bool TFormPruefungplanung::SchliessenErlaubt() {
+    const int antwort = DialogFacility::instance().message(MessageKind::Confirmation,
+                                                           QStringLiteral("Änderungen speichern?"), mbYesNoCancel);
+    if (antwort != mrYes && antwort != mrNo)
+        return false;
+    if (antwort == mrYes)
+        PruefungsplanSpeichern();
+    ScrollBoxBackground->horizontalScrollBar()->setValue(0);
+    ScrollBoxBackground->verticalScrollBar()->setValue(0);
+    return true;
+}
+
+void PlanungsfensterAktualisieren() {
+    LehrerEinsaetzeBerechnen();
+    if (FormPruefungplanung)
+        FormPruefungplanung->KinderAktualisieren();
+}
+
+void PruefungsplanungFensterAufrufen(int aKlassenstufe) {
+    JahrgangGeaendert = true;
+    auto fenster = std::make_unique<TFormPruefungplanung>();
+    PlanungSpeicherAnlegen();
+    // However the planning ends: the memory and the window go, the cursor comes back.
+    struct Wache {
+        ~Wache() {
+            FormPruefungplanung = nullptr;
+            PlanungSpeicherFreigeben();
+        }
+    } wache;
+    FormPruefungplanung = fenster.get();
+    {
+        TemporaererMauszeiger sanduhr;
+        if (!PlanungEinlesen(aKlassenstufe))
+            return;
+        fenster->BeschriftungenSetzen(Grunddaten.Bundesland);
+    }
+    if (JahrgangIni) {
+        MerkAnzeigePp.maLe.masP5 = JahrgangIni->ReadBool(MerkenAbschnitt, QStringLiteral("SchuelerFach"), false);
+        MerkAnzeigePp.maLe.masFach = JahrgangIni->ReadString(MerkenAbschnitt, QStringLiteral("SchuelerFachName"), {});
+    }
+    PlanungsfensterAktualisieren();
+    FensterAusfuehren(*fenster);
+    // The examinees window keeps its subject filter in MerkAnzeigePp.
+    if (JahrgangIni && fenster->Kinder[1]) {
+        JahrgangIni->EraseSection(MerkenAbschnitt);
+        JahrgangIni->WriteBool(MerkenAbschnitt, QStringLiteral("SchuelerFach"), MerkAnzeigePp.maLe.masP5);
+        JahrgangIni->WriteString(MerkenAbschnitt, QStringLiteral("SchuelerFachName"), MerkAnzeigePp.maLe.masFach);
+    }
+}
