@@ -65,10 +65,12 @@ TFormMitteilungen::TFormMitteilungen(bool aTvVorhanden, bool aOtVorhanden, QWidg
     GridListe->SetFixedCols(0);
     GridListe->SetFixedRows(1);
     GridListe->SetDefaultRowHeight(16);
-    const int breiten[] = {18, 63, 29};
+    // The date column as designed, wider where this font needs it for a whole date.
+    const int breiten[] = {18, qMax(63, GridListe->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 8),
+                           29};
     for (int c = 0; c < 3; ++c)
         GridListe->SetColWidths(c, breiten[c]);
-    GridListe->setFixedWidth(18 + 63 + 29 + 30);
+    GridListe->setFixedWidth(breiten[0] + breiten[1] + breiten[2] + 24);
     GridListe->OnClick = [this] { GridListeClick(); };
 
     BitBtnOrdnerAnzeigen = new QPushButton(QStringLiteral("Nachrichtenordner  anzeigen"), this);
