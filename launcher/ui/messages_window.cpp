@@ -133,8 +133,8 @@ void TFormMitteilungen::ListeFuellen() {
         GridListe->SetRows(r, {m.Gelesen ? QStringLiteral("\u2714") : QString(), GermanFormat::formatDate(m.Datum), m.Art});
         GridListe->SetFarbe(0, r, m.Gelesen ? clWindow : TColor(FarbeUngelesen));
     }
-    if (FErstauswahl) {
-        FErstauswahl = false;
+    if (MitteilungenErstauswahl) {
+        MitteilungenErstauswahl = false;
         int erste = 1;
         for (int r = 1; r <= t.Anzahl; ++r) {
             if (!t.Eintrag[r].Gelesen) {

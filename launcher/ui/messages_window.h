@@ -46,7 +46,7 @@ protected:
 private:
     bool FTvVorhanden;
     bool FOtVorhanden;
-    bool FErstauswahl = true;
+    bool MitteilungenErstauswahl = true;
 };
 
 // The modal messages window with the presence of the timetable and upper-school

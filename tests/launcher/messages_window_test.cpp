@@ -6,16 +6,19 @@
 #include "foundation/ui/uni_grid.h"
 #include "launcher/launcher_state.h"
 #include "launcher/maker_messages.h"
+#include "launcher/maker_messages_download.h"
 #include "launcher/ui/messages_window.h"
 #include "launcher/ui/start_window.h"
 #include "tests/launcher/service_fixture.h"
 #include "tests/support/scripted_windows.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -272,6 +275,41 @@ TEST_F(LauncherMessagesWindow, FolderExportAndDownloadButtons) {
         f.Button1->click();
     });
     EXPECT_EQ(server->requestsFor("/mitteilungen/Version7/msgview.php").size(), 1);
+}
+
+TEST_F(LauncherMessagesWindow, MenuItemOpensTheWindowOnlyWithTheWorkingFolder) {
+    datei(m_tag1, messagesWindowFile(m_tag1, 1));
+    TFormStart start;
+    int geoeffnet = 0;
+    ScriptedWindows::Options o;
+    o.waitForActive = false;
+    ScriptedWindows fenster(o);
+    fenster.script({[&](QDialog& d) {
+        ++geoeffnet;
+        static_cast<TFormMitteilungen&>(d).Button1->click();
+    }});
+    start.MitteilungenAnzeigen1->trigger();
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_TRUE(istGelesen(m_tag1, 1));
+
+    ASSERT_TRUE(QDir(PfadTemp).removeRecursively());
+    start.MitteilungenAnzeigen1->trigger();
+    EXPECT_EQ(geoeffnet, 1);
+}
+
+TEST_F(LauncherMessagesWindow, ClosingTheStartWindowAbortsTheDownload) {
+    serviceRoute("/mitteilungen/Version7/msgview.php", 200, "Msg2025-01-17.txt;");
+    serviceRoute("/mitteilungen/Version7/Msg2025-01-17.txt", 200, "[2025-01-17]");
+    TFormStart start;
+    QSignalSpy geschlossen(&start, &TFormStart::Geschlossen);
+    MitteilungenHerunterladenStarten(false);
+    ASSERT_TRUE(MitteilungenLaeuft);
+    start.close();
+    EXPECT_EQ(geschlossen.count(), 1);
+    EXPECT_FALSE(MitteilungenLaeuft);
+    serviceWaitFor([] { return false; }, 300);
+    EXPECT_FALSE(MitteilungenFertig);
+    EXPECT_FALSE(QFile::exists(PfadMitteilungen + QStringLiteral("/Msg2025-01-17.txt")));
 }
 
 } // namespace
