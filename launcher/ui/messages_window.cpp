@@ -117,6 +117,8 @@ TFormMitteilungen::TFormMitteilungen(bool aTvVorhanden, bool aOtVorhanden, QWidg
 }
 
 void TFormMitteilungen::ListeFuellen() {
+    if (!MitteilungenTabelle)
+        return;
     const TMitteilungenTabelle& t = *MitteilungenTabelle;
     const int zeilen = t.Anzahl > 0 ? t.Anzahl + 1 : 2;
     if (GridListe->RowCount() != zeilen || !GridListe->HatTabelle()) {
@@ -171,6 +173,8 @@ void TFormMitteilungen::ZeileZeigen(int aZeile) {
     RichEdit1->clear();
     for (QLabel* label : {LabelDatum, LabelArt, LabelModul})
         label->clear();
+    if (!MitteilungenTabelle)
+        return;
     TMitteilungenTabelle& t = *MitteilungenTabelle;
     if (t.Anzahl == 0) {
         RichEdit1->setPlainText(QStringLiteral("Keine Mitteilungen vorhanden."));
@@ -198,6 +202,8 @@ void TFormMitteilungen::ZeileZeigen(int aZeile) {
 void TFormMitteilungen::NachrichtHerunterladen() {
     MitteilungenHerunterladenStarten(false);
     // Files that arrive later show at the next reading.
+    if (!MitteilungenTabelle)
+        return;
     MitteilungenEinlesen(false, FTvVorhanden, FOtVorhanden);
     MitteilungenSortieren(*MitteilungenTabelle);
     ListeFuellen();
@@ -217,6 +223,8 @@ void TFormMitteilungen::Exportieren() {
 }
 
 bool TFormMitteilungen::SchliessenErlaubt() {
+    if (!MitteilungenTabelle)
+        return true;
     const TMitteilungenTabelle& t = *MitteilungenTabelle;
     for (int r = 1; r <= t.Anzahl; ++r) {
         if (!t.Eintrag[r].Gelesen)

@@ -1,17 +1,16 @@
 // The start window's commands of the maker's messages, the updates, the remote
 // maintenance and the system report.
 #include "foundation/core/dialogs.h"
-#include "foundation/core/error.h"
 #include "foundation/crypto/signature_check.h"
 #include "foundation/files/paths.h"
 #include "foundation/ui/update_assistant_window.h"
+#include "launcher/launcher_state.h"
 #include "launcher/maker_messages.h"
 #include "launcher/module_starts.h"
 #include "launcher/remote_maintenance.h"
 #include "launcher/ui/messages_window.h"
 #include "launcher/ui/start_window.h"
 #include "launcher/ui/system_info_window.h"
-#include "launcher/launcher_state.h"
 
 #include <QFileInfo>
 #include <QMenu>

@@ -5,6 +5,7 @@
 #include "launcher/remote_maintenance.h"
 #include "tests/launcher/service_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -147,6 +148,20 @@ TEST_F(LauncherRemoteMaintenance, DownloadFailures) {
         EXPECT_FALSE(QFile::exists(FernwartungDatei()));
         EXPECT_FALSE(QFile::exists(FernwartungDatei() + QStringLiteral(".sig")));
     }
+}
+
+TEST_F(LauncherRemoteMaintenance, WithoutTheWorkingFolderItIsSetUpFirst) {
+    anbieten(QStringLiteral("TeamViewer Germany GmbH"));
+    ASSERT_TRUE(QDir(PfadTemp).removeRecursively());
+    PfadeZuruecksetzen();
+    pfadeSetzen(); // as a first run finds it: no per-user temporary part
+    ASSERT_TRUE(PfadUpdatesDownload.isEmpty());
+    ScopedDialogs boxen;
+    EXPECT_TRUE(FernwartungLaden());
+    EXPECT_TRUE(boxen->shown().isEmpty());
+    EXPECT_TRUE(QFileInfo(PfadTemp).isDir());
+    EXPECT_EQ(FernwartungDatei(), PfadTemp + QStringLiteral("/Updates/TeamViewerQS_de.exe"));
+    EXPECT_TRUE(QFile::exists(FernwartungDatei()));
 }
 
 } // namespace
