@@ -1,8 +1,11 @@
 #include "launcher/launcher_state.h"
 
 #include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
 #include "foundation/files/paths.h"
 #include "foundation/view/display_settings.h"
+
+#include <QFileInfo>
 
 bool NetzSchreibbar = false;
 bool MitteilungenFertig = false;
@@ -24,6 +27,22 @@ void ModulverwaltungPfadeSetzen() {
     DateiLastUser = PfadLokal + QStringLiteral("/LastUser.txt");
     DateiUserToken = PfadLokal + QStringLiteral("/UserToken.json");
     DateiRecentIni = PfadLokal + QStringLiteral("/Recent.ini");
+}
+
+bool TemporaerePfadeSichern() {
+    if (QFileInfo(PfadTemp).isDir() && !PfadUpdatesDownload.isEmpty())
+        return true;
+    const QString handbuch = DateiHandbuch;
+    try {
+        ModulPfadeEinlesen(true);
+    } catch (const ProgrammAbbruch&) {
+        return false; // its box has been shown
+    } catch (const Fehler& f) {
+        MessageDlg(f.text(), MessageKind::Error, mbOK);
+        return false;
+    }
+    DateiHandbuch = handbuch;
+    return true;
 }
 
 void TestmodusMeldung(const QString& aText) {

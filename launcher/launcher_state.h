@@ -28,6 +28,11 @@ extern std::function<void(bool aAutomatisch)> MitteilungenHerunterladenStartenHo
 // (AnzeigeIniDatei). Raises ProgrammAbbruch like the suite's path set-up.
 void ModulverwaltungPfadeSetzen();
 
+// The suite's folders with their per-user temporary part (PfadTemp, the update
+// download folder, the per-user files), created when missing. False after the
+// error box when they cannot be had.
+bool TemporaerePfadeSichern();
+
 // While Testmodus is on: the text in a box with OK and Cancel; any answer but OK
 // switches the test mode off for the rest of the run.
 void TestmodusMeldung(const QString& aText);

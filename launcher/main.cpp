@@ -1,6 +1,8 @@
 // Quorvant7, the suite's launcher.
 #include "foundation/ui/application.h"
 #include "foundation/ui/widget_dialogs.h"
+#include "launcher/launcher_state.h"
+#include "launcher/maker_messages_download.h"
 #include "launcher/single_instance.h"
 #include "launcher/start_arguments.h"
 #include "launcher/ui/main_routine.h"
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
 
     if (!EinzelinstanzSichern())
         return 1;
+    MitteilungenHerunterladenStartenHook = MitteilungenHerunterladenStarten;
     const int ergebnis = ModulverwaltungAusfuehren(argumente);
     DialogFacility::install(nullptr);
     return ergebnis;

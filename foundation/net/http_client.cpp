@@ -283,23 +283,39 @@ THttpAntwort TDmHttpClient::Ausfuehren(Art aArt, const QString& aUrl, const QByt
     return Abschliessen(*lauf);
 }
 
-void TDmHttpClient::GetInDateiAsynchron(const QString& aUrl, const QString& aDatei,
-                                        std::function<void(int aStatus)> aFertig) {
-    std::shared_ptr<Lauf> lauf = Starten(Art::Get, aUrl, {}, {}, aDatei, -1);
-    auto abschluss = [this, lauf, aFertig] {
-        int status = 0;
+void TDmHttpClient::Asynchron(std::shared_ptr<Lauf> aLauf, AntwortFertig aFertig) {
+    auto abschluss = [this, aLauf, aFertig] {
+        THttpAntwort antwort;
         try {
-            status = Abschliessen(*lauf).StatusCode;
+            antwort = Abschliessen(*aLauf);
         } catch (const std::exception&) {
-            status = 0;
+            antwort = THttpAntwort();
         }
         if (aFertig)
-            aFertig(status);
+            aFertig(antwort);
     };
-    if (lauf->reply->isFinished())
+    if (aLauf->reply->isFinished())
         QTimer::singleShot(0, m_manager, abschluss);
     else
-        QObject::connect(lauf->reply, &QNetworkReply::finished, m_manager, abschluss);
+        QObject::connect(aLauf->reply, &QNetworkReply::finished, m_manager, abschluss);
+}
+
+void TDmHttpClient::GetInDateiAsynchron(const QString& aUrl, const QString& aDatei,
+                                        std::function<void(int aStatus)> aFertig) {
+    Asynchron(Starten(Art::Get, aUrl, {}, {}, aDatei, -1), [aFertig](const THttpAntwort& aAntwort) {
+        if (aFertig)
+            aFertig(aAntwort.StatusCode);
+    });
+}
+
+void TDmHttpClient::GetAsynchron(const QString& aUrl, qint64 aMaxBytes, AntwortFertig aFertig) {
+    Asynchron(Starten(Art::Get, aUrl, {}, {}, {}, aMaxBytes), std::move(aFertig));
+}
+
+void TDmHttpClient::PostAsynchron(const QString& aUrl, const QByteArray& aBodyRequest,
+                                  const QList<QPair<QString, QString>>& aHeaders, qint64 aMaxBytes,
+                                  AntwortFertig aFertig) {
+    Asynchron(Starten(Art::Post, aUrl, aBodyRequest, aHeaders, {}, aMaxBytes), std::move(aFertig));
 }
 
 void TQvHttpClient::HTTPClientReceiveData(qint64 aEmpfangen) {

@@ -77,6 +77,12 @@ public:
     // The same without waiting: aFertig runs on this thread when the request has
     // ended, with the status, or 0 for no answer. The client must outlive it.
     void GetInDateiAsynchron(const QString& aUrl, const QString& aDatei, std::function<void(int aStatus)> aFertig);
+    // The body in memory without waiting: aFertig gets the answer, with StatusCode 0
+    // when there was none (network or certificate failure, too large, aborted).
+    using AntwortFertig = std::function<void(const THttpAntwort& aAntwort)>;
+    void GetAsynchron(const QString& aUrl, qint64 aMaxBytes, AntwortFertig aFertig);
+    void PostAsynchron(const QString& aUrl, const QByteArray& aBodyRequest,
+                       const QList<QPair<QString, QString>>& aHeaders, qint64 aMaxBytes, AntwortFertig aFertig);
 
     // Aborts the running request (from a progress handler).
     void Abbrechen();
@@ -92,6 +98,7 @@ private:
                                   const QList<QPair<QString, QString>>& aHeaders, const QString& aDatei,
                                   qint64 aMaxBytes);
     THttpAntwort Abschliessen(Lauf& aLauf);
+    void Asynchron(std::shared_ptr<Lauf> aLauf, AntwortFertig aFertig);
     THttpAntwort Ausfuehren(Art aArt, const QString& aUrl, const QByteArray& aBody,
                             const QList<QPair<QString, QString>>& aHeaders, const QString& aDatei, qint64 aMaxBytes);
     QNetworkRequest Anfrage(const QString& aUrl) const;

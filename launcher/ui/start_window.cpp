@@ -14,6 +14,7 @@
 #include "foundation/users/users.h"
 #include "foundation/view/display_settings.h"
 #include "launcher/launcher_state.h"
+#include "launcher/maker_messages_download.h"
 #include "launcher/module_starts.h"
 #include "launcher/network_file_check.h"
 #include "launcher/sign_in_files.h"
@@ -118,6 +119,7 @@ TFormStart::TFormStart(QWidget* parent) : TFormBasis<QMainWindow>(parent) {
     TimerMitteilungLesen = new QTimer(this);
     TimerMitteilungLesen->setObjectName(QStringLiteral("TimerMitteilungLesen"));
     TimerMitteilungLesen->setInterval(1000);
+    connect(TimerMitteilungLesen, &QTimer::timeout, this, [this] { TimerMitteilungLesenTimer(); });
 
     FormularEinrichten(570, 962);
     StilListeFuellen();
@@ -296,6 +298,7 @@ void TFormStart::MenueBauen() {
     VertretungsplanNotfall1 = MenuSystem->addAction(QStringLiteral("Vertretungsplan im Notfallmodus aufrufen"), this,
                                                     [this] { VertretungsplanNotfallClick(); });
     VertretungsplanNotfall1->setObjectName(QStringLiteral("VertretungsplanNotfall1"));
+    DiensteMenuesBauen();
 }
 
 void TFormStart::Benutzerverwaltung1Click() {
@@ -337,6 +340,8 @@ void TFormStart::closeEvent(QCloseEvent* event) {
     if (!event->isAccepted())
         return;
     EinzelinstanzFreigeben();
+    // A running message download must not hold the launcher open.
+    MitteilungenHerunterladenAbbrechen();
     emit Geschlossen();
 }
 

@@ -63,6 +63,13 @@ public:
     // Runs a module start; the window closes when the start was made.
     void ModulStarten(const std::function<bool()>& aStart);
 
+    // The maker's messages, updates, remote maintenance and system report
+    // (start_window_service.cpp).
+    void TimerMitteilungLesenTimer();
+    void MitteilungenAnzeigen1Click();
+    // "&Updates": the update assistant of module 1, 2 or 3 and its verified installer.
+    void UpdateClick(int aModul);
+
     // Head.
     QWidget* Panel1;
     QLabel* Label1;
@@ -101,6 +108,16 @@ public:
     QAction* Benutzerverwaltung1;
     QAction* Benutzerwechseln1;
     QAction* VertretungsplanNotfall1;
+    QMenu* MenuExtras;
+    QAction* MitteilungenAnzeigen1;
+    QMenu* MenuUpdates;
+    QAction* UpdateStundenplan1;
+    QAction* UpdateOberstufe1;
+    QAction* UpdatePruefungsplanung1;
+    QMenu* MenuHilfe;
+    QAction* FernwartungStarten1;
+    QAction* FernwartungHerunterladen1;
+    QAction* Systeminfo1;
     QList<QIcon> ImageList24;
     QTimer* TimerMitteilungLesen;
 
@@ -120,6 +137,7 @@ private:
     void KoerperBauen(QWidget* aZentral);
     QWidget* ZuletztBauen();
     void MenueBauen();
+    void DiensteMenuesBauen();
     void StilListeFuellen();
     void FrameSchliessen(TFrameZuletzt* aFrame, const QString& aModul);
 

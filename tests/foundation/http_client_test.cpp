@@ -147,6 +147,51 @@ TEST_F(HttpClientTest, BodyInMemoryIsCapped) {
     EXPECT_EQ(client.Get(url("/gross")).Inhalt.size(), 100000);
 }
 
+TEST_F(HttpClientTest, AsynchronousRequestsIntoMemoryAnswerWithoutWaiting) {
+    server->route("/a", {200, "antwort", {}, {}});
+    server->route("/gross", {200, QByteArray(5000, 'x'), {}, {}});
+    server->route("/post", {201, "angelegt", {}, {}});
+    struct Fall {
+        const char* name;
+        bool post;
+        QString adresse;
+        qint64 max;
+        int status;
+        QByteArray inhalt;
+    };
+    const QList<Fall> faelle = {
+        {"get", false, url("/a"), 100, 200, "antwort"},
+        {"post", true, url("/post"), 100, 201, "angelegt"},
+        {"status other than 200", false, url("/fehlt"), 100, 404, "not found"},
+        {"too large: no answer", false, url("/gross"), 1000, 0, {}},
+        {"refused: no answer", false, QStringLiteral("https://127.0.0.1:1/a"), 100, 0, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TDmHttpClient client;
+        client.UserAgent = QStringLiteral("Taveno");
+        bool fertig = false;
+        THttpAntwort antwort;
+        auto ende = [&](const THttpAntwort& a) {
+            antwort = a;
+            fertig = true;
+        };
+        if (fall.post)
+            client.PostAsynchron(fall.adresse, "form", {{QStringLiteral("Content-Type"), QStringLiteral("text/plain")}},
+                                 fall.max, ende);
+        else
+            client.GetAsynchron(fall.adresse, fall.max, ende);
+        EXPECT_FALSE(fertig); // it returned before the answer
+        ASSERT_TRUE(waitFor([&] { return fertig; }));
+        EXPECT_EQ(antwort.StatusCode, fall.status);
+        EXPECT_EQ(antwort.Inhalt, fall.inhalt);
+    }
+    const QList<HttpsTestServer::Request> posts = server->requestsFor("/post");
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(posts[0].body, QByteArray("form"));
+    EXPECT_EQ(posts[0].contentType, QByteArray("text/plain"));
+}
+
 TEST(HttpClientSizes, DateigroesseText) {
     const struct {
         qint64 n;

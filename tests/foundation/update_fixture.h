@@ -2,7 +2,7 @@
 
 #include "foundation/net/http_client.h"
 #include "foundation/files/paths.h"
-#include "tests/foundation/https_test_server.h"
+#include "tests/support/https_test_server.h"
 #include "tests/support/program_folder.h"
 
 #include <QCoreApplication>

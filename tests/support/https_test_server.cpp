@@ -1,4 +1,4 @@
-#include "tests/foundation/https_test_server.h"
+#include "tests/support/https_test_server.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -194,7 +194,7 @@ void HttpsTestServer::incomingConnection(qintptr descriptor) {
 void HttpsTestServer::answer(QSslSocket* socket, const QByteArray& head, const QByteArray& body) {
     const QList<QByteArray> lines = head.split('\n');
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-    Request request{first.value(0), first.value(1), {}, {}, body};
+    Request request{first.value(0), first.value(1), {}, {}, {}, body};
     for (const QByteArray& raw : lines) {
         const QByteArray line = raw.trimmed();
         const int colon = int(line.indexOf(':'));
@@ -206,6 +206,8 @@ void HttpsTestServer::answer(QSslSocket* socket, const QByteArray& head, const Q
             request.authorization = value;
         else if (name == "user-agent")
             request.userAgent = value;
+        else if (name == "content-type")
+            request.contentType = value;
     }
     m_requests << request;
 

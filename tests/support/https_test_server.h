@@ -50,6 +50,7 @@ public:
         QByteArray path;
         QByteArray authorization;
         QByteArray userAgent;
+        QByteArray contentType;
         QByteArray body;
     };
 
