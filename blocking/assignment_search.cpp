@@ -15,10 +15,6 @@ constexpr int kMaxKnoten = 2 * MaxFachwahlen;
 constexpr int kMemoBits = 12;
 constexpr int kMemoGroesse = 1 << kMemoBits;
 
-inline std::uint32_t Bit(int i) {
-    return 1u << i;
-}
-
 // Maximum matching of left nodes to rails by augmenting paths; true when every left
 // node gets a rail of its own.
 class Paarung {

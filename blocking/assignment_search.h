@@ -6,6 +6,15 @@
 #include <functional>
 #include <vector>
 
+// The bit of position i (0..31).
+inline std::uint32_t Bit(int i) {
+    return 1u << i;
+}
+// The bit of rail n (1..20).
+inline std::uint32_t SchienenBit(int n) {
+    return 1u << (n - 1);
+}
+
 // The search behind the distributability test: give each of n subjects its own rail out
 // of m, where taking a subject in a rail may occupy a second rail as well (a course that
 // stands in two rails). Positions count from 1, as in the engine.

@@ -19,11 +19,11 @@ int AnzeigeSchienen() {
     return Blockung ? std::clamp(Blockung->BlockungAnzeigeSchienen, 1, MaxBlockSchienen) : MaxBlockSchienen;
 }
 
-bool IstKurs(int k) {
+bool IstAngelegterKurs(int k) {
     return Blockung && k >= 1 && k <= Blockung->AnzBlockKurse;
 }
 
-bool IstSchueler(int i) {
+bool IstAngelegterSchueler(int i) {
     return Blockung && i >= 1 && i <= Blockung->AnzBlockSchueler;
 }
 
@@ -74,7 +74,7 @@ int SchieneVonKurs(int k) {
 }
 
 bool KursFuerWahlWaehlbar(int i, int j, int c) {
-    if (!IstSchueler(i) || j < 1 || j > MaxFachwahlen || !IstKurs(c) || NichtPlatziert(c))
+    if (!IstAngelegterSchueler(i) || j < 1 || j > MaxFachwahlen || !IstAngelegterKurs(c) || NichtPlatziert(c))
         return false;
     if (Blockung->BlockSchueler[i].bsFach[j] != Blockung->BlockKurse[c].bkFach)
         return false;
@@ -83,7 +83,7 @@ bool KursFuerWahlWaehlbar(int i, int j, int c) {
 }
 
 bool KursFuerKursWaehlbar(int i, int a, int c) {
-    if (!IstSchueler(i) || !IstKurs(a) || !IstKurs(c))
+    if (!IstAngelegterSchueler(i) || !IstAngelegterKurs(a) || !IstAngelegterKurs(c))
         return false;
     if (Blockung->BlockKurse[a].bkFach != Blockung->BlockKurse[c].bkFach || NichtPlatziert(c))
         return false;
@@ -99,7 +99,7 @@ QStringList KursZeilenTitel() {
 }
 
 QStringList KursSpaltenTexte(int k) {
-    if (!IstKurs(k))
+    if (!IstAngelegterKurs(k))
         return QStringList(9, QString());
     const tRecBlockKurs& kurs = Blockung->BlockKurse[k];
     const tVertKurs& vert = Blockung->VertKurse[k];
@@ -113,7 +113,7 @@ QStringList KursSpaltenTexte(int k) {
 }
 
 bool KursVerplant(int k) {
-    return IstKurs(k) && Blockung->VertKurse[k].vkRestStunden <= 0;
+    return IstAngelegterKurs(k) && Blockung->VertKurse[k].vkRestStunden <= 0;
 }
 
 QString SchienenKopfText(int s) {
@@ -124,7 +124,7 @@ QString SchienenKopfText(int s) {
 }
 
 QStringList SchuelerKopfTexte(int i) {
-    if (!IstSchueler(i))
+    if (!IstAngelegterSchueler(i))
         return QStringList(5, QString());
     const tRecBlockSchueler& s = Blockung->BlockSchueler[i];
     QString merkmale;
@@ -142,7 +142,7 @@ QStringList SchuelerKopfTexte(int i) {
 }
 
 QString SchuelerSchieneKurs(int i, int s) {
-    if (!IstSchueler(i) || s < 1 || s > AnzeigeSchienen())
+    if (!IstAngelegterSchueler(i) || s < 1 || s > AnzeigeSchienen())
         return {};
     QString t;
     for (int j = 1; j <= MaxFachwahlen; ++j) {
@@ -156,7 +156,7 @@ QString SchuelerSchieneKurs(int i, int s) {
 // ---- assignment menu -------------------------------------------------------------------------
 
 QString ZuteilungsMenuText(int c) {
-    if (!IstKurs(c))
+    if (!IstAngelegterKurs(c))
         return {};
     QString t = KursKurzform(c) + QStringLiteral(" (") + QString::number(Blockung->VertKurse[c].vkSchueler) +
                 QLatin1Char(')');
@@ -220,7 +220,7 @@ bool KursAnSchieneAnhaengen(int k, int s, int h) {
 }
 
 tAblage KursAblegen(int a, int z, int b, int f, int& kollision) {
-    if (!IstKurs(a) || z < 1 || z > MaxBlockSchienen)
+    if (!IstAngelegterKurs(a) || z < 1 || z > MaxBlockSchienen)
         return tAblage::KeinKurs;
     if (!KursKollisionSuchen(a, z, kollision))
         return tAblage::Kollision;
@@ -239,7 +239,7 @@ tAblage KursAblegen(int a, int z, int b, int f, int& kollision) {
 
 QString KollisionsMeldung(int a, int z, int i) {
     const QString umbruch = QStringLiteral("\n\r");
-    const QString name = IstSchueler(i) ? Blockung->BlockSchueler[i].bsName.toString() : QString();
+    const QString name = IstAngelegterSchueler(i) ? Blockung->BlockSchueler[i].bsName.toString() : QString();
     return QStringLiteral("Kurs \"") + KursKurzform(a) + QStringLiteral("\" nicht in Schiene ") + QString::number(z) +
            QStringLiteral(" einplanbar!") + umbruch + umbruch + QStringLiteral("Fehler bei: \"") + name +
            QLatin1Char('"');
@@ -250,7 +250,7 @@ bool SlotStundenAendern(int s, int j, int v) {
         return false;
     tVertSchiene& schiene = Blockung->VertSchienen[s];
     const int k = schiene.vsKurs[j];
-    if (!IstKurs(k))
+    if (!IstAngelegterKurs(k))
         return false;
     const int h = schiene.vsStunden[j];
     if (v <= 0 || v > h + Blockung->VertKurse[k].vkRestStunden)
@@ -281,7 +281,7 @@ void AktSchieneSichtbarMachen(int akt, int anz, int& erste) {
 }
 
 int KurseLinkeSpalte(int k, int links, int sichtbar) {
-    if (!IstKurs(k))
+    if (!IstAngelegterKurs(k))
         return links;
     const int fach = Blockung->BlockKurse[k].bkFach;
     int erste = k;

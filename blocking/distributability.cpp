@@ -7,10 +7,6 @@
 
 namespace {
 
-inline std::uint32_t Bit(int i) {
-    return 1u << i;
-}
-
 std::uint32_t GenutzteSchienen() {
     return Bit(Blockung->BlockungAnzeigeSchienen) - 1;
 }

@@ -6,14 +6,6 @@ AuswahlDlgFunktion AuswahlDlgZeigenHook;
 
 namespace {
 
-bool IstSchiene(int s) {
-    return s >= 1 && s <= MaxBlockSchienen;
-}
-
-bool IstSchueler(int i) {
-    return i >= 1 && i <= MaxBlockSchueler;
-}
-
 void PlatzLeeren(tVertSchiene& schiene, int j) {
     schiene.vsKurs[j] = 0;
     schiene.vsStunden[j] = 0;
@@ -44,7 +36,7 @@ QStringList KursBezeichnungen() {
 } // namespace
 
 void SchieneKomprimieren(int s) {
-    if (!IstSchiene(s))
+    if (!IstSchienenNr(s))
         return;
     tVertSchiene& schiene = Blockung->VertSchienen[s];
     int n = 0;
@@ -61,14 +53,14 @@ void SchieneKomprimieren(int s) {
 }
 
 void SchienenplatzLeeren(int j, int s) {
-    if (!IstSchiene(s) || j < 1 || j > MaxKurseProSchiene)
+    if (!IstSchienenNr(s) || j < 1 || j > MaxKurseProSchiene)
         return;
     PlatzLeeren(Blockung->VertSchienen[s], j);
     SchieneKomprimieren(s);
 }
 
 void SchieneLeeren(int s) {
-    if (!IstSchiene(s))
+    if (!IstSchienenNr(s))
         return;
     tVertSchiene& schiene = Blockung->VertSchienen[s];
     for (int j = 1; j <= schiene.vsKursanzahl; ++j)
@@ -91,7 +83,7 @@ void SchienenLoeschen(int art, int s) {
     auto leeren = [](int schiene) { Blockung->VertSchienen[schiene] = tVertSchiene(); };
     switch (art) {
     case 0:
-        if (IstSchiene(s))
+        if (IstSchienenNr(s))
             leeren(s);
         break;
     case 3:
@@ -108,7 +100,7 @@ void SchienenLoeschen(int art, int s) {
 }
 
 void SchuelerKursZuteilen(int i, int k) {
-    if (!IstSchueler(i) || k < 1 || k > Blockung->AnzBlockKurse)
+    if (!IstSchuelerNr(i) || k < 1 || k > Blockung->AnzBlockKurse)
         return;
     const int f = Blockung->BlockKurse[k].bkFach;
     if (f == 0)
@@ -122,7 +114,7 @@ void SchuelerKursZuteilen(int i, int k) {
 }
 
 void SchuelerKursEntfernen(int i, int k) {
-    if (!IstSchueler(i) || k == 0)
+    if (!IstSchuelerNr(i) || k == 0)
         return;
     for (int l = 1; l <= MaxFachwahlen; ++l) {
         if (Blockung->VertSchueler[i].vwKurs[l] == k) {

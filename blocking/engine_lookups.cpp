@@ -2,16 +2,8 @@
 
 namespace {
 
-bool IstSchiene(int s) {
-    return s >= 1 && s <= MaxBlockSchienen;
-}
-
 bool IstKurs(int k) {
     return k >= 1 && k <= Blockung->AnzBlockKurse;
-}
-
-bool IstSchueler(int i) {
-    return i >= 1 && i <= MaxBlockSchueler;
 }
 
 // A text as a record field holds it, when it can be held unchanged; false for a text
@@ -72,7 +64,7 @@ QString KursBezeichnung(int k) {
 }
 
 bool KursInSchiene(int k, int s) {
-    if (k == 0 || !IstSchiene(s))
+    if (k == 0 || !IstSchienenNr(s))
         return false;
     const tVertSchiene& schiene = Blockung->VertSchienen[s];
     for (int j = 1; j <= schiene.vsKursanzahl; ++j) {
@@ -83,7 +75,7 @@ bool KursInSchiene(int k, int s) {
 }
 
 bool SchuelerHatKurs(int i, int k) {
-    if (k == 0 || !IstSchueler(i))
+    if (k == 0 || !IstSchuelerNr(i))
         return false;
     const tVertSchueler& schueler = Blockung->VertSchueler[i];
     for (int l = 1; l <= MaxFachwahlen; ++l) {
@@ -94,7 +86,7 @@ bool SchuelerHatKurs(int i, int k) {
 }
 
 bool SchuelerInSchiene(int i, int s) {
-    if (!IstSchueler(i) || !IstSchiene(s))
+    if (!IstSchuelerNr(i) || !IstSchienenNr(s))
         return false;
     const tVertSchueler& schueler = Blockung->VertSchueler[i];
     for (int l = 1; l <= MaxFachwahlen; ++l) {
@@ -105,7 +97,7 @@ bool SchuelerInSchiene(int i, int s) {
 }
 
 bool SchuelerHatFach(int i, int f) {
-    if (!IstSchueler(i))
+    if (!IstSchuelerNr(i))
         return false;
     for (int l = 1; l <= MaxFachwahlen; ++l) {
         if (Blockung->BlockSchueler[i].bsFach[l] == f)
@@ -115,7 +107,7 @@ bool SchuelerHatFach(int i, int f) {
 }
 
 int SchuelerFachzahl(int i) {
-    if (!IstSchueler(i))
+    if (!IstSchuelerNr(i))
         return 0;
     int anzahl = 0;
     for (int l = 1; l <= MaxFachwahlen; ++l) {
@@ -126,7 +118,7 @@ int SchuelerFachzahl(int i) {
 }
 
 int SchuelerStundenzahl(int i) {
-    if (!IstSchueler(i))
+    if (!IstSchuelerNr(i))
         return 0;
     int stunden = 0;
     for (int l = 1; l <= MaxFachwahlen; ++l) {
@@ -175,7 +167,7 @@ int KursAndereSchiene(int s, int k) {
 // every course of f in the rail standing in further rails, the last rail other than s
 // met while scanning the rails of those courses in order.
 int PartnerSchiene(int s, int f) {
-    if (f == 0 || !IstSchiene(s))
+    if (f == 0 || !IstSchienenNr(s))
         return 0;
     const tVertSchiene& schiene = Blockung->VertSchienen[s];
     int partner = 0;
@@ -195,7 +187,7 @@ int PartnerSchiene(int s, int f) {
 }
 
 int KursMitWenigstenSchuelern(int s, int f, bool nurEinzeln) {
-    if (!IstSchiene(s))
+    if (!IstSchienenNr(s))
         return 0;
     const tVertSchiene& schiene = Blockung->VertSchienen[s];
     int gewaehlt = 0;

@@ -4,6 +4,14 @@
 
 #include <QString>
 
+// Numbers within the arrays: rail 1..MaxBlockSchienen, student 1..MaxBlockSchueler.
+inline bool IstSchienenNr(int s) {
+    return s >= 1 && s <= MaxBlockSchienen;
+}
+inline bool IstSchuelerNr(int i) {
+    return i >= 1 && i <= MaxBlockSchueler;
+}
+
 // Read-only look-ups on the engine state. Courses and subjects are engine index numbers;
 // a short form is compared exactly, letter case included.
 

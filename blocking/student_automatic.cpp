@@ -1,5 +1,6 @@
 #include "blocking/student_automatic.h"
 
+#include "blocking/assignment_search.h"
 #include "blocking/engine_lookups.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/text/exchange_sort.h"
@@ -11,10 +12,6 @@
 namespace {
 
 const QString kAbschnitt = QStringLiteral("Schülerautomatik");
-
-inline std::uint32_t Bit(int n) {
-    return 1u << (n - 1); // rail n (1..20)
-}
 
 } // namespace
 
@@ -142,7 +139,7 @@ void TSchuelerAutomatik::SaSchuelerLaden() {
             const int n = vk.vkSchiene[l];
             m_kursSchiene[k][l] = std::int8_t(n);
             if (n >= 1 && n <= MaxBlockSchienen)
-                m_kursSchienen[k] |= Bit(n);
+                m_kursSchienen[k] |= SchienenBit(n);
         }
     }
     for (int s = 1; s <= m_anzSchueler; ++s) {
@@ -190,8 +187,8 @@ void TSchuelerAutomatik::SaFaecherAufbauen() {
             fach.Slots.push_back({k, n, KursAndereSchiene(n, k)});
             fach.saSlotAnzahl = int(fach.Slots.size());
             fach.Bis[n] = std::int16_t(fach.Slots.size());
-            if (!(m_fachSchienen[f] & Bit(n))) {
-                m_fachSchienen[f] |= Bit(n);
+            if (!(m_fachSchienen[f] & SchienenBit(n))) {
+                m_fachSchienen[f] |= SchienenBit(n);
                 m_partner[f][n] = std::int8_t(PartnerSchiene(n, f));
             }
         }
@@ -329,7 +326,7 @@ std::uint32_t TSchuelerAutomatik::BelegteSchienen(int s) const {
     std::uint32_t belegt = 0;
     for (int n = 1; n <= MaxBlockSchienen; ++n) {
         if (m_schienenBelegung[s][n] > 0)
-            belegt |= Bit(n);
+            belegt |= SchienenBit(n);
     }
     return belegt;
 }
@@ -373,9 +370,9 @@ bool TSchuelerAutomatik::SaRestAufteilbar(std::uint32_t aSchienen, int s, int f)
             const int n = std::countr_zero(r) + 1;
             const int partner = m_partner[g][n];
             if (partner == 0)
-                aufgabe.einzeln[q] |= Bit(n);
-            else if (frei & Bit(partner))
-                aufgabe.paarAnfuegen(q, Bit(n) | Bit(partner));
+                aufgabe.einzeln[q] |= SchienenBit(n);
+            else if (frei & SchienenBit(partner))
+                aufgabe.paarAnfuegen(q, SchienenBit(n) | SchienenBit(partner));
         }
         if (!aufgabe.einzeln[q] && aufgabe.paarAnzahl[q] == 0)
             return false;

@@ -2,6 +2,7 @@
 // student's open choices to free rails.
 #include "blocking/student_automatic.h"
 
+#include "blocking/assignment_search.h"
 #include "blocking/engine_lookups.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@
 namespace {
 
 constexpr int kAufteilungenJeNachrichten = 256; // pending messages every this many assignments
-
-inline std::uint32_t Bit(int n) {
-    return 1u << (n - 1);
-}
 
 // How a step comes to its course, where it is not one course whatever happens.
 constexpr std::int16_t kWaehlen = -1;    // chosen from the courses the steps before put in
@@ -102,13 +99,13 @@ public:
         // subject in the free rails; of a subject with several open choices none is known.
         std::uint32_t frei = 0;
         for (int p = 1; p <= m; ++p)
-            frei |= Bit(R[p]);
+            frei |= SchienenBit(R[p]);
         for (int u = 0; u < m_anzU; ++u) {
             int kleinste = 0;
             if (m_u[u].Einzeln) {
                 kleinste = 1 << 30;
                 for (const tSaSlot& slot : a.m_faecher[m_u[u].Fach].Slots) {
-                    if (frei & Bit(slot.saSchiene))
+                    if (frei & SchienenBit(slot.saSchiene))
                         kleinste = std::min(kleinste, SpanneMit(u, slot.saKurs));
                 }
             }
@@ -574,7 +571,7 @@ bool TSchuelerAutomatik::SaSchuelerOptimieren(int s, bool veraendern) {
     tAufteilungsMatrix P;
     for (int p = 1; p <= m; ++p) {
         for (int q = 1; q <= n; ++q) {
-            if (!(m_fachSchienen[F[q]] & Bit(R[p])))
+            if (!(m_fachSchienen[F[q]] & SchienenBit(R[p])))
                 continue;
             const int t = m_partner[F[q]][R[p]];
             if (t == 0) {

@@ -25,7 +25,7 @@ bool HatEigeneVorbesetzung(int aBl) {
 // The file's lines as a plain string list loads them: CR LF, LF or CR end a line, and
 // a line break at the end opens no further line. UTF-8 (with or without byte-order
 // mark) when the bytes are valid UTF-8, else Windows-1252.
-QStringList ZeilenLesen(const QString& aDatei) {
+QStringList DateizeilenLesen(const QString& aDatei) {
     QFile datei(aDatei);
     if (!datei.open(QIODevice::ReadOnly))
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(aDatei));
@@ -52,7 +52,7 @@ void TFaecherDatei::Vorbesetzen(const QString& aPfad, int aBl) {
     const QString dateiname = aPfad + QStringLiteral("/Fach") + code + QStringLiteral(".txt");
     if (!QFileInfo(dateiname).isFile())
         return;
-    const QStringList zeilen = ZeilenLesen(dateiname);
+    const QStringList zeilen = DateizeilenLesen(dateiname);
     if (zeilen.size() <= 1)
         return;
 

@@ -7,20 +7,13 @@
 #include "exams/plan_rules.h"
 #include "exams/plan_texts.h"
 #include "exams/plan_times.h"
+#include "foundation/core/confirmations.h"
 #include "foundation/core/dialogs.h"
 
 namespace {
 
-bool GueltigerPlatz(int aLeiste, int aNr) {
-    return aLeiste >= 1 && aLeiste <= MaxLeisten && aNr >= 1 && aNr <= MaxLeistenPruefungen;
-}
-
 tRecPpPruefung& Platz(int aLeiste, int aNr) {
     return Planung->PpLeisten[aLeiste].Pruefung[aNr];
-}
-
-void Fehler(const QString& aText) {
-    DialogFacility::instance().message(MessageKind::Error, aText, mbOK);
 }
 
 // Place 2 of the board is the examiner the search is for; an empty F takes any.
@@ -72,7 +65,7 @@ bool PruefungInLeisteEintragen(int aPruefling, int aPosition, int aLeiste, int a
             return false;
         beginn = PruefungsbeginnBerechnen(aLeiste, aNr);
         if (!ZeitGesetzt(beginn)) {
-            Fehler(keinBeginn);
+            FehlerMeldung(keinBeginn);
             return false;
         }
     }
@@ -101,7 +94,7 @@ int KommissionAnlegen(const QString& aKlasse, const QString& aFach) {
     if (k == 0 || aFach.isEmpty())
         return 0;
     if (p.PpAnzFpa >= MaxPpFpa) {
-        Fehler(QStringLiteral("Zu viele ") + BegriffeLang + QLatin1Char('.'));
+        FehlerMeldung(QStringLiteral("Zu viele ") + BegriffeLang + QLatin1Char('.'));
         return 0;
     }
     tRecSePpFpa neu;
@@ -128,11 +121,11 @@ bool KommissionInPruefungEintragen(int aKommission, int aLeiste, int aNr) {
     const tRecSePpFpa& fpa = p.PpFpa[aKommission];
     tRecPpPruefung& pr = Platz(aLeiste, aNr);
     if (fpa.Fach.isEmpty()) {
-        Fehler(BegriffLang + QStringLiteral(" wurde keinem Fach zugeordnet."));
+        FehlerMeldung(BegriffLang + QStringLiteral(" wurde keinem Fach zugeordnet."));
         return false;
     }
     if (fpa.Fach != pr.Fach.toString()) {
-        Fehler(BegriffLang + QStringLiteral(" passt nicht zu Prüfung (Fächer ") + pr.Fach.toString() +
+        FehlerMeldung(BegriffLang + QStringLiteral(" passt nicht zu Prüfung (Fächer ") + pr.Fach.toString() +
                QStringLiteral(" <---> ") + fpa.Fach + QStringLiteral(")."));
         return false;
     }

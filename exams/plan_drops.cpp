@@ -6,6 +6,7 @@
 #include "exams/plan_rules.h"
 #include "exams/plan_times.h"
 #include "exams/planning_memory.h"
+#include "foundation/core/confirmations.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/text/exchange_sort.h"
 
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace {
-
-void Fehler(const QString& aText) {
-    DialogFacility::instance().message(MessageKind::Error, aText, mbOK);
-}
-
-bool GueltigerPlatz(int aLeiste, int aNr) {
-    return aLeiste >= 1 && aLeiste <= Planung->PpAnzLeisten && aNr >= 1 && aNr <= MaxLeistenPruefungen;
-}
 
 tRecPpPruefung& Platz(int aLeiste, int aNr) {
     return Planung->PpLeisten[aLeiste].Pruefung[aNr];
@@ -62,7 +55,7 @@ bool GruppeInPlan(int aLeiste, int aNr, const QString& aFach, const QString& aGr
     for (int i = 0; frei && i < anzahl; ++i)
         frei = Platz(aLeiste, aNr + i).Schueler.isEmpty();
     if (!frei) {
-        Fehler(QStringLiteral("Für die Prüfungsgruppe ") + aFach + QLatin1Char(' ') + aGruppe + QStringLiteral(" (") +
+        FehlerMeldung(QStringLiteral("Für die Prüfungsgruppe ") + aFach + QLatin1Char(' ') + aGruppe + QStringLiteral(" (") +
                QString::number(anzahl) + QStringLiteral(" Schüler) sind ab Prüfung ") + QString::number(aNr) +
                QStringLiteral(" nicht genug freie Plätze."));
         return false;
@@ -92,7 +85,7 @@ bool VersuchSchuelerInPlan(int aLeiste, int aNr, int aPruefling, int aPosition, 
     if (aPruefling == 0 || aPosition < 1 || aPosition > PlanFachBis || !GueltigerPlatz(aLeiste, aNr))
         return false;
     if (PruefungVerplant(aPruefling, aPosition, aZusatz)) {
-        Fehler(QStringLiteral("Schüler wurde bereits verplant."));
+        FehlerMeldung(QStringLiteral("Schüler wurde bereits verplant."));
         return false;
     }
     const tRecPruefling& pr = Planung->PpPrueflinge[aPruefling];
@@ -115,7 +108,7 @@ bool PlanZellenUebertragen(int aArt, int aQuellLeiste, int aQuellNr, int aZielAr
         return false;
     const TDateTime beginn = PruefungsbeginnBerechnen(aZielLeiste, aZielNr);
     if (!ZeitGesetzt(beginn)) {
-        Fehler(QStringLiteral("Es wurde noch kein Prüfungsbeginn eingetragen."));
+        FehlerMeldung(QStringLiteral("Es wurde noch kein Prüfungsbeginn eingetragen."));
         return false;
     }
     if (!ZeitGesetzt(ziel.Beginn))

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool GueltigerPlatz(int aLeiste, int aNr) {
-    return aLeiste >= 1 && aLeiste <= MaxLeisten && aNr >= 1 && aNr <= MaxLeistenPruefungen;
-}
-
 } // namespace
 
 TDateTime PruefungsbeginnBerechnen(int aLeiste, int aNr) {

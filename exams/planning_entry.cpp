@@ -7,6 +7,7 @@
 #include "exams/plan_loading.h"
 #include "exams/plan_lookups.h"
 #include "exams/planning_memory.h"
+#include "foundation/core/confirmations.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/files/basic_data.h"
 
@@ -18,10 +19,6 @@ namespace {
 const QString ZeilenUmbruch = QStringLiteral("\n\r");
 
 const QString LeistenTitel = QStringLiteral("Prüfungsleiste ");
-
-void Fehler(const QString& aText) {
-    DialogFacility::instance().message(MessageKind::Error, aText, mbOK);
-}
 
 } // namespace
 
@@ -35,7 +32,7 @@ bool PlanungEinlesen(int aKlassenstufe) {
     KommissionBegriffeSetzen(Grunddaten.Bundesland);
     PrueflingeEinlesen(p.PpPrueflinge, p.PpAnzPrueflinge);
     if (p.PpAnzPrueflinge < 1) {
-        Fehler(QStringLiteral("Es sind noch keine Schüler eingegeben worden.") + ZeilenUmbruch +
+        FehlerMeldung(QStringLiteral("Es sind noch keine Schüler eingegeben worden.") + ZeilenUmbruch +
                QStringLiteral("Bitte erst Schüler bearbeiten."));
         return false;
     }
@@ -43,7 +40,7 @@ bool PlanungEinlesen(int aKlassenstufe) {
     if (KlassenDatei)
         KlassenDatei->InClassKopieren(p.PpKlassen);
     if (p.PpKlassen.AnzKlassen < 1) {
-        Fehler(QStringLiteral("Es sind noch keine Klassen eingegeben worden.") + ZeilenUmbruch +
+        FehlerMeldung(QStringLiteral("Es sind noch keine Klassen eingegeben worden.") + ZeilenUmbruch +
                QStringLiteral("Bitte erst Klassen bearbeiten."));
         return false;
     }
@@ -154,14 +151,14 @@ bool NeueLeisteAnhaengen() {
 bool AktuelleLeisteLoeschen() {
     tPlanungSpeicher& p = *Planung;
     if (p.PpAnzLeisten <= 1) {
-        Fehler(QStringLiteral("Es muss mindestens ein Prüfungsleiste vorhanden sein."));
+        FehlerMeldung(QStringLiteral("Es muss mindestens ein Prüfungsleiste vorhanden sein."));
         return false;
     }
     const int a = p.AktLeiste;
     if (a < 1)
         return false;
     if (LeistePrueflingeAnz(a) > 0) {
-        Fehler(QStringLiteral("Es befinden sich Schüler in Prüfungsleiste."));
+        FehlerMeldung(QStringLiteral("Es befinden sich Schüler in Prüfungsleiste."));
         return false;
     }
     for (int b = a; b < p.PpAnzLeisten; ++b)

@@ -22,6 +22,11 @@ constexpr int MaxPpLehrer = MaxLehrer;
 constexpr int MaxLehrerEinsaetze = 200;
 constexpr int MaxPruefungsfaecher = 5;
 
+// A slot that exists: bar 1..MaxLeisten, number 1..MaxLeistenPruefungen.
+inline bool GueltigerPlatz(int aLeiste, int aNr) {
+    return aLeiste >= 1 && aLeiste <= MaxLeisten && aNr >= 1 && aNr <= MaxLeistenPruefungen;
+}
+
 // One slot of a bar.
 struct tRecPpPruefung {
     ShortString<100> Schueler; // the examinee's "Nachname, Vorname"; empty: a free slot

@@ -25,7 +25,7 @@ template <class F> int Pruefen(int aStufe, const QString& aKopf, F aPruefe) {
     return fehler;
 }
 
-int Fehler(int aNr, const QString& aText) {
+int FehlerZeile(int aNr, const QString& aText) {
     DetailZeileHinzufuegen(aNr, aText);
     return 1;
 }
@@ -61,7 +61,7 @@ template <class F> int SlotsPruefen(int aStufe, const char* aKopf9, const char* 
         for (int k = 1; k <= aLetzter; ++k) {
             const QString text = aFehler(s, k);
             if (!text.isEmpty())
-                n += Fehler(aNr, text);
+                n += FehlerZeile(aNr, text);
         }
         return n;
     });
@@ -114,7 +114,7 @@ int MdlFachFalschPruefen(int aStufe) {
                        for (int k = 1; k <= 5; ++k) {
                            const QString fach = s.sPrFach[k].toString();
                            if (!fach.isEmpty() && !FachBekannt(fach))
-                               n += Fehler(aNr, fach);
+                               n += FehlerZeile(aNr, fach);
                        }
                        // An oral exam in a written subject, once per equal written slot.
                        for (int k = 1; k <= 5; ++k) {
@@ -122,7 +122,7 @@ int MdlFachFalschPruefen(int aStufe) {
                                continue;
                            for (int w = 1; w <= 4; ++w) {
                                if (s.sPrSFach[w] == s.sPrFach[k])
-                                   n += Fehler(aNr, s.sPrFach[k].toString());
+                                   n += FehlerZeile(aNr, s.sPrFach[k].toString());
                            }
                        }
                        return n;

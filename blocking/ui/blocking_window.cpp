@@ -36,7 +36,7 @@ TSeGrid* NeuesGrid(const QString& name, QWidget* parent) {
     return grid;
 }
 
-QPushButton* Knopf(const QString& name, const QString& text, QWidget* parent) {
+QPushButton* KleinerKnopf(const QString& name, const QString& text, QWidget* parent) {
     auto* knopf = new QPushButton(text, parent);
     knopf->setObjectName(name);
     knopf->setAutoDefault(false);
@@ -73,8 +73,8 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     GroupKurse = new QGroupBox(QStringLiteral("Kurse"), PanelKurse);
     GridKurse = NeuesGrid(QStringLiteral("GridKurse"), GroupKurse);
     GridKurse->SetScrollBars(TScrollStyle::ssHorizontal);
-    BitBtn3 = Knopf(QStringLiteral("BitBtn3"), QStringLiteral(">"), GroupKurse);
-    BitBtn4 = Knopf(QStringLiteral("BitBtn4"), QStringLiteral("<"), GroupKurse);
+    BitBtn3 = KleinerKnopf(QStringLiteral("BitBtn3"), QStringLiteral(">"), GroupKurse);
+    BitBtn4 = KleinerKnopf(QStringLiteral("BitBtn4"), QStringLiteral("<"), GroupKurse);
     auto* lk = new QHBoxLayout(GroupKurse);
     lk->addWidget(GridKurse, 1);
     auto* kk = new QVBoxLayout;
@@ -114,8 +114,8 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     SchSchienenGrid1->SetColWidths(0, 24);
     SchSchienenGrid1->SetColWidths(1, 41);
     SchSchienenGrid1->setGeometry(8, 20, 92, 120);
-    BitBtn1 = Knopf(QStringLiteral("BitBtn1"), QStringLiteral(">"), GroupSchienen);
-    BitBtn2 = Knopf(QStringLiteral("BitBtn2"), QStringLiteral("<"), GroupSchienen);
+    BitBtn1 = KleinerKnopf(QStringLiteral("BitBtn1"), QStringLiteral(">"), GroupSchienen);
+    BitBtn2 = KleinerKnopf(QStringLiteral("BitBtn2"), QStringLiteral("<"), GroupSchienen);
     (new QVBoxLayout(PanelSchienen))->addWidget(GroupSchienen);
     // The layout sizes the rail group after the window's own resize: lay the rails out again then.
     GroupSchienen->installEventFilter(this);

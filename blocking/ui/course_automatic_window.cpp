@@ -2,6 +2,7 @@
 
 #include "blocking/course_automatic_store.h"
 #include "blocking/engine_lookups.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/view/display_settings.h"
 #include "foundation/text/string_list.h"
 #include "foundation/files/suite_helpers.h"
@@ -36,19 +37,6 @@ int Skaliert(int pixel) {
     return int(pixel * AnzeigeFaktor);
 }
 
-QLabel* Wert(const QString& name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* Knopf(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 TSeGrid* Grid(const QString& name, int spalten, int zeilen, int festeSpalten, QWidget* parent) {
     auto* g = new TSeGrid(parent);
     g->setObjectName(name);
@@ -65,9 +53,9 @@ TSeGrid* Grid(const QString& name, int spalten, int zeilen, int festeSpalten, QW
 QGroupBox* AutomatiklaufGruppe(QLabel*& durchlauf, QPushButton*& start, int nr, QWidget* parent) {
     auto* g = new QGroupBox(QStringLiteral("Automatiklauf"), parent);
     g->setObjectName(QStringLiteral("GroupAutomatiklauf%1").arg(nr));
-    durchlauf = Wert(QStringLiteral("LabelDurchlauf%1").arg(nr), g);
+    durchlauf = Benannt(new QLabel(g), QStringLiteral("LabelDurchlauf%1").arg(nr));
     durchlauf->setText(QStringLiteral("0"));
-    start = Knopf(QStringLiteral("Start"), QStringLiteral("ButtonStart%1").arg(nr), g);
+    start = BenannterKnopf(QStringLiteral("Start"), QStringLiteral("ButtonStart%1").arg(nr), g);
     auto* l = new QGridLayout(g);
     l->addWidget(new QLabel(QStringLiteral("Durchläufe:"), g), 0, 0);
     l->addWidget(durchlauf, 0, 1);
@@ -115,9 +103,9 @@ TFormKursoptimierung::TFormKursoptimierung(QWidget* parent)
     PageControl->addTab(SeiteSchienen(), QStringLiteral("Schienen"));
     PageControl->addTab(SeiteErgebnisse(), QStringLiteral("Ergebnisse"));
 
-    ButtonOK = Knopf(QStringLiteral("OK"), QStringLiteral("ButtonOK"), this);
-    ButtonAbbrechen = Knopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
-    ButtonHilfe = Knopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
+    ButtonOK = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("ButtonOK"), this);
+    ButtonAbbrechen = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
     auto* fuss = new QHBoxLayout;
     fuss->addStretch();
     fuss->addWidget(ButtonOK);
@@ -191,8 +179,8 @@ QWidget* TFormKursoptimierung::SeiteEinstellungen() {
     seite->setObjectName(QStringLiteral("TabEinstellungen"));
 
     GroupAutomatiklauf1 = AutomatiklaufGruppe(LabelDurchlauf1, ButtonStart1, 1, seite);
-    LabelStundenzahl = Wert(QStringLiteral("LabelStundenzahl"), GroupAutomatiklauf1);
-    LabelFehlschueler = Wert(QStringLiteral("LabelFehlschueler"), GroupAutomatiklauf1);
+    LabelStundenzahl = Benannt(new QLabel(GroupAutomatiklauf1), QStringLiteral("LabelStundenzahl"));
+    LabelFehlschueler = Benannt(new QLabel(GroupAutomatiklauf1), QStringLiteral("LabelFehlschueler"));
     LabelStundenzahl->setText(QStringLiteral("0"));
     LabelFehlschueler->setText(QStringLiteral("0"));
     auto* lauf = static_cast<QGridLayout*>(GroupAutomatiklauf1->layout());
@@ -217,8 +205,8 @@ QWidget* TFormKursoptimierung::SeiteEinstellungen() {
 
     GroupKurse = new QGroupBox(QStringLiteral("Kurse"), seite);
     GroupKurse->setObjectName(QStringLiteral("GroupKurse"));
-    LabelKurseGewaehlt = Wert(QStringLiteral("LabelKurseGewaehlt"), GroupKurse);
-    ButtonAuswaehlen = Knopf(QStringLiteral("Auswählen"), QStringLiteral("ButtonAuswaehlen"), GroupKurse);
+    LabelKurseGewaehlt = Benannt(new QLabel(GroupKurse), QStringLiteral("LabelKurseGewaehlt"));
+    ButtonAuswaehlen = BenannterKnopf(QStringLiteral("Auswählen"), QStringLiteral("ButtonAuswaehlen"), GroupKurse);
     CheckKurse2 = new QCheckBox(QStringLiteral("2-stündige Kurse splitten"), GroupKurse);
     CheckKurse2->setObjectName(QStringLiteral("CheckKurse2"));
     CheckKurse4 = new QCheckBox(QStringLiteral("4-stündige Kurse splitten"), GroupKurse);
@@ -231,12 +219,12 @@ QWidget* TFormKursoptimierung::SeiteEinstellungen() {
 
     auto* statistik = new QGroupBox(QStringLiteral("Statistik"), seite);
     statistik->setObjectName(QStringLiteral("GroupStatistik"));
-    LabelKurseZuVerteilen = Wert(QStringLiteral("LabelKurseZuVerteilen"), statistik);
-    LabelGewaehlteSchienen = Wert(QStringLiteral("LabelGewaehlteSchienen"), statistik);
-    LabelKurszahlJeSchiene = Wert(QStringLiteral("LabelKurszahlJeSchiene"), statistik);
-    LabelKurseInSchienen = Wert(QStringLiteral("LabelKurseInSchienen"), statistik);
-    LabelSchuelerFaecher = Wert(QStringLiteral("LabelSchuelerFaecher"), statistik);
-    LabelSchuelerStunden = Wert(QStringLiteral("LabelSchuelerStunden"), statistik);
+    LabelKurseZuVerteilen = Benannt(new QLabel(statistik), QStringLiteral("LabelKurseZuVerteilen"));
+    LabelGewaehlteSchienen = Benannt(new QLabel(statistik), QStringLiteral("LabelGewaehlteSchienen"));
+    LabelKurszahlJeSchiene = Benannt(new QLabel(statistik), QStringLiteral("LabelKurszahlJeSchiene"));
+    LabelKurseInSchienen = Benannt(new QLabel(statistik), QStringLiteral("LabelKurseInSchienen"));
+    LabelSchuelerFaecher = Benannt(new QLabel(statistik), QStringLiteral("LabelSchuelerFaecher"));
+    LabelSchuelerStunden = Benannt(new QLabel(statistik), QStringLiteral("LabelSchuelerStunden"));
     auto* stat = new QGridLayout(statistik);
     ZeileLabel(stat, 0, QStringLiteral("Kurse zu verteilen:"), LabelKurseZuVerteilen, statistik);
     ZeileLabel(stat, 1, QStringLiteral("gewählte Schienen:"), LabelGewaehlteSchienen, statistik);
@@ -257,8 +245,8 @@ QWidget* TFormKursoptimierung::SeiteEinstellungen() {
 QWidget* TFormKursoptimierung::SeiteSchienen() {
     auto* seite = new QWidget;
     seite->setObjectName(QStringLiteral("TabSchienen"));
-    LabelStundenzahlGewaehlt = Wert(QStringLiteral("LabelStundenzahlGewaehlt"), seite);
-    LabelGesamtstundenzahl = Wert(QStringLiteral("LabelGesamtstundenzahl"), seite);
+    LabelStundenzahlGewaehlt = Benannt(new QLabel(seite), QStringLiteral("LabelStundenzahlGewaehlt"));
+    LabelGesamtstundenzahl = Benannt(new QLabel(seite), QStringLiteral("LabelGesamtstundenzahl"));
     auto* kopf = new QGridLayout;
     ZeileLabel(kopf, 0, QStringLiteral("Stundenzahl gewählt:"), LabelStundenzahlGewaehlt, seite);
     ZeileLabel(kopf, 1, QStringLiteral("Gesamtstundenzahl:"), LabelGesamtstundenzahl, seite);
@@ -270,7 +258,7 @@ QWidget* TFormKursoptimierung::SeiteSchienen() {
     PanelSchienen = new QWidget;
     PanelSchienen->setObjectName(QStringLiteral("PanelSchienen"));
     for (int h = 1; h <= 6; ++h) {
-        LabelKursart[h] = Wert(QStringLiteral("LabelKursart%1").arg(h), PanelSchienen);
+        LabelKursart[h] = Benannt(new QLabel(PanelSchienen), QStringLiteral("LabelKursart%1").arg(h));
         LabelKursart[h]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     for (int n = 1; n <= MaxBlockSchienen; ++n) {

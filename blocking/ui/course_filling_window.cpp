@@ -4,6 +4,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QCoreApplication>
@@ -33,12 +34,6 @@ TSeGrid* Grid(const QString& name, const QStringList& koepfe, const QList<int>& 
         g->SetColWidths(c, breiten[c]);
     }
     return g;
-}
-
-QLabel* Wert(const QString& name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    return l;
 }
 
 // Number, name, class and the three features of student s into row r.
@@ -76,12 +71,12 @@ TFormKursfuellen::TFormKursfuellen(TKursFuellen& aKursFuellen, QWidget* parent)
     auto* seite = new QWidget;
     GroupKursdaten = new QGroupBox(QStringLiteral("Kursdaten"), seite);
     GroupKursdaten->setObjectName(QStringLiteral("GroupKursdaten"));
-    LabelKursKurzform = Wert(QStringLiteral("LabelKursKurzform"), GroupKursdaten);
-    LabelKursFach = Wert(QStringLiteral("LabelKursFach"), GroupKursdaten);
-    LabelKursStunden = Wert(QStringLiteral("LabelKursStunden"), GroupKursdaten);
-    LabelKursleiter = Wert(QStringLiteral("LabelKursleiter"), GroupKursdaten);
-    LabelKursSchueler = Wert(QStringLiteral("LabelKursSchueler"), GroupKursdaten);
-    LabelKursMerkmal = Wert(QStringLiteral("LabelKursMerkmal"), GroupKursdaten);
+    LabelKursKurzform = Benannt(new QLabel(GroupKursdaten), QStringLiteral("LabelKursKurzform"));
+    LabelKursFach = Benannt(new QLabel(GroupKursdaten), QStringLiteral("LabelKursFach"));
+    LabelKursStunden = Benannt(new QLabel(GroupKursdaten), QStringLiteral("LabelKursStunden"));
+    LabelKursleiter = Benannt(new QLabel(GroupKursdaten), QStringLiteral("LabelKursleiter"));
+    LabelKursSchueler = Benannt(new QLabel(GroupKursdaten), QStringLiteral("LabelKursSchueler"));
+    LabelKursMerkmal = Benannt(new QLabel(GroupKursdaten), QStringLiteral("LabelKursMerkmal"));
     auto* daten = new QFormLayout(GroupKursdaten);
     daten->addRow(QStringLiteral("Kurzform:"), LabelKursKurzform);
     daten->addRow(QStringLiteral("Fach:"), LabelKursFach);

@@ -3,6 +3,7 @@
 #include "blocking/engine_lookups.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/view/display_settings.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/text/string_list.h"
@@ -27,13 +28,6 @@ constexpr int kGridSpalten = 15;
 constexpr int kGridZeilen = 101;
 constexpr int kKurseJeZeile = 13;
 
-QPushButton* Knopf(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // "   7. Muster, Anna": the number right-aligned in four characters.
 QString SchuelerEintrag(int s) {
     return (QStringLiteral("    ") + QString::number(s)).right(4) + QStringLiteral(". ") +
@@ -50,7 +44,7 @@ TFormSchuelerAutomatik::TFormSchuelerAutomatik(TSchuelerAutomatik& aAutomatik, Q
     auto* gruppeSchueler = new QGroupBox(QStringLiteral("Auswahl der Schüler"), this);
     LabelSchueler = new QLabel(gruppeSchueler);
     LabelSchueler->setObjectName(QStringLiteral("LabelSchueler"));
-    ButtonSchuelerAuswahl = Knopf(QStringLiteral("Auswahl"), QStringLiteral("ButtonSchuelerAuswahl"), gruppeSchueler);
+    ButtonSchuelerAuswahl = BenannterKnopf(QStringLiteral("Auswahl"), QStringLiteral("ButtonSchuelerAuswahl"), gruppeSchueler);
     auto* ls = new QHBoxLayout(gruppeSchueler);
     ls->addWidget(LabelSchueler, 1);
     ls->addWidget(ButtonSchuelerAuswahl);
@@ -58,7 +52,7 @@ TFormSchuelerAutomatik::TFormSchuelerAutomatik(TSchuelerAutomatik& aAutomatik, Q
     auto* gruppeFaecher = new QGroupBox(QStringLiteral("Auswahl der Fächer"), this);
     LabelFaecher = new QLabel(gruppeFaecher);
     LabelFaecher->setObjectName(QStringLiteral("LabelFaecher"));
-    ButtonFaecherAuswahl = Knopf(QStringLiteral("Auswahl"), QStringLiteral("ButtonFaecherAuswahl"), gruppeFaecher);
+    ButtonFaecherAuswahl = BenannterKnopf(QStringLiteral("Auswahl"), QStringLiteral("ButtonFaecherAuswahl"), gruppeFaecher);
     auto* lf = new QHBoxLayout(gruppeFaecher);
     lf->addWidget(LabelFaecher, 1);
     lf->addWidget(ButtonFaecherAuswahl);
@@ -69,7 +63,7 @@ TFormSchuelerAutomatik::TFormSchuelerAutomatik(TSchuelerAutomatik& aAutomatik, Q
     CheckBoxVeraendern =
         new QCheckBox(QStringLiteral("bestehende Zuteilungen dürfen verändert werden"), gruppeParameter);
     CheckBoxVeraendern->setObjectName(QStringLiteral("CheckBoxVeraendern"));
-    ButtonStart = Knopf(QStringLiteral("Start"), QStringLiteral("ButtonStart"), gruppeParameter);
+    ButtonStart = BenannterKnopf(QStringLiteral("Start"), QStringLiteral("ButtonStart"), gruppeParameter);
     auto* lp = new QGridLayout(gruppeParameter);
     lp->addWidget(CheckBoxOhneFreiraum, 0, 0);
     lp->addWidget(CheckBoxVeraendern, 1, 0);
@@ -80,10 +74,10 @@ TFormSchuelerAutomatik::TFormSchuelerAutomatik(TSchuelerAutomatik& aAutomatik, Q
     GridFach->setObjectName(QStringLiteral("GridFach"));
     (new QVBoxLayout(gruppeGrid))->addWidget(GridFach);
 
-    ButtonOK = Knopf(QStringLiteral("OK"), QStringLiteral("ButtonOK"), this);
+    ButtonOK = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("ButtonOK"), this);
     ButtonOK->setDefault(true);
-    ButtonAbbrechen = Knopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
-    ButtonHilfe = Knopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
+    ButtonAbbrechen = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(ButtonOK);

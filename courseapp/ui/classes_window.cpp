@@ -14,6 +14,7 @@
 #include "foundation/ui/action_seam.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QCoreApplication>
@@ -40,12 +41,6 @@ QLineEdit* Nurlesen(const QString& name, QWidget* parent) {
     auto* e = Benannt(new QLineEdit(parent), name);
     e->setReadOnly(true);
     return e;
-}
-
-QToolButton* Auswahlknopf(const QString& name, QWidget* parent) {
-    auto* b = Benannt(new QToolButton(parent), name);
-    b->setText(QStringLiteral("..."));
-    return b;
 }
 
 int AlsZahl(const QString& s) {
@@ -120,8 +115,8 @@ QWidget* TFormKlasse::DetailsBauen() {
     EditLangform->setMaxLength(100);
     EditLehrer1 = Benannt(new QLineEdit(gruppe), QStringLiteral("EditLehrer1"));
     EditLehrer2 = Benannt(new QLineEdit(gruppe), QStringLiteral("EditLehrer2"));
-    SpeedButtonLehrer1 = Auswahlknopf(QStringLiteral("SpeedButtonLehrer1"), gruppe);
-    SpeedButtonLehrer2 = Auswahlknopf(QStringLiteral("SpeedButtonLehrer2"), gruppe);
+    SpeedButtonLehrer1 = Auswahlknopf(gruppe, QStringLiteral("SpeedButtonLehrer1"));
+    SpeedButtonLehrer2 = Auswahlknopf(gruppe, QStringLiteral("SpeedButtonLehrer2"));
     EditJgStufe = Benannt(new QLineEdit(gruppe), QStringLiteral("EditJgStufe"));
     EditJgStufe->setMaxLength(2);
     Button1 = Benannt(new QToolButton(gruppe), QStringLiteral("Button1"));
@@ -151,9 +146,9 @@ QWidget* TFormKlasse::DetailsBauen() {
         const int spalte = n % 2 == 1 ? 0 : 5;
         paare->addWidget(new QLabel(QStringLiteral("%1.").arg(n), gruppe), zeile, spalte);
         paare->addWidget(Nurlesen(QStringLiteral("EditFach%1").arg(n), gruppe), zeile, spalte + 1);
-        paare->addWidget(Auswahlknopf(QStringLiteral("SpeedButtonFach%1").arg(n), gruppe), zeile, spalte + 2);
+        paare->addWidget(Auswahlknopf(gruppe, QStringLiteral("SpeedButtonFach%1").arg(n)), zeile, spalte + 2);
         paare->addWidget(Nurlesen(QStringLiteral("EditFachlehrer%1").arg(n), gruppe), zeile, spalte + 3);
-        paare->addWidget(Auswahlknopf(QStringLiteral("SpeedButtonFachlehrer%1").arg(n), gruppe), zeile, spalte + 4);
+        paare->addWidget(Auswahlknopf(gruppe, QStringLiteral("SpeedButtonFachlehrer%1").arg(n)), zeile, spalte + 4);
     }
     auto* vorbesetzen = new QHBoxLayout;
     vorbesetzen->addWidget(Button1);

@@ -10,6 +10,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
+#include "foundation/text/text_helpers.h"
 #include "foundation/ui/action_seam.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
@@ -35,10 +36,6 @@ namespace {
 constexpr int KurzformLaenge = 8;
 constexpr int LangformLaenge = 50;
 constexpr int SchluesselLaenge = 5;
-
-QString Zitat(const QString& s) {
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
 
 void Fehlermeldung(const QString& text) {
     MessageDlg(text, MessageKind::Error, mbOK);
@@ -226,13 +223,13 @@ bool TFormKurs::FelderPruefen() {
         return false;
     }
     if (m_faecher.Index(fach) < 1) {
-        Fehlermeldung(QStringLiteral("Fach ") + Zitat(fach) + QStringLiteral(" nicht in Fachdatei."));
+        Fehlermeldung(QStringLiteral("Fach ") + InAnfuehrungszeichen(fach) + QStringLiteral(" nicht in Fachdatei."));
         EditFach->setFocus();
         return false;
     }
     const QString leiter = EditKursleiter->text();
     if (!leiter.isEmpty() && m_lehrer.Index(leiter) < 1) {
-        Fehlermeldung(QStringLiteral("Lehrer ") + Zitat(leiter) + QStringLiteral(" nicht in Lehrerliste."));
+        Fehlermeldung(QStringLiteral("Lehrer ") + InAnfuehrungszeichen(leiter) + QStringLiteral(" nicht in Lehrerliste."));
         EditKursleiter->setFocus();
         return false;
     }

@@ -6,6 +6,7 @@
 #include "foundation/files/atomic_file.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,13 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* Knopf(const QString& aText, const QString& aName, QWidget* aParent) {
-    auto* knopf = new QPushButton(aText, aParent);
-    knopf->setObjectName(aName);
-    knopf->setAutoDefault(false);
-    return knopf;
-}
 
 // The memo's lines as the platform's memo keeps them: one per paragraph, none at
 // all when it is empty.
@@ -45,7 +39,7 @@ TFormPruefenAnzeige::TFormPruefenAnzeige(QWidget* parent) : TFormBasis<QDialog>(
     seite->setObjectName(QStringLiteral("TabSheetAllgemein"));
     LabelIntegritaet = new QLabel(QStringLiteral("Datenintegrität"), seite);
     LabelIntegritaet->setObjectName(QStringLiteral("LabelIntegritaet"));
-    ButtonPruefen = Knopf(QStringLiteral("Prüfen"), QStringLiteral("ButtonPruefen"), seite);
+    ButtonPruefen = BenannterKnopf(QStringLiteral("Prüfen"), QStringLiteral("ButtonPruefen"), seite);
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(LabelIntegritaet);
     zeile->addWidget(ButtonPruefen);
@@ -63,11 +57,11 @@ TFormPruefenAnzeige::TFormPruefenAnzeige(QWidget* parent) : TFormBasis<QDialog>(
     MemoFehler->setReadOnly(true);
     MemoFehler->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    ButtonSpeichern = Knopf(QStringLiteral("Speichern"), QStringLiteral("ButtonSpeichern"), this);
-    ButtonOk = Knopf(QStringLiteral("OK"), QStringLiteral("ButtonOk"), this);
+    ButtonSpeichern = BenannterKnopf(QStringLiteral("Speichern"), QStringLiteral("ButtonSpeichern"), this);
+    ButtonOk = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("ButtonOk"), this);
     ButtonOk->setDefault(true);
-    ButtonAbbrechen = Knopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
-    ButtonHilfe = Knopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
+    ButtonAbbrechen = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(ButtonSpeichern);

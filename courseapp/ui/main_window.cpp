@@ -4,6 +4,7 @@
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/print_list_grid.h"
 #include "foundation/view/display_settings.h"
 
@@ -32,12 +33,7 @@ THauptForm* HauptForm = nullptr;
 
 namespace {
 
-template <typename W> W* Benannt(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QToolButton* Knopf(const QString& name, QStyle::StandardPixmap bild, const QString& hinweis, QWidget* parent) {
+QToolButton* SymbolKnopf(const QString& name, QStyle::StandardPixmap bild, const QString& hinweis, QWidget* parent) {
     auto* knopf = Benannt(new QToolButton(parent), name);
     knopf->setIcon(parent->style()->standardIcon(bild));
     knopf->setIconSize(QSize(24, 24));
@@ -96,13 +92,13 @@ THauptForm::~THauptForm() {
 
 QWidget* THauptForm::KopfBauen() {
     PanelKopf = Benannt(new QFrame(this), QStringLiteral("PanelKopf"));
-    SpeedButtonHome = Knopf(QStringLiteral("SpeedButtonHome"), QStyle::SP_DirHomeIcon,
+    SpeedButtonHome = SymbolKnopf(QStringLiteral("SpeedButtonHome"), QStyle::SP_DirHomeIcon,
                             QStringLiteral("Modulverwaltung öffnen"), PanelKopf);
-    SpeedButtonOeffnen = Knopf(QStringLiteral("SpeedButtonOeffnen"), QStyle::SP_DialogOpenButton,
+    SpeedButtonOeffnen = SymbolKnopf(QStringLiteral("SpeedButtonOeffnen"), QStyle::SP_DialogOpenButton,
                                QStringLiteral("Jahrgang einlesen"), PanelKopf);
-    SpeedButtonSpeichern = Knopf(QStringLiteral("SpeedButtonSpeichern"), QStyle::SP_DialogSaveButton,
+    SpeedButtonSpeichern = SymbolKnopf(QStringLiteral("SpeedButtonSpeichern"), QStyle::SP_DialogSaveButton,
                                  QStringLiteral("Jahrgang speichern"), PanelKopf);
-    SpeedButtonSchulportal = Knopf(QStringLiteral("SpeedButtonSchulportal"), QStyle::SP_FileDialogContentsView,
+    SpeedButtonSchulportal = SymbolKnopf(QStringLiteral("SpeedButtonSchulportal"), QStyle::SP_FileDialogContentsView,
                                    QStringLiteral("Prüfungsauswertung Schulportal"), PanelKopf);
     Label7 = Benannt(new QLabel(QStringLiteral("Taveno Selvaro (Sek. I)"), PanelKopf), QStringLiteral("Label7"));
     QFont titel = Label7->font();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/form_basis.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QDialog>
 #include <QList>
@@ -20,11 +21,6 @@ class QWidget;
 class TBearbeitungsProtokoll;
 class TSeGrid;
 enum class KurzformAendernErgebnis;
-
-template <typename W> W* Benannt(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 // What the master-data windows (classes, courses, teachers, subjects) share: the
 // menu bar with "&Datei" and its "&Beenden", the six tool buttons, the record list

@@ -7,6 +7,7 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/core/wait_cursor.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,17 +83,6 @@ QFormLayout* Formular() {
     return f;
 }
 
-template <class W> W* Benannt(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton* Knopf(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = Benannt(new QPushButton(text, parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 // ---- colour box -------------------------------------------------------------
@@ -143,12 +133,12 @@ TFormEinstell::TFormEinstell(QWidget* parent) : TFormBasis<QDialog>(parent) {
     PageControl1->addTab(SeiteFarbenBauen(), QStringLiteral("Farben"));
     PageControl1->addTab(SeiteSicherungBauen(), QStringLiteral("Sicherung"));
 
-    ButtonOk = Knopf(QStringLiteral("OK"), QStringLiteral("ButtonOk"), this);
+    ButtonOk = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("ButtonOk"), this);
     ButtonOk->setDefault(true);
-    ButtonAbbrechen = Knopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
-    ButtonHilfe = Knopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
-    ButtonVorgabe = Knopf(QStringLiteral("Vorgabe"), QStringLiteral("ButtonVorgabe"), this);
-    ButtonUebernehmen = Knopf(QStringLiteral("&Übernehmen"), QStringLiteral("ButtonUebernehmen"), this);
+    ButtonAbbrechen = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
+    ButtonVorgabe = BenannterKnopf(QStringLiteral("Vorgabe"), QStringLiteral("ButtonVorgabe"), this);
+    ButtonUebernehmen = BenannterKnopf(QStringLiteral("&Übernehmen"), QStringLiteral("ButtonUebernehmen"), this);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(ButtonVorgabe);

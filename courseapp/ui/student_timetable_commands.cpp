@@ -11,6 +11,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/choice_dialogs.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QAction>
@@ -21,12 +22,6 @@
 namespace {
 
 constexpr int HilfeSchuelerPlan = 0;
-
-QAction* Eintrag(QMenu* menu, const char* name, const QString& text) {
-    QAction* a = menu->addAction(text);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-}
 
 TPlanImportDialoge Dialoge() {
     TPlanImportDialoge d;
@@ -44,24 +39,24 @@ TPlanImportDialoge Dialoge() {
 void TFormSchuelerPlan::MenueBauen() {
     auto verbinden = [this](QAction* a, std::function<void()> f) { connect(a, &QAction::triggered, this, f); };
     QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
-    verbinden(Eintrag(datei, "MenuBeenden", QStringLiteral("&Beenden")), [this] { close(); });
+    verbinden(MenueEintrag(datei, "MenuBeenden", QStringLiteral("&Beenden")), [this] { close(); });
 
     QMenu* b = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
-    verbinden(Eintrag(b, "MenuPlanLoeschen", QStringLiteral("Stundenplan &löschen")), [this] { Loeschen(); });
+    verbinden(MenueEintrag(b, "MenuPlanLoeschen", QStringLiteral("Stundenplan &löschen")), [this] { Loeschen(); });
     b->addSeparator();
-    verbinden(Eintrag(b, "MenuImportV7", QStringLiteral("Plandatei aus Modul Stundenplan Version 7 einlesen")),
+    verbinden(MenueEintrag(b, "MenuImportV7", QStringLiteral("Plandatei aus Modul Stundenplan Version 7 einlesen")),
               [this] { Einlesen(&PlanV7Einlesen); });
-    verbinden(Eintrag(b, "MenuImportV6", QStringLiteral("Plandatei aus Modul Stundenplan Version 6 einlesen")),
+    verbinden(MenueEintrag(b, "MenuImportV6", QStringLiteral("Plandatei aus Modul Stundenplan Version 6 einlesen")),
               [this] { Einlesen(&PlanV6Einlesen); });
-    verbinden(Eintrag(b, "MenuImportV5", QStringLiteral("Plandatei aus Modul Stundenplan Version 5 einlesen")),
+    verbinden(MenueEintrag(b, "MenuImportV5", QStringLiteral("Plandatei aus Modul Stundenplan Version 5 einlesen")),
               [this] { Einlesen(&PlanV5Einlesen); });
 
     QMenu* einst = MainMenu1->addMenu(QStringLiteral("&Einstellungen"));
-    verbinden(Eintrag(einst, "MenuAllgemein", QStringLiteral("&Allgemein")), [this] { Allgemein(); });
+    verbinden(MenueEintrag(einst, "MenuAllgemein", QStringLiteral("&Allgemein")), [this] { Allgemein(); });
 
     QMenu* drucken = MainMenu1->addMenu(QStringLiteral("&Drucken"));
-    QAction* einzel = Eintrag(drucken, "MenuEinzelplaene", QStringLiteral("&Einzelpläne"));
-    QAction* gesamt = Eintrag(drucken, "MenuGesamtplan", QStringLiteral("&Gesamtplan"));
+    QAction* einzel = MenueEintrag(drucken, "MenuEinzelplaene", QStringLiteral("&Einzelpläne"));
+    QAction* gesamt = MenueEintrag(drucken, "MenuGesamtplan", QStringLiteral("&Gesamtplan"));
     for (QAction* a : {einzel, gesamt})
         a->setEnabled(DrucklisteAufrufenVorhanden());
     verbinden(einzel, [this] { Drucken(QStringLiteral("Stundenplan Schüler (Einzelplan)")); });
@@ -75,11 +70,11 @@ void TFormSchuelerPlan::MenueBauen() {
 void TFormSchuelerPlan::PopupBauen() {
     PopupPlan = new QMenu(this);
     PopupPlan->setObjectName(QStringLiteral("PopupPlan"));
-    connect(Eintrag(PopupPlan, "MenuKursEntfernen", QStringLiteral("Kurs entfernen")), &QAction::triggered, this,
+    connect(MenueEintrag(PopupPlan, "MenuKursEntfernen", QStringLiteral("Kurs entfernen")), &QAction::triggered, this,
             [this] { KursEntfernen(); });
-    connect(Eintrag(PopupPlan, "MenuSchieneEntfernen", QStringLiteral("Schiene entfernen")), &QAction::triggered, this,
+    connect(MenueEintrag(PopupPlan, "MenuSchieneEntfernen", QStringLiteral("Schiene entfernen")), &QAction::triggered, this,
             [this] { SchieneEntfernen(); });
-    connect(Eintrag(PopupPlan, "MenuKursEintragen", QStringLiteral("Kurs eintragen")), &QAction::triggered, this,
+    connect(MenueEintrag(PopupPlan, "MenuKursEintragen", QStringLiteral("Kurs eintragen")), &QAction::triggered, this,
             [this] { KursEintragen(); });
     PopupPlan->addSeparator();
 }

@@ -5,6 +5,7 @@
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QAction>
@@ -24,15 +25,6 @@ namespace {
 
 constexpr TColor Rot = 0x0000FF;
 const char* const Tage[] = {"Mo", "Di", "Mi", "Do", "Fr"};
-
-QToolButton* Knopf(QWidget* parent, const QString& name, const QString& hint, const QString& text) {
-    auto* k = new QToolButton(parent);
-    k->setObjectName(name);
-    k->setToolTip(hint);
-    k->setText(text);
-    k->setAutoRaise(true);
-    return k;
-}
 
 QLabel* Wert(QWidget* parent, const QString& name) {
     auto* l = new QLabel(parent);
@@ -57,18 +49,18 @@ TFormSchuelerPlan::TFormSchuelerPlan(QWidget* parent) : TFormBasis<QDialog>(pare
     auto* knoepfe = new QHBoxLayout(leiste);
     knoepfe->setContentsMargins(2, 2, 2, 2);
     SpeedButtonErster =
-        Knopf(leiste, QStringLiteral("SpeedButtonErster"), QStringLiteral("Erster"), QStringLiteral("|<"));
+        TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonErster"), QStringLiteral("Erster"), QStringLiteral("|<"));
     SpeedButtonZurueck =
-        Knopf(leiste, QStringLiteral("SpeedButtonZurueck"), QStringLiteral("Zurück"), QStringLiteral("<"));
-    SpeedButtonVor = Knopf(leiste, QStringLiteral("SpeedButtonVor"), QStringLiteral("Vor"), QStringLiteral(">"));
+        TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonZurueck"), QStringLiteral("Zurück"), QStringLiteral("<"));
+    SpeedButtonVor = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonVor"), QStringLiteral("Vor"), QStringLiteral(">"));
     SpeedButtonLetzter =
-        Knopf(leiste, QStringLiteral("SpeedButtonLetzter"), QStringLiteral("Letzter"), QStringLiteral(">|"));
+        TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonLetzter"), QStringLiteral("Letzter"), QStringLiteral(">|"));
     EditSuche = new QLineEdit(leiste);
     EditSuche->setObjectName(QStringLiteral("EditSuche"));
     EditSuche->setToolTip(QStringLiteral("Kurzform suchen"));
     EditSuche->setMaximumWidth(160);
     SpeedButtonSuche =
-        Knopf(leiste, QStringLiteral("SpeedButtonSuche"), QStringLiteral("Kurzform suchen"), QStringLiteral("Suchen"));
+        TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonSuche"), QStringLiteral("Kurzform suchen"), QStringLiteral("Suchen"));
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButtonErster, SpeedButtonZurueck, SpeedButtonVor,
                                                       SpeedButtonLetzter, EditSuche, SpeedButtonSuche})
         knoepfe->addWidget(w);

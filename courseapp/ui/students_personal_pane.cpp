@@ -7,6 +7,7 @@
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/history_combo.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -22,12 +23,6 @@ namespace {
 template <typename W> W* Name(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
-}
-
-QToolButton* Auswahlknopf(QWidget* parent, const char* name) {
-    auto* k = Name(new QToolButton(parent), name);
-    k->setText(QStringLiteral("..."));
-    return k;
 }
 
 THistoryCombo* Historie(QWidget* parent, const char* name, const char* abschnitt, int laenge) {

@@ -9,6 +9,7 @@
 #include "foundation/text/string_list.h"
 #include "foundation/text/text_helpers.h"
 #include "foundation/ui/choice_dialogs.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QCheckBox>
@@ -44,13 +45,6 @@ int Note(const QComboBox* c) {
 
 void NoteZeigen(QComboBox* c, int aNote) {
     c->setEditText(ZahlOhneNull(aNote));
-}
-
-QToolButton* Auswahlknopf(QWidget* parent, const QString& name) {
-    auto* k = new QToolButton(parent);
-    k->setObjectName(name);
-    k->setText(QStringLiteral("..."));
-    return k;
 }
 
 } // namespace

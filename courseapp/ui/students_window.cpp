@@ -11,6 +11,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/scroll_box_no_auto.h"
 
 #include <QEvent>
@@ -27,15 +28,6 @@ namespace {
 
 const QString Abschnitt = QStringLiteral("Schülerdatei");
 
-QToolButton* Knopf(QWidget* parent, const QString& name, const QString& hint, const QString& text) {
-    auto* k = new QToolButton(parent);
-    k->setObjectName(name);
-    k->setToolTip(hint);
-    k->setText(text);
-    k->setAutoRaise(true);
-    return k;
-}
-
 } // namespace
 
 TFormSchueler::TFormSchueler(QWidget* parent) : TFormBasis<QDialog>(parent) {
@@ -51,21 +43,21 @@ TFormSchueler::TFormSchueler(QWidget* parent) : TFormBasis<QDialog>(parent) {
     auto* leiste = new QWidget(this);
     auto* knoepfe = new QHBoxLayout(leiste);
     knoepfe->setContentsMargins(2, 2, 2, 2);
-    SpeedButtonUebernehmen = Knopf(leiste, QStringLiteral("SpeedButtonUebernehmen"), QStringLiteral("Übernehmen"),
+    SpeedButtonUebernehmen = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonUebernehmen"), QStringLiteral("Übernehmen"),
                                    QStringLiteral("Übernehmen"));
-    SpeedButtonAbbrechen = Knopf(leiste, QStringLiteral("SpeedButtonAbbrechen"),
+    SpeedButtonAbbrechen = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonAbbrechen"),
                                  QStringLiteral("Bearbeiten abbrechen"), QStringLiteral("Abbrechen"));
-    SpeedButtonNeu = Knopf(leiste, QStringLiteral("SpeedButtonNeu"), QStringLiteral("Neuen Schüler anlegen"),
+    SpeedButtonNeu = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonNeu"), QStringLiteral("Neuen Schüler anlegen"),
                            QStringLiteral("Neu"));
-    SpeedButtonLoeschen = Knopf(leiste, QStringLiteral("SpeedButtonLoeschen"), QStringLiteral("Schüler löschen"),
+    SpeedButtonLoeschen = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonLoeschen"), QStringLiteral("Schüler löschen"),
                                 QStringLiteral("Löschen"));
-    SpeedButtonEinstellungen = Knopf(leiste, QStringLiteral("SpeedButtonEinstellungen"),
+    SpeedButtonEinstellungen = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonEinstellungen"),
                                      QStringLiteral("Einstellungen"), QStringLiteral("Einstellungen"));
-    SpeedButtonSortieren = Knopf(leiste, QStringLiteral("SpeedButtonSortieren"), QStringLiteral("Fächer sortieren"),
+    SpeedButtonSortieren = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonSortieren"), QStringLiteral("Fächer sortieren"),
                                  QStringLiteral("Fächer sortieren"));
-    SpeedButtonPers = Knopf(leiste, QStringLiteral("SpeedButtonPers"), QStringLiteral("Fenster <Persönliche Daten>"),
+    SpeedButtonPers = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonPers"), QStringLiteral("Fenster <Persönliche Daten>"),
                             QStringLiteral("Pers. Daten"));
-    SpeedButtonFach = Knopf(leiste, QStringLiteral("SpeedButtonFach"), QStringLiteral("Fenster <Fachwahl>"),
+    SpeedButtonFach = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonFach"), QStringLiteral("Fenster <Fachwahl>"),
                             QStringLiteral("Fachwahl/Prüfungen"));
     for (QToolButton* k : {SpeedButtonUebernehmen, SpeedButtonAbbrechen, SpeedButtonNeu, SpeedButtonLoeschen,
                            SpeedButtonEinstellungen, SpeedButtonSortieren, SpeedButtonPers, SpeedButtonFach})

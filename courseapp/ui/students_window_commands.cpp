@@ -20,6 +20,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QAction>
 #include <QHash>
@@ -34,12 +35,6 @@ namespace {
 // The students' help context in the manual.
 constexpr int HilfeSchueler = 0;
 
-QAction* Eintrag(QMenu* menu, const char* name, const QString& text) {
-    QAction* a = menu->addAction(text);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-}
-
 bool Aktion(const QString& text) {
     return MessageDlg(text, MessageKind::Warning, mbOKCancel) == mrOk;
 }
@@ -49,35 +44,35 @@ bool Aktion(const QString& text) {
 void TFormSchueler::MenueBauen() {
     auto verbinden = [this](QAction* a, std::function<void()> f) { connect(a, &QAction::triggered, this, f); };
     QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
-    verbinden(Eintrag(datei, "MenuBeenden", QStringLiteral("&Beenden")), [this] { close(); });
+    verbinden(MenueEintrag(datei, "MenuBeenden", QStringLiteral("&Beenden")), [this] { close(); });
 
     QMenu* b = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
-    verbinden(Eintrag(b, "MenuNeu", QStringLiteral("&Neuen Schüler anlegen")), [this] { NeuerSchueler(); });
-    verbinden(Eintrag(b, "MenuSchluessel", QStringLiteral("Schülerschlüssel &ändern")),
+    verbinden(MenueEintrag(b, "MenuNeu", QStringLiteral("&Neuen Schüler anlegen")), [this] { NeuerSchueler(); });
+    verbinden(MenueEintrag(b, "MenuSchluessel", QStringLiteral("Schülerschlüssel &ändern")),
               [this] { SchluesselAendern(); });
-    verbinden(Eintrag(b, "MenuLoeschen", QStringLiteral("Aktuellen Schüler &löschen")),
+    verbinden(MenueEintrag(b, "MenuLoeschen", QStringLiteral("Aktuellen Schüler &löschen")),
               [this] { AktuellenLoeschen(); });
-    verbinden(Eintrag(b, "MenuLoeschenAuswahl", QStringLiteral("Schüler löschen (&Auswahl)")),
+    verbinden(MenueEintrag(b, "MenuLoeschenAuswahl", QStringLiteral("Schüler löschen (&Auswahl)")),
               [this] { AuswahlLoeschen(); });
     b->addSeparator();
     QMenu* sortieren = b->addMenu(QStringLiteral("Fächer &sortieren"));
-    verbinden(Eintrag(sortieren, "MenuSortierenAktuell", QStringLiteral("A&ktueller Schüler")),
+    verbinden(MenueEintrag(sortieren, "MenuSortierenAktuell", QStringLiteral("A&ktueller Schüler")),
               [this] { FaecherSortierenAktuell(); });
-    verbinden(Eintrag(sortieren, "MenuSortierenAlle", QStringLiteral("A&lle Schüler")),
+    verbinden(MenueEintrag(sortieren, "MenuSortierenAlle", QStringLiteral("A&lle Schüler")),
               [this] { FaecherSortierenAlle(); });
     QMenu* loeschen = b->addMenu(QStringLiteral("Fächer &löschen"));
-    verbinden(Eintrag(loeschen, "MenuFaecherAlle", QStringLiteral("&Alle Fächer")), [this] { FaecherLoeschen(3); });
-    verbinden(Eintrag(loeschen, "MenuFaecherKern", QStringLiteral("&Kernfächer")), [this] { FaecherLoeschen(1); });
-    verbinden(Eintrag(loeschen, "MenuFaecherProfil", QStringLiteral("&Profil-/Wahlfächer")),
+    verbinden(MenueEintrag(loeschen, "MenuFaecherAlle", QStringLiteral("&Alle Fächer")), [this] { FaecherLoeschen(3); });
+    verbinden(MenueEintrag(loeschen, "MenuFaecherKern", QStringLiteral("&Kernfächer")), [this] { FaecherLoeschen(1); });
+    verbinden(MenueEintrag(loeschen, "MenuFaecherProfil", QStringLiteral("&Profil-/Wahlfächer")),
               [this] { FaecherLoeschen(2); });
-    verbinden(Eintrag(b, "MenuTauschen", QStringLiteral("Fächer - Positionen &tauschen")),
+    verbinden(MenueEintrag(b, "MenuTauschen", QStringLiteral("Fächer - Positionen &tauschen")),
               [this] { FachPositionenTauschen(); });
     b->addSeparator();
-    verbinden(Eintrag(b, "MenuKlasseEintragen", QStringLiteral("Klasse eintragen - Schülerauswahl...")),
+    verbinden(MenueEintrag(b, "MenuKlasseEintragen", QStringLiteral("Klasse eintragen - Schülerauswahl...")),
               [this] { KlasseEintragen(); });
-    verbinden(Eintrag(b, "MenuPrFach1", QStringLiteral("Mdl. Prüfungsfach 1 eintragen - Schülerauswahl...")),
+    verbinden(MenueEintrag(b, "MenuPrFach1", QStringLiteral("Mdl. Prüfungsfach 1 eintragen - Schülerauswahl...")),
               [this] { PrFachEintragen(1); });
-    verbinden(Eintrag(b, "MenuPrFach2", QStringLiteral("Mdl. Prüfungsfach 2 eintragen - Schülerauswahl...")),
+    verbinden(MenueEintrag(b, "MenuPrFach2", QStringLiteral("Mdl. Prüfungsfach 2 eintragen - Schülerauswahl...")),
               [this] { PrFachEintragen(2); });
     QMenu* alsPr = b->addMenu(QStringLiteral("Fach als mdl. Prüfungsfach eintragen - Schülerauswahl..."));
     for (int n = 1; n <= 5; ++n) {
@@ -87,38 +82,38 @@ void TFormSchueler::MenueBauen() {
     }
 
     QMenu* einst = MainMenu1->addMenu(QStringLiteral("&Einstellungen"));
-    verbinden(Eintrag(einst, "MenuAllgemein", QStringLiteral("&Allgemein")), [this] { Einstellungen(); });
+    verbinden(MenueEintrag(einst, "MenuAllgemein", QStringLiteral("&Allgemein")), [this] { Einstellungen(); });
     QMenu* extras = MainMenu1->addMenu(QStringLiteral("E&xtras"));
-    verbinden(Eintrag(extras, "MenuFachsortierung", QStringLiteral("&Fachsortierung anpassen")),
+    verbinden(MenueEintrag(extras, "MenuFachsortierung", QStringLiteral("&Fachsortierung anpassen")),
               [this] { FachsortierungAnpassen(); });
     QMenu* import = MainMenu1->addMenu(QStringLiteral("&Import"));
-    QAction* text = Eintrag(import, "MenuImportText", QStringLiteral("Import aus Textdatei"));
+    QAction* text = MenueEintrag(import, "MenuImportText", QStringLiteral("Import aus Textdatei"));
     text->setEnabled(static_cast<bool>(TextdateiImportierenHook));
     verbinden(text, [this] { ImportText(); });
-    QAction* fux = Eintrag(import, "MenuImportFuxmedia", QStringLiteral("Import aus Fuxmedia-Schülerverwaltung"));
+    QAction* fux = MenueEintrag(import, "MenuImportFuxmedia", QStringLiteral("Import aus Fuxmedia-Schülerverwaltung"));
     fux->setEnabled(static_cast<bool>(ImportFuxmediaAufrufenHook));
     verbinden(fux, [this] { ImportFuxmedia(); });
     QMenu* exp = MainMenu1->addMenu(QStringLiteral("Export"));
-    verbinden(Eintrag(exp, "MenuExport", QStringLiteral("Export in Textdatei/Zwischenablage")),
+    verbinden(MenueEintrag(exp, "MenuExport", QStringLiteral("Export in Textdatei/Zwischenablage")),
               [this] { Exportieren(); });
     QMenu* drucken = MainMenu1->addMenu(QStringLiteral("D&rucken"));
-    QAction* statistik = Eintrag(drucken, "MenuFachwahlstatistik", QStringLiteral("&Fachwahlstatistik"));
+    QAction* statistik = MenueEintrag(drucken, "MenuFachwahlstatistik", QStringLiteral("&Fachwahlstatistik"));
     QAction* uebersicht =
-        Eintrag(drucken, "MenuUebersicht", QStringLiteral("&Übersicht aller Listen und Formulare"));
+        MenueEintrag(drucken, "MenuUebersicht", QStringLiteral("&Übersicht aller Listen und Formulare"));
     for (QAction* a : {statistik, uebersicht})
         a->setEnabled(DrucklisteAufrufenVorhanden());
     verbinden(statistik, [this] { Drucken(QStringLiteral("Fachwahlstatistik")); });
     verbinden(uebersicht, [this] { Drucken(QString()); });
     QMenu* fenster = MainMenu1->addMenu(QStringLiteral("&Fenster"));
-    verbinden(Eintrag(fenster, "MenuFensterTabelle", QStringLiteral("&Tabelle")), [this] {
+    verbinden(MenueEintrag(fenster, "MenuFensterTabelle", QStringLiteral("&Tabelle")), [this] {
         FensterTabelleOeffnen();
         SchuelerAnzeigeAktualisieren(false);
     });
-    verbinden(Eintrag(fenster, "MenuFensterPersoenlich", QStringLiteral("&Persönliche Daten")), [this] {
+    verbinden(MenueEintrag(fenster, "MenuFensterPersoenlich", QStringLiteral("&Persönliche Daten")), [this] {
         FensterPersoenlichOeffnen();
         SchuelerAnzeigeAktualisieren(false);
     });
-    verbinden(Eintrag(fenster, "MenuFensterFachwahl", QStringLiteral("&Fachwahl")), [this] {
+    verbinden(MenueEintrag(fenster, "MenuFensterFachwahl", QStringLiteral("&Fachwahl")), [this] {
         FensterFachwahlOeffnen();
         SchuelerAnzeigeAktualisieren(false);
     });

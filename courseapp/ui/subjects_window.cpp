@@ -10,6 +10,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
+#include "foundation/text/text_helpers.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
@@ -73,10 +74,6 @@ QSpinBox* SpinEdit(const QString& name, int max, QWidget* parent) {
     auto* s = Benannt(new QSpinBox(parent), name);
     s->setRange(0, max);
     return s;
-}
-
-QString Zitat(const QString& s) {
-    return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
 } // namespace
@@ -349,7 +346,7 @@ void TFormFach::ZeileAngeklickt(int n) {
         QString vorschlag = KursVorschlag(EditKurzform->text(), JahrgangEinstellungen.Kursbildung,
                                           JahrgangEinstellungen.KursSuffix, n);
         if (vorschlag.size() > KursnameLaenge) {
-            MessageDlg(QStringLiteral("Ungültiger Kursname ") + Zitat(vorschlag) + QStringLiteral(".\n\r") +
+            MessageDlg(QStringLiteral("Ungültiger Kursname ") + InAnfuehrungszeichen(vorschlag) + QStringLiteral(".\n\r") +
                            QStringLiteral("Kursname darf maximal ") + QString::number(KursnameLaenge) +
                            QStringLiteral("-stellig sein.\n\r") +
                            QStringLiteral("Ändern Sie ggf. den Suffix in den Einstellungen des Jahrgangs."),
@@ -431,7 +428,7 @@ void TFormFach::KurseSpeichern(int aFach, bool aNeu) {
     for (int n = 1; n <= anzahl; ++n)
         alteNamen.append((*m_kurse.Kurse)[m_fachKurse->Kurs[aFach][n]].kKurzform.toString());
     auto vorhanden = [](const QString& name) {
-        MessageDlg(QStringLiteral("Kurs ") + Zitat(name) + QStringLiteral(" bereits vorhanden."), MessageKind::Error,
+        MessageDlg(QStringLiteral("Kurs ") + InAnfuehrungszeichen(name) + QStringLiteral(" bereits vorhanden."), MessageKind::Error,
                    mbOK);
     };
 

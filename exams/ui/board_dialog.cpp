@@ -8,6 +8,7 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/component_lookup.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W> W* Benannt(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 QToolButton* Auswahlknopf(const QString& name, QWidget* parent) {
     auto* b = Benannt(new QToolButton(parent), name);

@@ -7,6 +7,7 @@
 #include "foundation/core/shell.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -14,13 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* Knopf(const QString& aText, const char* aName, QWidget* aEltern) {
-    auto* knopf = new QPushButton(aText, aEltern);
-    knopf->setObjectName(QLatin1String(aName));
-    knopf->setAutoDefault(false);
-    return knopf;
-}
 
 } // namespace
 
@@ -31,10 +25,10 @@ TFormPruefausgabe::TFormPruefausgabe(QWidget* parent) : TFormBasis<QDialog>(pare
     MemoPruefAusgabe = new QPlainTextEdit(this);
     MemoPruefAusgabe->setObjectName(QStringLiteral("MemoPruefAusgabe"));
     MemoPruefAusgabe->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ButtonBeenden = Knopf(QStringLiteral("&Beenden"), "ButtonBeenden", this);
-    ButtonSpeichern = Knopf(QStringLiteral("&Speichern"), "ButtonSpeichern", this);
-    ButtonDrucken = Knopf(QStringLiteral("&Drucken"), "ButtonDrucken", this);
-    ButtonEditor = Knopf(QStringLiteral("&Editor"), "ButtonEditor", this);
+    ButtonBeenden = BenannterKnopf(QStringLiteral("&Beenden"), "ButtonBeenden", this);
+    ButtonSpeichern = BenannterKnopf(QStringLiteral("&Speichern"), "ButtonSpeichern", this);
+    ButtonDrucken = BenannterKnopf(QStringLiteral("&Drucken"), "ButtonDrucken", this);
+    ButtonEditor = BenannterKnopf(QStringLiteral("&Editor"), "ButtonEditor", this);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(ButtonBeenden);

@@ -7,6 +7,7 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/string_grid.h"
 
 #include <QCheckBox>
@@ -24,22 +25,11 @@
 
 namespace {
 
-template <class W> W* Benannt(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
 QSpinBox* SpinEdit(const QString& name, int min, int max, QWidget* parent) {
     auto* s = Benannt(new QSpinBox(parent), name);
     s->setRange(min, max);
     s->setMinimumWidth(70);
     return s;
-}
-
-QPushButton* Knopf(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = Benannt(new QPushButton(text, parent), name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 // A spin edit followed by "Minuten".
@@ -75,11 +65,11 @@ TFormEinstellungenPp::TFormEinstellungenPp(QWidget* parent) : TFormBasis<QDialog
     PageControl1->addTab(SeiteVorgabenBauen(), QStringLiteral("Vorgaben"));
     PageControl1->setCurrentIndex(0);
 
-    ButtonOk = Knopf(QStringLiteral("OK"), QStringLiteral("ButtonOk"), this);
+    ButtonOk = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("ButtonOk"), this);
     ButtonOk->setDefault(true);
-    ButtonAbbrechen = Knopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
-    ButtonHilfe = Knopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
-    ButtonVorgabe = Knopf(QStringLiteral("Vorgabe"), QStringLiteral("ButtonVorgabe"), this);
+    ButtonAbbrechen = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
+    ButtonVorgabe = BenannterKnopf(QStringLiteral("Vorgabe"), QStringLiteral("ButtonVorgabe"), this);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(ButtonVorgabe);
     knoepfe->addStretch();

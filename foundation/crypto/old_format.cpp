@@ -15,7 +15,7 @@ const quint16 kZustandStart = 0xC35A;
 const quint16 kSummand = 0x3B17;
 
 const int kPruefblockLaenge = 64;
-const int kKlartextModus = 0600;
+const int kNurEigentuemerModus = 0600;
 
 QByteArray utf16le(const QString& text)
 {
@@ -120,5 +120,5 @@ bool AltformatVerarbeiten(const QString& aQuelle, const QString& aZiel, const QS
         return false;
     QByteArray klartext;
     BytesWischer wischer(klartext);
-    return AltformatEntschluesseln(daten, aPasswort, klartext) && DateiAtomarSchreiben(klartext, aZiel, kKlartextModus);
+    return AltformatEntschluesseln(daten, aPasswort, klartext) && DateiAtomarSchreiben(klartext, aZiel, kNurEigentuemerModus);
 }

@@ -56,7 +56,7 @@ const unsigned char* ubytes(const QByteArray& b, qsizetype offset = 0)
     return reinterpret_cast<const unsigned char*>(b.constData()) + offset;
 }
 
-quint32 le32(const QByteArray& b, int offset)
+quint32 le32Lesen(const QByteArray& b, int offset)
 {
     return qFromLittleEndian<quint32>(b.constData() + offset);
 }
@@ -76,8 +76,8 @@ bool blobLesen(const QByteArray& blob, const QString& art, BlobZahlen& z)
 {
     if (blob.size() < kKopfLaenge)
         return false;
-    const quint32 magic = le32(blob, 0);
-    const quint32 cbE = le32(blob, 8), cbN = le32(blob, 12), cbP = le32(blob, 16), cbQ = le32(blob, 20);
+    const quint32 magic = le32Lesen(blob, 0);
+    const quint32 cbE = le32Lesen(blob, 8), cbN = le32Lesen(blob, 12), cbP = le32Lesen(blob, 16), cbQ = le32Lesen(blob, 20);
     if (art == kRsaPublicBlob) {
         if (magic != kMagicPublic || cbP != 0 || cbQ != 0)
             return false;

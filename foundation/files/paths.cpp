@@ -7,6 +7,7 @@
 #include "foundation/files/file_ini.h"
 #include "foundation/files/suite_helpers.h"
 #include "foundation/files/user_path_manager.h"
+#include "foundation/text/text_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,11 +76,6 @@ const QString kZeilenende = QStringLiteral("\n\r");
 QString mitTrenner(const QString& pfad)
 {
     return EndetMitPfadtrenner(pfad) ? pfad : pfad + QLatin1Char('/');
-}
-
-QString inAnfuehrung(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 // Lines of a configuration text file in the ANSI code page, "\" turned into "/".
@@ -308,9 +304,9 @@ QString datenTxtPfadLesen()
         if (QFileInfo(benutzerPfad).isDir()) {
             pfad = benutzerPfad;
         } else {
-            fehlerbox(QStringLiteral("Fehlerhafter Eintrag in Datei ") + inAnfuehrung(DateiDatenTxt) +
+            fehlerbox(QStringLiteral("Fehlerhafter Eintrag in Datei ") + InAnfuehrungszeichen(DateiDatenTxt) +
                       QLatin1Char('.') + kZeilenende + QStringLiteral("Der Pfad für Benutzer ") +
-                      inAnfuehrung(WindowsBenutzer) + kZeilenende + kZeilenende + inAnfuehrung(benutzerPfad) +
+                      InAnfuehrungszeichen(WindowsBenutzer) + kZeilenende + kZeilenende + InAnfuehrungszeichen(benutzerPfad) +
                       kZeilenende + kZeilenende + QStringLiteral(" existiert nicht.") + kZeilenende);
         }
         break;
@@ -334,9 +330,9 @@ void datenTxtAuswerten()
         PfadDaten = mitTrenner(pfad) + QStringLiteral("Daten");
         return;
     }
-    fehlerbox(QStringLiteral("Fehlerhafter Eintrag in Datei ") + inAnfuehrung(DateiDatenTxt) + QLatin1Char('.') +
+    fehlerbox(QStringLiteral("Fehlerhafter Eintrag in Datei ") + InAnfuehrungszeichen(DateiDatenTxt) + QLatin1Char('.') +
               kZeilenende + kZeilenende + QStringLiteral("Der allgemeine Datenpfad in Zeile 1") + kZeilenende +
-              kZeilenende + inAnfuehrung(pfad) + kZeilenende + kZeilenende + QStringLiteral("existiert nicht.") +
+              kZeilenende + InAnfuehrungszeichen(pfad) + kZeilenende + kZeilenende + QStringLiteral("existiert nicht.") +
               kZeilenende + QStringLiteral("Es wird deshalb der Datenordner im Programmverzeichnis verwendet.") +
               kZeilenende);
     PfadDaten = PfadProgramm + QStringLiteral("Daten");
@@ -370,7 +366,7 @@ void ModulPfadeEinlesen(bool aAnlegen)
     testmeldung(QStringLiteral("Daten:") + PfadDaten);
     DatenpfadErmitteln();
     if (!QFileInfo(PfadDaten).isDir() && !QDir().mkpath(PfadDaten))
-        fehlerbox(QStringLiteral("Das Verzeichnis ") + inAnfuehrung(PfadDaten) +
+        fehlerbox(QStringLiteral("Das Verzeichnis ") + InAnfuehrungszeichen(PfadDaten) +
                   QStringLiteral(" kann nicht angelegt werden."));
 
     datenordnerAnlegen();
@@ -397,11 +393,11 @@ void DatenpfadErmitteln()
     if (QFileInfo::exists(DateiMandantenTxt)) {
         QString ordner = MandantenPfadSuchen();
         if (ordner.isEmpty())
-            abbrechen(QStringLiteral("Das Mandantenverzeichnis für Windows-Benutzer ") + inAnfuehrung(WindowsBenutzer) +
+            abbrechen(QStringLiteral("Das Mandantenverzeichnis für Windows-Benutzer ") + InAnfuehrungszeichen(WindowsBenutzer) +
                       QStringLiteral(" kann nicht ermittelt werden."));
         ordner = mitTrenner(ordner);
         if (!QFileInfo(ordner).isDir())
-            abbrechen(QStringLiteral("Das Mandantenverzeichnis ") + inAnfuehrung(ordner) +
+            abbrechen(QStringLiteral("Das Mandantenverzeichnis ") + InAnfuehrungszeichen(ordner) +
                       QStringLiteral(" existiert nicht."));
         PfadDaten = ordner + QStringLiteral("Daten");
         return;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kVersuche = 100;
+constexpr int kOrdnerVersuche = 100;
 constexpr qint64 kStundenBisVeraltet = 24;
 
 std::unique_ptr<TArbeitsordner> g_eigenerOrdner;
@@ -75,7 +75,7 @@ void AlteArbeitsordnerLoeschen(const QString& aName, const QString& aOrdner)
 TArbeitsordner::TArbeitsordner(const QString& aName, const QString& aOrdner)
 {
     const QString basis = aOrdner.endsWith(QLatin1Char('/')) ? aOrdner : aOrdner + QLatin1Char('/');
-    for (int versuch = 0; versuch < kVersuche; ++versuch) {
+    for (int versuch = 0; versuch < kOrdnerVersuche; ++versuch) {
         const QString pfad = basis + ZufallsZiffernAnhaengen(aName + QLatin1Char('_'));
         if (::mkdir(QFile::encodeName(pfad).constData(), S_IRWXU) != 0) {
             if (errno == EEXIST)

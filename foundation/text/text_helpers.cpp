@@ -67,3 +67,8 @@ QString TextBeschneiden(const QString& aText)
         --end;
     return aText.mid(begin, end - begin);
 }
+
+QString InAnfuehrungszeichen(const QString& aText)
+{
+    return QLatin1Char('"') + aText + QLatin1Char('"');
+}

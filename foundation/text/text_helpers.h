@@ -21,3 +21,6 @@ QString ZahlOhneNull(int aZahl);
 // Removes blanks and control characters (up to U+0020) at both ends, as the
 // classic trim does; other white space such as a no-break space stays.
 QString TextBeschneiden(const QString& aText);
+
+// The text between double quotes, as the messages name files and entries.
+QString InAnfuehrungszeichen(const QString& aText);

@@ -2,14 +2,29 @@
 
 #include <QString>
 
+class QAction;
 class QListWidget;
+class QMenu;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 // Controls carrying the object name that tests and the position ini find them by.
 
+template <class W> W* Benannt(W* aWidget, const QString& aName)
+{
+    aWidget->setObjectName(aName);
+    return aWidget;
+}
+
 // A push button; aAutoDefault false keeps Enter on the dialog's default button even
 // while this one has the focus.
 QPushButton* BenannterKnopf(const QString& aText, const QString& aName, QWidget* aEltern, bool aAutoDefault = false);
+// A flat tool button with a text and a hint, as the windows' speed buttons.
+QToolButton* TextWerkzeugknopf(QWidget* aEltern, const QString& aName, const QString& aHinweis, const QString& aText);
+// The small "..." button beside an edit that opens a choice.
+QToolButton* Auswahlknopf(QWidget* aEltern, const QString& aName);
+// A menu entry with an object name.
+QAction* MenueEintrag(QMenu* aMenue, const QString& aName, const QString& aText);
 // A list box in which several entries can be marked (shift and control).
 QListWidget* MehrfachListe(const QString& aName, QWidget* aEltern);

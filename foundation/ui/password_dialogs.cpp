@@ -1,5 +1,6 @@
 #include "foundation/ui/password_dialogs.h"
 
+#include "foundation/core/confirmations.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/files/standard_values.h"
@@ -28,10 +29,6 @@ private:
     int m_max;
 };
 
-void Fehlerbox(const QString& text) {
-    DialogFacility::instance().message(MessageKind::Error, text, mbOK);
-}
-
 QString ZuKurz(int min) {
     return QStringLiteral("Passwort zu kurz (mind. ") + QString::number(min) + QStringLiteral(" Zeichen).");
 }
@@ -48,7 +45,7 @@ QLineEdit* PasswortFeld(const QString& name, QWidget* parent) {
     return e;
 }
 
-QHBoxLayout* Knopfleiste(QDialog* dialog, QPushButton*& ok, QPushButton*& abbrechen) {
+QHBoxLayout* PasswortKnopfleiste(QDialog* dialog, QPushButton*& ok, QPushButton*& abbrechen) {
     ok = new QPushButton(QStringLiteral("OK"), dialog);
     ok->setObjectName(QStringLiteral("ButtonOk"));
     ok->setDefault(true);
@@ -91,7 +88,7 @@ TFormPasswortDialog::TFormPasswortDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(EditPasswort);
     layout->addWidget(CheckBoxPasswort);
     layout->addSpacing(6);
-    layout->addLayout(Knopfleiste(this, ButtonOk, ButtonAbbrechen));
+    layout->addLayout(PasswortKnopfleiste(this, ButtonOk, ButtonAbbrechen));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ButtonOk, &QPushButton::clicked, this, &TFormPasswortDialog::OkGeklickt);
 }
@@ -104,16 +101,16 @@ void TFormPasswortDialog::OkGeklickt() {
             return;
         }
     } catch (const Fehler& e) {
-        Fehlerbox(e.text());
+        FehlerMeldung(e.text());
         return;
     }
     const int laenge = int(EditPasswort->text().size());
     if (MinLaenge > 0 && laenge < MinLaenge) {
-        Fehlerbox(ZuKurz(MinLaenge));
+        FehlerMeldung(ZuKurz(MinLaenge));
         return;
     }
     if (MaxLaenge > 0 && laenge > MaxLaenge) {
-        Fehlerbox(ZuLang(MaxLaenge));
+        FehlerMeldung(ZuLang(MaxLaenge));
         return;
     }
     accept();
@@ -190,7 +187,7 @@ TFormPasswortAendernDialog::TFormPasswortAendernDialog(const QString& aPasswort,
         layout->addWidget(CheckBoxAnzeigen);
     }
     layout->addSpacing(6);
-    layout->addLayout(Knopfleiste(this, ButtonOk, ButtonAbbrechen));
+    layout->addLayout(PasswortKnopfleiste(this, ButtonOk, ButtonAbbrechen));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ButtonOk, &QPushButton::clicked, this, &TFormPasswortAendernDialog::OkGeklickt);
 
@@ -214,7 +211,7 @@ bool TFormPasswortAendernDialog::AltesPasswortGefragt() const {
 void TFormPasswortAendernDialog::OkGeklickt() {
     try {
         if (AltesPasswortGefragt() && EditPasswortAlt->text() != FPasswort) {
-            Fehlerbox(QStringLiteral("Altes Passwort falsch."));
+            FehlerMeldung(QStringLiteral("Altes Passwort falsch."));
             return;
         }
         if (EditPasswortNeu->text().isEmpty() && EditPasswortNeu2->text().isEmpty()) {
@@ -222,20 +219,20 @@ void TFormPasswortAendernDialog::OkGeklickt() {
             EditPasswortNeu2->setText(StandardDateiPasswort());
         }
     } catch (const Fehler& e) {
-        Fehlerbox(e.text());
+        FehlerMeldung(e.text());
         return;
     }
     const int laenge = int(EditPasswortNeu->text().size());
     if (FMinLaenge > 0 && laenge < FMinLaenge) {
-        Fehlerbox(ZuKurz(FMinLaenge));
+        FehlerMeldung(ZuKurz(FMinLaenge));
         return;
     }
     if (FMaxLaenge > 0 && laenge > FMaxLaenge) {
-        Fehlerbox(ZuLang(FMaxLaenge));
+        FehlerMeldung(ZuLang(FMaxLaenge));
         return;
     }
     if (EditPasswortNeu->text() != EditPasswortNeu2->text()) {
-        Fehlerbox(QStringLiteral("Passwort und Wiederholung sind nicht identisch."));
+        FehlerMeldung(QStringLiteral("Passwort und Wiederholung sind nicht identisch."));
         return;
     }
     accept();

@@ -1,5 +1,6 @@
 #include "foundation/ui/table_export_dialog.h"
 
+#include "foundation/core/confirmations.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/files/atomic_file.h"
 #include "foundation/core/dialogs.h"
@@ -46,10 +47,6 @@ void MerkordnerSchreiben(const QString& aIni, const QString& aDatei) {
     } catch (const Fehler&) {
         // A folder that cannot be remembered is no reason to bother the user.
     }
-}
-
-void Fehlerbox(const QString& aText) {
-    DialogFacility::instance().message(MessageKind::Error, aText, mbOK);
 }
 
 } // namespace
@@ -212,7 +209,7 @@ void TFormMemExport::FelderSpeichern() {
     for (const QString& feld : Zielfelder())
         text += feld + QStringLiteral("\r\n");
     if (!DateiAtomarSchreiben(text.toUtf8(), datei)) {
-        Fehlerbox(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei));
+        FehlerMeldung(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei));
         return;
     }
     MerkordnerSchreiben(DateiMerkenLokal, datei);
@@ -228,7 +225,7 @@ void TFormMemExport::FelderEinlesen() {
         return;
     QByteArray bytes;
     if (!DateiGanzLesen(datei, bytes)) {
-        Fehlerbox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(datei));
+        FehlerMeldung(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(datei));
         return;
     }
     const QStringList zeilen = IniSyntax::ZeilenTrennen(TextDekodieren(bytes, KodierungErmitteln(bytes)));
@@ -263,7 +260,7 @@ void TFormMemExport::InTextdatei() {
             m_trennzeichen = trennzeichen;
             if (!DatenExportieren(m_tabelle, datei, m_trennzeichen, m_reihenfolge, felder)) {
                 // Nothing was written: the dialog stays open for another try.
-                Fehlerbox(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei));
+                FehlerMeldung(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei));
                 return;
             }
             m_exportiert = true;

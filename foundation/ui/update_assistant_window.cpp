@@ -1,5 +1,6 @@
 #include "foundation/ui/update_assistant_window.h"
 
+#include "foundation/ui/named_widgets.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
@@ -28,11 +29,6 @@
 #include <climits>
 
 namespace {
-
-template <class W> W* Benannt(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 const QString kFertig = QStringLiteral("Fertig");
 

@@ -30,7 +30,7 @@ const QString kWz = QStringLiteral("Wz");
 const QString kOt = QStringLiteral("Ot");
 const QString kSe = QStringLiteral("Se");
 const QString kLesen = QStringLiteral("Lesen");
-const QString kBearbeiten = QStringLiteral("Bearbeiten");
+const QString kStatusBearbeiten = QStringLiteral("Bearbeiten");
 constexpr int kRecentZeilen = 7;
 
 bool istModul(const QString& modul) {
@@ -229,7 +229,7 @@ int TProjectStatusManager::StatusLesen(const QString& FileName, const QString& M
         if (modul != Modul || (FeldLesen(zeile, 0) != FileName && modul != kWz))
             continue;
         Users.append(FeldLesen(zeile, 2));
-        if (FeldLesen(zeile, 4) == kBearbeiten)
+        if (FeldLesen(zeile, 4) == kStatusBearbeiten)
             status = 2;
         else if (status == 0)
             status = 1;
@@ -303,7 +303,7 @@ int TProjectStatusManager::OpenProject(const QString& aModul, const QString& Fil
             } else {
                 // The user's own line from a run that ended without closing.
                 meldung = Benutzersitzung.FUserName + QStringLiteral(" ist bereits eingeloggt");
-                recht = kBearbeiten;
+                recht = kStatusBearbeiten;
             }
             break;
         default:

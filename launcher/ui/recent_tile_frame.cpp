@@ -18,7 +18,7 @@ constexpr int kAbstand = 4;
 constexpr int kModul = 28;
 constexpr int kKnopf = 20;
 
-QFont schrift(const QWidget* aWidget, int aPixel, bool aFett) {
+QFont skalierteSchrift(const QWidget* aWidget, int aPixel, bool aFett) {
     QFont f = aWidget->font();
     f.setPixelSize(Skaliert(aPixel));
     f.setBold(aFett);
@@ -51,30 +51,30 @@ TFrameZuletzt::TFrameZuletzt(QWidget* parent) : QWidget(parent) {
     LabelDatei->setObjectName(QStringLiteral("LabelDatei"));
     LabelDatei->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     LabelDatei->setWordWrap(true);
-    LabelDatei->setFont(schrift(this, 12, false));
+    LabelDatei->setFont(skalierteSchrift(this, 12, false));
 
     LabelZeit = new QLabel(RelativePanelBackground);
     LabelZeit->setObjectName(QStringLiteral("LabelZeit"));
     LabelZeit->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    LabelZeit->setFont(schrift(this, 11, false));
+    LabelZeit->setFont(skalierteSchrift(this, 11, false));
 
     PanelModul = new QLabel(RelativePanelBackground);
     PanelModul->setObjectName(QStringLiteral("PanelModul"));
     PanelModul->setAlignment(Qt::AlignCenter);
-    PanelModul->setFont(schrift(this, 12, true));
+    PanelModul->setFont(skalierteSchrift(this, 12, true));
     PanelModul->setAttribute(Qt::WA_NoMousePropagation);
     farbenSetzen(PanelModul, clWhite, clBlack);
 
     PanelOffen = new QLabel(RelativePanelBackground);
     PanelOffen->setObjectName(QStringLiteral("PanelOffen"));
     PanelOffen->setAlignment(Qt::AlignCenter);
-    PanelOffen->setFont(schrift(this, 11, true));
+    PanelOffen->setFont(skalierteSchrift(this, 11, true));
     PanelOffen->setAttribute(Qt::WA_NoMousePropagation);
 
     SpeedButtonSchliessen = new QToolButton(RelativePanelBackground);
     SpeedButtonSchliessen->setObjectName(QStringLiteral("SpeedButtonSchliessen"));
     SpeedButtonSchliessen->setText(QStringLiteral("X"));
-    SpeedButtonSchliessen->setFont(schrift(this, 12, false));
+    SpeedButtonSchliessen->setFont(skalierteSchrift(this, 12, false));
     SpeedButtonSchliessen->setToolTip(QStringLiteral("Eintrag entfernen"));
     SpeedButtonSchliessen->setAutoRaise(true);
     SpeedButtonSchliessen->setCursor(Qt::ArrowCursor);

@@ -3,6 +3,7 @@
 #include "foundation/core/confirmations.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/string_grid.h"
 #include "foundation/users/user_session.h"
 #include "foundation/users/users.h"
@@ -19,13 +20,6 @@
 namespace {
 
 const QString kKeineRechte = QStringLiteral("Benutzer hat keine Rechte für die Modulverwaltung.");
-
-QPushButton* Knopf(const QString& aText, const char* aName, QWidget* aEltern) {
-    auto* knopf = new QPushButton(aText, aEltern);
-    knopf->setObjectName(QString::fromLatin1(aName));
-    knopf->setAutoDefault(false);
-    return knopf;
-}
 
 // The user of a grid row (1 is the first); nullptr beyond the last.
 TBenutzer* BenutzerInZeile(int aZeile) {
@@ -57,11 +51,11 @@ TFormBenutzerverwaltungAnzeigen::TFormBenutzerverwaltungAnzeigen(QWidget* parent
         canvas.FillRect(aRect);
         canvas.TextRect(aRect, aRect.Left + 5, aRect.Top + 2, GridBenutzer->Cells(aCol, aRow));
     };
-    ButtonNeu = Knopf(QStringLiteral("&Neu"), "ButtonNeu", this);
-    ButtonBearbeiten = Knopf(QStringLiteral("&Bearbeiten"), "ButtonBearbeiten", this);
-    ButtonLoeschen = Knopf(QStringLiteral("&Löschen"), "ButtonLoeschen", this);
-    ButtonRollen = Knopf(QStringLiteral("Rollen bearbeiten"), "ButtonRollen", this);
-    ButtonBeenden = Knopf(QStringLiteral("Beenden"), "ButtonBeenden", this);
+    ButtonNeu = BenannterKnopf(QStringLiteral("&Neu"), "ButtonNeu", this);
+    ButtonBearbeiten = BenannterKnopf(QStringLiteral("&Bearbeiten"), "ButtonBearbeiten", this);
+    ButtonLoeschen = BenannterKnopf(QStringLiteral("&Löschen"), "ButtonLoeschen", this);
+    ButtonRollen = BenannterKnopf(QStringLiteral("Rollen bearbeiten"), "ButtonRollen", this);
+    ButtonBeenden = BenannterKnopf(QStringLiteral("Beenden"), "ButtonBeenden", this);
     auto* knoepfe = new QHBoxLayout;
     for (QPushButton* knopf : {ButtonNeu, ButtonBearbeiten, ButtonLoeschen, ButtonRollen})
         knoepfe->addWidget(knopf);

@@ -1,5 +1,6 @@
 #include "printlists/report/ui/designer_window.h"
 
+#include "foundation/core/confirmations.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/files/paths.h"
@@ -26,7 +27,7 @@ namespace report {
 
 namespace {
 
-QToolButton* Knopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, const QString& text)
+QToolButton* Werkzeugleistenknopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, const QString& text)
 {
     auto* b = new QToolButton(eltern);
     b->setObjectName(QLatin1String(name));
@@ -34,11 +35,6 @@ QToolButton* Knopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, const
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     leiste->addWidget(b);
     return b;
-}
-
-void FehlerZeigen(const QString& text)
-{
-    DialogFacility::instance().message(MessageKind::Error, text, mbOK);
 }
 
 const QString kFilter = QStringLiteral("alle Druckformulare (*.fr3)");
@@ -59,10 +55,10 @@ DesignerFenster::DesignerFenster(std::unique_ptr<Report> aBericht, const QString
         ComboSeite->addItem(p->name);
     ComboSeite->setVisible(m_bericht->pages.size() > 1);
     leiste->addWidget(ComboSeite);
-    ButtonMemo = Knopf(this, leiste, "ButtonMemo", QStringLiteral("Text"));
-    ButtonLinie = Knopf(this, leiste, "ButtonLinie", QStringLiteral("Linie"));
-    ButtonForm = Knopf(this, leiste, "ButtonForm", QStringLiteral("Form"));
-    ButtonBild = Knopf(this, leiste, "ButtonBild", QStringLiteral("Bild"));
+    ButtonMemo = Werkzeugleistenknopf(this, leiste, "ButtonMemo", QStringLiteral("Text"));
+    ButtonLinie = Werkzeugleistenknopf(this, leiste, "ButtonLinie", QStringLiteral("Linie"));
+    ButtonForm = Werkzeugleistenknopf(this, leiste, "ButtonForm", QStringLiteral("Form"));
+    ButtonBild = Werkzeugleistenknopf(this, leiste, "ButtonBild", QStringLiteral("Bild"));
     leiste->addSpacing(8);
     ComboBandArt = new QComboBox(this);
     ComboBandArt->setObjectName(QStringLiteral("ComboBandArt"));
@@ -71,16 +67,16 @@ DesignerFenster::DesignerFenster(std::unique_ptr<Report> aBericht, const QString
                             QStringLiteral("Kind")});
     ComboBandArt->setCurrentIndex(int(BandKind::Data));
     leiste->addWidget(ComboBandArt);
-    ButtonBandNeu = Knopf(this, leiste, "ButtonBandNeu", QStringLiteral("Band hinzufügen"));
-    ButtonBandEntfernen = Knopf(this, leiste, "ButtonBandEntfernen", QStringLiteral("Band entfernen"));
-    ButtonLoeschen = Knopf(this, leiste, "ButtonLoeschen", QStringLiteral("Löschen"));
+    ButtonBandNeu = Werkzeugleistenknopf(this, leiste, "ButtonBandNeu", QStringLiteral("Band hinzufügen"));
+    ButtonBandEntfernen = Werkzeugleistenknopf(this, leiste, "ButtonBandEntfernen", QStringLiteral("Band entfernen"));
+    ButtonLoeschen = Werkzeugleistenknopf(this, leiste, "ButtonLoeschen", QStringLiteral("Löschen"));
     leiste->addSpacing(8);
-    ButtonRueckgaengig = Knopf(this, leiste, "ButtonRueckgaengig", QStringLiteral("Rückgängig"));
-    ButtonWiederholen = Knopf(this, leiste, "ButtonWiederholen", QStringLiteral("Wiederholen"));
+    ButtonRueckgaengig = Werkzeugleistenknopf(this, leiste, "ButtonRueckgaengig", QStringLiteral("Rückgängig"));
+    ButtonWiederholen = Werkzeugleistenknopf(this, leiste, "ButtonWiederholen", QStringLiteral("Wiederholen"));
     leiste->addStretch();
-    ButtonSpeichern = Knopf(this, leiste, "ButtonSpeichern", QStringLiteral("Speichern"));
-    ButtonSpeichernUnter = Knopf(this, leiste, "ButtonSpeichernUnter", QStringLiteral("Speichern unter …"));
-    ButtonSchliessen = Knopf(this, leiste, "ButtonSchliessen", QStringLiteral("Schließen"));
+    ButtonSpeichern = Werkzeugleistenknopf(this, leiste, "ButtonSpeichern", QStringLiteral("Speichern"));
+    ButtonSpeichernUnter = Werkzeugleistenknopf(this, leiste, "ButtonSpeichernUnter", QStringLiteral("Speichern unter …"));
+    ButtonSchliessen = Werkzeugleistenknopf(this, leiste, "ButtonSchliessen", QStringLiteral("Schließen"));
 
     Szene = new DesignerSzene(this);
     Ansicht = new DesignerAnsicht(Szene, this);
@@ -227,7 +223,7 @@ void DesignerFenster::ausfuehren(const std::function<void()>& aSchritt)
     try {
         aSchritt();
     } catch (const Fehler& e) {
-        FehlerZeigen(e.text());
+        FehlerMeldung(e.text());
     }
     neuAufbauen();
 }
@@ -236,7 +232,7 @@ void DesignerFenster::einfuegen(int aArt)
 {
     const QString band = zielBand();
     if (band.isEmpty()) {
-        FehlerZeigen(QStringLiteral("Bitte zuerst ein Band anlegen."));
+        FehlerMeldung(QStringLiteral("Bitte zuerst ein Band anlegen."));
         return;
     }
     const QPointF platz(8, 2);
@@ -273,7 +269,7 @@ bool DesignerFenster::dateiErlaubt(const QString& aDatei)
     const QString erlaubt = QFileInfo(PfadReportsSe).canonicalFilePath();
     if (!erlaubt.isEmpty() && ordner == erlaubt && QFileInfo(aDatei).suffix() == QLatin1String("fr3"))
         return true;
-    FehlerZeigen(QStringLiteral("Die Formularvorlage muss sich im Verzeichnis ") + PfadReportsSe +
+    FehlerMeldung(QStringLiteral("Die Formularvorlage muss sich im Verzeichnis ") + PfadReportsSe +
                  QStringLiteral("/") + QStringLiteral(" befinden."));
     return false;
 }
@@ -287,7 +283,7 @@ bool DesignerFenster::speichern()
     try {
         VorlageSpeichern(*m_bericht, m_datei);
     } catch (const Fehler& e) {
-        FehlerZeigen(e.text());
+        FehlerMeldung(e.text());
         return false;
     }
     m_bearbeitung->setSaved();
@@ -347,7 +343,7 @@ void DesignerDateiZeigen(const QString& aDatei)
     try {
         VorlageLaden(*bericht, aDatei);
     } catch (const Fehler& e) {
-        FehlerZeigen(e.text());
+        FehlerMeldung(e.text());
         return;
     }
     DesignerZeigen(std::move(bericht), aDatei);

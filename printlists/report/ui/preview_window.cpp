@@ -29,7 +29,7 @@ namespace report {
 
 namespace {
 
-QToolButton* Knopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, const QString& text,
+QToolButton* Vorschauknopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, const QString& text,
                    const QString& hinweis = {})
 {
     auto* b = new QToolButton(eltern);
@@ -76,30 +76,30 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
     setWindowTitle(QStringLiteral("Vorschau"));
 
     auto* leiste = new QHBoxLayout;
-    ButtonDrucken = Knopf(this, leiste, "ButtonDrucken", QStringLiteral("Drucken"));
-    ButtonExportieren = Knopf(this, leiste, "ButtonExportieren", QStringLiteral("Exportieren"));
+    ButtonDrucken = Vorschauknopf(this, leiste, "ButtonDrucken", QStringLiteral("Drucken"));
+    ButtonExportieren = Vorschauknopf(this, leiste, "ButtonExportieren", QStringLiteral("Exportieren"));
     leiste->addSpacing(8);
-    ButtonSuchen = Knopf(this, leiste, "ButtonSuchen", QStringLiteral("Suchen"));
-    ButtonWeitersuchen = Knopf(this, leiste, "ButtonWeitersuchen", QStringLiteral("Weitersuchen"));
+    ButtonSuchen = Vorschauknopf(this, leiste, "ButtonSuchen", QStringLiteral("Suchen"));
+    ButtonWeitersuchen = Vorschauknopf(this, leiste, "ButtonWeitersuchen", QStringLiteral("Weitersuchen"));
     leiste->addSpacing(8);
-    ButtonVergroessern = Knopf(this, leiste, "ButtonVergroessern", QStringLiteral("+"), QStringLiteral("Vergrößern"));
-    ButtonVerkleinern = Knopf(this, leiste, "ButtonVerkleinern", QStringLiteral("−"), QStringLiteral("Verkleinern"));
-    ButtonGanzeSeite = Knopf(this, leiste, "ButtonGanzeSeite", QStringLiteral("Ganze Seite"));
-    ButtonSeitenbreite = Knopf(this, leiste, "ButtonSeitenbreite", QStringLiteral("Seitenbreite"));
+    ButtonVergroessern = Vorschauknopf(this, leiste, "ButtonVergroessern", QStringLiteral("+"), QStringLiteral("Vergrößern"));
+    ButtonVerkleinern = Vorschauknopf(this, leiste, "ButtonVerkleinern", QStringLiteral("−"), QStringLiteral("Verkleinern"));
+    ButtonGanzeSeite = Vorschauknopf(this, leiste, "ButtonGanzeSeite", QStringLiteral("Ganze Seite"));
+    ButtonSeitenbreite = Vorschauknopf(this, leiste, "ButtonSeitenbreite", QStringLiteral("Seitenbreite"));
     leiste->addSpacing(8);
-    ButtonErsteSeite = Knopf(this, leiste, "ButtonErsteSeite", QStringLiteral("|◀"), QStringLiteral("Erste Seite"));
-    ButtonVorigeSeite = Knopf(this, leiste, "ButtonVorigeSeite", QStringLiteral("◀"), QStringLiteral("Vorige Seite"));
+    ButtonErsteSeite = Vorschauknopf(this, leiste, "ButtonErsteSeite", QStringLiteral("|◀"), QStringLiteral("Erste Seite"));
+    ButtonVorigeSeite = Vorschauknopf(this, leiste, "ButtonVorigeSeite", QStringLiteral("◀"), QStringLiteral("Vorige Seite"));
     LabelSeite = new QLabel(this);
     LabelSeite->setObjectName(QStringLiteral("LabelSeite"));
     leiste->addWidget(LabelSeite);
     ButtonNaechsteSeite =
-        Knopf(this, leiste, "ButtonNaechsteSeite", QStringLiteral("▶"), QStringLiteral("Nächste Seite"));
-    ButtonLetzteSeite = Knopf(this, leiste, "ButtonLetzteSeite", QStringLiteral("▶|"), QStringLiteral("Letzte Seite"));
+        Vorschauknopf(this, leiste, "ButtonNaechsteSeite", QStringLiteral("▶"), QStringLiteral("Nächste Seite"));
+    ButtonLetzteSeite = Vorschauknopf(this, leiste, "ButtonLetzteSeite", QStringLiteral("▶|"), QStringLiteral("Letzte Seite"));
     leiste->addSpacing(8);
-    ButtonSeiteEinrichten = Knopf(this, leiste, "ButtonSeiteEinrichten", QStringLiteral("Seite einrichten"));
-    ButtonBearbeiten = Knopf(this, leiste, "ButtonBearbeiten", QStringLiteral("Bearbeiten"));
+    ButtonSeiteEinrichten = Vorschauknopf(this, leiste, "ButtonSeiteEinrichten", QStringLiteral("Seite einrichten"));
+    ButtonBearbeiten = Vorschauknopf(this, leiste, "ButtonBearbeiten", QStringLiteral("Bearbeiten"));
     leiste->addStretch();
-    ButtonSchliessen = Knopf(this, leiste, "ButtonSchliessen", QStringLiteral("Schließen"));
+    ButtonSchliessen = Vorschauknopf(this, leiste, "ButtonSchliessen", QStringLiteral("Schließen"));
 
     auto* drucker = new QPrinter(QPrinter::HighResolution);
     Vorschau = new QPrintPreviewWidget(drucker, this);
