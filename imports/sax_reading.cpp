@@ -8,6 +8,10 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
 
 QString SaxSchuljahr;
 TSaxsvs SaxWurzel;
@@ -30,8 +34,16 @@ const QString Weiblich = QStringLiteral("weibl.");
 QHash<QString, QString> KlasseVonId;
 bool KlasseVonIdGueltig = false;
 
+// The hashes of the first `anzahl` ids of a class, written with them by the class
+// reader.
+struct TIdHashes {
+    int anzahl = 0;
+    std::array<std::size_t, SaxMaxKlassenSchueler + 1> wert{};
+};
+std::unique_ptr<OneBased<TIdHashes, SaxMaxKlassen>> IdHashes;
+
 void SpeicherPruefen() {
-    if (!SaxLehrer || !SaxKlassen || !SaxSchueler || !SaxKlassenAuswahl || !SaxSchuelerKopie)
+    if (!SaxLehrer || !SaxKlassen || !SaxSchueler || !SaxKlassenAuswahl || !SaxSchuelerKopie || !IdHashes)
         throw Fehler(QStringLiteral("Der Speicher des SaxSVS-Imports ist nicht angelegt."));
 }
 
@@ -80,21 +92,38 @@ bool PersonAktuell(const QDomElement& aPerson, const QDate& aHeute) {
     return false;
 }
 
-void KlasseVonIdAufbauen() {
+// With aNur only those ids are entered: the students of the export are far fewer
+// than the places of the classes.
+void KlasseVonIdAufbauen(const QSet<QString>* aNur = nullptr) {
     KlasseVonId.clear();
+    // A sorted copy finds with the same comparison in a few steps instead of a walk
+    // through the choice for every class.
+    TStringList gewaehlt = *SaxKlassenAuswahl;
+    gewaehlt.SetSorted(true);
+    // The hashes of the wanted ids: the ids' texts lie scattered in memory, their
+    // hashes beside each other.
+    QSet<std::size_t> gesucht;
+    if (aNur) {
+        for (const QString& id : *aNur)
+            gesucht.insert(qHash(id));
+    }
     for (int k = 1; k <= SaxAnzKlassen; ++k) {
         const tSaxRecKlasse& klasse = (*SaxKlassen)[k];
-        if (SaxKlassenAuswahl->IndexOf(klasse.saxKlKurzform) < 0)
+        if (gewaehlt.IndexOf(klasse.saxKlKurzform) < 0)
             continue;
+        const TIdHashes& hashes = (*IdHashes)[k];
         for (int i = 1; i <= SaxMaxKlassenSchueler; ++i) {
             const QString& id = klasse.saxKlSchueler[i];
             if (id.isEmpty())
                 break;
-            if (!KlasseVonId.contains(id)) // the first chosen class in list order wins
+            if (aNur && !gesucht.contains(i <= hashes.anzahl ? hashes.wert[std::size_t(i)] : qHash(id)))
+                continue;
+            // The first chosen class in list order wins.
+            if ((!aNur || aNur->contains(id)) && !KlasseVonId.contains(id))
                 KlasseVonId.insert(id, klasse.saxKlKurzform);
         }
     }
-    KlasseVonIdGueltig = true;
+    KlasseVonIdGueltig = aNur == nullptr;
 }
 
 // The promotion grouping of the school year in the first "Versetzung".
@@ -141,6 +170,7 @@ void SaxSpeicherAnlegen() {
     SaxLehrer = std::make_unique<tSaxArrLehrer>();
     SaxKlassen = std::make_unique<tSaxArrKlasse>();
     SaxSchueler = std::make_unique<tSaxArrSchueler>();
+    IdHashes = std::make_unique<OneBased<TIdHashes, SaxMaxKlassen>>();
     SaxAnzLehrer = 0;
     SaxAnzKlassen = 0;
     SaxAnzSchueler = 0;
@@ -155,6 +185,7 @@ void SaxSpeicherFreigeben() {
     SaxSchueler.reset();
     SaxKlassenAuswahl.reset();
     SaxSchuelerKopie.reset();
+    IdHashes.reset();
     SaxWurzel = TSaxsvs{};
     SaxAnzLehrer = 0;
     SaxAnzKlassen = 0;
@@ -191,58 +222,79 @@ void SaxLehrerLesen() {
     }
 }
 
+namespace {
+
+// Empties the ids from place aAb on. Places beyond the count of written ids are
+// empty already, so a reader touches only what the previous one wrote.
+void KlassenIdsLeeren(int aKlasse, int aAb) {
+    TIdHashes& hashes = (*IdHashes)[aKlasse];
+    OneBased<QString, SaxMaxKlassenSchueler>& ids = (*SaxKlassen)[aKlasse].saxKlSchueler;
+    for (int i = aAb; i <= hashes.anzahl; ++i)
+        ids[i].clear();
+    hashes.anzahl = std::min(hashes.anzahl, aAb - 1);
+}
+
+void KlasseLeeren(int aKlasse) {
+    tSaxRecKlasse& klasse = (*SaxKlassen)[aKlasse];
+    klasse.saxKlId.clear();
+    klasse.saxKlKurzform.clear();
+    klasse.saxKlStufe.clear();
+    klasse.saxKlSchuljahr.clear();
+    KlassenIdsLeeren(aKlasse, 1);
+}
+
+// The class element into entry aKlasse; false when it is dropped.
+bool KlasseLesen(const QDomElement& aElement, int aKlasse) {
+    tSaxRecKlasse& rec = (*SaxKlassen)[aKlasse];
+    rec.saxKlId = Id(aElement).left(100);
+    rec.saxKlKurzform.clear();
+    rec.saxKlStufe.clear();
+    rec.saxKlSchuljahr.clear();
+    for (const QDomElement& w : Werte(aElement)) {
+        const QString feld = Feld(w);
+        if (feld == QLatin1String("400-003") && w.text() != SaxSchuljahr)
+            return false;
+        if (feld == QLatin1String("400-012"))
+            rec.saxKlKurzform = w.text().left(10);
+        else if (feld == QLatin1String("400-013"))
+            rec.saxKlStufe = w.text().left(10);
+    }
+    if (rec.saxKlKurzform.isEmpty())
+        return false;
+    // Every assignment takes a place, one without an id too; "von" and "bis" play no part.
+    TIdHashes& hashes = (*IdHashes)[aKlasse];
+    int n = 0;
+    for (const QDomElement& z :
+         SaxKinder(SaxKind(aElement, QStringLiteral("schuelerzuordnungen")), QStringLiteral("schuelerzuordnung"))) {
+        if (n >= SaxMaxKlassenSchueler)
+            break;
+        QString& id = rec.saxKlSchueler[++n];
+        id = Id(z);
+        hashes.wert[std::size_t(n)] = qHash(id);
+    }
+    KlassenIdsLeeren(aKlasse, n + 1);
+    hashes.anzahl = n;
+    return true;
+}
+
+} // namespace
+
 void SaxKlassenLesen(const QString& aDatei) {
     SpeicherPruefen();
     KlasseVonIdGueltig = false;
-    for (int k = 1; k <= SaxMaxKlassen; ++k) {
-        tSaxRecKlasse& klasse = (*SaxKlassen)[k];
-        klasse.saxKlId.clear();
-        klasse.saxKlKurzform.clear();
-        klasse.saxKlStufe.clear();
-        klasse.saxKlSchuljahr.clear();
-        for (int i = 1; i <= SaxMaxKlassenSchueler; ++i)
-            klasse.saxKlSchueler[i].clear();
-    }
     SaxAnzKlassen = 0;
-    if (!QFileInfo::exists(aDatei))
-        return;
-    for (const QDomElement& klassen : SaxKinder(SaxWurzel.Wurzel, QStringLiteral("klassen"))) {
-        for (const QDomElement& element : SaxKinder(klassen, QStringLiteral("klasse"))) {
-            if (SaxAnzKlassen >= SaxMaxKlassen)
-                return;
-            // Filled in place: the next free entry is empty after the reset.
-            tSaxRecKlasse& rec = (*SaxKlassen)[SaxAnzKlassen + 1];
-            rec.saxKlId = Id(element).left(100);
-            int n = 0;
-            for (const QDomElement& z : SaxKinder(SaxKind(element, QStringLiteral("schuelerzuordnungen")),
-                                                  QStringLiteral("schuelerzuordnung"))) {
-                if (n >= SaxMaxKlassenSchueler)
+    if (QFileInfo::exists(aDatei)) {
+        for (const QDomElement& klassen : SaxKinder(SaxWurzel.Wurzel, QStringLiteral("klassen"))) {
+            for (const QDomElement& element : SaxKinder(klassen, QStringLiteral("klasse"))) {
+                if (SaxAnzKlassen >= SaxMaxKlassen)
                     break;
-                rec.saxKlSchueler[++n] = Id(z);
+                if (KlasseLesen(element, SaxAnzKlassen + 1))
+                    ++SaxAnzKlassen;
             }
-            bool behalten = true;
-            for (const QDomElement& w : Werte(element)) {
-                const QString feld = Feld(w);
-                if (feld == QLatin1String("400-003") && w.text() != SaxSchuljahr) {
-                    behalten = false;
-                    break;
-                }
-                if (feld == QLatin1String("400-012"))
-                    rec.saxKlKurzform = w.text().left(10);
-                else if (feld == QLatin1String("400-013"))
-                    rec.saxKlStufe = w.text().left(10);
-            }
-            if (behalten && !rec.saxKlKurzform.isEmpty()) {
-                ++SaxAnzKlassen;
-                continue;
-            }
-            rec.saxKlId.clear();
-            rec.saxKlKurzform.clear();
-            rec.saxKlStufe.clear();
-            for (int i = 1; i <= n; ++i)
-                rec.saxKlSchueler[i].clear();
         }
     }
+    for (int k = SaxAnzKlassen + 1; k <= SaxMaxKlassen; ++k)
+        KlasseLeeren(k);
 }
 
 bool SaxKlassenAuswaehlen(const TSaxKlassenWahl& aWahl) {
@@ -273,7 +325,12 @@ void SaxSchuelerLesen(const QString& aDatei) {
     SaxAnzVorhanden = 0;
     if (!QFileInfo::exists(aDatei))
         return;
-    KlasseVonIdAufbauen();
+    QSet<QString> ids;
+    for (const QDomElement& index : SaxKinder(SaxWurzel.Wurzel, QStringLiteral("schuelerindex"))) {
+        for (const QDomElement& element : SaxKinder(index, QStringLiteral("schueler")))
+            ids.insert(Id(element));
+    }
+    KlasseVonIdAufbauen(&ids);
     for (const QDomElement& index : SaxKinder(SaxWurzel.Wurzel, QStringLiteral("schuelerindex"))) {
         for (const QDomElement& element : SaxKinder(index, QStringLiteral("schueler"))) {
             if (SaxAnzSchueler >= SaxMaxSchueler)
@@ -281,7 +338,7 @@ void SaxSchuelerLesen(const QString& aDatei) {
             const QString id = Id(element);
             if (id.isEmpty())
                 continue;
-            const QString klasse = SaxKlasseVonSchueler(id);
+            const QString klasse = KlasseVonId.value(id);
             if (klasse.isEmpty())
                 continue;
             tSaxRecSchueler& rec = (*SaxSchueler)[++SaxAnzSchueler];
