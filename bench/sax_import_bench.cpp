@@ -76,7 +76,11 @@ struct Export {
 void BM_SaxParseAndRead1000Students(benchmark::State& state) {
     Export e(SaxBeispiel::Gross(100, 40, 1000));
     e.Vorhandene(1000);
+    // The first document of a process pays for growing the heap; the goal is the
+    // cost of an import.
+    SaxWurzel = Loadsaxsvs(e.pfad);
     for (auto _ : state) {
+        SaxWurzel = TSaxsvs{};
         SaxWurzel = Loadsaxsvs(e.pfad);
         e.Lesen(20);
         benchmark::DoNotOptimize(SaxAnzVorhanden);
@@ -84,7 +88,7 @@ void BM_SaxParseAndRead1000Students(benchmark::State& state) {
     if (SaxAnzSchueler != 500 || SaxAnzLehrer != 80)
         state.SkipWithError("the export did not read as planned");
 }
-BENCHMARK(BM_SaxParseAndRead1000Students)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaxParseAndRead1000Students)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Goal: below 20 ms.
 void BM_SaxReaders1000Students(benchmark::State& state) {
