@@ -152,6 +152,9 @@ TFormImportSax::TFormImportSax(QWidget* parent) : TFormBasis<QDialog>(parent) {
     connect(Beenden1, &QAction::triggered, this, &QDialog::reject);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonEinlesen, &QPushButton::clicked, this, &TFormImportSax::ButtonEinlesenClick);
+    // Centred on the screen unless a stored place says otherwise.
+    const QRect schirm = BildschirmRechteck();
+    move(schirm.center().x() - 709 / 2, schirm.center().y() - 427 / 2);
     FormularEinrichten(427, 709);
 }
 

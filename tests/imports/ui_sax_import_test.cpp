@@ -1,4 +1,5 @@
 #include "courseapp/core/import_services.h"
+#include "foundation/core/error.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/se_grid.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -22,6 +24,23 @@
 namespace {
 
 namespace SB = SaxBeispiel;
+
+// A progress box that fails at its second update, as a failing write would.
+class SaxFensterFehlerBox final : public TSaxFortschritt {
+public:
+    explicit SaxFensterFehlerBox(QStringList& aLog) : m_log(aLog) {}
+    void Zeigen(const QString&) override { m_log.append(QStringLiteral("zeigen")); }
+    bool Aktualisieren(bool, const QString&) override {
+        if (++m_schritte == 2)
+            throw Fehler(QStringLiteral("Schreiben fehlgeschlagen."));
+        return true;
+    }
+    void Schliessen() override { m_log.append(QStringLiteral("schliessen")); }
+
+private:
+    QStringList& m_log;
+    int m_schritte = 0;
+};
 
 // Hands the writers' progress to a log that outlives them.
 class SaxFensterFortschritt final : public TSaxFortschritt {
@@ -294,6 +313,27 @@ TEST_F(SaxImportWindow, WithoutStudentsNeitherClassesNorStudents) {
     ImportSaxAufrufen();
     EXPECT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 2);
+    EXPECT_EQ(Zeilen(KlassenDatei) + Zeilen(SchuelerDatei), 0);
+}
+
+TEST_F(SaxImportWindow, AFailingWriteKeepsWhatWasWrittenAndTheWindowOpen) {
+    SaxFortschrittErsatz() = [this] { return std::make_unique<SaxFensterFehlerBox>(fortschritt); };
+    Oeffnen(datei);
+    fenster.script({[&](QDialog& d) {
+        auto& w = dynamic_cast<TFormImportSax&>(d);
+        dialogs->answer(mrOk);
+        w.ButtonEinlesen->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        w.Button2->click();
+    }});
+    ImportSaxAufrufen();
+    EXPECT_EQ(fortschritt, (QStringList{"zeigen", "schliessen"}));
+    const ScriptedDialogs::Shown& box = dialogs->shown().last();
+    EXPECT_EQ(box.kind, MessageKind::Error);
+    EXPECT_EQ(box.text, QStringLiteral("Schreiben fehlgeschlagen."));
+    // The first teacher was written before the failure.
+    EXPECT_EQ(Zeilen(LehrerDatei), 1);
     EXPECT_EQ(Zeilen(KlassenDatei) + Zeilen(SchuelerDatei), 0);
 }
 
