@@ -3,6 +3,7 @@
 #include "foundation/files/ini_helpers.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/se_grid.h"
+#include "foundation/ui/two_list_choice_dialog.h"
 #include "imports/ui/import_hooks.h"
 #include "imports/ui/sax_import_window.h"
 #include "tests/imports/sax_fixture.h"
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest/QTest>
 
@@ -335,6 +337,31 @@ TEST_F(SaxImportWindow, AFailingWriteKeepsWhatWasWrittenAndTheWindowOpen) {
     // The first teacher was written before the failure.
     EXPECT_EQ(Zeilen(LehrerDatei), 1);
     EXPECT_EQ(Zeilen(KlassenDatei) + Zeilen(SchuelerDatei), 0);
+}
+
+TEST_F(SaxImportWindow, TheClassesAreChosenInTheTwoListDialog) {
+    AuswahlDialogErsatz().AuswahlSort = nullptr;
+    Oeffnen(datei);
+    fenster.script({[&](QDialog& d) {
+                        auto& wahl = dynamic_cast<TFormAuswahlSort&>(d);
+                        EXPECT_EQ(wahl.windowTitle(), QStringLiteral("Auswahl..."));
+                        ASSERT_EQ(wahl.SrcList->count(), 3);
+                        const QList<QListWidgetItem*> treffer = wahl.SrcList->findItems(QStringLiteral("10b"), Qt::MatchExactly);
+                        ASSERT_EQ(treffer.size(), 1);
+                        wahl.SrcList->setCurrentItem(treffer.first());
+                        treffer.first()->setSelected(true);
+                        wahl.IncludeBtn->click();
+                        EXPECT_EQ(wahl.DstList->count(), 1);
+                        wahl.OKBtn->click();
+                    },
+                    [&](QDialog& d) {
+                        auto& w = dynamic_cast<TFormImportSax&>(d);
+                        EXPECT_EQ(w.LabelSchuelerGesamt->text(), QStringLiteral("1"));
+                        EXPECT_EQ(w.GridSchueler->Cells(1, 1), QStringLiteral("S4"));
+                        w.Beenden1->trigger();
+                    }});
+    ImportSaxAufrufen();
+    EXPECT_EQ(Zeilen(LehrerDatei) + Zeilen(KlassenDatei) + Zeilen(SchuelerDatei), 0);
 }
 
 TEST_F(SaxImportWindow, AllPresentAsksNothing) {
