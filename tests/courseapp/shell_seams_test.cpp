@@ -95,10 +95,10 @@ public:
         bool vomStart = false; // start-up installs its hook (its subsystem is built)
     };
 
-    static Eintrag Menue(const char* aktion, QString erwartet) {
+    static Eintrag Menue(const char* aktion, QString erwartet, bool vomStart = false) {
         const QString name = QString::fromLatin1(aktion);
         return {aktion, [name](THauptForm& f, ShellSeams&) { return f.Aktion(name)->isEnabled(); },
-                [name](THauptForm& f, ShellSeams&) { f.Aktion(name)->trigger(); }, erwartet};
+                [name](THauptForm& f, ShellSeams&) { f.Aktion(name)->trigger(); }, erwartet, vomStart};
     }
     static Eintrag VomStart(Eintrag e) {
         e.vomStart = true;
@@ -133,7 +133,7 @@ public:
                  f.Aktion(QStringLiteral("MenuImportText"))->trigger();
              },
              QStringLiteral("Textimport|5|1"), true},
-            Menue("MenuImportSax", QStringLiteral("SaxSVS")),
+            Menue("MenuImportSax", QStringLiteral("SaxSVS"), true),
             Menue("MenuImportPln", QStringLiteral("PLN")),
             Menue("MenuImportPrimeline1", QStringLiteral("PrimeLine|1")),
             Menue("MenuImportPrimeline2", QStringLiteral("PrimeLine|2")),
