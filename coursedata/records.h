@@ -54,6 +54,9 @@ struct tRecSeKlasse {
     bool operator==(const tRecSeKlasse&) const = default;
 };
 
+// The subject and course slots a student has.
+constexpr int SchuelerFachPlaetze = 15;
+
 struct tRecSeSchueler {
     QString sId;
     QString sNachname;
@@ -67,8 +70,8 @@ struct tRecSeSchueler {
     bool sBildungsgangHS = false;
     bool sKeinePruefung = false;
     ShortString<2> sAbschlussart;
-    OneBased<ShortString<5>, 15> sFach;
-    OneBased<ShortString<8>, 15> sKurs;
+    OneBased<ShortString<5>, SchuelerFachPlaetze> sFach;
+    OneBased<ShortString<8>, SchuelerFachPlaetze> sKurs;
     OneBased<ShortString<5>, 3> sMerkmal;
     QString sBemerkungen;
     OneBased<ShortString<5>, 5> sPrFach;

@@ -12,10 +12,6 @@
 
 namespace {
 
-tRecPpPruefung& Platz(int aLeiste, int aNr) {
-    return Planung->PpLeisten[aLeiste].Pruefung[aNr];
-}
-
 // Place 2 of the board is the examiner the search is for; an empty F takes any.
 bool PasstZuFachlehrer(const tArrKommissionLehrer& aLehrer, const QString& aFachlehrer) {
     return aFachlehrer.isEmpty() || aLehrer[2].toString() == aFachlehrer;

@@ -15,10 +15,6 @@
 
 namespace {
 
-tRecPpPruefung& Platz(int aLeiste, int aNr) {
-    return Planung->PpLeisten[aLeiste].Pruefung[aNr];
-}
-
 struct GruppenMitglied {
     int pruefling = 0;
     int position = 0;

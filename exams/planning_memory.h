@@ -144,6 +144,11 @@ struct tPlanungSpeicher {
 // The planning memory; null while it is not allocated.
 extern tPlanungSpeicher* Planung;
 
+// Slot aNr of bar aLeiste of the open planning.
+inline tRecPpPruefung& Platz(int aLeiste, int aNr) {
+    return Planung->PpLeisten[aLeiste].Pruefung[aNr];
+}
+
 // Allocates every array empty (PpKlassen and PpLehrerKopie too); an allocated memory
 // is freed first.
 void PlanungSpeicherAnlegen();

@@ -12,7 +12,6 @@ namespace drucklisten {
 
 namespace {
 
-constexpr int kFachPlaetze = 15;
 
 } // namespace
 
@@ -49,7 +48,7 @@ tKollisionsmatrix KollisionsmatrixBerechnen(const QStringList& aGewaehlt, const 
     for (int s = 1; s <= aSchueler.AnzSchueler; ++s) {
         const tRecSeSchueler& schueler = (*aSchueler.Schueler)[s];
         zeilen.clear();
-        for (int p = 1; p <= kFachPlaetze; ++p) {
+        for (int p = 1; p <= SchuelerFachPlaetze; ++p) {
             if (schueler.sFach[p].isEmpty())
                 continue;
             const int f = aFaecher.Index(schueler.sFach[p].toString());

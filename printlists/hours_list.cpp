@@ -13,7 +13,6 @@ namespace drucklisten {
 
 namespace {
 
-constexpr int kFachPlaetze = 15;
 constexpr int kMaxStunden = 6;
 
 // The hours (1..6) of the subject in a slot; 0 for others and unknown short forms.
@@ -48,7 +47,7 @@ tStundenZahlen SchuelerVerteilung(int aNr, const TClassFaecher& aFaecher, const 
     if (aNr < 1 || aNr > aSchueler.AnzSchueler)
         return d;
     const tRecSeSchueler& s = (*aSchueler.Schueler)[aNr];
-    for (int p = 1; p <= kFachPlaetze; ++p) {
+    for (int p = 1; p <= SchuelerFachPlaetze; ++p) {
         if (const int h = PlatzStunden(s, p, aFaecher))
             ++d[size_t(h)];
     }

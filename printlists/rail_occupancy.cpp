@@ -15,7 +15,6 @@ namespace drucklisten {
 
 namespace {
 
-constexpr int kSchienen = kListenSchienen;
 constexpr int kPlaetze = 20;
 
 int SchuelerMitKurs(const QString& aKurs, const TClassSchueler& aSchueler)
@@ -38,7 +37,7 @@ report::ReportObject* ObjektSuchen(report::Report& aReport, const QString& aName
 
 bool PositionBelegt(int aPlatz, const TClassSchienen& aSchienen)
 {
-    for (int l = 1; l <= kSchienen; ++l) {
+    for (int l = 1; l <= kListenSchienen; ++l) {
         if (!(*aSchienen.Schienen)[l].siKurs[aPlatz].isEmpty())
             return true;
     }
@@ -49,7 +48,7 @@ bool PositionBelegt(int aPlatz, const TClassSchienen& aSchienen)
 
 int BenutzteSchienen(const TClassSchienen& aSchienen)
 {
-    for (int l = kSchienen; l >= 1; --l) {
+    for (int l = kListenSchienen; l >= 1; --l) {
         const tRecSeSchiene& schiene = (*aSchienen.Schienen)[l];
         for (int p = 1; p <= kPlaetze; ++p) {
             if (!schiene.siKurs[p].isEmpty())
@@ -62,7 +61,7 @@ int BenutzteSchienen(const TClassSchienen& aSchienen)
 int SchienenGesamtstunden(const TClassSchienen& aSchienen)
 {
     int summe = 0;
-    for (int l = 1; l <= kSchienen; ++l) {
+    for (int l = 1; l <= kListenSchienen; ++l) {
         const tRecSeSchiene& schiene = (*aSchienen.Schienen)[l];
         int groesste = 0;
         for (int p = 1; p <= kPlaetze; ++p) {
@@ -83,9 +82,9 @@ void SchienenbelegungEinrichten(report::Report& aReport, const TClassKurse& aKur
     report::ReportObject* kopfH1 = ObjektSuchen(aReport, QStringLiteral("LineKopfH1"));
     report::ReportObject* kopfH2 = ObjektSuchen(aReport, QStringLiteral("LineKopfH2"));
     report::ReportObject* zeileH1 = ObjektSuchen(aReport, QStringLiteral("LineH1"));
-    std::array<report::ReportObject*, kSchienen + 1> kopfV{};
-    std::array<report::ReportObject*, kSchienen + 1> zeileV{};
-    for (int i = 0; i <= kSchienen; ++i) {
+    std::array<report::ReportObject*, kListenSchienen + 1> kopfV{};
+    std::array<report::ReportObject*, kListenSchienen + 1> zeileV{};
+    for (int i = 0; i <= kListenSchienen; ++i) {
         kopfV[size_t(i)] = ObjektSuchen(aReport, QStringLiteral("LineKopfV%1").arg(i));
         zeileV[size_t(i)] = ObjektSuchen(aReport, QStringLiteral("LineV%1").arg(i));
     }
@@ -101,7 +100,7 @@ void SchienenbelegungEinrichten(report::Report& aReport, const TClassKurse& aKur
     const double breite = kopfV[size_t(n)]->left - kopfH1->left;
     for (report::ReportObject* linie : {kopfH1, kopfH2, zeileH1})
         linie->width = breite;
-    for (int i = 1; i <= kSchienen; ++i) {
+    for (int i = 1; i <= kListenSchienen; ++i) {
         kopfV[size_t(i)]->visible = i <= n;
         zeileV[size_t(i)]->visible = i <= n;
         for (const tSchienenMemos& reihe : spalten)
@@ -117,14 +116,14 @@ void SchienenbelegungEinrichten(report::Report& aReport, const TClassKurse& aKur
         const tSchienenMemos leiter = SchienenMemosSuchen(r, QStringLiteral("MemoKursleiter"));
         const tSchienenMemos staerke = SchienenMemosSuchen(r, QStringLiteral("MemoStaerke"));
 
-        for (int l = 1; l <= kSchienen; ++l)
+        for (int l = 1; l <= kListenSchienen; ++l)
             kopfStaerke[size_t(l)]->setText(QStringLiteral("(%1)").arg(SchuelerInSchiene(l, aSchueler, aSchienen)));
         b.ShowBand(QStringLiteral("MasterData1"));
 
         for (int p = 1; p <= kPlaetze; ++p) {
             if (!PositionBelegt(p, aSchienen))
                 continue;
-            for (int l = 1; l <= kSchienen; ++l) {
+            for (int l = 1; l <= kListenSchienen; ++l) {
                 for (const tSchienenMemos* reihe : {&kurs, &stunden, &leiter, &staerke})
                     (*reihe)[size_t(l)]->setText(QString());
                 const tRecSeSchiene& schiene = (*aSchienen.Schienen)[l];

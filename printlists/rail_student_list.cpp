@@ -15,7 +15,6 @@ namespace drucklisten {
 
 namespace {
 
-constexpr int kSchienen = kListenSchienen;
 constexpr int kKursPlaetze = 15;
 
 } // namespace
@@ -36,7 +35,7 @@ void SchuelerlisteSchienenEinrichten(report::Report& aReport, const QStringList&
     SchienenMemosSuchen(aReport, QStringLiteral("MemoFach"));
 
     ReportKopfFuellen(&aReport, QStringLiteral("Schülerliste Schienen"), aJahrgang);
-    for (int k = 1; k <= kSchienen; ++k)
+    for (int k = 1; k <= kListenSchienen; ++k)
         staerke[size_t(k)]->setText(ZahlOhneNull(SchuelerInSchiene(k, aSchueler, aSchienen)));
 
     aReport.onBuild = [aNamen, &aFaecher, &aSchueler, &aSchienen](report::Builder& b) {
@@ -56,13 +55,13 @@ void SchuelerlisteSchienenEinrichten(report::Report& aReport, const QStringList&
             name->setText(eintrag);
             klasse->setText(schueler.sKlasse.toString());
             stunden->setText(QString());
-            for (int k = 1; k <= kSchienen; ++k)
+            for (int k = 1; k <= kListenSchienen; ++k)
                 fach[size_t(k)]->setText(QString());
             for (int p = 1; p <= kKursPlaetze; ++p) {
                 if (schueler.sKurs[p].isEmpty())
                     continue;
                 const QString kurs = schueler.sKurs[p].toString();
-                for (int k = 1; k <= kSchienen; ++k) {
+                for (int k = 1; k <= kListenSchienen; ++k) {
                     if (SchieneEnthaeltKurs(kurs, k, aSchienen))
                         fach[size_t(k)]->setText(kurs);
                 }

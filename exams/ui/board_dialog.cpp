@@ -49,7 +49,7 @@ bool Waehlen(QLineEdit* aEdit, const QString& aTitel, const Auswahlliste& aListe
     return true;
 }
 
-void Fehler(QLineEdit* aEdit, const QString& aText) {
+void FeldFehler(QLineEdit* aEdit, const QString& aText) {
     DialogFacility::instance().message(MessageKind::Error, aText, mbOK);
     aEdit->setFocus();
 }
@@ -132,18 +132,18 @@ bool TFormAuswahlKommission::Pruefen() {
     const tPlanungSpeicher& p = *Planung;
     const QString fach = EditFach->text();
     if (PpFachSuchen(fach, p.PpAnzFaecher, p.PpFaecher) == 0) {
-        Fehler(EditFach, QStringLiteral("Fach ") + fach + QStringLiteral(" unzulässig."));
+        FeldFehler(EditFach, QStringLiteral("Fach ") + fach + QStringLiteral(" unzulässig."));
         return false;
     }
     const QString klasse = EditKlasse->text();
     if (p.PpKlassen.Index(klasse, true) == 0) {
-        Fehler(EditKlasse, QStringLiteral("Klasse ") + klasse + QStringLiteral(" unzulässig."));
+        FeldFehler(EditKlasse, QStringLiteral("Klasse ") + klasse + QStringLiteral(" unzulässig."));
         return false;
     }
     for (int i = 1; i <= 6; ++i) {
         const QString lehrer = EditLehrer[i]->text();
         if (!lehrer.isEmpty() && PpLehrerSuchen(lehrer, p.PpLehrerKopie.AnzLehrer, p.PpLehrer) == 0) {
-            Fehler(EditLehrer[i], QStringLiteral("Lehrer Kurzform ") + lehrer + QStringLiteral(" unzulässig."));
+            FeldFehler(EditLehrer[i], QStringLiteral("Lehrer Kurzform ") + lehrer + QStringLiteral(" unzulässig."));
             return false;
         }
     }
@@ -151,7 +151,7 @@ bool TFormAuswahlKommission::Pruefen() {
         for (int j = i + 1; j <= 6; ++j) {
             const QString lehrer = EditLehrer[i]->text();
             if (!lehrer.isEmpty() && lehrer == EditLehrer[j]->text()) {
-                Fehler(EditLehrer[j], QStringLiteral("Lehrer ") + lehrer + QStringLiteral(" mehrfach vorhanden."));
+                FeldFehler(EditLehrer[j], QStringLiteral("Lehrer ") + lehrer + QStringLiteral(" mehrfach vorhanden."));
                 return false;
             }
         }

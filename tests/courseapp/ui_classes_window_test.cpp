@@ -14,7 +14,7 @@
 
 namespace {
 
-TFormKlasse& Fenster(QDialog& d) {
+TFormKlasse& KlassenFenster(QDialog& d) {
     return dynamic_cast<TFormKlasse&>(d);
 }
 
@@ -76,7 +76,7 @@ TEST_F(ClassesWindowTest, OpensOnTheRememberedClassAndRemembersTheLastOne) {
         JahrgangIni->WriteInteger(QStringLiteral("Klassendatei"), QStringLiteral("KlasseNr"), f.gemerkt);
         JahrgangGeaendert = false;
         Bedienen({[&f](QDialog& d) {
-            TFormKlasse& k = Fenster(d);
+            TFormKlasse& k = KlassenFenster(d);
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Klassendatei"));
             EXPECT_EQ(k.AktuelleKlasse(), f.erwartet) << f.gemerkt;
             EXPECT_EQ(k.Protokoll()->Panel(0)->text(), QStringLiteral("Datensatz %1 von 3").arg(f.erwartet));
@@ -89,7 +89,7 @@ TEST_F(ClassesWindowTest, OpensOnTheRememberedClassAndRemembersTheLastOne) {
         EXPECT_EQ(Gemerkt(), f.erwartet);
     }
     Bedienen({[this](QDialog& d) {
-        TFormKlasse& k = Fenster(d);
+        TFormKlasse& k = KlassenFenster(d);
         ZeileWaehlen(k.GridKlasse, 3);
         EXPECT_EQ(k.EditLangform->text(), QStringLiteral("Klasse 10b"));
         EXPECT_EQ(k.EditJgStufe->text(), QStringLiteral("10"));
@@ -102,7 +102,7 @@ TEST_F(ClassesWindowTest, OpensOnTheRememberedClassAndRemembersTheLastOne) {
 TEST_F(ClassesWindowTest, EmptyTableDisablesDetailsUntilTheShortFormIsClicked) {
     KlassenDatei->DateiLeeren(QString());
     Bedienen({[](QDialog& d) {
-        TFormKlasse& k = Fenster(d);
+        TFormKlasse& k = KlassenFenster(d);
         EXPECT_EQ(k.AktuelleKlasse(), 0);
         EXPECT_EQ(k.GridKlasse->RowCount(), 2);
         EXPECT_FALSE(k.TabSheetDetails->isEnabled());
@@ -131,7 +131,7 @@ TEST_F(ClassesWindowTest, EmptyTableDisablesDetailsUntilTheShortFormIsClicked) {
 
 TEST_F(ClassesWindowTest, NewClassTakesGradeLevelAndRefusesAnExistingShortForm) {
     Bedienen({[this](QDialog& d) {
-        TFormKlasse& k = Fenster(d);
+        TFormKlasse& k = KlassenFenster(d);
         Klick(k.SpeedButtonNeu);
         EXPECT_FALSE(k.EditKurzform->isReadOnly());
         EXPECT_FALSE(k.GridKlasse->isEnabled());
@@ -179,7 +179,7 @@ TEST_F(ClassesWindowTest, ChoicesAndPresetEnterInputModeAndSaveWritesTheRecord) 
         return true;
     };
     Bedienen({[this](QDialog& d) {
-        TFormKlasse& k = Fenster(d);
+        TFormKlasse& k = KlassenFenster(d);
         ZeileWaehlen(k.GridKlasse, 3);
         Klick(k.SpeedButtonLehrer1);
         EXPECT_EQ(k.EditLehrer1->text(), QStringLiteral("SCH"));
@@ -223,7 +223,7 @@ TEST_F(ClassesWindowTest, ChoicesAndPresetEnterInputModeAndSaveWritesTheRecord) 
 TEST_F(ClassesWindowTest, DeleteAsksAndLeavesTheStudentsAlone) {
     Schueler("Albers", "De", "", "10b");
     Bedienen({[this](QDialog& d) {
-        TFormKlasse& k = Fenster(d);
+        TFormKlasse& k = KlassenFenster(d);
         ZeileWaehlen(k.GridKlasse, 3);
         boxen->answer(mrNo);
         Klick(k.SpeedButtonLoeschen);
@@ -244,7 +244,7 @@ TEST_F(ClassesWindowTest, DeleteAsksAndLeavesTheStudentsAlone) {
 TEST_F(ClassesWindowTest, RenameIgnoresCaseForClashesAndRenamesTheStudentsClass) {
     Schueler("Albers", "De", "", "10a");
     Bedienen({[this](QDialog& d) {
-        TFormKlasse& k = Fenster(d);
+        TFormKlasse& k = KlassenFenster(d);
         ZeileWaehlen(k.GridKlasse, 2);
         // The short form itself is not edited in place.
         boxen->answer(mrOk);
@@ -269,7 +269,7 @@ TEST_F(ClassesWindowTest, RenameIgnoresCaseForClashesAndRenamesTheStudentsClass)
 
 TEST_F(ClassesWindowTest, EmptyingNeedsTheTypedYes) {
     Bedienen({[this](QDialog& d) {
-        TFormKlasse& k = Fenster(d);
+        TFormKlasse& k = KlassenFenster(d);
         boxen->answer(mrOk);
         boxen->answerText(QStringLiteral("NEIN"));
         k.MenuLeeren->trigger();
@@ -302,7 +302,7 @@ TEST_F(ClassesWindowTest, SuccessfulImportClosesTheWindowFailedImportKeepsIt) {
         return ergebnis;
     };
     Bedienen({[&](QDialog& d) {
-        TFormKlasse& k = Fenster(d);
+        TFormKlasse& k = KlassenFenster(d);
         k.MenuImport->trigger();
         EXPECT_TRUE(d.isVisible());
         ergebnis = true;
@@ -314,8 +314,8 @@ TEST_F(ClassesWindowTest, SuccessfulImportClosesTheWindowFailedImportKeepsIt) {
     EXPECT_EQ(aufrufe, 2);
     EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral("Klassendatei muss neu geöffnet werden.")});
     Bedienen({[this](QDialog& d) {
-        EXPECT_TRUE(Spalte(Fenster(d).GridKlasse, 0).contains(QStringLiteral("8a")));
-        Fenster(d).MenuBeenden->trigger();
+        EXPECT_TRUE(Spalte(KlassenFenster(d).GridKlasse, 0).contains(QStringLiteral("8a")));
+        KlassenFenster(d).MenuBeenden->trigger();
     }});
     KlassendateiBearbeiten();
 }
@@ -328,7 +328,7 @@ TEST_F(ClassesWindowTest, FullTableRefusesAnotherClassWithoutStoringIt) {
     }
     ASSERT_EQ(KlassenDatei->Arr.AnzKlassen, 255);
     Bedienen({[this](QDialog& d) {
-        TFormKlasse& k = Fenster(d);
+        TFormKlasse& k = KlassenFenster(d);
         Klick(k.SpeedButtonNeu);
         Tippen(k.EditKurzform, QStringLiteral("11x"));
         boxen->answer(mrOk);
@@ -344,7 +344,7 @@ TEST_F(ClassesWindowTest, FullTableRefusesAnotherClassWithoutStoringIt) {
 
 TEST_F(ClassesWindowTest, PresetSettingsOpenOnTheExamSubjectsPage) {
     Bedienen({[](QDialog& d) {
-                  TFormKlasse& k = Fenster(d);
+                  TFormKlasse& k = KlassenFenster(d);
                   k.SpeedButton1->click();
                   EXPECT_TRUE(d.isVisible());
                   EXPECT_EQ(k.Protokoll()->Modus(), TBearbeitungsProtokoll::Anzeige);

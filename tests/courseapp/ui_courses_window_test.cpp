@@ -11,7 +11,7 @@
 
 namespace {
 
-TFormKurs& Fenster(QDialog& d) {
+TFormKurs& KursFenster(QDialog& d) {
     return dynamic_cast<TFormKurs&>(d);
 }
 
@@ -56,7 +56,7 @@ TEST_F(CoursesWindowTest, OpeningListsCoursesByShortFormAndShowsTheClickedOne) {
     k.kMerkmalUnbedingt[3] = true;
     KurseDatei->DatensatzSpeichern(k);
     Bedienen({[](QDialog& d) {
-        TFormKurs& f = Fenster(d);
+        TFormKurs& f = KursFenster(d);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Kursdatei"));
         EXPECT_EQ(f.GridKurs->Cells(0, 0), QStringLiteral("Kurzf."));
         EXPECT_EQ(f.GridKurs->Cells(1, 0), QStringLiteral("Langform"));
@@ -83,7 +83,7 @@ TEST_F(CoursesWindowTest, OpeningListsCoursesByShortFormAndShowsTheClickedOne) {
 
 TEST_F(CoursesWindowTest, ChangingRefusesCloseAbortRestoresAndSaveCutsTheFeatures) {
     Bedienen({[this](QDialog& d) {
-        TFormKurs& f = Fenster(d);
+        TFormKurs& f = KursFenster(d);
         ZeileWaehlen(f.GridKurs, 2);
         Tippen(f.EditLangform, QStringLiteral("Mathe"));
         EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Geaendert);
@@ -136,7 +136,7 @@ TEST_P(CoursesWindowChecks, SaveChecksSubjectAndLeaderExactly) {
     if (!gespeichert)
         boxen->answer(mrOk);
     Bedienen({[&fall, gespeichert](QDialog& d) {
-        TFormKurs& f = Fenster(d);
+        TFormKurs& f = KursFenster(d);
         ZeileWaehlen(f.GridKurs, 3);
         Klick(f.SpeedButtonAendern);
         for (auto [feld, text] : {std::pair{f.EditFach, fall.fach}, std::pair{f.EditKursleiter, fall.leiter}}) {
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CoursesWindowTest, NewAsksFirstAndRefusesAnExistingShortFormExactly) {
     Bedienen({[this](QDialog& d) {
-        TFormKurs& f = Fenster(d);
+        TFormKurs& f = KursFenster(d);
         boxen->answer(mrNo);
         Klick(f.SpeedButtonNeu);
         EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Anzeige);
@@ -219,7 +219,7 @@ TEST_F(CoursesWindowTest, TheFirstCourseOfAnEmptyTableCanBeSaved) {
     ASSERT_EQ(KurseDatei->Arr.AnzKurse, 0);
     boxen->answer(mrYes);
     Bedienen({[this](QDialog& d) {
-        TFormKurs& f = Fenster(d);
+        TFormKurs& f = KursFenster(d);
         EXPECT_EQ(f.GridKurs->RowCount(), 2);
         EXPECT_EQ(f.Protokoll()->Panel(0)->text(), QStringLiteral("Datensatz 0 von 0"));
         Klick(f.SpeedButtonNeu);
@@ -255,7 +255,7 @@ TEST_F(CoursesWindowTest, ChooseButtonsOfferAnEmptyEntryAndTheShortForms) {
         return true;
     };
     Bedienen({[](QDialog& d) {
-        TFormKurs& f = Fenster(d);
+        TFormKurs& f = KursFenster(d);
         ZeileWaehlen(f.GridKurs, 3);
         Klick(f.SpeedButtonFach);
         EXPECT_EQ(f.EditFach->text(), QStringLiteral("De"));
@@ -286,7 +286,7 @@ TEST_F(CoursesWindowTest, DeletingACourseAStudentHoldsNamesTheStudentAndKeepsIt)
     Schueler("Adam", "MA", "MA1");
     boxen->answer(mrOk);
     Bedienen({[](QDialog& d) {
-        TFormKurs& f = Fenster(d);
+        TFormKurs& f = KursFenster(d);
         ZeileWaehlen(f.GridKurs, 2);
         Klick(f.SpeedButtonLoeschen);
         f.MenuBeenden->trigger();
@@ -307,7 +307,7 @@ TEST_F(CoursesWindowTest, DeletingACourseOnlyARailHoldsAsksAndLeavesTheRail) {
         ScopedDialogs eigene;
         eigene->answer(antwort);
         Bedienen({[](QDialog& d) {
-            TFormKurs& f = Fenster(d);
+            TFormKurs& f = KursFenster(d);
             ZeileWaehlen(f.GridKurs, 2);
             Klick(f.SpeedButtonLoeschen);
             f.MenuBeenden->trigger();
@@ -328,7 +328,7 @@ TEST_F(CoursesWindowTest, RenameRefusesACaseChangeAndCarriesANewNameToStudentsAn
     (*schienen.Schienen)[1].siKurs[2] = "MA1";
     SchienenDatei->VonClassKopieren(schienen);
     Bedienen({[this](QDialog& d) {
-        TFormKurs& f = Fenster(d);
+        TFormKurs& f = KursFenster(d);
         ZeileWaehlen(f.GridKurs, 2);
         // Only in display mode.
         Klick(f.SpeedButtonAendern);
@@ -363,7 +363,7 @@ TEST_F(CoursesWindowTest, PrintCommandsPassTheListAndTheCurrentShortForm) {
         aufrufe.append(name + QLatin1Char('|') + t1 + QLatin1Char('|') + t2);
     };
     Bedienen({[](QDialog& d) {
-        TFormKurs& f = Fenster(d);
+        TFormKurs& f = KursFenster(d);
         ZeileWaehlen(f.GridKurs, 3);
         f.MenuKursliste->trigger();
         f.MenuListeAllerKurse->trigger();

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Fenster = TFormSchuelerPrFaecherZuteilen;
+using PrFaecherFenster = TFormSchuelerPrFaecherZuteilen;
 constexpr int DE = 13, EN = 14, MA = 15; // subject columns
 constexpr TColor Blau = 0x00FFE6CE, Gruen = 0x00A6FFA6;
 
@@ -65,11 +65,11 @@ protected:
     static const tRecSeSchueler& gespeichert(int nr) { return (*SchuelerDatei->Arr.Schueler)[nr]; }
 
     // Runs the window for kind aArt; aSchritt drives it, then "Beenden" is pressed.
-    void Bedienen(int aArt, std::function<void(Fenster&)> aSchritt) {
+    void Bedienen(int aArt, std::function<void(PrFaecherFenster&)> aSchritt) {
         ModalRunnerSetzen([this, aSchritt](QDialog& d) {
             ++gezeigt;
             d.show();
-            auto& f = dynamic_cast<Fenster&>(d);
+            auto& f = dynamic_cast<PrFaecherFenster&>(d);
             f.CheckBoxSchriftlich->click(); // room for the subject columns
             aSchritt(f);
             if (f.isVisible())
@@ -78,13 +78,13 @@ protected:
         });
         MdlPruefungsfaecherZuteilenAufrufen(aArt);
     }
-    static void Klick(Fenster& f, int c, int r, Qt::MouseButton b = Qt::LeftButton) {
+    static void Klick(PrFaecherFenster& f, int c, int r, Qt::MouseButton b = Qt::LeftButton) {
         TSeGrid* g = f.GridSchueler;
         const QRect zelle = g->CellRect(c, r).ToQRect();
         ASSERT_TRUE(zelle.isValid()) << c << "/" << r;
         QTest::mouseClick(g->viewport(), b, {}, zelle.center());
     }
-    static QStringList Spalte(Fenster& f, int c) {
+    static QStringList Spalte(PrFaecherFenster& f, int c) {
         QStringList texte;
         for (int r = 2; r < f.GridSchueler->RowCount(); ++r)
             texte.append(f.GridSchueler->Cells(c, r));
@@ -105,7 +105,7 @@ TEST_F(OralExamSubjects, ShowsExamStudentsByClassAndAssignsByClick) {
     speichern(s);
     ScopedDialogs dialoge;
     dialoge->answer(mrNo); // "Änderungen speichern?"
-    Bedienen(10, [](Fenster& f) {
+    Bedienen(10, [](PrFaecherFenster& f) {
         EXPECT_EQ(f.windowTitle(), "mündliche Prüfungsfächer zuteilen");
         TSeGrid* g = f.GridSchueler;
         EXPECT_EQ(g->RowCount(), 5);
@@ -157,7 +157,7 @@ TEST_F(OralExamSubjects, SavingCompactsRowsAndDropsUnknownSubjects) {
     ScopedDialogs dialoge;
     dialoge->answer(mrCancel); // first "Daten werden gespeichert.": nothing written
     dialoge->answer(mrOk);
-    Bedienen(10, [](Fenster& f) {
+    Bedienen(10, [](PrFaecherFenster& f) {
         EXPECT_EQ(f.GridSchueler->Rows(2).mid(8, 3), (QStringList{"DE", "EN", ""}));
         EXPECT_EQ(f.GridSchueler->GetFarbe(9, 2), Gruen);
         QTest::mouseClick(f.ButtonSpeichern, Qt::LeftButton);
@@ -190,7 +190,7 @@ TEST_F(OralExamSubjects, SubjectHeadingAssignsOrRemovesForAll) {
     dialoge->answer(mrOk);
     dialoge->answer(mrOk);
     dialoge->answer(mrYes); // "Änderungen speichern?"
-    Bedienen(10, [](Fenster& f) {
+    Bedienen(10, [](PrFaecherFenster& f) {
         Klick(f, MA, 0); // Cancel: nothing changes
         EXPECT_EQ(f.GridSchueler->Cells(MA, 1), "1 (1)");
         EXPECT_FALSE(f.Geaendert());
@@ -219,7 +219,7 @@ TEST_F(OralExamSubjects, HeadingsSortAndOpeningStartsByClassAgain) {
     s = gespeichert(1);
     s.sPrFach[1] = "EN";
     speichern(s);
-    Bedienen(10, [](Fenster& f) {
+    Bedienen(10, [](PrFaecherFenster& f) {
         Klick(f, 2, 0); // "G."
         EXPECT_EQ(Spalte(f, 1), (QStringList{"Alf, X", "Berta, X", "Cora, X"}));
         Klick(f, 8, 0); // "Pr. M 1": none first, then DE before EN
@@ -232,7 +232,7 @@ TEST_F(OralExamSubjects, HeadingsSortAndOpeningStartsByClassAgain) {
         EXPECT_GT(f.GridSchueler->ColWidths(5), 0);
         f.CheckBoxSchriftlich->click();
     });
-    Bedienen(10, [](Fenster& f) { EXPECT_EQ(f.Sortierung(), 3); });
+    Bedienen(10, [](PrFaecherFenster& f) { EXPECT_EQ(f.Sortierung(), 3); });
     EXPECT_EQ(gezeigt, 2);
 }
 
@@ -243,7 +243,7 @@ TEST_F(OralExamSubjects, CloseCancelKeepsWindowOpenAndKindNineListsTrackStudents
     ScopedDialogs dialoge;
     dialoge->answer(mrCancel);
     dialoge->answer(mrNo);
-    Bedienen(9, [](Fenster& f) {
+    Bedienen(9, [](PrFaecherFenster& f) {
         EXPECT_EQ(Spalte(f, 1), QStringList{"Neun, X"});
         Klick(f, DE, 2);
         QTest::mouseClick(f.ButtonBeenden, Qt::LeftButton);
@@ -257,7 +257,7 @@ TEST_F(OralExamSubjects, NoSubjectsStopsBeforeTheWindow) {
     FaecherDatei->DateiLeeren(QString());
     ScopedDialogs dialoge;
     dialoge->answer(mrOk);
-    Bedienen(10, [](Fenster&) {});
+    Bedienen(10, [](PrFaecherFenster&) {});
     EXPECT_EQ(gezeigt, 0);
     EXPECT_TRUE(JahrgangGeaendert);
     EXPECT_EQ(dialoge->shownTexts(),

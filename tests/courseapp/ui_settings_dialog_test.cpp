@@ -24,7 +24,7 @@
 
 namespace {
 
-using Schritt = std::function<void(QDialog&)>;
+using EinstellSchritt = std::function<void(QDialog&)>;
 
 // The settings of a year group in state 13 with three subjects.
 class SettingsDialogTest : public SettingsTest {
@@ -47,7 +47,7 @@ protected:
     }
     // Each modal window that opens, also one opened from inside another, is shown
     // and driven by the next step.
-    void Bedienen(std::initializer_list<Schritt> schritte) { m_fenster.script(schritte); }
+    void Bedienen(std::initializer_list<EinstellSchritt> schritte) { m_fenster.script(schritte); }
     ScriptedWindows m_fenster{ScriptedWindows::Options{false, false, false}};
 
 private:

@@ -11,7 +11,7 @@
 
 namespace {
 
-TFormFach& Fenster(QDialog& d) {
+TFormFach& FachFenster(QDialog& d) {
     return dynamic_cast<TFormFach&>(d);
 }
 
@@ -38,7 +38,7 @@ TEST_F(SubjectsWindowTest, EmptyYearGroupAsksForPresetAndCancelLeavesNothingToCh
     FaecherDatei->DateiLeeren(QString());
     boxen->answerCancel();
     Bedienen({[](QDialog& d) {
-        TFormFach& f = Fenster(d);
+        TFormFach& f = FachFenster(d);
         EXPECT_TRUE(JahrgangGeaendert);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Fachdatei bearbeiten"));
         EXPECT_EQ(f.GridFach->RowCount(), 2);
@@ -54,7 +54,7 @@ TEST_F(SubjectsWindowTest, EmptyYearGroupAsksForPresetAndCancelLeavesNothingToCh
 
 TEST_F(SubjectsWindowTest, TypingChangesModeAbortRestoresAndSaveWritesTheTable) {
     Bedienen({[this](QDialog& d) {
-        TFormFach& f = Fenster(d);
+        TFormFach& f = FachFenster(d);
         EXPECT_EQ(Spalte(f.GridFach, 0), (QStringList{"De", "MA", "Ph"}));
         ZeileWaehlen(f.GridFach, 2);
         EXPECT_EQ(f.EditLangform->text(), QStringLiteral("Mathematik"));
@@ -93,7 +93,7 @@ TEST_F(SubjectsWindowTest, TypingChangesModeAbortRestoresAndSaveWritesTheTable) 
 TEST_F(SubjectsWindowTest, NewShortFormIsComparedExactlyAndRenameIgnoringCase) {
     Kurs("MA1", "MA");
     Bedienen({[this](QDialog& d) {
-        TFormFach& f = Fenster(d);
+        TFormFach& f = FachFenster(d);
         Klick(f.SpeedButtonNeu);
         EXPECT_FALSE(f.EditKurzform->isReadOnly());
         Tippen(f.EditKurzform, QStringLiteral("MA"));
@@ -134,7 +134,7 @@ TEST_F(SubjectsWindowTest, TickedRowsProposeNamesAndSavingCreatesRenamesAndDelet
     Kurs("Ma103", "MA");
     Schueler("Adam", "MA", "Ma103");
     Bedienen({[this](QDialog& d) {
-        TFormFach& f = Fenster(d);
+        TFormFach& f = FachFenster(d);
         ZeileWaehlen(f.GridFach, 2);
         f.PageControl1->setCurrentIndex(1);
         EXPECT_EQ(f.LabelKurszahl->text(), QStringLiteral("2"));
@@ -182,7 +182,7 @@ TEST_F(SubjectsWindowTest, ATooLongProposalIsReportedAndCutAndAnEditedRowNameRen
     (*schienen.Schienen)[1].siKurs[1] = "GE1";
     SchienenDatei->VonClassKopieren(schienen);
     Bedienen({[this](QDialog& d) {
-        TFormFach& f = Fenster(d);
+        TFormFach& f = FachFenster(d);
         ZeileWaehlen(f.GridFach, 2);
         ASSERT_EQ(f.Protokoll()->Panel(2)->text(), QStringLiteral("GESCH"));
         f.PageControl1->setCurrentIndex(1);
@@ -227,7 +227,7 @@ TEST_F(SubjectsWindowTest, DeletingAChosenSubjectWarnsTwiceAndLeavesChoicesAlone
         for (int a : fall.antworten)
             eigene->answer(a);
         Bedienen({[](QDialog& d) {
-            TFormFach& f = Fenster(d);
+            TFormFach& f = FachFenster(d);
             ZeileWaehlen(f.GridFach, 2);
             Klick(f.SpeedButtonLoeschen);
             f.MenuBeenden->trigger();
@@ -258,7 +258,7 @@ TEST_P(SubjectsWindowEmptying, OnlyAConfirmedJaEmptiesTheTable) {
     Kurs("ma1", "MA");
     boxen->answer(mrOk);
     boxen->answerText(QString::fromUtf8(GetParam().antwort));
-    Bedienen({[](QDialog& d) { Fenster(d).MenuLeeren->trigger(); Fenster(d).MenuBeenden->trigger(); }});
+    Bedienen({[](QDialog& d) { FachFenster(d).MenuLeeren->trigger(); FachFenster(d).MenuBeenden->trigger(); }});
     FachdateiBearbeiten();
     EXPECT_EQ(boxen->shown().at(1).caption, QStringLiteral("Warnung"));
     EXPECT_EQ(boxen->shown().at(1).text, QStringLiteral("Wirklich alle Datensätze löschen?"));
@@ -278,7 +278,7 @@ TEST_F(SubjectsWindowTest, RemovingASubjectFromChoicesReportsTheClearedSlots) {
     boxen->answer(mrOk);
     boxen->answer(mrOk);
     Bedienen({[](QDialog& d) {
-        TFormFach& f = Fenster(d);
+        TFormFach& f = FachFenster(d);
         ZeileWaehlen(f.GridFach, 3);
         f.MenuAusFachwahlen->trigger();
         f.PageControl1->setCurrentIndex(1);

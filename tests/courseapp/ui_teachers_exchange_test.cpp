@@ -17,7 +17,7 @@
 
 namespace {
 
-TFormLehrer& Fenster(QDialog& d) {
+TFormLehrer& TauschFenster(QDialog& d) {
     return dynamic_cast<TFormLehrer&>(d);
 }
 
@@ -60,7 +60,7 @@ QByteArray TvArchiv(const QByteArray& kennung, const QByteArray& name, const QBy
     return out;
 }
 
-const tRecSeLehrer& Gespeichert(const char* kurz) {
+const tRecSeLehrer& TauschGespeichert(const char* kurz) {
     const int i = LehrerDatei->Arr.Index(QString::fromUtf8(kurz));
     EXPECT_GT(i, 0) << kurz;
     return (*LehrerDatei->Arr.Lehrer)[std::max(i, 1)];
@@ -117,7 +117,7 @@ TEST_F(TeachersExchange, AddingTakesUnknownTeachersOnly) {
         const int vorher = LehrerDatei->Arr.AnzLehrer;
         EXPECT_EQ(TvLehrerUebernehmen(TvTabelle({fall.zeile}), false), fall.gezaehlt);
         EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, vorher + fall.gezaehlt);
-        const tRecSeLehrer& l = Gespeichert(fall.kurz);
+        const tRecSeLehrer& l = TauschGespeichert(fall.kurz);
         EXPECT_EQ(l.lLangform, QString::fromUtf8(fall.lang));
         EXPECT_EQ(l.lFach[1].toString(), QString::fromUtf8(fall.fach1));
         if (fall.gezaehlt)
@@ -143,10 +143,10 @@ TEST_F(TeachersExchange, MatchingSubjectsChangesKnownTeachersOnly) {
                                   true),
               2);
     for (int n = 1; n <= 10; ++n)
-        EXPECT_TRUE(Gespeichert("MEI").lFach[n].toString().isEmpty()) << n;
-    EXPECT_EQ(Gespeichert("MEI").lLangform, QStringLiteral("Frau Meier"));
-    EXPECT_EQ(Gespeichert("HU").lFach[2].toString(), QStringLiteral("PHYSI"));
-    EXPECT_EQ(Gespeichert("HU").lLangform, QStringLiteral("HU"));
+        EXPECT_TRUE(TauschGespeichert("MEI").lFach[n].toString().isEmpty()) << n;
+    EXPECT_EQ(TauschGespeichert("MEI").lLangform, QStringLiteral("Frau Meier"));
+    EXPECT_EQ(TauschGespeichert("HU").lFach[2].toString(), QStringLiteral("PHYSI"));
+    EXPECT_EQ(TauschGespeichert("HU").lLangform, QStringLiteral("HU"));
     EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 2);
 }
 
@@ -174,7 +174,7 @@ TEST_F(TeachersExchange, JsonAndZipGiveTheSameTable) {
         EXPECT_EQ(LehrerJsonEinlesen(datei), 2);
         EXPECT_EQ(LehrerDatei->Data.Table.rowCount(), vorher.rowCount());
         EXPECT_EQ(MemTableJson::SaveToStream(LehrerDatei->Data.Table), MemTableJson::SaveToStream(vorher));
-        EXPECT_EQ(Gespeichert("MEI").lFach[10].toString(), QStringLiteral("F10"));
+        EXPECT_EQ(TauschGespeichert("MEI").lFach[10].toString(), QStringLiteral("F10"));
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(TeachersExchange, Version6ArchiveIsUnpackedAndOnlyNewTeachersAdded) {
 
     // Refused files keep the window open and add nothing.
     Bedienen({[&](QDialog& d) {
-                  TFormLehrer& f = Fenster(d);
+                  TFormLehrer& f = TauschFenster(d);
                   for (const QString& datei : {tv5, ohne}) {
                       boxen->answerText(datei);
                       boxen->answer(mrOk);
@@ -277,9 +277,9 @@ TEST_F(TeachersExchange, Version6ArchiveIsUnpackedAndOnlyNewTeachersAdded) {
                                           "Lehrerdatei muss neu geöffnet werden."),
                            QStringLiteral("Lehrerdatei muss neu geöffnet werden.")}));
     EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 5);
-    EXPECT_EQ(Gespeichert("ZOR").lLangform, QStringLiteral("Frau Zorn"));
-    EXPECT_EQ(Gespeichert("MÜ").lLangform, QStringLiteral("Herr Müller"));
-    EXPECT_EQ(Gespeichert("MEI").lLangform, QStringLiteral("Frau Meier"));
+    EXPECT_EQ(TauschGespeichert("ZOR").lLangform, QStringLiteral("Frau Zorn"));
+    EXPECT_EQ(TauschGespeichert("MÜ").lLangform, QStringLiteral("Herr Müller"));
+    EXPECT_EQ(TauschGespeichert("MEI").lLangform, QStringLiteral("Frau Meier"));
     EXPECT_FALSE(QFile::exists(QDir(PfadTempSe).filePath(QStringLiteral("TvLehrer.dat"))));
 }
 
@@ -321,7 +321,7 @@ TEST_F(TeachersExchangeProject, Version7AddsAndMatchesSubjectsThroughTheWindow) 
                                        Zeile{{"Kurzform", "mei"}, {"Fach3", "PH"}}});
     const QString mit = Projekt(&lehrer);
     Bedienen({[&](QDialog& d) {
-        TFormLehrer& f = Fenster(d);
+        TFormLehrer& f = TauschFenster(d);
         ZeileWaehlen(f.GridListe, 2);
         boxen->answerCancel();
         f.MenuImportV7->trigger();
@@ -349,14 +349,14 @@ TEST_F(TeachersExchangeProject, Version7AddsAndMatchesSubjectsThroughTheWindow) 
     EXPECT_EQ(texte[3], QStringLiteral("Datenimport abgeschlossen.\r\nEs wurden 1 Lehrer eingelesen."));
     EXPECT_EQ(texte[6], QStringLiteral("Datenimport abgeschlossen.\r\nEs wurden 2 Lehrer aktualisiert."));
     EXPECT_EQ(texte[7], TBearbeitungsProtokoll::NurImAnzeigemodusText());
-    EXPECT_EQ(Gespeichert("ABC").lLangform, QStringLiteral("Frau Abel"));
+    EXPECT_EQ(TauschGespeichert("ABC").lLangform, QStringLiteral("Frau Abel"));
     EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 3);
 }
 
 TEST_F(TeachersExchangeProject, ProjectWithoutTeachersIsRefused) {
     const QString ohne = Projekt(nullptr);
     Bedienen({[&](QDialog& d) {
-        TFormLehrer& f = Fenster(d);
+        TFormLehrer& f = TauschFenster(d);
         Waehlen(ohne);
         boxen->answer(mrOk);
         f.MenuImportV7->trigger();
@@ -371,7 +371,7 @@ TEST_F(TeachersExchange, WindowExportsAndReimportsAndRefreshesItsList) {
     const QString json = Datei(QStringLiteral("Lehrer.json"));
     const QString zip = Datei(QStringLiteral("Lehrer.zip"));
     Bedienen({[&](QDialog& d) {
-        TFormLehrer& f = Fenster(d);
+        TFormLehrer& f = TauschFenster(d);
         EXPECT_FALSE(f.MenuImportText->isEnabled()) << "no text import installed";
         boxen->answerCancel();
         f.MenuExportJson->trigger();

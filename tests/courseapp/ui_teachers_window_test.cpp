@@ -12,7 +12,7 @@
 
 namespace {
 
-TFormLehrer& Fenster(QDialog& d) {
+TFormLehrer& LehrerFenster(QDialog& d) {
     return dynamic_cast<TFormLehrer&>(d);
 }
 
@@ -43,7 +43,7 @@ TEST_F(TeachersWindowTest, OpensOnTheRememberedTeacherAndRemembersTheLastShown) 
     Kurs("MA1", "MA", "MEI");
     JahrgangIni->WriteString(QStringLiteral("Merken"), QStringLiteral("Letzter Lehrer"), QStringLiteral("MEI"));
     Bedienen({[this](QDialog& d) {
-        TFormLehrer& f = Fenster(d);
+        TFormLehrer& f = LehrerFenster(d);
         EXPECT_TRUE(JahrgangGeaendert);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Lehrerdatei"));
         EXPECT_EQ(Spalte(f.GridListe, 0), (QStringList{"HU", "MEI", "SCH"}));
@@ -65,7 +65,7 @@ TEST_F(TeachersWindowTest, OpensOnTheRememberedTeacherAndRemembersTheLastShown) 
 
 TEST_F(TeachersWindowTest, ChangeModeRefusesClosingAbortRestoresAndSaveWritesTheTable) {
     Bedienen({[this](QDialog& d) {
-        TFormLehrer& f = Fenster(d);
+        TFormLehrer& f = LehrerFenster(d);
         ZeileWaehlen(f.GridListe, 2);
         Tippen(f.EditLangform, QStringLiteral("Frau Meier"));
         EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Geaendert);
@@ -100,7 +100,7 @@ TEST_F(TeachersWindowTest, ChangeModeRefusesClosingAbortRestoresAndSaveWritesThe
 TEST_F(TeachersWindowTest, NewShortFormIgnoresCaseOfAToZOnly) {
     Lehrer("MÜ");
     Bedienen({[this](QDialog& d) {
-        TFormLehrer& f = Fenster(d);
+        TFormLehrer& f = LehrerFenster(d);
         struct Fall {
             const char* kurz;
             bool angenommen;
@@ -135,7 +135,7 @@ TEST_F(TeachersWindowTest, NewShortFormIgnoresCaseOfAToZOnly) {
 
 TEST_F(TeachersWindowTest, SubjectButtonsChooseFromTheSubjectsAndDoNothingWithoutTeachers) {
     Bedienen({[this](QDialog& d) {
-                  TFormLehrer& f = Fenster(d);
+                  TFormLehrer& f = LehrerFenster(d);
                   ZeileWaehlen(f.GridListe, 1);
                   f.PageControl1->setCurrentIndex(1);
                   Klick(f.SpeedButtonFach[3]);
@@ -158,7 +158,7 @@ TEST_F(TeachersWindowTest, SubjectButtonsChooseFromTheSubjectsAndDoNothingWithou
     // Without teachers no list is shown (an unscripted window would fail the test).
     LehrerDatei->DateiLeeren(QString());
     Bedienen({[](QDialog& d) {
-        TFormLehrer& f = Fenster(d);
+        TFormLehrer& f = LehrerFenster(d);
         f.SpeedButtonFach[1]->click();
         EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Anzeige);
         EXPECT_EQ(f.Protokoll()->Panel(0)->text(), QStringLiteral("Datensatz 0 von 0"));
@@ -171,7 +171,7 @@ TEST_F(TeachersWindowTest, CourseLeaderIsNotDeletedOthersAfterConfirmation) {
     Kurs("De1", "De", "MEI");
     Kurs("MA1", "MA", "MEI");
     Bedienen({[this](QDialog& d) {
-        TFormLehrer& f = Fenster(d);
+        TFormLehrer& f = LehrerFenster(d);
         ZeileWaehlen(f.GridListe, 2);
         boxen->answer(mrOk);
         Klick(f.SpeedButtonLoeschen);
@@ -194,7 +194,7 @@ TEST_F(TeachersWindowTest, CourseLeaderIsNotDeletedOthersAfterConfirmation) {
 TEST_F(TeachersWindowTest, RenameRefusesCaseChangeCutsToFiveAndReachesCourses) {
     Kurs("De1", "De", "HU");
     Bedienen({[this](QDialog& d) {
-        TFormLehrer& f = Fenster(d);
+        TFormLehrer& f = LehrerFenster(d);
         ZeileWaehlen(f.GridListe, 1);
         boxen->answerText(QStringLiteral("hu"));
         boxen->answer(mrOk);
@@ -222,7 +222,7 @@ TEST_F(TeachersWindowTest, EmptyingNeedsTheAnswerJa) {
     for (const Fall& fall : {Fall{"NEIN", 3}, Fall{"ja", 0}}) {
         SCOPED_TRACE(fall.antwort);
         Bedienen({[this, fall](QDialog& d) {
-            TFormLehrer& f = Fenster(d);
+            TFormLehrer& f = LehrerFenster(d);
             boxen->answer(mrOk);
             boxen->answerText(QString::fromUtf8(fall.antwort));
             f.MenuLeeren->trigger();

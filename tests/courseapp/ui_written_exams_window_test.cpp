@@ -16,7 +16,7 @@
 
 namespace {
 
-using Fenster = TFormSchuelerPrNotenEintragen;
+using NotenFenster = TFormSchuelerPrNotenEintragen;
 
 // State 13; classes 10a, 10b and 9a; grade-10 students Alf (10b), Berta and Cora (10a,
 // Cora without examination) and the grade-9 student Neun. Each test adds its subjects.
@@ -64,11 +64,11 @@ protected:
     static void speichern(const tRecSeSchueler& s) { SchuelerDatei->DatensatzSpeichern(s); }
 
     // Runs the window for kind aArt; aSchritt drives it, then "Beenden" is pressed.
-    void Bedienen(int aArt, std::function<void(Fenster&)> aSchritt) {
+    void Bedienen(int aArt, std::function<void(NotenFenster&)> aSchritt) {
         ModalRunnerSetzen([this, aSchritt](QDialog& d) {
             ++gezeigt;
             d.show();
-            auto& f = dynamic_cast<Fenster&>(d);
+            auto& f = dynamic_cast<NotenFenster&>(d);
             aSchritt(f);
             if (f.isVisible())
                 QTest::mouseClick(f.ButtonBeenden, Qt::LeftButton);
@@ -76,14 +76,14 @@ protected:
         });
         SchrPruefungenEintragenAufrufen(aArt);
     }
-    static void Klick(Fenster& f, int c, int r) {
+    static void Klick(NotenFenster& f, int c, int r) {
         TSeGrid* g = f.GridSchueler;
         const QRect zelle = g->CellRect(c, r).ToQRect();
         ASSERT_TRUE(zelle.isValid()) << c << "/" << r;
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, zelle.center());
     }
-    static void Taste(Fenster& f, Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(f.GridSchueler, k, m); }
-    static QStringList Spalte(Fenster& f, int c) {
+    static void Taste(NotenFenster& f, Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(f.GridSchueler, k, m); }
+    static QStringList Spalte(NotenFenster& f, int c) {
         QStringList texte;
         for (int r = 1; r < f.GridSchueler->RowCount(); ++r)
             texte.append(f.GridSchueler->Cells(c, r));
@@ -105,7 +105,7 @@ TEST_F(WrittenExams, PrefillsTheOnlyAllowedSubjectAndClosingAsksAtOnce) {
     ScopedDialogs dialoge;
     dialoge->answer(mrCancel); // "Änderungen speichern?": stays open
     dialoge->answer(mrYes);
-    Bedienen(10, [](Fenster& f) {
+    Bedienen(10, [](NotenFenster& f) {
         EXPECT_EQ(f.windowTitle(), "Prüfungsfächer und Noten eintragen (schriftliche Prüfung)");
         TSeGrid* g = f.GridSchueler;
         EXPECT_EQ(g->Rows(0), (QStringList{"", "Schüler", "G.", "Klasse", "Pr.1", "Note J 1", "Note P1", "Pr.2",
@@ -141,7 +141,7 @@ TEST_F(WrittenExams, KeysEnterAllowedSubjectsAndMarksMovingDown) {
     speichern(cem);
     ScopedDialogs dialoge;
     dialoge->answer(mrOk); // "Daten werden gespeichert."
-    Bedienen(10, [](Fenster& f) {
+    Bedienen(10, [](NotenFenster& f) {
         TSeGrid* g = f.GridSchueler;
         EXPECT_FALSE(f.Geaendert());
         EXPECT_EQ(g->Cells(5, 3), "");
@@ -204,7 +204,7 @@ TEST_F(WrittenExams, HeadingClickSavesFirstAndSortModePersists) {
     ScopedDialogs dialoge;
     dialoge->answer(mrCancel);
     dialoge->answer(mrOk);
-    Bedienen(10, [](Fenster& f) {
+    Bedienen(10, [](NotenFenster& f) {
         Klick(f, 5, 1);
         Taste(f, Qt::Key_2);
         Klick(f, 7, 0); // Cancel: order and entries stay
@@ -220,7 +220,7 @@ TEST_F(WrittenExams, HeadingClickSavesFirstAndSortModePersists) {
     EXPECT_EQ(dialoge->pending(), 0);
     EXPECT_EQ(datensatz(2).sPrSNoteJ[1], 2);
     EXPECT_EQ(JahrgangIni->ReadInteger("SchuelerPruefungenSchriftlich", "Sort", 0), 7);
-    Bedienen(10, [](Fenster& f) {
+    Bedienen(10, [](NotenFenster& f) {
         EXPECT_EQ(f.Sortierung(), 7);
         Klick(f, 2, 0);
         EXPECT_EQ(Spalte(f, 1), (QStringList{"Alf, X", "Berta, X", "Cora, X"}));
@@ -233,7 +233,7 @@ TEST_F(WrittenExams, OtherStatesNeverOfferSubjectsOfKindZero) {
     faecher({{"K0", 0}, {"Ku", 3}});
     ScopedDialogs dialoge;
     dialoge->answer(mrNo);
-    Bedienen(9, [](Fenster& f) {
+    Bedienen(9, [](NotenFenster& f) {
         EXPECT_EQ(Spalte(f, 1), QStringList{"Neun, X"});
         // Ku is the only subject that counts, for every position.
         EXPECT_EQ(f.GridSchueler->Rows(1).mid(4), (QStringList{"Ku", "", "", "Ku", "", "", "Ku", "", "", "Ku", "", ""}));
@@ -252,7 +252,7 @@ TEST_F(WrittenExams, NoStudentsStopsBeforeTheWindow) {
     SchuelerDatei->Initialisieren();
     ScopedDialogs dialoge;
     dialoge->answer(mrOk);
-    Bedienen(10, [](Fenster&) {});
+    Bedienen(10, [](NotenFenster&) {});
     EXPECT_EQ(gezeigt, 0);
     EXPECT_EQ(dialoge->shownTexts(), QStringList{"Es wurden noch keine Schüler eingegeben."});
     EXPECT_EQ(JahrgangIni->ReadInteger("SchuelerPruefungenSchriftlich", "Sort", 0), 0);

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kSektion = QStringLiteral("Pruefungsplanung");
+const QString kDialogSektion = QStringLiteral("Pruefungsplanung");
 
 class ExamSettingsDialog : public SettingsTest {
 protected:
@@ -41,7 +41,7 @@ protected:
         PpEinstellungenBearbeiten();
     }
     QString Wert(const char* schluessel) const {
-        return m_ini->ReadString(kSektion, QString::fromLatin1(schluessel), QStringLiteral("<fehlt>"));
+        return m_ini->ReadString(kDialogSektion, QString::fromLatin1(schluessel), QStringLiteral("<fehlt>"));
     }
     static void ZeileAnklicken(TFormEinstellungenPp& f, int zeile) {
         TStringGrid* g = f.GridZeiten;
@@ -107,7 +107,7 @@ TEST_F(ExamSettingsDialog, TimeCellsGoThroughTheTimeDialogAndMidnightIsStoredAsN
     EXPECT_EQ(Wert("Zeit2"), QStringLiteral("00:00:00"));
     EXPECT_EQ(Wert("Zeit4"), QStringLiteral("07:05:00"));
     EXPECT_EQ(Wert("Zeit5"), QStringLiteral("00:00:00"));
-    EXPECT_EQ(m_ini->ReadSection(kSektion).size(), 38);
+    EXPECT_EQ(m_ini->ReadSection(kDialogSektion).size(), 38);
 }
 
 TEST_F(ExamSettingsDialog, TheColourComesFromTheColourDialogAndOkWritesEveryControl) {
@@ -180,7 +180,7 @@ TEST_F(ExamSettingsDialog, DefaultsOnThePresetsPageClearTheTimes) {
 }
 
 TEST_F(ExamSettingsDialog, CancelWritesNothing) {
-    const QStringList vorher = m_ini->ReadSectionValues(kSektion);
+    const QStringList vorher = m_ini->ReadSectionValues(kDialogSektion);
     dialogs->answer(mrOk);
     dialogs->answerColor(0x00FF00);
     Bedienen([](TFormEinstellungenPp& f) {
@@ -191,7 +191,7 @@ TEST_F(ExamSettingsDialog, CancelWritesNothing) {
         EXPECT_TRUE(f.isVisible());
         f.ButtonAbbrechen->click();
     });
-    EXPECT_EQ(m_ini->ReadSectionValues(kSektion), vorher);
+    EXPECT_EQ(m_ini->ReadSectionValues(kDialogSektion), vorher);
     // As the planning window does after the dialog: read again, as stored.
     PpEinstellungenLesen(PpTeilAlle);
     EXPECT_EQ(PpEinstellungen.einFePlanSpaltenbreite, 150);

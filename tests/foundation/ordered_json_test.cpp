@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string bytes(const QByteArray& b)
+std::string jsonBytes(const QByteArray& b)
 {
     return b.toStdString();
 }
@@ -43,7 +43,7 @@ TEST(OrderedJsonParse, ObjectsKeepTheirMembersInFileOrderAndWriteThemBackSo)
     EXPECT_EQ(text(v.keyAt(1)), "alpha");
     EXPECT_EQ(text(v.keyAt(2)), "mid");
     EXPECT_EQ(text(v.value(u"alpha").keyAt(0)), "y");
-    EXPECT_EQ(bytes(v.toJson()), bytes(input));
+    EXPECT_EQ(jsonBytes(v.toJson()), jsonBytes(input));
 }
 
 TEST(OrderedJsonParse, NumbersKeepIntegersExactAndOtherNumbersAsDoubles)
@@ -186,7 +186,7 @@ TEST(OrderedJsonWrite, StringEscapes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(bytes(JsonWriter::quoted(c.input, c.options)), bytes(c.expected));
+        EXPECT_EQ(jsonBytes(JsonWriter::quoted(c.input, c.options)), jsonBytes(c.expected));
     }
 }
 
@@ -218,7 +218,7 @@ TEST(OrderedJsonWrite, NumbersAreExactAndCompact)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(bytes(c.value.toJson()), c.expected);
+        EXPECT_EQ(jsonBytes(c.value.toJson()), c.expected);
     }
     // The shortest form still reads back to the same double.
     const double third = 1.0 / 3.0;
@@ -244,7 +244,7 @@ TEST(OrderedJsonWrite, WriterPlacesCommasAndColonsInNestedStructures)
     w.key(QStringLiteral("ä/"));
     w.string(u"x");
     w.endObject();
-    EXPECT_EQ(bytes(w.text()), "{\"class\":\"Table\",\"List\":[{},[],1,null],\"n\":5,\"b\":false,\"\xC3\xA4\\/\":\"x\"}");
+    EXPECT_EQ(jsonBytes(w.text()), "{\"class\":\"Table\",\"List\":[{},[],1,null],\"n\":5,\"b\":false,\"\xC3\xA4\\/\":\"x\"}");
 }
 
 // ---------------------------------------------------------------- editing
@@ -265,7 +265,7 @@ TEST(OrderedJsonValue, BuildsAUsersFileInItsFixedMemberOrder)
     liste.append(benutzer);
     root.insert(QStringLiteral("Benutzer"), liste);  // replaces in place
 
-    EXPECT_EQ(bytes(root.toJson()), R"({"Benutzer":[{"Name":"Admin","Beschreibung":"Administrator des Systems",)"
+    EXPECT_EQ(jsonBytes(root.toJson()), R"({"Benutzer":[{"Name":"Admin","Beschreibung":"Administrator des Systems",)"
                                     R"("PasswortHash":"ABC","Inaktiv":false,"Rollen":["Administrator"]}]})");
 }
 
@@ -273,12 +273,12 @@ TEST(OrderedJsonValue, InsertKeepsThePlaceRemoveAndAppendMoveToTheEndRenameKeeps
 {
     JsonValue role = JsonValue::parse(R"({"Stundenplanung":["Lesen"],"Selvaro":["Lesen"],"Benutzerverwaltung":[]})");
     role.insert(QStringLiteral("Stundenplanung"), JsonValue::parse(R"(["Lesen","Bearbeiten"])"));
-    EXPECT_EQ(bytes(role.toJson()), R"({"Stundenplanung":["Lesen","Bearbeiten"],"Selvaro":["Lesen"],"Benutzerverwaltung":[]})");
+    EXPECT_EQ(jsonBytes(role.toJson()), R"({"Stundenplanung":["Lesen","Bearbeiten"],"Selvaro":["Lesen"],"Benutzerverwaltung":[]})");
 
     EXPECT_TRUE(role.remove(u"Selvaro"));
     EXPECT_FALSE(role.remove(u"Selvaro"));
     role.appendMember(QStringLiteral("Selvaro"), JsonValue::array());
-    EXPECT_EQ(bytes(role.toJson()), R"({"Stundenplanung":["Lesen","Bearbeiten"],"Benutzerverwaltung":[],"Selvaro":[]})");
+    EXPECT_EQ(jsonBytes(role.toJson()), R"({"Stundenplanung":["Lesen","Bearbeiten"],"Benutzerverwaltung":[],"Selvaro":[]})");
 
     role.setKeyAt(role.indexOf(u"Stundenplanung"), QStringLiteral("Plan"));
     EXPECT_EQ(text(role.keyAt(0)), "Plan");

@@ -18,7 +18,7 @@
 
 namespace {
 
-QStringList Texte(const THistoryList& l) {
+QStringList HistorieTexte(const THistoryList& l) {
     return l.Texte();
 }
 
@@ -32,7 +32,7 @@ TEST(HistoryComboList, RecentFirstWithoutRepeatsRegardlessOfCase) {
     liste.AddString(QStringLiteral("HAUPTSTRASSE 1")); // not equal: ß is no ss
     liste.AddString(QStringLiteral("hauptstraße 1"));
     liste.AddString(QString());
-    EXPECT_EQ(Texte(liste), QStringList({"hauptstraße 1", "HAUPTSTRASSE 1", "Bergweg 2"}));
+    EXPECT_EQ(HistorieTexte(liste), QStringList({"hauptstraße 1", "HAUPTSTRASSE 1", "Bergweg 2"}));
 }
 
 TEST(HistoryComboList, LengthIsLimitedToMaxLen) {
@@ -49,7 +49,7 @@ TEST(HistoryComboList, LengthIsLimitedToMaxLen) {
         EXPECT_EQ(liste.Count(), 10) << ungueltig;
     }
     liste.SetMaxLen(3);
-    EXPECT_EQ(Texte(liste), QStringList({"Text 11", "Text 10", "Text 9"}));
+    EXPECT_EQ(HistorieTexte(liste), QStringList({"Text 11", "Text 10", "Text 9"}));
     liste.SetMaxLen(100);
     EXPECT_EQ(liste.MaxLen(), 100);
 }
@@ -78,10 +78,10 @@ TEST_F(HistoryComboListIni, SavingFewerKeepsTheOlderKeysWhichTheNextLoadReads) {
     THistoryList gelesen;
     gelesen.AddString(QStringLiteral("alt"));
     gelesen.LoadFromIni(Datei(), QStringLiteral("HistoryStrasse"));
-    EXPECT_EQ(Texte(gelesen), QStringList({"x", "y", "z", "d", "e"}));
+    EXPECT_EQ(HistorieTexte(gelesen), QStringList({"x", "y", "z", "d", "e"}));
     gelesen.SetMaxLen(2);
     gelesen.LoadFromIni(Datei(), QStringLiteral("HistoryStrasse"));
-    EXPECT_EQ(Texte(gelesen), QStringList({"x", "y"}));
+    EXPECT_EQ(HistorieTexte(gelesen), QStringList({"x", "y"}));
 }
 
 TEST_F(HistoryComboListIni, EmptyValuesAreSkippedOnLoading) {
@@ -92,7 +92,7 @@ TEST_F(HistoryComboListIni, EmptyValuesAreSkippedOnLoading) {
     ini.WriteString("HistoryPLZ", "History10", "99999"); // beyond MaxLen 10
     THistoryList liste;
     liste.LoadFromIni(Datei(), QStringLiteral("HistoryPLZ"));
-    EXPECT_EQ(Texte(liste), QStringList({"01067", "04109"}));
+    EXPECT_EQ(HistorieTexte(liste), QStringList({"01067", "04109"}));
 }
 
 TEST_F(HistoryComboListIni, SavingWhereNoFileCanBeWrittenFails) {

@@ -152,8 +152,8 @@ TEST_P(PasswordDialogChange, AppliesTheRulesInTheirOrder) {
     EXPECT_EQ(passwort, QString::fromUtf8(f.ergebnis ? f.ergebnis : f.aktuell));
 }
 
-const QString Kurz = QStringLiteral("Passwort zu kurz (mind. 8 Zeichen).");
-const QString Lang = QStringLiteral("Passwort zu lang (max. 20 Zeichen).");
+const QString PasswortKurz = QStringLiteral("Passwort zu kurz (mind. 8 Zeichen).");
+const QString PasswortLang = QStringLiteral("Passwort zu lang (max. 20 Zeichen).");
 const QString Ungleich = QStringLiteral("Passwort und Wiederholung sind nicht identisch.");
 const QString AltFalsch = QStringLiteral("Altes Passwort falsch.");
 
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PasswordDialogChange,
     ::testing::Values(
         Aenderung{"both empty give the default", 1, "", "", "", "", {}, "quelbron"},
-        Aenderung{"seven characters", 1, "", "", "sieben7", "sieben7", {Kurz}, nullptr},
+        Aenderung{"seven characters", 1, "", "", "sieben7", "sieben7", {PasswortKurz}, nullptr},
         Aenderung{
             "twenty characters", 1, "", "", "zwanzigzeichenlang20", "zwanzigzeichenlang20", {}, "zwanzigzeichenlang20"},
         Aenderung{"a stored 21-character password is refused, not cut",
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   nullptr,
                   nullptr,
-                  {Lang},
+                  {PasswortLang},
                   nullptr},
         Aenderung{"mode 0 keeps the current password", 0, "schulamt2024", "", nullptr, nullptr, {}, "schulamt2024"},
         Aenderung{"mismatch that meets the lengths", 1, "", "", "korrekt123", "korrekt124", {Ungleich}, nullptr},

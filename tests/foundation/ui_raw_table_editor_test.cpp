@@ -8,12 +8,12 @@
 
 namespace {
 
-const QString Warnung = QStringLiteral(
+const QString EditorWarnung = QStringLiteral(
     "Die Benutzung des Tabelleneditors kann zu Verletzungen der Datenintegrität führen.\r\n"
     "Sie sollten vorher unbedingt eine Datensicherung anlegen.\r\n\r\nWirklich fortsetzen? (ja / nein / immer)");
 
 // Three subjects: a short form and a number of hours.
-MemTable Faecher() {
+MemTable EditorFaecher() {
     MemTable t(QStringLiteral("Faecher"));
     t.addColumn(QStringLiteral("Kurz"), FieldKind::WideString, 10);
     t.addColumn(QStringLiteral("Stunden"), FieldKind::Int32);
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(RawTableEditorTest, EditedCellIsPostedByOkAndReplacesTheTable) {
-    MemTable tabelle = Faecher();
+    MemTable tabelle = EditorFaecher();
     boxen->answerText(QStringLiteral("ja"));
     Bedienen({[&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Fächer"));
@@ -67,11 +67,11 @@ TEST_F(RawTableEditorTest, EditedCellIsPostedByOkAndReplacesTheTable) {
     EXPECT_EQ(Spalte(tabelle, 1), (QStringList{"4", "5", "2"}));
     ASSERT_EQ(boxen->shown().size(), 1);
     EXPECT_EQ(boxen->shown().first().caption, QStringLiteral("Warnung"));
-    EXPECT_EQ(boxen->shown().first().text, Warnung);
+    EXPECT_EQ(boxen->shown().first().text, EditorWarnung);
 }
 
 TEST_F(RawTableEditorTest, CancelLeavesTheTableUntouched) {
-    MemTable tabelle = Faecher();
+    MemTable tabelle = EditorFaecher();
     boxen->answerText(QStringLiteral("JA"));
     Bedienen({[&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Tabelle bearbeiten"));
@@ -86,7 +86,7 @@ TEST_F(RawTableEditorTest, CancelLeavesTheTableUntouched) {
     EXPECT_EQ(Spalte(tabelle, 0), (QStringList{"De", "Ma", "Ku"}));
 }
 
-struct AntwortFall {
+struct EditorAntwortFall {
     const char* name;
     int ergebnis;       // mrOk typed, or mrCancel
     const char* antwort;
@@ -94,11 +94,11 @@ struct AntwortFall {
     bool immer;
 };
 
-class RawTableEditorAnswerTest : public RawTableEditorTest, public ::testing::WithParamInterface<AntwortFall> {};
+class RawTableEditorAnswerTest : public RawTableEditorTest, public ::testing::WithParamInterface<EditorAntwortFall> {};
 
 TEST_P(RawTableEditorAnswerTest, WarningAnswerDecidesWhetherTheEditorOpens) {
-    const AntwortFall& fall = GetParam();
-    MemTable tabelle = Faecher();
+    const EditorAntwortFall& fall = GetParam();
+    MemTable tabelle = EditorFaecher();
     boxen->answer(fall.ergebnis, QString::fromLatin1(fall.antwort));
     if (fall.fensterOffen)
         Bedienen({[&](QDialog& d) { Klicken(d, "ButtonOk"); }});
@@ -109,15 +109,15 @@ TEST_P(RawTableEditorAnswerTest, WarningAnswerDecidesWhetherTheEditorOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RawTableEditorAnswerTest,
-                         ::testing::Values(AntwortFall{"LowerCaseJa", mrOk, "ja", true, false},
-                                           AntwortFall{"Immer", mrOk, "immer", true, true},
-                                           AntwortFall{"TrailingBlank", mrOk, "ja ", false, false},
-                                           AntwortFall{"Nein", mrOk, "nein", false, false},
-                                           AntwortFall{"Cancelled", mrCancel, "ja", false, false}),
+                         ::testing::Values(EditorAntwortFall{"LowerCaseJa", mrOk, "ja", true, false},
+                                           EditorAntwortFall{"Immer", mrOk, "immer", true, true},
+                                           EditorAntwortFall{"TrailingBlank", mrOk, "ja ", false, false},
+                                           EditorAntwortFall{"Nein", mrOk, "nein", false, false},
+                                           EditorAntwortFall{"Cancelled", mrCancel, "ja", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RawTableEditorTest, ImmerSkipsTheWarningOnLaterCalls) {
-    MemTable tabelle = Faecher();
+    MemTable tabelle = EditorFaecher();
     bool immer = true;
     Bedienen({[&](QDialog& d) { Klicken(d, "ButtonOk"); }});
     EXPECT_TRUE(TabelleBearbeiten(tabelle, QString(), immer));
@@ -135,7 +135,7 @@ class RawTableEditorClearTest : public RawTableEditorTest, public ::testing::Wit
 
 TEST_P(RawTableEditorClearTest, TabelleLeerenEmptiesOnlyTheCopyUntilOk) {
     const LeerenFall& fall = GetParam();
-    MemTable tabelle = Faecher();
+    MemTable tabelle = EditorFaecher();
     boxen->answerText(QStringLiteral("ja"));
     boxen->answerText(QString::fromLatin1(fall.antwort));
     Bedienen({[&](QDialog& d) {
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(, RawTableEditorClearTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RawTableEditorTest, ValueOfTheWrongKindIsRefusedWithAnErrorBox) {
-    MemTable tabelle = Faecher();
+    MemTable tabelle = EditorFaecher();
     boxen->answerText(QStringLiteral("ja"));
     boxen->answer(mrOk);
     Bedienen({[&](QDialog& d) {
@@ -173,7 +173,7 @@ TEST_F(RawTableEditorTest, ValueOfTheWrongKindIsRefusedWithAnErrorBox) {
 }
 
 TEST_F(RawTableEditorTest, NavigatorInsertsAndDeletesRows) {
-    MemTable tabelle = Faecher();
+    MemTable tabelle = EditorFaecher();
     boxen->answerText(QStringLiteral("ja"));
     boxen->answer(mrOk); // "Datensatz löschen?"
     Bedienen({[&](QDialog& d) {

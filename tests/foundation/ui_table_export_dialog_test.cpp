@@ -23,14 +23,14 @@ MemTable Kurse() {
     return t;
 }
 
-QStringList Texte(const QListWidget* liste) {
+QStringList ExportTexte(const QListWidget* liste) {
     QStringList t;
     for (int i = 0; i < liste->count(); ++i)
         t.append(liste->item(i)->text());
     return t;
 }
 
-QList<int> Markiert(const QListWidget* liste) {
+QList<int> ExportMarkiert(const QListWidget* liste) {
     QList<int> m;
     for (int i = 0; i < liste->count(); ++i) {
         if (liste->item(i)->isSelected())
@@ -73,34 +73,34 @@ TEST_F(TableExportDialogTest, SelectedFieldsArriveInReverseAndUpDownExchange) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Daten exportieren"));
         auto* quelle = Kind<QListWidget>(d, "ListBoxQuelle");
         auto* ziel = Kind<QListWidget>(d, "ListBoxZiel");
-        EXPECT_EQ(Texte(quelle), (QStringList{"Kurz", "Fach", "Lehrer", "Stunden"}));
-        EXPECT_EQ(Markiert(quelle), QList<int>{0});
+        EXPECT_EQ(ExportTexte(quelle), (QStringList{"Kurz", "Fach", "Lehrer", "Stunden"}));
+        EXPECT_EQ(ExportMarkiert(quelle), QList<int>{0});
         EXPECT_FALSE(Kind<QPushButton>(d, "ButtonEntfernen")->isEnabled());
 
         EintragKlicken(quelle, 0);
         EintragKlicken(quelle, 1, Qt::ControlModifier);
         EintragKlicken(quelle, 2, Qt::ControlModifier);
         Klicken(d, "ButtonHinzu");
-        EXPECT_EQ(Texte(ziel), (QStringList{"Lehrer", "Fach", "Kurz"}));
-        EXPECT_EQ(Texte(quelle), QStringList{"Stunden"});
-        EXPECT_EQ(Markiert(quelle), QList<int>{0});
+        EXPECT_EQ(ExportTexte(ziel), (QStringList{"Lehrer", "Fach", "Kurz"}));
+        EXPECT_EQ(ExportTexte(quelle), QStringList{"Stunden"});
+        EXPECT_EQ(ExportMarkiert(quelle), QList<int>{0});
         EXPECT_TRUE(Kind<QPushButton>(d, "ButtonEntfernen")->isEnabled());
 
         EintragKlicken(ziel, 2);
         Klicken(d, "ButtonHoch");
-        EXPECT_EQ(Texte(ziel), (QStringList{"Lehrer", "Kurz", "Fach"}));
-        EXPECT_EQ(Markiert(ziel), QList<int>{1});
+        EXPECT_EQ(ExportTexte(ziel), (QStringList{"Lehrer", "Kurz", "Fach"}));
+        EXPECT_EQ(ExportMarkiert(ziel), QList<int>{1});
         Klicken(d, "ButtonHoch");
         Klicken(d, "ButtonHoch"); // already at the top: nothing happens
-        EXPECT_EQ(Texte(ziel), (QStringList{"Kurz", "Lehrer", "Fach"}));
+        EXPECT_EQ(ExportTexte(ziel), (QStringList{"Kurz", "Lehrer", "Fach"}));
         Klicken(d, "ButtonRunter");
-        EXPECT_EQ(Texte(ziel), (QStringList{"Lehrer", "Kurz", "Fach"}));
+        EXPECT_EQ(ExportTexte(ziel), (QStringList{"Lehrer", "Kurz", "Fach"}));
 
         EintragKlicken(ziel, 0);
         QTest::mouseDClick(ziel->viewport(), Qt::LeftButton, {}, ziel->visualItemRect(ziel->item(0)).center());
-        EXPECT_EQ(Texte(quelle), (QStringList{"Stunden", "Lehrer"}));
+        EXPECT_EQ(ExportTexte(quelle), (QStringList{"Stunden", "Lehrer"}));
         Klicken(d, "ButtonAlleHinzu");
-        EXPECT_EQ(Texte(ziel), (QStringList{"Kurz", "Fach", "Stunden", "Lehrer"}));
+        EXPECT_EQ(ExportTexte(ziel), (QStringList{"Kurz", "Fach", "Stunden", "Lehrer"}));
         EXPECT_FALSE(Kind<QPushButton>(d, "ButtonHinzu")->isEnabled());
         Klicken(d, "ButtonAbbrechen");
     }});
@@ -206,8 +206,8 @@ TEST_F(TableExportDialogTest, FieldListIsSavedAndReadBackSkippingUnknownFields) 
     boxen->answerText(andere);
     Bedienen({[&](QDialog& d) {
         Klicken(d, "ButtonFelderEinlesen");
-        EXPECT_EQ(Texte(Kind<QListWidget>(d, "ListBoxZiel")), (QStringList{"Lehrer", "Kurz"}));
-        EXPECT_EQ(Texte(Kind<QListWidget>(d, "ListBoxQuelle")), (QStringList{"Fach", "Stunden"}));
+        EXPECT_EQ(ExportTexte(Kind<QListWidget>(d, "ListBoxZiel")), (QStringList{"Lehrer", "Kurz"}));
+        EXPECT_EQ(ExportTexte(Kind<QListWidget>(d, "ListBoxQuelle")), (QStringList{"Fach", "Stunden"}));
         Klicken(d, "ButtonAbbrechen");
     }});
     MemTableExportieren(tabelle, pfad, datei, trenner, nullptr);

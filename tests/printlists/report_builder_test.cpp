@@ -248,7 +248,7 @@ TEST_P(ReportBuilding, GivesThePagesTexts)
 INSTANTIATE_TEST_SUITE_P(Faelle, ReportBuilding, ::testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-const PreparedPage& Seite(const Report& r, int i)
+const PreparedPage& VorbereiteteSeite(const Report& r, int i)
 {
     return r.prepared().pages[size_t(i)];
 }
@@ -268,9 +268,9 @@ TEST(ReportBuildingPlaces, ColumnsStandSideBySideAndRowsUnderTheHeader)
     r->prepare();
     const Page& p = *r->pages[0];
     const double spalte = p.printableWidth() / 3;
-    const auto* eins = Objekt(Seite(*r, 0), "1");
-    const auto* elf = Objekt(Seite(*r, 0), "11");
-    const auto* einundzwanzig = Objekt(Seite(*r, 0), "21");
+    const auto* eins = Objekt(VorbereiteteSeite(*r, 0), "1");
+    const auto* elf = Objekt(VorbereiteteSeite(*r, 0), "11");
+    const auto* einundzwanzig = Objekt(VorbereiteteSeite(*r, 0), "21");
     ASSERT_TRUE(eins && elf && einundzwanzig);
     EXPECT_DOUBLE_EQ(eins->left, p.marginLeft);
     EXPECT_DOUBLE_EQ(eins->top, p.marginTop + 40);
@@ -283,11 +283,11 @@ TEST(ReportBuildingPlaces, ChildOfHeightZeroLeavesTheRowsWhereTheyWere)
 {
     auto r = KindHoeheNull();
     r->prepare();
-    EXPECT_DOUBLE_EQ(Objekt(Seite(*r, 0), "1")->top, r->pages[0]->marginTop + 40);
+    EXPECT_DOUBLE_EQ(Objekt(VorbereiteteSeite(*r, 0), "1")->top, r->pages[0]->marginTop + 40);
     r->findBand("ChildMitteilung")->height = 30;
     r->prepare();
-    EXPECT_DOUBLE_EQ(Objekt(Seite(*r, 0), "1")->top, r->pages[0]->marginTop + 70);
-    EXPECT_TRUE(Objekt(Seite(*r, 0), "Mitteilung"));
+    EXPECT_DOUBLE_EQ(Objekt(VorbereiteteSeite(*r, 0), "1")->top, r->pages[0]->marginTop + 70);
+    EXPECT_TRUE(Objekt(VorbereiteteSeite(*r, 0), "Mitteilung"));
 }
 
 TEST(ReportBuildingPlaces, FootersStandAtTheBottomOfTheColumn)
@@ -297,8 +297,8 @@ TEST(ReportBuildingPlaces, FootersStandAtTheBottomOfTheColumn)
     r->prepare();
     const Page& p = *r->pages[0];
     const double unten = p.size().height() - p.marginBottom;
-    EXPECT_DOUBLE_EQ(Objekt(Seite(*r, 0), "S")->top, unten - 20);
-    EXPECT_DOUBLE_EQ(Objekt(Seite(*r, 0), "Fuß")->top, unten - 120);
+    EXPECT_DOUBLE_EQ(Objekt(VorbereiteteSeite(*r, 0), "S")->top, unten - 20);
+    EXPECT_DOUBLE_EQ(Objekt(VorbereiteteSeite(*r, 0), "Fuß")->top, unten - 120);
 }
 
 TEST(ReportBuildingPlaces, ACutBandEndsAtTheBottomOfItsPage)
@@ -306,8 +306,8 @@ TEST(ReportBuildingPlaces, ACutBandEndsAtTheBottomOfItsPage)
     auto r = ZuHohesBand();
     r->prepare();
     ASSERT_EQ(r->prepared().pageCount(), 3);
-    EXPECT_FALSE(Objekt(Seite(*r, 1), "unten"));
-    EXPECT_DOUBLE_EQ(Objekt(Seite(*r, 2), "2")->top, r->pages[0]->marginTop + 40);
+    EXPECT_FALSE(Objekt(VorbereiteteSeite(*r, 1), "unten"));
+    EXPECT_DOUBLE_EQ(Objekt(VorbereiteteSeite(*r, 2), "2")->top, r->pages[0]->marginTop + 40);
 }
 
 TEST(ReportBuildingPlaces, RunTimeChangesOfPaperReachTheNextPage)
@@ -322,9 +322,9 @@ TEST(ReportBuildingPlaces, RunTimeChangesOfPaperReachTheNextPage)
     };
     r->prepare();
     ASSERT_EQ(r->prepared().pageCount(), 2);
-    EXPECT_NEAR(Seite(*r, 0).size.width(), MmZuEinheiten(210), 1e-9);
-    EXPECT_NEAR(Seite(*r, 1).size.width(), MmZuEinheiten(210), 1e-9);
-    EXPECT_NEAR(Seite(*r, 1).size.height(), MmZuEinheiten(148), 1e-9);
+    EXPECT_NEAR(VorbereiteteSeite(*r, 0).size.width(), MmZuEinheiten(210), 1e-9);
+    EXPECT_NEAR(VorbereiteteSeite(*r, 1).size.width(), MmZuEinheiten(210), 1e-9);
+    EXPECT_NEAR(VorbereiteteSeite(*r, 1).size.height(), MmZuEinheiten(148), 1e-9);
 }
 
 TEST(ReportBuildingLimits, MoreThanTenThousandPagesStopWithAFehlerAndNoPages)

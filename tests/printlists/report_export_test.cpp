@@ -55,7 +55,7 @@ QString Vereinfacht(QString zeile)
 }
 
 // pdftotext -layout, page by page, each line with its blanks squeezed.
-std::vector<QStringList> PdfSeiten(const QString& pdf)
+std::vector<QStringList> ExportPdfSeiten(const QString& pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
@@ -76,7 +76,7 @@ std::vector<QStringList> PdfSeiten(const QString& pdf)
     return ergebnis;
 }
 
-std::vector<QStringList> Erwartet(const PreparedReport& b)
+std::vector<QStringList> ErwarteteSeiten(const PreparedReport& b)
 {
     std::vector<QStringList> seiten;
     for (int i = 0; i < b.pageCount(); ++i) {
@@ -95,9 +95,9 @@ TEST_F(ReportExport, PdfReadsBackInOrderWithUmlautsAndWithoutHiddenObjects)
     auto r = Schuelerliste();
     const QString pdf = folder->root() + "/liste.pdf";
     PdfExportieren(r->prepared(), pdf);
-    const auto seiten = PdfSeiten(pdf);
+    const auto seiten = ExportPdfSeiten(pdf);
     ASSERT_EQ(seiten.size(), 2u);
-    EXPECT_EQ(seiten, Erwartet(r->prepared()));
+    EXPECT_EQ(seiten, ErwarteteSeiten(r->prepared()));
     EXPECT_EQ(seiten[0].first(), "Schülerliste Jahrgang 10");
     EXPECT_EQ(seiten[1].last(), "Seite 2 von 2");
     for (const auto& s : seiten)
@@ -119,7 +119,7 @@ TEST_F(ReportExport, PdfWrapsAMemoWhereThePreviewDoes)
     ASSERT_GE(zeilen.size(), 4);
     const QString pdf = folder->root() + "/umbruch.pdf";
     PdfExportieren(r->prepared(), pdf);
-    const auto seiten = PdfSeiten(pdf);
+    const auto seiten = ExportPdfSeiten(pdf);
     ASSERT_EQ(seiten.size(), 1u);
     QStringList erwartet;
     for (const QString& z : zeilen)

@@ -126,7 +126,7 @@ QByteArray VieleObjekte()
                        .arg(memos));
 }
 
-QByteArray Memo(const QString& attribute, const QString& text = {})
+QByteArray MemoXml(const QString& attribute, const QString& text = {})
 {
     return Bericht(QStringLiteral("<page name=\"P\"><band name=\"B\" kind=\"data\" height=\"10\"><memo name=\"M\" "
                                   "left=\"0\" top=\"0\" width=\"10\" height=\"10\" %1>%2</memo></band></page>")
@@ -169,7 +169,7 @@ const Kaputt kKaputt[] = {
     {"kaputt_name_lang.fr3", nullptr, "ein Name ist länger als 100 Zeichen"},
     {"kaputt_name_doppelt.fr3", nullptr, "der Name \"MemoNr\" kommt mehrfach vor"},
     {"kaputt_name_leer.fr3", nullptr, "ein Element \"memo\" hat keinen Namen"},
-    {"zu_langer_text", [] { return Memo({}, "<text>" + QString(64 * 1024 + 1, 'x') + "</text>"); },
+    {"zu_langer_text", [] { return MemoXml({}, "<text>" + QString(64 * 1024 + 1, 'x') + "</text>"); },
      "der Text von \"M\" ist länger als 64 KiB"},
     {"kaputt_zahl.fr3", nullptr, "der Wert \"100000.5\" von \"left\" ist keine Zahl im zulässigen Bereich"},
     {"kaputt_unendlich.fr3", nullptr, "der Wert \"inf\" von \"width\" ist keine Zahl im zulässigen Bereich"},
@@ -214,9 +214,9 @@ TEST(ReportTemplateLimitsEdges, TheLimitsThemselvesAreAccepted)
 {
     Report r;
     EXPECT_NO_THROW(VorlageAusText(r, Bericht("<page name=\"P\">" + Baender(500) + "</page>"), "t"));
-    EXPECT_NO_THROW(VorlageAusText(r, Memo("size=\"200\""), "t"));
-    EXPECT_NO_THROW(VorlageAusText(r, Memo("size=\"1\" frameWidth=\"100000\""), "t"));
-    EXPECT_NO_THROW(VorlageAusText(r, Memo({}, "<text>" + QString(64 * 1024, 'x') + "</text>"), "t"));
+    EXPECT_NO_THROW(VorlageAusText(r, MemoXml("size=\"200\""), "t"));
+    EXPECT_NO_THROW(VorlageAusText(r, MemoXml("size=\"1\" frameWidth=\"100000\""), "t"));
+    EXPECT_NO_THROW(VorlageAusText(r, MemoXml({}, "<text>" + QString(64 * 1024, 'x') + "</text>"), "t"));
     EXPECT_NO_THROW(VorlageAusText(r, Bild(Png(4096, 1)), "t"));
     EXPECT_EQ(r.findObject("Bild")->kind(), Component::Kind::Picture);
 }

@@ -12,14 +12,14 @@
 
 namespace {
 
-struct SubjectSpec {
+struct PlanSubjectSpec {
     const char* shortForm;
     const char* longForm;
     int kind; // the subject kind of federal state 13
 };
 
 // The first 20 are the subjects of every class.
-const SubjectSpec kSubjects[] = {
+const PlanSubjectSpec kPlanSubjects[] = {
     {"D", "Deutsch", 12},
     {"M", "Mathematik", 4},
     {"EN", "Englisch", 14},
@@ -43,12 +43,12 @@ const SubjectSpec kSubjects[] = {
     {"ERS", "Ersatzfach", 29},
     {"SO", "Sonstige", 30},
 };
-constexpr int kSubjectCount = int(sizeof(kSubjects) / sizeof(kSubjects[0]));
+constexpr int kPlanSubjectCount = int(sizeof(kPlanSubjects) / sizeof(kPlanSubjects[0]));
 constexpr int kClassSubjects = 20;
 // Oral subjects are drawn from these, written ones are D, M, EN and a science.
 const int kOralChoice[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 17, 18};
 
-const char* const kSurnames[] = {
+const char* const kPlanSurnames[] = {
     "Müller",  "Schmidt", "Schneider", "Fischer",  "Weber",  "Meyer",    "Wagner",   "Becker",  "Schulz",  "Hoffmann",
     "Schäfer", "Koch",    "Bauer",     "Richter",  "Klein",  "Wolf",     "Schröder", "Neumann", "Schwarz", "Zimmermann",
     "Braun",   "Krüger",  "Hofmann",   "Hartmann", "Lange",  "Schmitt",  "Werner",   "Schmitz", "Krause",  "Meier",
@@ -57,9 +57,9 @@ const char* const kFirstNames[] = {"Anna",  "Lena",  "Lea",   "Hannah", "Emma", 
                                    "Laura", "Lisa",  "Julia", "Sarah",  "Clara", "Greta", "Lukas",  "Leon",
                                    "Finn",  "Jonas", "Paul",  "Elias",  "Felix", "Noah",  "Ben",    "Tim",
                                    "Jan",   "Max",   "David", "Niklas", "Emil",  "Anton"};
-constexpr int kSurnameCount = int(sizeof(kSurnames) / sizeof(kSurnames[0]));
+constexpr int kPlanSurnameCount = int(sizeof(kPlanSurnames) / sizeof(kPlanSurnames[0]));
 constexpr int kFirstNameCount = int(sizeof(kFirstNames) / sizeof(kFirstNames[0]));
-constexpr int kGirls = 14; // the first 14 first names
+constexpr int kPlanGirls = 14; // the first 14 first names
 
 QString umlautFree(const QString& text) {
     QString t = text;
@@ -111,12 +111,12 @@ ExamPlan generateExamPlan(const ExamPlanOptions& options) {
     const int groupSize = std::max(options.groupSize, 1);
 
     // Subjects.
-    plan.subjectCount = kSubjectCount;
-    for (int s = 0; s < kSubjectCount; ++s) {
+    plan.subjectCount = kPlanSubjectCount;
+    for (int s = 0; s < kPlanSubjectCount; ++s) {
         tRecSeFach& f = (*plan.subjects)[s + 1];
-        f.fKurzform = kSubjects[s].shortForm;
-        f.fLangform = QString::fromUtf8(kSubjects[s].longForm);
-        f.fArt = kSubjects[s].kind;
+        f.fKurzform = kPlanSubjects[s].shortForm;
+        f.fLangform = QString::fromUtf8(kPlanSubjects[s].longForm);
+        f.fArt = kPlanSubjects[s].kind;
         f.fStunden = 2;
     }
 
@@ -125,7 +125,7 @@ ExamPlan generateExamPlan(const ExamPlanOptions& options) {
     plan.teacherCount = teacherCount;
     for (int t = 1; t <= teacherCount; ++t) {
         tRecSeLehrer& l = (*plan.teachers)[t];
-        const QString surname = QString::fromUtf8(kSurnames[rng.below(kSurnameCount)]);
+        const QString surname = QString::fromUtf8(kPlanSurnames[rng.below(kPlanSurnameCount)]);
         const QString first = QString::fromUtf8(kFirstNames[rng.below(kFirstNameCount)]);
         const QString base = umlautFree(surname).left(3).toUpper();
         QString kurz = base;
@@ -136,14 +136,14 @@ ExamPlan generateExamPlan(const ExamPlanOptions& options) {
         l.lLangform = surname + QStringLiteral(", ") + first;
         const int faecher = 2 + rng.below(2);
         for (int k = 1; k <= faecher; ++k)
-            l.lFach[k] = kSubjects[rng.below(kClassSubjects)].shortForm;
+            l.lFach[k] = kPlanSubjects[rng.below(kClassSubjects)].shortForm;
     }
     // Teachers by subject, for the subject teachers of the classes.
-    std::vector<std::vector<int>> teachersOf(kSubjectCount);
+    std::vector<std::vector<int>> teachersOf(kPlanSubjectCount);
     for (int t = 1; t <= teacherCount; ++t) {
         for (int k = 1; k <= 10; ++k) {
-            for (int s = 0; s < kSubjectCount; ++s) {
-                if ((*plan.teachers)[t].lFach[k].toString() == QLatin1String(kSubjects[s].shortForm))
+            for (int s = 0; s < kPlanSubjectCount; ++s) {
+                if ((*plan.teachers)[t].lFach[k].toString() == QLatin1String(kPlanSubjects[s].shortForm))
                     teachersOf[std::size_t(s)].push_back(t);
             }
         }
@@ -160,7 +160,7 @@ ExamPlan generateExamPlan(const ExamPlanOptions& options) {
         k.kStufe = level;
         k.kLehrer = (*plan.teachers)[1 + rng.below(teacherCount)].lKurzform;
         for (int s = 0; s < kClassSubjects; ++s) {
-            k.kFach[s + 1] = kSubjects[s].shortForm;
+            k.kFach[s + 1] = kPlanSubjects[s].shortForm;
             if (rng.below(20) == 0)
                 continue;
             const std::vector<int>& candidates = teachersOf[std::size_t(s)];
@@ -171,7 +171,7 @@ ExamPlan generateExamPlan(const ExamPlanOptions& options) {
     }
 
     // Students with unique names, their examination subjects and marks.
-    std::vector<int> names(std::size_t(kSurnameCount * kFirstNameCount));
+    std::vector<int> names(std::size_t(kPlanSurnameCount * kFirstNameCount));
     for (std::size_t i = 0; i < names.size(); ++i)
         names[i] = int(i);
     for (std::size_t i = names.size() - 1; i > 0; --i)
@@ -183,9 +183,9 @@ ExamPlan generateExamPlan(const ExamPlanOptions& options) {
         s.sId = QStringLiteral("%1").arg((options.seed % 100000) * 1000 + std::uint64_t(i), 20, 10, QLatin1Char('0'));
         const int name = names[std::size_t(i - 1)];
         const int first = name % kFirstNameCount;
-        s.sNachname = QString::fromUtf8(kSurnames[name / kFirstNameCount]);
+        s.sNachname = QString::fromUtf8(kPlanSurnames[name / kFirstNameCount]);
         s.sVorname = QString::fromUtf8(kFirstNames[first]);
-        s.sGeschlecht = first < kGirls ? "w" : "m";
+        s.sGeschlecht = first < kPlanGirls ? "w" : "m";
         s.sGeburtsdatum = QStringLiteral("%1.%2.2010")
                               .arg(1 + rng.below(28), 2, 10, QLatin1Char('0'))
                               .arg(1 + rng.below(12), 2, 10, QLatin1Char('0'));
@@ -196,13 +196,13 @@ ExamPlan generateExamPlan(const ExamPlanOptions& options) {
         s.sBildungsgangHS = level9 && rng.below(10) < 6;
         s.sKeinePruefung = rng.below(30) == 0;
         for (int f = 1; f <= 12; ++f)
-            s.sFach[f] = kSubjects[f - 1].shortForm;
+            s.sFach[f] = kPlanSubjects[f - 1].shortForm;
         // Oral subjects: three to five distinct ones.
         std::vector<int> pool(std::begin(kOralChoice), std::end(kOralChoice));
         const int oral = 3 + rng.below(3);
         for (int p = 1; p <= oral; ++p) {
             const std::size_t pick = std::size_t(rng.below(int(pool.size())));
-            s.sPrFach[p] = kSubjects[pool[pick]].shortForm;
+            s.sPrFach[p] = kPlanSubjects[pool[pick]].shortForm;
             pool.erase(pool.begin() + std::ptrdiff_t(pick));
             s.sPrZusatz[p] = rng.below(10) == 0;
             s.sPrNote[p] = rng.below(4) == 0 ? 0 : 1 + rng.below(6);
@@ -224,13 +224,13 @@ ExamPlan generateExamPlan(const ExamPlanOptions& options) {
     // all subjects.
     std::vector<Exam> exams;
     int groups = 0;
-    for (int subject = 0; subject < kSubjectCount; ++subject) {
+    for (int subject = 0; subject < kPlanSubjectCount; ++subject) {
         int open = 0;
         int members = 0;
         for (int i = 1; i <= studentCount; ++i) {
             tRecSeSchueler& s = (*plan.students)[i];
             for (int p = 1; p <= 5; ++p) {
-                if (s.sPrFach[p].toString() != QLatin1String(kSubjects[subject].shortForm))
+                if (s.sPrFach[p].toString() != QLatin1String(kPlanSubjects[subject].shortForm))
                     continue;
                 Exam e{i, p, subject, 0, 0};
                 if (rng.below(2) == 0 && (open != 0 || groups < 500)) {
@@ -264,7 +264,7 @@ ExamPlan generateExamPlan(const ExamPlanOptions& options) {
         const int c = 1 + pair / kClassSubjects;
         const int subject = pair % kClassSubjects;
         const tRecSeKlasse& klasse = (*plan.classes)[c];
-        fpa.Fach = QString::fromLatin1(kSubjects[subject].shortForm);
+        fpa.Fach = QString::fromLatin1(kPlanSubjects[subject].shortForm);
         fpa.Klasse = klasse.kKurzform.toString();
         int examiner = 0;
         for (int t = 1; t <= teacherCount && !klasse.kFachlehrer[subject + 1].isEmpty(); ++t) {
@@ -330,7 +330,7 @@ ExamPlan generateExamPlan(const ExamPlanOptions& options) {
             const tRecSeSchueler& s = (*plan.students)[e->student];
             const bool additional = round % 2 == 1;
             r.Schueler = s.sNachname + QStringLiteral(", ") + s.sVorname;
-            r.Fach = kSubjects[e->subject].shortForm;
+            r.Fach = kPlanSubjects[e->subject].shortForm;
             r.Zusatz = additional ? 1 : 0;
             r.Zuhoerer = s.sPrZuhoerer[e->position];
             const int group = additional ? 0 : e->group;
