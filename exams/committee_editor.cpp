@@ -134,7 +134,7 @@ void TFpaVerwaltung::PaarSetzen(const QString& aFach, const QString& aKlasse) {
 
 bool TFpaVerwaltung::PaarWechseln(int aSchritt) {
     const int neu = AktPaar() + aSchritt;
-    if (AktPaar() == 0 || neu < 1 || neu > int(m_paare.size()))
+    if (neu < 1 || neu > int(m_paare.size()))
         return false;
     PaarSetzen(m_paare[neu - 1].Fach, m_paare[neu - 1].Klasse);
     return true;

@@ -134,8 +134,10 @@ bool TFormPpFensterKommissionen::IstAktiv() const {
 }
 
 void TFormPpFensterKommissionen::Nach(bool aGeaendert) {
-    if (aGeaendert)
-        PlanungsfensterAktualisieren();
+    if (!aGeaendert)
+        return;
+    Aktualisieren(true);
+    PlanungsfensterAktualisieren();
 }
 
 void TFormPpFensterKommissionen::Auswahl() {

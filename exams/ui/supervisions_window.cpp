@@ -57,8 +57,8 @@ TFormPpFensterAufsicht::TFormPpFensterAufsicht(QWidget* parent) : TFormPpKind(pa
     connect(SpeedButtonKopieren, &QToolButton::clicked, this, [this] {
         const int nr = MarkierteNummer();
         const int neu = nr != 0 ? AufsichtKopieren(nr) : 0;
-        if (neu != 0 && AufsichtBearbeiten(neu))
-            PlanungsfensterAktualisieren();
+        if (neu != 0)
+            Nach(AufsichtBearbeiten(neu));
     });
     connect(SpeedButtonLoeschen, &QToolButton::clicked, this, [this] { Nach(AufsichtLoeschen(MarkierteNummer())); });
     GridAufsicht->OnClick = [this] { Auswahl(); };
@@ -103,8 +103,10 @@ int TFormPpFensterAufsicht::MarkierteNummer() const {
 }
 
 void TFormPpFensterAufsicht::Nach(bool aGeaendert) {
-    if (aGeaendert)
-        PlanungsfensterAktualisieren();
+    if (!aGeaendert)
+        return;
+    Aktualisieren(true);
+    PlanungsfensterAktualisieren();
 }
 
 void TFormPpFensterAufsicht::Auswahl() {
