@@ -3,6 +3,7 @@
 #include "exams/board_terms.h"
 #include "exams/plan_lookups.h"
 #include "exams/planning_memory.h"
+#include "exams/ui/teacher_choice.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
@@ -160,11 +161,7 @@ bool TFormAuswahlKommission::Pruefen() {
 }
 
 void TFormAuswahlKommission::LehrerWaehlen(int aPlatz) {
-    const tPlanungSpeicher& p = *Planung;
-    Auswahlliste liste;
-    for (int i = 1; i <= p.PpLehrerKopie.AnzLehrer; ++i)
-        liste.Add(p.PpLehrer[i].lKurzform.toString(), (*p.PpLehrerKopie.Lehrer)[i].lLangform);
-    Waehlen(EditLehrer[aPlatz], QStringLiteral("Lehrer auswählen"), liste);
+    PpLehrerInEditWaehlen(EditLehrer[aPlatz]);
 }
 
 void TFormAuswahlKommission::FachWaehlen() {

@@ -5,8 +5,10 @@
 #include "exams/planning_entry.h"
 #include "exams/planning_memory.h"
 #include "exams/teacher_deployments.h"
+#include "exams/ui/boards_window.h"
 #include "exams/ui/exam_info_window.h"
 #include "exams/ui/plan_grid_window.h"
+#include "exams/ui/supervisions_window.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/wait_cursor.h"
 #include "foundation/files/basic_data.h"
@@ -94,6 +96,8 @@ void TFormPruefungplanung::PlanungsfensterErzeugen() {
     KindAnmelden(FormPpFensterPlan, 0);
     FormPpFensterPruefung = new TFormPpFensterPruefung(Flaeche);
     KindAnmelden(FormPpFensterPruefung, 2);
+    KindAnmelden(new TFormPpFensterKommissionen(Flaeche), 3);
+    KindAnmelden(new TFormPpFensterAufsicht(Flaeche), 4);
     for (TFormPpKind* k : Kinder)
         if (k)
             k->Initialisieren();
