@@ -2,10 +2,10 @@
 // plan, every student chosen: building the single plans and writing them as PDF should
 // take at most six page frames a page (the counter "Seitenrahmen_je_Seite"), a page
 // frame being the painting of one plan page into a 96-dpi image.
+#include "bench/report_bench_support.h"
+#include "bench/silent_dialogs.h"
 #include "coursedata/record_arrays.h"
-#include "foundation/core/dialogs.h"
 #include "printlists/report/exports.h"
-#include "printlists/report/painter.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
 #include "printlists/student_timetables.h"
@@ -13,32 +13,10 @@
 #include "tests/support/timetable_plan_generator.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 
 namespace {
-
-// A student whose courses share a place is printed all the same.
-class StundenplanBenchBoxen final : public DialogFacility {
-public:
-    int message(MessageKind, const QString&, MessageButtons, const QString&) override
-    {
-        ++warnungen;
-        return mrOk;
-    }
-    bool input(const QString&, const QString&, QString&) override { return false; }
-    bool password(const QString&, const QString&, QString&) override { return false; }
-    QString openFile(const FileDialogRequest&) override { return {}; }
-    QString saveFile(const FileDialogRequest&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    bool chooseColor(TColor&) override { return false; }
-    int warnungen = 0;
-};
 
 // The generated year group, its students in courses, the plan of its rails, on the
 // shipped single-plan template with the default settings.
@@ -65,26 +43,13 @@ struct StundenplanBenchDruck {
     report::Report bericht;
 };
 
-double StundenplanSeiteMalenSekunden(const report::PreparedReport& b)
-{
-    QImage bild(794, 1123, QImage::Format_RGB32);
-    constexpr int n = 20;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < n; ++i) {
-        bild.fill(Qt::white);
-        QPainter p(&bild);
-        report::SeiteMalen(p, b, 1, 96);
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
-}
-
 void BM_Stundenplaene500(benchmark::State& state)
 {
-    StundenplanBenchBoxen boxen;
+    StilleDialoge boxen; // a student whose courses share a place is printed all the same
     DialogFacility::install(&boxen);
     StundenplanBenchDruck d;
     d.bericht.prepare();
-    const double rahmen = StundenplanSeiteMalenSekunden(d.bericht.prepared());
+    const double rahmen = SeiteMalenSekunden(d.bericht.prepared(), QSize(794, 1123));
     double summe = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -98,7 +63,7 @@ void BM_Stundenplaene500(benchmark::State& state)
         state.SkipWithError(QStringLiteral("%1 pages for %2 students").arg(seiten).arg(d.druck.Schueler.AnzSchueler).toStdString().c_str());
     state.counters["Seiten"] = seiten;
     state.counters["Planeintraege"] = double(d.druck.Plan.size());
-    state.counters["Doppelbelegungen"] = boxen.warnungen;
+    state.counters["Doppelbelegungen"] = boxen.anzahl;
     state.counters["Seitenrahmen_je_Seite"] = summe / double(state.iterations()) / seiten / rahmen;
 }
 BENCHMARK(BM_Stundenplaene500)->Unit(benchmark::kMillisecond);
@@ -107,10 +72,5 @@ BENCHMARK(BM_Stundenplaene500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BerichtBenchmarkMain(argc, argv);
 }
