@@ -4,18 +4,10 @@
 // being the painting of one of its pages into a 96-dpi image.
 #include "coursedata/record_arrays.h"
 #include "printlists/rail_student_list.h"
+#include "bench/report_bench_support.h"
 #include "printlists/report/exports.h"
-#include "printlists/report/painter.h"
 #include "printlists/report/report.h"
 #include "tests/support/course_allotment.h"
-
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace {
 
@@ -46,26 +38,13 @@ struct Jahrgang500 {
     QStringList namen;
 };
 
-double SeiteMalenSekunden(const report::PreparedReport& b)
-{
-    QImage bild(1123, 794, QImage::Format_RGB32);
-    constexpr int n = 20;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < n; ++i) {
-        bild.fill(Qt::white);
-        QPainter p(&bild);
-        report::SeiteMalen(p, b, 1, 96);
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
-}
-
 void BM_SchuelerlisteSchienen500(benchmark::State& state)
 {
     const Jahrgang500 jg;
     report::Report bericht;
     drucklisten::SchuelerlisteSchienenEinrichten(bericht, jg.namen, jg.faecher, jg.schueler, jg.schienen, 10);
     bericht.prepare();
-    const double rahmen = SeiteMalenSekunden(bericht.prepared());
+    const double rahmen = SeiteMalenSekunden(bericht.prepared(), QSize(1123, 794));
     double summe = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -83,10 +62,5 @@ BENCHMARK(BM_SchuelerlisteSchienen500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BerichtBenchmarkMain(argc, argv);
 }

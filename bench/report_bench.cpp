@@ -2,12 +2,12 @@
 // 25 memos with ruling lines a page): painting one page into a 96-dpi image is the
 // page frame; building all pages should take less than one; a PDF at most eight
 // page frames a page (the counter "Seitenrahmen_je_Seite").
+#include "bench/report_bench_support.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/painter.h"
 #include "printlists/report/report.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -53,19 +53,6 @@ std::unique_ptr<Report> Schueler500()
     return r;
 }
 
-double SeiteMalenSekunden(const PreparedReport& b)
-{
-    QImage bild(1123, 794, QImage::Format_RGB32);
-    const auto start = std::chrono::steady_clock::now();
-    constexpr int n = 20;
-    for (int i = 0; i < n; ++i) {
-        bild.fill(Qt::white);
-        QPainter p(&bild);
-        SeiteMalen(p, b, 1, 96);
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
-}
-
 void BM_SeiteMalen(benchmark::State& state)
 {
     auto r = Schueler500();
@@ -84,7 +71,7 @@ template <class Schritt> void InSeitenrahmen(benchmark::State& state, const char
 {
     auto r = Schueler500();
     r->prepare();
-    const double rahmen = SeiteMalenSekunden(r->prepared());
+    const double rahmen = SeiteMalenSekunden(r->prepared(), QSize(1123, 794));
     double summe = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -115,10 +102,5 @@ BENCHMARK(BM_Pdf500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BerichtBenchmarkMain(argc, argv);
 }

@@ -6,7 +6,7 @@
 // improving phases. Reported: the time of the run and the students left with a choice
 // without a course. Goal: a few seconds.
 #include "bench/blocking_bench_support.h"
-#include "foundation/core/dialogs.h"
+#include "bench/silent_dialogs.h"
 #include "tests/support/year_group_generator.h"
 
 // The benchmarks link no test-support library; the generator is compiled in here.
@@ -20,24 +20,6 @@ namespace {
 
 constexpr int Schienen = 15;
 constexpr int Kursdurchlaeufe = 3000;
-
-// Answers every box with its first button and counts them; the run's summary is one.
-class StilleDialoge final : public DialogFacility {
-public:
-    int message(MessageKind, const QString&, MessageButtons buttons, const QString&) override {
-        ++anzahl;
-        if (buttons & mbOK)
-            return mrOk;
-        return buttons & mbYes ? mrYes : mrCancel;
-    }
-    bool input(const QString&, const QString&, QString&) override { return false; }
-    bool password(const QString&, const QString&, QString&) override { return false; }
-    QString openFile(const FileDialogRequest&) override { return {}; }
-    QString saveFile(const FileDialogRequest&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    bool chooseColor(TColor&) override { return false; }
-    int anzahl = 0;
-};
 
 struct Jahrgang {
     YearGroup yg;

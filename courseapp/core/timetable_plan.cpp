@@ -6,51 +6,6 @@
 #include "foundation/text/german_format.h"
 #include "foundation/text/string_list.h"
 
-namespace {
-
-
-// A field by number, counted from 1; empty when missing.
-QString Feld(const QStringList& aFelder, int aNr) {
-    return aNr <= aFelder.size() ? aFelder.at(aNr - 1) : QString();
-}
-
-bool ImPlan(int aTag, int aStunde) {
-    return aTag >= 1 && aTag <= PlanTage && aStunde >= 1 && aStunde <= PlanStunden;
-}
-
-} // namespace
-
-int PlanZahl(const QString& aText) {
-    bool ok = false;
-    const int n = aText.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
-const QString& PlanSektion() {
-    static const QString s = QStringLiteral("Plan");
-    return s;
-}
-
-bool PlanZeileZerlegen(const QString& aZeile, tRecPlanEintrag& aEintrag) {
-    aEintrag = tRecPlanEintrag{};
-    if (aZeile.isEmpty())
-        return false;
-    const QStringList f = aZeile.split(QLatin1Char(';'));
-    aEintrag.Kurs = Feld(f, 1).left(PlanKursLaenge);
-    aEintrag.Tag = PlanZahl(Feld(f, 2));
-    aEintrag.Stunde = PlanZahl(Feld(f, 3));
-    aEintrag.Lehrer = Feld(f, 4).left(PlanKurzLaenge);
-    aEintrag.Raum = Feld(f, 5).left(PlanKurzLaenge);
-    aEintrag.Woche = PlanZahl(Feld(f, 6));
-    return true;
-}
-
-QString PlanZeileBilden(const tRecPlanEintrag& e) {
-    const QChar t = QLatin1Char(';');
-    return e.Kurs + t + QString::number(e.Tag) + t + QString::number(e.Stunde) + t + e.Lehrer + t + e.Raum + t +
-           QString::number(e.Woche) + t;
-}
-
 QString PlanZeilenText(int aZeile) {
     return (aZeile <= 10 ? QStringLiteral("   ") : QStringLiteral(" ")) + QString::number(aZeile - 1);
 }
@@ -93,9 +48,13 @@ void TSchuelerPlan::SchienenZuordnen() {
     }
 }
 
+bool TSchuelerPlan::Annehmen(const tRecPlanEintrag& e) const {
+    return KursNummer(e.Kurs) >= 1 && PlanPlatzGueltig(e.Tag, e.Stunde);
+}
+
 bool TSchuelerPlan::PlanZeileLesen(const QString& aZeile) {
     tRecPlanEintrag e;
-    if (!PlanZeileZerlegen(aZeile, e) || KursNummer(e.Kurs) < 1 || !ImPlan(e.Tag, e.Stunde))
+    if (!PlanZeileZerlegen(aZeile, e) || !Annehmen(e))
         return false;
     if (int(Eintraege.size()) >= MaxPlanEintraege)
         return false;
@@ -105,10 +64,7 @@ bool TSchuelerPlan::PlanZeileLesen(const QString& aZeile) {
 
 void TSchuelerPlan::PlanLaden(const TMemIniFile& aIni) {
     Stand = QStringLiteral("Stand: ") + aIni.ReadString(PlanSektion(), QStringLiteral("Datum"), QString());
-    Eintraege.clear();
-    Eintraege.reserve(MaxPlanEintraege);
-    for (int n = 1; n <= MaxPlanEintraege; ++n)
-        PlanZeileLesen(aIni.ReadString(PlanSektion(), QString::number(n), QString()));
+    Eintraege = PlanEintraegeLesen(aIni, [this](const tRecPlanEintrag& e) { return Annehmen(e); });
     PlanStundenZaehlen();
 }
 
@@ -224,7 +180,7 @@ TPlanWoche PlanWocheBilden(const TSchuelerPlan& aPlan, int aSchueler, TPlanAnzei
         return w;
     const auto kurse = SchuelerKurse(aPlan, aSchueler);
     for (const tRecPlanEintrag& e : aPlan.Eintraege) {
-        if (!ImPlan(e.Tag, e.Stunde))
+        if (!PlanPlatzGueltig(e.Tag, e.Stunde))
             continue;
         const int k = aPlan.KursNummer(e.Kurs);
         if (k < 1 || std::find(kurse.begin() + 1, kurse.end(), k) == kurse.end())

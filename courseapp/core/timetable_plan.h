@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coursedata/record_arrays.h"
+#include "coursedata/timetable_plan_line.h"
 
 #include <QHash>
 #include <QString>
@@ -11,41 +12,11 @@
 
 class TMemIniFile;
 
-// The year group's timetable plan: course lessons kept in section "Plan" of the
-// settings ini, one line per lesson "Kurs;Tag;Stunde;Lehrer;Raum;Woche;".
-
-constexpr int MaxPlanEintraege = 4000;
-constexpr int PlanTage = 5;
-constexpr int PlanStunden = 21;
+// The timetables window's side of the year group's timetable plan (the stored lines
+// and their codec are in coursedata).
 constexpr int PlanKurse = 600;
 constexpr int PlanSchienen = 20;
 constexpr int PlanSchuelerKurse = 15;
-// A lesson's course is cut to 8 characters, its teacher and room to 5.
-constexpr int PlanKursLaenge = 8;
-constexpr int PlanKurzLaenge = 5;
-
-struct tRecPlanEintrag {
-    int Nummer = 0;      // the timetable module's lesson number; 0 when loaded or made by hand
-    int Tag = 0;         // 1 Monday .. 5 Friday (the import also takes 6 and 7)
-    int Stunde = 0;      // 1 .. 21
-    QString Raum;        // at most 5
-    int Woche = 0;       // 0, 1 or 2
-    QString Lehrer;      // at most 5
-    QStringList Klassen; // at most 20 of at most 10; filled only by the import
-    QString Kurs;        // at most 8
-    QString Fach;        // at most 5; filled only by the import
-    bool operator==(const tRecPlanEintrag&) const = default;
-};
-
-// The codec of a stored line. Parsing only: which entries count is the reader's
-// business. Fields are taken by number; a missing field is empty, a number that is
-// not one reads 0; texts are cut to their lengths. False for an empty line.
-bool PlanZeileZerlegen(const QString& aZeile, tRecPlanEintrag& aEintrag);
-QString PlanZeileBilden(const tRecPlanEintrag& aEintrag);
-// A number field of the plan stores: blanks around it allowed, 0 when it is none.
-int PlanZahl(const QString& aText);
-
-const QString& PlanSektion();
 
 // The timetables window's data: private copies of courses, students and rails, the
 // rails of each course, the plan entries and the class list of the import.
@@ -77,6 +48,7 @@ public:
     void PlanLaden(const TMemIniFile& aIni);
     // Appends the line's entry when its course is known, day 1..5 and lesson 1..21.
     bool PlanZeileLesen(const QString& aZeile);
+    bool Annehmen(const tRecPlanEintrag& aEintrag) const;
     void PlanStundenZaehlen();
     // Erases the section, writes "Datum" (today) and the entries under "1", "2", ...
     void PlanSpeichern(TMemIniFile& aIni) const;

@@ -9,6 +9,7 @@
 #include "printlists/ui/list_info_dialog.h"
 #include "printlists/ui/rail_lists_print.h"
 #include "printlists/ui/string_list_print.h"
+#include "printlists/ui/student_timetables_print.h"
 
 
 namespace drucklisten {
@@ -56,6 +57,7 @@ void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster)
         StringListeDrucken(aNamen, QStringLiteral("Schülermengenbildung"));
     };
     drucklisten::KurslistenEinsetzen();
+    drucklisten::StundenplaeneEinsetzen();
 }
 
 void DrucklistenHooksEntfernen()
@@ -68,4 +70,5 @@ void DrucklistenHooksEntfernen()
     StringListeDruckenHook = nullptr;
     SchuelermengeDruckenHook = nullptr;
     drucklisten::KurslistenEntfernen();
+    drucklisten::StundenplaeneEntfernen();
 }

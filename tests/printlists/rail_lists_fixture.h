@@ -122,12 +122,16 @@ protected:
         return liste;
     }
 
-    // pdftotext -layout of the report's PDF: the lines of each page, blanks squeezed,
-    // empty lines dropped.
+    // pdftotext -layout of the report's PDF (or of a PDF file): the lines of each page,
+    // blanks squeezed, empty lines dropped.
     QList<QStringList> pdfSeiten(const report::PreparedReport& bericht)
     {
         const QString pdf = folder->root() + QStringLiteral("/schienenliste.pdf");
         report::PdfExportieren(bericht, pdf);
+        return pdfDateiSeiten(pdf);
+    }
+    static QList<QStringList> pdfDateiSeiten(const QString& pdf)
+    {
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {"-layout", "-enc", "UTF-8", pdf, "-"});
         EXPECT_TRUE(p.waitForFinished(60000));

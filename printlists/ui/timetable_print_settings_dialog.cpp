@@ -1,0 +1,119 @@
+#include "printlists/ui/timetable_print_settings_dialog.h"
+
+#include "foundation/ui/modal_exec.h"
+#include "printlists/student_timetables.h"
+#include "printlists/ui/named.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace drucklisten {
+
+namespace {
+
+constexpr int kPlanEinstellungGueltigAbLaenge = 30;
+
+QSpinBox* PlanStundenSpin(QWidget* aEltern, const char* aName)
+{
+    auto* spin = Benannt(new QSpinBox(aEltern), aName);
+    spin->setRange(0, PlanStunden - 1);
+    return spin;
+}
+
+} // namespace
+
+TFormEinstellPlanSchueler::TFormEinstellPlanSchueler(TMemIniFile& aIni, QWidget* parent) : QDialog(parent), m_ini(aIni)
+{
+    setObjectName(QStringLiteral("FormEinstellPlanSchueler"));
+    setWindowTitle(QStringLiteral("Einstellungen Stundenplanausdruck"));
+
+    auto* allgemein = Benannt(new QWidget, "SeiteAllgemein");
+    auto* seite = new QGroupBox(QStringLiteral("Seite"), allgemein);
+    SpinRandLinks = Benannt(new QSpinBox(seite), "SpinRandLinks");
+    SpinRandLinks->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    auto* seiteLayout = new QFormLayout(seite);
+    seiteLayout->addRow(QStringLiteral("linker Rand:"), SpinRandLinks);
+
+    auto* info = new QGroupBox(QStringLiteral("Informationen"), allgemein);
+    EditGueltigAb = Benannt(new QLineEdit(info), "EditGueltigAb");
+    EditGueltigAb->setMaxLength(kPlanEinstellungGueltigAbLaenge);
+    VonStSpinEdit = PlanStundenSpin(info, "VonStSpinEdit");
+    NachStSpinEdit = PlanStundenSpin(info, "NachStSpinEdit");
+    auto* infoLayout = new QFormLayout(info);
+    infoLayout->addRow(QStringLiteral("gültig ab:"), EditGueltigAb);
+    infoLayout->addRow(QStringLiteral("von Stunde:"), VonStSpinEdit);
+    infoLayout->addRow(QStringLiteral("bis Stunde:"), NachStSpinEdit);
+
+    auto* seitenLayout = new QVBoxLayout(allgemein);
+    seitenLayout->addWidget(seite);
+    seitenLayout->addWidget(info);
+    seitenLayout->addStretch();
+    Notebook = Benannt(new QStackedWidget(this), "Notebook");
+    Notebook->addWidget(allgemein);
+
+    TabSet = Benannt(new QTabBar(this), "TabSet");
+    TabSet->setShape(QTabBar::RoundedSouth);
+    TabSet->addTab(QStringLiteral("Allgemein"));
+    connect(TabSet, &QTabBar::currentChanged, Notebook, &QStackedWidget::setCurrentIndex);
+
+    ButtonDrucken = Benannt(new QPushButton(QStringLiteral("&Drucken"), this), "ButtonDrucken");
+    ButtonDrucken->setDefault(true);
+    ButtonAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen"), this), "ButtonAbbrechen");
+    ButtonHilfe = Benannt(new QPushButton(QStringLiteral("Hilfe"), this), "ButtonHilfe");
+    for (QPushButton* b : {ButtonAbbrechen, ButtonHilfe})
+        b->setAutoDefault(false);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    for (QPushButton* b : {ButtonDrucken, ButtonAbbrechen, ButtonHilfe})
+        knoepfe->addWidget(b);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(Notebook, 1);
+    haupt->addWidget(TabSet);
+    haupt->addLayout(knoepfe);
+
+    connect(ButtonDrucken, &QPushButton::clicked, this, [this] { Drucken(); });
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    // The help button has no topic.
+
+    setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
+    Anzeigen();
+}
+
+void TFormEinstellPlanSchueler::Anzeigen()
+{
+    const TPlanDruckEinstellungen e = PlanDruckEinstellungenLesen(m_ini);
+    SpinRandLinks->setValue(e.RandLinks);
+    EditGueltigAb->setText(e.GueltigAb);
+    VonStSpinEdit->setValue(e.StundenVonSt - 1);
+    NachStSpinEdit->setValue(e.StundenBisSt - 1);
+}
+
+void TFormEinstellPlanSchueler::Drucken()
+{
+    TPlanDruckEinstellungen e;
+    e.RandLinks = SpinRandLinks->value();
+    e.GueltigAb = EditGueltigAb->text();
+    e.StundenVonSt = VonStSpinEdit->value() + 1;
+    e.StundenBisSt = NachStSpinEdit->value() + 1;
+    PlanDruckEinstellungenSchreiben(m_ini, e);
+    Anzeigen();
+    accept();
+}
+
+bool PlanDruckEinstellungenBearbeiten(TMemIniFile& aIni)
+{
+    TFormEinstellPlanSchueler dialog(aIni);
+    return FensterAusfuehren(dialog) == QDialog::Accepted;
+}
+
+} // namespace drucklisten
