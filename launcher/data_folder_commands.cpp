@@ -14,16 +14,16 @@
 
 namespace {
 
-QString inAnfuehrung(const QString& aText) {
+QString ordnerInAnfuehrung(const QString& aText) {
     return QLatin1Char('"') + aText + QLatin1Char('"');
 }
 
-QString mitTrenner(const QString& aOrdner) {
+QString ordnerMitTrenner(const QString& aOrdner) {
     return EndetMitPfadtrenner(aOrdner) ? aOrdner : aOrdner + QLatin1Char('/');
 }
 
-QString existiertNicht(const QString& aOrdner) {
-    return QStringLiteral("Das Verzeichnis ") + inAnfuehrung(aOrdner) + QStringLiteral(" existiert nicht.");
+QString ordnerFehltText(const QString& aOrdner) {
+    return QStringLiteral("Das Verzeichnis ") + ordnerInAnfuehrung(aOrdner) + QStringLiteral(" existiert nicht.");
 }
 
 // The JA question before a whole folder goes into the trash.
@@ -40,14 +40,14 @@ void DatenverzeichnisKopieren(const std::function<void()>& aNachrichten) {
     const QString gewaehlt = DialogFacility::instance().saveFile(anfrage);
     if (gewaehlt.isEmpty())
         return;
-    const QString ziel = mitTrenner(QFileInfo(gewaehlt).path());
+    const QString ziel = ordnerMitTrenner(QFileInfo(gewaehlt).path());
     // A copy into the data folder itself would copy itself without end.
     if (PfadLiegtIn(ziel, PfadDaten)) {
         FehlerMeldung(QStringLiteral("Das Verzeichnis „") + ziel +
                       QStringLiteral("“ liegt im Datenverzeichnis und kann nicht als Ziel verwendet werden."));
         return;
     }
-    if (MessageDlg(QStringLiteral("Das komplette Datenverzeichnis wird in das Verzeichnis ") + inAnfuehrung(ziel) +
+    if (MessageDlg(QStringLiteral("Das komplette Datenverzeichnis wird in das Verzeichnis ") + ordnerInAnfuehrung(ziel) +
                        QStringLiteral(" kopiert."),
                    MessageKind::Warning, mbOKCancel) != mrOk)
         return;
@@ -57,11 +57,11 @@ void DatenverzeichnisKopieren(const std::function<void()>& aNachrichten) {
     // never written into.
     const QString kopie = ziel + VerzeichnisName(PfadDaten) + QLatin1Char('/');
     if (QFileInfo::exists(kopie) || QFileInfo(PfadtrennerEntfernen(kopie)).isSymLink()) {
-        FehlerMeldung(QStringLiteral("Das Verzeichnis ") + inAnfuehrung(kopie) + QStringLiteral(" existiert bereits."));
+        FehlerMeldung(QStringLiteral("Das Verzeichnis ") + ordnerInAnfuehrung(kopie) + QStringLiteral(" existiert bereits."));
         return;
     }
     if (!VerzeichnisKopieren(PfadDaten, ziel, aNachrichten)) {
-        FehlerMeldung(QStringLiteral("Das Datenverzeichnis konnte nicht vollständig nach ") + inAnfuehrung(ziel) +
+        FehlerMeldung(QStringLiteral("Das Datenverzeichnis konnte nicht vollständig nach ") + ordnerInAnfuehrung(ziel) +
                       QStringLiteral(" kopiert werden."));
         return;
     }
@@ -75,15 +75,15 @@ QString AltesDatenverzeichnis() {
 bool AltesDatenverzeichnisLoeschen() {
     const QString ordner = AltesDatenverzeichnis();
     if (!QFileInfo(ordner).isDir()) {
-        FehlerMeldung(existiertNicht(ordner));
+        FehlerMeldung(ordnerFehltText(ordner));
         return true;
     }
     if (PfadLiegtIn(PfadDaten, ordner)) {
-        FehlerMeldung(QStringLiteral("Das Verzeichnis ") + inAnfuehrung(ordner) +
+        FehlerMeldung(QStringLiteral("Das Verzeichnis ") + ordnerInAnfuehrung(ordner) +
                       QStringLiteral(" ist noch aktiv und kann nicht gelöscht werden."));
         return false;
     }
-    if (MessageDlg(QStringLiteral("Das komplette Verzeichnis ") + inAnfuehrung(ordner + QLatin1Char('/')) +
+    if (MessageDlg(QStringLiteral("Das komplette Verzeichnis ") + ordnerInAnfuehrung(ordner + QLatin1Char('/')) +
                        QStringLiteral(" wird gelöscht."),
                    MessageKind::Warning, mbOKCancel) != mrOk)
         return false;
@@ -94,7 +94,7 @@ bool AltesDatenverzeichnisLoeschen() {
 void ArbeitsverzeichnisLoeschen() {
     const QString ordner = PfadTemp;
     if (!QFileInfo(ordner).isDir()) {
-        FehlerMeldung(existiertNicht(ordner));
+        FehlerMeldung(ordnerFehltText(ordner));
         return;
     }
     // The launcher's own work folder goes with the rest; another program's must not.
@@ -104,18 +104,18 @@ void ArbeitsverzeichnisLoeschen() {
         return;
     }
     ordnerNachJaLoeschen(ordner, QStringLiteral("Das komplette Verzeichnis ") +
-                                     inAnfuehrung(ordner + QLatin1Char('/')) + QStringLiteral(" wird gelöscht.") +
+                                     ordnerInAnfuehrung(ordner + QLatin1Char('/')) + QStringLiteral(" wird gelöscht.") +
                                      QStringLiteral("\r\nEs werden auch alle automatischen Datensicherungen gelöscht."));
 }
 
 void DatenverzeichnisLoeschen() {
     const QString ordner = PfadDaten;
     if (!QFileInfo(ordner).isDir()) {
-        FehlerMeldung(existiertNicht(ordner));
+        FehlerMeldung(ordnerFehltText(ordner));
         return;
     }
     ordnerNachJaLoeschen(ordner, QStringLiteral("Das komplette Datenverzeichnis ") +
-                                     inAnfuehrung(ordner + QLatin1Char('/')) + QStringLiteral(" wird gelöscht.."));
+                                     ordnerInAnfuehrung(ordner + QLatin1Char('/')) + QStringLiteral(" wird gelöscht.."));
 }
 
 void VerzeichnisAnzeigen(const QString& aText) {
