@@ -5,6 +5,7 @@
 #include "launcher/maker_messages_download.h"
 #include "launcher/single_instance.h"
 #include "launcher/start_arguments.h"
+#include "launcher/ui/basic_data_window.h"
 #include "launcher/ui/main_routine.h"
 
 #include <QLibraryInfo>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     if (!EinzelinstanzSichern())
         return 1;
     MitteilungenHerunterladenStartenHook = MitteilungenHerunterladenStarten;
+    GrunddatenBearbeitenEinsetzen();
     const int ergebnis = ModulverwaltungAusfuehren(argumente);
     DialogFacility::install(nullptr);
     return ergebnis;

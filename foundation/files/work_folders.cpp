@@ -6,6 +6,7 @@
 #include "foundation/core/random_generator.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -70,6 +71,20 @@ void AlteArbeitsordnerLoeschen(const QString& aName, const QString& aOrdner)
             continue;
         QDir(eintrag.absoluteFilePath()).removeRecursively();
     }
+}
+
+bool ArbeitsordnerDarinBenutzt(const QString& aOrdner)
+{
+    if (aOrdner.isEmpty() || !QFileInfo(aOrdner).isDir())
+        return false;
+    QDirIterator it(aOrdner, {TArbeitsordner::Sperrdateiname()}, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString datei = it.next();
+        if (wirdBenutzt(QFileInfo(datei).path()))
+            return true;
+    }
+    return false;
 }
 
 TArbeitsordner::TArbeitsordner(const QString& aName, const QString& aOrdner)

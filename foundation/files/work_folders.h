@@ -14,6 +14,10 @@ QString ZufallsZiffernAnhaengen(const QString& aText);
 // program still holds the folder's lock file.
 void AlteArbeitsordnerLoeschen(const QString& aName, const QString& aOrdner);
 
+// Some folder in aOrdner or below it (links are not followed) is the work folder of
+// a running program: its lock file is held. Checked before the whole tree goes.
+bool ArbeitsordnerDarinBenutzt(const QString& aOrdner);
+
 // A run's own work folder aName + "_" + 10 digits: created exclusively (other
 // digits are drawn when the name is taken), mode 0700, holding a lock file for as
 // long as the object lives, so that the clean-up of other runs passes it by.

@@ -180,8 +180,6 @@ void TFormStart::KoerperBauen(QWidget* aZentral) {
         einstellungen->addWidget(label);
     }
     einstellungen->addStretch();
-    // Their windows come with the settings; until then the labels are inert and show it.
-    Label6->setEnabled(false);
     Label7->setEnabled(bool(GrunddatenBearbeitenHook));
 
     QHBoxLayout* stil = reihenPanel(Panel5, PanelBody, QStringLiteral("Panel5"), QMargins(4, 4, 4, 4));
@@ -299,6 +297,7 @@ void TFormStart::MenueBauen() {
                                                     [this] { VertretungsplanNotfallClick(); });
     VertretungsplanNotfall1->setObjectName(QStringLiteral("VertretungsplanNotfall1"));
     DiensteMenuesBauen();
+    BefehleMenuesBauen();
 }
 
 void TFormStart::Benutzerverwaltung1Click() {
@@ -346,10 +345,11 @@ void TFormStart::closeEvent(QCloseEvent* event) {
 }
 
 bool TFormStart::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label7 && event->type() == QEvent::MouseButtonPress && GrunddatenBearbeitenHook) {
-        GrunddatenBearbeitenHook();
-        GrunddatenLesen();
-        TitelAktualisieren();
+    if ((watched == Label6 || watched == Label7) && event->type() == QEvent::MouseButtonPress) {
+        if (watched == Label6)
+            Netzeinstellungen1Click();
+        else
+            Grunddaten1Click();
         return true;
     }
     return TFormBasis<QMainWindow>::eventFilter(watched, event);

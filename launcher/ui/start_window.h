@@ -70,6 +70,12 @@ public:
     // "&Updates": the update assistant of module 1, 2 or 3 and its verified installer.
     void UpdateClick(int aModul);
 
+    // Settings, display size and window positions (start_window_commands.cpp).
+    void Grunddaten1Click();
+    void Netzeinstellungen1Click();
+    void AnsichtClick(int aDpi);
+    void Vorgabepositionen1Click();
+
     // Head.
     QWidget* Panel1;
     QLabel* Label1;
@@ -138,6 +144,7 @@ private:
     QWidget* ZuletztBauen();
     void MenueBauen();
     void DiensteMenuesBauen();
+    void BefehleMenuesBauen();
     void StilListeFuellen();
     void FrameSchliessen(TFrameZuletzt* aFrame, const QString& aModul);
 

@@ -169,3 +169,24 @@ TEST_F(WorkFolders, StaleFoldersAreRemovedAndEverythingElseStays)
     EXPECT_TRUE(QFileInfo(verweis).isSymLink());
     EXPECT_EQ(readFileBytes(ziel), QByteArray("bleibt"));
 }
+
+TEST_F(WorkFolders, AHeldLockAnywhereBelowTheFolderCountsAsInUse)
+{
+    const QString tief = folder->makeFolder(QStringLiteral("Qv7Temp/Se/Se_1234567890"));
+    const QString woanders = folder->makeFolder(QStringLiteral("Woanders/Se_0000000001"));
+    ASSERT_TRUE(QFile::link(folder->root() + QStringLiteral("/Woanders"), temp + QStringLiteral("/Verweis")));
+    EXPECT_FALSE(ArbeitsordnerDarinBenutzt(temp));
+    EXPECT_FALSE(ArbeitsordnerDarinBenutzt(folder->root() + QStringLiteral("/Fehlt")));
+
+    // A lock held outside, reached only through a link, is not ours to see.
+    QLockFile fremd(woanders + QLatin1Char('/') + TArbeitsordner::Sperrdateiname());
+    ASSERT_TRUE(fremd.tryLock(0));
+    EXPECT_FALSE(ArbeitsordnerDarinBenutzt(temp));
+
+    QLockFile laufend(tief + QLatin1Char('/') + TArbeitsordner::Sperrdateiname());
+    ASSERT_TRUE(laufend.tryLock(0));
+    EXPECT_TRUE(ArbeitsordnerDarinBenutzt(temp));
+    EXPECT_TRUE(ArbeitsordnerDarinBenutzt(tief));
+    laufend.unlock();
+    EXPECT_FALSE(ArbeitsordnerDarinBenutzt(temp));
+}

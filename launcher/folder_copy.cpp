@@ -1,0 +1,110 @@
+#include "launcher/folder_copy.h"
+
+#include "foundation/core/shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The link's own text, relative or absolute, as it stands.
+bool linkKopieren(const QString& aQuelle, const QString& aZiel) {
+    const QByteArray quelle = QFile::encodeName(aQuelle);
+    QByteArray ziel(4096, Qt::Uninitialized);
+    const ssize_t laenge = ::readlink(quelle.constData(), ziel.data(), size_t(ziel.size()));
+    if (laenge < 0 || laenge >= ziel.size())
+        return false;
+    ziel.truncate(laenge);
+    return ::symlink(ziel.constData(), QFile::encodeName(aZiel).constData()) == 0;
+}
+
+bool dateiKopieren(const QFileInfo& aQuelle, const QString& aZiel) {
+    if (!QFile::copy(aQuelle.absoluteFilePath(), aZiel))
+        return false;
+    const QFileInfo angekommen(aZiel);
+    return angekommen.isFile() && angekommen.size() == aQuelle.size();
+}
+
+// Copies the contents of aQuelle into the existing folder aZiel; goes on after a
+// failure so that as much as possible arrives, and reports it in the result.
+bool inhaltKopieren(const QString& aQuelle, const QString& aZiel, const std::function<void()>& aNachrichten) {
+    bool ok = true;
+    const QFileInfoList eintraege =
+        QDir(aQuelle).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& eintrag : eintraege) {
+        if (aNachrichten)
+            aNachrichten();
+        const QString ziel = aZiel + QLatin1Char('/') + eintrag.fileName();
+        if (eintrag.isSymLink()) {
+            ok = linkKopieren(eintrag.absoluteFilePath(), ziel) && ok;
+        } else if (eintrag.isDir()) {
+            if (QDir().mkdir(ziel))
+                ok = inhaltKopieren(eintrag.absoluteFilePath(), ziel, aNachrichten) && ok;
+            else
+                ok = false;
+        } else if (eintrag.isFile()) {
+            ok = dateiKopieren(eintrag, ziel) && ok;
+        } else {
+            ok = false; // a device, pipe or socket has no place in a data folder copy
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
+QString PfadKanonisch(const QString& aPfad) {
+    if (aPfad.isEmpty())
+        return {};
+    QString pfad = QDir::cleanPath(QFileInfo(aPfad).absoluteFilePath());
+    QString rest;
+    while (!QFileInfo::exists(pfad)) {
+        const QFileInfo info(pfad);
+        const QString eltern = info.path();
+        rest = QLatin1Char('/') + info.fileName() + rest;
+        if (eltern == pfad)
+            return pfad + rest;
+        pfad = eltern;
+    }
+    const QString kanonisch = QFileInfo(pfad).canonicalFilePath();
+    if (kanonisch == QStringLiteral("/"))
+        return rest.isEmpty() ? kanonisch : rest;
+    return kanonisch + rest;
+}
+
+bool PfadLiegtIn(const QString& aPfad, const QString& aOrdner) {
+    const QString pfad = PfadKanonisch(aPfad);
+    const QString ordner = PfadKanonisch(aOrdner);
+    if (pfad.isEmpty() || ordner.isEmpty())
+        return false;
+    if (pfad == ordner || ordner == QStringLiteral("/"))
+        return true;
+    return pfad.startsWith(ordner + QLatin1Char('/'));
+}
+
+QString VerzeichnisName(const QString& aOrdner) {
+    return QFileInfo(QDir::cleanPath(aOrdner)).fileName();
+}
+
+bool VerzeichnisKopieren(const QString& aQuelle, const QString& aZiel, const std::function<void()>& aNachrichten) {
+    const QFileInfo quelle(aQuelle);
+    if (!quelle.isDir() || !QFileInfo(aZiel).isDir() || PfadLiegtIn(aZiel, aQuelle))
+        return false;
+    const QString name = VerzeichnisName(aQuelle);
+    const QString ziel = QDir::cleanPath(aZiel) + QLatin1Char('/') + name;
+    // mkdir refuses an existing folder: nothing of it is ever overwritten.
+    if (name.isEmpty() || !QDir().mkdir(ziel))
+        return false;
+    return inhaltKopieren(quelle.absoluteFilePath(), ziel, aNachrichten);
+}
+
+bool VerzeichnisLoeschen(const QString& aOrdner) {
+    if (aOrdner.isEmpty() || !QFileInfo::exists(aOrdner))
+        return false;
+    return Shell::instance().moveToTrash(aOrdner);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// The launcher's world with its folders set up (the working folder included), the
+// default users loaded and "Admin" signed in, "Netz.ini" writable, and shells that
+// record what they were asked to do.
+
+#include "foundation/core/shell.h"
+#include "foundation/files/paths.h"
+#include "foundation/users/user_session.h"
+#include "launcher/launcher_state.h"
+#include "tests/launcher/launcher_fixture.h"
+#include "tests/support/scripted_windows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+// Records every call and really removes what goes into the trash.
+class SettingsTrashShell : public RecordingShell {
+public:
+    bool moveToTrash(const QString& path) override {
+        RecordingShell::moveToTrash(path);
+        return QDir(path).removeRecursively();
+    }
+};
+
+class LauncherSettingsWorld : public LauncherWorld {
+protected:
+    void SetUp() override {
+        LauncherWorld::SetUp();
+        standardBenutzer();
+        pfadeSetzen();
+        QDir().mkpath(PfadTemp);
+        pfadeSetzen(); // now with the per-user temporary part
+        benutzerLaden();
+        Benutzersitzung.FUserName = QStringLiteral("Admin");
+        NetzSchreibbar = true;
+    }
+    void TearDown() override {
+        Shell::install(&folder->shell);
+        LauncherWorld::TearDown();
+    }
+
+    // Runs aOeffnen, which opens one own modal window; aSchritt drives it. A window
+    // the step leaves open counts as cancelled.
+    static void settingsFenster(const std::function<void()>& aOeffnen, const std::function<void(QDialog&)>& aSchritt) {
+        ScriptedWindows::Options o;
+        o.waitForActive = false;
+        o.leftOpenIsRejected = true;
+        ScriptedWindows fenster(o);
+        fenster.script({aSchritt});
+        aOeffnen();
+        EXPECT_TRUE(fenster.allShown());
+    }
+
+    // The shell calls of one verb, their targets in order.
+    QStringList settingsShell(const QString& aVerb) const {
+        QStringList ziele;
+        for (const RecordingShell::Call& c : folder->shell.calls) {
+            if (c.verb == aVerb)
+                ziele.append(c.target);
+        }
+        return ziele;
+    }
+};
