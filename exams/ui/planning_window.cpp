@@ -6,6 +6,7 @@
 #include "exams/planning_memory.h"
 #include "exams/teacher_deployments.h"
 #include "exams/ui/exam_info_window.h"
+#include "exams/ui/examinees_window.h"
 #include "exams/ui/plan_grid_window.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/wait_cursor.h"
@@ -92,6 +93,7 @@ void TFormPruefungplanung::PlanungsfensterErzeugen() {
     m_erzeugt = true;
     FormPpFensterPlan = new TFormPpFensterPlan(Flaeche);
     KindAnmelden(FormPpFensterPlan, 0);
+    KindAnmelden(new TFormPpFensterSchueler(Flaeche), 1);
     FormPpFensterPruefung = new TFormPpFensterPruefung(Flaeche);
     KindAnmelden(FormPpFensterPruefung, 2);
     for (TFormPpKind* k : Kinder)
