@@ -118,6 +118,7 @@ void PpSchuelerZeilenSortieren(std::vector<TPpSchuelerZeile>& aZeilen, int aSchl
     // Each row's key text becomes its rank among the distinct texts, so that the
     // exchange sort compares numbers; ranks keep the texts' byte order exactly.
     std::vector<QByteArray> texte;
+    TPpFachlehrer fachlehrer;
     if (aSchluessel >= 2 && aSchluessel <= 5) {
         texte.reserve(std::size_t(anz));
         for (const TPpSchuelerZeile& z : aZeilen) {
@@ -127,7 +128,7 @@ void PpSchuelerZeilenSortieren(std::vector<TPpSchuelerZeile>& aZeilen, int aSchl
                 texte.push_back(pr.PrFach[z.Position].bytes());
                 break;
             case 3:
-                texte.push_back(Ansi::encode(FachlehrerSuchen(pr.Klasse.toString(), pr.PrFach[z.Position].toString())));
+                texte.push_back(Ansi::encode(fachlehrer.Lehrer(pr.Klasse.toString(), pr.PrFach[z.Position].toString())));
                 break;
             case 4:
                 texte.push_back(pr.Klasse.bytes());
@@ -177,14 +178,23 @@ void PpSchuelerZeilenSortieren(std::vector<TPpSchuelerZeile>& aZeilen, int aSchl
         });
 }
 
-TPpSchuelerTexte PpSchuelerZeileTexte(const TPpSchuelerZeile& aZeile) {
+QString TPpFachlehrer::Lehrer(const QString& aKlasse, const QString& aFach) {
+    // A class short form holds no line break.
+    const QString schluessel = aKlasse + QLatin1Char('\n') + aFach;
+    auto l = m_lehrer.constFind(schluessel);
+    if (l == m_lehrer.cend())
+        l = m_lehrer.insert(schluessel, FachlehrerSuchen(aKlasse, aFach));
+    return *l;
+}
+
+TPpSchuelerTexte PpSchuelerZeileTexte(const TPpSchuelerZeile& aZeile, TPpFachlehrer& aFachlehrer) {
     const tRecPruefling& pr = SzPruefling(aZeile.Pruefling);
     const int k = aZeile.Position;
     TPpSchuelerTexte t;
     t.Name = PrueflingName(aZeile.Pruefling, Planung->PpPrueflinge);
     t.Fach = pr.PrFach[k].toString();
     t.Klasse = pr.Klasse.toString();
-    t.Lehrer = FachlehrerSuchen(t.Klasse, t.Fach);
+    t.Lehrer = aFachlehrer.Lehrer(t.Klasse, t.Fach);
     if (aZeile.Zusatz == 0 && !pr.PrGruppe[k].isEmpty()) {
         t.Gruppe = pr.PrGruppe[k].toString();
         if (pr.PrGruppeInd[k] > 0)

@@ -3,6 +3,7 @@
 #include "exams/planning_memory.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -69,7 +70,15 @@ struct TPpSchuelerTexte {
     QString Gruppe;
     QString Zuhoerer;
 };
-TPpSchuelerTexte PpSchuelerZeileTexte(const TPpSchuelerZeile& aZeile);
+// The subject teacher of each class and subject (FachlehrerSuchen), looked up once.
+class TPpFachlehrer {
+public:
+    QString Lehrer(const QString& aKlasse, const QString& aFach);
+
+private:
+    QHash<QString, QString> m_lehrer;
+};
+TPpSchuelerTexte PpSchuelerZeileTexte(const TPpSchuelerZeile& aZeile, TPpFachlehrer& aFachlehrer);
 
 // "nein" for -1, "ja" for 1, "vorh." for 2, empty otherwise.
 QString PpZuhoererKurzText(int aZuhoerer);

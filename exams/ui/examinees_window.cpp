@@ -170,14 +170,15 @@ void TFormPpFensterSchueler::Aktualisieren(bool) {
 void TFormPpFensterSchueler::GridFuellen() {
     TSeGrid* g = GridSchueler;
     const std::vector<TPpSchuelerZeile>& zeilen = m_liste.Zeilen;
-    const QStringList titel = g->Rows(0);
+    // Rows that go lose their texts with them; the others are all written again.
     g->SetRowCount(std::max<int>(int(zeilen.size()), 1) + 1);
-    g->ClearCells();
     g->Initialisieren();
-    g->SetRows(0, titel);
+    if (zeilen.empty())
+        g->SetRows(1, QStringList(g->ColCount(), QString()));
+    TPpFachlehrer fachlehrer;
     for (int i = 0; i < int(zeilen.size()); ++i) {
         const TPpSchuelerZeile& z = zeilen[std::size_t(i)];
-        const TPpSchuelerTexte t = PpSchuelerZeileTexte(z);
+        const TPpSchuelerTexte t = PpSchuelerZeileTexte(z, fachlehrer);
         const int r = i + 1;
         g->SetRows(r, {t.Name, t.Fach, t.Lehrer, t.Klasse, t.Gruppe, t.Zuhoerer});
         if (z.Zusatz == 1) {

@@ -134,9 +134,11 @@ TEST_F(ExamineeRows, CellTextsShowGroupsOfRegularExamsAndTheListenerWords) {
         {3, 1, 0, {"Cron, Vera", "E", "", "10a", "", ""}},
         {3, 2, 5, {"Cron, Vera", "D", "KOE", "10a", "1,2", ""}},
     };
+    TPpFachlehrer fachlehrer;
     for (const auto& f : faelle) {
         pr(f.e).PrZuhoerer[f.k] = f.zuhoerer;
-        const TPpSchuelerTexte t = PpSchuelerZeileTexte({f.e, f.k, pr(f.e).PrZusatz[f.k] == 1 ? 1 : 0, false});
+        const TPpSchuelerTexte t =
+            PpSchuelerZeileTexte({f.e, f.k, pr(f.e).PrZusatz[f.k] == 1 ? 1 : 0, false}, fachlehrer);
         const QStringList ist{t.Name, t.Fach, t.Lehrer, t.Klasse, t.Gruppe, t.Zuhoerer};
         const QStringList soll{f.t.Name, f.t.Fach, f.t.Lehrer, f.t.Klasse, f.t.Gruppe, f.t.Zuhoerer};
         EXPECT_EQ(ist, soll) << f.e << "/" << f.k;
