@@ -33,58 +33,40 @@ ExamPlan VollerJahrgang() {
     return plan;
 }
 
-// The steps of the planning's entry without its subject-teacher warning, which the
-// added subjects would raise.
-void PlanungLaden() {
-    tPlanungSpeicher& p = *Planung;
-    p.PpKlassenstufe = 10;
-    p.AktLeiste = 1;
-    p.AktPruefung = 1;
-    KommissionBegriffeSetzen(13);
-    PrueflingeEinlesen(p.PpPrueflinge, p.PpAnzPrueflinge);
-    PpFaecherEinlesen(p.PpFaecher, p.PpAnzFaecher);
-    KlassenDatei->InClassKopieren(p.PpKlassen);
-    LehrerDatei->InClassKopieren(p.PpLehrerKopie);
-    int anzLehrer = 0;
-    PpLehrerEinlesen(p.PpLehrer, anzLehrer);
-    PruefungsplanEinlesen();
-}
-
-void BM_SchuelerfensterAktualisieren(benchmark::State& state) {
-    TMemIniFile ini;
-    JahrgangIni = &ini;
-    TabellenDateienErzeugen();
-    installExamPlan(VollerJahrgang());
-    PlanungSpeicherAnlegen();
-    PlanungLaden();
-    PpSchuelerSortierung = int(state.range(0));
-    {
-        TFormPpFensterSchueler fenster;
-        fenster.Initialisieren();
-        fenster.CheckBoxStufe9->setChecked(true);
-        fenster.CheckBoxUnverplant->setChecked(false);
-        fenster.resize(354, 455);
-        fenster.show();
-        QApplication::processEvents();
-        for (auto _ : state) {
-            fenster.Aktualisieren(true);
-            benchmark::DoNotOptimize(fenster.GridSchueler->RowCount());
-        }
-        state.counters["rows"] = double(fenster.Zeilen().size());
+// The year group's tables and the planning memory for one benchmark: the steps of the
+// planning's entry without its subject-teacher warning, which the added subjects would
+// raise.
+struct VollePlanung {
+    VollePlanung() {
+        JahrgangIni = &ini;
+        TabellenDateienErzeugen();
+        installExamPlan(VollerJahrgang());
+        PlanungSpeicherAnlegen();
+        tPlanungSpeicher& p = *Planung;
+        p.PpKlassenstufe = 10;
+        p.AktLeiste = 1;
+        p.AktPruefung = 1;
+        KommissionBegriffeSetzen(13);
+        PrueflingeEinlesen(p.PpPrueflinge, p.PpAnzPrueflinge);
+        PpFaecherEinlesen(p.PpFaecher, p.PpAnzFaecher);
+        KlassenDatei->InClassKopieren(p.PpKlassen);
+        LehrerDatei->InClassKopieren(p.PpLehrerKopie);
+        int anzLehrer = 0;
+        PpLehrerEinlesen(p.PpLehrer, anzLehrer);
+        PruefungsplanEinlesen();
     }
-    PpSchuelerSortierung = 1;
-    PlanungSpeicherFreigeben();
-    TabellenDateienFreigeben();
-    JahrgangIni = nullptr;
-}
+    ~VollePlanung() {
+        PpSchuelerSortierung = 1;
+        PlanungSpeicherFreigeben();
+        TabellenDateienFreigeben();
+        JahrgangIni = nullptr;
+    }
+    TMemIniFile ini;
+};
+
 // The rows alone: built with their look-up and sorted.
 void BM_SchuelerZeilen(benchmark::State& state) {
-    TMemIniFile ini;
-    JahrgangIni = &ini;
-    TabellenDateienErzeugen();
-    installExamPlan(VollerJahrgang());
-    PlanungSpeicherAnlegen();
-    PlanungLaden();
+    VollePlanung planung;
     TPpSchuelerFilter filter;
     filter.NurUnverplante = false;
     for (auto _ : state) {
@@ -92,12 +74,25 @@ void BM_SchuelerZeilen(benchmark::State& state) {
         PpSchuelerZeilenSortieren(l.Zeilen, int(state.range(0)));
         benchmark::DoNotOptimize(l.Zeilen.data());
     }
-    PlanungSpeicherFreigeben();
-    TabellenDateienFreigeben();
-    JahrgangIni = nullptr;
 }
 BENCHMARK(BM_SchuelerZeilen)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
+void BM_SchuelerfensterAktualisieren(benchmark::State& state) {
+    VollePlanung planung;
+    PpSchuelerSortierung = int(state.range(0));
+    TFormPpFensterSchueler fenster;
+    fenster.Initialisieren();
+    fenster.CheckBoxStufe9->setChecked(true);
+    fenster.CheckBoxUnverplant->setChecked(false);
+    fenster.resize(354, 455);
+    fenster.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        fenster.Aktualisieren(true);
+        benchmark::DoNotOptimize(fenster.GridSchueler->RowCount());
+    }
+    state.counters["rows"] = double(fenster.Zeilen().size());
+}
 // Key 1 (by examinee) is the one the window starts with; 5 (by group) is the slowest.
 BENCHMARK(BM_SchuelerfensterAktualisieren)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 

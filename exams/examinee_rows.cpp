@@ -139,39 +139,27 @@ void PpSchuelerZeilenSortieren(std::vector<TPpSchuelerZeile>& aZeilen, int aSchl
             }
         }
     }
-    struct SzSchluessel {
-        int rang = 0;
-        int nr = 0;
-        int pos = 0;
-    };
-    std::vector<SzSchluessel> s(static_cast<std::size_t>(anz));
     std::vector<QByteArray> verschieden = texte;
     std::sort(verschieden.begin(), verschieden.end());
     verschieden.erase(std::unique(verschieden.begin(), verschieden.end()), verschieden.end());
+    // One number per row orders the rows as the key does: the text's rank, then the
+    // examinee (keys 2 to 4); the rank alone (5); the examinee, then the position (1).
+    std::vector<std::int64_t> s(static_cast<std::size_t>(anz));
     for (int i = 0; i < anz; ++i) {
-        SzSchluessel& x = s[std::size_t(i)];
-        x.nr = aZeilen[std::size_t(i)].Pruefling;
-        x.pos = aZeilen[std::size_t(i)].Position;
+        const TPpSchuelerZeile& z = aZeilen[std::size_t(i)];
+        std::int64_t rang = 0;
         if (!texte.empty())
-            x.rang = int(std::lower_bound(verschieden.begin(), verschieden.end(), texte[std::size_t(i)]) -
-                         verschieden.begin());
+            rang = std::lower_bound(verschieden.begin(), verschieden.end(), texte[std::size_t(i)]) - verschieden.begin();
+        if (aSchluessel == 5)
+            s[std::size_t(i)] = rang;
+        else if (texte.empty())
+            s[std::size_t(i)] = std::int64_t(z.Pruefling) * 256 + z.Position;
+        else
+            s[std::size_t(i)] = rang * (std::int64_t(1) << 32) + z.Pruefling;
     }
-    const bool nachText = !texte.empty();
-    const bool nurText = aSchluessel == 5;
+    // Swapping when the later row belongs before the earlier one.
     ExchangeSort(
-        0, anz - 1,
-        [&](int i, int j) {
-            // Whether the later row j belongs before row i.
-            const SzSchluessel& a = s[std::size_t(i)];
-            const SzSchluessel& b = s[std::size_t(j)];
-            if (nachText && b.rang != a.rang)
-                return b.rang < a.rang;
-            if (nurText)
-                return false;
-            if (b.nr != a.nr)
-                return b.nr < a.nr;
-            return !nachText && b.pos < a.pos;
-        },
+        0, anz - 1, [&](int i, int j) { return s[std::size_t(j)] < s[std::size_t(i)]; },
         [&](int i, int j) {
             std::swap(s[std::size_t(i)], s[std::size_t(j)]);
             std::swap(aZeilen[std::size_t(i)], aZeilen[std::size_t(j)]);
