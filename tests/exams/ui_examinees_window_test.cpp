@@ -267,6 +267,13 @@ TEST_F(ExamineesWindow, ADraggedRowIsPlacedWithItsGroupAndLeavesTheUnplannedButN
 TEST_F(ExamineesWindow, FourClicksOnTheListenerCellReturnItToEmpty) {
     Jahrgang({{"Abel", "10a", {{"M"}}}, {"Berg", "10a", {{"M"}}}});
     Schueler([](TFormPruefungplanung&, TFormPpFensterSchueler& w) {
+        // A click marks a row as the user's choice also when another control had the focus.
+        w.CheckBoxStufe9->setFocus();
+        Planung->AktPruefling = 0;
+        Klick(w.GridSchueler, 0, 1);
+        EXPECT_EQ(Planung->AktPruefling, 1);
+        EXPECT_EQ(Planung->AktPrFach, 1);
+        EXPECT_EQ(Planung->AktZusatz, 0);
         const int& wert = Planung->PpPrueflinge[2].PrZuhoerer[1];
         for (const auto& [text, soll] : {std::pair{"nein", -1}, {"ja", 1}, {"vorh.", 2}, {"", 0}}) {
             Klick(w.GridSchueler, TFormPpFensterSchueler::SpalteZuhoerer, 2);
@@ -350,7 +357,7 @@ TEST_F(ExamineesWindow, HeaderPressesSortByTheirColumnAndListenersSortByExaminee
 
 TEST_F(ExamineesWindow, AddedExamsAreYellowAndTheHandShowsOverGroupAndListeners) {
     Jahrgang({{"Abel", "10a", {{"M"}, {"D", 1}}}});
-    Schueler([](TFormPruefungplanung&, TFormPpFensterSchueler& w) {
+    Schueler([](TFormPruefungplanung& f, TFormPpFensterSchueler& w) {
         TSeGrid* g = w.GridSchueler;
         for (int c = 0; c < 6; ++c) {
             EXPECT_EQ(g->GetFarbe(c, 2), TColor(0xFFFF00)) << c;
@@ -363,6 +370,15 @@ TEST_F(ExamineesWindow, AddedExamsAreYellowAndTheHandShowsOverGroupAndListeners)
             const bool hand = c == 4 || c == 5;
             EXPECT_EQ(g->viewport()->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor) << c;
         }
+        // The added exam is placed as one: the slot's kind is 1.
+        Klick(g, 0, 2);
+        EXPECT_EQ(Planung->AktPrFach, 2);
+        EXPECT_EQ(Planung->AktZusatz, 1);
+        EXPECT_TRUE(AufPlatz(f, w, 2, 1));
+        const tRecPpPruefung& platz = Planung->PpLeisten[1].Pruefung[1];
+        EXPECT_EQ(platz.Fach.toString(), QStringLiteral("D"));
+        EXPECT_EQ(platz.Zusatz, 1);
+        EXPECT_EQ(Zeilen(w), (QStringList{"Abel, Vera/M/"}));
     });
 }
 
