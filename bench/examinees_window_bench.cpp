@@ -4,8 +4,8 @@
 // grid), should stay under 30 ms.
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
-#include "exams/examinee_rows.h"
 #include "exams/board_terms.h"
+#include "exams/examinee_rows.h"
 #include "exams/plan_loading.h"
 #include "exams/planning_memory.h"
 #include "exams/ui/examinees_window.h"

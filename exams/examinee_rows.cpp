@@ -128,7 +128,8 @@ void PpSchuelerZeilenSortieren(std::vector<TPpSchuelerZeile>& aZeilen, int aSchl
                 texte.push_back(pr.PrFach[z.Position].bytes());
                 break;
             case 3:
-                texte.push_back(Ansi::encode(fachlehrer.Lehrer(pr.Klasse.toString(), pr.PrFach[z.Position].toString())));
+                texte.push_back(
+                    Ansi::encode(fachlehrer.Lehrer(pr.Klasse.toString(), pr.PrFach[z.Position].toString())));
                 break;
             case 4:
                 texte.push_back(pr.Klasse.bytes());
@@ -149,7 +150,8 @@ void PpSchuelerZeilenSortieren(std::vector<TPpSchuelerZeile>& aZeilen, int aSchl
         const TPpSchuelerZeile& z = aZeilen[std::size_t(i)];
         std::int64_t rang = 0;
         if (!texte.empty())
-            rang = std::lower_bound(verschieden.begin(), verschieden.end(), texte[std::size_t(i)]) - verschieden.begin();
+            rang =
+                std::lower_bound(verschieden.begin(), verschieden.end(), texte[std::size_t(i)]) - verschieden.begin();
         if (aSchluessel == 5)
             s[std::size_t(i)] = rang;
         else if (texte.empty())

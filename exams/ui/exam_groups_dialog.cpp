@@ -101,9 +101,7 @@ TFormPpPgVerwalten::TFormPpPgVerwalten(const QString& aFach, int aGroesse, QWidg
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 
     GridOhne->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int X, int Y) { OhneMaus(b, X, Y); };
-    GridGruppen->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int X, int Y) {
-        GruppenMaus(b, X, Y);
-    };
+    GridGruppen->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int X, int Y) { GruppenMaus(b, X, Y); };
     GridOhne->OnDragOver = [this](QObject* quelle, int, int, TDragState) { return quelle == GridGruppen; };
     GridOhne->OnDragDrop = [this](QObject* quelle, int, int) {
         if (quelle == GridGruppen && m_plaetze.Freigeben(m_gezogenPlatz))
@@ -148,8 +146,8 @@ void TFormPpPgVerwalten::GridsFuellen() {
     GridOhne->SetRows(0, {QStringLiteral("Nr."), QStringLiteral("Klasse"), QStringLiteral("Schüler")});
     for (int i = 0; i < int(ohne.size()); ++i) {
         const int e = ohne[std::size_t(i)];
-        GridOhne->SetRows(i + 1, {QString::number(i + 1), p.PpPrueflinge[e].Klasse.toString(),
-                                  PrueflingName(e, p.PpPrueflinge)});
+        GridOhne->SetRows(
+            i + 1, {QString::number(i + 1), p.PpPrueflinge[e].Klasse.toString(), PrueflingName(e, p.PpPrueflinge)});
     }
 
     const int plaetze = m_plaetze.AnzPlaetze();
@@ -159,10 +157,9 @@ void TFormPpPgVerwalten::GridsFuellen() {
     GridGruppen->SetRows(0, {QStringLiteral("Gruppe"), QStringLiteral("Klasse"), QStringLiteral("Schüler")});
     for (int q = 1; q <= plaetze; ++q) {
         const int e = m_plaetze.Platz(q);
-        GridGruppen->SetRows(q, {QString::number(m_plaetze.GruppeVon(q)) + QLatin1Char(',') +
-                                     QString::number(m_plaetze.MitgliedVon(q)),
-                                 e ? p.PpPrueflinge[e].Klasse.toString() : QString(),
-                                 e ? PrueflingName(e, p.PpPrueflinge) : QString()});
+        GridGruppen->SetRows(
+            q, {QString::number(m_plaetze.GruppeVon(q)) + QLatin1Char(',') + QString::number(m_plaetze.MitgliedVon(q)),
+                e ? p.PpPrueflinge[e].Klasse.toString() : QString(), e ? PrueflingName(e, p.PpPrueflinge) : QString()});
         const TColor farbe = (m_plaetze.GruppeVon(q) - 1) % 2 == 0 ? PgFarbeGerade : PgFarbeUngerade;
         for (int c = 0; c < 3; ++c)
             GridGruppen->SetFarbe(c, q, farbe);

@@ -20,8 +20,13 @@ protected:
     static tRecPruefling& pr(int e) { return p().PpPrueflinge[e]; }
     // Seven examinees of M (numbers 1 to 7), Gans and Abel in 10a, the others in 10b.
     static void Sieben() {
-        for (const auto& [name, klasse] : {std::pair{"Hahn", "10b"}, {"Gans", "10a"}, {"Berg", "10b"},
-                                           {"Abel", "10a"}, {"Dorn", "10b"}, {"Cron", "10b"}, {"Eich", "10b"}})
+        for (const auto& [name, klasse] : {std::pair{"Hahn", "10b"},
+                                           {"Gans", "10a"},
+                                           {"Berg", "10b"},
+                                           {"Abel", "10a"},
+                                           {"Dorn", "10b"},
+                                           {"Cron", "10b"},
+                                           {"Eich", "10b"}})
             Pruefling(name, klasse, {"D", "M"});
     }
     static void Gruppe(int e, const char* gruppe, int ind, int k = 2) {
@@ -191,15 +196,27 @@ TEST_F(ExamGroupPlaces, TheSubjectsPositionIsTheFirstPlannableOneWithThatSubject
 
 TEST_F(ExamGroupPlaces, TheArrowsWalkThePlanningSubjects) {
     // D, E, M; "Ku" is no planning subject.
-    for (const auto& [fach, richtung, soll] : {std::tuple{"D", 1, 2}, {"E", 1, 3}, {"M", 1, 0}, {"Ku", 1, 1},
-                                              {"M", -1, 2}, {"D", -1, 0}, {"Ku", -1, 3}, {"", -1, 3}})
+    for (const auto& [fach, richtung, soll] : {std::tuple{"D", 1, 2},
+                                               {"E", 1, 3},
+                                               {"M", 1, 0},
+                                               {"Ku", 1, 1},
+                                               {"M", -1, 2},
+                                               {"D", -1, 0},
+                                               {"Ku", -1, 3},
+                                               {"", -1, 3}})
         EXPECT_EQ(PpFachNachbar(QString::fromLatin1(fach), richtung), soll) << fach << richtung;
 }
 
 TEST_F(ExamGroupPlaces, GroupTextsAreNumbersOnlyWithDigits) {
-    for (const auto& [text, ok, zahl] :
-         {std::tuple{"2", true, 2}, {"-3", true, -3}, {"+4", true, 4}, {"A", false, 0}, {"", false, 0},
-          {" 2", false, 0}, {"2a", false, 0}, {"-", false, 0}, {"99999999999", false, 0}}) {
+    for (const auto& [text, ok, zahl] : {std::tuple{"2", true, 2},
+                                         {"-3", true, -3},
+                                         {"+4", true, 4},
+                                         {"A", false, 0},
+                                         {"", false, 0},
+                                         {" 2", false, 0},
+                                         {"2a", false, 0},
+                                         {"-", false, 0},
+                                         {"99999999999", false, 0}}) {
         int z = 0;
         EXPECT_EQ(GruppenZahl(QString::fromLatin1(text), z), ok) << text;
         if (ok)

@@ -91,7 +91,14 @@ TEST_F(ExamineeRows, FiltersByGradeSubjectAndPlanningStateAndCountTheTotalBefore
         std::vector<std::pair<int, int>> zeilen;
         int gesamt;
     } faelle[] = {
-        {"all", true, true, false, "", false, {{1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}}, 9},
+        {"all",
+         true,
+         true,
+         false,
+         "",
+         false,
+         {{1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}},
+         9},
         {"unplanned", true, true, false, "", true, {{1, 1}, {2, 1}, {2, 3}, {3, 1}, {3, 2}, {5, 1}, {6, 1}}, 9},
         {"grade 10 only", false, true, false, "", true, {{1, 1}, {2, 1}, {2, 3}, {3, 1}, {3, 2}}, 7},
         {"grade 9 only", true, false, false, "", true, {{5, 1}}, 1},

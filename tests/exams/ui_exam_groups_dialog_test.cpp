@@ -29,8 +29,13 @@ protected:
         Fach("D");
         Fach("M");
         int e = 0;
-        for (const auto& [name, klasse] : {std::pair{"Hahn", "10b"}, {"Gans", "10a"}, {"Berg", "10b"},
-                                           {"Abel", "10a"}, {"Dorn", "10b"}, {"Cron", "10b"}, {"Eich", "10b"}}) {
+        for (const auto& [name, klasse] : {std::pair{"Hahn", "10b"},
+                                           {"Gans", "10a"},
+                                           {"Berg", "10b"},
+                                           {"Abel", "10a"},
+                                           {"Dorn", "10b"},
+                                           {"Cron", "10b"},
+                                           {"Eich", "10b"}}) {
             if (++e <= 3)
                 Pruefling(name, klasse, {"D", "M"});
             else
@@ -68,8 +73,8 @@ protected:
         QTest::mousePress(von->viewport(), Qt::LeftButton, {}, start);
         QTest::mouseMove(von->viewport(), start + QPoint(0, 12));
         const bool gezogen = TDragController::instance().Aktiv();
-        const bool genommen =
-            gezogen && TDragController::instance().Ablegen(nach->viewport(), nach->viewport()->mapToGlobal(Mitte(nach, 2, r2)));
+        const bool genommen = gezogen && TDragController::instance().Ablegen(
+                                             nach->viewport(), nach->viewport()->mapToGlobal(Mitte(nach, 2, r2)));
         QTest::mouseRelease(von->viewport(), Qt::LeftButton, {}, start);
         return genommen;
     }
@@ -98,7 +103,7 @@ TEST_F(ExamGroupsDialog, SevenExamineesInGroupsOfThreeShowTwelveColouredPlacesAn
             EXPECT_EQ(d.GridOhne->Rows(0), (QStringList{"Nr.", "Klasse", "Schüler"}));
             ASSERT_EQ(d.GridGruppen->RowCount(), 13);
             EXPECT_EQ(Spalte(d.GridGruppen, 0), (QStringList{"1,1", "1,2", "1,3", "2,1", "2,2", "2,3", "3,1", "3,2",
-                                                            "3,3", "4,1", "4,2", "4,3"}));
+                                                             "3,3", "4,1", "4,2", "4,3"}));
             EXPECT_EQ(Spalte(d.GridGruppen, 2), QStringList(12, QString()));
             for (int r = 1; r <= 12; ++r) {
                 const TColor soll = ((r - 1) / 3) % 2 == 0 ? 0x00FFFF : 0x99E3E6;
@@ -108,7 +113,7 @@ TEST_F(ExamGroupsDialog, SevenExamineesInGroupsOfThreeShowTwelveColouredPlacesAn
             EXPECT_EQ(Spalte(d.GridOhne, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
             EXPECT_EQ(Spalte(d.GridOhne, 1), (QStringList{"10a", "10a", "10b", "10b", "10b", "10b", "10b"}));
             EXPECT_EQ(Spalte(d.GridOhne, 2), (QStringList{"Abel, Vera", "Gans, Vera", "Berg, Vera", "Cron, Vera",
-                                                         "Dorn, Vera", "Eich, Vera", "Hahn, Vera"}));
+                                                          "Dorn, Vera", "Eich, Vera", "Hahn, Vera"}));
             d.ButtonAbbrechen->click();
         });
         EXPECT_TRUE(gesehen);

@@ -72,7 +72,8 @@ protected:
             const char* kurz;
             int stufe;
             const char* lehrer[3]; // of D, E, M
-        } klassen[] = {{"10a", 10, {"KOE", "MUE", "MUE"}}, {"10b", 10, {"KOE", "ABT", "ABT"}}, {"9c", 9, {"ABT", "KOE", "MUE"}}};
+        } klassen[] = {
+            {"10a", 10, {"KOE", "MUE", "MUE"}}, {"10b", 10, {"KOE", "ABT", "ABT"}}, {"9c", 9, {"ABT", "KOE", "MUE"}}};
         for (const auto& k : klassen) {
             tRecSeKlasse& c = (*p.classes)[++p.classCount];
             c.kKurzform = k.kurz;
@@ -177,8 +178,7 @@ TEST_F(ExamineesWindow, IsTheSecondChildFeedsThePlanGridAndRemembersItsSubject) 
     Schueler([](TFormPruefungplanung& f, TFormPpFensterSchueler& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Schüler"));
         EXPECT_EQ(f.FormPpFensterPlan->SchuelerQuelle.data(), static_cast<QObject*>(w.GridSchueler));
-        EXPECT_EQ(w.GridSchueler->Rows(0),
-                  (QStringList{"Name", "Fach", "Lehrer", "Klasse", "Gruppe", "Zuhörer"}));
+        EXPECT_EQ(w.GridSchueler->Rows(0), (QStringList{"Name", "Fach", "Lehrer", "Klasse", "Gruppe", "Zuhörer"}));
         EXPECT_FALSE(w.CheckBoxStufe9->isChecked());
         EXPECT_TRUE(w.CheckBoxStufe10->isChecked());
         EXPECT_TRUE(w.CheckBoxUnverplant->isChecked());
@@ -233,7 +233,8 @@ TEST_F(ExamineesWindow, GradeBoxesKeepTheGradeOfTheOtherBox) {
 }
 
 TEST_F(ExamineesWindow, ADraggedRowIsPlacedWithItsGroupAndLeavesTheUnplannedButNotTheTotal) {
-    Jahrgang({{"Abel", "10a", {{"M", 0, "1", 2}, {"D"}}}, {"Berg", "10a", {{"M", 0, "1", 1}}}, {"Cron", "10b", {{"E"}}}});
+    Jahrgang(
+        {{"Abel", "10a", {{"M", 0, "1", 2}, {"D"}}}, {"Berg", "10a", {{"M", 0, "1", 1}}}, {"Cron", "10b", {{"E"}}}});
     Schueler([](TFormPruefungplanung& f, TFormPpFensterSchueler& w) {
         const tRecPpLeiste& l = Planung->PpLeisten[1];
         EXPECT_EQ(w.LabelAnzahl->text(), QStringLiteral("4 (gesamt: 4)"));
@@ -324,7 +325,7 @@ TEST_F(ExamineesWindow, HeaderPressesSortByTheirColumnAndListenersSortByExaminee
               {"Eich", "9c", {{"M", 0, "1", 3}}}});
     Schueler([](TFormPruefungplanung&, TFormPpFensterSchueler& w) {
         w.CheckBoxStufe9->click();
-        const QStringList r = {"Abel, Vera/M/", "Berg, Vera/M/A,2", "Berg, Vera/M/", "Berg, Vera/D/",
+        const QStringList r = {"Abel, Vera/M/", "Berg, Vera/M/A,2", "Berg, Vera/M/",    "Berg, Vera/D/",
                                "Cron, Vera/E/", "Cron, Vera/D/1,2", "Dorn, Vera/M/1,1", "Eich, Vera/M/1,3"};
         EXPECT_EQ(Zeilen(w), r);
         // The exchange sort's orders, as worked out by hand for these rows.
@@ -334,12 +335,9 @@ TEST_F(ExamineesWindow, HeaderPressesSortByTheirColumnAndListenersSortByExaminee
             int schluessel;
             std::vector<int> zeilen;
         } faelle[] = {
-            {1, Qt::LeftButton, 2, {3, 5, 4, 0, 2, 1, 6, 7}},
-            {2, Qt::RightButton, 3, {0, 6, 3, 5, 2, 1, 4, 7}},
-            {3, Qt::LeftButton, 4, {1, 2, 3, 4, 5, 0, 6, 7}},
-            {4, Qt::MiddleButton, 5, {5, 3, 4, 6, 7, 0, 2, 1}},
-            {5, Qt::LeftButton, 1, {0, 1, 2, 3, 4, 5, 6, 7}},
-            {4, Qt::LeftButton, 5, {5, 3, 4, 6, 7, 0, 2, 1}},
+            {1, Qt::LeftButton, 2, {3, 5, 4, 0, 2, 1, 6, 7}}, {2, Qt::RightButton, 3, {0, 6, 3, 5, 2, 1, 4, 7}},
+            {3, Qt::LeftButton, 4, {1, 2, 3, 4, 5, 0, 6, 7}}, {4, Qt::MiddleButton, 5, {5, 3, 4, 6, 7, 0, 2, 1}},
+            {5, Qt::LeftButton, 1, {0, 1, 2, 3, 4, 5, 6, 7}}, {4, Qt::LeftButton, 5, {5, 3, 4, 6, 7, 0, 2, 1}},
             {0, Qt::LeftButton, 1, {0, 1, 2, 3, 4, 5, 6, 7}},
         };
         for (const auto& s : faelle) {
