@@ -9,6 +9,7 @@
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/se_grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -245,7 +246,7 @@ void TFormPpFensterSchueler::Maus(Qt::MouseButton aKnopf, int X, int Y) {
     const tPlanungSpeicher& p = *Planung;
     if (z->Pruefling != p.AktPruefling || z->Position != p.AktPrFach || z->Zusatz != p.AktZusatz)
         Auswahl();
-    GridSchueler->BeginDrag(false);
+    GridSchueler->BeginDrag(false, QApplication::startDragDistance());
 }
 
 void TFormPpFensterSchueler::MausBewegt(int X, int Y) {
