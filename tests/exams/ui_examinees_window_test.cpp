@@ -8,6 +8,7 @@
 #include "foundation/ui/se_grid.h"
 #include "tests/exams/planning_window_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -163,7 +164,7 @@ protected:
         TSeGrid* g = w.GridSchueler;
         const QPoint start = Mitte(g, 0, zeile);
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, start);
-        QTest::mouseMove(g->viewport(), start + QPoint(12, 0));
+        QTest::mouseMove(g->viewport(), start + QPoint(QApplication::startDragDistance() + 2, 0));
         EXPECT_TRUE(TDragController::instance().Aktiv());
         TGridRj* plan = f.FormPpFensterPlan->GridPlan;
         const bool genommen = TDragController::instance().Ablegen(
