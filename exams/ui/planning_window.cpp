@@ -7,6 +7,7 @@
 #include "exams/teacher_deployments.h"
 #include "exams/ui/boards_window.h"
 #include "exams/ui/exam_info_window.h"
+#include "exams/ui/examinees_window.h"
 #include "exams/ui/plan_grid_window.h"
 #include "exams/ui/supervisions_window.h"
 #include "foundation/core/dialogs.h"
@@ -94,6 +95,7 @@ void TFormPruefungplanung::PlanungsfensterErzeugen() {
     m_erzeugt = true;
     FormPpFensterPlan = new TFormPpFensterPlan(Flaeche);
     KindAnmelden(FormPpFensterPlan, 0);
+    KindAnmelden(new TFormPpFensterSchueler(Flaeche), 1);
     FormPpFensterPruefung = new TFormPpFensterPruefung(Flaeche);
     KindAnmelden(FormPpFensterPruefung, 2);
     KindAnmelden(new TFormPpFensterKommissionen(Flaeche), 3);

@@ -5,6 +5,7 @@
 #include "foundation/view/window_geometry.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QStackedWidget>
@@ -200,11 +201,18 @@ int SpaltenbreitenAnpassen(TStringGrid* aGrid) {
         return 0;
     const QFontMetrics fm(aGrid->font());
     const int zugabe = MulDiv(8, aGrid->CurrentPPI(), 96);
+    // Long lists repeat their texts (names, subjects, classes): each is measured once.
+    QHash<QString, int> gemessen;
     int summe = 0;
     for (int c = 0; c < aGrid->ColCount(); ++c) {
         int breitester = 0;
-        for (int r = 0; r < aGrid->RowCount(); ++r)
-            breitester = std::max(breitester, fm.horizontalAdvance(aGrid->Cells(c, r)));
+        for (int r = 0; r < aGrid->RowCount(); ++r) {
+            const QString text = aGrid->Cells(c, r);
+            auto w = gemessen.constFind(text);
+            if (w == gemessen.cend())
+                w = gemessen.insert(text, fm.horizontalAdvance(text));
+            breitester = std::max(breitester, *w);
+        }
         const int noetig = breitester + zugabe;
         if (aGrid->ColWidths(c) < noetig) {
             summe += noetig - aGrid->ColWidths(c);
