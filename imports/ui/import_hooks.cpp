@@ -2,14 +2,20 @@
 
 #include "courseapp/core/import_services.h"
 #include "imports/ui/fuxmedia_window.h"
+#include "imports/ui/primeline_import_window.h"
+#include "imports/ui/primeline_xml_window.h"
 #include "imports/ui/text_import_window.h"
 
 void ImportHooksInstallieren() {
     TextdateiImportierenHook = TextdateiImportierenStarten;
     ImportFuxmediaAufrufenHook = ImportFuxmediaStarten;
+    ImportPlnAufrufenHook = ImportPlnStarten;
+    ImportPrimelineXmlAufrufenHook = ImportPrimelineXmlStarten;
 }
 
 void ImportHooksEntfernen() {
     TextdateiImportierenHook = nullptr;
     ImportFuxmediaAufrufenHook = nullptr;
+    ImportPlnAufrufenHook = nullptr;
+    ImportPrimelineXmlAufrufenHook = nullptr;
 }
