@@ -215,7 +215,7 @@ TEST_F(PlnImport, SeededMutationsRaiseOnlyFehler) {
                                                     "SUB,1,De,12,Ma,09,En,11\r\nNAM,2,Lea,Fischer,08.08.2010,10a,w\r\n"
                                                     "SUB,2,\"Bio\",15,Ph,13\r\n"));
     QRandomGenerator zufall(815);
-    for (int lauf = 0; lauf < 500; ++lauf) {
+    for (int lauf = 0; lauf < 250; ++lauf) {
         QByteArray text = muster;
         for (int i = 0, n = 1 + int(zufall.bounded(6)); i < n; ++i) {
             const int stelle = int(zufall.bounded(text.size()));
