@@ -267,6 +267,41 @@ TEST_F(PrimelineXmlImport, AnExportWithoutRowsNamesWhatIsMissing) {
                                                   "In der Datei wurden keine Lehrer gefunden."}));
 }
 
+TEST_F(PrimelineXmlImport, LongClassTextsAndAFullSubjectsTable) {
+    for (int i = FaecherDatei->Arr.AnzFaecher; i < MaxFaecher - 2; ++i) {
+        tRecSeFach rec;
+        rec.fKurzform = QStringLiteral("F%1").arg(i);
+        FaecherDatei->Data.DatensatzNeu(rec);
+    }
+    FaecherDatei->TableIntoArray();
+    const QString lang = XmlDatei(
+        QStringLiteral("lang.xml"),
+        PrimelineXml(QStringLiteral("schueler"),
+                     {{{"Klasse", "Vorbereitungsklasse 7"}, {"Nachname", "Neu"}, {"Vorname", "Nina"},
+                       {"Kurs1Fach", "Chemie"}, {"Kurs2Fach", "Physik"}, {"Kurs3Fach", "Biologie"}, {"Kurs4Fach", "De"}},
+                      {{"Klasse", "VORBEREITUNGSKLASSE 8"}, {"Nachname", "Neu"}, {"Vorname", "Otto"}}}));
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        TPrimelineImport import;
+        ASSERT_TRUE(import.SchuelerLesen(lang, Wahl()));
+        dialogs->answer(mrOk);
+        dialogs->answer(mrYes);
+        dialogs->answer(mrOk); // the subjects table is full
+        dialogs->answer(mrOk);
+        EXPECT_TRUE(import.SchuelerUebernehmen({true, true, true}, {}));
+    }
+    const QStringList meldungen = dialogs->shownTexts();
+    EXPECT_EQ(meldungen.count(QStringLiteral("Zu viele Fächer in Fachdatei (max. 255).")), 2) << "once a run";
+    EXPECT_EQ(FaecherDatei->Arr.AnzFaecher, MaxFaecher);
+    EXPECT_EQ(Faecher(*SchuelerMitName(QStringLiteral("Neu, Nina"))), (QStringList{"Chemi", "Physi", "De"}))
+        << "a subject that could not be created is dropped";
+    const int nr = KlassenDatei->Arr.Index(QStringLiteral("Vorbereitu"), true);
+    ASSERT_GT(nr, 0);
+    EXPECT_EQ((*KlassenDatei->Arr.Klassen)[nr].kStufe, 7);
+    EXPECT_EQ(KlassenDatei->Arr.AnzKlassen, 3) << "one class for both texts, in both runs";
+    EXPECT_EQ(SchuelerMitName(QStringLiteral("Neu, Otto"))->sKlasse.toString(), QStringLiteral("VORBEREITU"));
+}
+
 TEST(PrimelineKlassenstufe, FirstRunOfDigits) {
     const std::pair<const char*, int> faelle[] = {{"10b", 10},  {"Kl. 5a", 5}, {"5a1", 5},  {"E1", 1},
                                                   {"AG", 0},    {"", 0},       {"007", 7},  {"x99999999999", 0},
