@@ -8,6 +8,7 @@
 #include "imports/student_writer.h"
 #include "imports/text_file_reading.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -39,6 +40,7 @@ QString PlnFeld(int n, const QString& aZeile) {
 
 TPlnSchuelerListe PlnZeilenLesen(const QStringList& aZeilen, const TClassSchueler& aSchueler) {
     TPlnSchuelerListe liste;
+    QHash<QString, std::size_t> nachNummer; // the first student of each number
     for (const QString& zeile : aZeilen) {
         const bool nam = zeile.startsWith(QLatin1String("NAM"));
         if (!nam && !zeile.startsWith(QLatin1String("SUB")))
@@ -46,12 +48,9 @@ TPlnSchuelerListe PlnZeilenLesen(const QStringList& aZeilen, const TClassSchuele
         const QStringList felder = TextFelderTrennen(PlnTrenner, zeile, false);
         const QString nummer = PlnTeil(felder, 2, PlnTextLaenge);
         if (!nam) {
-            for (TPlnSchueler& s : liste) {
-                if (s.Nummer == nummer) {
-                    PlnFaecherSetzen(s, felder);
-                    break;
-                }
-            }
+            const auto it = nachNummer.constFind(nummer);
+            if (it != nachNummer.constEnd())
+                PlnFaecherSetzen(liste[*it], felder);
             continue;
         }
         TPlnSchueler s;
@@ -64,6 +63,8 @@ TPlnSchuelerListe PlnZeilenLesen(const QStringList& aZeilen, const TClassSchuele
         s.Geburtsdatum = PlnTeil(felder, 5, 10);
         s.Klasse = PlnTeil(felder, 6, 10);
         s.Geschlecht = PlnTeil(felder, 7, 10);
+        if (!nachNummer.contains(s.Nummer))
+            nachNummer.insert(s.Nummer, liste.size());
         liste.push_back(std::move(s));
     }
     for (TPlnSchueler& s : liste)
