@@ -103,8 +103,8 @@ void BM_ReadPln500StudentsWithSubjects(benchmark::State& state) {
     PlbJahrgang::Schueler(250);
     QByteArray text = "KOP,Gymnasium Musterstadt\r\n";
     for (int i = 0; i < 500; ++i) {
-        text += "NAM," + QByteArray::number(i) + ",Vorname" + QByteArray::number(i) + ",Name" +
-                QByteArray::number(i) + ",01.02.2010,10a,w\r\n";
+        text += "NAM," + QByteArray::number(i) + ",Vorname" + QByteArray::number(i) + ",Name" + QByteArray::number(i) +
+                ",01.02.2010,10a,w\r\n";
         text += "SUB," + QByteArray::number(i) + ",De,12,Ma,09,En,11,Bio,13,Ph,08,Ch,10,Ge,14,Sp,15\r\n";
     }
     const QString datei = jg.Datei(QStringLiteral("schule.pln"), text);

@@ -134,10 +134,10 @@ QStringList PlnNichtZuordenbareFaecher(const TPlnSchuelerListe& aListe, const TC
 bool PlnFaecherPruefen(const QStringList& aNichtZuordenbar) {
     if (aNichtZuordenbar.isEmpty())
         return true;
-    return DialogFacility::instance().message(MessageKind::Warning,
-                                              QStringLiteral("Folgende Fächer konnten nicht zugeordnet werden:\n\r\n\r") +
-                                                  KommaText(aNichtZuordenbar),
-                                              mbOKCancel) == mrOk;
+    return DialogFacility::instance().message(
+               MessageKind::Warning,
+               QStringLiteral("Folgende Fächer konnten nicht zugeordnet werden:\n\r\n\r") + KommaText(aNichtZuordenbar),
+               mbOKCancel) == mrOk;
 }
 
 bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, TClassSchueler& aKopie,
@@ -167,8 +167,8 @@ bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, TClassSchueler& aKo
             rec.sNachname = s.Nachname;
             rec.sVorname = s.Vorname;
             rec.sGeburtsdatum = s.Geburtsdatum.left(10);
-            rec.sGeschlecht = s.Geschlecht.left(1).toLower() == QLatin1String("w") ? QStringLiteral("w")
-                                                                                    : QStringLiteral("m");
+            rec.sGeschlecht =
+                s.Geschlecht.left(1).toLower() == QLatin1String("w") ? QStringLiteral("w") : QStringLiteral("m");
             rec.sKlasse = s.Klasse.left(10);
             schreiber.Neu(rec);
             ++angelegt;

@@ -21,15 +21,15 @@ constexpr int PlnZuordnungenHoechstzahl = 100;
 constexpr int PlnZuordnungLaenge = 10;
 
 struct TPlnSchueler {
-    QString Nummer;       // at most 100 characters
-    QString Vorname;      // 100
-    QString Nachname;     // 100
-    QString Geburtsdatum; // 10
-    QString Klasse;       // 10
-    QString Geschlecht;   // 10
+    QString Nummer;                                    // at most 100 characters
+    QString Vorname;                                   // 100
+    QString Nachname;                                  // 100
+    QString Geburtsdatum;                              // 10
+    QString Klasse;                                    // 10
+    QString Geschlecht;                                // 10
     std::array<QString, PlnFaecherHoechstzahl> Fach;   // 5 each
     std::array<QString, PlnFaecherHoechstzahl> Punkte; // 2 each
-    int QvNr = 0; // the matching student of the year group's copy; 0 = not present
+    int QvNr = 0;                                      // the matching student of the year group's copy; 0 = not present
 };
 using TPlnSchuelerListe = std::vector<TPlnSchueler>;
 

@@ -57,8 +57,9 @@ bool PrimelineEnthaelt(const QStringList& aListe, const QString& aText) {
 const QString PrimelineZeilenumbruch = QStringLiteral("\r\n");
 
 QString PrimelineZaehlung(const QString& aKopf, int aAktualisiert, int aNeu) {
-    return aKopf + PrimelineZeilenumbruch + PrimelineZeilenumbruch + QStringLiteral("aktualisiert: %1").arg(aAktualisiert) +
-           PrimelineZeilenumbruch + QStringLiteral("neu: %1").arg(aNeu);
+    return aKopf + PrimelineZeilenumbruch + PrimelineZeilenumbruch +
+           QStringLiteral("aktualisiert: %1").arg(aAktualisiert) + PrimelineZeilenumbruch +
+           QStringLiteral("neu: %1").arg(aNeu);
 }
 
 } // namespace
@@ -217,8 +218,8 @@ bool TPrimelineImport::SchuelerUebernehmen(const TPrimelineSchalter& aSchalter,
                 if (!anlegen)
                     continue;
                 if (TSchuelerSchreiber::Zeilen() >= MaxSchueler) {
-                    dialoge.message(MessageKind::Error,
-                                    QStringLiteral("Zu viele Schüler (max. %1).").arg(MaxSchueler), mbOK);
+                    dialoge.message(MessageKind::Error, QStringLiteral("Zu viele Schüler (max. %1).").arg(MaxSchueler),
+                                    mbOK);
                     break;
                 }
                 tRecSeSchueler rec;
@@ -247,11 +248,10 @@ void TPrimelineImport::FaecherAnlegen() {
     if (FehlendeFaecher.isEmpty())
         return;
     DialogFacility& dialoge = DialogFacility::instance();
-    const QString frage = QStringLiteral("Folgende Fächer sind nicht in der Fachdatei vorhanden:") +
-                          PrimelineZeilenumbruch + PrimelineZeilenumbruch + KommaText(FehlendeFaecher) +
-                          PrimelineZeilenumbruch + PrimelineZeilenumbruch +
-                          QStringLiteral("Sollen sie angelegt werden? (sonst werden sie nicht ") +
-                          QStringLiteral("übernommen)");
+    const QString frage =
+        QStringLiteral("Folgende Fächer sind nicht in der Fachdatei vorhanden:") + PrimelineZeilenumbruch +
+        PrimelineZeilenumbruch + KommaText(FehlendeFaecher) + PrimelineZeilenumbruch + PrimelineZeilenumbruch +
+        QStringLiteral("Sollen sie angelegt werden? (sonst werden sie nicht ") + QStringLiteral("übernommen)");
     QStringList kurzformen;
     if (dialoge.message(MessageKind::Confirmation, frage, mbYesNo) == mrYes) {
         bool voll = false;

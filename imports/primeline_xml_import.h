@@ -30,7 +30,7 @@ struct tPlnRecSchueler {
     QString plnStrasse;
     QString plnKlasse;
     std::array<QString, PrimelineFaecherHoechstzahl> plnFach; // [k - 1] is subject k
-    int plnQvNr = 0; // the student of the working copy; 0 = new
+    int plnQvNr = 0;                                          // the student of the working copy; 0 = new
 };
 
 // One teacher row of the export.

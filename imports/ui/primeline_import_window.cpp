@@ -1,7 +1,7 @@
 #include "imports/ui/primeline_import_window.h"
 
-#include "coursedata/file_objects.h"
 #include "courseapp/core/year_group_globals.h"
+#include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/core/wait_cursor.h"

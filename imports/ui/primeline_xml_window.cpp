@@ -75,7 +75,8 @@ TFormImportPrimelineXml::TFormImportPrimelineXml(QWidget* parent) : TFormBasis<Q
     LabelSchuelerNichtVorhanden = PxZahl(this, "LabelSchuelerNichtVorhanden");
     PanelVorhanden = ImportFarbfeld(this, "PanelVorhanden", IstDunklerStil() ? PxDunkelGruen : clLime);
     PanelNeu = ImportFarbfeld(this, "PanelNeu", clBtnFace);
-    CheckBoxAbgleichen = PxSchalter(this, "CheckBoxAbgleichen", QStringLiteral("vorhandene Schüler aktualisieren"), true);
+    CheckBoxAbgleichen =
+        PxSchalter(this, "CheckBoxAbgleichen", QStringLiteral("vorhandene Schüler aktualisieren"), true);
     CheckBoxAnlegen = PxSchalter(this, "CheckBoxAnlegen", QStringLiteral("neue Schüler anlegen"), true);
     CheckBoxFaecher = PxSchalter(this, "CheckBoxFaecher", QStringLiteral("Fächer übernehmen"), false);
     CheckBoxFaecher->setToolTip(

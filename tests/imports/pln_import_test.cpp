@@ -41,14 +41,8 @@ struct PlnFall {
 
 TEST_F(PlnImport, LinesGiveTheStudentsAndTheirSubjects) {
     const PlnFall faelle[] = {
-        {"a NAM line",
-         {"NAM,1,Jörg,Müller,01.02.2010,10a,m"},
-         {"1 Müller, Jörg vorhanden"},
-         {}},
-        {"SUB before NAM is ignored",
-         {"SUB,1,De,12,Ma,09", "NAM,1,Anna,Weiß,,10b,W"},
-         {"1 Weiß, Anna vorhanden"},
-         {}},
+        {"a NAM line", {"NAM,1,Jörg,Müller,01.02.2010,10a,m"}, {"1 Müller, Jörg vorhanden"}, {}},
+        {"SUB before NAM is ignored", {"SUB,1,De,12,Ma,09", "NAM,1,Anna,Weiß,,10b,W"}, {"1 Weiß, Anna vorhanden"}, {}},
         {"a second SUB overwrites from slot 1",
          {"NAM,7,Lea,Fischer,,10a,w", "SUB,7,De,12,Ma,09,En,11", "SUB,7,Bio,15"},
          {"7 Fischer, Lea"},
@@ -69,10 +63,7 @@ TEST_F(PlnImport, LinesGiveTheStudentsAndTheirSubjects) {
          {"NAM,1,Lea,Fischer", "NAM,1,Tim,Becker", "SUB,1,De,12"},
          {"1 Fischer, Lea", "1 Becker, Tim"},
          {"De:12"}},
-        {"SUB for an unknown number is ignored",
-         {"NAM,1,Lea,Fischer", "SUB,2,De,12"},
-         {"1 Fischer, Lea"},
-         {}},
+        {"SUB for an unknown number is ignored", {"NAM,1,Lea,Fischer", "SUB,2,De,12"}, {"1 Fischer, Lea"}, {}},
     };
     for (const PlnFall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -82,8 +73,8 @@ TEST_F(PlnImport, LinesGiveTheStudentsAndTheirSubjects) {
             schueler.append(s.Nummer + QLatin1Char(' ') + s.Nachname + QStringLiteral(", ") + s.Vorname +
                             (s.QvNr > 0 ? QStringLiteral(" vorhanden") : QString()));
         EXPECT_EQ(schueler, f.schueler);
-        if (!liste.empty())
-            EXPECT_EQ(PlnFaecher(liste.front()), f.faecher);
+        ASSERT_FALSE(liste.empty());
+        EXPECT_EQ(PlnFaecher(liste.front()), f.faecher);
     }
     const TPlnSchuelerListe muster = Lesen({"NAM,1,Jörg,Müller,01.02.2010 früh,10a-Kurs-Zweig,weiblich,x"});
     EXPECT_EQ(muster.front().Geburtsdatum, QStringLiteral("01.02.2010"));
@@ -104,10 +95,9 @@ TEST_F(PlnImport, AtMost500StudentsAreRead) {
 }
 
 TEST_F(PlnImport, FilesAreAnsiWithTheTextImportsCaps) {
-    const QString datei = TextDatei(QStringLiteral("schule.pln"),
-                                    {QStringLiteral("NAM,1,Jörg,Müller,01.02.2010,10a,m"),
-                                     QStringLiteral("SUB,1,Ä,12")},
-                                    true, false, "\n");
+    const QString datei = TextDatei(
+        QStringLiteral("schule.pln"),
+        {QStringLiteral("NAM,1,Jörg,Müller,01.02.2010,10a,m"), QStringLiteral("SUB,1,Ä,12")}, true, false, "\n");
     const TPlnSchuelerListe liste = PlnDateiLesen(datei, kopie);
     ASSERT_EQ(liste.size(), 1u);
     EXPECT_EQ(liste.front().QvNr, 1);
@@ -123,8 +113,8 @@ TEST_F(PlnImport, FilesAreAnsiWithTheTextImportsCaps) {
 }
 
 TEST_F(PlnImport, SubjectCheckAssignsDirectlyOrThroughAPair) {
-    const TPlnSchuelerListe liste = Lesen({"NAM,1,Lea,Fischer", "SUB,1,DE,12,Mathe,10,Bio,11,Ph,09",
-                                           "NAM,2,Tim,Becker", "SUB,2,bio,10,Ch,08,\"a b\",07,Mathe,05"});
+    const TPlnSchuelerListe liste = Lesen({"NAM,1,Lea,Fischer", "SUB,1,DE,12,Mathe,10,Bio,11,Ph,09", "NAM,2,Tim,Becker",
+                                           "SUB,2,bio,10,Ch,08,\"a b\",07,Mathe,05"});
     const TPlnZuordnungen paare{{"Ma", "mathe"}, {"Fehlt", "Ph"}};
     EXPECT_EQ(PlnNichtZuordenbareFaecher(liste, faecher, paare), (QStringList{"bio", "ph", "ch", "a b"}));
     dialogs->answer(mrCancel);
@@ -137,13 +127,13 @@ TEST_F(PlnImport, SubjectCheckAssignsDirectlyOrThroughAPair) {
 TEST_F(PlnImport, AssignmentsStoredAsPairs) {
     TMemIniFile& ini = *JahrgangIni;
     ini.WriteString(QStringLiteral("PlnImport"), QStringLiteral("Alt"), QStringLiteral("weg"));
-    PlnZuordnungenSpeichern(ini, {{"Ma", "mathe"}, {"", "leer"}, {"Informatik1", "Informatik23"}, {"De", ""},
-                                  {"En", "engl"}});
+    PlnZuordnungenSpeichern(
+        ini, {{"Ma", "mathe"}, {"", "leer"}, {"Informatik1", "Informatik23"}, {"De", ""}, {"En", "engl"}});
     EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("PlnImport")),
               (QStringList{"FachTavo1=Ma", "FachPln1=mathe", "FachTavo2=Informatik", "FachPln2=Informatik",
                            "FachTavo3=En", "FachPln3=engl"}));
-    EXPECT_EQ(PlnZuordnungenLesen(ini), (TPlnZuordnungen{{"Ma", "mathe"}, {"Informatik", "Informatik"},
-                                                         {"En", "engl"}}));
+    EXPECT_EQ(PlnZuordnungenLesen(ini),
+              (TPlnZuordnungen{{"Ma", "mathe"}, {"Informatik", "Informatik"}, {"En", "engl"}}));
     ini.WriteString(QStringLiteral("PlnImport"), QStringLiteral("FachPln2"), QString());
     EXPECT_EQ(PlnZuordnungenLesen(ini), (TPlnZuordnungen{{"Ma", "mathe"}})) << "reading stops at an empty side";
     TPlnZuordnungen viele;
@@ -154,18 +144,19 @@ TEST_F(PlnImport, AssignmentsStoredAsPairs) {
 }
 
 TEST_F(PlnImport, NewStudentsAreCreatedWithSexAndClass) {
-    const TPlnSchuelerListe liste = Lesen({"NAM,1,Jörg,Müller,01.02.2010,10a,m", "NAM,2,Lea,Fischer,08.08.2010,10a,W",
-                                           "NAM,3,Ida,Klein,,5b,w", "NAM,4,Tim,Becker,05.05.2014,5A,",
-                                           "NAM,5,Max,Lehmann,,,x", "NAM,6,Anna,Weiß,,,w"});
+    const TPlnSchuelerListe liste =
+        Lesen({"NAM,1,Jörg,Müller,01.02.2010,10a,m", "NAM,2,Lea,Fischer,08.08.2010,10a,W", "NAM,3,Ida,Klein,,5b,w",
+               "NAM,4,Tim,Becker,05.05.2014,5A,", "NAM,5,Max,Lehmann,,,x", "NAM,6,Anna,Weiß,,,w"});
     dialogs->answer(mrOk);
     dialogs->answer(mrOk);
     QStringList fortschritt;
-    EXPECT_TRUE(PlnNeueSchuelerAnlegen(liste, kopie, {nullptr,
-                                                      [&](const QString& t) {
-                                                          fortschritt.append(t);
-                                                          return true;
-                                                      },
-                                                      nullptr}));
+    EXPECT_TRUE(PlnNeueSchuelerAnlegen(liste, kopie,
+                                       {nullptr,
+                                        [&](const QString& t) {
+                                            fortschritt.append(t);
+                                            return true;
+                                        },
+                                        nullptr}));
     EXPECT_EQ(dialogs->shownTexts(),
               (QStringList{"Es werden 4 Schüler neu angelegt.", "Schülerdaten erfolgreich angelegt."}));
     EXPECT_EQ(fortschritt, (QStringList{"1 von 4 Schülern angelegt.", "2 von 4 Schülern angelegt.",
@@ -208,16 +199,17 @@ TEST_F(PlnImport, NothingNewCancelAndTheSilentCap) {
     dialogs->answer(mrOk);
     dialogs->answer(mrOk);
     EXPECT_TRUE(PlnNeueSchuelerAnlegen(Lesen(zeilen), kopie, {}));
-    EXPECT_EQ(dialogs->shownTexts().mid(2), (QStringList{"Es werden 5 Schüler neu angelegt.",
-                                                         "Schülerdaten erfolgreich angelegt."}));
+    EXPECT_EQ(dialogs->shownTexts().mid(2),
+              (QStringList{"Es werden 5 Schüler neu angelegt.", "Schülerdaten erfolgreich angelegt."}));
     EXPECT_EQ(SchuelerDatei->Data.Table.rowCount(), MaxSchueler);
     EXPECT_EQ(SchuelerMitName(QStringLiteral("Schüler, Neu3")), nullptr);
 }
 
 TEST_F(PlnImport, SeededMutationsRaiseOnlyFehler) {
-    QByteArray muster = Ansi::encode(QStringLiteral("KOP,Gymnasium Musterstadt\r\nNAM,1,Jörg,Müller,01.02.2010,10a,m\r\n"
-                                                    "SUB,1,De,12,Ma,09,En,11\r\nNAM,2,Lea,Fischer,08.08.2010,10a,w\r\n"
-                                                    "SUB,2,\"Bio\",15,Ph,13\r\n"));
+    QByteArray muster =
+        Ansi::encode(QStringLiteral("KOP,Gymnasium Musterstadt\r\nNAM,1,Jörg,Müller,01.02.2010,10a,m\r\n"
+                                    "SUB,1,De,12,Ma,09,En,11\r\nNAM,2,Lea,Fischer,08.08.2010,10a,w\r\n"
+                                    "SUB,2,\"Bio\",15,Ph,13\r\n"));
     QRandomGenerator zufall(815);
     for (int lauf = 0; lauf < 250; ++lauf) {
         QByteArray text = muster;

@@ -92,8 +92,15 @@ TEST_F(PrimelineXmlImport, ReadsMatchesAndWritesEveryCase) {
         {"Becker, Tim", "5A", "m", "05.05.2014", "", "", "", {"Sp"}, {}},
         {"Öztürk, Elif", "Vorklasse", "w", "06.06.2016", "", "", "", {}, {}},
         {"Lehmann, Max", "", "m", "07.07.2010", "", "", "", {}, {}},
-        {"Fischer, Lea", "10a", "w", "08.08.2010", "", "", "",
-         {"De", "Ma", "En", "Bio", "Ph", "Ch", "Ge", "Geo", "Mu", "Ku", "Eth", "Infor", "Infor", "Astro", "Lat"}, {}},
+        {"Fischer, Lea",
+         "10a",
+         "w",
+         "08.08.2010",
+         "",
+         "",
+         "",
+         {"De", "Ma", "En", "Bio", "Ph", "Ch", "Ge", "Geo", "Mu", "Ku", "Eth", "Infor", "Infor", "Astro", "Lat"},
+         {}},
         {"müller, jörg", "10a", "", "", "", "", "", {}, {}},
     };
     for (const PxErwartet& e : erwartet) {
@@ -224,12 +231,12 @@ TEST_F(PrimelineXmlImport, TeachersByShortFormFirstOfEachWins) {
     const auto l = [](const char* aKrzel, const char* aNachname, const char* aVorname) {
         return Felder{{"krzel", aKrzel}, {"Nachname", aNachname}, {"Vorname", aVorname}, {"Postleitzahl", "keine"}};
     };
-    const QString lehrer = XmlDatei(
-        QStringLiteral("lehrer.xml"),
-        PrimelineXml(QStringLiteral("personal"),
-                     {l("AB", "Bauer", "Anke"), l("ab", "Abel", "Bernd"), l(" ", "Ohne", "Kürzel"),
-                      l("KRÜGERS", "Krüger", ""), l("Schu", "Schulze", "Sven"), l("KRÜGE", "Zweiter", "")},
-                     true));
+    const QString lehrer =
+        XmlDatei(QStringLiteral("lehrer.xml"),
+                 PrimelineXml(QStringLiteral("personal"),
+                              {l("AB", "Bauer", "Anke"), l("ab", "Abel", "Bernd"), l(" ", "Ohne", "Kürzel"),
+                               l("KRÜGERS", "Krüger", ""), l("Schu", "Schulze", "Sven"), l("KRÜGE", "Zweiter", "")},
+                              true));
     for (int lauf = 0; lauf < 2; ++lauf) {
         SCOPED_TRACE(lauf);
         TPrimelineImport import;
@@ -274,12 +281,17 @@ TEST_F(PrimelineXmlImport, LongClassTextsAndAFullSubjectsTable) {
         FaecherDatei->Data.DatensatzNeu(rec);
     }
     FaecherDatei->TableIntoArray();
-    const QString lang = XmlDatei(
-        QStringLiteral("lang.xml"),
-        PrimelineXml(QStringLiteral("schueler"),
-                     {{{"Klasse", "Vorbereitungsklasse 7"}, {"Nachname", "Neu"}, {"Vorname", "Nina"},
-                       {"Kurs1Fach", "Chemie"}, {"Kurs2Fach", "Physik"}, {"Kurs3Fach", "Biologie"}, {"Kurs4Fach", "De"}},
-                      {{"Klasse", "VORBEREITUNGSKLASSE 8"}, {"Nachname", "Neu"}, {"Vorname", "Otto"}}}));
+    const QString lang =
+        XmlDatei(QStringLiteral("lang.xml"),
+                 PrimelineXml(QStringLiteral("schueler"),
+                              {{{"Klasse", "Vorbereitungsklasse 7"},
+                                {"Nachname", "Neu"},
+                                {"Vorname", "Nina"},
+                                {"Kurs1Fach", "Chemie"},
+                                {"Kurs2Fach", "Physik"},
+                                {"Kurs3Fach", "Biologie"},
+                                {"Kurs4Fach", "De"}},
+                               {{"Klasse", "VORBEREITUNGSKLASSE 8"}, {"Nachname", "Neu"}, {"Vorname", "Otto"}}}));
     for (int lauf = 0; lauf < 2; ++lauf) {
         SCOPED_TRACE(lauf);
         TPrimelineImport import;
@@ -303,9 +315,9 @@ TEST_F(PrimelineXmlImport, LongClassTextsAndAFullSubjectsTable) {
 }
 
 TEST(PrimelineKlassenstufe, FirstRunOfDigits) {
-    const std::pair<const char*, int> faelle[] = {{"10b", 10},  {"Kl. 5a", 5}, {"5a1", 5},  {"E1", 1},
-                                                  {"AG", 0},    {"", 0},       {"007", 7},  {"x99999999999", 0},
-                                                  {"2147483647", 2147483647}};
+    const std::pair<const char*, int> faelle[] = {{"10b", 10}, {"Kl. 5a", 5},       {"5a1", 5},
+                                                  {"E1", 1},   {"AG", 0},           {"", 0},
+                                                  {"007", 7},  {"x99999999999", 0}, {"2147483647", 2147483647}};
     for (const auto& [text, stufe] : faelle)
         EXPECT_EQ(KlassenstufeAusText(QString::fromUtf8(text)), stufe) << text;
 }

@@ -18,18 +18,23 @@ QStringList PxsNamen(const TPrimelineSchema& aSchema) {
 
 // The element names of the exports as their groups describe them.
 QStringList PxsSchuelerNamenAusGruppen() {
-    QStringList n{"Klasse",  "Nachname",       "Vorname",   "geschlecht", "Geburtsdatum", "Geburtsort", "Postleitzahl",
-                  "Wohnort", "Strae",          "EMail",     "TelefonVorwahl", "Telefon", "MobilTelefonVorwahl",
-                  "MobilTelefon"};
+    QStringList n{
+        "Klasse",  "Nachname", "Vorname", "geschlecht",     "Geburtsdatum", "Geburtsort",          "Postleitzahl",
+        "Wohnort", "Strae",    "EMail",   "TelefonVorwahl", "Telefon",      "MobilTelefonVorwahl", "MobilTelefon"};
     for (int i = 1; i <= 5; ++i) {
         for (const char* t : {"", "aktiv", "vonKlassenstufe", "bisKlassenstufe", "Status"})
             n.append(QStringLiteral("Fremdsprache%1%2").arg(i).arg(QString::fromUtf8(t)));
     }
-    n << "Abiturprfungbestanden" << "BemAbiturIHalbjahr" << "BemAbiturIEndjahr" << "BemAbiturIIHalbjahr"
-      << "BemAbiturIIEndjahr" << "BemAbschluzeugnis" << "BemPunktekreditkarte";
+    n << "Abiturprfungbestanden"
+      << "BemAbiturIHalbjahr"
+      << "BemAbiturIEndjahr"
+      << "BemAbiturIIHalbjahr"
+      << "BemAbiturIIEndjahr"
+      << "BemAbschluzeugnis"
+      << "BemPunktekreditkarte";
     const auto fach = [&n](const QString& aVorsatz, bool aEinbringung) {
-        for (const char* t : {"Krzel", "Kursnummer", "PunkteI1", "PunkteI2", "PunkteII1", "PunkteII2",
-                              "AnzahlderWochenstunden"})
+        for (const char* t :
+             {"Krzel", "Kursnummer", "PunkteI1", "PunkteI2", "PunkteII1", "PunkteII2", "AnzahlderWochenstunden"})
             n.append(aVorsatz + QString::fromUtf8(t));
         if (aEinbringung) {
             for (const char* t : {"EinbringungI1", "EinbringungI2", "EinbringungII1", "EinbringungII2"})
@@ -48,26 +53,40 @@ QStringList PxsSchuelerNamenAusGruppen() {
             n << QStringLiteral("Prfung%1mndlPrfung").arg(i) << QStringLiteral("Prfung%1Punkte").arg(i);
         n.append(QStringLiteral("Prfung%1Punktemndlich").arg(i));
     }
-    n << "SeminarfachEinbringung" << "SeminarfachGesamtnote" << "SeminarfachTeilnoteArbeit"
-      << "SeminarfachTeilnoteKolloqium" << "SeminarfachTeilnoteProzess" << "SeminarfachThema";
+    n << "SeminarfachEinbringung"
+      << "SeminarfachGesamtnote"
+      << "SeminarfachTeilnoteArbeit"
+      << "SeminarfachTeilnoteKolloqium"
+      << "SeminarfachTeilnoteProzess"
+      << "SeminarfachThema";
     for (const char* art : {"entschuldigt", "unentschuldigt"})
         for (const char* h : {"I1", "I2", "II1", "II2"})
             n.append(QStringLiteral("Fehlstunden%1%2").arg(QString::fromUtf8(art), QString::fromUtf8(h)));
     for (const char* art : {"entschuldigt", "unentschuldigt"})
         for (const char* h : {"I1", "I2", "II1", "II2"})
             n.append(QStringLiteral("Fehltage%1%2").arg(QString::fromUtf8(art), QString::fromUtf8(h)));
-    n << "Graecum" << "KleinesLatinum" << "Latinum" << "SportbefreiungI1" << "SportbefreiungI2"
-      << "SportbefreiungII1" << "SportbefreiungII2" << "ZumAbiturzugelassen" << "VomAbiturzurckgetreten";
+    n << "Graecum"
+      << "KleinesLatinum"
+      << "Latinum"
+      << "SportbefreiungI1"
+      << "SportbefreiungI2"
+      << "SportbefreiungII1"
+      << "SportbefreiungII2"
+      << "ZumAbiturzugelassen"
+      << "VomAbiturzurckgetreten";
     for (int i = 1; i <= 13; ++i) {
         for (const char* t : {"", "Art", "Fach", "Leiter", "Nummer"})
             n.append(QStringLiteral("OS_Kurs%1%2").arg(i).arg(QString::fromUtf8(t)));
     }
-    n << "Wiederholer" << "Wiederholungsart";
+    n << "Wiederholer"
+      << "Wiederholungsart";
     for (int i = 1; i <= 2; ++i) {
         for (const char* t : {"Art", "Nachname", "Vorname", "Sorgeberechtigt"})
             n.append(QStringLiteral("AP%1%2").arg(i).arg(QString::fromUtf8(t)));
     }
-    n << "Klassenlehrer" << "Konfession" << "ReligionEthikUnterricht";
+    n << "Klassenlehrer"
+      << "Konfession"
+      << "ReligionEthikUnterricht";
     for (int i = 1; i <= 25; ++i) {
         for (const char* t : {"", "Fach", "Gruppe"})
             n.append(QStringLiteral("Kurs%1%2").arg(i).arg(QString::fromUtf8(t)));
@@ -79,16 +98,31 @@ TEST(PrimelineSchema, NameListsInSchemaOrder) {
     const QStringList schueler = PxsNamen(PrimelineSchuelerSchema());
     EXPECT_EQ(schueler.size(), 369);
     EXPECT_EQ(schueler, PxsSchuelerNamenAusGruppen());
-    QStringList lehrer{"krzel", "Nachname", "Vorname", "Dienstbezeichnung", "Geschlecht", "Postleitzahl", "Wohnort",
-                       "Strae", "TelefonVorwahl", "Telefonnummer", "Abminderunggesamt",
-                       "AbminderungwhrendAbordnungengesamt", "Abordnungsstundengesamt", "EMail"};
+    QStringList lehrer{"krzel",
+                       "Nachname",
+                       "Vorname",
+                       "Dienstbezeichnung",
+                       "Geschlecht",
+                       "Postleitzahl",
+                       "Wohnort",
+                       "Strae",
+                       "TelefonVorwahl",
+                       "Telefonnummer",
+                       "Abminderunggesamt",
+                       "AbminderungwhrendAbordnungengesamt",
+                       "Abordnungsstundengesamt",
+                       "EMail"};
     for (const char* t : {"Lehramt", "Lehrbefähigung"})
         for (int i = 1; i <= 4; ++i)
             lehrer.append(QString::fromUtf8(t) + QString::number(i));
-    lehrer << "Pflichtstunden" << "Pflichtsundensoll";
+    lehrer << "Pflichtstunden"
+           << "Pflichtsundensoll";
     for (int i = 1; i <= 4; ++i)
         lehrer.append(QStringLiteral("Unterrichtserlaubnis%1").arg(i));
-    lehrer << "Abteilung" << "MobilTelefon" << "MobilTelefonVorwahl" << "ArtderTeilzeit";
+    lehrer << "Abteilung"
+           << "MobilTelefon"
+           << "MobilTelefonVorwahl"
+           << "ArtderTeilzeit";
     EXPECT_EQ(PxsNamen(PrimelineLehrerSchema()), lehrer);
     QStringList ganzzahlig;
     for (const TPrimelineElement& e : PrimelineLehrerSchema().Elemente) {
@@ -123,8 +157,7 @@ TEST_F(PrimelineAccessors, EveryWriteReadsBackInSchemaOrder) {
                 erste.SetText(name, QStringLiteral("Wert „%1“ & <%2>").arg(i).arg(name));
         }
         // Through a document written out and read again.
-        TPrimelineTabellen wieder =
-            LoadtablesText(t.Dokument().toByteArray(), QStringLiteral("wieder"), *schema);
+        TPrimelineTabellen wieder = LoadtablesText(t.Dokument().toByteArray(), QStringLiteral("wieder"), *schema);
         TPrimelineZeile gelesen = wieder.Sammlung().Row(0);
         QStringList reihenfolge;
         for (QDomElement k = gelesen.Element().firstChildElement(); !k.isNull(); k = k.nextSiblingElement())
@@ -147,11 +180,11 @@ TEST_F(PrimelineAccessors, EveryWriteReadsBackInSchemaOrder) {
 }
 
 TEST_F(PrimelineAccessors, AbsentUnknownAndNonNumericElements) {
-    const QByteArray xml = PrimelineXml(
-        QStringLiteral("personal"),
-        {{{"Hobby", "Schach"}, {"krzel", "MÜ"}, {"Postleitzahl", "keine"}, {"krzel", "zweites"}},
-         {{"Nachname", "Ohne"}, {"Postleitzahl", " 01067 "}}},
-        true);
+    const QByteArray xml =
+        PrimelineXml(QStringLiteral("personal"),
+                     {{{"Hobby", "Schach"}, {"krzel", "MÜ"}, {"Postleitzahl", "keine"}, {"krzel", "zweites"}},
+                      {{"Nachname", "Ohne"}, {"Postleitzahl", " 01067 "}}},
+                     true);
     TPrimelineTabellen t = LoadtablesText(xml, QStringLiteral("lehrer.xml"), PrimelineLehrerSchema());
     TPrimelineSammlung s = t.Sammlung();
     ASSERT_EQ(s.Count(), 2);
@@ -164,9 +197,9 @@ TEST_F(PrimelineAccessors, AbsentUnknownAndNonNumericElements) {
     TPrimelineTabellen alsSchueler = LoadtablesText(xml, QStringLiteral("lehrer.xml"), PrimelineSchuelerSchema());
     EXPECT_EQ(alsSchueler.Sammlung().Count(), 0);
     // "Geschlecht" with a capital G is not the sex of a student row.
-    TPrimelineTabellen schueler = LoadtablesText(
-        PrimelineXml(QStringLiteral("schueler"), {{{"Nachname", "A"}, {"Geschlecht", "w"}}}), QString(),
-        PrimelineSchuelerSchema());
+    TPrimelineTabellen schueler =
+        LoadtablesText(PrimelineXml(QStringLiteral("schueler"), {{{"Nachname", "A"}, {"Geschlecht", "w"}}}), QString(),
+                       PrimelineSchuelerSchema());
     EXPECT_EQ(schueler.Sammlung().Row(0).Text(QStringLiteral("geschlecht")), QString());
     // "nb" in any case is no subject.
     for (const char* nb : {"nb", "NB", "Nb", " nB "})
@@ -212,18 +245,20 @@ TEST_F(PrimelineMalformed, RefusedWithTheirReasonTablesUnchanged) {
         const QString datei = XmlDatei(QString::fromUtf8(f.name), f.inhalt);
         TPrimelineImport import;
         try {
-            import.SchuelerLesen(datei, [](QStringList&) { return true; });
-            ADD_FAILURE() << "read without error";
-        } catch (const Fehler& e) {
-            EXPECT_TRUE(e.text().contains(QString::fromUtf8(f.grund))) << e.text().toStdString();
-        }
-        EXPECT_THROW(import.LehrerLesen(datei), Fehler);
+            import.SchuelerLesen(datei, [](QStringList&) { return true;
+        });
+        ADD_FAILURE() << "read without error";
     }
-    EXPECT_EQ(SchuelerDatei->Data.Table.rowCount(), 3);
-    EXPECT_EQ(KlassenDatei->Data.Table.rowCount(), 2);
-    EXPECT_EQ(LehrerDatei->Data.Table.rowCount(), 0);
-    EXPECT_EQ(dialogs->shownTexts(), QStringList());
+    catch (const Fehler& e) {
+        EXPECT_TRUE(e.text().contains(QString::fromUtf8(f.grund))) << e.text().toStdString();
+    }
+    EXPECT_THROW(import.LehrerLesen(datei), Fehler);
 }
+EXPECT_EQ(SchuelerDatei->Data.Table.rowCount(), 3);
+EXPECT_EQ(KlassenDatei->Data.Table.rowCount(), 2);
+EXPECT_EQ(LehrerDatei->Data.Table.rowCount(), 0);
+EXPECT_EQ(dialogs->shownTexts(), QStringList());
+} // namespace
 
 TEST_F(PrimelineMalformed, SeededMutationsRaiseOnlyFehler) {
     Jahrgang();

@@ -32,11 +32,12 @@ protected:
         Jahrgang();
         JahrgangIni->WriteString(QStringLiteral("PlnImport"), QStringLiteral("FachTavo1"), QStringLiteral("Ma"));
         JahrgangIni->WriteString(QStringLiteral("PlnImport"), QStringLiteral("FachPln1"), QStringLiteral("mathe"));
-        pln = TextDatei(QStringLiteral("schule.pln"),
-                        {QStringLiteral("KOP,Gymnasium Musterstadt"), QStringLiteral("NAM,1,Jörg,Müller,01.02.2010,10a,m"),
-                         QStringLiteral("SUB,1,De,12,Mathe,09"), QStringLiteral("NAM,2,Lea,Fischer,08.08.2010,10a,w"),
-                         QStringLiteral("SUB,2,Bio,15,BIO,13,ma,10"), QStringLiteral("NAM,3,Tim,Becker,05.05.2014,5A,m")},
-                        true);
+        pln = TextDatei(
+            QStringLiteral("schule.pln"),
+            {QStringLiteral("KOP,Gymnasium Musterstadt"), QStringLiteral("NAM,1,Jörg,Müller,01.02.2010,10a,m"),
+             QStringLiteral("SUB,1,De,12,Mathe,09"), QStringLiteral("NAM,2,Lea,Fischer,08.08.2010,10a,w"),
+             QStringLiteral("SUB,2,Bio,15,BIO,13,ma,10"), QStringLiteral("NAM,3,Tim,Becker,05.05.2014,5A,m")},
+            true);
     }
     void TearDown() override {
         AuswahlDialogErsatz().AuswahlSort = nullptr;
@@ -101,10 +102,11 @@ TEST_F(PrimelineWindows, PlnShowsTheStudentsAndBeendenStoresTheEditedPairs) {
         f.ButtonBeenden->click();
     }});
     ImportPlnAufrufen();
-    EXPECT_EQ(Meldungen(),
-              (QStringList{"Es handelt sich um einen ersten Entwurf.\n\rSie sollten zuvor eine Datensicherung durchführen.",
-                           "Folgende Fächer konnten nicht zugeordnet werden:\n\r\n\rbio",
-                           "Doppelter Schlüssel: „MA“ ist bereits vorhanden."}));
+    EXPECT_EQ(
+        Meldungen(),
+        (QStringList{"Es handelt sich um einen ersten Entwurf.\n\rSie sollten zuvor eine Datensicherung durchführen.",
+                     "Folgende Fächer konnten nicht zugeordnet werden:\n\r\n\rbio",
+                     "Doppelter Schlüssel: „MA“ ist bereits vorhanden."}));
     EXPECT_EQ(dialogs->fileRequests().first().filters, QStringList{QStringLiteral("PLN-Datei (*.pln)")});
     EXPECT_EQ(PaareIni(), (QStringList{"FachTavo1=Ku", "FachPln1=bio"}));
     EXPECT_EQ(IniTextLesen(DateiMerkenLokal, QStringLiteral("SePfade"), QStringLiteral("DateiPln"), QString()), pln);
@@ -190,8 +192,9 @@ TEST_F(PrimelineWindows, XmlWindowShowsChosenClassesAndImports) {
         EXPECT_TRUE(f.CheckBoxAbgleichen->isChecked());
         EXPECT_TRUE(f.CheckBoxAnlegen->isChecked());
         EXPECT_FALSE(f.CheckBoxFaecher->isChecked());
-        EXPECT_EQ(f.CheckBoxFaecher->toolTip(),
-                  QStringLiteral("Fächer aus Kurs1Fach bis Kurs25Fach übernehmen (ersetzt die Fächer vorhandener Schüler)"));
+        EXPECT_EQ(
+            f.CheckBoxFaecher->toolTip(),
+            QStringLiteral("Fächer aus Kurs1Fach bis Kurs25Fach übernehmen (ersetzt die Fächer vorhandener Schüler)"));
         EXPECT_TRUE(f.ButtonEinlesen->isDefault());
         EXPECT_EQ(f.size(), QSize(749, 447));
         f.CheckBoxAbgleichen->click();
@@ -211,8 +214,8 @@ TEST_F(PrimelineWindows, XmlWindowShowsChosenClassesAndImports) {
     EXPECT_EQ(titel, QStringLiteral("Klassen auswählen"));
     EXPECT_EQ(angeboten, (QStringList{"[ohne Klasse]", "10a", "10b", "5a", "Vorklasse"}));
     EXPECT_EQ(Meldungen(), (QStringList{"Es gibt nichts einzulesen.", "3 Schüler werden neu angelegt.",
-                                                  "3 Schüler werden neu angelegt.",
-                                                  "Schülerdaten übernommen.\r\n\r\naktualisiert: 0\r\nneu: 3"}));
+                                        "3 Schüler werden neu angelegt.",
+                                        "Schülerdaten übernommen.\r\n\r\naktualisiert: 0\r\nneu: 3"}));
     const FileDialogRequest& anfrage = dialogs->fileRequests().first();
     EXPECT_EQ(anfrage.caption, QStringLiteral("PrimeLine-Export Schüler (XML) öffnen"));
     EXPECT_EQ(anfrage.filters, (QStringList{"XML-Datei (*.xml)", "alle Dateien (*)"}));
