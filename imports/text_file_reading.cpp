@@ -41,11 +41,11 @@ void RohFelder(const QString& aTrennzeichen, const QString& aZeile, std::vector<
 
 } // namespace
 
-QStringList ImportTextZeilen(const QByteArray& aBytes, const QString& aName) {
+QStringList ImportTextZeilen(const QByteArray& aBytes, const QString& aName, bool aNurAnsi) {
     if (aBytes.contains('\0'))
         throw Fehler(QStringLiteral("Die Datei „%1“ ist keine Textdatei im ANSI- oder UTF-8-Format.").arg(aName));
-    const int start = HatUtf8Bom(aBytes) ? 3 : 0;
-    const QString text = IstGueltigesUtf8(aBytes, start)
+    const int start = !aNurAnsi && HatUtf8Bom(aBytes) ? 3 : 0;
+    const QString text = !aNurAnsi && IstGueltigesUtf8(aBytes, start)
                              ? QString::fromUtf8(aBytes.constData() + start, aBytes.size() - start)
                              : Ansi::decode(aBytes.constData() + start, aBytes.size() - start);
     QStringList zeilen;
@@ -65,7 +65,7 @@ QStringList ImportTextZeilen(const QByteArray& aBytes, const QString& aName) {
     return zeilen;
 }
 
-QStringList ImportdateiZeilenLesen(const QString& aDatei) {
+QStringList ImportdateiZeilenLesen(const QString& aDatei, bool aNurAnsi) {
     QFile datei(aDatei);
     if (!datei.exists())
         return {};
@@ -78,7 +78,7 @@ QStringList ImportdateiZeilenLesen(const QString& aDatei) {
     const QByteArray bytes = datei.readAll();
     if (bytes.size() > ImportDateiHoechstgroesse)
         throw Fehler(QStringLiteral("Die Datei „%1“ ist zu groß (höchstens 16 MB).").arg(name));
-    return ImportTextZeilen(bytes, name);
+    return ImportTextZeilen(bytes, name, aNurAnsi);
 }
 
 void TextFelderAnsehen(const QString& aTrennzeichen, const QString& aZeile, std::vector<QStringView>& aFelder) {

@@ -17,9 +17,10 @@ constexpr int ImportNamenLaenge = 100;       // header and link names are cut to
 // structurally valid UTF-8, else Windows-1252; split at CR LF, LF or CR. A missing
 // file gives no lines. Throws Fehler for a file above 16 MiB or one holding NUL
 // bytes (UTF-16, binary), whose text could only be misread.
-QStringList ImportdateiZeilenLesen(const QString& aDatei);
+// With aNurAnsi the text is always Windows-1252 (files of programs that write ANSI).
+QStringList ImportdateiZeilenLesen(const QString& aDatei, bool aNurAnsi = false);
 // The same on bytes already read; aName names the file in the messages.
-QStringList ImportTextZeilen(const QByteArray& aBytes, const QString& aName);
+QStringList ImportTextZeilen(const QByteArray& aBytes, const QString& aName, bool aNurAnsi = false);
 
 // Field n (1-based) of the line; see TextFelderTrennen for the rules.
 QString TextFeldLesen(int n, const QString& aTrennzeichen, const QString& aZeile, bool aKopfModus);

@@ -133,10 +133,10 @@ public:
                  f.Aktion(QStringLiteral("MenuImportText"))->trigger();
              },
              QStringLiteral("Textimport|5|1"), true},
-            Menue("MenuImportSax", QStringLiteral("SaxSVS"), true),
-            Menue("MenuImportPln", QStringLiteral("PLN")),
-            Menue("MenuImportPrimeline1", QStringLiteral("PrimeLine|1")),
-            Menue("MenuImportPrimeline2", QStringLiteral("PrimeLine|2")),
+            VomStart(Menue("MenuImportSax", QStringLiteral("SaxSVS"))),
+            VomStart(Menue("MenuImportPln", QStringLiteral("PLN"))),
+            VomStart(Menue("MenuImportPrimeline1", QStringLiteral("PrimeLine|1"))),
+            VomStart(Menue("MenuImportPrimeline2", QStringLiteral("PrimeLine|2"))),
             {"print-list grid",
              [](THauptForm& f, ShellSeams&) { return Zeile(f.GridDrucklisten, 1) >= 0; },
              [](THauptForm& f, ShellSeams&) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPair>
+#include <QString>
+#include <QTableWidget>
+#include <QVector>
+
+// The platform's value list editor: an editable table of key and value with a title
+// row, whose keys are unique (letter case ignored). Insert adds a row below the
+// current one, Ctrl+Delete deletes the current row, Down on the last filled row
+// adds an empty one.
+class TValueListEditor : public QTableWidget {
+    Q_OBJECT
+public:
+    using TPaare = QVector<QPair<QString, QString>>;
+
+    TValueListEditor(const QString& aSchluesselTitel, const QString& aWertTitel, QWidget* parent = nullptr);
+
+    void ZeilenSetzen(const TPaare& aPaare);
+    // Every row in order, as it stands (also rows with an empty side).
+    TPaare Zeilen() const;
+    void ZeileEinfuegen();
+    void ZeileLoeschen();
+
+protected:
+    void keyPressEvent(QKeyEvent* aEreignis) override;
+
+private:
+    void ZelleGeaendert(QTableWidgetItem* aItem);
+    bool m_fuellen = false;
+};
