@@ -219,8 +219,9 @@ TEST_F(ExamGroupPlaces, GroupTextsAreNumbersOnlyWithDigits) {
                                          {"99999999999", false, 0}}) {
         int z = 0;
         EXPECT_EQ(GruppenZahl(QString::fromLatin1(text), z), ok) << text;
-        if (ok)
+        if (ok) {
             EXPECT_EQ(z, zahl) << text;
+        }
     }
 }
 

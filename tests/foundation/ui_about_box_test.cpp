@@ -76,7 +76,8 @@ TEST_F(AboutBoxTest, TimerClosesOnlyWhenAsked) {
         // The timer's own action is what counts, not the wall clock: run it quickly.
         box.Timer1->start(20);
         box.show();
-        QTest::qWaitFor([&] { return !box.isVisible(); }, 2000);
+        // Waits for the box to close; the check below says whether it did.
+        (void)QTest::qWaitFor([&] { return !box.isVisible(); }, 2000);
         EXPECT_EQ(box.isVisible(), schliessen == 0) << schliessen;
     }
 }

@@ -75,8 +75,9 @@ TEST_F(UserSession, TokenOfAnotherProgramIsFreshForFiftyNineMinutesEitherWay) {
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(acceptedAt(kGeschrieben.addSecs(fall.sekunden)), fall.gueltig) << fall.sekunden << " s";
-        if (fall.gueltig)
+        if (fall.gueltig) {
             EXPECT_EQ(Benutzersitzung.FTimeStamp, QStringLiteral("2026-12-13T07:45:12.345"));
+        }
     }
 }
 

@@ -201,8 +201,9 @@ TEST(ZipArchive, MutatedArchivesAreReadSafely) {
                 continue;
             ++gelesen;
             for (const auto& m : mitglieder) {
-                if (m.first == name)
+                if (m.first == name) {
                     EXPECT_EQ(daten, m.second) << "round " << runde << " " << name.toStdString();
+                }
             }
         }
     }

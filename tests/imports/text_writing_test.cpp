@@ -182,8 +182,9 @@ TEST_F(TextImportWriting, SubjectsQuestionYesAndNoCreateCancelNot) {
         dialogs->answer(antwort);
         TextImportFaecherAnlegen({QStringLiteral("Ma"), QStringLiteral("Ph")});
         EXPECT_EQ(FaecherDatei->Arr.AnzFaecher, antwort == mrCancel ? 0 : 2) << antwort;
-        if (antwort != mrCancel)
+        if (antwort != mrCancel) {
             EXPECT_EQ(FaecherDatei->Data.Table.asInt(0, FaecherDatei->Data.FiSeFa_Stunden), 2);
+        }
     }
     // Known subjects are not asked for (exact letter case).
     TextImportFaecherAnlegen({QStringLiteral("Ma")});

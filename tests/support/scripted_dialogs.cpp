@@ -55,7 +55,7 @@ ScriptedDialogs::Answer ScriptedDialogs::next(const Shown& shown)
 
 int ScriptedDialogs::message(MessageKind kind, const QString& text, MessageButtons buttons, const QString& caption)
 {
-    return next(Shown{QStringLiteral("message"), kind, caption, text, buttons}).result;
+    return next(Shown{QStringLiteral("message"), kind, caption, text, buttons, {}, {}}).result;
 }
 
 bool ScriptedDialogs::input(const QString& caption, const QString& prompt, QString& value)
@@ -69,7 +69,7 @@ bool ScriptedDialogs::input(const QString& caption, const QString& prompt, QStri
 
 bool ScriptedDialogs::password(const QString& caption, const QString& prompt, QString& value)
 {
-    const Answer a = next(Shown{QStringLiteral("password"), MessageKind::Information, caption, prompt, 0});
+    const Answer a = next(Shown{QStringLiteral("password"), MessageKind::Information, caption, prompt, 0, {}, {}});
     if (a.result != mrOk)
         return false;
     value = a.text;
@@ -80,7 +80,7 @@ QString ScriptedDialogs::openFile(const FileDialogRequest& request)
 {
     m_fileRequests.append(request);
     const Answer a = next(Shown{QStringLiteral("open"), MessageKind::Information, request.caption, request.folder, 0,
-                                    request.fileName});
+                                    request.fileName, {}});
     return a.result == mrOk ? a.text : QString();
 }
 
@@ -88,19 +88,19 @@ QString ScriptedDialogs::saveFile(const FileDialogRequest& request)
 {
     m_fileRequests.append(request);
     const Answer a = next(Shown{QStringLiteral("save"), MessageKind::Information, request.caption, request.folder, 0,
-                                    request.fileName});
+                                    request.fileName, {}});
     return a.result == mrOk ? a.text : QString();
 }
 
 QString ScriptedDialogs::chooseFolder(const QString& caption, const QString& folder)
 {
-    const Answer a = next(Shown{QStringLiteral("folder"), MessageKind::Information, caption, folder, 0});
+    const Answer a = next(Shown{QStringLiteral("folder"), MessageKind::Information, caption, folder, 0, {}, {}});
     return a.result == mrOk ? a.text : QString();
 }
 
 bool ScriptedDialogs::chooseColor(TColor& color)
 {
-    const Answer a = next(Shown{QStringLiteral("color"), MessageKind::Information, {}, {}, 0});
+    const Answer a = next(Shown{QStringLiteral("color"), MessageKind::Information, {}, {}, 0, {}, {}});
     if (a.result != mrOk)
         return false;
     color = a.color;
@@ -110,7 +110,7 @@ bool ScriptedDialogs::chooseColor(TColor& color)
 bool ScriptedDialogs::print(PrintRequest& request)
 {
     m_lastPrint = request;
-    const Answer a = next(Shown{QStringLiteral("print"), MessageKind::Information, {}, {}, 0});
+    const Answer a = next(Shown{QStringLiteral("print"), MessageKind::Information, {}, {}, 0, {}, {}});
     if (a.result != mrOk)
         return false;
     const int pages = request.pageCount;
@@ -121,7 +121,7 @@ bool ScriptedDialogs::print(PrintRequest& request)
 
 bool ScriptedDialogs::pageSetup(QPageLayout& layout)
 {
-    const Answer a = next(Shown{QStringLiteral("pagesetup"), MessageKind::Information, {}, {}, 0});
+    const Answer a = next(Shown{QStringLiteral("pagesetup"), MessageKind::Information, {}, {}, 0, {}, {}});
     if (a.result != mrOk)
         return false;
     layout = a.layout;

@@ -27,8 +27,9 @@ void ScriptedWindows::script(std::initializer_list<Step> steps)
             d.activateWindow();
         if (o.setActive)
             QApplication::setActiveWindow(&d);
-        if (o.waitForActive)
+        if (o.waitForActive) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        }
         step(d);
         const bool open = d.isVisible();
         d.hide();
