@@ -161,6 +161,8 @@ QWidget* TFormFensterFachwahl::SchriftlichBauen() {
     auto* g = new QGridLayout(GroupBoxSchriftlich);
     // The pane's designed width holds the headings only on two lines, closer together.
     g->setHorizontalSpacing(4);
+    const QMargins rand = g->contentsMargins();
+    g->setContentsMargins(4, rand.top(), 4, rand.bottom());
     for (const auto& [text, spalte] : {std::pair{"Fach", 1}, {"Note Prüfung", 3}, {"Note Jahr", 4}, {"Nachtermin", 5}}) {
         auto* kopf = new QLabel(QString::fromUtf8(text), GroupBoxSchriftlich);
         kopf->setWordWrap(true);
@@ -172,6 +174,8 @@ QWidget* TFormFensterFachwahl::SchriftlichBauen() {
         EditPrSFach[n]->setObjectName(QStringLiteral("EditPrSFach%1").arg(n));
         EditPrSFach[n]->setMaxLength(5);
         EditPrSFach[n]->setMaximumWidth(56);
+        // Five characters of a short form stay visible when the pane is narrow.
+        EditPrSFach[n]->setMinimumWidth(EditPrSFach[n]->fontMetrics().horizontalAdvance(QStringLiteral("INF10")) + 10);
         SpeedButtonPrSFach[n] = Auswahlknopf(GroupBoxSchriftlich, QStringLiteral("SpeedButtonPrSFach%1").arg(n));
         ComboBoxPrSNote[n] = NotenBox(GroupBoxSchriftlich, QStringLiteral("ComboBoxPrSNote%1").arg(n));
         ComboBoxPrSNoteJ[n] = NotenBox(GroupBoxSchriftlich, QStringLiteral("ComboBoxPrSNoteJ%1").arg(n));

@@ -145,6 +145,11 @@ TEST_F(StudentsWindowPanes, ExamHeadingsFitTheSubjectPaneAtItsDesignedWidth) {
                     }
                 }
             }
+            // A written subject shows a short form of five characters whole.
+            for (int n = 1; n <= 4; ++n)
+                EXPECT_GE(w->EditPrSFach[n]->width(),
+                          w->EditPrSFach[n]->fontMetrics().horizontalAdvance(QStringLiteral("INF10")) + 10)
+                    << n;
             EXPECT_EQ(ueberschriften, 7) << "Fach, Note, Zusatzpr., Fach, Note Prüfung, Note Jahr, Nachtermin";
             d.close();
         }});
