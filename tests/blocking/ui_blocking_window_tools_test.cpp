@@ -36,6 +36,22 @@ protected:
         form.GridKurse->FocusCell(KursIndex(kurs), 1);
         ASSERT_EQ(form.GridKurse->Col(), KursIndex(kurs));
     }
+    // The next windows the blocking window opens must be of type T; `aktion` drives them,
+    // one still open is cancelled.
+    template <class T> void anderesFenster(const std::function<void(T&)>& aktion) {
+        andereFenster = [aktion](QDialog& dialog) {
+            auto* f = qobject_cast<T*>(&dialog);
+            EXPECT_NE(f, nullptr) << dialog.metaObject()->className();
+            if (!f)
+                return int(QDialog::Rejected);
+            dialog.show();
+            QCoreApplication::processEvents();
+            aktion(*f);
+            if (dialog.isVisible())
+                dialog.reject();
+            return dialog.result();
+        };
+    }
     static int kursVon(int schueler, int slot) { return Blockung->VertSchueler[schueler].vwKurs[slot]; }
     // The row of a grid whose column c begins with aName; 0 when none.
     static int zeileVon(TSeGrid* grid, int c, const QString& aName) {
@@ -53,27 +69,20 @@ TEST_F(BlockingWindowTools, DirectPlacementListsCoursesWithHoursLeftAndNoCollisi
     jg.tabellenFuellen();
     QList<QStringList> angeboten;
     QString waehlen;
-    andereFenster = [&](QDialog& dialog) {
-        auto* popup = qobject_cast<TFormAuswahlDirekt*>(&dialog);
-        EXPECT_NE(popup, nullptr);
-        if (!popup)
-            return int(QDialog::Rejected);
-        dialog.show();
-        QCoreApplication::processEvents();
+    anderesFenster<TFormAuswahlDirekt>([&](TFormAuswahlDirekt& popup) {
         QStringList liste;
-        for (int r = 0; r < popup->GridAuswahl->RowCount(); ++r)
-            if (!popup->GridAuswahl->Cells(0, r).isEmpty())
-                liste << popup->GridAuswahl->Cells(0, r);
+        for (int r = 0; r < popup.GridAuswahl->RowCount(); ++r)
+            if (!popup.GridAuswahl->Cells(0, r).isEmpty())
+                liste << popup.GridAuswahl->Cells(0, r);
         angeboten << liste;
         const qsizetype z = liste.indexOf(waehlen);
         if (z >= 0) {
-            popup->GridAuswahl->FocusCell(0, int(z));
-            QTest::keyClick(popup->GridAuswahl, Qt::Key_Return);
+            popup.GridAuswahl->FocusCell(0, int(z));
+            QTest::keyClick(popup.GridAuswahl, Qt::Key_Return);
         } else {
-            QTest::keyClick(popup->GridAuswahl, Qt::Key_Escape);
+            QTest::keyClick(popup.GridAuswahl, Qt::Key_Escape);
         }
-        return dialog.result();
-    };
+    });
     oeffnen([&](TManuelleBlockungDlg& form) {
         waehlen = QStringLiteral("E2");
         rechtsDruecken(1, 2);
@@ -158,22 +167,15 @@ TEST_F(BlockingWindowTools, ShowCourseFillingKeepsChangesOnlyOnOk) {
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok);
         QString kurs;
-        andereFenster = [&](QDialog& dialog) {
-            auto* f = qobject_cast<TFormKursfuellen*>(&dialog);
-            EXPECT_NE(f, nullptr);
-            if (!f)
-                return int(QDialog::Rejected);
-            dialog.show();
-            QCoreApplication::processEvents();
-            kurs = f->LabelKursKurzform->text();
-            const int r = zeileVon(f->GridSchueler, 1, QStringLiteral("Bob"));
+        anderesFenster<TFormKursfuellen>([&](TFormKursfuellen& f) {
+            kurs = f.LabelKursKurzform->text();
+            const int r = zeileVon(f.GridSchueler, 1, QStringLiteral("Bob"));
             EXPECT_GT(r, 0);
-            QTest::mouseClick(f->GridSchueler->viewport(), Qt::LeftButton, {},
-                              f->GridSchueler->CellRect(1, r).ToQRect().center());
-            QTest::mouseClick(f->BitBtnHinzufuegen, Qt::LeftButton);
-            QTest::mouseClick(ok ? f->ButtonOK : f->ButtonAbbrechen, Qt::LeftButton);
-            return dialog.result();
-        };
+            QTest::mouseClick(f.GridSchueler->viewport(), Qt::LeftButton, {},
+                              f.GridSchueler->CellRect(1, r).ToQRect().center());
+            QTest::mouseClick(f.BitBtnHinzufuegen, Qt::LeftButton);
+            QTest::mouseClick(ok ? f.ButtonOK : f.ButtonAbbrechen, Qt::LeftButton);
+        });
         oeffnen([&](TManuelleBlockungDlg& form) {
             kursWaehlen(form, QStringLiteral("D1"));
             form.Aktion(QStringLiteral("MenuKursFuellenAnzeigen"))->trigger();
@@ -273,13 +275,9 @@ TEST_F(BlockingWindowTools, CheckButtonsReportWithoutChangingTheDistribution) {
 // "Kursliste anzeigen" opens the statistics on the course list of the current course.
 TEST_F(BlockingWindowTools, CourseListShowsTheCurrentCourse) {
     QStringList gezeigt;
-    andereFenster = [&](QDialog& dialog) {
-        auto* f = qobject_cast<TFormStatistik*>(&dialog);
-        EXPECT_NE(f, nullptr);
-        if (f)
-            gezeigt << QStringLiteral("%1 %2").arg(f->TabSet->currentIndex()).arg(f->ComboKurs->currentText());
-        return int(QDialog::Rejected);
-    };
+    anderesFenster<TFormStatistik>([&](TFormStatistik& f) {
+        gezeigt << QStringLiteral("%1 %2").arg(f.TabSet->currentIndex()).arg(f.ComboKurs->currentText());
+    });
     oeffnen([&](TManuelleBlockungDlg& form) {
         QAction* liste = form.Aktion(QStringLiteral("ButtonKursliste"));
         EXPECT_EQ(liste->toolTip(), QStringLiteral("Kursliste anzeigen"));
