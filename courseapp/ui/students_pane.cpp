@@ -6,42 +6,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
 TSchuelerFensterteil::TSchuelerFensterteil(TFormSchueler* aFenster, QWidget* aFlaeche, const QString& aName,
                                            const QString& aTitel, int aHoehe, int aBreite, int aOben, int aLinks)
-    : TFormBasisClient<QWidget>(aFlaeche), m_fenster(aFenster), m_vorgabe{aHoehe, aBreite, aOben, aLinks} {
+    : TFormKindfenster(aFlaeche), m_fenster(aFenster), m_vorgabe{aHoehe, aBreite, aOben, aLinks} {
     setObjectName(aName);
     setWindowTitle(aTitel);
-    setAutoFillBackground(true);
-    auto* rahmen = new QVBoxLayout(this);
-    rahmen->setContentsMargins(1, 1, 1, 1);
-    rahmen->setSpacing(0);
-    auto* leiste = new QFrame(this);
-    leiste->setObjectName(QStringLiteral("Titelleiste"));
-    leiste->setAutoFillBackground(true);
-    QPalette p = leiste->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Highlight));
-    p.setColor(QPalette::WindowText, p.color(QPalette::HighlightedText));
-    leiste->setPalette(p);
-    auto* zeile = new QHBoxLayout(leiste);
-    zeile->setContentsMargins(4, 1, 1, 1);
-    zeile->addWidget(new QLabel(aTitel, leiste), 1);
-    ButtonSchliessen = new QToolButton(leiste);
-    ButtonSchliessen->setObjectName(QStringLiteral("ButtonSchliessen"));
-    ButtonSchliessen->setText(QStringLiteral("×"));
-    ButtonSchliessen->setAutoRaise(true);
-    zeile->addWidget(ButtonSchliessen);
-    rahmen->addWidget(leiste);
-    Inhalt = new QWidget(this);
-    rahmen->addWidget(Inhalt, 1);
+    // The students window decides what the close box does.
+    disconnect(ButtonSchliessen, &QToolButton::clicked, this, &TFormKindfenster::Schliessen);
     connect(ButtonSchliessen, &QToolButton::clicked, this, [this] { m_fenster->FensterteilSchliessen(this); });
 }
 
@@ -51,23 +27,6 @@ void TSchuelerFensterteil::VorgabePosition(int, tFormInitialWerte& Result) {
     Result.VorBreite = skaliert(m_vorgabe[1]);
     Result.VorOben = skaliert(m_vorgabe[2]);
     Result.VorLinks = skaliert(m_vorgabe[3]);
-}
-
-void TSchuelerFensterteil::Minimieren() {
-    if (m_minimiert)
-        return;
-    m_hoehe = height();
-    m_minimiert = true;
-    Inhalt->hide();
-    resize(width(), layout()->minimumSize().height());
-}
-
-void TSchuelerFensterteil::Wiederherstellen() {
-    if (!m_minimiert)
-        return;
-    m_minimiert = false;
-    Inhalt->show();
-    resize(width(), m_hoehe);
 }
 
 void TSchuelerFensterteil::Beobachten(QWidget* w) {

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "foundation/ui/form_basis.h"
+#include "foundation/ui/child_window.h"
 
-#include <QWidget>
-
-class QLabel;
-class QToolButton;
-class QVBoxLayout;
 class TFormSchueler;
 
-// A pane of the students window: a child window in its scroll box with a caption
-// bar and a close box, at its designed place (height, width, top, left at 96 ppi).
-class TSchuelerFensterteil : public TFormBasisClient<QWidget> {
+// A pane of the students window: a child window in its scroll box, moved by its
+// caption bar and sized by its edges, at its designed place (height, width, top,
+// left at 96 ppi). Its close box goes through the students window, which may ask
+// to save first or, for the table pane, minimise instead.
+class TSchuelerFensterteil : public TFormKindfenster {
     Q_OBJECT
 public:
     TSchuelerFensterteil(TFormSchueler* aFenster, QWidget* aFlaeche, const QString& aName, const QString& aTitel,
@@ -19,16 +16,8 @@ public:
 
     void VorgabePosition(int aNr, tFormInitialWerte& Result) override;
     TFormSchueler* Schuelerfenster() const { return m_fenster; }
-    QToolButton* ButtonSchliessen;
-
-    // Table pane only: folded to its caption bar, and unfolded again.
-    bool Minimiert() const { return m_minimiert; }
-    void Minimieren();
-    void Wiederherstellen();
 
 protected:
-    // The body below the caption bar.
-    QWidget* Inhalt;
     // The edit rule: a change of w starts the edit only while w has the focus.
     void Beobachten(QWidget* w);
 
@@ -37,6 +26,4 @@ private:
 
     TFormSchueler* m_fenster;
     int m_vorgabe[4];
-    bool m_minimiert = false;
-    int m_hoehe = 0;
 };

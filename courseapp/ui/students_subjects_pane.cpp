@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int Slots = 15;
@@ -157,15 +159,23 @@ QWidget* TFormFensterFachwahl::SchriftlichBauen() {
     GroupBoxSchriftlich = new QGroupBox(QStringLiteral("Prüfungsfächer (schriftlich)"), Inhalt);
     GroupBoxSchriftlich->setObjectName(QStringLiteral("GroupBoxSchriftlich"));
     auto* g = new QGridLayout(GroupBoxSchriftlich);
-    g->addWidget(new QLabel(QStringLiteral("Fach"), GroupBoxSchriftlich), 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Note Prüfung"), GroupBoxSchriftlich), 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Note Jahr"), GroupBoxSchriftlich), 0, 4);
-    g->addWidget(new QLabel(QStringLiteral("Nachtermin"), GroupBoxSchriftlich), 0, 5);
+    // The pane's designed width holds the headings only on two lines, closer together.
+    g->setHorizontalSpacing(4);
+    const QMargins rand = g->contentsMargins();
+    g->setContentsMargins(4, rand.top(), 4, rand.bottom());
+    for (const auto& [text, spalte] : {std::pair{"Fach", 1}, {"Note Prüfung", 3}, {"Note Jahr", 4}, {"Nachtermin", 5}}) {
+        auto* kopf = new QLabel(QString::fromUtf8(text), GroupBoxSchriftlich);
+        kopf->setWordWrap(true);
+        kopf->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        g->addWidget(kopf, 0, spalte);
+    }
     for (int n = 1; n <= 4; ++n) {
         EditPrSFach[n] = new QLineEdit(GroupBoxSchriftlich);
         EditPrSFach[n]->setObjectName(QStringLiteral("EditPrSFach%1").arg(n));
         EditPrSFach[n]->setMaxLength(5);
-        EditPrSFach[n]->setMaximumWidth(70);
+        EditPrSFach[n]->setMaximumWidth(56);
+        // Five characters of a short form stay visible when the pane is narrow.
+        EditPrSFach[n]->setMinimumWidth(EditPrSFach[n]->fontMetrics().horizontalAdvance(QStringLiteral("INF10")) + 10);
         SpeedButtonPrSFach[n] = Auswahlknopf(GroupBoxSchriftlich, QStringLiteral("SpeedButtonPrSFach%1").arg(n));
         ComboBoxPrSNote[n] = NotenBox(GroupBoxSchriftlich, QStringLiteral("ComboBoxPrSNote%1").arg(n));
         ComboBoxPrSNoteJ[n] = NotenBox(GroupBoxSchriftlich, QStringLiteral("ComboBoxPrSNoteJ%1").arg(n));

@@ -183,13 +183,13 @@ void TFormSchueler::ErsteAktivierung() {
 template <class T> T* TFormSchueler::Oeffnen(const QString&) {
     for (QObject* o : Flaeche->children())
         if (auto* p = qobject_cast<T*>(o)) {
-            p->Wiederherstellen();
-            p->show();
-            p->raise();
+            p->Hervorholen();
             return p;
         }
     auto* p = new T(this, Flaeche);
     Einpassen(p);
+    // A pane dragged or sized beyond the area grows it.
+    connect(p, &TFormKindfenster::GeometrieGeaendert, this, &TFormSchueler::FlaecheAnpassen);
     p->show();
     p->raise();
     return p;
@@ -204,7 +204,12 @@ void TFormSchueler::Einpassen(QWidget* aFenster) {
     if (oben + aFenster->height() > client.height())
         oben = client.height() - aFenster->height();
     aFenster->move(qMax(0, links), qMax(0, oben));
+    FlaecheAnpassen();
+}
+
+void TFormSchueler::FlaecheAnpassen() {
     // The client area grows to hold every pane, so the box can scroll to them.
+    const QSize client = ScrollBoxBackground->viewport()->size();
     QRect alle;
     for (QObject* o : Flaeche->children())
         if (auto* w = qobject_cast<QWidget*>(o))

@@ -100,6 +100,7 @@ public:
 
     // The pane's place inside the box's client area (moved in when beyond it).
     void Einpassen(QWidget* aFenster);
+    void FlaecheAnpassen();
 
 protected:
     bool SchliessenErlaubt() override;

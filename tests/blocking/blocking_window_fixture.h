@@ -49,10 +49,14 @@ protected:
         EngineTest::TearDown();
     }
     // Opens the window and lets `benutzer` drive it; the window must be closed at the end.
-    void oeffnen(const std::function<void(TManuelleBlockungDlg&)>& benutzer) {
+    // ausDenDateien: the year group of the file objects (as the main window opens it) instead of jg.
+    void oeffnen(const std::function<void(TManuelleBlockungDlg&)>& benutzer, bool ausDenDateien = false) {
         bool geoeffnet = false;
         ModalRunnerSetzen([&](QDialog& dialog) {
             auto* form = qobject_cast<TManuelleBlockungDlg*>(&dialog);
+            // The windows it opens in turn go to andereFenster.
+            if (!form && andereFenster)
+                return andereFenster(dialog);
             EXPECT_NE(form, nullptr);
             dialog.resize(900, 640);
             dialog.show();
@@ -63,12 +67,25 @@ protected:
             EXPECT_FALSE(dialog.isVisible()) << "window left open";
             return dialog.result();
         });
-        KursblockungStarten(jg.jahrgang());
+        if (ausDenDateien)
+            KursblockungStarten();
+        else
+            KursblockungStarten(jg.jahrgang());
         EXPECT_TRUE(geoeffnet);
         EXPECT_EQ(Blockung, nullptr);
         EXPECT_EQ(ManuelleBlockungDlg, nullptr);
     }
     static void schliessen(TManuelleBlockungDlg& form) { form.Aktion(QStringLiteral("MenuBeenden"))->trigger(); }
+    // Slot z of rail s made current, as a click does.
+    static void schieneWaehlen(int s, int z = 1) {
+        TSeGrid* grid = SchienenGrids[s];
+        grid->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window()));
+        grid->setFocus();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, z).ToQRect().center());
+        ASSERT_EQ(AktSchiene, s);
+        ASSERT_EQ(grid->Row(), z);
+    }
     static QPoint mitte(QWidget* w) { return w->mapToGlobal(w->rect().center()); }
     // Drops the course in column c of the course grid onto rail z.
     static void ziehen(TManuelleBlockungDlg& form, int c, int z) {
@@ -80,4 +97,6 @@ protected:
 
     TMemIniFile ini;
     TMemIniFile* vorher = nullptr;
+    // Drives a window the blocking window opens modally; returns its result.
+    std::function<int(QDialog&)> andereFenster;
 };

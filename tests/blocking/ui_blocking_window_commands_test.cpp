@@ -3,7 +3,9 @@
 
 #include "courseapp/core/print_list_services.h"
 
+#include "coursedata/year_group_open_save.h"
 #include "foundation/files/paths.h"
+#include "tests/support/year_group_fixture.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -18,16 +20,6 @@ protected:
         DrucklisteAufrufenHook = nullptr;
         EinstellungenBearbeitenHook = nullptr;
         BlockingWindow::TearDown();
-    }
-    // Slot z of rail s made current, as a click does.
-    static void schieneWaehlen(int s, int z = 1) {
-        TSeGrid* grid = SchienenGrids[s];
-        grid->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window()));
-        grid->setFocus();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, z).ToQRect().center());
-        ASSERT_EQ(AktSchiene, s);
-        ASSERT_EQ(grid->Row(), z);
     }
     // The rail popup opened by a right click on slot z of rail s, then aEintrag chosen in it.
     static void popupWaehlen(TManuelleBlockungDlg& form, int s, int z, const QString& aEintrag) {
@@ -207,21 +199,47 @@ TEST_F(BlockingWindowCommands, ViewTogglesPagesAndHelp) {
     EXPECT_EQ(hilfe, (QList<int>{100006001, 0}));
 }
 
+// The globals a backup copy reads, set for one test: a Netz.ini with aNetz, user
+// "schmidt", password "geheim123", the year groups in a temporary folder.
+class BlockingBackupScene {
+public:
+    explicit BlockingBackupScene(const QByteArray& aNetz)
+        : m_netzIni(DateiNetzIni), m_benutzer(WindowsBenutzer), m_passwort(JahrgangPasswort),
+          m_jahrgaenge(PfadJahrgaenge), m_offen(AktJahrgangDatei), m_auswahl(AuswahlIni) {
+        DateiNetzIni = ordner.filePath(QStringLiteral("Netz.ini"));
+        QFile ini(DateiNetzIni);
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(aNetz);
+        ini.close();
+        WindowsBenutzer = QStringLiteral("schmidt");
+        JahrgangPasswort = QStringLiteral("geheim123");
+        PfadJahrgaenge = ordner.path();
+        AktJahrgangDatei = ziel();
+        if (!AuswahlIni)
+            AuswahlIni = &m_auswahlIni;
+    }
+    ~BlockingBackupScene() {
+        DateiNetzIni = m_netzIni;
+        WindowsBenutzer = m_benutzer;
+        JahrgangPasswort = m_passwort;
+        PfadJahrgaenge = m_jahrgaenge;
+        AktJahrgangDatei = m_offen;
+        AuswahlIni = m_auswahl;
+    }
+    QString ziel() const { return ordner.filePath(QStringLiteral("Jahrgang10.jx7")); }
+
+    QTemporaryDir ordner;
+
+private:
+    QString m_netzIni, m_benutzer, m_passwort, m_jahrgaenge, m_offen;
+    TMemIniFile* m_auswahl;
+    TMemIniFile m_auswahlIni;
+};
+
 // A backup copy for a file that Netz.ini records for another user is refused.
 TEST_F(BlockingWindowCommands, BackupRefusesAFileRecordedForAnotherUser) {
-    QTemporaryDir ordner;
-    const QString netzIni = DateiNetzIni, benutzer = WindowsBenutzer, passwort = JahrgangPasswort,
-                  jahrgaenge = PfadJahrgaenge, offen = AktJahrgangDatei;
-    DateiNetzIni = ordner.filePath(QStringLiteral("Netz.ini"));
-    QFile ini(DateiNetzIni);
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Login Jahrgaenge]\r\nJahrgang10.jx7=mueller\r\n");
-    ini.close();
-    WindowsBenutzer = QStringLiteral("schmidt");
-    JahrgangPasswort = QStringLiteral("geheim123");
-    PfadJahrgaenge = ordner.path();
-    AktJahrgangDatei = ordner.filePath(QStringLiteral("Jahrgang10.jx7"));
-    const QString ziel = ordner.filePath(QStringLiteral("Jahrgang10.jx7"));
+    BlockingBackupScene szene("[Login Jahrgaenge]\r\nJahrgang10.jx7=mueller\r\n");
+    const QString ziel = szene.ziel();
     oeffnen([&](TManuelleBlockungDlg& form) {
         ziehen(form, 4, 3);
         dialogs->answerCancel();
@@ -232,20 +250,60 @@ TEST_F(BlockingWindowCommands, BackupRefusesAFileRecordedForAnotherUser) {
         dialogs->answer(mrNo);
         schliessen(form);
     });
-    DateiNetzIni = netzIni;
-    WindowsBenutzer = benutzer;
-    JahrgangPasswort = passwort;
-    PfadJahrgaenge = jahrgaenge;
-    AktJahrgangDatei = offen;
     const auto& shown = dialogs->shown();
     ASSERT_EQ(shown.size(), 4);
     EXPECT_EQ(shown[0].caption, QStringLiteral("Sicherungskopie erzeugen"));
-    EXPECT_EQ(shown[0].text, ordner.path());
+    EXPECT_EQ(shown[0].text, szene.ordner.path());
     EXPECT_EQ(shown[2].kind, MessageKind::Error);
     EXPECT_EQ(shown[2].text, QStringLiteral("Jahrgangsdatei \n\r\n\r") + ziel +
                                  QStringLiteral("\n\r\n\rwird gegenwärtig von Anwender\n\r\n\rmueller\n\r\n\rbenutzt."));
     EXPECT_FALSE(QFile::exists(ziel));
     EXPECT_TRUE((*jg.schienen)[3].siKurs[1].toString().isEmpty()) << "nothing stored back";
+}
+
+// Otherwise the rails are stored back into the year group and the whole year group is
+// written; the file opens with the year group's password only.
+TEST_F(BlockingWindowCommands, BackupStoresTheRailsAndWritesAFileThatOpensWithThePassword) {
+    for (const char* netz : {"", "[Login Jahrgaenge]\r\nJahrgang10.jx7=schmidt\r\n"}) {
+        SCOPED_TRACE(netz);
+        dialogs.get() = ScriptedDialogs();
+        ScopedYearGroupFiles dateien;
+        BlockingBackupScene szene(netz);
+        for (int i = 1; i <= jg.anzFaecher; ++i)
+            FaecherDatei->DatensatzNeu((*jg.faecher)[i]);
+        for (int i = 1; i <= jg.anzKurse; ++i)
+            KurseDatei->DatensatzNeu((*jg.kurse)[i]);
+        for (int i = 1; i <= jg.anzSchueler; ++i)
+            SchuelerDatei->Data.FromRecord(SchuelerDatei->Data.Table.appendRow(), (*jg.schueler)[i]);
+        SchuelerDatei->TableIntoArray();
+        SchienenDatei->Data.FromArray(jg.schienen.get());
+        SchienenDatei->TableIntoArray();
+        const QString ziel = szene.ziel();
+        oeffnen(
+            [&](TManuelleBlockungDlg& form) {
+                ziehen(form, 4, 3); // E3 into rail 3
+                dialogs->answerText(ziel);
+                form.Aktion(QStringLiteral("MenuSicherungskopie"))->trigger();
+                EXPECT_EQ((*SchienenDatei->Arr.Schienen)[3].siKurs[1].toString(), QStringLiteral("E3"));
+                EXPECT_TRUE(QFile::exists(ziel));
+                dialogs->answer(mrNo);
+                schliessen(form);
+            },
+            true);
+        EXPECT_EQ(dialogs->shownTexts().size(), 2) << "the file dialog and the closing question only";
+
+        // Wiped in memory, then opened from the copy: the wrong password is refused.
+        (*SchienenDatei->Arr.Schienen)[3] = tRecSeSchiene();
+        SchienenDatei->Data.FromArray(SchienenDatei->Arr.Schienen);
+        QString falsch = QStringLiteral("falsch123");
+        dialogs->answerCancel();
+        EXPECT_FALSE(JahrgangWiederherstellen(JahrgangKontext(), ziel, falsch, false));
+        QString passwort = QStringLiteral("geheim123");
+        ASSERT_TRUE(JahrgangWiederherstellen(JahrgangKontext(), ziel, passwort, false));
+        EXPECT_EQ((*SchienenDatei->Arr.Schienen)[3].siKurs[1].toString(), QStringLiteral("E3"));
+        EXPECT_EQ((*SchienenDatei->Arr.Schienen)[1].siKurs[1].toString(), QStringLiteral("D1"));
+        EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, 2);
+    }
 }
 
 } // namespace
