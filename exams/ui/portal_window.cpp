@@ -110,7 +110,7 @@ TFormSchulportal::TFormSchulportal(QWidget* parent) : TFormBasis<QDialog>(parent
     connect(ButtonHinweise, &QPushButton::clicked, this,
             [] { InfoTextSeOeffnen(QStringLiteral("SeExportSchulportalSn.txt")); });
 
-    FormularEinrichten(560, 820);
+    FormularEinrichten(560, 900);
     FormLayoutAnpassen(this);
     GridHoehenAnpassen(this);
     FormStilAnpassen(this);

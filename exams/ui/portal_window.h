@@ -63,6 +63,7 @@ public:
     std::array<std::array<QLabel*, 6>, 2> LabelPruefung{};
     tSchulportalStatistikSeite Blf;
     tSchulportalStatistikSeite Pruefung;
+    tSchulportalStatistikSeite& Seite(int aStufe) { return aStufe == 10 ? Pruefung : Blf; }
 
     // Binds the result edits by their names.
     void ErgebnisFelderZuordnen();
@@ -92,7 +93,6 @@ private:
     QWidget* SchriftSeiteBauen(tSchulportalStatistikSeite& aSeite);
     QWidget* MuendlichSeiteBauen(tSchulportalStatistikSeite& aSeite);
     void StatistikVerbinden(tSchulportalStatistikSeite& aSeite);
-    tSchulportalStatistikSeite& Seite(int aStufe) { return aStufe == 10 ? Pruefung : Blf; }
 
     void SchuelerzahlenAnzeigen();
     void ErgebnisTabelleLesen(int aStufe, tErgebnisTabelle& aTabelle) const;

@@ -33,6 +33,8 @@ TSeGrid* StatistikGrid(QWidget* aEltern, const QString& aName, int aSpalten, int
     g->SetDefaultColWidth(aBreite);
     g->SetScrollBars(TScrollStyle::ssNone);
     g->SetAuswahlZeigen(false);
+    // The grids show all their cells and no more.
+    g->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     g->setMouseTracking(true);
     g->viewport()->setMouseTracking(true);
     return g;

@@ -3,6 +3,8 @@
 #include "exams/ui/exam_hooks.h"
 #include "exams/ui/list_display.h"
 #include "exams/ui/portal_window.h"
+#include "foundation/files/paths.h"
+#include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/se_grid.h"
 #include "foundation/ui/two_list_choice_dialog.h"
 #include "tests/exams/portal_fixture.h"
@@ -32,6 +34,9 @@ protected:
     void SetUp() override {
         PortalTest::SetUp();
         PruefungsplanungHooksInstallieren();
+        SetUpDaten();
+    }
+    static void SetUpDaten() {
         Fach("D", 12);
         Fach("M", 4);
         Fach("EN", 14);
@@ -177,6 +182,22 @@ TEST_F(PortalWindow, OpensOnTheFirstPageWithCountsResultsAndChecks) {
         EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("LabelPr9MFachFehlend"))->text(), QStringLiteral("3"));
         EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("LabelPr10SFachFalsch"))->text(), QStringLiteral("0"));
         EXPECT_EQ(f.Blf.ComboBoxFach->count(), 2);
+        EXPECT_EQ(LabelFarbe(f.findChild<QLabel*>(QStringLiteral("LabelPr9MFachFehlend"))), StilRot(&f));
+        EXPECT_EQ(LabelFarbe(f.findChild<QLabel*>(QStringLiteral("LabelPr9SFachFalsch"))), clBlack);
+        // The field colours as painted.
+        const struct {
+            const char* feld;
+            QColor farbe;
+        } farben[] = {{"EditDisch", QColor(0xFF, 0xFF, 0xCC)},
+                      {"EditSchuelerzahl9HSm", QColor(0xD9, 0xEB, 0xFF)},
+                      {"EditErgebnis9Anzahl0Zeile2", QColor(0xD9, 0xEB, 0xFF)},
+                      {"EditErgebnis9Anzahl1Zeile2", QColor(0x97, 0xC9, 0xFF)},
+                      {"EditErgebnis10Anzahl2Zeile6", QColor(0xFF, 0xC1, 0xC1)}};
+        for (const auto& fall : farben) {
+            QLineEdit* e = Edit(f, QString::fromLatin1(fall.feld));
+            e->resize(80, 24);
+            EXPECT_EQ(e->grab().toImage().pixelColor(5, 12), fall.farbe) << fall.feld;
+        }
         f.ButtonBeenden->click();
     }));
     EXPECT_EQ(m_titel, QStringLiteral("Auswahl..."));
@@ -198,6 +219,49 @@ TEST_F(PortalWindow, TakeOverWritesTheSectionAndTheCloseBoxDoesToo) {
     EXPECT_EQ(JahrgangIni->ReadString(QStringLiteral("Schulportal"), QStringLiteral("Schuljahr"), {}),
               QStringLiteral("2027"));
     EXPECT_EQ(JahrgangIni->ReadSectionValues(QStringLiteral("Schulportal")).size(), 20);
+}
+
+TEST_F(PortalWindow, OnlyAnEmptyGradeTenListIsReportedAndTheWindowOpens) {
+    for (int stufe : {9, 10}) {
+        for (int i = 1; i <= d().Schueler.AnzSchueler; ++i) {
+            if (S(i).sKlasse.toString().startsWith(QString::number(stufe))) {
+                for (int slot = 1; slot <= 4; ++slot)
+                    S(i).sPrSFach[slot] = QString();
+            }
+        }
+        if (stufe == 10)
+            dialoge->answer(mrOk);
+        EXPECT_TRUE(Starten([stufe](TFormSchulportal& f) {
+            EXPECT_EQ(f.Seite(stufe).ComboBoxFach->count(), 0);
+            EXPECT_EQ(f.Seite(stufe).GridMatrix->Cells(2, 1), QString());
+            f.ButtonBeenden->click();
+        })) << stufe;
+        EXPECT_EQ(dialoge->shownTexts(), stufe == 10 ? QStringList{QStringLiteral("Keine Prüfungsfächer vorhanden.")}
+                                                     : QStringList{});
+        SchulportalDatenAnlegen(); // the fixture's copies for the next round
+        SetUpDaten();
+    }
+}
+
+TEST_F(PortalWindow, HintsAndTheExportButton) {
+    dialoge->answer(mrOk);
+    dialoge->answerCancel();
+    EXPECT_TRUE(Starten([](TFormSchulportal& f) {
+        f.ButtonHinweise->click();
+        f.ButtonSchulportal->click(); // no key yet
+        EXPECT_FALSE(JahrgangIni->SectionExists(QStringLiteral("Schulportal")));
+        f.EditDisch->setText(QStringLiteral("0815"));
+        f.ButtonSchulportal->click(); // the save dialog is cancelled
+        EXPECT_EQ(JahrgangIni->ReadString(QStringLiteral("Schulportal"), QStringLiteral("Disch"), {}),
+                  QStringLiteral("0815"));
+        f.ButtonBeenden->click();
+    }));
+    ASSERT_EQ(folder->shell.calls.size(), 1);
+    EXPECT_EQ(folder->shell.calls[0].target, PfadInfoSe + QStringLiteral("/SeExportSchulportalSn.txt"));
+    ASSERT_EQ(dialoge->shown().size(), 2);
+    EXPECT_EQ(dialoge->shown()[0].text, QStringLiteral("Noch kein Dienststellenschlüssel eingetragen."));
+    EXPECT_EQ(dialoge->shown()[1].what, QStringLiteral("save"));
+    EXPECT_EQ(dialoge->shown()[1].fileName, QStringLiteral("ExportPa.xml"));
 }
 
 TEST_F(PortalWindow, StatisticsPagesMoveRedrawAndList) {
