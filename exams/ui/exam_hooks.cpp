@@ -6,6 +6,7 @@
 #include "exams/ui/board_dialog.h"
 #include "exams/ui/check_output_window.h"
 #include "exams/ui/planning_window.h"
+#include "exams/ui/portal_window.h"
 #include "foundation/ui/choice_dialogs.h"
 
 void PruefungsplanungHooksInstallieren() {
@@ -15,6 +16,7 @@ void PruefungsplanungHooksInstallieren() {
     KommissionBearbeitenHook = KommissionBearbeiten;
     PruefausgabeAnzeigenHook = PruefausgabeFensterAnzeigen;
     PruefungsplanungAufrufenHook = PruefungsplanungFensterAufrufen;
+    PruefungsauswertungStartenHook = PruefungsauswertungFensterStarten;
 }
 
 void PruefungsplanungHooksEntfernen() {
@@ -24,4 +26,5 @@ void PruefungsplanungHooksEntfernen() {
     KommissionBearbeitenHook = nullptr;
     PruefausgabeAnzeigenHook = nullptr;
     PruefungsplanungAufrufenHook = nullptr;
+    PruefungsauswertungStartenHook = nullptr;
 }

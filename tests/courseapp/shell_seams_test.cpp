@@ -123,10 +123,10 @@ public:
             VomStart(Menue("MenuPlanung", QStringLiteral("Prüfungsplanung|10"))),
             VomStart(Baumzeile(15, QStringLiteral("Prüfungsplanung|9"))),
             VomStart(Baumzeile(19, QStringLiteral("Prüfungsplanung|10"))),
-            Menue("MenuSchulportal", QStringLiteral("Prüfungsauswertung")),
+            VomStart(Menue("MenuSchulportal", QStringLiteral("Prüfungsauswertung"))),
             {"SpeedButtonSchulportal", [](THauptForm& f, ShellSeams&) { return f.SpeedButtonSchulportal->isEnabled(); },
              [](THauptForm& f, ShellSeams&) { f.SpeedButtonSchulportal->click(); },
-             QStringLiteral("Prüfungsauswertung")},
+             QStringLiteral("Prüfungsauswertung"), true},
             {"MenuImportText", [](THauptForm& f, ShellSeams&) { return f.Aktion(QStringLiteral("MenuImportText"))->isEnabled(); },
              [](THauptForm& f, ShellSeams& t) {
                  t.boxen->answer(mrOk);
