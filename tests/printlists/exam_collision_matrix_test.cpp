@@ -256,30 +256,8 @@ TEST_F(ExamCollisionMatrix, FortySubjectsPrintInBlocksWithEveryCountOnce)
             EXPECT_LE(o->left + o->width, seite.size().width() - seite.marginRight + 1e-6) << o->name.toStdString();
     }
 
-    QHash<QString, QStringList> gelesen;
-    QStringList koepfe;
-    for (const QStringList& s : pdfSeiten(bericht.prepared())) {
-        for (const QString& zeile : s) {
-            const QStringList teile = zeile.split(' ');
-            if (!namen.contains(teile[0]))
-                continue;
-            if (namen.contains(teile.last()))
-                koepfe << teile;
-            else
-                gelesen[teile[0]] << teile.mid(1);
-        }
-    }
-    EXPECT_EQ(koepfe, namen);
-    ASSERT_EQ(gelesen.size(), 40);
-    int nichtNull = 0;
-    for (int r = 1; r <= 40; ++r) {
-        QStringList erwartet;
-        for (int c = 1; c <= 40; ++c) {
-            erwartet << QString::number(m->Wert(c, r));
-            nichtNull += m->Wert(c, r) != 0;
-        }
-        EXPECT_EQ(gelesen[namen[r - 1]], erwartet) << r;
-    }
+    const int nichtNull =
+        matrixPdfPruefen(bericht.prepared(), namen, [&](int c, int r) { return m->Wert(c, r); });
     EXPECT_GT(nichtNull, 200);
 }
 

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -130,6 +131,39 @@ protected:
         report::PdfExportieren(bericht, pdf);
         return pdfDateiSeiten(pdf);
     }
+    // Reads a matrix of the subjects aNamen back from its PDF and compares it with
+    // aWert(column, row): the heading cells in order, and each row's counts block after
+    // block. Gives the number of cells that are not 0.
+    int matrixPdfPruefen(const report::PreparedReport& bericht, const QStringList& namen,
+                         const std::function<int(int, int)>& aWert)
+    {
+        QHash<QString, QStringList> gelesen;
+        QStringList koepfe;
+        for (const QStringList& s : pdfSeiten(bericht)) {
+            for (const QString& zeile : s) {
+                const QStringList teile = zeile.split(' ');
+                if (!namen.contains(teile[0]))
+                    continue;
+                if (namen.contains(teile.last()))
+                    koepfe << teile;
+                else
+                    gelesen[teile[0]] << teile.mid(1);
+            }
+        }
+        EXPECT_EQ(koepfe, namen);
+        EXPECT_EQ(gelesen.size(), namen.size());
+        int nichtNull = 0;
+        for (int r = 1; r <= namen.size(); ++r) {
+            QStringList erwartet;
+            for (int c = 1; c <= namen.size(); ++c) {
+                erwartet << QString::number(aWert(c, r));
+                nichtNull += aWert(c, r) != 0;
+            }
+            EXPECT_EQ(gelesen[namen[r - 1]], erwartet) << r;
+        }
+        return nichtNull;
+    }
+
     static QList<QStringList> pdfDateiSeiten(const QString& pdf)
     {
         QProcess p;

@@ -37,6 +37,7 @@ TEST_F(DISABLED_ExamSubjectListsScreenshot, MatrixPreviewAndExamineeList)
     drucklisten::TPruefungsliste liste;
     liste.Einstellungen.Art = QStringLiteral("P1-P3");
     liste.Einstellungen.SortNachKurs = true;
+    liste.Jahrgang = 10;
     liste.KopienNehmen();
     for (int f = 1; f <= 3; ++f)
         liste.Gewaehlt << liste.Faecher.Kurzform(f);
