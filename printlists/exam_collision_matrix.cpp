@@ -1,6 +1,7 @@
 #include "printlists/exam_collision_matrix.h"
 
 #include "coursedata/file_objects.h"
+#include "foundation/core/error.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/matrix.h"
 #include "printlists/report/report.h"
@@ -151,10 +152,9 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
 {
     report::VorlageLaden(aReport, kPpKollisionsmatrixVorlage);
     report::Band* band = ReportBandSuchen(&aReport, QStringLiteral("MasterData1"));
-    report::Component* form = ReportObjektSuchen(&aReport, QStringLiteral("ShapeMaster"));
-    if (form->kind() != report::Component::Kind::Shape)
-        ReportMemoSuchen(&aReport, QStringLiteral("ShapeMaster")); // reports it as missing
-    auto* master = static_cast<report::Shape*>(form);
+    auto* master = dynamic_cast<report::Shape*>(ReportObjektSuchen(&aReport, QStringLiteral("ShapeMaster")));
+    if (!master)
+        throw Fehler(QStringLiteral("Objekt ShapeMaster nicht gefunden."));
 
     // PkmZellenAnlegen
     report::Memo muster;
