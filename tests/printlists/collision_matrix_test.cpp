@@ -19,13 +19,6 @@ protected:
         bericht.prepare();
         return baender(bericht.prepared(), "MasterData1");
     }
-    static QStringList zellTexte(const GezeigtesBand& zeile, int n)
-    {
-        QStringList t;
-        for (int i = 0; i <= n; ++i)
-            t << zeile[QStringLiteral("MemoZelle%1").arg(i)];
-        return t;
-    }
     report::Report bericht;
 };
 

@@ -30,20 +30,6 @@ protected:
         bericht.prepare();
         return baender(bericht.prepared(), "MasterData1");
     }
-    static QStringList zellTexte(const GezeigtesBand& zeile, int n)
-    {
-        QStringList t;
-        for (int i = 0; i <= n; ++i)
-            t << zeile[QStringLiteral("MemoZelle%1").arg(i)];
-        return t;
-    }
-    static QStringList reihen(const TPpKollisionsmatrix& m)
-    {
-        QStringList r;
-        for (int i = 1; i <= m.PkmZeilenAnz; ++i)
-            r << m.ZeilenFach(i);
-        return r;
-    }
     // Rows as texts "subject: counts".
     static QStringList werte(const TPpKollisionsmatrix& m)
     {

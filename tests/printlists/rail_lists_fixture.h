@@ -123,6 +123,15 @@ protected:
         return liste;
     }
 
+    // The texts of a matrix row's cells "MemoZelle0" .. "MemoZelle<n>".
+    static QStringList zellTexte(const GezeigtesBand& zeile, int n)
+    {
+        QStringList t;
+        for (int i = 0; i <= n; ++i)
+            t << zeile[QStringLiteral("MemoZelle%1").arg(i)];
+        return t;
+    }
+
     // pdftotext -layout of the report's PDF (or of a PDF file): the lines of each page,
     // blanks squeezed, empty lines dropped.
     QList<QStringList> pdfSeiten(const report::PreparedReport& bericht)
