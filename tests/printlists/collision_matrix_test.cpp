@@ -19,13 +19,6 @@ protected:
         bericht.prepare();
         return baender(bericht.prepared(), "MasterData1");
     }
-    static QStringList zellTexte(const GezeigtesBand& zeile, int n)
-    {
-        QStringList t;
-        for (int i = 0; i <= n; ++i)
-            t << zeile[QStringLiteral("MemoZelle%1").arg(i)];
-        return t;
-    }
     report::Report bericht;
 };
 
@@ -144,31 +137,8 @@ TEST_F(RailCollisionMatrix, FortySubjectsGoOnInColumnBlocksWithEveryCountOnce)
     }
 
     // Read back: each row's counts, block after block, are the matrix row.
-    QHash<QString, QStringList> gelesen;
-    QStringList koepfe;
-    for (const QStringList& s : pdfSeiten(bericht.prepared())) {
-        for (const QString& zeile : s) {
-            const QStringList teile = zeile.split(' ');
-            if (!namen.contains(teile[0]))
-                continue;
-            if (namen.contains(teile.last())) {
-                koepfe << teile;
-                continue;
-            }
-            gelesen[teile[0]] << teile.mid(1);
-        }
-    }
-    EXPECT_EQ(koepfe, namen);
-    ASSERT_EQ(gelesen.size(), 40);
-    int nichtNull = 0;
-    for (int r = 1; r <= 40; ++r) {
-        QStringList erwartet;
-        for (int c = 1; c <= 40; ++c) {
-            erwartet << QString::number(m.wert(c, r));
-            nichtNull += m.wert(c, r) != 0;
-        }
-        EXPECT_EQ(gelesen[namen[r - 1]], erwartet) << r;
-    }
+    const int nichtNull =
+        matrixPdfPruefen(bericht.prepared(), namen, [&](int c, int r) { return m.wert(c, r); });
     EXPECT_GT(nichtNull, 400);
 }
 

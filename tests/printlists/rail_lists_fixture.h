@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -122,6 +123,15 @@ protected:
         return liste;
     }
 
+    // The texts of a matrix row's cells "MemoZelle0" .. "MemoZelle<n>".
+    static QStringList zellTexte(const GezeigtesBand& zeile, int n)
+    {
+        QStringList t;
+        for (int i = 0; i <= n; ++i)
+            t << zeile[QStringLiteral("MemoZelle%1").arg(i)];
+        return t;
+    }
+
     // pdftotext -layout of the report's PDF (or of a PDF file): the lines of each page,
     // blanks squeezed, empty lines dropped.
     QList<QStringList> pdfSeiten(const report::PreparedReport& bericht)
@@ -130,6 +140,39 @@ protected:
         report::PdfExportieren(bericht, pdf);
         return pdfDateiSeiten(pdf);
     }
+    // Reads a matrix of the subjects aNamen back from its PDF and compares it with
+    // aWert(column, row): the heading cells in order, and each row's counts block after
+    // block. Gives the number of cells that are not 0.
+    int matrixPdfPruefen(const report::PreparedReport& bericht, const QStringList& namen,
+                         const std::function<int(int, int)>& aWert)
+    {
+        QHash<QString, QStringList> gelesen;
+        QStringList koepfe;
+        for (const QStringList& s : pdfSeiten(bericht)) {
+            for (const QString& zeile : s) {
+                const QStringList teile = zeile.split(' ');
+                if (!namen.contains(teile[0]))
+                    continue;
+                if (namen.contains(teile.last()))
+                    koepfe << teile;
+                else
+                    gelesen[teile[0]] << teile.mid(1);
+            }
+        }
+        EXPECT_EQ(koepfe, namen);
+        EXPECT_EQ(gelesen.size(), namen.size());
+        int nichtNull = 0;
+        for (int r = 1; r <= namen.size(); ++r) {
+            QStringList erwartet;
+            for (int c = 1; c <= namen.size(); ++c) {
+                erwartet << QString::number(aWert(c, r));
+                nichtNull += aWert(c, r) != 0;
+            }
+            EXPECT_EQ(gelesen[namen[r - 1]], erwartet) << r;
+        }
+        return nichtNull;
+    }
+
     static QList<QStringList> pdfDateiSeiten(const QString& pdf)
     {
         QProcess p;
