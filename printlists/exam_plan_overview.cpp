@@ -32,6 +32,7 @@ report::Memo* GesamtMemo(report::Report& aReport, report::Band& aBand, const QSt
     m->gap = 5;
     m->hAlign = report::HAlign::Left;
     m->vAlign = report::VAlign::Center;
+    m->wordWrap = false; // one line per cell, as high as the row
     return m;
 }
 
