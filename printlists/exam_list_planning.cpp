@@ -1,7 +1,7 @@
 #include "printlists/exam_list_planning.h"
 
-#include "coursedata/file_objects.h"
 #include "courseapp/core/module_settings.h"
+#include "coursedata/file_objects.h"
 #include "exams/board_terms.h"
 #include "exams/plan_loading.h"
 #include "exams/plan_texts.h"
@@ -15,20 +15,17 @@
 
 namespace drucklisten {
 
-TPlanungLeihe::TPlanungLeihe() : m_geliehen(PlanungSpeicherAngelegt())
-{
+TPlanungLeihe::TPlanungLeihe() : m_geliehen(PlanungSpeicherAngelegt()) {
     if (!m_geliehen)
         PlanungSpeicherAnlegen();
 }
 
-TPlanungLeihe::~TPlanungLeihe()
-{
+TPlanungLeihe::~TPlanungLeihe() {
     if (!m_geliehen)
         PlanungSpeicherFreigeben();
 }
 
-void PruefungslistePlanLaden(bool aEinsaetze)
-{
+void PruefungslistePlanLaden(bool aEinsaetze) {
     tPlanungSpeicher& p = *Planung;
     KommissionBegriffeSetzen(Grunddaten.Bundesland);
     PrueflingeEinlesen(p.PpPrueflinge, p.PpAnzPrueflinge);
@@ -42,13 +39,11 @@ void PruefungslistePlanLaden(bool aEinsaetze)
         LehrerEinsaetzeBerechnen();
 }
 
-int PruefungslisteJahrgang(bool aGeliehen)
-{
+int PruefungslisteJahrgang(bool aGeliehen) {
     return aGeliehen && Planung ? Planung->PpKlassenstufe : JahrgangEinstellungen.Jahrgang;
 }
 
-void PruefungslisteKopfFuellen(report::Report* aReport, const QString& aTitel, bool aGeliehen)
-{
+void PruefungslisteKopfFuellen(report::Report* aReport, const QString& aTitel, bool aGeliehen) {
     const int jahrgang = PruefungslisteJahrgang(aGeliehen);
     ReportKopfFuellen(aReport, aTitel, jahrgang);
     if (jahrgang == 0) {
@@ -57,28 +52,23 @@ void PruefungslisteKopfFuellen(report::Report* aReport, const QString& aTitel, b
     }
 }
 
-QString PpTagText(TDateTime aWert)
-{
+QString PpTagText(TDateTime aWert) {
     return GermanFormat::formatDateWithWeekday(DateTimeToDate(aWert), false);
 }
 
-QString PpTagJahrText(TDateTime aWert)
-{
+QString PpTagJahrText(TDateTime aWert) {
     return GermanFormat::formatDateWithWeekday(DateTimeToDate(aWert), true);
 }
 
-QString PpZeitText(TDateTime aWert)
-{
+QString PpZeitText(TDateTime aWert) {
     return GermanFormat::formatTimeShort(QTime::fromMSecsSinceStartOfDay(DateTimeToTimeMs(aWert)));
 }
 
-QString PpAktuellesJahr()
-{
+QString PpAktuellesJahr() {
     return QString::number(Clock::instance().today().year());
 }
 
-QStringList PpLeistenTexte()
-{
+QStringList PpLeistenTexte() {
     QStringList texte;
     for (int l = 1; l <= Planung->PpAnzLeisten; ++l)
         texte << LeisteText(l);

@@ -18,14 +18,12 @@ namespace {
 
 constexpr int kGesamtMaxSeiten = 100;
 
-QString GesamtName(const char* aStamm, int aNr)
-{
+QString GesamtName(const char* aStamm, int aNr) {
     return QString::fromLatin1(aStamm) + QString::number(aNr);
 }
 
 report::Memo* GesamtMemo(report::Report& aReport, report::Band& aBand, const QString& aName, double aLinks,
-                         double aOben, double aBreite, double aHoehe, int aSchrift)
-{
+                         double aOben, double aBreite, double aHoehe, int aSchrift) {
     report::Memo* m = aReport.createMemo(aBand, aName);
     m->setRect(QRectF(aLinks, aOben, aBreite, aHoehe));
     m->font.size = aSchrift;
@@ -37,29 +35,25 @@ report::Memo* GesamtMemo(report::Report& aReport, report::Band& aBand, const QSt
 }
 
 void GesamtLinie(report::Report& aReport, report::Band& aBand, const QString& aName, double aLinks, double aOben,
-                 double aBreite, double aHoehe, double aStaerke = 1)
-{
+                 double aBreite, double aHoehe, double aStaerke = 1) {
     report::Line* l = aReport.createLine(aBand, aName);
     l->setRect(QRectF(aLinks, aOben, aBreite, aHoehe));
     l->setPenWidth(aStaerke);
 }
 
-void GesamtSichtbar(report::Report& aReport, const char* aStamm, int aNr, bool aSichtbar)
-{
+void GesamtSichtbar(report::Report& aReport, const char* aStamm, int aNr, bool aSichtbar) {
     if (report::Component* c = aReport.find(GesamtName(aStamm, aNr)))
         c->visible = aSichtbar;
 }
 
-void GesamtBreite(report::Report& aReport, const char* aStamm, int aNr, double aBreite)
-{
+void GesamtBreite(report::Report& aReport, const char* aStamm, int aNr, double aBreite) {
     if (auto* o = aReport.findObject(GesamtName(aStamm, aNr)))
         o->width = aBreite;
 }
 
 } // namespace
 
-TGesamtEinstellungen GesamtEinstellungenBegrenzt(TGesamtEinstellungen w)
-{
+TGesamtEinstellungen GesamtEinstellungenBegrenzt(TGesamtEinstellungen w) {
     w.SpaltenProSeite = std::clamp(w.SpaltenProSeite, 1, kGesamtMaxSpalten);
     w.Schriftgroesse = std::clamp(w.Schriftgroesse, 1, kGesamtMaxSchrift);
     for (int* mm : {&w.BreiteKopfspalte, &w.BreiteLeistenspalte, &w.HoeheZeile})
@@ -67,8 +61,7 @@ TGesamtEinstellungen GesamtEinstellungenBegrenzt(TGesamtEinstellungen w)
     return w;
 }
 
-TGesamtEinstellungen GesamtEinstellungenLesen(const QString& aDatei)
-{
+TGesamtEinstellungen GesamtEinstellungenLesen(const QString& aDatei) {
     const TIniFile ini(aDatei);
     const QString& s = kGesamtSektion;
     TGesamtEinstellungen w;
@@ -84,13 +77,11 @@ TGesamtEinstellungen GesamtEinstellungenLesen(const QString& aDatei)
     w.FarbeKopf1 = ini.ReadInteger(s, QStringLiteral("FarbeKopf1"), w.FarbeKopf1);
     w.FarbeKopf2 = ini.ReadInteger(s, QStringLiteral("FarbeKopf2"), w.FarbeKopf2);
     w.FarbeZeilePruefung = ini.ReadInteger(s, QStringLiteral("FarbeZeilePruefung"), w.FarbeZeilePruefung);
-    w.TextFarbeZeileSchueler =
-        ini.ReadInteger(s, QStringLiteral("TextFarbeZeileSchueler"), w.TextFarbeZeileSchueler);
+    w.TextFarbeZeileSchueler = ini.ReadInteger(s, QStringLiteral("TextFarbeZeileSchueler"), w.TextFarbeZeileSchueler);
     return GesamtEinstellungenBegrenzt(w);
 }
 
-void GesamtEinstellungenSchreiben(const QString& aDatei, const TGesamtEinstellungen& w)
-{
+void GesamtEinstellungenSchreiben(const QString& aDatei, const TGesamtEinstellungen& w) {
     TIniFile ini(aDatei);
     const QString& s = kGesamtSektion;
     ini.EraseSection(s);
@@ -109,13 +100,11 @@ void GesamtEinstellungenSchreiben(const QString& aDatei, const TGesamtEinstellun
     ini.WriteInteger(s, QStringLiteral("TextFarbeZeileSchueler"), w.TextFarbeZeileSchueler);
 }
 
-int TGesamtuebersichtDruck::Spalten() const
-{
+int TGesamtuebersichtDruck::Spalten() const {
     return GesamtEinstellungenBegrenzt(Einstellungen).SpaltenProSeite;
 }
 
-void TGesamtuebersichtDruck::BerichtEinrichten(report::Report& aReport)
-{
+void TGesamtuebersichtDruck::BerichtEinrichten(report::Report& aReport) {
     Einstellungen = GesamtEinstellungenBegrenzt(Einstellungen);
     const TGesamtEinstellungen& e = Einstellungen;
     report::Band* kopf = ReportBandSuchen(&aReport, QStringLiteral("MasterDataKopf"));
@@ -140,7 +129,8 @@ void TGesamtuebersichtDruck::BerichtEinrichten(report::Report& aReport)
     const char* const kopfSpalten[] = {"MemoKopfLeiste", "MemoKopfDatum", "MemoKopfRaum", "MemoKopfVRaum"};
     for (int i = 1; i <= n; ++i) {
         for (int z = 0; z < 4; ++z) {
-            report::Memo* m = GesamtMemo(aReport, *kopf, GesamtName(kopfSpalten[z], i), x0 + (i - 1) * c, z * h, c, h, f);
+            report::Memo* m =
+                GesamtMemo(aReport, *kopf, GesamtName(kopfSpalten[z], i), x0 + (i - 1) * c, z * h, c, h, f);
             m->fillColor = e.FarbeKopf1;
             m->font.bold = z == 0;
         }
@@ -160,8 +150,7 @@ void TGesamtuebersichtDruck::BerichtEinrichten(report::Report& aReport)
     for (int i = 1; i <= n; ++i) {
         const double x = x0 + (i - 1) * c;
         GesamtMemo(aReport, *tabelle, GesamtName("MemoPruefung", i), x, 0, c, h, f)->fillColor = e.FarbeZeilePruefung;
-        GesamtMemo(aReport, *tabelle, GesamtName("MemoLeiste", i), x, h, c, h, f)->textColor =
-            e.TextFarbeZeileSchueler;
+        GesamtMemo(aReport, *tabelle, GesamtName("MemoLeiste", i), x, h, c, h, f)->textColor = e.TextFarbeZeileSchueler;
         GesamtMemo(aReport, *tabelle, GesamtName("MemoAusschuss", i), x, 2 * h, c, h, f);
     }
     for (int j = 0; j <= 3; ++j)
@@ -178,8 +167,7 @@ void TGesamtuebersichtDruck::BerichtEinrichten(report::Report& aReport)
     aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
 }
 
-void TGesamtuebersichtDruck::Bauen(report::Builder& aBuilder)
-{
+void TGesamtuebersichtDruck::Bauen(report::Builder& aBuilder) {
     report::Report& bericht = aBuilder.report();
     const TGesamtEinstellungen& e = Einstellungen;
     const int n = Spalten();
@@ -216,9 +204,9 @@ void TGesamtuebersichtDruck::Bauen(report::Builder& aBuilder)
         for (int j = 1; j <= 5; ++j)
             GesamtBreite(bericht, "LinieKopfWaagerecht", j, breite);
         for (int i = 1; i <= n; ++i) {
-            for (const char* stamm : {"MemoKopfLeiste", "MemoKopfDatum", "MemoKopfRaum", "MemoKopfVRaum",
-                                      "LinieKopfSpalte", "MemoPruefung", "MemoLeiste", "MemoAusschuss",
-                                      "LinieTabelleSpalte"})
+            for (const char* stamm :
+                 {"MemoKopfLeiste", "MemoKopfDatum", "MemoKopfRaum", "MemoKopfVRaum", "LinieKopfSpalte", "MemoPruefung",
+                  "MemoLeiste", "MemoAusschuss", "LinieTabelleSpalte"})
                 GesamtSichtbar(bericht, stamm, i, i <= spalten);
         }
         for (int i = 1; i <= spalten; ++i) {
@@ -239,8 +227,8 @@ void TGesamtuebersichtDruck::Bauen(report::Builder& aBuilder)
         aBuilder.ShowBand(*kopf);
 
         for (int s = erste; s <= letzte; ++s) {
-            ReportMemoSuchen(&bericht, GesamtName("MemoDetailText", 1))->setText(QStringLiteral("Prüfung ") +
-                                                                                QString::number(s));
+            ReportMemoSuchen(&bericht, GesamtName("MemoDetailText", 1))
+                ->setText(QStringLiteral("Prüfung ") + QString::number(s));
             ReportMemoSuchen(&bericht, GesamtName("MemoDetailText", 2))->setText(QStringLiteral("Schüler/-in"));
             ReportMemoSuchen(&bericht, GesamtName("MemoDetailText", 3))->setText(BegriffKurz);
             for (int j = 0; j <= 3; ++j)

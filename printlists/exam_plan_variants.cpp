@@ -22,22 +22,31 @@ const QString kVarianteSektion2 = QStringLiteral("DruckPruefungsplanV2");
 const QString kVarianteBuendig = QStringLiteral("ZeilenBuendig");
 const QString kVarianteTitel = QStringLiteral("TextTitel");
 
-const char* const kVarianteGemeinsam[] = {"ChildMitteilung",   "ColumnFooter1",     "MemoMitteilungOben",
-                                          "MemoMitteilungUnten", "MasterDataRaum",  "MasterDataTabelle",
-                                          "MasterDataMitteilungUnten", "MemoVorbereitung", "MemoPruefung",
-                                          "MemoSchueler",      "MemoFach",          "MemoPruefer",
-                                          "MemoKopfPruefer",   "MemoKopfFach",      "MemoKopfDatum",
-                                          "MemoKopfRaum",      "MemoKopfVRaum"};
+const char* const kVarianteGemeinsam[] = {"ChildMitteilung",
+                                          "ColumnFooter1",
+                                          "MemoMitteilungOben",
+                                          "MemoMitteilungUnten",
+                                          "MasterDataRaum",
+                                          "MasterDataTabelle",
+                                          "MasterDataMitteilungUnten",
+                                          "MemoVorbereitung",
+                                          "MemoPruefung",
+                                          "MemoSchueler",
+                                          "MemoFach",
+                                          "MemoPruefer",
+                                          "MemoKopfPruefer",
+                                          "MemoKopfFach",
+                                          "MemoKopfDatum",
+                                          "MemoKopfRaum",
+                                          "MemoKopfVRaum"};
 const char* const kVarianteNurEins[] = {"MemoLeiter",     "MemoProtokollant",     "MemoZuhoerer",
                                         "MemoKopfLeiter", "MemoKopfProtokollant", "MemoKopfZuhoerer"};
 
-QString VarianteGekuerzt(const QString& aText)
-{
+QString VarianteGekuerzt(const QString& aText) {
     return Ansi::decode(Ansi::encode(aText).left(TMitteilungstexte::kLaenge));
 }
 
-QString VarianteZuhoerer(int aWert)
-{
+QString VarianteZuhoerer(int aWert) {
     switch (aWert) {
     case 1:
         return QStringLiteral("ja");
@@ -52,18 +61,15 @@ QString VarianteZuhoerer(int aWert)
 
 } // namespace
 
-const QString& PlanVarianteVorlage(int aVariante)
-{
+const QString& PlanVarianteVorlage(int aVariante) {
     return aVariante == PlanVariante2 ? kVarianteVorlage2 : kVarianteVorlage1;
 }
 
-const QString& PlanVarianteSektion(int aVariante)
-{
+const QString& PlanVarianteSektion(int aVariante) {
     return aVariante == PlanVariante2 ? kVarianteSektion2 : kVarianteSektion1;
 }
 
-TPlanVarianteEinstellungen PlanVarianteVorgabe(int aVariante)
-{
+TPlanVarianteEinstellungen PlanVarianteVorgabe(int aVariante) {
     TPlanVarianteEinstellungen w;
     if (aVariante == PlanVariante1) {
         w.TextTitel = QStringLiteral("Prüfungen der Sekundarstufe 1 - ") + PpAktuellesJahr() +
@@ -79,8 +85,7 @@ TPlanVarianteEinstellungen PlanVarianteVorgabe(int aVariante)
     return w;
 }
 
-TPlanVarianteEinstellungen PlanVarianteLesen(const TMemIniFile& aIni, int aVariante)
-{
+TPlanVarianteEinstellungen PlanVarianteLesen(const TMemIniFile& aIni, int aVariante) {
     TPlanVarianteEinstellungen w = PlanVarianteVorgabe(aVariante);
     const QString& s = PlanVarianteSektion(aVariante);
     w.ZeilenBuendig = aIni.ReadBool(s, kVarianteBuendig, w.ZeilenBuendig);
@@ -90,8 +95,7 @@ TPlanVarianteEinstellungen PlanVarianteLesen(const TMemIniFile& aIni, int aVaria
     return w;
 }
 
-void PlanVarianteSchreiben(TMemIniFile& aIni, int aVariante, const TPlanVarianteEinstellungen& aWerte)
-{
+void PlanVarianteSchreiben(TMemIniFile& aIni, int aVariante, const TPlanVarianteEinstellungen& aWerte) {
     const QString& s = PlanVarianteSektion(aVariante);
     aIni.EraseSection(s);
     aIni.WriteBool(s, kVarianteBuendig, aWerte.ZeilenBuendig);
@@ -100,15 +104,13 @@ void PlanVarianteSchreiben(TMemIniFile& aIni, int aVariante, const TPlanVariante
     MitteilungenSchreiben(aIni, s, aWerte.Texte);
 }
 
-QString PlanVarianteTitel(int aVariante, const TPlanVarianteEinstellungen& aWerte)
-{
+QString PlanVarianteTitel(int aVariante, const TPlanVarianteEinstellungen& aWerte) {
     if (aVariante == PlanVariante1)
         return aWerte.TextTitel;
     return QStringLiteral("Prüfungsplan (mündliche Prüfung ") + PpAktuellesJahr() + QStringLiteral(")");
 }
 
-void TPlanVarianteDruck::BerichtEinrichten(report::Report& aReport)
-{
+void TPlanVarianteDruck::BerichtEinrichten(report::Report& aReport) {
     for (const char* name : kVarianteGemeinsam)
         ReportObjektSuchen(&aReport, QString::fromLatin1(name));
     if (Variante == PlanVariante1) {
@@ -126,8 +128,7 @@ void TPlanVarianteDruck::BerichtEinrichten(report::Report& aReport)
     aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
 }
 
-void TPlanVarianteDruck::Bauen(report::Builder& aBuilder)
-{
+void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
     report::Report* bericht = &aBuilder.report();
     auto memo = [bericht](const char* aName) { return ReportMemoSuchen(bericht, QString::fromLatin1(aName)); };
     std::vector<report::Memo*> zeile;
@@ -172,8 +173,7 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder)
             const int nr = PrueflingSuchen(pr.Schueler.toString(), p.PpAnzPrueflinge, p.PpPrueflinge);
             if (nr > 0) {
                 memo("MemoSchueler")->setText(pr.Schueler.toString());
-                memo("MemoFach")->setText(pr.Fach.toString() + QLatin1Char('-') +
-                                          p.PpPrueflinge[nr].Klasse.toString());
+                memo("MemoFach")->setText(pr.Fach.toString() + QLatin1Char('-') + p.PpPrueflinge[nr].Klasse.toString());
                 if (Variante == PlanVariante1) {
                     memo("MemoLeiter")->setText(langform(pr.Lehrer[1]));
                     memo("MemoPruefer")->setText(langform(pr.Lehrer[2]));

@@ -12,43 +12,47 @@ namespace drucklisten {
 
 namespace {
 
-const char* const kAufsichtObjekte[] = {"ChildMitteilung", "ColumnFooter1",  "MemoMitteilungOben",
-                                        "MemoMitteilungUnten", "MemoKopfDatum", "MemoKopfVRaum",
-                                        "MemoVon",         "MemoBis",        "MemoAufsicht1",
-                                        "MemoAufsicht2",   "MemoReserve",    "MasterDataRaum",
-                                        "MasterDataTabelle", "MasterDataMitteilungUnten"};
+const char* const kAufsichtObjekte[] = {"ChildMitteilung",
+                                        "ColumnFooter1",
+                                        "MemoMitteilungOben",
+                                        "MemoMitteilungUnten",
+                                        "MemoKopfDatum",
+                                        "MemoKopfVRaum",
+                                        "MemoVon",
+                                        "MemoBis",
+                                        "MemoAufsicht1",
+                                        "MemoAufsicht2",
+                                        "MemoReserve",
+                                        "MasterDataRaum",
+                                        "MasterDataTabelle",
+                                        "MasterDataMitteilungUnten"};
 
-QString AufsichtText(int aNr)
-{
+QString AufsichtText(int aNr) {
     const tRecSePpAufsicht& a = Planung->PpAufsichten[aNr];
     return QString::number(aNr) + QStringLiteral(". ") + PpTagJahrText(a.Datum) + QStringLiteral(" Raum ") + a.Raum;
 }
 
 } // namespace
 
-QStringList AufsichtAuswahlTexte()
-{
+QStringList AufsichtAuswahlTexte() {
     QStringList texte;
     for (int a = 1; a <= Planung->PpAnzAufsichten; ++a)
         texte << AufsichtText(a);
     return texte;
 }
 
-QString AufsichtTitel()
-{
+QString AufsichtTitel() {
     return QStringLiteral("Prüfungsplan Aufsichten (mündliche Prüfung ") + PpAktuellesJahr() + QStringLiteral(")");
 }
 
-void TAufsichtDruck::BerichtEinrichten(report::Report& aReport)
-{
+void TAufsichtDruck::BerichtEinrichten(report::Report& aReport) {
     for (const char* name : kAufsichtObjekte)
         ReportObjektSuchen(&aReport, QString::fromLatin1(name));
     m_unten = MitteilungenFuellen(aReport, Texte);
     aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
 }
 
-void TAufsichtDruck::Bauen(report::Builder& aBuilder)
-{
+void TAufsichtDruck::Bauen(report::Builder& aBuilder) {
     report::Report* bericht = &aBuilder.report();
     auto memo = [bericht](const char* aName) { return ReportMemoSuchen(bericht, QString::fromLatin1(aName)); };
     const QSet<QString> gewaehlt(Gewaehlt.cbegin(), Gewaehlt.cend());

@@ -14,8 +14,7 @@
 namespace drucklisten {
 
 TPruefungslisteEinstDialog::TPruefungslisteEinstDialog(const QString& aName, const QString& aTitel, QWidget* parent)
-    : QDialog(parent)
-{
+    : QDialog(parent) {
     setObjectName(aName);
     setWindowTitle(aTitel);
     SeiteGrundeinstellungen = Benannt(new QWidget, "SeiteGrundeinstellungen");
@@ -51,8 +50,7 @@ TPruefungslisteEinstDialog::TPruefungslisteEinstDialog(const QString& aName, con
     // The help button has no topic.
 }
 
-QGroupBox* TPruefungslisteEinstDialog::TexteGruppe(TMitteilungGruppe*& aMitteilung)
-{
+QGroupBox* TPruefungslisteEinstDialog::TexteGruppe(TMitteilungGruppe*& aMitteilung) {
     auto* gruppe = Benannt(new QGroupBox(QStringLiteral("Texte"), SeiteGrundeinstellungen), "GroupBoxTexte");
     aMitteilung = new TMitteilungGruppe(gruppe);
     auto* layout = new QVBoxLayout(gruppe);
@@ -61,22 +59,20 @@ QGroupBox* TPruefungslisteEinstDialog::TexteGruppe(TMitteilungGruppe*& aMitteilu
     return gruppe;
 }
 
-void TPruefungslisteEinstDialog::Fertig()
-{
+void TPruefungslisteEinstDialog::Fertig() {
     Anzeigen();
 }
 
-void TPruefungslisteEinstDialog::Ok()
-{
+void TPruefungslisteEinstDialog::Ok() {
     Speichern();
     Anzeigen();
     accept();
 }
 
-void TPruefungslisteEinstDialog::Vorgabe()
-{
-    if (MessageDlg(QStringLiteral("Achtung! Alle Einstellungen dieser Seite werden auf die Vorgabewerte zurückgesetzt."),
-                   MessageKind::Warning, mbOKCancel) == mrOk)
+void TPruefungslisteEinstDialog::Vorgabe() {
+    if (MessageDlg(
+            QStringLiteral("Achtung! Alle Einstellungen dieser Seite werden auf die Vorgabewerte zurückgesetzt."),
+            MessageKind::Warning, mbOKCancel) == mrOk)
         VorgabenAnzeigen();
 }
 

@@ -33,13 +33,11 @@ const QString kPlanListeV2 = QStringLiteral("Prüfungsplan Variante 2 (mündlich
 const QString kPlanListeAufsicht = QStringLiteral("Prüfungsplan Aufsichten (mündliche Prüfung)");
 
 // The year group's settings, or an empty stand-in without an open year group.
-TMemIniFile& PlanListenIni(TMemIniFile& aOhneJahrgang)
-{
+TMemIniFile& PlanListenIni(TMemIniFile& aOhneJahrgang) {
     return JahrgangIni ? *JahrgangIni : aOhneJahrgang;
 }
 
-void PruefungsplanVarianteDrucken(int aVariante)
-{
+void PruefungsplanVarianteDrucken(int aVariante) {
     TMemIniFile ohneJahrgang;
     TMemIniFile& ini = PlanListenIni(ohneJahrgang);
     if (!PlanVarianteBearbeiten(ini, aVariante))
@@ -64,8 +62,7 @@ void PruefungsplanVarianteDrucken(int aVariante)
 
 } // namespace
 
-bool PpAuswahlZeigen(const QStringList& aAngebot, QStringList& aGewaehlt)
-{
+bool PpAuswahlZeigen(const QStringList& aAngebot, QStringList& aGewaehlt) {
     TStringList offen;
     TStringList gewaehlt;
     gewaehlt.AddStrings(aAngebot);
@@ -75,8 +72,7 @@ bool PpAuswahlZeigen(const QStringList& aAngebot, QStringList& aGewaehlt)
     return true;
 }
 
-void PruefungsplanGesamtDrucken(const QString& aDatei, const QString&)
-{
+void PruefungsplanGesamtDrucken(const QString& aDatei, const QString&) {
     if (!GesamtEinstellungenBearbeiten(aDatei))
         return;
     TGesamtuebersichtDruck druck;
@@ -98,8 +94,7 @@ void PruefungsplanGesamtDrucken(const QString& aDatei, const QString&)
     });
 }
 
-void PruefungsplanAufsichtDrucken()
-{
+void PruefungsplanAufsichtDrucken() {
     TMemIniFile ohneJahrgang;
     TMemIniFile& ini = PlanListenIni(ohneJahrgang);
     if (!AufsichtEinstellungenBearbeiten(ini))
@@ -125,26 +120,22 @@ void PruefungsplanAufsichtDrucken()
     });
 }
 
-void PruefungsplanRaumDrucken()
-{
+void PruefungsplanRaumDrucken() {
     PruefungsplanVarianteDrucken(PlanVariante1);
 }
 
-void PruefungsplanV2Drucken()
-{
+void PruefungsplanV2Drucken() {
     PruefungsplanVarianteDrucken(PlanVariante2);
 }
 
-void PruefungsplanListenEinsetzen()
-{
+void PruefungsplanListenEinsetzen() {
     DrucklisteEinsetzen(kPlanListeGesamt, [](const TDruckTexte&) { PruefungsplanGesamtDrucken(JahrgangIniDatei); });
     DrucklisteEinsetzen(kPlanListeV1, [](const TDruckTexte&) { PruefungsplanRaumDrucken(); });
     DrucklisteEinsetzen(kPlanListeV2, [](const TDruckTexte&) { PruefungsplanV2Drucken(); });
     DrucklisteEinsetzen(kPlanListeAufsicht, [](const TDruckTexte&) { PruefungsplanAufsichtDrucken(); });
 }
 
-void PruefungsplanListenEntfernen()
-{
+void PruefungsplanListenEntfernen() {
     for (const QString& name : {kPlanListeGesamt, kPlanListeV1, kPlanListeV2, kPlanListeAufsicht})
         DrucklisteEinsetzen(name, nullptr);
 }

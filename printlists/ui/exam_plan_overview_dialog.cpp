@@ -16,8 +16,7 @@ namespace drucklisten {
 
 namespace {
 
-QSpinBox* GesamtSpin(QWidget* aEltern, const char* aName, int aBis)
-{
+QSpinBox* GesamtSpin(QWidget* aEltern, const char* aName, int aBis) {
     auto* spin = Benannt(new QSpinBox(aEltern), aName);
     spin->setRange(1, aBis);
     return spin;
@@ -30,10 +29,9 @@ constexpr int kGesamtDialogMaxMm = 999;
 TFormPruefungsplanGesamtEinst::TFormPruefungsplanGesamtEinst(const QString& aDatei, QWidget* parent)
     : TPruefungslisteEinstDialog(QStringLiteral("FormPruefungsplanGesamtEinst"),
                                  QStringLiteral("Prüfungsplan Gesamtübersicht"), parent),
-      m_datei(aDatei)
-{
-    auto* allgemein =
-        Benannt(new QGroupBox(QStringLiteral("Allgemeine Einstellungen"), SeiteGrundeinstellungen), "GroupBoxAllgemein");
+      m_datei(aDatei) {
+    auto* allgemein = Benannt(new QGroupBox(QStringLiteral("Allgemeine Einstellungen"), SeiteGrundeinstellungen),
+                              "GroupBoxAllgemein");
     CheckBoxFachStattKurs =
         Benannt(new QCheckBox(QStringLiteral("Angabe Fach statt Kurs"), allgemein), "CheckBoxFachStattKurs");
     CheckBoxSeitenzahlen =
@@ -80,8 +78,7 @@ TFormPruefungsplanGesamtEinst::TFormPruefungsplanGesamtEinst(const QString& aDat
     Fertig();
 }
 
-TGesamtEinstellungen TFormPruefungsplanGesamtEinst::Werte() const
-{
+TGesamtEinstellungen TFormPruefungsplanGesamtEinst::Werte() const {
     TGesamtEinstellungen w;
     w.FachStattKurs = CheckBoxFachStattKurs->isChecked();
     w.Seitenzahlen = CheckBoxSeitenzahlen->isChecked();
@@ -99,23 +96,19 @@ TGesamtEinstellungen TFormPruefungsplanGesamtEinst::Werte() const
     return w;
 }
 
-void TFormPruefungsplanGesamtEinst::Speichern()
-{
+void TFormPruefungsplanGesamtEinst::Speichern() {
     GesamtEinstellungenSchreiben(m_datei, Werte());
 }
 
-void TFormPruefungsplanGesamtEinst::Anzeigen()
-{
+void TFormPruefungsplanGesamtEinst::Anzeigen() {
     Zeigen(GesamtEinstellungenLesen(m_datei));
 }
 
-void TFormPruefungsplanGesamtEinst::VorgabenAnzeigen()
-{
+void TFormPruefungsplanGesamtEinst::VorgabenAnzeigen() {
     Zeigen(TGesamtEinstellungen{});
 }
 
-void TFormPruefungsplanGesamtEinst::Zeigen(const TGesamtEinstellungen& w)
-{
+void TFormPruefungsplanGesamtEinst::Zeigen(const TGesamtEinstellungen& w) {
     CheckBoxFachStattKurs->setChecked(w.FachStattKurs);
     CheckBoxSeitenzahlen->setChecked(w.Seitenzahlen);
     ComboBoxAusrichtung->setCurrentIndex(w.Ausrichtung == 0 ? 0 : 1);
@@ -135,8 +128,7 @@ void TFormPruefungsplanGesamtEinst::Zeigen(const TGesamtEinstellungen& w)
     FarbeZeigen(ButtonTextFarbeZeileSchueler, m_textFarbe);
 }
 
-void TFormPruefungsplanGesamtEinst::FarbeWaehlen(QPushButton* aKnopf, TColor& aFarbe)
-{
+void TFormPruefungsplanGesamtEinst::FarbeWaehlen(QPushButton* aKnopf, TColor& aFarbe) {
     TColor farbe = aFarbe;
     if (!DialogFacility::instance().chooseColor(farbe))
         return;
@@ -144,13 +136,11 @@ void TFormPruefungsplanGesamtEinst::FarbeWaehlen(QPushButton* aKnopf, TColor& aF
     FarbeZeigen(aKnopf, farbe);
 }
 
-void TFormPruefungsplanGesamtEinst::FarbeZeigen(QPushButton* aKnopf, TColor aFarbe)
-{
+void TFormPruefungsplanGesamtEinst::FarbeZeigen(QPushButton* aKnopf, TColor aFarbe) {
     aKnopf->setStyleSheet(QStringLiteral("background-color: %1").arg(ZuQColor(aFarbe).name()));
 }
 
-bool GesamtEinstellungenBearbeiten(const QString& aDatei)
-{
+bool GesamtEinstellungenBearbeiten(const QString& aDatei) {
     TFormPruefungsplanGesamtEinst dialog(aDatei);
     return FensterAusfuehren(dialog) == QDialog::Accepted;
 }

@@ -17,38 +17,33 @@ namespace drucklisten {
 TFormPruefungsplanAufsichtEinst::TFormPruefungsplanAufsichtEinst(TMemIniFile& aIni, QWidget* parent)
     : TPruefungslisteEinstDialog(QStringLiteral("FormPruefungsplanAufsichtEinst"),
                                  QStringLiteral("Prüfungsplan Aufsichten"), parent),
-      m_ini(aIni)
-{
+      m_ini(aIni) {
     TexteGruppe(Mitteilung);
     Fertig();
 }
 
-void TFormPruefungsplanAufsichtEinst::Speichern()
-{
+void TFormPruefungsplanAufsichtEinst::Speichern() {
     TMitteilungstexte texte;
     Mitteilung->Uebernehmen(texte);
     m_ini.EraseSection(kAufsichtSektion);
     MitteilungenSchreiben(m_ini, kAufsichtSektion, texte);
 }
 
-void TFormPruefungsplanAufsichtEinst::Anzeigen()
-{
+void TFormPruefungsplanAufsichtEinst::Anzeigen() {
     TMitteilungstexte texte;
     MitteilungenLesen(m_ini, kAufsichtSektion, texte);
     Mitteilung->Anzeigen(texte);
 }
 
-void TFormPruefungsplanAufsichtEinst::VorgabenAnzeigen()
-{
+void TFormPruefungsplanAufsichtEinst::VorgabenAnzeigen() {
     Mitteilung->Anzeigen(TMitteilungstexte{});
 }
 
 TPlanVarianteEinst::TPlanVarianteEinst(TMemIniFile& aIni, int aVariante, const QString& aName, const QString& aTitel,
                                        QWidget* parent)
-    : TPruefungslisteEinstDialog(aName, aTitel, parent), EditTitel(nullptr), m_ini(aIni), m_variante(aVariante)
-{
-    auto* allgemein =
-        Benannt(new QGroupBox(QStringLiteral("Allgemeine Einstellungen"), SeiteGrundeinstellungen), "GroupBoxAllgemein");
+    : TPruefungslisteEinstDialog(aName, aTitel, parent), EditTitel(nullptr), m_ini(aIni), m_variante(aVariante) {
+    auto* allgemein = Benannt(new QGroupBox(QStringLiteral("Allgemeine Einstellungen"), SeiteGrundeinstellungen),
+                              "GroupBoxAllgemein");
     CheckBoxZeilenBuendig =
         Benannt(new QCheckBox(QStringLiteral("bündige Zeilen (ohne Lücken)"), allgemein), "CheckBoxZeilenBuendig");
     auto* allgemeinLayout = new QVBoxLayout(allgemein);
@@ -65,8 +60,7 @@ TPlanVarianteEinst::TPlanVarianteEinst(TMemIniFile& aIni, int aVariante, const Q
     Fertig();
 }
 
-void TPlanVarianteEinst::Speichern()
-{
+void TPlanVarianteEinst::Speichern() {
     TPlanVarianteEinstellungen w;
     w.ZeilenBuendig = CheckBoxZeilenBuendig->isChecked();
     if (EditTitel)
@@ -75,18 +69,15 @@ void TPlanVarianteEinst::Speichern()
     PlanVarianteSchreiben(m_ini, m_variante, w);
 }
 
-void TPlanVarianteEinst::Anzeigen()
-{
+void TPlanVarianteEinst::Anzeigen() {
     Zeigen(PlanVarianteLesen(m_ini, m_variante));
 }
 
-void TPlanVarianteEinst::VorgabenAnzeigen()
-{
+void TPlanVarianteEinst::VorgabenAnzeigen() {
     Zeigen(PlanVarianteVorgabe(m_variante));
 }
 
-void TPlanVarianteEinst::Zeigen(const TPlanVarianteEinstellungen& aWerte)
-{
+void TPlanVarianteEinst::Zeigen(const TPlanVarianteEinstellungen& aWerte) {
     CheckBoxZeilenBuendig->setChecked(aWerte.ZeilenBuendig);
     if (EditTitel)
         EditTitel->setText(aWerte.TextTitel);
@@ -95,24 +86,18 @@ void TPlanVarianteEinst::Zeigen(const TPlanVarianteEinstellungen& aWerte)
 
 TFormPruefungsplanRaumEinst::TFormPruefungsplanRaumEinst(TMemIniFile& aIni, QWidget* parent)
     : TPlanVarianteEinst(aIni, PlanVariante1, QStringLiteral("FormPruefungsplanRaumEinst"),
-                         QStringLiteral("Prüfungsplan"), parent)
-{
-}
+                         QStringLiteral("Prüfungsplan"), parent) {}
 
 TFormPruefungsplanV2Einst::TFormPruefungsplanV2Einst(TMemIniFile& aIni, QWidget* parent)
     : TPlanVarianteEinst(aIni, PlanVariante2, QStringLiteral("FormPruefungsplanV2Einst"),
-                         QStringLiteral("Prüfungsplan Variante 2"), parent)
-{
-}
+                         QStringLiteral("Prüfungsplan Variante 2"), parent) {}
 
-bool AufsichtEinstellungenBearbeiten(TMemIniFile& aIni)
-{
+bool AufsichtEinstellungenBearbeiten(TMemIniFile& aIni) {
     TFormPruefungsplanAufsichtEinst dialog(aIni);
     return FensterAusfuehren(dialog) == QDialog::Accepted;
 }
 
-bool PlanVarianteBearbeiten(TMemIniFile& aIni, int aVariante)
-{
+bool PlanVarianteBearbeiten(TMemIniFile& aIni, int aVariante) {
     if (aVariante == PlanVariante2) {
         TFormPruefungsplanV2Einst dialog(aIni);
         return FensterAusfuehren(dialog) == QDialog::Accepted;

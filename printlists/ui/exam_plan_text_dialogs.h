@@ -37,8 +37,7 @@ public:
     TMitteilungGruppe* Mitteilung;
 
 protected:
-    TPlanVarianteEinst(TMemIniFile& aIni, int aVariante, const QString& aName, const QString& aTitel,
-                       QWidget* parent);
+    TPlanVarianteEinst(TMemIniFile& aIni, int aVariante, const QString& aName, const QString& aTitel, QWidget* parent);
     void Speichern() override;
     void Anzeigen() override;
     void VorgabenAnzeigen() override;

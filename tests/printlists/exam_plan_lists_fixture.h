@@ -25,8 +25,7 @@
 
 class ExamPlanListsTest : public RailListsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         RailListsTest::SetUp();
         for (const char* name :
              {"SePruefungsplanGesamt.fr3", "SePruefungsplanA.fr3", "SePruefungsplanV1.fr3", "SePruefungsplanV2.fr3"})
@@ -39,8 +38,7 @@ protected:
         Grunddaten.Bundesland = 13;
         KommissionBegriffeSetzen(13);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         AuswahlDialogErsatz().AuswahlSort = nullptr;
         PlanungSpeicherFreigeben();
         Grunddaten.Bundesland = m_altBundesland;
@@ -48,21 +46,18 @@ protected:
         RailListsTest::TearDown();
     }
 
-    static QString mitgeliefert(const QString& aName)
-    {
+    static QString mitgeliefert(const QString& aName) {
         return QStringLiteral(TAVENO_SOURCE_DIR "/data/Reports/Se/") + aName;
     }
 
     // An empty planning memory with aAnzahl bars.
-    static void planung(int aAnzahl)
-    {
+    static void planung(int aAnzahl) {
         PlanungSpeicherAnlegen();
         Planung->PpAnzLeisten = aAnzahl;
     }
     static TDateTime zeit(int h, int m) { return TimeMsToDateTime((h * 60 + m) * 60000); }
     static tRecPpLeiste& leiste(int aNr, const QDate& aTag, const char* aRaum = "101", const char* aVRaum = "V1",
-                                int aDauerV = 20)
-    {
+                                int aDauerV = 20) {
         tRecPpLeiste& l = Planung->PpLeisten[aNr];
         l.Datum = DateToDateTime(aTag);
         l.Raum = QString::fromUtf8(aRaum);
@@ -73,8 +68,7 @@ protected:
     // A slot with a start (h:m; a negative hour leaves it without one).
     static tRecPpPruefung& pruefung(int aLeiste, int aNr, int h, int m, const char* aSchueler = "",
                                     const char* aFach = "", const char* aGruppe = "",
-                                    std::initializer_list<const char*> aLehrer = {})
-    {
+                                    std::initializer_list<const char*> aLehrer = {}) {
         tRecPpPruefung& p = Platz(aLeiste, aNr);
         p.Beginn = h < 0 ? 0 : zeit(h, m);
         p.Schueler = QString::fromUtf8(aSchueler);
@@ -85,23 +79,20 @@ protected:
             p.Lehrer[++i] = QString::fromUtf8(l);
         return p;
     }
-    static void pruefling(const char* aNachname, const char* aVorname, const char* aKlasse)
-    {
+    static void pruefling(const char* aNachname, const char* aVorname, const char* aKlasse) {
         tRecPruefling& p = Planung->PpPrueflinge[++Planung->PpAnzPrueflinge];
         p.Nachname = QString::fromUtf8(aNachname);
         p.Vorname = QString::fromUtf8(aVorname);
         p.Klasse = QString::fromUtf8(aKlasse);
     }
-    static void lehrer(const char* aKurz, const char* aLang)
-    {
+    static void lehrer(const char* aKurz, const char* aLang) {
         TClassLehrer& k = Planung->PpLehrerKopie;
         tRecSeLehrer& l = (*k.Lehrer)[++k.AnzLehrer];
         l.lKurzform = QString::fromUtf8(aKurz);
         l.lLangform = QString::fromUtf8(aLang);
     }
     static void aufsicht(const QDate& aTag, const char* aRaum, int vonH, int bisH,
-                         std::initializer_list<const char*> aLehrer)
-    {
+                         std::initializer_list<const char*> aLehrer) {
         tRecSePpAufsicht& a = Planung->PpAufsichten[++Planung->PpAnzAufsichten];
         a.Datum = DateToDateTime(aTag);
         a.Raum = QString::fromUtf8(aRaum);
@@ -113,8 +104,7 @@ protected:
     }
 
     // The shipped template of that name, freshly loaded.
-    std::unique_ptr<report::Report> vorlage(const QString& aName)
-    {
+    std::unique_ptr<report::Report> vorlage(const QString& aName) {
         auto bericht = std::make_unique<report::Report>();
         report::VorlageLaden(*bericht, mitgeliefert(aName));
         return bericht;

@@ -10,23 +10,20 @@ namespace {
 class ExamPlanOverview : public ExamPlanListsTest {
 protected:
     // Bars 1..n on Monday 4 May 2026, each with slot 1 at 08:00 for "Muster, Max".
-    void leisten(int n)
-    {
+    void leisten(int n) {
         planung(n);
         for (int l = 1; l <= n; ++l) {
             leiste(l, QDate(2026, 5, 4), "R1", "V1");
             pruefung(l, 1, 8, 0, "Muster, Max", "Ma");
         }
     }
-    QStringList alle() const
-    {
+    QStringList alle() const {
         QStringList texte;
         for (int l = 1; l <= Planung->PpAnzLeisten; ++l)
             texte << LeisteText(l);
         return texte;
     }
-    void drucken(const QStringList& aGewaehlt)
-    {
+    void drucken(const QStringList& aGewaehlt) {
         m_bericht = vorlage(drucklisten::kGesamtVorlage);
         druck.Gewaehlt = aGewaehlt;
         druck.BerichtEinrichten(*m_bericht);
@@ -40,8 +37,7 @@ protected:
     std::unique_ptr<report::Report> m_bericht;
 };
 
-TEST_F(ExamPlanOverview, ANewFileGivesTheDefaultsAndWritingStoresThirteenKeys)
-{
+TEST_F(ExamPlanOverview, ANewFileGivesTheDefaultsAndWritingStoresThirteenKeys) {
     const QString datei = folder->root() + "/Jahrgang.ini";
     EXPECT_EQ(drucklisten::GesamtEinstellungenLesen(datei), drucklisten::TGesamtEinstellungen{});
     drucklisten::TGesamtEinstellungen e;
@@ -67,8 +63,7 @@ TEST_F(ExamPlanOverview, ANewFileGivesTheDefaultsAndWritingStoresThirteenKeys)
                            "FarbeKopf2", "FarbeZeilePruefung", "TextFarbeZeileSchueler"}));
 }
 
-TEST_F(ExamPlanOverview, EditedValuesAreClampedToWhatTheDialogAllows)
-{
+TEST_F(ExamPlanOverview, EditedValuesAreClampedToWhatTheDialogAllows) {
     const struct {
         const char* schluessel;
         const char* wert;
@@ -94,8 +89,7 @@ TEST_F(ExamPlanOverview, EditedValuesAreClampedToWhatTheDialogAllows)
     }
 }
 
-TEST_F(ExamPlanOverview, TheMatrixObjectsStandWhereTheSizesPutThem)
-{
+TEST_F(ExamPlanOverview, TheMatrixObjectsStandWhereTheSizesPutThem) {
     leisten(1);
     druck.Einstellungen.BreiteKopfspalte = 20;
     druck.Einstellungen.BreiteLeistenspalte = 25;
@@ -109,10 +103,10 @@ TEST_F(ExamPlanOverview, TheMatrixObjectsStandWhereTheSizesPutThem)
         const char* name;
         double links, oben, breite;
     } faelle[] = {
-        {"MemoKopfText1", 18.875, 0, k},      {"MemoKopfText4", 18.875, 3 * hh, k},
-        {"MemoKopfLeiste1", x0, 0, c},        {"MemoKopfVRaum3", x0 + 2 * c, 3 * hh, c},
-        {"MemoKopfDatum4", x0 + 3 * c, hh, c}, {"MemoPruefung2", x0 + c, 0, c},
-        {"MemoLeiste2", x0 + c, hh, c},       {"MemoAusschuss4", x0 + 3 * c, 2 * hh, c},
+        {"MemoKopfText1", 18.875, 0, k},        {"MemoKopfText4", 18.875, 3 * hh, k},
+        {"MemoKopfLeiste1", x0, 0, c},          {"MemoKopfVRaum3", x0 + 2 * c, 3 * hh, c},
+        {"MemoKopfDatum4", x0 + 3 * c, hh, c},  {"MemoPruefung2", x0 + c, 0, c},
+        {"MemoLeiste2", x0 + c, hh, c},         {"MemoAusschuss4", x0 + 3 * c, 2 * hh, c},
         {"MemoDetailText3", 18.875, 2 * hh, k},
     };
     for (const auto& f : faelle) {
@@ -130,8 +124,7 @@ TEST_F(ExamPlanOverview, TheMatrixObjectsStandWhereTheSizesPutThem)
     EXPECT_EQ(m_bericht->findMemo("MemoLeiste1")->textColor, 0xFF0000);
 }
 
-TEST_F(ExamPlanOverview, TwelveBarsAtTenAPageGiveTenColumnsAndThenTwo)
-{
+TEST_F(ExamPlanOverview, TwelveBarsAtTenAPageGiveTenColumnsAndThenTwo) {
     leisten(12);
     drucken(alle());
     ASSERT_EQ(m_bericht->prepared().pageCount(), 2);
@@ -162,8 +155,7 @@ TEST_F(ExamPlanOverview, TwelveBarsAtTenAPageGiveTenColumnsAndThenTwo)
     }
 }
 
-TEST_F(ExamPlanOverview, TheHeadColourSwitchesWhereTheDayChangesAndCarriesOverPages)
-{
+TEST_F(ExamPlanOverview, TheHeadColourSwitchesWhereTheDayChangesAndCarriesOverPages) {
     const QDate mo(2026, 5, 4), di(2026, 5, 5);
     const struct {
         int spaltenProSeite;
@@ -195,8 +187,7 @@ TEST_F(ExamPlanOverview, TheHeadColourSwitchesWhereTheDayChangesAndCarriesOverPa
     }
 }
 
-TEST_F(ExamPlanOverview, TheCellsShowStartSubjectGroupExamineeAndBoard)
-{
+TEST_F(ExamPlanOverview, TheCellsShowStartSubjectGroupExamineeAndBoard) {
     planung(1);
     leiste(1, QDate(2026, 5, 4), "204", "V12");
     pruefung(1, 1, 8, 30, "Muster, Max", "Ma", "2", {"LEI", "PRU", "", "BEI"});
@@ -204,38 +195,42 @@ TEST_F(ExamPlanOverview, TheCellsShowStartSubjectGroupExamineeAndBoard)
     pruefung(1, 3, 0, 0, "Clever, Carl", "En");
     pruefung(1, 4, 9, 15, "", "", "");
     pruefung(1, 5, 9, 45, "Dorn, Dora", "", "7");
-    drucken(alle());
-    const auto k = koepfe();
-    ASSERT_EQ(k.size(), 1u);
-    EXPECT_EQ(k[0]["MemoKopfLeiste1"], "Leiste 1");
-    EXPECT_EQ(k[0]["MemoKopfDatum1"], "Mo, 04.05.");
-    EXPECT_EQ(k[0]["MemoKopfRaum1"], "204");
-    EXPECT_EQ(k[0]["MemoKopfVRaum1"], "V12");
-    const auto b = bloecke();
-    const struct {
-        const char* pruefung;
-        const char* schueler;
-        const char* ausschuss;
-    } erwartet[] = {
-        {"08:30 Ma PG2", "Muster, Max", "LEI,PRU,BEI"},
-        {"", "Beispiel, Berta", "AAA,BBB"}, // no start
-        {"", "Clever, Carl", ""},           // a start at 00:00
-        {"09:15", "", ""},
-        {"09:45 PG7", "Dorn, Dora", ""},
-    };
-    ASSERT_EQ(b.size(), std::size(erwartet));
-    for (size_t i = 0; i < b.size(); ++i) {
-        EXPECT_EQ(b[i]["MemoPruefung1"], erwartet[i].pruefung) << i;
-        EXPECT_EQ(b[i]["MemoLeiste1"], erwartet[i].schueler) << i;
-        EXPECT_EQ(b[i]["MemoAusschuss1"], erwartet[i].ausschuss) << i;
-        EXPECT_EQ(b[i]["MemoDetailText1"], "Prüfung " + QString::number(i + 1));
-        EXPECT_EQ(b[i]["MemoDetailText2"], "Schüler/-in");
-        EXPECT_EQ(b[i]["MemoDetailText3"], BegriffKurz);
+    // "Angabe Fach statt Kurs" is kept but changes no cell.
+    for (bool fachStattKurs : {false, true}) {
+        SCOPED_TRACE(fachStattKurs);
+        druck.Einstellungen.FachStattKurs = fachStattKurs;
+        drucken(alle());
+        const auto k = koepfe();
+        ASSERT_EQ(k.size(), 1u);
+        EXPECT_EQ(k[0]["MemoKopfLeiste1"], "Leiste 1");
+        EXPECT_EQ(k[0]["MemoKopfDatum1"], "Mo, 04.05.");
+        EXPECT_EQ(k[0]["MemoKopfRaum1"], "204");
+        EXPECT_EQ(k[0]["MemoKopfVRaum1"], "V12");
+        const auto b = bloecke();
+        const struct {
+            const char* pruefung;
+            const char* schueler;
+            const char* ausschuss;
+        } erwartet[] = {
+            {"08:30 Ma PG2", "Muster, Max", "LEI,PRU,BEI"},
+            {"", "Beispiel, Berta", "AAA,BBB"}, // no start
+            {"", "Clever, Carl", ""},           // a start at 00:00
+            {"09:15", "", ""},
+            {"09:45 PG7", "Dorn, Dora", ""},
+        };
+        ASSERT_EQ(b.size(), std::size(erwartet));
+        for (size_t i = 0; i < b.size(); ++i) {
+            EXPECT_EQ(b[i]["MemoPruefung1"], erwartet[i].pruefung) << i;
+            EXPECT_EQ(b[i]["MemoLeiste1"], erwartet[i].schueler) << i;
+            EXPECT_EQ(b[i]["MemoAusschuss1"], erwartet[i].ausschuss) << i;
+            EXPECT_EQ(b[i]["MemoDetailText1"], "Prüfung " + QString::number(i + 1));
+            EXPECT_EQ(b[i]["MemoDetailText2"], "Schüler/-in");
+            EXPECT_EQ(b[i]["MemoDetailText3"], BegriffKurz);
+        }
     }
 }
 
-TEST_F(ExamPlanOverview, RowsRunFromTheFirstToTheLastPlannedSlotOfAllChosenBars)
-{
+TEST_F(ExamPlanOverview, RowsRunFromTheFirstToTheLastPlannedSlotOfAllChosenBars) {
     planung(3);
     for (int l = 1; l <= 3; ++l)
         leiste(l, QDate(2026, 5, 4));
@@ -267,8 +262,7 @@ TEST_F(ExamPlanOverview, RowsRunFromTheFirstToTheLastPlannedSlotOfAllChosenBars)
     EXPECT_TRUE(bloecke().empty());
 }
 
-TEST_F(ExamPlanOverview, PaperOrientationAndPageNumbersFollowTheSettings)
-{
+TEST_F(ExamPlanOverview, PaperOrientationAndPageNumbersFollowTheSettings) {
     const struct {
         int format, ausrichtung;
         bool seitenzahlen;

@@ -7,8 +7,7 @@ namespace {
 
 class ExamPlanVariants : public ExamPlanListsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ExamPlanListsTest::SetUp();
         planung(1);
         leiste(1, QDate(2026, 5, 4), "204", "V12", 20);
@@ -18,8 +17,7 @@ protected:
         lehrer("PRU", "Herr Prüfer");
         lehrer("PRO", "Frau Protokoll");
     }
-    void drucken(int aVariante, bool aBuendig = false, int aBundesland = 13)
-    {
+    void drucken(int aVariante, bool aBuendig = false, int aBundesland = 13) {
         m_bericht = vorlage(drucklisten::PlanVarianteVorlage(aVariante));
         druck = drucklisten::TPlanVarianteDruck{};
         druck.Variante = aVariante;
@@ -35,8 +33,7 @@ protected:
     std::unique_ptr<report::Report> m_bericht;
 };
 
-TEST_F(ExamPlanVariants, DefaultsAndTheStoredSettings)
-{
+TEST_F(ExamPlanVariants, DefaultsAndTheStoredSettings) {
     const drucklisten::TPlanVarianteEinstellungen v1 = drucklisten::PlanVarianteVorgabe(drucklisten::PlanVariante1);
     const drucklisten::TPlanVarianteEinstellungen v2 = drucklisten::PlanVarianteVorgabe(drucklisten::PlanVariante2);
     EXPECT_EQ(v1.TextTitel, "Prüfungen der Sekundarstufe 1 - 2026 - mündliche Prüfung");
@@ -79,8 +76,7 @@ TEST_F(ExamPlanVariants, DefaultsAndTheStoredSettings)
     }
 }
 
-TEST_F(ExamPlanVariants, ThePreparationStartsTheSlotsOrTheBarsMinutesEarlier)
-{
+TEST_F(ExamPlanVariants, ThePreparationStartsTheSlotsOrTheBarsMinutesEarlier) {
     const struct {
         int eigene;
         const char* vorbereitung;
@@ -95,10 +91,9 @@ TEST_F(ExamPlanVariants, ThePreparationStartsTheSlotsOrTheBarsMinutesEarlier)
     }
 }
 
-TEST_F(ExamPlanVariants, GapsAndDeletedExamineesPrintTimesOnlyOrNothingWhenFlush)
-{
+TEST_F(ExamPlanVariants, GapsAndDeletedExamineesPrintTimesOnlyOrNothingWhenFlush) {
     pruefung(1, 2, 8, 0, "Muster, Max", "Ma");
-    pruefung(1, 3, -1, 0);                      // a gap
+    pruefung(1, 3, -1, 0);                           // a gap
     pruefung(1, 4, 8, 40, "Gelöscht, Gustav", "De"); // no longer a student
     pruefung(1, 5, 9, 0, "Beispiel, Berta", "En");
     const struct {
@@ -125,8 +120,7 @@ TEST_F(ExamPlanVariants, GapsAndDeletedExamineesPrintTimesOnlyOrNothingWhenFlush
     }
 }
 
-TEST_F(ExamPlanVariants, TheExamineesRowNamesClassBoardAndListeners)
-{
+TEST_F(ExamPlanVariants, TheExamineesRowNamesClassBoardAndListeners) {
     const struct {
         int zuhoerer;
         const char* text;
@@ -153,8 +147,7 @@ TEST_F(ExamPlanVariants, TheExamineesRowNamesClassBoardAndListeners)
     EXPECT_EQ(koepfe[0]["MemoKopfVRaum"], "Vorbereitungsraum: V12");
 }
 
-TEST_F(ExamPlanVariants, TheChairColumnHeadFollowsTheFederalStateInVariantOneOnly)
-{
+TEST_F(ExamPlanVariants, TheChairColumnHeadFollowsTheFederalStateInVariantOneOnly) {
     pruefung(1, 1, 8, 0, "Muster, Max", "Ma");
     const QString v1Vorlage = vorlage(drucklisten::PlanVarianteVorlage(1))->findMemo("MemoKopfLeiter")->text();
     const QString v2Pruefer = vorlage(drucklisten::PlanVarianteVorlage(2))->findMemo("MemoKopfPruefer")->text();

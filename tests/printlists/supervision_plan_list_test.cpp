@@ -6,21 +6,18 @@ namespace {
 
 class SupervisionPlan : public ExamPlanListsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ExamPlanListsTest::SetUp();
         planung(0);
     }
-    void drucken(const QStringList& aGewaehlt)
-    {
+    void drucken(const QStringList& aGewaehlt) {
         m_bericht = vorlage(drucklisten::kAufsichtVorlage);
         druck.Gewaehlt = aGewaehlt;
         druck.BerichtEinrichten(*m_bericht);
         m_bericht->prepare();
     }
     // The shown bands in order: "Kopf day room", "Zeile von-bis a1 a2 r", "Unten".
-    QStringList folge() const
-    {
+    QStringList folge() const {
         QStringList f;
         for (int s = 0; s < m_bericht->prepared().pageCount(); ++s) {
             const report::PreparedPage& seite = m_bericht->prepared().pages[size_t(s)];
@@ -48,8 +45,7 @@ protected:
     std::unique_ptr<report::Report> m_bericht;
 };
 
-TEST_F(SupervisionPlan, CaptionsNameTheRecordsPositionDayAndRoom)
-{
+TEST_F(SupervisionPlan, CaptionsNameTheRecordsPositionDayAndRoom) {
     aufsicht(QDate(2026, 5, 4), "V1", 8, 10, {"AAA"});
     aufsicht(QDate(2026, 5, 5), "V2", 10, 12, {"BBB"});
     EXPECT_EQ(drucklisten::AufsichtAuswahlTexte(),
@@ -57,8 +53,7 @@ TEST_F(SupervisionPlan, CaptionsNameTheRecordsPositionDayAndRoom)
     EXPECT_EQ(drucklisten::AufsichtTitel(), "Prüfungsplan Aufsichten (mündliche Prüfung 2026)");
 }
 
-TEST_F(SupervisionPlan, RecordsGroupUnderOneHeadPerDayAndRoom)
-{
+TEST_F(SupervisionPlan, RecordsGroupUnderOneHeadPerDayAndRoom) {
     const QDate mo(2026, 5, 4), di(2026, 5, 5);
     aufsicht(mo, "V1", 8, 10, {"AAA", "BBB", "CCC"});
     aufsicht(mo, "V1", 10, 12, {"DDD", "", "EEE"});
@@ -70,8 +65,7 @@ TEST_F(SupervisionPlan, RecordsGroupUnderOneHeadPerDayAndRoom)
                                     "Zeile 08:00-10:00 FFF  ", "Kopf Di, 05.05. Vorbereitungsraum: V2"}));
 }
 
-TEST_F(SupervisionPlan, OnlyTheChosenRangesPrint)
-{
+TEST_F(SupervisionPlan, OnlyTheChosenRangesPrint) {
     const QDate mo(2026, 5, 4);
     aufsicht(mo, "V1", 8, 10, {"AAA"});
     aufsicht(mo, "V1", 10, 12, {"BBB"});
@@ -79,8 +73,7 @@ TEST_F(SupervisionPlan, OnlyTheChosenRangesPrint)
     EXPECT_EQ(folge(), (QStringList{"Kopf Mo, 04.05. Vorbereitungsraum: V1", "Zeile 10:00-12:00 BBB  "}));
 }
 
-TEST_F(SupervisionPlan, TheNoticeTextsShapeTheChildBandAndTheFooter)
-{
+TEST_F(SupervisionPlan, TheNoticeTextsShapeTheChildBandAndTheFooter) {
     aufsicht(QDate(2026, 5, 4), "V1", 8, 10, {"AAA"});
     aufsicht(QDate(2026, 5, 4), "V1", 10, 12, {"BBB"});
     const struct {

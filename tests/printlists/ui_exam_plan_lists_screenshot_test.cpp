@@ -13,8 +13,7 @@ namespace {
 
 class DISABLED_ExamPlanListsScreenshot : public ExamPlanListsTest {};
 
-TEST_F(DISABLED_ExamPlanListsScreenshot, OverviewInThePreview)
-{
+TEST_F(DISABLED_ExamPlanListsScreenshot, OverviewInThePreview) {
     ExamPlanOptions optionen;
     optionen.seed = 36;
     optionen.students = 80;

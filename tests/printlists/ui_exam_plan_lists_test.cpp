@@ -24,8 +24,7 @@ const QString kUiListeAufsicht = QStringLiteral("Prüfungsplan Aufsichten (münd
 
 class ExamPlanListsWindow : public ExamPlanListsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ExamPlanListsTest::SetUp();
         ExamPlanOptions o;
         o.seed = 5;
@@ -48,34 +47,29 @@ protected:
             return true; // everything preselected stays chosen
         };
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         JahrgangIniDatei = m_altIniDatei;
         ExamPlanListsTest::TearDown();
     }
     // A working folder of a run, holding the year group's ini.
-    void arbeitsordner(const QString& aName)
-    {
+    void arbeitsordner(const QString& aName) {
         QDir().mkpath(folder->root() + "/" + aName);
         JahrgangIniDatei = folder->root() + "/" + aName + "/Jahrgang.ini";
     }
 
-    static Schritt einstellungenOk(const QString& aTitel)
-    {
+    static Schritt einstellungenOk(const QString& aTitel) {
         return [aTitel](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), aTitel);
             Klicken(d, "ButtonOk");
         };
     }
-    static Schritt vorlageMit(const char* aKnopf)
-    {
+    static Schritt vorlageMit(const char* aKnopf) {
         return [aKnopf](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Einstellungen Druckliste");
             Klicken(d, aKnopf);
         };
     }
-    Schritt vorschauAlsPdf(const QString& aDatei)
-    {
+    Schritt vorschauAlsPdf(const QString& aDatei) {
         return [this, aDatei](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Vorschau");
             boxen->answerText(aDatei);
@@ -83,8 +77,7 @@ protected:
             d.reject();
         };
     }
-    static QString titel(const QString& aListe)
-    {
+    static QString titel(const QString& aListe) {
         if (aListe == kUiListeGesamt)
             return "Prüfungsplan Gesamtübersicht";
         if (aListe == kUiListeAufsicht)
@@ -101,8 +94,7 @@ private:
     QString m_altIniDatei;
 };
 
-TEST_F(ExamPlanListsWindow, CancelInAnyOfTheThreeDialogsPrintsNothing)
-{
+TEST_F(ExamPlanListsWindow, CancelInAnyOfTheThreeDialogsPrintsNothing) {
     for (const QString& liste : {kUiListeGesamt, kUiListeV1, kUiListeV2, kUiListeAufsicht}) {
         SCOPED_TRACE(liste.toStdString());
         const QString t = titel(liste);
@@ -132,8 +124,7 @@ TEST_F(ExamPlanListsWindow, CancelInAnyOfTheThreeDialogsPrintsNothing)
     }
 }
 
-TEST_F(ExamPlanListsWindow, ABorrowedMemoryStaysAllocatedAndLoadedAndNamesItsGrade)
-{
+TEST_F(ExamPlanListsWindow, ABorrowedMemoryStaysAllocatedAndLoadedAndNamesItsGrade) {
     const QString pdf = folder->root() + "/plan.pdf";
     const struct {
         bool geliehen;
@@ -163,8 +154,7 @@ TEST_F(ExamPlanListsWindow, ABorrowedMemoryStaysAllocatedAndLoadedAndNamesItsGra
     }
 }
 
-TEST_F(ExamPlanListsWindow, ANewYearGroupPrintsVariantTwoBetweenItsNoticeLines)
-{
+TEST_F(ExamPlanListsWindow, ANewYearGroupPrintsVariantTwoBetweenItsNoticeLines) {
     const QString pdf = folder->root() + "/v2.pdf";
     Bedienen({einstellungenOk("Prüfungsplan Variante 2"), vorlageMit("ButtonDrucken"), vorschauAlsPdf(pdf)});
     ::DrucklisteAufrufen(kUiListeV2);
@@ -172,8 +162,8 @@ TEST_F(ExamPlanListsWindow, ANewYearGroupPrintsVariantTwoBetweenItsNoticeLines)
     ASSERT_FALSE(seiten.isEmpty());
     const QStringList erste = seiten.first();
     const QStringList letzte = seiten.last();
-    const int bestaetigung = erste.indexOf(
-        "Bestätigung der Themenübergabe und Erklärung, dass der Schüler gesundheitlich in der Lage ist,");
+    const int bestaetigung =
+        erste.indexOf("Bestätigung der Themenübergabe und Erklärung, dass der Schüler gesundheitlich in der Lage ist,");
     const int ablegen = erste.indexOf("die mündliche Prüfung abzulegen.");
     int kopf = -1;
     for (int i = 0; i < erste.size() && kopf < 0; ++i) {
@@ -197,8 +187,7 @@ TEST_F(ExamPlanListsWindow, ANewYearGroupPrintsVariantTwoBetweenItsNoticeLines)
     EXPECT_EQ(m_ini->ReadString("DruckPruefungsplanV2", "TextMitteilungOben2", {}), "die mündliche Prüfung abzulegen.");
 }
 
-TEST_F(ExamPlanListsWindow, TheOverviewSettingsLiveInTheRunsWorkingFolder)
-{
+TEST_F(ExamPlanListsWindow, TheOverviewSettingsLiveInTheRunsWorkingFolder) {
     Bedienen({[this](QDialog& d) {
                   EXPECT_EQ(Kind<QTabBar>(d, "TabSet")->tabText(0), "Grundeinstellungen");
                   EXPECT_EQ(Kind<QSpinBox>(d, "SpinEditSpalten")->value(), 10);
@@ -263,8 +252,7 @@ TEST_F(ExamPlanListsWindow, TheOverviewSettingsLiveInTheRunsWorkingFolder)
     ::DrucklisteAufrufen(kUiListeGesamt);
 }
 
-TEST_F(ExamPlanListsWindow, TheTextDialogsStoreTheirLinesAndShowTheirDefaults)
-{
+TEST_F(ExamPlanListsWindow, TheTextDialogsStoreTheirLinesAndShowTheirDefaults) {
     const struct {
         QString liste;
         const char* sektion;
@@ -273,9 +261,12 @@ TEST_F(ExamPlanListsWindow, TheTextDialogsStoreTheirLinesAndShowTheirDefaults)
     } faelle[] = {
         {kUiListeAufsicht, "DruckPruefungsplanAufsicht", false, {}},
         {kUiListeV1, "DruckPruefungsplan", true, {}},
-        {kUiListeV2, "DruckPruefungsplanV2", false, {"Bestätigung der Themenübergabe und Erklärung, dass der "
-                                                     "Schüler gesundheitlich in der Lage ist,",
-                                                     "die mündliche Prüfung abzulegen."}},
+        {kUiListeV2,
+         "DruckPruefungsplanV2",
+         false,
+         {"Bestätigung der Themenübergabe und Erklärung, dass der "
+          "Schüler gesundheitlich in der Lage ist,",
+          "die mündliche Prüfung abzulegen."}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.liste.toStdString());
