@@ -12,6 +12,7 @@
 #include "foundation/core/clock.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/ui/choice_dialogs.h"
+#include "printlists/exam_list_planning.h"
 #include "printlists/exam_plan_overview.h"
 #include "printlists/exam_plan_variants.h"
 #include "printlists/report/template_reader.h"

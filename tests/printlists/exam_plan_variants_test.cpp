@@ -165,3 +165,37 @@ TEST_F(ExamPlanVariants, TheChairColumnHeadFollowsTheFederalStateInVariantOneOnl
 }
 
 } // namespace
+
+namespace {
+
+class ExamPlanVariantsHeader : public ExamPlanListsTest {};
+
+TEST_F(ExamPlanVariantsHeader, TheGradeLevelIsThePlanningsWhenLentAndNeverZero) {
+    const struct {
+        bool angelegt;
+        bool geliehen;
+        int klassenstufe;
+        int jahrgang;
+        const char* erwartet;
+    } faelle[] = {
+        {true, true, 9, 10, "Jahrgangsstufe 9"},
+        {true, false, 9, 10, "Jahrgangsstufe 10"},
+        {false, false, 0, 10, "Jahrgangsstufe 10"},
+        {false, false, 0, 0, ""},
+        {true, true, 0, 10, ""},
+    };
+    for (const auto& f : faelle) {
+        PlanungSpeicherFreigeben();
+        if (f.angelegt) {
+            PlanungSpeicherAnlegen();
+            Planung->PpKlassenstufe = f.klassenstufe;
+        }
+        JahrgangEinstellungen.Jahrgang = f.jahrgang;
+        auto bericht = vorlage(drucklisten::PlanVarianteVorlage(drucklisten::PlanVariante2));
+        drucklisten::PruefungslisteKopfFuellen(bericht.get(), "Titel", f.geliehen);
+        EXPECT_EQ(bericht->findMemo("MemoJahrgang")->text(), f.erwartet) << f.klassenstufe << "/" << f.jahrgang;
+        EXPECT_EQ(bericht->findMemo("MemoTitel")->text(), "Titel");
+    }
+}
+
+} // namespace
