@@ -7,6 +7,7 @@
 #include "printlists/ui/catalogue_window.h"
 #include "printlists/ui/course_lists_print.h"
 #include "printlists/ui/exam_subject_lists_print.h"
+#include "printlists/ui/exam_plan_lists_print.h"
 #include "printlists/ui/list_info_dialog.h"
 #include "printlists/ui/rail_lists_print.h"
 #include "printlists/ui/string_list_print.h"
@@ -60,6 +61,7 @@ void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster)
     drucklisten::KurslistenEinsetzen();
     drucklisten::StundenplaeneEinsetzen();
     drucklisten::PruefungsfachlistenEinsetzen();
+    drucklisten::PruefungsplanListenEinsetzen();
 }
 
 void DrucklistenHooksEntfernen()
@@ -74,4 +76,5 @@ void DrucklistenHooksEntfernen()
     drucklisten::KurslistenEntfernen();
     drucklisten::StundenplaeneEntfernen();
     drucklisten::PruefungsfachlistenEntfernen();
+    drucklisten::PruefungsplanListenEntfernen();
 }

@@ -1,0 +1,78 @@
+#include "printlists/exam_list_planning.h"
+
+#include "courseapp/core/module_settings.h"
+#include "coursedata/file_objects.h"
+#include "exams/board_terms.h"
+#include "exams/plan_loading.h"
+#include "exams/plan_texts.h"
+#include "exams/planning_memory.h"
+#include "exams/teacher_deployments.h"
+#include "foundation/core/clock.h"
+#include "foundation/files/basic_data.h"
+#include "foundation/text/german_format.h"
+#include "printlists/report/report.h"
+#include "printlists/report_header.h"
+
+namespace drucklisten {
+
+TPlanungLeihe::TPlanungLeihe() : m_geliehen(PlanungSpeicherAngelegt()) {
+    if (!m_geliehen)
+        PlanungSpeicherAnlegen();
+}
+
+TPlanungLeihe::~TPlanungLeihe() {
+    if (!m_geliehen)
+        PlanungSpeicherFreigeben();
+}
+
+void PruefungslistePlanLaden(bool aEinsaetze) {
+    tPlanungSpeicher& p = *Planung;
+    KommissionBegriffeSetzen(Grunddaten.Bundesland);
+    PrueflingeEinlesen(p.PpPrueflinge, p.PpAnzPrueflinge);
+    PpFaecherEinlesen(p.PpFaecher, p.PpAnzFaecher);
+    if (LehrerDatei)
+        LehrerDatei->InClassKopieren(p.PpLehrerKopie);
+    int anzLehrer = 0;
+    PpLehrerEinlesen(p.PpLehrer, anzLehrer);
+    PruefungsplanEinlesen();
+    if (aEinsaetze)
+        LehrerEinsaetzeBerechnen();
+}
+
+int PruefungslisteJahrgang(bool aGeliehen) {
+    return aGeliehen && Planung ? Planung->PpKlassenstufe : JahrgangEinstellungen.Jahrgang;
+}
+
+void PruefungslisteKopfFuellen(report::Report* aReport, const QString& aTitel, bool aGeliehen) {
+    const int jahrgang = PruefungslisteJahrgang(aGeliehen);
+    ReportKopfFuellen(aReport, aTitel, jahrgang);
+    if (jahrgang == 0) {
+        if (report::Memo* m = aReport->findMemo(QStringLiteral("MemoJahrgang")))
+            m->setText({});
+    }
+}
+
+QString PpTagText(TDateTime aWert) {
+    return GermanFormat::formatDateWithWeekday(DateTimeToDate(aWert), false);
+}
+
+QString PpTagJahrText(TDateTime aWert) {
+    return GermanFormat::formatDateWithWeekday(DateTimeToDate(aWert), true);
+}
+
+QString PpZeitText(TDateTime aWert) {
+    return GermanFormat::formatTimeShort(QTime::fromMSecsSinceStartOfDay(DateTimeToTimeMs(aWert)));
+}
+
+QString PpAktuellesJahr() {
+    return QString::number(Clock::instance().today().year());
+}
+
+QStringList PpLeistenTexte() {
+    QStringList texte;
+    for (int l = 1; l <= Planung->PpAnzLeisten; ++l)
+        texte << LeisteText(l);
+    return texte;
+}
+
+} // namespace drucklisten

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "coursedata/date_time_value.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace report {
+class Report;
+}
+
+// What every examination list does with the planning memory: borrow it from the
+// open planning window or allocate it for the print, load the plan, and name days,
+// times and the header's grade level the same way.
+namespace drucklisten {
+
+// Borrows the planning memory when it is allocated (the planning window is open),
+// otherwise allocates it and frees it again however the print ends.
+class TPlanungLeihe {
+public:
+    TPlanungLeihe();
+    ~TPlanungLeihe();
+    TPlanungLeihe(const TPlanungLeihe&) = delete;
+    TPlanungLeihe& operator=(const TPlanungLeihe&) = delete;
+    bool Geliehen() const { return m_geliehen; }
+
+private:
+    bool m_geliehen = false;
+};
+
+// Board terms of the federal state, examinees, subjects, the teachers table's copy
+// and the planning teachers, then bars, boards and supervisions from the tables;
+// with aEinsaetze the teachers' deployments as well.
+void PruefungslistePlanLaden(bool aEinsaetze = false);
+
+// The grade level of the header: the one the planning was opened for when the
+// window lent the memory, else the year group's.
+int PruefungslisteJahrgang(bool aGeliehen);
+// The standard header; a grade level of 0 leaves "MemoJahrgang" empty rather than
+// printing "Jahrgangsstufe 0".
+void PruefungslisteKopfFuellen(report::Report* aReport, const QString& aTitel, bool aGeliehen);
+
+// "Mo, 02.03.", "Mo, 02.03.2026" and "08:30" of a day number with fraction.
+QString PpTagText(TDateTime aWert);
+QString PpTagJahrText(TDateTime aWert);
+QString PpZeitText(TDateTime aWert);
+// The current year from the clock.
+QString PpAktuellesJahr();
+
+// LeisteText of every bar 1..PpAnzLeisten, in bar order.
+QStringList PpLeistenTexte();
+
+} // namespace drucklisten

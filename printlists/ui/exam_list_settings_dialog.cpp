@@ -1,0 +1,79 @@
+#include "printlists/ui/exam_list_settings_dialog.h"
+
+#include "foundation/core/dialogs.h"
+#include "printlists/ui/named.h"
+#include "printlists/ui/notice_text_group.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace drucklisten {
+
+TPruefungslisteEinstDialog::TPruefungslisteEinstDialog(const QString& aName, const QString& aTitel, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(aName);
+    setWindowTitle(aTitel);
+    SeiteGrundeinstellungen = Benannt(new QWidget, "SeiteGrundeinstellungen");
+    m_seite = new QVBoxLayout(SeiteGrundeinstellungen);
+    Notebook = Benannt(new QStackedWidget(this), "Notebook");
+    Notebook->addWidget(SeiteGrundeinstellungen);
+    TabSet = Benannt(new QTabBar(this), "TabSet");
+    TabSet->setShape(QTabBar::RoundedSouth);
+    TabSet->addTab(QStringLiteral("Grundeinstellungen"));
+    connect(TabSet, &QTabBar::currentChanged, Notebook, &QStackedWidget::setCurrentIndex);
+
+    ButtonOk = Benannt(new QPushButton(QStringLiteral("&Ok"), this), "ButtonOk");
+    ButtonOk->setDefault(true);
+    ButtonAbbrechen = Benannt(new QPushButton(QStringLiteral("&Abbrechen"), this), "ButtonAbbrechen");
+    ButtonHilfe = Benannt(new QPushButton(QStringLiteral("&Hilfe"), this), "ButtonHilfe");
+    ButtonVorgabe = Benannt(new QPushButton(QStringLiteral("&Vorgabe"), this), "ButtonVorgabe");
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(ButtonVorgabe);
+    knoepfe->addStretch();
+    for (QPushButton* b : {ButtonOk, ButtonAbbrechen, ButtonHilfe}) {
+        b->setAutoDefault(b == ButtonOk);
+        knoepfe->addWidget(b);
+    }
+    ButtonVorgabe->setAutoDefault(false);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(Notebook, 1);
+    haupt->addWidget(TabSet);
+    haupt->addLayout(knoepfe);
+
+    connect(ButtonOk, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ButtonVorgabe, &QPushButton::clicked, this, [this] { Vorgabe(); });
+    // The help button has no topic.
+}
+
+QGroupBox* TPruefungslisteEinstDialog::TexteGruppe(TMitteilungGruppe*& aMitteilung) {
+    auto* gruppe = Benannt(new QGroupBox(QStringLiteral("Texte"), SeiteGrundeinstellungen), "GroupBoxTexte");
+    aMitteilung = new TMitteilungGruppe(gruppe);
+    auto* layout = new QVBoxLayout(gruppe);
+    layout->addWidget(aMitteilung);
+    m_seite->addWidget(gruppe, 1);
+    return gruppe;
+}
+
+void TPruefungslisteEinstDialog::Fertig() {
+    Anzeigen();
+}
+
+void TPruefungslisteEinstDialog::Ok() {
+    Speichern();
+    Anzeigen();
+    accept();
+}
+
+void TPruefungslisteEinstDialog::Vorgabe() {
+    if (MessageDlg(
+            QStringLiteral("Achtung! Alle Einstellungen dieser Seite werden auf die Vorgabewerte zurückgesetzt."),
+            MessageKind::Warning, mbOKCancel) == mrOk)
+        VorgabenAnzeigen();
+}
+
+} // namespace drucklisten
