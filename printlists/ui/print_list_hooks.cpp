@@ -6,6 +6,7 @@
 #include "printlists/report/german_dialogs.h"
 #include "printlists/ui/catalogue_window.h"
 #include "printlists/ui/course_lists_print.h"
+#include "printlists/ui/exam_lists_print.h"
 #include "printlists/ui/list_info_dialog.h"
 #include "printlists/ui/rail_lists_print.h"
 #include "printlists/ui/string_list_print.h"
@@ -58,6 +59,7 @@ void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster)
     };
     drucklisten::KurslistenEinsetzen();
     drucklisten::StundenplaeneEinsetzen();
+    drucklisten::PruefungslistenEinsetzen();
 }
 
 void DrucklistenHooksEntfernen()
@@ -71,4 +73,5 @@ void DrucklistenHooksEntfernen()
     SchuelermengeDruckenHook = nullptr;
     drucklisten::KurslistenEntfernen();
     drucklisten::StundenplaeneEntfernen();
+    drucklisten::PruefungslistenEntfernen();
 }
