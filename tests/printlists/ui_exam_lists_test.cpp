@@ -2,6 +2,7 @@
 // would, and a list printed from the catalogue through its dialogs and preview.
 #include "tests/printlists/exam_lists_fixture.h"
 
+#include "printlists/exam_board_list.h"
 #include "printlists/exam_student_lists.h"
 #include "printlists/exam_teacher_lists.h"
 #include "printlists/ui/exam_list_settings_dialogs.h"
@@ -142,6 +143,39 @@ TEST_F(ExamListSettings, TheTeacherDialogStoresOnePagePerTeacherAndTheTexts)
         EXPECT_TRUE(m_ini->ValueExists(s, "TextMitteilungUnten10"));
         EXPECT_TRUE(drucklisten::PlEinstellungen(variante).EineSeite);
     }
+}
+
+TEST_F(ExamListSettings, TheBoardListFromTheCatalogueLeavesALentMemorySorted)
+{
+    ExamPlanOptions o;
+    o.students = 40;
+    o.bars = 2;
+    o.boards = 12;
+    installExamPlan(generateExamPlan(o));
+    ASSERT_TRUE(QFile::copy(vorlage(drucklisten::kPkVorlage), PfadReportsSystemSe + "/" + drucklisten::kPkVorlage));
+    int zeilen = -1;
+    Bedienen({[](QDialog& d) { Klicken(d, "ButtonDrucken"); },
+              [&zeilen](QDialog& d) {
+                  EXPECT_EQ(d.windowTitle(), "Vorschau");
+                  zeilen = 0;
+                  d.reject();
+              }});
+    DrucklisteAufrufen(QStringLiteral("Fachprüfungskommissionen (mündliche Prüfung)"));
+    EXPECT_EQ(zeilen, 0) << "the preview opened";
+    ASSERT_TRUE(PlanungSpeicherAngelegt()) << "a lent memory is kept";
+    ASSERT_EQ(p().PpAnzFpa, 12);
+    for (int k = 2; k <= p().PpAnzFpa; ++k)
+        EXPECT_LE((p().PpFpa[k - 1].Fach + p().PpFpa[k - 1].Klasse).compare(p().PpFpa[k].Fach + p().PpFpa[k].Klasse), 0);
+}
+
+TEST_F(ExamListSettings, ACancelledSettingsDialogPrintsNothing)
+{
+    for (const char* name : {"Prüfungsplan Schülerliste Variante 1 (mündliche Prüfung)",
+                             "Prüfungsplan Lehrerliste Variante 2 (mündliche Prüfung)"}) {
+        Bedienen({[](QDialog& d) { Klicken(d, "ButtonAbbrechen"); }});
+        DrucklisteAufrufen(QString::fromUtf8(name));
+    }
+    EXPECT_TRUE(PlanungSpeicherAngelegt());
 }
 
 class ExamListsScreenshot : public ExamListsTest {};
