@@ -26,7 +26,7 @@ TPlanungLeihe::~TPlanungLeihe()
         PlanungSpeicherFreigeben();
 }
 
-void PruefungsplanLaden(bool aEinsaetze)
+void PruefungsplanLaden()
 {
     tPlanungSpeicher& p = *Planung;
     KommissionBegriffeSetzen(Grunddaten.Bundesland);
@@ -38,8 +38,7 @@ void PruefungsplanLaden(bool aEinsaetze)
     int anzLehrer = 0;
     PpLehrerEinlesen(p.PpLehrer, anzLehrer);
     PruefungsplanEinlesen();
-    if (aEinsaetze)
-        LehrerEinsaetzeBerechnen();
+    LehrerEinsaetzeBerechnen();
 }
 
 QString PlanTagText(TDateTime aDatum)

@@ -25,9 +25,9 @@ private:
 
 // The plan as stored in the tables, replacing what the memory held: board terms of
 // the installation's federal state, examinees, subjects, the teachers' copy, the
-// teachers, boards, supervisions and bars; with aEinsaetze also the teachers'
-// deployments.
-void PruefungsplanLaden(bool aEinsaetze);
+// teachers, boards, supervisions and bars, and the teachers' deployments rebuilt
+// (a planning window that lent its memory shows them right after the print).
+void PruefungsplanLaden();
 
 // "Mo, 02.03." of a bar's or supervision's day.
 QString PlanTagText(TDateTime aDatum);

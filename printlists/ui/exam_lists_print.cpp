@@ -45,7 +45,7 @@ void SchuelerlisteDrucken(int aVariante)
     ListeDrucken([&](report::Report& bericht) {
         if (!ReportVorlageLaden(bericht, PsVorlage(aVariante)))
             return false;
-        PruefungsplanLaden(false);
+        PruefungsplanLaden();
         druck.Eintraege = PsListeAufbauen();
         PsListeSortieren(druck.Eintraege, druck.Einstellungen.Sort);
         druck.BerichtEinrichten(bericht);
@@ -68,7 +68,7 @@ void LehrerlisteDrucken(int aVariante)
     ListeDrucken([&](report::Report& bericht) {
         if (!ReportVorlageLaden(bericht, PlVorlage(aVariante)))
             return false;
-        PruefungsplanLaden(true);
+        PruefungsplanLaden();
         druck.Eintraege = PlListeAufbauen();
         PlListeSortieren(druck.Eintraege);
         druck.BerichtEinrichten(bericht);
@@ -105,7 +105,7 @@ void PpKommissionDrucken()
     ListeDrucken([](report::Report& bericht) {
         if (!ReportVorlageLaden(bericht, kPkVorlage))
             return false;
-        PruefungsplanLaden(true);
+        PruefungsplanLaden();
         PkBerichtEinrichten(bericht, Grunddaten.Bundesland);
         PkKommissionenSortieren();
         return true;

@@ -262,7 +262,7 @@ TEST_F(ExamStudentList, AStoredPlanOfSixHundredExaminationsListsEveryOne)
     o.students = 300;
     o.bars = 20;
     installExamPlan(generateExamPlan(o));
-    drucklisten::PruefungsplanLaden(false);
+    drucklisten::PruefungsplanLaden();
     int belegt = 0;
     for (int b = 1; b <= p().PpAnzLeisten; ++b) {
         for (int s = 1; s <= MaxLeistenPruefungen; ++s)
