@@ -1,6 +1,5 @@
 #include "printlists/exam_student_lists.h"
 
-#include "exams/board_terms.h"
 #include "exams/plan_times.h"
 #include "exams/planning_memory.h"
 #include "foundation/core/clipboard.h"
@@ -10,6 +9,8 @@
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report_header.h"
+
+#include <QHash>
 
 namespace drucklisten {
 
@@ -24,28 +25,12 @@ const char* const kPsKoepfeV2[] = {"MemoKopfNr",     "MemoKopfSchueler", "MemoKo
                                    "MemoKopfFPL",    "MemoKopfPruefer",  "MemoKopfProt",   "MemoKopfTag",
                                    "MemoKopfBeginn", "MemoKopfRaum",     "MemoKopfZuhoerer"};
 
-std::int64_t PsStart(const tRecPsEintrag& e)
-{
-    const tRecPpLeiste& leiste = Planung->PpLeisten[e.Leiste];
-    return ZeitSekunden(leiste.Datum) + ZeitSekunden(leiste.Pruefung[e.Pruefung].Beginn);
-}
-
-QString PsKlasse(const tRecPsEintrag& e)
-{
-    return Planung->PpPrueflinge[e.Pruefling].Klasse.toString();
-}
-
-QString PsRaum(const tRecPsEintrag& e)
-{
-    return Planung->PpLeisten[e.Leiste].Raum.toString();
-}
-
 // Whether b belongs before a.
 bool PsSpaeter(const tRecPsEintrag& a, const tRecPsEintrag& b, int aSort)
 {
     switch (aSort) {
     case 1: {
-        const int k = PsKlasse(a).compare(PsKlasse(b));
+        const int k = a.Klasse.compare(b.Klasse);
         return k > 0 || (k == 0 && a.Pruefling > b.Pruefling);
     }
     case 2: {
@@ -53,13 +38,13 @@ bool PsSpaeter(const tRecPsEintrag& a, const tRecPsEintrag& b, int aSort)
         return f > 0 || (f == 0 && a.Pruefling > b.Pruefling);
     }
     case 3:
-        return PsStart(a) > PsStart(b);
+        return a.Start > b.Start;
     case 4: {
-        const int r = PsRaum(a).compare(PsRaum(b));
-        return r > 0 || (r == 0 && PsStart(a) > PsStart(b));
+        const int r = a.Raum.compare(b.Raum);
+        return r > 0 || (r == 0 && a.Start > b.Start);
     }
     default:
-        return a.Pruefling > b.Pruefling || (a.Pruefling == b.Pruefling && PsStart(a) > PsStart(b));
+        return a.Pruefling > b.Pruefling || (a.Pruefling == b.Pruefling && a.Start > b.Start);
     }
 }
 
@@ -167,6 +152,10 @@ void PsEinstellungenSchreiben(TMemIniFile& aIni, int aVariante, const tRecPsEins
 std::vector<tRecPsEintrag> PsListeAufbauen()
 {
     const tPlanungSpeicher& p = *Planung;
+    // The first examinee of each name, as PrueflingSuchen finds him.
+    QHash<QString, int> namen;
+    for (int n = p.PpAnzPrueflinge; n >= 1; --n)
+        namen.insert(PrueflingName(n, p.PpPrueflinge), n);
     std::vector<tRecPsEintrag> liste;
     for (int b = 1; b <= p.PpAnzLeisten; ++b) {
         for (int s = 1; s <= MaxLeistenPruefungen; ++s) {
@@ -175,9 +164,10 @@ std::vector<tRecPsEintrag> PsListeAufbauen()
             const QString fach = slot.Fach.toString();
             if (name.isEmpty() || fach.isEmpty())
                 continue;
-            const int nr = PrueflingSuchen(name, p.PpAnzPrueflinge, p.PpPrueflinge);
+            const int nr = namen.value(name, 0);
             if (nr > 0)
-                liste.push_back({b, s, nr, fach});
+                liste.push_back({b, s, nr, fach, ZeitSekunden(p.PpLeisten[b].Datum) + ZeitSekunden(slot.Beginn),
+                                 p.PpPrueflinge[nr].Klasse.toString(), p.PpLeisten[b].Raum.toString()});
         }
     }
     return liste;
@@ -230,8 +220,8 @@ void TPsDruck::Bauen(report::Builder& aBuilder)
         const tRecPpPruefung& slot = leiste.Pruefung[e.Pruefung];
         if (v2 && Einstellungen.OhneZuhoererNein && slot.Zuhoerer == -1)
             continue;
-        const QString klasse = PsKlasse(e);
-        const QString raum = leiste.Raum.toString();
+        const QString& klasse = e.Klasse;
+        const QString& raum = e.Raum;
         const QString schueler = slot.Schueler.toString();
         if (gedruckt > 0 && ((Einstellungen.Sort == 1 && klasse != vorigeKlasse) ||
                              (v2 && Einstellungen.Sort == 4 && raum != vorigerRaum)))

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 class TMemIniFile;
@@ -44,12 +45,17 @@ void PsEinstellungenLesen(const TMemIniFile& aIni, int aVariante, tRecPsEinstell
 // Erases the variant's section and writes every key.
 void PsEinstellungenSchreiben(TMemIniFile& aIni, int aVariante, const tRecPsEinstellungen& aWerte);
 
-// One planned examination of the allocated planning memory.
+// One planned examination of the allocated planning memory, with the sort keys
+// taken once: the start (bar's day plus slot's start) in whole seconds, the
+// examinee's class and the bar's room.
 struct tRecPsEintrag {
     int Leiste = 0;
     int Pruefung = 0;
     int Pruefling = 0; // position in the students table
     QString Fach;
+    std::int64_t Start = 0;
+    QString Klasse;
+    QString Raum;
     bool operator==(const tRecPsEintrag&) const = default;
 };
 
