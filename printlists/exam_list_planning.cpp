@@ -5,6 +5,7 @@
 #include "exams/board_terms.h"
 #include "exams/plan_loading.h"
 #include "exams/plan_texts.h"
+#include "exams/plan_times.h"
 #include "exams/planning_memory.h"
 #include "exams/teacher_deployments.h"
 #include "foundation/core/clock.h"
@@ -25,18 +26,18 @@ TPlanungLeihe::~TPlanungLeihe() {
         PlanungSpeicherFreigeben();
 }
 
-void PruefungslistePlanLaden(bool aEinsaetze) {
+void PruefungslistePlanLaden() {
     tPlanungSpeicher& p = *Planung;
     KommissionBegriffeSetzen(Grunddaten.Bundesland);
     PrueflingeEinlesen(p.PpPrueflinge, p.PpAnzPrueflinge);
     PpFaecherEinlesen(p.PpFaecher, p.PpAnzFaecher);
+    p.PpLehrerKopie.AnzLehrer = 0;
     if (LehrerDatei)
         LehrerDatei->InClassKopieren(p.PpLehrerKopie);
     int anzLehrer = 0;
     PpLehrerEinlesen(p.PpLehrer, anzLehrer);
     PruefungsplanEinlesen();
-    if (aEinsaetze)
-        LehrerEinsaetzeBerechnen();
+    LehrerEinsaetzeBerechnen();
 }
 
 int PruefungslisteJahrgang(bool aGeliehen) {
@@ -60,8 +61,13 @@ QString PpTagJahrText(TDateTime aWert) {
     return GermanFormat::formatDateWithWeekday(DateTimeToDate(aWert), true);
 }
 
-QString PpZeitText(TDateTime aWert) {
-    return GermanFormat::formatTimeShort(QTime::fromMSecsSinceStartOfDay(DateTimeToTimeMs(aWert)));
+QString PpZeitText(TDateTime aWert, int aMinuten) {
+    const TDateTime zeit = aMinuten == 0 ? aWert : ZeitPlusMinuten(aWert, aMinuten);
+    return GermanFormat::formatTimeShort(QTime::fromMSecsSinceStartOfDay(DateTimeToTimeMs(zeit)));
+}
+
+QString PpTitel(const QString& aTitel) {
+    return aTitel + QStringLiteral(" (mündliche Prüfung ") + PpAktuellesJahr() + QLatin1Char(')');
 }
 
 QString PpAktuellesJahr() {

@@ -29,9 +29,10 @@ private:
 };
 
 // Board terms of the federal state, examinees, subjects, the teachers table's copy
-// and the planning teachers, then bars, boards and supervisions from the tables;
-// with aEinsaetze the teachers' deployments as well.
-void PruefungslistePlanLaden(bool aEinsaetze = false);
+// and the planning teachers, then bars, boards and supervisions from the tables, and
+// the teachers' deployments rebuilt (loading empties them, and a planning window that
+// lent its memory shows them right after the print).
+void PruefungslistePlanLaden();
 
 // The grade level of the header: the one the planning was opened for when the
 // window lent the memory, else the year group's.
@@ -40,10 +41,13 @@ int PruefungslisteJahrgang(bool aGeliehen);
 // printing "Jahrgangsstufe 0".
 void PruefungslisteKopfFuellen(report::Report* aReport, const QString& aTitel, bool aGeliehen);
 
-// "Mo, 02.03.", "Mo, 02.03.2026" and "08:30" of a day number with fraction.
+// "Mo, 02.03.", "Mo, 02.03.2026" and "08:30" (moved by aMinuten) of a day number
+// with fraction.
 QString PpTagText(TDateTime aWert);
 QString PpTagJahrText(TDateTime aWert);
-QString PpZeitText(TDateTime aWert);
+QString PpZeitText(TDateTime aWert, int aMinuten = 0);
+// aTitel + " (mündliche Prüfung " + the current year + ")".
+QString PpTitel(const QString& aTitel);
 // The current year from the clock.
 QString PpAktuellesJahr();
 

@@ -8,6 +8,7 @@
 #include "printlists/ui/course_lists_print.h"
 #include "printlists/ui/exam_subject_lists_print.h"
 #include "printlists/ui/exam_plan_lists_print.h"
+#include "printlists/ui/exam_lists_print.h"
 #include "printlists/ui/list_info_dialog.h"
 #include "printlists/ui/rail_lists_print.h"
 #include "printlists/ui/string_list_print.h"
@@ -62,6 +63,7 @@ void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster)
     drucklisten::StundenplaeneEinsetzen();
     drucklisten::PruefungsfachlistenEinsetzen();
     drucklisten::PruefungsplanListenEinsetzen();
+    drucklisten::PruefungslistenEinsetzen();
 }
 
 void DrucklistenHooksEntfernen()
@@ -77,4 +79,5 @@ void DrucklistenHooksEntfernen()
     drucklisten::StundenplaeneEntfernen();
     drucklisten::PruefungsfachlistenEntfernen();
     drucklisten::PruefungsplanListenEntfernen();
+    drucklisten::PruefungslistenEntfernen();
 }

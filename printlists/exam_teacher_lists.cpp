@@ -1,0 +1,173 @@
+#include "printlists/exam_teacher_lists.h"
+
+#include "exams/plan_times.h"
+#include "exams/planning_memory.h"
+#include "foundation/files/mem_ini.h"
+#include "foundation/text/exchange_sort.h"
+#include "printlists/exam_list_planning.h"
+#include "printlists/report/builder.h"
+#include "printlists/report/report.h"
+#include "printlists/report_header.h"
+
+namespace drucklisten {
+
+namespace {
+
+const char* const kPlZeilenV1[] = {"MemoNr", "MemoLehrer", "MemoFach", "MemoArt",
+                                   "MemoTag", "MemoVon",    "MemoBis",  "MemoRaum"};
+const char* const kPlZeilenV2[] = {"MemoNr",  "MemoLehrer", "MemoKlasse", "MemoFach", "MemoSchueler",
+                                   "MemoArt", "MemoTag",    "MemoVon",    "MemoBis",  "MemoRaum"};
+
+void PlSetzen(report::Report& aReport, const char* aName, const QString& aText)
+{
+    ReportMemoSuchen(&aReport, QString::fromLatin1(aName))->setText(aText);
+}
+
+} // namespace
+
+tRecPlEinstellungen& PlEinstellungen(int aVariante)
+{
+    static tRecPlEinstellungen v1;
+    static tRecPlEinstellungen v2;
+    return aVariante == 2 ? v2 : v1;
+}
+
+const QString& PlVorlage(int aVariante)
+{
+    return aVariante == 2 ? kPlVorlageV2 : kPlVorlageV1;
+}
+
+const QString& PlSektion(int aVariante)
+{
+    return aVariante == 2 ? kPlSektionV2 : kPlSektionV1;
+}
+
+void PlEinstellungenVorgabe(tRecPlEinstellungen& aWerte)
+{
+    aWerte = tRecPlEinstellungen();
+}
+
+void PlEinstellungenLesen(const TMemIniFile& aIni, int aVariante, tRecPlEinstellungen& aWerte)
+{
+    PlEinstellungenVorgabe(aWerte);
+    const QString& s = PlSektion(aVariante);
+    MitteilungenLesen(aIni, s, aWerte.Texte);
+    aWerte.EineSeite = aIni.ReadBool(s, QStringLiteral("EineSeite"), aWerte.EineSeite);
+}
+
+void PlEinstellungenSchreiben(TMemIniFile& aIni, int aVariante, const tRecPlEinstellungen& aWerte)
+{
+    const QString& s = PlSektion(aVariante);
+    aIni.EraseSection(s);
+    MitteilungenSchreiben(aIni, s, aWerte.Texte);
+    aIni.WriteBool(s, QStringLiteral("EineSeite"), aWerte.EineSeite);
+}
+
+std::vector<tRecPlEintrag> PlListeAufbauen()
+{
+    const tPlanungSpeicher& p = *Planung;
+    std::vector<tRecPlEintrag> liste;
+    for (int l = 1; l <= p.PpLehrerKopie.AnzLehrer && l <= MaxPpLehrer; ++l) {
+        const tRecPpLehrer& lehrer = p.PpLehrer[l];
+        for (int n = 1; n <= lehrer.lAnzEinsatz && n <= MaxLehrerEinsaetze; ++n) {
+            const tRecLehrerEinsatz& e = lehrer.lEinsatz[n];
+            liste.push_back({e.leArt, e.leLeiste, e.leZeit, e.leInd, l,
+                             ZeitSekunden(e.leDatum) + ZeitSekunden(e.leZeitVon)});
+        }
+    }
+    return liste;
+}
+
+void PlListeSortieren(std::vector<tRecPlEintrag>& aListe)
+{
+    ExchangeSortArray(aListe, 0, int(aListe.size()) - 1, [](const tRecPlEintrag& a, const tRecPlEintrag& b) {
+        return a.Lehrer > b.Lehrer || (a.Lehrer == b.Lehrer && a.Start > b.Start);
+    });
+}
+
+QString PlPlatzText(int aPlatz, int aBundesland)
+{
+    switch (aPlatz) {
+    case 1:
+        if (aBundesland == 9)
+            return QStringLiteral("FPL");
+        if (aBundesland == 13 || aBundesland == 16)
+            return QStringLiteral("Vorsitz");
+        return QStringLiteral("Fachpr.leiter");
+    case 2:
+        return QStringLiteral("Prüfer");
+    case 3:
+        return QStringLiteral("Protokollant");
+    default:
+        return QStringLiteral("Beisitzer");
+    }
+}
+
+void TPlDruck::BerichtEinrichten(report::Report& aReport)
+{
+    for (const char* band : {"MasterDataTabelle", "MasterDataMitteilungUnten"})
+        ReportBandSuchen(&aReport, QString::fromLatin1(band));
+    if (Variante == 2) {
+        for (const char* name : kPlZeilenV2)
+            ReportMemoSuchen(&aReport, QString::fromLatin1(name));
+    } else {
+        for (const char* name : kPlZeilenV1)
+            ReportMemoSuchen(&aReport, QString::fromLatin1(name));
+    }
+    m_mitteilungUnten = MitteilungenFuellen(aReport, Einstellungen.Texte);
+    PruefungslisteKopfFuellen(&aReport, PpTitel(QStringLiteral("Prüfungsplan Lehrerliste")), Planung && Planung->PpKlassenstufe > 0);
+    aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
+}
+
+void TPlDruck::Bauen(report::Builder& aBuilder)
+{
+    report::Report& r = aBuilder.report();
+    const tPlanungSpeicher& p = *Planung;
+    const bool v2 = Variante == 2;
+    int nr = 0;
+    int vorigerLehrer = 0;
+    for (const tRecPlEintrag& e : Eintraege) {
+        if (Einstellungen.EineSeite && vorigerLehrer != 0 && e.Lehrer != vorigerLehrer) {
+            aBuilder.NewPage();
+            nr = 0;
+        }
+        vorigerLehrer = e.Lehrer;
+        PlSetzen(r, "MemoNr", QString::number(++nr));
+        PlSetzen(r, "MemoLehrer", p.PpLehrerKopie.KurzformZuLangform(p.PpLehrer[e.Lehrer].lKurzform.toString()));
+        QString fach;
+        QString schueler;
+        QString klasse;
+        if (e.Art == 1) {
+            const tRecPpLeiste& leiste = p.PpLeisten[e.Leiste];
+            const tRecPpPruefung& slot = leiste.Pruefung[e.Pruefung];
+            fach = slot.Fach.toString();
+            schueler = slot.Schueler.toString();
+            const int pruefling = PrueflingSuchen(schueler, p.PpAnzPrueflinge, p.PpPrueflinge);
+            if (pruefling > 0)
+                klasse = p.PpPrueflinge[pruefling].Klasse.toString();
+            if (!v2 && !klasse.isEmpty())
+                fach += QLatin1Char('-') + klasse;
+            PlSetzen(r, "MemoArt", PlPlatzText(e.Platz, Bundesland));
+            PlSetzen(r, "MemoTag", PpTagText(leiste.Datum));
+            PlSetzen(r, "MemoVon", PpZeitText(slot.Beginn));
+            PlSetzen(r, "MemoBis", PpZeitText(slot.Beginn, leiste.DauerP));
+            PlSetzen(r, "MemoRaum", leiste.Raum.toString());
+        } else {
+            const tRecSePpAufsicht& a = p.PpAufsichten[e.Leiste];
+            PlSetzen(r, "MemoArt", e.Platz > 2 ? QStringLiteral("Aufsicht (Res.)") : QStringLiteral("Aufsicht"));
+            PlSetzen(r, "MemoTag", PpTagText(a.Datum));
+            PlSetzen(r, "MemoVon", PpZeitText(a.ZeitVon));
+            PlSetzen(r, "MemoBis", PpZeitText(a.ZeitBis));
+            PlSetzen(r, "MemoRaum", a.Raum);
+        }
+        PlSetzen(r, "MemoFach", fach);
+        if (v2) {
+            PlSetzen(r, "MemoSchueler", schueler);
+            PlSetzen(r, "MemoKlasse", klasse);
+        }
+        aBuilder.ShowBand(QStringLiteral("MasterDataTabelle"));
+    }
+    MitteilungUntenZeigen(aBuilder, m_mitteilungUnten);
+}
+
+} // namespace drucklisten
