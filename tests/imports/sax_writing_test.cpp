@@ -212,8 +212,9 @@ TEST_F(SaxWriting, StudentCreationStopsAtCancelOrCapacity) {
         EXPECT_EQ(SaxSchuelerAnlegen(box), f.ergebnis);
         EXPECT_EQ(SchuelerDatei->Data.Table.rowCount(), f.vorhanden + f.neu);
         EXPECT_EQ(dialogs->pending(), 0);
-        if (f.ergebnis)
+        if (f.ergebnis) {
             EXPECT_EQ(box.texte.last(), QStringLiteral("schliessen"));
+        }
     }
     // Nothing new: no question at all.
     SchuelerDatei->Initialisieren();

@@ -112,8 +112,9 @@ TEST_F(ExamPlanVariants, GapsAndDeletedExamineesPrintTimesOnlyOrNothingWhenFlush
         for (const GezeigtesBand& b : zeilen()) {
             schueler << b["MemoSchueler"];
             pruefung << b["MemoPruefung"];
-            if (b["MemoSchueler"].isEmpty())
+            if (b["MemoSchueler"].isEmpty()) {
                 EXPECT_TRUE(b["MemoFach"].isEmpty() && b["MemoPruefer"].isEmpty());
+            }
         }
         EXPECT_EQ(schueler, f.schueler) << f.variante << f.buendig;
         EXPECT_EQ(pruefung, f.pruefung) << f.variante << f.buendig;

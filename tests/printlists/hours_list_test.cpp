@@ -137,8 +137,9 @@ TEST_F(RailHoursList, TheListRunsInThreeColumnsUnderItsHeadings)
         }
         const auto kopfZahl = std::count_if(koepfe.begin(), koepfe.end(), [&](const auto& k) { return k.seite == seite; });
         EXPECT_EQ(kopfZahl, spalten.size()) << seite;
-        if (seite == 0)
+        if (seite == 0) {
             EXPECT_EQ(spalten.size(), 3);
+        }
     }
     EXPECT_EQ(koepfe[0]["MemoKopfSchueler"], "Schüler");
     EXPECT_EQ(koepfe[0]["MemoKopfStunden"], "Stunden");

@@ -290,11 +290,13 @@ TEST_F(ExamPlanListsWindow, TheTextDialogsStoreTheirLinesAndShowTheirDefaults) {
             boxen->answer(mrOk);
             Klicken(d, "ButtonVorgabe");
             EXPECT_EQ(Kind<QPlainTextEdit>(d, "MemoMitteilungOben")->toPlainText(), f.vorgabeOben.join('\n'));
-            if (auto* buendig = d.findChild<QCheckBox*>("CheckBoxZeilenBuendig"))
+            if (auto* buendig = d.findChild<QCheckBox*>("CheckBoxZeilenBuendig")) {
                 EXPECT_FALSE(buendig->isChecked());
-            if (f.titelzeile)
+            }
+            if (f.titelzeile) {
                 EXPECT_EQ(Kind<QLineEdit>(d, "EditTitel")->text(),
                           "Prüfungen der Sekundarstufe 1 - 2026 - mündliche Prüfung");
+            }
             Klicken(d, "ButtonAbbrechen");
         }});
         ::DrucklisteAufrufen(f.liste);
