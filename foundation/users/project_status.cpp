@@ -29,7 +29,7 @@ const QString kTv = QStringLiteral("Tv");
 const QString kWz = QStringLiteral("Wz");
 const QString kOt = QStringLiteral("Ot");
 const QString kSe = QStringLiteral("Se");
-const QString kLesen = QStringLiteral("Lesen");
+const QString kStatusLesen = QStringLiteral("Lesen");
 const QString kStatusBearbeiten = QStringLiteral("Bearbeiten");
 constexpr int kRecentZeilen = 7;
 
@@ -299,7 +299,7 @@ int TProjectStatusManager::OpenProject(const QString& aModul, const QString& Fil
             if (!benutzer.contains(Benutzersitzung.FUserName, Qt::CaseInsensitive)) {
                 meldung = nomen + QStringLiteral(" bereits geöffnet von: ") + kommaText(benutzer);
                 Benutzersitzung.FUserRight = 1;
-                recht = kLesen;
+                recht = kStatusLesen;
             } else {
                 // The user's own line from a run that ended without closing.
                 meldung = Benutzersitzung.FUserName + QStringLiteral(" ist bereits eingeloggt");
