@@ -2,6 +2,7 @@
 // 100 full bars): its refill with "nur unverplante" off, which every change of the
 // plan runs (2,500 rows built, looked up in the plan, sorted and written into the
 // grid), should stay under 30 ms.
+#include "bench/window_bench_main.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "exams/board_terms.h"
@@ -10,7 +11,6 @@
 #include "exams/planning_memory.h"
 #include "exams/ui/examinees_window.h"
 #include "foundation/files/mem_ini.h"
-#include "foundation/ui/application.h"
 #include "foundation/ui/se_grid.h"
 #include "tests/support/exam_plan_generator.h"
 
@@ -99,12 +99,5 @@ BENCHMARK(BM_SchuelerfensterAktualisieren)->Arg(1)->Arg(5)->Unit(benchmark::kMil
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TavenoApplication::prepareEnvironment();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterBenchmarkMain(argc, argv);
 }

@@ -2,6 +2,7 @@
 // boards, 100 supervision records): its refresh, which every change of the plan runs
 // (the warning count, the sort of the bars, 9,400 cells with their colours) and the
 // painting of the window, should stay under 30 ms.
+#include "bench/window_bench_main.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "exams/plan_checks.h"
@@ -9,7 +10,6 @@
 #include "exams/planning_memory.h"
 #include "exams/ui/plan_grid_window.h"
 #include "foundation/files/mem_ini.h"
-#include "foundation/ui/application.h"
 #include "foundation/ui/grid_rj.h"
 #include "tests/support/exam_plan_generator.h"
 
@@ -52,12 +52,5 @@ BENCHMARK(BM_PlanfensterAktualisieren)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TavenoApplication::prepareEnvironment();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterBenchmarkMain(argc, argv);
 }

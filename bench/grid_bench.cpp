@@ -1,5 +1,5 @@
 // Speed of the module grid: painting a full grid and appending rows one by one.
-#include "foundation/ui/application.h"
+#include "bench/window_bench_main.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QApplication>
@@ -70,12 +70,5 @@ BENCHMARK(BM_SeGridZeilenAnhaengen)->Arg(750)->Arg(1500)->Arg(3000)->Complexity(
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TavenoApplication::prepareEnvironment();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterBenchmarkMain(argc, argv);
 }

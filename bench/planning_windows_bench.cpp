@@ -2,6 +2,7 @@
 // teachers' deployments, then every child window of the planning window) on a full
 // plan (100 bars of 30 slots, 500 examinees, 300 boards, 100 supervision records)
 // should stay under 50 ms with all child windows open.
+#include "bench/window_bench_main.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "exams/planning_entry.h"
@@ -9,7 +10,6 @@
 #include "exams/ui/planning_child.h"
 #include "exams/ui/planning_window.h"
 #include "foundation/files/mem_ini.h"
-#include "foundation/ui/application.h"
 #include "tests/support/exam_plan_generator.h"
 
 #include <QApplication>
@@ -50,12 +50,5 @@ BENCHMARK(BM_PlanungsfensterAktualisieren)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TavenoApplication::prepareEnvironment();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterBenchmarkMain(argc, argv);
 }

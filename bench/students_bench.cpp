@@ -1,11 +1,11 @@
 // Speed of the students window: refreshing the table pane of 500 students, the
 // subject sort of all students and deleting 400 chosen students of 500.
+#include "bench/window_bench_main.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/ui/students_table_pane.h"
 #include "courseapp/ui/students_window.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
-#include "foundation/ui/application.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/se_grid.h"
 #include "tests/support/year_group_generator.h"
@@ -115,12 +115,5 @@ BENCHMARK(BM_AuswahlLoeschen)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TavenoApplication::prepareEnvironment();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterBenchmarkMain(argc, argv);
 }

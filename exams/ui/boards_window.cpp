@@ -7,6 +7,7 @@
 #include "exams/ui/committee_editor_dialog.h"
 #include "exams/ui/plan_grid_window.h"
 #include "exams/ui/planning_window.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/ui/drag_controller.h"
 #include "foundation/ui/layout_helpers.h"
@@ -19,20 +20,6 @@
 
 #include <functional>
 
-namespace {
-
-QToolButton* BwKnopf(QWidget* aEltern, const QString& aName, const QString& aText, const QString& aHinweis) {
-    auto* b = new QToolButton(aEltern);
-    b->setObjectName(aName);
-    b->setText(aText);
-    b->setToolTip(aHinweis);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-} // namespace
-
 TFormPpFensterKommissionen::TFormPpFensterKommissionen(QWidget* parent) : TFormPpKind(parent) {
     setObjectName(QStringLiteral("FormPpFensterKommissionen"));
     setWindowTitle(BegriffeLang);
@@ -40,18 +27,24 @@ TFormPpFensterKommissionen::TFormPpFensterKommissionen(QWidget* parent) : TFormP
     const auto wort = [kommission](const char* aKommission, const char* aAusschuss) {
         return QString::fromUtf8(kommission ? aKommission : aAusschuss);
     };
-    SpeedButtonNeu = BwKnopf(Inhalt, QStringLiteral("SpeedButtonNeu"), QStringLiteral("Neu"),
-                             wort("neue Kommission anlegen", "neuen Ausschuss anlegen"));
-    SpeedButtonEingeben = BwKnopf(Inhalt, QStringLiteral("SpeedButtonEingeben"), QStringLiteral("Mehrere"),
-                                  BegriffeLang + QStringLiteral(" für mehrere Fachlehrer anlegen"));
-    SpeedButtonKopieren = BwKnopf(Inhalt, QStringLiteral("SpeedButtonKopieren"), QStringLiteral("Kopie"),
-                                  wort("Kommission kopieren", "Ausschuss kopieren"));
-    SpeedButtonAendern = BwKnopf(Inhalt, QStringLiteral("SpeedButtonAendern"), QStringLiteral("Ändern"),
-                                 wort("Kommission ändern", "Ausschuss ändern"));
-    SpeedButtonLoeschen = BwKnopf(Inhalt, QStringLiteral("SpeedButtonLoeschen"), QStringLiteral("Löschen"),
-                                  wort("Kommission löschen", "Ausschuss löschen"));
-    SpeedButtonFpa = BwKnopf(Inhalt, QStringLiteral("SpeedButtonFpa"), QStringLiteral("FPA"),
-                             QStringLiteral("Fachprüfungsausschüsse bilden (mit Lehrerfächern)"));
+    SpeedButtonNeu =
+        OhneFokus(TextWerkzeugknopf(Inhalt, QStringLiteral("SpeedButtonNeu"),
+                                    wort("neue Kommission anlegen", "neuen Ausschuss anlegen"), QStringLiteral("Neu")));
+    SpeedButtonEingeben = OhneFokus(TextWerkzeugknopf(Inhalt, QStringLiteral("SpeedButtonEingeben"),
+                                                      BegriffeLang + QStringLiteral(" für mehrere Fachlehrer anlegen"),
+                                                      QStringLiteral("Mehrere")));
+    SpeedButtonKopieren =
+        OhneFokus(TextWerkzeugknopf(Inhalt, QStringLiteral("SpeedButtonKopieren"),
+                                    wort("Kommission kopieren", "Ausschuss kopieren"), QStringLiteral("Kopie")));
+    SpeedButtonAendern =
+        OhneFokus(TextWerkzeugknopf(Inhalt, QStringLiteral("SpeedButtonAendern"),
+                                    wort("Kommission ändern", "Ausschuss ändern"), QStringLiteral("Ändern")));
+    SpeedButtonLoeschen =
+        OhneFokus(TextWerkzeugknopf(Inhalt, QStringLiteral("SpeedButtonLoeschen"),
+                                    wort("Kommission löschen", "Ausschuss löschen"), QStringLiteral("Löschen")));
+    SpeedButtonFpa = OhneFokus(TextWerkzeugknopf(Inhalt, QStringLiteral("SpeedButtonFpa"),
+                                                 QStringLiteral("Fachprüfungsausschüsse bilden (mit Lehrerfächern)"),
+                                                 QStringLiteral("FPA")));
     GridKommissionen = new TStringGrid(Inhalt);
     GridKommissionen->setObjectName(QStringLiteral("GridKommissionen"));
     GridKommissionen->setMouseTracking(true);

@@ -4,6 +4,7 @@
 #include "exams/supervisions.h"
 #include "exams/ui/planning_window.h"
 #include "exams/ui/supervision_dialog.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/string_grid.h"
 
@@ -11,31 +12,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QToolButton* SwKnopf(QWidget* aEltern, const QString& aName, const QString& aText, const QString& aHinweis) {
-    auto* b = new QToolButton(aEltern);
-    b->setObjectName(aName);
-    b->setText(aText);
-    b->setToolTip(aHinweis);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-} // namespace
-
 TFormPpFensterAufsicht::TFormPpFensterAufsicht(QWidget* parent) : TFormPpKind(parent) {
     setObjectName(QStringLiteral("FormPpFensterAufsicht"));
     setWindowTitle(QStringLiteral("Prüfungsaufsichten"));
-    SpeedButtonNeu = SwKnopf(Inhalt, QStringLiteral("SpeedButtonNeu"), QStringLiteral("Neu"),
-                             QStringLiteral("neue Aufsicht eingeben"));
-    SpeedButtonAendern = SwKnopf(Inhalt, QStringLiteral("SpeedButtonAendern"), QStringLiteral("Ändern"),
-                                 QStringLiteral("Aufsicht ändern"));
-    SpeedButtonKopieren = SwKnopf(Inhalt, QStringLiteral("SpeedButtonKopieren"), QStringLiteral("Kopie"),
-                                  QStringLiteral("aktuelle Aufsicht kopieren"));
-    SpeedButtonLoeschen = SwKnopf(Inhalt, QStringLiteral("SpeedButtonLoeschen"), QStringLiteral("Löschen"),
-                                  QStringLiteral("Aufsicht löschen"));
+    SpeedButtonNeu = OhneFokus(TextWerkzeugknopf(Inhalt, QStringLiteral("SpeedButtonNeu"),
+                                                 QStringLiteral("neue Aufsicht eingeben"), QStringLiteral("Neu")));
+    SpeedButtonAendern = OhneFokus(TextWerkzeugknopf(Inhalt, QStringLiteral("SpeedButtonAendern"),
+                                                     QStringLiteral("Aufsicht ändern"), QStringLiteral("Ändern")));
+    SpeedButtonKopieren =
+        OhneFokus(TextWerkzeugknopf(Inhalt, QStringLiteral("SpeedButtonKopieren"),
+                                    QStringLiteral("aktuelle Aufsicht kopieren"), QStringLiteral("Kopie")));
+    SpeedButtonLoeschen = OhneFokus(TextWerkzeugknopf(Inhalt, QStringLiteral("SpeedButtonLoeschen"),
+                                                      QStringLiteral("Aufsicht löschen"), QStringLiteral("Löschen")));
     GridAufsicht = new TStringGrid(Inhalt);
     GridAufsicht->setObjectName(QStringLiteral("GridAufsicht"));
     auto* knoepfe = new QHBoxLayout;

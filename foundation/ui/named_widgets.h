@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <qnamespace.h>
 
 class QAction;
 class QListWidget;
@@ -26,5 +27,11 @@ QToolButton* TextWerkzeugknopf(QWidget* aEltern, const QString& aName, const QSt
 QToolButton* Auswahlknopf(QWidget* aEltern, const QString& aName);
 // A menu entry with an object name.
 QAction* MenueEintrag(QMenu* aMenue, const QString& aName, const QString& aText);
+// The widget taking no keyboard focus (a tool-window button).
+template <class W> W* OhneFokus(W* aWidget)
+{
+    aWidget->setFocusPolicy(Qt::NoFocus);
+    return aWidget;
+}
 // A list box in which several entries can be marked (shift and control).
 QListWidget* MehrfachListe(const QString& aName, QWidget* aEltern);
