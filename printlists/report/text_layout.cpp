@@ -115,6 +115,15 @@ void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText)
         p.restore();
 }
 
+bool MemoTextPasst(const Memo& aMemo, const QString& aText)
+{
+    if (aText.isEmpty())
+        return true;
+    QTextLayout layout(MitZeilentrennern(aText), BerichtSchrift(aMemo.font), &Referenzgeraet());
+    const Umbruch u = Setzen(layout, aMemo, std::max(0.0, aMemo.width - 2 * aMemo.gap));
+    return !u.zuBreit && u.hoehe <= aMemo.height - 2 * aMemo.gap + 0.01;
+}
+
 QStringList MemoZeilenumbruch(const Memo& aMemo, const QString& aText)
 {
     const QString text = MitZeilentrennern(aText);

@@ -7,6 +7,7 @@
 #include "printlists/report/german_dialogs.h"
 #include "printlists/report/matrix.h"
 #include "printlists/report/painter.h"
+#include "printlists/report/text_fit.h"
 #include "printlists/report/text_layout.h"
 #include "tests/support/qt_german.h"
 
@@ -79,6 +80,52 @@ TEST(ReportPainter, WrappedTextBreaksAtWords)
               (QStringList{"Kollisionsmatrix", "Prüfungsfächer", "nach Klassen"}));
     m.wordWrap = false;
     EXPECT_EQ(MemoZeilenumbruch(m, "eins\nzwei drei vier fünf sechs"), (QStringList{"eins", "zwei drei vier fünf sechs"}));
+}
+
+TEST(ReportPainter, TheFitCheckNamesEveryMemoWhoseTextLeavesItsBox)
+{
+    const QString lang = QStringLiteral("Ein sehr langer Text, der weder in die Breite noch in die Höhe passt, "
+                                        "und noch mehr Wörter, die unten herausragen würden");
+    for (bool umbruch : {false, true}) {
+        auto r = EinMemo(lang, umbruch);
+        const auto ueber = TexteOhnePlatz(r->prepared());
+        ASSERT_EQ(ueber.size(), 1u) << umbruch;
+        EXPECT_EQ(ueber[0].name, "M");
+        EXPECT_EQ(ueber[0].text, lang);
+        EXPECT_TRUE(TexteOhnePlatz(EinMemo("Kurz", umbruch)->prepared()).empty()) << umbruch;
+    }
+    // Two words that fit only when wrapped.
+    EXPECT_TRUE(TexteOhnePlatz(EinMemo("Kollisionsmatrix Prüfungsfächer", true)->prepared()).empty());
+    EXPECT_EQ(TexteOhnePlatz(EinMemo("Kollisionsmatrix Prüfungsfächer nach", false)->prepared()).size(), 1u);
+}
+
+TEST(ReportPainter, FittingShrinksTheFontThenEndsTheTextInAnEllipsis)
+{
+    struct Fall {
+        QString text;
+        double breite;
+        bool umbruch;
+        Einpassung erwartet;
+    };
+    const QString name = QStringLiteral("Graf von Bismarck-Schönhausen, Otto Eduard Leopold");
+    const std::vector<Fall> faelle{
+        {"Kurs", 120, false, Einpassung::Passt},
+        {name, 200, false, Einpassung::Verkleinert},
+        {name, 40, false, Einpassung::Gekuerzt},
+        {name + " " + name + " " + name + " " + name + " " + name, 60, true, Einpassung::Gekuerzt},
+    };
+    for (const Fall& f : faelle) {
+        Memo m;
+        m.setRect(QRectF(0, 0, f.breite, 20));
+        m.wordWrap = f.umbruch;
+        m.setText(f.text);
+        EXPECT_EQ(MemoEinpassen(m), f.erwartet) << f.text.toStdString() << " " << f.breite;
+        EXPECT_TRUE(MemoTextPasst(m, m.text())) << m.text().toStdString();
+        EXPECT_GE(m.font.size, kKleinsteSchrift);
+        EXPECT_EQ(m.text().endsWith(QChar(0x2026)), f.erwartet == Einpassung::Gekuerzt) << m.text().toStdString();
+        if (f.erwartet != Einpassung::Gekuerzt)
+            EXPECT_EQ(m.text(), f.text);
+    }
 }
 
 TEST(ReportPainter, TheHitOfASearchIsFramedInRed)

@@ -1,0 +1,71 @@
+#include "printlists/report/text_fit.h"
+
+#include "printlists/report/text_layout.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+
+namespace report {
+
+std::vector<TextUeberlauf> TexteOhnePlatz(const PreparedReport& aBericht)
+{
+    std::vector<TextUeberlauf> ergebnis;
+    const int anzahl = aBericht.pageCount();
+    for (int s = 0; s < anzahl; ++s) {
+        const auto& objekte = aBericht.pages[size_t(s)].objects;
+        for (int i = 0; i < int(objekte.size()); ++i) {
+            const Memo* m = alsMemo(objekte[size_t(i)].get());
+            if (!m || !m->visible)
+                continue;
+            const QString text = AusgabeText(*m, s + 1, anzahl);
+            if (!MemoTextPasst(*m, text))
+                ergebnis.push_back({s, i, m->name, text});
+        }
+    }
+    return ergebnis;
+}
+
+namespace {
+
+const QChar kAuslassung(0x2026);
+
+// The longest start of aZeile that fits aBreite with "…" behind it.
+QString MitAuslassung(const QFontMetricsF& fm, const QString& aZeile, double aBreite)
+{
+    QString rest = aZeile;
+    while (!rest.isEmpty() && fm.horizontalAdvance(rest + kAuslassung) > aBreite)
+        rest.chop(1);
+    return rest.trimmed() + kAuslassung;
+}
+
+} // namespace
+
+Einpassung MemoEinpassen(Memo& aMemo)
+{
+    if (MemoTextPasst(aMemo, aMemo.text()))
+        return Einpassung::Passt;
+    const double groesse = aMemo.font.size;
+    for (double s = groesse - 0.5; s >= kKleinsteSchrift - 0.01; s -= 0.5) {
+        aMemo.font.size = s;
+        if (MemoTextPasst(aMemo, aMemo.text()))
+            return Einpassung::Verkleinert;
+    }
+    // At the smallest size: keep the lines that fit and end the last one in "…".
+    aMemo.font.size = std::min(groesse, kKleinsteSchrift);
+    const QStringList zeilen = MemoZeilenumbruch(aMemo, aMemo.text());
+    const QFontMetricsF fm(BerichtSchrift(aMemo.font), &Referenzgeraet());
+    const double breite = std::max(0.0, aMemo.width - 2 * aMemo.gap);
+    const double verfuegbar = aMemo.height - 2 * aMemo.gap;
+    const int passend = std::max(1, int((verfuegbar + 0.01) / fm.lineSpacing()));
+    QStringList gekuerzt;
+    for (int i = 0; i < zeilen.size() && i < passend; ++i) {
+        const bool letzte = i == passend - 1 && zeilen.size() > passend;
+        const QString& z = zeilen.at(i);
+        gekuerzt << (letzte || fm.horizontalAdvance(z) > breite ? MitAuslassung(fm, z, breite) : z);
+    }
+    aMemo.lines = gekuerzt;
+    return Einpassung::Gekuerzt;
+}
+
+} // namespace report
