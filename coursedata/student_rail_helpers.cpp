@@ -64,6 +64,32 @@ bool SchieneEnthaeltKurs(const QString& aKurs, int aSchiene, const TClassSchiene
     return false;
 }
 
+QHash<QString, int> SchuelerNamenIndex(const TClassSchueler& aSchueler) {
+    QHash<QString, int> index;
+    index.reserve(aSchueler.AnzSchueler);
+    for (int i = 1; i <= aSchueler.AnzSchueler; ++i) {
+        const QString name = aSchueler.Name(i);
+        if (!index.contains(name)) // the first of equal names, as IndexName finds it
+            index.insert(name, i);
+    }
+    return index;
+}
+
+QHash<QString, QList<int>> KursSchienenIndex(const TClassSchienen& aSchienen) {
+    QHash<QString, QList<int>> index;
+    for (int k = 1; k <= MaxSchienen; ++k) {
+        const tRecSeSchiene& schiene = (*aSchienen.Schienen)[k];
+        for (int i = 1; i <= 20; ++i) {
+            if (schiene.siKurs[i].isEmpty())
+                continue;
+            QList<int>& schienen = index[schiene.siKurs[i].toString()];
+            if (schienen.isEmpty() || schienen.last() != k)
+                schienen << k;
+        }
+    }
+    return index;
+}
+
 bool SchuelerHatKursInSchiene(int aNr, int aSchiene, const TClassSchueler& aSchueler, const TClassSchienen& aSchienen) {
     if (!SchuelerGueltig(aNr, aSchueler) || aSchiene < 1 || aSchiene > MaxSchienen)
         return false;

@@ -3,6 +3,8 @@
 #include "coursedata/record_arrays.h"
 #include "foundation/files/mem_ini.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,10 @@ void FachReihenfolgeLesen(QStringList& aListe, const TClassFaecher& aFaecher);
 void ListeInIniSchreiben(TMemIniFile& aJahrgangIni, const QString& aSektion, const QStringList& aListe);
 // One of the 20 courses of rail aSchiene (1..20) equals aKurs; false for an empty aKurs.
 bool SchieneEnthaeltKurs(const QString& aKurs, int aSchiene, const TClassSchienen& aSchienen);
+// For a list that looks up many names or courses at once: each name's first
+// student number, and the rails (ascending) that hold each course.
+QHash<QString, int> SchuelerNamenIndex(const TClassSchueler& aSchueler);
+QHash<QString, QList<int>> KursSchienenIndex(const TClassSchienen& aSchienen);
 // One of the rail's non-empty courses stands in the student's course slots.
 bool SchuelerHatKursInSchiene(int aNr, int aSchiene, const TClassSchueler& aSchueler, const TClassSchienen& aSchienen);
 // "1" to "6"; empty for any other mark.

@@ -45,9 +45,12 @@ void SchuelerlisteSchienenEinrichten(report::Report& aReport, const QStringList&
         report::Memo* klasse = ReportMemoSuchen(&r, QStringLiteral("MemoKlasse"));
         report::Memo* stunden = ReportMemoSuchen(&r, QStringLiteral("MemoStunden"));
         const tSchienenMemos fach = SchienenMemosSuchen(r, QStringLiteral("MemoFach"));
+        // Looked up once for the whole list, not once a row.
+        const QHash<QString, int> nummern = SchuelerNamenIndex(aSchueler);
+        const QHash<QString, QList<int>> kursSchienen = KursSchienenIndex(aSchienen);
         int n = 0;
         for (const QString& eintrag : aNamen) {
-            const int s = aSchueler.IndexName(eintrag);
+            const int s = nummern.value(eintrag);
             if (s == 0)
                 continue;
             const tRecSeSchueler& schueler = (*aSchueler.Schueler)[s];
@@ -61,8 +64,8 @@ void SchuelerlisteSchienenEinrichten(report::Report& aReport, const QStringList&
                 if (schueler.sKurs[p].isEmpty())
                     continue;
                 const QString kurs = schueler.sKurs[p].toString();
-                for (int k = 1; k <= kListenSchienen; ++k) {
-                    if (SchieneEnthaeltKurs(kurs, k, aSchienen))
+                for (int k : kursSchienen.value(kurs)) {
+                    if (k <= kListenSchienen)
                         fach[size_t(k)]->setText(kurs);
                 }
             }
