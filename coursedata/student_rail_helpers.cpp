@@ -90,13 +90,36 @@ QHash<QString, QList<int>> KursSchienenIndex(const TClassSchienen& aSchienen) {
     return index;
 }
 
+QHash<QString, int> KursSchuelerZahlen(const TClassSchueler& aSchueler) {
+    QHash<QString, int> zahlen;
+    for (int nr = 1; nr <= aSchueler.AnzSchueler; ++nr) {
+        const tRecSeSchueler& s = (*aSchueler.Schueler)[nr];
+        for (int i = 1; i <= 15; ++i) {
+            if (s.sKurs[i].isEmpty())
+                continue;
+            bool frueher = false; // a course in two slots counts the student once
+            for (int j = 1; j < i && !frueher; ++j)
+                frueher = s.sKurs[j] == s.sKurs[i];
+            if (!frueher)
+                ++zahlen[s.sKurs[i].toString()];
+        }
+    }
+    return zahlen;
+}
+
 bool SchuelerHatKursInSchiene(int aNr, int aSchiene, const TClassSchueler& aSchueler, const TClassSchienen& aSchienen) {
     if (!SchuelerGueltig(aNr, aSchueler) || aSchiene < 1 || aSchiene > MaxSchienen)
         return false;
     const tRecSeSchiene& schiene = (*aSchienen.Schienen)[aSchiene];
+    const tRecSeSchueler& s = (*aSchueler.Schueler)[aNr];
+    // Compared as stored: no text conversion in this hot loop of the print lists.
     for (int k = 1; k <= 20; ++k) {
-        if (!schiene.siKurs[k].isEmpty() && SchuelerKursIndex(schiene.siKurs[k].toString(), aNr, aSchueler) > 0)
-            return true;
+        if (schiene.siKurs[k].isEmpty())
+            continue;
+        for (int i = 1; i <= 15; ++i) {
+            if (s.sKurs[i] == schiene.siKurs[k])
+                return true;
+        }
     }
     return false;
 }

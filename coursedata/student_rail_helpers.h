@@ -29,6 +29,9 @@ bool SchieneEnthaeltKurs(const QString& aKurs, int aSchiene, const TClassSchiene
 // student number, and the rails (ascending) that hold each course.
 QHash<QString, int> SchuelerNamenIndex(const TClassSchueler& aSchueler);
 QHash<QString, QList<int>> KursSchienenIndex(const TClassSchienen& aSchienen);
+// For each course short form, the students that hold it in one of their slots (as
+// SchuelerKursIndex finds it).
+QHash<QString, int> KursSchuelerZahlen(const TClassSchueler& aSchueler);
 // One of the rail's non-empty courses stands in the student's course slots.
 bool SchuelerHatKursInSchiene(int aNr, int aSchiene, const TClassSchueler& aSchueler, const TClassSchienen& aSchienen);
 // "1" to "6"; empty for any other mark.

@@ -17,16 +17,6 @@ namespace {
 
 constexpr int kPlaetze = 20;
 
-int SchuelerMitKurs(const QString& aKurs, const TClassSchueler& aSchueler)
-{
-    int anzahl = 0;
-    for (int s = 1; s <= aSchueler.AnzSchueler; ++s) {
-        if (SchuelerKursIndex(aKurs, s, aSchueler) > 0)
-            ++anzahl;
-    }
-    return anzahl;
-}
-
 // Lines are looked up as objects: their left edge and width are changed.
 report::ReportObject* ObjektSuchen(report::Report& aReport, const QString& aName)
 {
@@ -120,6 +110,8 @@ void SchienenbelegungEinrichten(report::Report& aReport, const TClassKurse& aKur
             kopfStaerke[size_t(l)]->setText(QStringLiteral("(%1)").arg(SchuelerInSchiene(l, aSchueler, aSchienen)));
         b.ShowBand(QStringLiteral("MasterData1"));
 
+        // Counted once for the whole list, not once a cell.
+        const QHash<QString, int> kursSchueler = KursSchuelerZahlen(aSchueler);
         for (int p = 1; p <= kPlaetze; ++p) {
             if (!PositionBelegt(p, aSchienen))
                 continue;
@@ -134,7 +126,7 @@ void SchienenbelegungEinrichten(report::Report& aReport, const TClassKurse& aKur
                 kurs[size_t(l)]->setText(kurzform);
                 stunden[size_t(l)]->setText(QString::number(schiene.siStunden[p]));
                 leiter[size_t(l)]->setText((*aKurse.Kurse)[k].kKursleiter.toString());
-                const int anzahl = SchuelerMitKurs(kurzform, aSchueler);
+                const int anzahl = kursSchueler.value(kurzform);
                 staerke[size_t(l)]->setText(anzahl > 0 ? QStringLiteral("(%1)").arg(anzahl) : QString());
             }
             b.ShowBand(QStringLiteral("MasterData2"));
