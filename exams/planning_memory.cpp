@@ -146,6 +146,13 @@ int PrueflingSuchen(const QString& aText, int aAnz, const tArrPrueflinge& aPruef
     return ErsterMitText(aText, aAnz, MaxPrueflinge, [&](int i) { return PrueflingName(i, aPrueflinge); });
 }
 
+QHash<QString, int> PrueflingIndex(int aAnz, const tArrPrueflinge& aPrueflinge) {
+    QHash<QString, int> index;
+    for (int n = std::min(aAnz, MaxPrueflinge); n >= 1; --n)
+        index.insert(PrueflingName(n, aPrueflinge), n); // the lower number wins
+    return index;
+}
+
 int PpLehrerSuchen(const QString& aText, int aAnz, const tArrPpLehrer& aLehrer) {
     return ErsterMitText(aText, aAnz, MaxPpLehrer, [&](int i) { return aLehrer[i].lKurzform.toString(); });
 }

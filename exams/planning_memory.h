@@ -4,6 +4,7 @@
 #include "coursedata/records.h"
 #include "coursedata/short_string.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -181,5 +182,8 @@ QString PrueflingName(int aNr, const tArrPrueflinge& aPrueflinge);
 // The first examinee, teacher or subject whose name or short form equals aText
 // exactly, among the first aAnz; 0 for none or an empty text.
 int PrueflingSuchen(const QString& aText, int aAnz, const tArrPrueflinge& aPrueflinge);
+// Each name's first examinee among 1..aAnz, for lists that look up many names:
+// the number PrueflingSuchen gives for it.
+QHash<QString, int> PrueflingIndex(int aAnz, const tArrPrueflinge& aPrueflinge);
 int PpLehrerSuchen(const QString& aText, int aAnz, const tArrPpLehrer& aLehrer);
 int PpFachSuchen(const QString& aText, int aAnz, const tArrPpFaecher& aFaecher);

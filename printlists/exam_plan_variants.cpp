@@ -141,6 +141,7 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
     const tPlanungSpeicher& p = *Planung;
     auto langform = [&p](const StrKurzLe& aKurz) { return p.PpLehrerKopie.KurzformZuLangform(aKurz.toString()); };
 
+    const QHash<QString, int> prueflinge = PrueflingIndex(p.PpAnzPrueflinge, p.PpPrueflinge);
     for (const QString& text : Gewaehlt) {
         const int l = LeisteSuchen(text);
         if (l < 1)
@@ -170,7 +171,7 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
                     ->setText(PpZeitText(double(beginnMs - std::int64_t(vorbereitung) * 60000) / MSecsPerDay));
                 memo("MemoPruefung")->setText(PpZeitText(pr.Beginn));
             }
-            const int nr = PrueflingSuchen(pr.Schueler.toString(), p.PpAnzPrueflinge, p.PpPrueflinge);
+            const int nr = prueflinge.value(pr.Schueler.toString());
             if (nr > 0) {
                 memo("MemoSchueler")->setText(pr.Schueler.toString());
                 memo("MemoFach")->setText(pr.Fach.toString() + QLatin1Char('-') + p.PpPrueflinge[nr].Klasse.toString());

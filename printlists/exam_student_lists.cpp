@@ -153,9 +153,7 @@ std::vector<tRecPsEintrag> PsListeAufbauen()
 {
     const tPlanungSpeicher& p = *Planung;
     // The first examinee of each name, as PrueflingSuchen finds him.
-    QHash<QString, int> namen;
-    for (int n = p.PpAnzPrueflinge; n >= 1; --n)
-        namen.insert(PrueflingName(n, p.PpPrueflinge), n);
+    const QHash<QString, int> namen = PrueflingIndex(p.PpAnzPrueflinge, p.PpPrueflinge);
     std::vector<tRecPsEintrag> liste;
     for (int b = 1; b <= p.PpAnzLeisten; ++b) {
         for (int s = 1; s <= MaxLeistenPruefungen; ++s) {

@@ -126,6 +126,7 @@ void TPlDruck::Bauen(report::Builder& aBuilder)
     const bool v2 = Variante == 2;
     int nr = 0;
     int vorigerLehrer = 0;
+    const QHash<QString, int> prueflinge = PrueflingIndex(p.PpAnzPrueflinge, p.PpPrueflinge);
     for (const tRecPlEintrag& e : Eintraege) {
         if (Einstellungen.EineSeite && vorigerLehrer != 0 && e.Lehrer != vorigerLehrer) {
             aBuilder.NewPage();
@@ -142,7 +143,7 @@ void TPlDruck::Bauen(report::Builder& aBuilder)
             const tRecPpPruefung& slot = leiste.Pruefung[e.Pruefung];
             fach = slot.Fach.toString();
             schueler = slot.Schueler.toString();
-            const int pruefling = PrueflingSuchen(schueler, p.PpAnzPrueflinge, p.PpPrueflinge);
+            const int pruefling = prueflinge.value(schueler);
             if (pruefling > 0)
                 klasse = p.PpPrueflinge[pruefling].Klasse.toString();
             if (!v2 && !klasse.isEmpty())
