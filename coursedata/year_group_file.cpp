@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <future>
 #include <type_traits>
 
@@ -81,7 +82,7 @@ bool GleicheSpalten(const MemTable& a, const MemTable& b) {
 
 // A table member converted into a fresh table of the entry's kind; Fehler when the
 // text is no table or not this table.
-std::unique_ptr<TMemTableBasis> TabelleUmwandeln(const TDbDatei& aEintrag, QByteArray aInhalt) {
+std::unique_ptr<TMemTableBasis> TabelleUmwandeln(const TDbDatei& aEintrag, QByteArray aInhalt, bool* aUmgewandelt) {
     BytesWischer wischer(aInhalt);
     try {
         MemTable gelesen = MemTableJson::LoadFromStream(aInhalt);
@@ -97,6 +98,7 @@ std::unique_ptr<TMemTableBasis> TabelleUmwandeln(const TDbDatei& aEintrag, QByte
         if (neu->Table.columnCount() > 0 && gelesen.indexOf(neu->Table.column(0).name) < 0)
             throw Fehler(QStringLiteral("Die Spalte \"") + neu->Table.column(0).name + QStringLiteral("\" fehlt."));
         neu->VonTableKopieren(gelesen, true);
+        *aUmgewandelt = true;
         return neu;
     } catch (const Fehler& f) {
         throw Fehler(BeschaedigtText(aEintrag.Name) + QStringLiteral("\r\n") + f.text());
@@ -224,6 +226,7 @@ bool TClassDatenbank::ZipLesen(const QByteArray& aArchiv) {
     // (one after the other when no thread can be had).
     std::future<std::unique_ptr<TMemTableBasis>> arbeiten[MaxDateien + 1];
     QString texte[MaxDateien + 1];
+    bool umgewandelt[MaxDateien + 1] = {};
     for (int i = 1; i <= AnzDateien; ++i) {
         const TDbDatei& eintrag = Dateien[i];
         if (eintrag.Art != 1 && eintrag.Art != 2)
@@ -238,7 +241,7 @@ bool TClassDatenbank::ZipLesen(const QByteArray& aArchiv) {
             texte[i] = IniMitgliedDekodieren(inhalt);
         else if (eintrag.Data && eintrag.NeueTabelle)
             arbeiten[i] = std::async(std::launch::async | std::launch::deferred, TabelleUmwandeln, std::cref(eintrag),
-                                     std::move(inhalt));
+                                     std::move(inhalt), &umgewandelt[i]);
     }
     std::unique_ptr<TMemTableBasis> tabellen[MaxDateien + 1];
     for (int i = 1; i <= AnzDateien; ++i) {
@@ -262,6 +265,7 @@ bool TClassDatenbank::ZipLesen(const QByteArray& aArchiv) {
     }
     if (MitNotizen)
         Notizen = notizen;
+    Angepasst = std::find(std::begin(umgewandelt), std::end(umgewandelt), true) != std::end(umgewandelt);
 
     ArrayAufbauen(FDat.Faecher);
     ArrayAufbauen(FDat.Lehrer);

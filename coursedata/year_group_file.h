@@ -68,6 +68,9 @@ public:
     int AnzDateien = 0;
     bool MitNotizen = false;
     QString Notizen;
+    // After reading: a table member had an older layout and was converted, so the
+    // data in memory differ from the file's.
+    bool Angepasst = false;
 
     // Writes the year-group file. A ".zip" name (any letter case) is written bare;
     // otherwise encrypted with the maker copy, under aSchluessel when it is not empty,

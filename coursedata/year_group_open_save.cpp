@@ -110,6 +110,8 @@ bool JahrgangWiederherstellen(const TJahrgangKontext& aKontext, const QString& a
             *aKontext.JahrgangNotizen = db.Notizen;
         if (aKontext.EchtdatenDatei)
             aKontext.EchtdatenDatei->clear();
+        if (aKontext.Angepasst)
+            *aKontext.Angepasst = db.Angepasst;
     }
     return ok;
 }

@@ -6,9 +6,11 @@
 #include "foundation/files/suite_helpers.h"
 #include "foundation/text/ansi_codec.h"
 #include "foundation/text/exchange_sort.h"
+#include "launcher/launcher_state.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -17,6 +19,15 @@
 TMitteilungenTabelle* MitteilungenTabelle = nullptr;
 
 namespace {
+
+// The per-user file names are set only once the temporary folder exists. A module
+// program may make that folder after the launcher started, so they are worked out
+// when they are first needed.
+const QString& lokaleDatei(const QString& aDatei) {
+    if (aDatei.isEmpty() && QFileInfo(PfadTemp).isDir())
+        TemporaerePfadeSichern();
+    return aDatei;
+}
 
 // A message file is small; anything larger is no message file of the maker.
 constexpr qint64 kMitteilungDateiMax = 256 * 1024;
@@ -171,20 +182,23 @@ QString MitteilungSchluessel(const QDate& aDatum, int aNummer) {
 }
 
 bool MitteilungGelesen(const QDate& aDatum, int aNummer) {
-    return IniZahlLesen(DateiMerkinfoLokal, QStringLiteral("MerkNachrichten"), MitteilungSchluessel(aDatum, aNummer), 0)
-           == 1;
+    return IniZahlLesen(lokaleDatei(DateiMerkinfoLokal), QStringLiteral("MerkNachrichten"),
+                        MitteilungSchluessel(aDatum, aNummer), 0) == 1;
 }
 
 void MitteilungGelesenSchreiben(const QDate& aDatum, int aNummer) {
-    IniZahlSchreiben(DateiMerkinfoLokal, QStringLiteral("MerkNachrichten"), MitteilungSchluessel(aDatum, aNummer), 1);
+    IniZahlSchreiben(lokaleDatei(DateiMerkinfoLokal), QStringLiteral("MerkNachrichten"),
+                     MitteilungSchluessel(aDatum, aNummer), 1);
 }
 
 bool MitteilungenAutomatischLesen() {
-    return IniSchalterLesen(DateiMerkenLokal, QStringLiteral("Nachrichten"), QStringLiteral("Automatisch"), true);
+    return IniSchalterLesen(lokaleDatei(DateiMerkenLokal), QStringLiteral("Nachrichten"), QStringLiteral("Automatisch"),
+                            true);
 }
 
 void MitteilungenAutomatischSchreiben(bool aWert) {
-    IniZahlSchreiben(DateiMerkenLokal, QStringLiteral("Nachrichten"), QStringLiteral("Automatisch"), aWert ? 1 : 0);
+    IniZahlSchreiben(lokaleDatei(DateiMerkenLokal), QStringLiteral("Nachrichten"), QStringLiteral("Automatisch"),
+                     aWert ? 1 : 0);
 }
 
 QString MitteilungArtText(const QString& aArt) {

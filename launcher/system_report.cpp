@@ -9,6 +9,7 @@
 #include "foundation/text/german_format.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QSysInfo>
 
 #include <unistd.h>
@@ -51,6 +52,11 @@ TSysteminfoWerte SysteminfoWerteLesen() {
     w.Betriebssystem = QSysInfo::prettyProductName();
     w.Architektur = ProzessorArchitekturNummer(QSysInfo::buildCpuArchitecture());
     w.Hauptspeicher = physischerSpeicher();
+    // The report tells support how this workstation is set up, so these two come
+    // from the system's regional settings, not from the suite's German texts.
+    const QLocale region = QLocale::system();
+    w.Datumsformat = region.dateFormat(QLocale::ShortFormat);
+    w.Dezimaltrennzeichen = region.decimalPoint();
     return w;
 }
 
@@ -119,8 +125,8 @@ QStringList SysteminfoErstellen(const TSysteminfoWerte& aWerte) {
             .arg(aWerte.BildschirmBreite)
             .arg(aWerte.BildschirmHoehe)
             .arg(FarbtiefeText(aWerte.Farbtiefe), SchriftgroesseText(aWerte.Ppi)),
-        QStringLiteral("Datumsformat: dd.MM.yyyy"),
-        QStringLiteral("Dezimaltrennzeichen: ,"),
+        QStringLiteral("Datumsformat: ") + aWerte.Datumsformat,
+        QStringLiteral("Dezimaltrennzeichen: ") + aWerte.Dezimaltrennzeichen,
         QString(),
         QStringLiteral("PROGRAMM"),
         QStringLiteral("Computername: ") + umgebung.hostName(),
@@ -136,8 +142,8 @@ QStringList SysteminfoErstellen(const TSysteminfoWerte& aWerte) {
         QStringLiteral("Oberstufenverwaltung: Parelo7, ") + programmDatum(QStringLiteral("Parelo7")),
         QStringLiteral("Prüfungsplanung Sek. I: Selvaro7, ") + programmDatum(QStringLiteral("Selvaro7")),
         QString(),
-        QStringLiteral("BDE-Pfad: ") + maschine.ReadString(bde, QStringLiteral("DLLPATH")) + QStringLiteral(" (")
-            + maschine.ReadString(bde, QStringLiteral("CONFIGFILE01")) + QStringLiteral(")"),
+        QStringLiteral("BDE-Pfad: ") + maschine.ReadString(bde, QStringLiteral("DLLPATH")) + QStringLiteral(" (") +
+            maschine.ReadString(bde, QStringLiteral("CONFIGFILE01")) + QStringLiteral(")"),
     };
 }
 

@@ -16,6 +16,8 @@ struct TSysteminfoWerte {
     int BildschirmHoehe = 0;
     int Farbtiefe = 0;         // bits per pixel
     int Ppi = 96;
+    QString Datumsformat;        // the regional short date format
+    QString Dezimaltrennzeichen; // the regional decimal separator
 };
 
 // The values of this machine; the screen's ones are filled by the window.

@@ -46,11 +46,12 @@ void RolleRechtWeiterschalten(const QString& aRolle, const QString& aModul) {
     if (Rollenverwaltung->HatRecht(aRolle, aModul, kBearbeiten))
         Rollenverwaltung->ModulRechteSetzen(aRolle, aModul, {kLesen});
     else if (Rollenverwaltung->HatRecht(aRolle, aModul, kLesen)) {
-        // A right that comes from an older module name has no entry of its own to
-        // remove: an empty entry stops the fall-back.
         if (Rollenverwaltung->Rolle(aRolle).contains(aModul))
             Rollenverwaltung->ModulRechteLoeschen(aRolle, aModul);
-        else
+        // Without an entry of its own the module takes the right of its older or
+        // wider module (the course module that of the upper school): an empty entry
+        // stops that fall-back, so the role really has no right left.
+        if (Rollenverwaltung->HatRecht(aRolle, aModul, kLesen))
             Rollenverwaltung->ModulRechteSetzen(aRolle, aModul, {});
     } else
         Rollenverwaltung->ModulRechteSetzen(aRolle, aModul, {kLesen, kBearbeiten});

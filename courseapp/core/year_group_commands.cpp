@@ -67,13 +67,15 @@ bool AltenJahrgangLaden(const QString& aKennung, const QString& aDatei, QString&
     return true;
 }
 
-// aDatei is now the open year group: registered, settings read, notes shown, modified.
-void Uebernehmen(const QString& aDatei) {
+// aDatei is now the open year group: registered, settings read, notes shown. It
+// counts as modified only when its data differ from the file's (new, restored or
+// converted from an older layout); one only opened and looked at is not.
+void Uebernehmen(const QString& aDatei, bool aGeaendert) {
     ProjektWechseln(AktJahrgangDatei, aDatei);
     AktJahrgangDatei = aDatei;
     EinstellungenLesen();
     NotizenZeigen();
-    JahrgangGeaendert = true;
+    JahrgangGeaendert = aGeaendert;
     JahrgangAnzeigeAktualisieren();
 }
 
@@ -120,7 +122,8 @@ void JahrgangLeeren() {
     EchtdatenDatei.clear();
 }
 
-bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen) {
+bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen, bool& aAngepasst) {
+    aAngepasst = false;
     const QByteArray kennung = QByteArrayLiteral("Se6-Archiv");
     QFile datei(aDatei);
     const QByteArray anfang = datei.open(QIODevice::ReadOnly) ? datei.read(kennung.size()) : QByteArray();
@@ -129,6 +132,7 @@ bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen) {
         QString hinweis;
         if (!AltenJahrgangLaden(QString::fromLatin1(kennung), aDatei, hinweis))
             return false;
+        aAngepasst = true;
         if (!hinweis.isEmpty())
             MessageDlg(hinweis, MessageKind::Information, mbOK);
         if (!aWiederherstellen)
@@ -136,7 +140,9 @@ bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen) {
         return true;
     }
     QString passwort = JahrgangPasswort;
-    if (!JahrgangWiederherstellen(JahrgangKontext(), aDatei, passwort, aWiederherstellen))
+    TJahrgangKontext kontext = JahrgangKontext();
+    kontext.Angepasst = &aAngepasst;
+    if (!JahrgangWiederherstellen(kontext, aDatei, passwort, aWiederherstellen))
         return false;
     if (!aWiederherstellen)
         JahrgangPasswort = passwort;
@@ -152,17 +158,20 @@ bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherst
         if (!QFileInfo(datei).isFile())
             datei = Jahrgangsordner() + QStringLiteral("Entwicklung.se6");
     }
+    bool geaendert = true;
     if (datei.isEmpty()) {
         datei = Jahrgangsordner() + QStringLiteral("NeuerJahrgang") + kJx7;
         JahrgangPasswort = JahrgangStandardPasswort();
         JahrgangLeeren();
         NotizenLeeren();
     } else {
-        if (!QFileInfo(datei).isFile() || !JahrgangDateiLaden(datei, aWiederherstellen))
+        bool angepasst = false;
+        if (!QFileInfo(datei).isFile() || !JahrgangDateiLaden(datei, aWiederherstellen, angepasst))
             return false;
+        geaendert = aWiederherstellen || angepasst;
         datei = MitJx7(datei);
     }
-    Uebernehmen(datei);
+    Uebernehmen(datei, geaendert);
     return true;
 }
 
@@ -175,7 +184,7 @@ bool JahrgangImportV5(bool aBestaetigen, const QString& aDatei, QString* aHinwei
     if (!AltenJahrgangLaden(QStringLiteral("Se3-Archiv"), aDatei, hinweis))
         return false;
     JahrgangPasswort = JahrgangStandardPasswort();
-    Uebernehmen(MitJx7(aDatei));
+    Uebernehmen(MitJx7(aDatei), true);
     if (aHinweis)
         *aHinweis = hinweis;
     return true;

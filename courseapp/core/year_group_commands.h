@@ -36,13 +36,16 @@ void JahrgangLeeren();
 // Reads aDatei into the open year group: an older archive ("Se6-Archiv") through the
 // migration, anything else as a year-group file with the open year group's password
 // tried first. False when it could not be read (the reason has been shown).
-bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen);
+// aAngepasst tells whether the data were migrated or converted on the way, so that
+// they differ from the file's.
+bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen, bool& aAngepasst);
 
 // Opens aDatei (empty: a new year group "NeuerJahrgang.jx7" in the year-group
 // folder with the default password), after the overwrite warning when aBestaetigen.
 // On success the project is switched in the access file, the file becomes
 // AktJahrgangDatei (with the extension ".jx7"), the settings are read, the notes
-// shown, the year group counts as modified and the display is refreshed.
+// shown and the display is refreshed. It counts as modified when new, restored
+// from an automatic backup or migrated on opening; a file opened as it is does not.
 bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherstellen);
 
 // Imports the version-5 archive aDatei (empty: nothing happens, true) after the

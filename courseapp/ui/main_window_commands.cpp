@@ -59,7 +59,6 @@ void THauptForm::Oeffnen() {
     if (datei.isEmpty())
         return;
     JahrgangOeffnen(true, datei, false);
-    JahrgangGeaendert = true;
 }
 
 void THauptForm::Sicherungskopie() {

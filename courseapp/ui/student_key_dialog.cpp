@@ -2,9 +2,9 @@
 
 #include "courseapp/core/students_rules.h"
 #include "foundation/core/clock.h"
+#include "foundation/ui/date_field.h"
 #include "foundation/ui/modal_exec.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -18,9 +18,8 @@ TFormSchluessel::TFormSchluessel(QWidget* parent) : TFormBasis<QDialog>(parent) 
     EditNachname->setObjectName(QStringLiteral("EditNachname"));
     EditVorname = new QLineEdit(this);
     EditVorname->setObjectName(QStringLiteral("EditVorname"));
-    DateTimePickerGeburt = new QDateEdit(this);
+    DateTimePickerGeburt = new TDatumsfeld(this);
     DateTimePickerGeburt->setObjectName(QStringLiteral("DateTimePickerGeburt"));
-    DateTimePickerGeburt->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DateTimePickerGeburt->setCalendarPopup(true);
     DateTimePickerGeburt->setMinimumDate(QDate(1800, 1, 1));
     ButtonOk = new QPushButton(QStringLiteral("OK"), this);
@@ -46,6 +45,9 @@ TFormSchluessel::TFormSchluessel(QWidget* parent) : TFormBasis<QDialog>(parent) 
 
 void TFormSchluessel::Ok() {
     if (EditNachname->text().isEmpty() || EditVorname->text().isEmpty())
+        return;
+    // A date typed and not yet taken over counts; a refused one keeps the dialog open.
+    if (!DateTimePickerGeburt->EingabeUebernehmen())
         return;
     accept();
 }

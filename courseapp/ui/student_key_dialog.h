@@ -1,10 +1,10 @@
 #pragma once
 
+#include "foundation/ui/date_field.h"
 #include "foundation/ui/form_basis.h"
 
 #include <QDialog>
 
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 
@@ -18,7 +18,7 @@ public:
 
     QLineEdit* EditNachname;
     QLineEdit* EditVorname;
-    QDateEdit* DateTimePickerGeburt;
+    TDatumsfeld* DateTimePickerGeburt;
     QPushButton* ButtonOk;
     QPushButton* ButtonAbbrechen;
 

@@ -157,7 +157,7 @@ void TFormFensterPersoenlich::KlasseWaehlen() {
     QString wahl = EditKlasse->text();
     if (BoxAuswahlZeigen(wahl, QStringLiteral("Klasse auswählen"), kurz, lang)) {
         EditKlasse->setFocus();
-        EditKlasse->setText(wahl);
+        Gewaehlt(EditKlasse, wahl);
     }
 }
 
@@ -176,8 +176,17 @@ void TFormFensterPersoenlich::AbschlussartWaehlen() {
     QString wahl = EditAbschlussart->text();
     if (BoxAuswahlZeigen(wahl, QStringLiteral("Abschlussart auswählen"), kurz, lang)) {
         EditAbschlussart->setFocus();
-        EditAbschlussart->setText(wahl);
+        Gewaehlt(EditAbschlussart, wahl);
     }
+}
+
+void TFormFensterPersoenlich::Gewaehlt(QLineEdit* aEdit, const QString& aWahl) {
+    if (aEdit->text() == aWahl)
+        return;
+    aEdit->setText(aWahl);
+    // The choice itself starts the edit: right after the modal chooser the window
+    // system may not have given the focus back yet, so the edit rule would miss it.
+    Schuelerfenster()->BearbeitungBeginnen(this);
 }
 
 bool TFormFensterPersoenlich::eventFilter(QObject* watched, QEvent* event) {

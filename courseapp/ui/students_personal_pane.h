@@ -46,4 +46,6 @@ protected:
 private:
     void KlasseWaehlen();
     void AbschlussartWaehlen();
+    // Puts a chooser's choice into aEdit; a changed value starts the edit.
+    void Gewaehlt(QLineEdit* aEdit, const QString& aWahl);
 };

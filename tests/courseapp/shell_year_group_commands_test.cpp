@@ -41,6 +41,7 @@ TEST_F(ShellYearGroupCommands, SavingWithoutADialogOnlyInTheYearGroupFolder) {
         SCOPED_TRACE(fall.name);
         laufen(fall.datei, [&](THauptForm& f) {
             boxen.get() = ScriptedDialogs();
+            JahrgangGeaendert = true; // something to save
             if (fall.dialog)
                 boxen->answerCancel();
             f.Aktion(QString::fromLatin1(fall.befehl))->trigger();
@@ -71,6 +72,7 @@ TEST_F(ShellYearGroupCommands, SavingOntoAFileAnotherUserEditsIsRefused) {
     const QByteArray vorher = readFileBytes(ziel);
     kollegeBearbeitet(ziel);
     laufen(jahrgang10, [&](THauptForm& f) {
+        JahrgangGeaendert = true;
         boxen->answerText(ziel);
         boxen->answer(mrOk); // "... Ziel.jx7 (bereits geöffnet von: Kollege)"
         boxen->answer(mrOk);
@@ -104,7 +106,8 @@ TEST_F(ShellYearGroupCommands, AYearGroupAnotherUserEditsOpensReadOnly) {
     EXPECT_TRUE(registriert(QStringLiteral("Admin")).isEmpty());
 }
 
-TEST_F(ShellYearGroupCommands, OpeningMarksModifiedWhateverTheResultAndSwitchesTheProject) {
+// A file opened as it is holds nothing to save; a cancelled open leaves the mark.
+TEST_F(ShellYearGroupCommands, OpeningLeavesAFileUnmodifiedAndSwitchesTheProject) {
     const QString andere = jahrgangAnlegen(QStringLiteral("Andere.jx7"));
     laufen(jahrgang10, [&](THauptForm& f) {
         JahrgangGeaendert = false;
@@ -113,12 +116,14 @@ TEST_F(ShellYearGroupCommands, OpeningMarksModifiedWhateverTheResultAndSwitchesT
         f.Aktion(QStringLiteral("MenuOeffnen"))->trigger();
         EXPECT_EQ(boxen->shown().at(1).text,
                   QStringLiteral("Vorhandene Daten werden überschrieben.\n\rWollen Sie das wirklich?"));
-        EXPECT_TRUE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangGeaendert);
         EXPECT_EQ(AktJahrgangDatei, jahrgaenge(QStringLiteral("Jahrgang10.jx7")));
 
+        JahrgangGeaendert = true;
         boxen->answerText(andere);
         boxen->answer(mrOk);
         f.SpeedButtonOeffnen->click();
+        EXPECT_FALSE(JahrgangGeaendert);
         EXPECT_EQ(AktJahrgangDatei, andere);
         EXPECT_EQ(registriert(QStringLiteral("Admin")), QStringList{QStringLiteral("Andere.jx7;Bearbeiten")});
         EXPECT_TRUE(f.windowTitle().contains(QStringLiteral(" - Andere.jx7 - ")));
@@ -149,6 +154,7 @@ TEST_F(ShellYearGroupCommands, ABackupCopyWithANewPasswordLeavesTheYearGroupsPas
     const QString kopie = folder->root() + QStringLiteral("/Sicherungen/Kopie.jx7");
     QDir().mkpath(folder->root() + QStringLiteral("/Sicherungen"));
     laufen(jahrgang10, [&](THauptForm& f) {
+        JahrgangGeaendert = true;
         JahrgangEinstellungen.AktSicher = 4;
         fenster.script({[](QDialog& d) {
             auto& dialog = dynamic_cast<TFormPasswortAendernDialog&>(d);

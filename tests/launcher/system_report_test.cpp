@@ -41,6 +41,8 @@ protected:
         w.BildschirmHoehe = 1080;
         w.Farbtiefe = 24;
         w.Ppi = 120;
+        w.Datumsformat = QStringLiteral("dd.MM.yyyy");
+        w.Dezimaltrennzeichen = QStringLiteral(",");
         return w;
     }
 };

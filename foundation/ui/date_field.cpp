@@ -1,0 +1,99 @@
+#include "foundation/ui/date_field.h"
+
+#include "foundation/core/clock.h"
+#include "foundation/core/confirmations.h"
+#include "foundation/text/typed_date.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+bool DatumsfeldZeichen(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    return text.size() == 1 && (text.at(0).isDigit() || QStringLiteral(".,/-").contains(text.at(0)));
+}
+
+} // namespace
+
+TDatumsfeld::TDatumsfeld(QWidget* parent) : QDateEdit(parent) {
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+}
+
+void TDatumsfeld::Zeigen(const QString& aText) {
+    // The spin box would read a part of a date as the section under the cursor:
+    // the text stays ours until it is taken over.
+    const QSignalBlocker sperre(lineEdit());
+    lineEdit()->setText(aText);
+    lineEdit()->setCursorPosition(int(aText.size()));
+}
+
+bool TDatumsfeld::EingabeUebernehmen() {
+    if (!m_tippt)
+        return true;
+    const QDate datum = GetipptesDatum(m_eingabe, Clock::instance().today());
+    if (datum.isValid() && datum >= minimumDate() && datum <= maximumDate()) {
+        m_tippt = false;
+        m_ersetzen = false;
+        m_gemeldet.clear();
+        setDate(datum);
+        // setDate leaves the text alone when the date is the one shown before.
+        lineEdit()->setText(textFromDateTime(dateTime()));
+        return true;
+    }
+    m_ersetzen = true;
+    lineEdit()->selectAll();
+    if (m_gemeldet != m_eingabe) {
+        m_gemeldet = m_eingabe;
+        FehlerMeldung(QStringLiteral("\"%1\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.")
+                          .arg(m_eingabe));
+    }
+    return false;
+}
+
+void TDatumsfeld::keyPressEvent(QKeyEvent* event) {
+    if (DatumsfeldZeichen(event)) {
+        if (!m_tippt || m_ersetzen)
+            m_eingabe.clear();
+        m_tippt = true;
+        m_ersetzen = false;
+        m_eingabe += event->text();
+        Zeigen(m_eingabe);
+        event->accept();
+        return;
+    }
+    if (m_tippt) {
+        switch (event->key()) {
+        case Qt::Key_Backspace:
+            m_ersetzen = false;
+            m_eingabe.chop(1);
+            Zeigen(m_eingabe);
+            event->accept();
+            return;
+        case Qt::Key_Escape:
+            // Back to the date shown before; the dialog's Escape follows.
+            m_tippt = false;
+            m_ersetzen = false;
+            lineEdit()->setText(textFromDateTime(dateTime()));
+            break;
+        default:
+            // Enter, arrows and the rest act on the typed date, or not at all.
+            if (!EingabeUebernehmen()) {
+                event->accept();
+                return;
+            }
+        }
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+void TDatumsfeld::focusOutEvent(QFocusEvent* event) {
+    const bool genommen = EingabeUebernehmen();
+    QDateEdit::focusOutEvent(event);
+    // The spin box shows its last date again; a refused text stays to be mended.
+    if (!genommen)
+        Zeigen(m_eingabe);
+}
