@@ -4,6 +4,7 @@
 #include "tests/printlists/report_samples.h"
 
 #include "foundation/core/error.h"
+#include "foundation/core/random_generator.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/painter.h"
@@ -48,7 +49,7 @@ QByteArray PngDaten(int breite, int hoehe)
 
 // Three pages of rows in three columns with groups, and a landscape page that
 // holds every kind of object with every attribute away from its default.
-std::unique_ptr<Report> Vielfalt()
+std::unique_ptr<Report> Vielfalt(int zeilen = 400)
 {
     auto r = samples::dreispaltig();
     r->name = QStringLiteral("Kursliste");
@@ -89,7 +90,7 @@ std::unique_ptr<Report> Vielfalt()
     EXPECT_TRUE(bild->setData(PngDaten(40, 20)));
     b->add(std::move(bild));
     auto* bericht = r.get();
-    r->onBuild = [bericht](Builder& builder) {
+    r->onBuild = [bericht, zeilen](Builder& builder) {
         if (builder.templatePage().name == QLatin1String("Quer")) {
             builder.Gliederung(QStringLiteral("Anhang"));
             builder.ShowBand(QStringLiteral("Alles"));
@@ -97,7 +98,7 @@ std::unique_ptr<Report> Vielfalt()
         }
         Memo* nr = bericht->findMemo(QStringLiteral("MemoNr"));
         Memo* name = bericht->findMemo(QStringLiteral("MemoName"));
-        for (int i = 1; i <= 400; ++i) {
+        for (int i = 1; i <= zeilen; ++i) {
             if (i % 100 == 1)
                 builder.Gliederung(QStringLiteral("Gruppe %1").arg(i / 100 + 1));
             if (i % 50 == 1)
@@ -302,6 +303,88 @@ TEST(ReportPreparedFileDamagedEdges, TheLimitsThemselvesAreAccepted)
     const PreparedReport bild = BerichtAusText(BildSeite(PngDaten(4096, 1)), "t");
     ASSERT_EQ(bild.pages.at(0).objects.size(), 1u);
     EXPECT_EQ(bild.pages[0].objects[0]->kind(), Component::Kind::Picture);
+}
+
+// ---- a seeded sweep of damaged files
+
+// Pieces that damage a saved report where its reader must hold: band records
+// pointing past the objects, outline entries off the pages, sizes of nothing.
+// clang-format off
+const char* const kBerichtStuecke[] = {
+    "\"", "<", ">", "/>", "</page>", "</memo>", "<text>", "&amp;", "&#0;", "\xC3", "\xFF",
+    "inf", "nan", "-1e308", "100001", "-1", "0", "2147483648", "1.5", "0x10",
+    " first=\"99\"", " count=\"-1\"", " count=\"250001\"", " page=\"0\"", " page=\"3\"", " level=\"10\"",
+    " width=\"0\"", " height=\"-5\"", " kind=\"child\"", " kind=\"nothing\"", " name=\"\"", " version=\"2\"",
+    "<entry text=\"x\" page=\"2\" level=\"9\"/>", "<outline/>", "<entry/>",
+    "<band name=\"B\" kind=\"data\" first=\"0\" count=\"100\"/>", "<band name=\"B\" kind=\"pageFooter\"/>",
+    "<page width=\"1\" height=\"1\"/>", "<page/>",
+    "<memo name=\"Neu\" left=\"-50\" top=\"-50\" width=\"99999\" height=\"99999\"><text>[Seite]</text></memo>",
+    "<picture name=\"P\" left=\"0\" top=\"0\" width=\"10\" height=\"10\" format=\"png\">iVBORw0KGgo=</picture>",
+    "<!DOCTYPE preparedReport [<!ENTITY a \"b\">]>", "<chart/>",
+};
+// clang-format on
+
+QByteArray BerichtMutieren(QByteArray text, RandomGenerator& zufall)
+{
+    const int schritte = zufall.between(1, 2);
+    for (int s = 0; s < schritte && !text.isEmpty(); ++s) {
+        const int stelle = zufall.below(int(text.size()));
+        switch (zufall.below(5)) {
+        case 0:
+            text[stelle] = char(zufall.below(256));
+            break;
+        case 1:
+            text.remove(stelle, zufall.between(1, 40));
+            break;
+        case 2:
+            text.insert(stelle, text.mid(zufall.below(int(text.size())), zufall.between(1, 200)));
+            break;
+        default:
+            text.insert(stelle, kBerichtStuecke[zufall.below(int(std::size(kBerichtStuecke)))]);
+            break;
+        }
+    }
+    return text;
+}
+
+TEST(ReportPreparedFileMutation, DamagedFilesGiveAFehlerOrPagesThatPaintExportAndSaveAgain)
+{
+    const QByteArray vorlage = BerichtText(Vielfalt(30)->prepared());
+    RandomGenerator zufall(0x7B9E55);
+    int geladen = 0;
+    int abgelehnt = 0;
+    QImage bild(60, 80, QImage::Format_RGB32);
+    for (int i = 0; i < 2000; ++i) {
+        const QByteArray text = BerichtMutieren(vorlage, zufall);
+        PreparedReport b;
+        try {
+            b = BerichtAusText(text, "m.tpr");
+        } catch (const Fehler& e) {
+            EXPECT_TRUE(e.text().startsWith("Der Bericht m.tpr kann nicht gelesen werden: ")) << e.text().toStdString();
+            ++abgelehnt;
+            continue;
+        } catch (...) {
+            ADD_FAILURE() << "foreign exception for\n" << text.toStdString();
+            continue;
+        }
+        ++geladen;
+        try {
+            for (int s = 0; s < b.pageCount(); ++s) {
+                QPainter p(&bild);
+                SeiteMalen(p, b, s, 5);
+            }
+            TextBytes(b);
+            CsvBytes(b);
+            HtmlBytes(b);
+            const QByteArray wieder = BerichtText(b);
+            EXPECT_EQ(BerichtText(BerichtAusText(wieder, "z.tpr")), wieder);
+        } catch (const Fehler& e) {
+            ADD_FAILURE() << "a file that opened failed: " << e.text().toStdString() << "\n" << text.toStdString();
+        }
+    }
+    // The sweep must reach both sides, or it tests nothing.
+    EXPECT_GT(geladen, 100);
+    EXPECT_GT(abgelehnt, 300);
 }
 
 // ---- the outline the builder keeps
