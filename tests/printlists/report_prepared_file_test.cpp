@@ -124,7 +124,7 @@ QImage Gemalt(const PreparedReport& b, int i)
 }
 
 // Everything a page holds that the reader could get wrong, in words.
-std::vector<std::string> Objekte(const PreparedPage& seite)
+std::vector<std::string> SeitenObjekte(const PreparedPage& seite)
 {
     std::vector<std::string> ergebnis;
     for (const auto& o : seite.objects) {
@@ -164,7 +164,7 @@ TEST(ReportPreparedFile, ASavedReportOpensAgainPageForPageIdentical)
     for (int i = 0; i < vorher.pageCount(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(nachher.pages[size_t(i)].size, vorher.pages[size_t(i)].size);
-        EXPECT_EQ(Objekte(nachher.pages[size_t(i)]), Objekte(vorher.pages[size_t(i)]));
+        EXPECT_EQ(SeitenObjekte(nachher.pages[size_t(i)]), SeitenObjekte(vorher.pages[size_t(i)]));
         EXPECT_EQ(Gemalt(nachher, i), Gemalt(vorher, i));
     }
     EXPECT_EQ(nachher.outline, vorher.outline);
@@ -395,7 +395,7 @@ struct GliederungsFall {
     std::vector<OutlineEntry> erwartet;
 };
 
-void Zeilen(Builder& b, int n)
+void DatenZeilen(Builder& b, int n)
 {
     for (int i = 0; i < n; ++i)
         b.ShowBand(QStringLiteral("MasterData1"));
@@ -406,34 +406,34 @@ const GliederungsFall kGliederung[] = {
     {"gruppe_auf_ihrer_seite",
      [](Builder& b, Report&) {
          b.Gliederung("A");
-         Zeilen(b, 150);
+         DatenZeilen(b, 150);
          b.Gliederung("B");
-         Zeilen(b, 1);
+         DatenZeilen(b, 1);
      },
      {{"A", 0, 0}, {"B", 1, 0}}},
     {"gruppe_vor_einer_vollen_seite_beginnt_auf_der_naechsten",
      [](Builder& b, Report&) {
-         Zeilen(b, 144);
+         DatenZeilen(b, 144);
          b.Gliederung("A");
-         Zeilen(b, 1);
+         DatenZeilen(b, 1);
      },
      {{"A", 1, 0}}},
     {"kopf_mit_dem_folgenden_band_wandert_mit",
      [](Builder& b, Report& r) {
          r.findBand("MasterData1")->keepWithNext = false;
-         Zeilen(b, 143);
+         DatenZeilen(b, 143);
          r.findBand("MasterData1")->keepWithNext = true;
          b.Gliederung("Kopf");
-         Zeilen(b, 1); // the head on the last place of page 1
+         DatenZeilen(b, 1); // the head on the last place of page 1
          r.findBand("MasterData1")->keepWithNext = false;
-         Zeilen(b, 1); // does not fit: the head goes along to page 2
+         DatenZeilen(b, 1); // does not fit: the head goes along to page 2
      },
      {{"Kopf", 1, 0}}},
     {"wiederholung_setzt_die_gruppe_fort",
      [](Builder& b, Report&) {
          for (const char* k : {"5a", "5a", "5b", "5b", "5a"}) {
              b.Gliederung(k);
-             Zeilen(b, 1);
+             DatenZeilen(b, 1);
          }
      },
      {{"5a", 0, 0}, {"5b", 0, 0}, {"5a", 0, 0}}},
@@ -441,18 +441,18 @@ const GliederungsFall kGliederung[] = {
      [](Builder& b, Report&) {
          b.Gliederung("5a");
          b.Gliederung("Anna", 1);
-         Zeilen(b, 100);
+         DatenZeilen(b, 100);
          b.Gliederung("5a");
          b.Gliederung("Ben", 1);
-         Zeilen(b, 100);
+         DatenZeilen(b, 100);
          b.Gliederung("5b");
          b.Gliederung("Ben", 1);
-         Zeilen(b, 1);
+         DatenZeilen(b, 1);
      },
      {{"5a", 0, 0}, {"Anna", 0, 1}, {"Ben", 0, 1}, {"5b", 1, 0}, {"Ben", 1, 1}}},
     {"ohne_folgendes_band_auf_der_letzten_seite",
      [](Builder& b, Report&) {
-         Zeilen(b, 150);
+         DatenZeilen(b, 150);
          b.Gliederung("  Ende\nder Liste ", 42);
      },
      {{"Ende der Liste", 1, limits::kMaxGliederungsEbene}}},

@@ -50,13 +50,13 @@ QString SeitenAnzeige(QDialog& d)
     return d.findChild<QLabel*>("LabelSeite")->text();
 }
 
-QString Status(QDialog& d)
+QString Statustext(QDialog& d)
 {
     return d.findChild<QStatusBar*>("Statuszeile")->currentMessage();
 }
 
 // The outline as text: one line per entry, indented by its depth, with its page.
-QStringList Baum(QTreeWidget* baum)
+QStringList GliederungAlsText(QTreeWidget* baum)
 {
     QStringList zeilen;
     std::function<void(QTreeWidgetItem*, int)> gehen = [&](QTreeWidgetItem* e, int tiefe) {
@@ -69,7 +69,7 @@ QStringList Baum(QTreeWidget* baum)
     return zeilen;
 }
 
-QTreeWidgetItem* Eintrag(QTreeWidget* baum, const QString& text)
+QTreeWidgetItem* GliederungsEintrag(QTreeWidget* baum, const QString& text)
 {
     const auto treffer = baum->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     EXPECT_EQ(treffer.size(), 1) << text.toStdString();
@@ -112,10 +112,10 @@ TEST_F(ReportWholePreview, ASavedReportOpensAgainIntoThePreviewWithItsPagesAndOu
         EXPECT_EQ(SeitenAnzeige(d), "Seite 1 von 1");
         Klicken(d, "ButtonOeffnen");
         EXPECT_EQ(SeitenAnzeige(d), "Seite 1 von 3");
-        EXPECT_EQ(Status(d), "Geöffnet: " + datei);
+        EXPECT_EQ(Statustext(d), "Geöffnet: " + datei);
         auto* baum = d.findChild<QTreeWidget*>("Gliederung");
-        EXPECT_EQ(Baum(baum).mid(0, 3), (QStringList{"Gruppe 1 -> 1", "  Teil 1 -> 1", "  Teil 51 -> 1"}));
-        EXPECT_TRUE(Baum(baum).contains("Gruppe 4 -> 3"));
+        EXPECT_EQ(GliederungAlsText(baum).mid(0, 3), (QStringList{"Gruppe 1 -> 1", "  Teil 1 -> 1", "  Teil 51 -> 1"}));
+        EXPECT_TRUE(GliederungAlsText(baum).contains("Gruppe 4 -> 3"));
         // Pages read from a file have no template to build them again from.
         EXPECT_FALSE(Kind<QToolButton>(d, "ButtonSeiteEinrichten")->isEnabled());
         EXPECT_FALSE(Kind<QToolButton>(d, "ButtonBearbeiten")->isEnabled());
@@ -141,7 +141,7 @@ TEST_F(ReportWholePreview, ADamagedFileIsRefusedAndThePagesShownStay)
         Klicken(d, "ButtonOeffnen");
         EXPECT_EQ(SeitenAnzeige(d), "Seite 2 von 3");
         EXPECT_TRUE(Kind<QToolButton>(d, "ButtonSeiteEinrichten")->isEnabled());
-        EXPECT_TRUE(Status(d).isEmpty());
+        EXPECT_TRUE(Statustext(d).isEmpty());
         Klicken(d, "ButtonSchliessen");
     }});
     BerichtZeigen(*r);
@@ -161,14 +161,14 @@ TEST_F(ReportWholePreview, TheOutlineShowsGroupsAndPagesAndAClickShowsThePage)
                                    "  Teil 101 -> 1", "  Teil 151 -> 2", "Gruppe 3 -> 2",   "  Teil 201 -> 2",
                                    "  Teil 251 -> 2", "Gruppe 4 -> 3",   "  Teil 301 -> 3", "  Teil 351 -> 3",
                                    "Seiten -> 1",     "  Seite 1 -> 1",  "  Seite 2 -> 2",  "  Seite 3 -> 3"};
-        EXPECT_EQ(Baum(baum), erwartet);
+        EXPECT_EQ(GliederungAlsText(baum), erwartet);
         struct Klick {
             const char* eintrag;
             const char* seite;
         };
         for (const Klick& k : {Klick{"Gruppe 4", "Seite 3 von 3"}, Klick{"Teil 151", "Seite 2 von 3"},
                                Klick{"Gruppe 1", "Seite 1 von 3"}, Klick{"Seite 3", "Seite 3 von 3"}}) {
-            EintragKlicken(baum, Eintrag(baum, k.eintrag));
+            EintragKlicken(baum, GliederungsEintrag(baum, k.eintrag));
             EXPECT_EQ(SeitenAnzeige(d), k.seite) << k.eintrag;
             EXPECT_EQ(d.findChild<QPrintPreviewWidget*>()->currentPage(), QString(k.seite).mid(6, 1).toInt());
         }
@@ -191,11 +191,11 @@ TEST_F(ReportWholePreview, ExportProposesTheListsNameInTheLastFolderAndTheStatus
     boxen->answerCancel();
     Bedienen({[&](QDialog& d) {
         Klicken(d, "ButtonExportieren");
-        EXPECT_EQ(Status(d), "Gespeichert: " + ablage + "/erste.csv");
+        EXPECT_EQ(Statustext(d), "Gespeichert: " + ablage + "/erste.csv");
         Klicken(d, "ButtonExportieren");
-        EXPECT_EQ(Status(d), "Gespeichert: " + ablage + "/zweite.txt");
+        EXPECT_EQ(Statustext(d), "Gespeichert: " + ablage + "/zweite.txt");
         Klicken(d, "ButtonSpeichern"); // cancelled: the status line stays
-        EXPECT_EQ(Status(d), "Gespeichert: " + ablage + "/zweite.txt");
+        EXPECT_EQ(Statustext(d), "Gespeichert: " + ablage + "/zweite.txt");
         Klicken(d, "ButtonSchliessen");
     }});
     BerichtZeigen(*r);
@@ -272,7 +272,7 @@ TEST_F(ReportWholePreview, FindNextGoesOnAfterTheHitOnItsPageThenAcrossThePages)
         EXPECT_EQ(v.trefferSeite(), 0);
         Klicken(d, "ButtonWeitersuchen"); // over page 2, where no name holds it
         EXPECT_EQ(SeitenAnzeige(d), "Seite 3 von 3");
-        EXPECT_EQ(Status(d), "Gefunden auf Seite 3");
+        EXPECT_EQ(Statustext(d), "Gefunden auf Seite 3");
         Klicken(d, "ButtonSchliessen");
     }});
     BerichtZeigen(*r);
@@ -308,14 +308,14 @@ TEST_F(ReportWholePreview, PageSetUpBuildsThePagesAgainAndTheOutlineFollows)
                                        QPageLayout::Millimeter));
     Bedienen({[&](QDialog& d) {
         auto* baum = Kind<QTreeWidget>(d, "Gliederung");
-        EXPECT_EQ(Eintrag(baum, "Gruppe 4")->data(0, Qt::UserRole).toInt(), 3);
+        EXPECT_EQ(GliederungsEintrag(baum, "Gruppe 4")->data(0, Qt::UserRole).toInt(), 3);
         Klicken(d, "ButtonSeiteEinrichten");
         const int seiten = r->prepared().pageCount();
         EXPECT_EQ(SeitenAnzeige(d), QStringLiteral("Seite 1 von %1").arg(seiten));
         // The outline is that of the new pages: each group on the page of its first row.
         for (const OutlineEntry& e : r->prepared().outline)
-            EXPECT_EQ(Eintrag(baum, e.text)->data(0, Qt::UserRole).toInt(), e.page + 1) << e.text.toStdString();
-        EintragKlicken(baum, Eintrag(baum, "Gruppe 4"));
+            EXPECT_EQ(GliederungsEintrag(baum, e.text)->data(0, Qt::UserRole).toInt(), e.page + 1) << e.text.toStdString();
+        EintragKlicken(baum, GliederungsEintrag(baum, "Gruppe 4"));
         EXPECT_EQ(SeitenAnzeige(d), QStringLiteral("Seite %1 von %2").arg(r->prepared().outline.at(9).page + 1).arg(seiten));
         Klicken(d, "ButtonSchliessen");
     }});
