@@ -89,7 +89,7 @@ TEST_F(DISABLED_ReportScreenshot, PreviewWithItsOutline)
         Warten();
         auto* baum = d.findChild<QTreeWidget*>("Gliederung");
         baum->expandAll();
-        const auto treffer = baum->findItems("M1 - Mathematik", Qt::MatchExactly);
+        const auto treffer = baum->findItems("GE1 - Geschichte", Qt::MatchExactly); // on page 2
         ASSERT_EQ(treffer.size(), 1);
         QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(treffer[0]).center());
         d.findChild<QPrintPreviewWidget*>()->fitInView();

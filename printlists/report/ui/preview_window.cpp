@@ -115,24 +115,28 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
     ButtonVerkleinern = Vorschauknopf(this, leiste, "ButtonVerkleinern", QStringLiteral("−"), QStringLiteral("Verkleinern"));
     ButtonGanzeSeite = Vorschauknopf(this, leiste, "ButtonGanzeSeite", QStringLiteral("Ganze Seite"));
     ButtonSeitenbreite = Vorschauknopf(this, leiste, "ButtonSeitenbreite", QStringLiteral("Seitenbreite"));
-    leiste->addSpacing(8);
-    ButtonErsteSeite = Vorschauknopf(this, leiste, "ButtonErsteSeite", QStringLiteral("|◀"), QStringLiteral("Erste Seite"));
-    ButtonVorigeSeite = Vorschauknopf(this, leiste, "ButtonVorigeSeite", QStringLiteral("◀"), QStringLiteral("Vorige Seite"));
-    LabelSeite = new QLabel(this);
-    LabelSeite->setObjectName(QStringLiteral("LabelSeite"));
-    leiste->addWidget(LabelSeite);
-    ButtonNaechsteSeite =
-        Vorschauknopf(this, leiste, "ButtonNaechsteSeite", QStringLiteral("▶"), QStringLiteral("Nächste Seite"));
-    ButtonLetzteSeite = Vorschauknopf(this, leiste, "ButtonLetzteSeite", QStringLiteral("▶|"), QStringLiteral("Letzte Seite"));
-    leiste->addSpacing(8);
-    ButtonSeiteEinrichten = Vorschauknopf(this, leiste, "ButtonSeiteEinrichten", QStringLiteral("Seite einrichten"));
-    ButtonBearbeiten = Vorschauknopf(this, leiste, "ButtonBearbeiten", QStringLiteral("Bearbeiten"));
-    ButtonGliederung = Vorschauknopf(this, leiste, "ButtonGliederung", QStringLiteral("Gliederung"),
+    leiste->addStretch();
+    ButtonSchliessen = Vorschauknopf(this, leiste, "ButtonSchliessen", QStringLiteral("Schließen"));
+
+    // A second row keeps the window within its designed width.
+    auto* leiste2 = new QHBoxLayout;
+    ButtonGliederung = Vorschauknopf(this, leiste2, "ButtonGliederung", QStringLiteral("Gliederung"),
                                      QStringLiteral("Gliederung ein- und ausblenden"));
     ButtonGliederung->setCheckable(true);
     ButtonGliederung->setChecked(true);
-    leiste->addStretch();
-    ButtonSchliessen = Vorschauknopf(this, leiste, "ButtonSchliessen", QStringLiteral("Schließen"));
+    leiste2->addSpacing(8);
+    ButtonErsteSeite = Vorschauknopf(this, leiste2, "ButtonErsteSeite", QStringLiteral("|◀"), QStringLiteral("Erste Seite"));
+    ButtonVorigeSeite = Vorschauknopf(this, leiste2, "ButtonVorigeSeite", QStringLiteral("◀"), QStringLiteral("Vorige Seite"));
+    LabelSeite = new QLabel(this);
+    LabelSeite->setObjectName(QStringLiteral("LabelSeite"));
+    leiste2->addWidget(LabelSeite);
+    ButtonNaechsteSeite =
+        Vorschauknopf(this, leiste2, "ButtonNaechsteSeite", QStringLiteral("▶"), QStringLiteral("Nächste Seite"));
+    ButtonLetzteSeite = Vorschauknopf(this, leiste2, "ButtonLetzteSeite", QStringLiteral("▶|"), QStringLiteral("Letzte Seite"));
+    leiste2->addSpacing(8);
+    ButtonSeiteEinrichten = Vorschauknopf(this, leiste2, "ButtonSeiteEinrichten", QStringLiteral("Seite einrichten"));
+    ButtonBearbeiten = Vorschauknopf(this, leiste2, "ButtonBearbeiten", QStringLiteral("Bearbeiten"));
+    leiste2->addStretch();
 
     auto* drucker = new QPrinter(QPrinter::HighResolution);
     Vorschau = new QPrintPreviewWidget(drucker, this);
@@ -154,6 +158,7 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
     Statuszeile->setSizeGripEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(leiste);
+    layout->addLayout(leiste2);
     layout->addWidget(teiler, 1);
     layout->addWidget(Statuszeile);
 
