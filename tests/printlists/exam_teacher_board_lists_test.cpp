@@ -82,7 +82,8 @@ TEST_F(ExamTeacherList, EachTeacherIsAnOutlineEntryOnHisFirstPage)
         QStringList gliederung;
         for (const report::OutlineEntry& e : bericht().prepared().outline)
             gliederung << QStringLiteral("%1 @%2/%3").arg(e.text).arg(e.page + 1).arg(e.level);
-        EXPECT_EQ(gliederung, (QStringList{"Müller, Max @1/0", QStringLiteral("Schmidt, Susi @%1/0").arg(eineSeite ? 2 : 1)}));
+        EXPECT_EQ(gliederung,
+                  (QStringList{"Müller, Max @1/0", QStringLiteral("Schmidt, Susi @%1/0").arg(eineSeite ? 2 : 1)}));
     }
 }
 

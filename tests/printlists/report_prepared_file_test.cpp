@@ -59,8 +59,8 @@ std::unique_ptr<Report> Vielfalt(int zeilen = 400)
     quer->paper = Paper::A5;
     r->pages.push_back(std::move(quer));
     Band* b = samples::band(*r, QStringLiteral("Alles"), BandKind::Data, 300, 1);
-    Memo* m = samples::memo(*b, QStringLiteral("MemoAlles"), QStringLiteral("Zeile eins\nZeile zwei – Äöü"), 10, 10,
-                            200, 60);
+    Memo* m =
+        samples::memo(*b, QStringLiteral("MemoAlles"), QStringLiteral("Zeile eins\nZeile zwei – Äöü"), 10, 10, 200, 60);
     m->font = FontSpec{QStringLiteral("DejaVu Sans"), 11.5, true, true, true};
     m->textColor = 0x0000FF;
     m->fillColor = 0xE0FFE0;

@@ -314,9 +314,11 @@ TEST_F(ReportWholePreview, PageSetUpBuildsThePagesAgainAndTheOutlineFollows)
         EXPECT_EQ(SeitenAnzeige(d), QStringLiteral("Seite 1 von %1").arg(seiten));
         // The outline is that of the new pages: each group on the page of its first row.
         for (const OutlineEntry& e : r->prepared().outline)
-            EXPECT_EQ(GliederungsEintrag(baum, e.text)->data(0, Qt::UserRole).toInt(), e.page + 1) << e.text.toStdString();
+            EXPECT_EQ(GliederungsEintrag(baum, e.text)->data(0, Qt::UserRole).toInt(), e.page + 1)
+                << e.text.toStdString();
         EintragKlicken(baum, GliederungsEintrag(baum, "Gruppe 4"));
-        EXPECT_EQ(SeitenAnzeige(d), QStringLiteral("Seite %1 von %2").arg(r->prepared().outline.at(9).page + 1).arg(seiten));
+        EXPECT_EQ(SeitenAnzeige(d),
+                  QStringLiteral("Seite %1 von %2").arg(r->prepared().outline.at(9).page + 1).arg(seiten));
         Klicken(d, "ButtonSchliessen");
     }});
     BerichtZeigen(*r);

@@ -125,14 +125,17 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
     ButtonGliederung->setCheckable(true);
     ButtonGliederung->setChecked(true);
     leiste2->addSpacing(8);
-    ButtonErsteSeite = Vorschauknopf(this, leiste2, "ButtonErsteSeite", QStringLiteral("|◀"), QStringLiteral("Erste Seite"));
-    ButtonVorigeSeite = Vorschauknopf(this, leiste2, "ButtonVorigeSeite", QStringLiteral("◀"), QStringLiteral("Vorige Seite"));
+    ButtonErsteSeite =
+        Vorschauknopf(this, leiste2, "ButtonErsteSeite", QStringLiteral("|◀"), QStringLiteral("Erste Seite"));
+    ButtonVorigeSeite =
+        Vorschauknopf(this, leiste2, "ButtonVorigeSeite", QStringLiteral("◀"), QStringLiteral("Vorige Seite"));
     LabelSeite = new QLabel(this);
     LabelSeite->setObjectName(QStringLiteral("LabelSeite"));
     leiste2->addWidget(LabelSeite);
     ButtonNaechsteSeite =
         Vorschauknopf(this, leiste2, "ButtonNaechsteSeite", QStringLiteral("▶"), QStringLiteral("Nächste Seite"));
-    ButtonLetzteSeite = Vorschauknopf(this, leiste2, "ButtonLetzteSeite", QStringLiteral("▶|"), QStringLiteral("Letzte Seite"));
+    ButtonLetzteSeite =
+        Vorschauknopf(this, leiste2, "ButtonLetzteSeite", QStringLiteral("▶|"), QStringLiteral("Letzte Seite"));
     leiste2->addSpacing(8);
     ButtonSeiteEinrichten = Vorschauknopf(this, leiste2, "ButtonSeiteEinrichten", QStringLiteral("Seite einrichten"));
     ButtonBearbeiten = Vorschauknopf(this, leiste2, "ButtonBearbeiten", QStringLiteral("Bearbeiten"));
