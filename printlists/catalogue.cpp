@@ -51,6 +51,12 @@ QHash<QString, TDrucklistenAufruf>& Eingesetzt()
     return aufrufe;
 }
 
+QString& Laufend()
+{
+    static QString name;
+    return name;
+}
+
 void NochNichtEnthalten(const QString& aName)
 {
     MessageDlg(NochNichtEnthaltenText(aName), MessageKind::Information, mbOK);
@@ -108,12 +114,23 @@ void DrucklisteAusfuehren(const QString& aName, const TDruckTexte& aTexte)
         if (e.Name == aName) {
             // A copy: the list may print by name itself, which rebuilds the catalogue.
             const TDrucklistenAufruf aufruf = e.Prozedur;
+            // A list may print another by name: the outer name comes back afterwards.
+            struct Merken {
+                QString vorher = Laufend();
+                ~Merken() { Laufend() = vorher; }
+            } merken;
+            Laufend() = aName;
             if (aufruf)
                 aufruf(aTexte);
             return;
         }
     }
     MessageDlg(NichtVorhandenText(aName), MessageKind::Error, mbOK);
+}
+
+QString LaufendeDruckliste()
+{
+    return Laufend();
 }
 
 } // namespace drucklisten

@@ -36,5 +36,7 @@ QString DruckText(const QString& aText);
 // Runs the first entry of DrucklistenKatalog whose name equals aName exactly;
 // without one an error box tells that the list does not exist.
 void DrucklisteAusfuehren(const QString& aName, const TDruckTexte& aTexte);
+// The name of the list DrucklisteAusfuehren is running; empty outside of it.
+QString LaufendeDruckliste();
 
 } // namespace drucklisten

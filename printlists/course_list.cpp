@@ -105,6 +105,7 @@ void TKursliste::Bauen(report::Builder& aBuilder)
         const QString leiter = Kopien.Kursleiter(kurs);
         kursname->setText(lang.isEmpty() ? kurz : kurz + QStringLiteral(" - ") + lang);
         kursleiter->setText(leiter);
+        aBuilder.Gliederung(kursname->text());
         aBuilder.ShowBand(QStringLiteral("MasterData1"));
         if (Exportieren) {
             ZeileExportieren(zeile, {kurz + QStringLiteral(" - ") + lang});

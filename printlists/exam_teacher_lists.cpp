@@ -135,6 +135,7 @@ void TPlDruck::Bauen(report::Builder& aBuilder)
         vorigerLehrer = e.Lehrer;
         PlSetzen(r, "MemoNr", QString::number(++nr));
         PlSetzen(r, "MemoLehrer", p.PpLehrerKopie.KurzformZuLangform(p.PpLehrer[e.Lehrer].lKurzform.toString()));
+        aBuilder.Gliederung(p.PpLehrerKopie.KurzformZuLangform(p.PpLehrer[e.Lehrer].lKurzform.toString()));
         QString fach;
         QString schueler;
         QString klasse;

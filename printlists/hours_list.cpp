@@ -126,6 +126,7 @@ void SchuelerlisteKursstundenEinrichten(report::Report& aReport, const TClassFae
             schueler->setText(aSchueler.Name(s));
             nummer->setText(QString::number(j));
             stunden->setText(gruppenAnfang ? VerteilungText(d, kategorien) : QString());
+            b.Gliederung(VerteilungText(d, kategorien));
             b.ShowBand(QStringLiteral("MasterData1"));
         }
     };

@@ -206,6 +206,8 @@ void TStundenplanDruck::Bauen(report::Builder& aBuilder)
         klasse->setText(schueler.sKlasse.toString());
         if (++gedruckt > 1 && Modus == StundenplanEinzel)
             aBuilder.NewPage();
+        aBuilder.Gliederung(klasse->text(), 0);
+        aBuilder.Gliederung(name->text(), 1);
         aBuilder.ShowBand(*master);
         for (int k = von; k <= bis; ++k) {
             for (int d = 1; d <= PlanTage; ++d) {

@@ -50,6 +50,35 @@ void Builder::finish()
         seiteBeginnen(); // an empty build still gives one page
     if (m_seite)
         seiteBeenden();
+    // Groups that no band followed point at the last page.
+    for (const int i : m_gliederungOffen)
+        m_ziel.outline[size_t(i)].page = pageNo() - 1;
+    m_gliederungOffen.clear();
+}
+
+void Builder::Gliederung(const QString& aText, int aEbene)
+{
+    const int ebene = std::clamp(aEbene, 0, limits::kMaxGliederungsEbene);
+    const QString text = aText.simplified().left(limits::kMaxNameLaenge);
+    if (m_gliederungLetzte.size() > ebene && m_gliederungLetzte.at(ebene) == text)
+        return;
+    if (m_ziel.outline.size() >= size_t(limits::kMaxGliederung))
+        return;
+    while (m_gliederungLetzte.size() <= ebene)
+        m_gliederungLetzte.append(QString());
+    m_gliederungLetzte[ebene] = text;
+    m_gliederungLetzte.erase(m_gliederungLetzte.begin() + ebene + 1, m_gliederungLetzte.end());
+    m_ziel.outline.push_back({text, std::max(0, pageNo() - 1), ebene});
+    m_gliederungOffen.push_back(int(m_ziel.outline.size()) - 1);
+}
+
+void Builder::gliederungSetzen(int aBand)
+{
+    for (const int i : m_gliederungOffen) {
+        m_ziel.outline[size_t(i)].page = pageNo() - 1;
+        m_gliederungAufSeite.push_back({i, aBand});
+    }
+    m_gliederungOffen.clear();
 }
 
 void Builder::ShowBand(const QString& aName)
@@ -110,6 +139,7 @@ void Builder::seiteBeginnen()
     m_ziel.pages.emplace_back();
     m_seite = &m_ziel.pages.back();
     m_seite->size = vorlage().size();
+    m_gliederungAufSeite.clear();
     m_y = vorlage().marginTop;
     if (m_erstesBlatt) {
         m_erstesBlatt = false;
@@ -161,6 +191,18 @@ void Builder::naechsteSpalte(bool aLaufMitnehmen)
         m_seite->bands.erase(m_seite->bands.begin() + m_lauf.ersteBand, m_seite->bands.end());
         laufHoehe = m_y - m_lauf.y;
     }
+    // Groups that start in the carried bands go along with them.
+    std::vector<GliederungsOrt> gliederung;
+    if (aLaufMitnehmen) {
+        auto& g = m_gliederungAufSeite;
+        const int erste = m_lauf.ersteBand;
+        const auto mit = std::stable_partition(g.begin(), g.end(), [erste](const GliederungsOrt& o) {
+            return o.band < erste;
+        });
+        for (auto it = mit; it != g.end(); ++it)
+            gliederung.push_back({it->eintrag, it->band - erste});
+        g.erase(mit, g.end());
+    }
 
     if (m_spalte + 1 < vorlage().columns) {
         spalteBeenden();
@@ -182,9 +224,14 @@ void Builder::naechsteSpalte(bool aLaufMitnehmen)
             o->top += dy;
             m_seite->objects.push_back(std::move(o));
         }
+        const int bandBasis = int(m_seite->bands.size());
         for (PlacedBand b : baender) {
             b.firstObject = b.firstObject - alteBasis + basis;
             m_seite->bands.push_back(b);
+        }
+        for (const GliederungsOrt& o : gliederung) {
+            m_ziel.outline[size_t(o.eintrag)].page = pageNo() - 1;
+            m_gliederungAufSeite.push_back({o.eintrag, bandBasis + o.band});
         }
         m_y += laufHoehe;
         m_spalteLeer = false;
@@ -260,6 +307,7 @@ void Builder::flussBandZeigen(Band& aBand)
         const int ersteObjekt = int(m_seite->objects.size());
         const int ersteBand = int(m_seite->bands.size());
         const double y = m_y;
+        gliederungSetzen(ersteBand);
         bandSetzen(aBand, vorlage().columnLeft(m_spalte), m_y, hoehe);
         m_y += hoehe;
         m_spalteLeer = false;

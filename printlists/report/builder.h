@@ -4,6 +4,7 @@
 #include "printlists/report/report_page.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace report {
 
@@ -23,6 +24,10 @@ public:
     void ShowBand(Band& aBand);
     void NewPage();
     void NewColumn();
+    // A group of the list starts here: an outline entry on the page where the next
+    // data band lands. A call that repeats the last entry of its level (no higher
+    // group between) continues that group and adds nothing.
+    void Gliederung(const QString& aText, int aEbene = 0);
 
     Report& report() { return m_report; }
     Page& templatePage() { return *m_vorlage; }
@@ -58,6 +63,7 @@ private:
     void festesBandSetzen(Band& aBand, double aLinks);
     void kinderZeigen(const Band& aBand, bool aImFluss, double aLinks);
     void bandSetzen(const Band& aBand, double aLinks, double aY, double aHoehe);
+    void gliederungSetzen(int aBand);
     void automatischeBaender(BandKind art, double aLinks);
 
     Report& m_report;
@@ -73,6 +79,13 @@ private:
     Lauf m_lauf;
     int m_tiefe = 0;
     Page m_standardSeite; // for a report without template pages
+    struct GliederungsOrt {
+        int eintrag = 0;
+        int band = 0; // the placed band of the current page it starts with
+    };
+    std::vector<int> m_gliederungOffen; // entries waiting for their band
+    std::vector<GliederungsOrt> m_gliederungAufSeite;
+    QStringList m_gliederungLetzte; // the last text of each level
 };
 
 } // namespace report

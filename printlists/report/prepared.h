@@ -26,8 +26,19 @@ struct PreparedPage {
     std::vector<PlacedBand> bands;
 };
 
+// An entry of the outline beside the preview's pages: a group of the list (a
+// course, a class, a student) and the page it starts on.
+struct OutlineEntry {
+    QString text;
+    int page = 0;  // 0-based
+    int level = 0; // 0 for the top groups
+    bool operator==(const OutlineEntry&) const = default;
+};
+
 struct PreparedReport {
+    QString name; // the list's name, proposed for the files it is saved into
     std::vector<PreparedPage> pages;
+    std::vector<OutlineEntry> outline;
     int pageCount() const { return int(pages.size()); }
 };
 

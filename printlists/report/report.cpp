@@ -15,6 +15,7 @@ std::unique_ptr<Report> Report::copy() const
     for (const auto& p : pages)
         kopie->pages.push_back(std::make_unique<Page>(*p));
     kopie->sourcePath = sourcePath;
+    kopie->name = name;
     return kopie;
 }
 
@@ -127,6 +128,7 @@ void Report::prepare()
             onBuild(builder);
     }
     builder.finish();
+    ergebnis.name = name;
     m_prepared = std::move(ergebnis);
 }
 

@@ -57,6 +57,8 @@ public:
     // designed into the program (a Qt resource, or built in code).
     QString sourcePath;
     bool designed() const;
+    // The list's name (its catalogue name or title); the prepared pages carry it.
+    QString name;
 
 private:
     PreparedReport m_prepared;

@@ -20,4 +20,11 @@ constexpr int kMaxBildKante = 4096;
 constexpr int kMaxSpalten = 20;
 constexpr int kMaxVorbereiteteSeiten = 10000;
 
+// A saved prepared report: the same kinds of limits, sized for the pages of a
+// whole year group.
+constexpr std::int64_t kMaxBerichtDateiBytes = 32 * 1024 * 1024;
+constexpr int kMaxBerichtObjekte = 250000;
+constexpr int kMaxGliederung = 50000; // outline entries
+constexpr int kMaxGliederungsEbene = 9;
+
 } // namespace report::limits

@@ -2,6 +2,7 @@
 
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "printlists/catalogue.h"
 #include "printlists/report/report.h"
 #include "printlists/report/ui/preview_window.h"
 
@@ -10,9 +11,16 @@ namespace drucklisten {
 void ListeDrucken(const std::function<bool(report::Report&)>& aEinrichten)
 {
     report::Report bericht;
+    // Files saved from the preview are proposed under the list's name.
+    bericht.name = LaufendeDruckliste();
     try {
-        if (aEinrichten(bericht))
-            report::BerichtZeigen(bericht);
+        if (!aEinrichten(bericht))
+            return;
+        // A list printed outside the catalogue goes by its title.
+        if (const report::Memo* titel = bericht.findMemo(QStringLiteral("MemoTitel"));
+            bericht.name.isEmpty() && titel)
+            bericht.name = titel->text().simplified();
+        report::BerichtZeigen(bericht);
     } catch (const Fehler& f) {
         MessageDlg(f.text(), MessageKind::Error, mbOK);
     }

@@ -268,4 +268,14 @@ TEST_F(CourseList, ATemplateWithoutAnObjectStopsTheList)
     EXPECT_EQ(boxen->shown()[0].text, "Objekt MemoBemerkung nicht gefunden.");
 }
 
+TEST_F(CourseList, EachCourseIsAnOutlineEntryOnItsPage)
+{
+    drucklisten::TKursliste liste;
+    const auto r = Bauen(liste, {"in1", "PH1", "Ma1"}, 0);
+    QStringList gliederung;
+    for (const report::OutlineEntry& e : r->prepared().outline)
+        gliederung << QStringLiteral("%1 @%2/%3").arg(e.text).arg(e.page + 1).arg(e.level);
+    EXPECT_EQ(gliederung, (QStringList{"Ma1 - Mathe @1/0", "Ph1 - Physik @2/0", "In1 @3/0"}));
+}
+
 } // namespace

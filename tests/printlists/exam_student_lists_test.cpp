@@ -144,6 +144,15 @@ TEST_F(ExamStudentList, VariantOneRowsNameTheExaminerAndThePreparation)
               QString("Prüfungsplan Schülerliste (mündliche Prüfung %1)").arg(Clock::instance().today().year()));
 }
 
+TEST_F(ExamStudentList, EachStudentIsOneOutlineEntryHoweverManyExamsHeHas)
+{
+    drucken(1);
+    QStringList gliederung;
+    for (const report::OutlineEntry& e : bericht().prepared().outline)
+        gliederung << QStringLiteral("%1 @%2/%3").arg(e.text).arg(e.page + 1).arg(e.level);
+    EXPECT_EQ(gliederung, (QStringList{"Adam, Anna @1/0", "Berg, Ben @1/0", "Cole, Cora @1/0"}));
+}
+
 TEST_F(ExamStudentList, NoExaminationsGiveNoRowsButTheLowerNotice)
 {
     p().PpAnzLeisten = 0;

@@ -75,6 +75,18 @@ TEST_F(ExamTeacherList, OnePagePerTeacherStartsTheNumbersAgain)
     EXPECT_EQ(zeilenSeiten(), QList<int>({0, 0, 1, 1, 1}));
 }
 
+TEST_F(ExamTeacherList, EachTeacherIsAnOutlineEntryOnHisFirstPage)
+{
+    for (const bool eineSeite : {true, false}) {
+        drucken(1, eineSeite);
+        QStringList gliederung;
+        for (const report::OutlineEntry& e : bericht().prepared().outline)
+            gliederung << QStringLiteral("%1 @%2/%3").arg(e.text).arg(e.page + 1).arg(e.level);
+        EXPECT_EQ(gliederung,
+                  (QStringList{"Müller, Max @1/0", QStringLiteral("Schmidt, Susi @%1/0").arg(eineSeite ? 2 : 1)}));
+    }
+}
+
 TEST_F(ExamTeacherList, VariantTwoPutsExamineeAndClassInColumns)
 {
     drucken(2);

@@ -91,6 +91,18 @@ TEST_F(RailHoursList, TheGroupOfThreeFiveTwoHeadsWithItsHoursAndNumbersOn)
                                                  "Ohne, V | 1 | 0 (0,0,0)"}));
 }
 
+TEST_F(RailHoursList, EachGroupIsAnOutlineEntry)
+{
+    mitVerteilung("Zeh", 3, 5, 2);
+    mitVerteilung("Abt", 3, 5, 2);
+    mitVerteilung("Ohne", 0, 0, 0);
+    zeilen();
+    QStringList gliederung;
+    for (const report::OutlineEntry& e : bericht.prepared().outline)
+        gliederung << QStringLiteral("%1 @%2/%3").arg(e.text).arg(e.page + 1).arg(e.level);
+    EXPECT_EQ(gliederung, (QStringList{"31 (3,5,2) @1/0", "0 (0,0,0) @1/0"}));
+}
+
 TEST_F(RailHoursList, LargerDistributionsFirstAndNamesInCodeUnitOrderWithinAGroup)
 {
     mitVerteilung("abel", 0, 5, 0);

@@ -187,4 +187,24 @@ TEST_F(TimetablePrintBuild, AMissingObjectStopsTheList)
     EXPECT_FALSE(vorlage.onBuild);
 }
 
+TEST_F(TimetablePrintBuild, TheOutlineHoldsEachClassWithItsStudentsOnThePagesOfTheirNames)
+{
+    const QStringList alle{"Muster, Max", "Beispiel, Berta", "Clever, Carl"};
+    bauen(drucklisten::StundenplanGesamt, alle);
+    QStringList gliederung;
+    for (const report::OutlineEntry& e : bericht().prepared().outline)
+        gliederung << QStringLiteral("%1 @%2/%3").arg(e.text).arg(e.page + 1).arg(e.level);
+    // Each class and student entry points at the page where the student's name row is.
+    QStringList erwartet;
+    const auto master = baender(bericht().prepared(), "MasterData1");
+    ASSERT_EQ(master.size(), 3u);
+    for (const GezeigtesBand& b : master) {
+        const QString seite = QString::number(b.seite + 1);
+        erwartet << b.text.value("MemoKlassenlehrer") + " @" + seite + "/0"
+                 << b.text.value("MemoSchuelername") + " @" + seite + "/1";
+    }
+    EXPECT_EQ(erwartet.mid(0, 2), (QStringList{"10a @1/0", "Muster, Max @1/1"}));
+    EXPECT_EQ(gliederung, erwartet);
+}
+
 } // namespace

@@ -1,6 +1,6 @@
 // Screenshots of the preview of a three-column list, the designer with a
-// selection and one exported page. Not part of any label: scripts/screenshots-report
-// runs it under Xvfb.
+// selection, one exported page and the preview of a grouped list with its
+// outline. Not part of any label: scripts/screenshots-report runs it under Xvfb.
 #include "tests/printlists/report_samples.h"
 #include "tests/printlists/report_ui_fixture.h"
 #include "tests/printlists/screenshot_helpers.h"
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -58,6 +59,45 @@ TEST_F(DISABLED_ReportScreenshot, PreviewDesignerAndExportedPage)
               }});
     BerichtZeigen(r);
     PngExportieren(r.prepared(), ziel("seite.png"));
+}
+
+TEST_F(DISABLED_ReportScreenshot, PreviewWithItsOutline)
+{
+    Report r;
+    VorlageLaden(r, samples::datenPfad("dreispaltig.fr3"));
+    r.name = QStringLiteral("Kursliste");
+    r.findMemo("MemoTitel")->setText("Kursliste");
+    r.findMemo("MemoDatum")->setText("01.02.2027");
+    const QStringList kurse{"D1 - Deutsch", "E2 - Englisch", "M1 - Mathematik", "GE1 - Geschichte",
+                            "BIO3 - Biologie", "SP2 - Sport"};
+    const QStringList namen{"Jürgen Öztürk", "Ännchen Weiß", "Ludwig Müller", "Zoë Groß", "Karl Ußner"};
+    r.onBuild = [&](Builder& b) {
+        int n = 0;
+        for (const QString& kurs : kurse) {
+            b.Gliederung(kurs);
+            for (int i = 1; i <= 70; ++i) {
+                if (i % 25 == 1)
+                    b.Gliederung(QStringLiteral("Klasse %1").arg(QChar('a' + i / 25)), 1);
+                r.findMemo("MemoNr")->setText(QString::number(i));
+                ++n;
+                r.findMemo("MemoName")->setText(namen.at(n % namen.size()) + QStringLiteral(" %1").arg(n));
+                b.ShowBand("MasterData1");
+            }
+        }
+    };
+    Bedienen({[&](QDialog& d) {
+        Warten();
+        auto* baum = d.findChild<QTreeWidget*>("Gliederung");
+        baum->expandAll();
+        const auto treffer = baum->findItems("GE1 - Geschichte", Qt::MatchExactly); // on page 2
+        ASSERT_EQ(treffer.size(), 1);
+        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(treffer[0]).center());
+        d.findChild<QPrintPreviewWidget*>()->fitInView();
+        Warten();
+        EXPECT_TRUE(d.grab().save(ziel("vorschau-gliederung.png")));
+        d.reject();
+    }});
+    BerichtZeigen(r);
 }
 
 } // namespace

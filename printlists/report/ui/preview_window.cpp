@@ -8,6 +8,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/german_dialogs.h"
+#include "printlists/report/prepared_file.h"
 #include "printlists/report/reading_order.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
@@ -16,13 +17,17 @@
 #include "printlists/report/ui/designer_window.h"
 #include "printlists/report/ui/print_bridge.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace report {
@@ -67,6 +72,26 @@ ExportArt ArtNachEndung(const QString& aDatei)
     return ExportArt::Pdf;
 }
 
+// The folder of the last file the preview wrote or opened in this run.
+QString& VorschauOrdner()
+{
+    static QString ordner;
+    return ordner;
+}
+
+// A list's name as a file name: characters no file name may hold become "_".
+QString AlsDateiname(const QString& aName)
+{
+    QString n;
+    for (const QChar c : aName.simplified()) {
+        const bool verboten = c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c);
+        n += verboten ? QLatin1Char('_') : c;
+    }
+    while (n.startsWith(QLatin1Char('.')))
+        n.remove(0, 1);
+    return n.trimmed().isEmpty() ? QStringLiteral("Bericht") : n.trimmed();
+}
+
 } // namespace
 
 VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
@@ -77,6 +102,10 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
 
     auto* leiste = new QHBoxLayout;
     ButtonDrucken = Vorschauknopf(this, leiste, "ButtonDrucken", QStringLiteral("Drucken"));
+    ButtonOeffnen = Vorschauknopf(this, leiste, "ButtonOeffnen", QStringLiteral("Öffnen"),
+                                  QStringLiteral("Gespeicherten Bericht öffnen"));
+    ButtonSpeichern = Vorschauknopf(this, leiste, "ButtonSpeichern", QStringLiteral("Speichern"),
+                                    QStringLiteral("Bericht speichern"));
     ButtonExportieren = Vorschauknopf(this, leiste, "ButtonExportieren", QStringLiteral("Exportieren"));
     leiste->addSpacing(8);
     ButtonSuchen = Vorschauknopf(this, leiste, "ButtonSuchen", QStringLiteral("Suchen"));
@@ -86,29 +115,55 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
     ButtonVerkleinern = Vorschauknopf(this, leiste, "ButtonVerkleinern", QStringLiteral("−"), QStringLiteral("Verkleinern"));
     ButtonGanzeSeite = Vorschauknopf(this, leiste, "ButtonGanzeSeite", QStringLiteral("Ganze Seite"));
     ButtonSeitenbreite = Vorschauknopf(this, leiste, "ButtonSeitenbreite", QStringLiteral("Seitenbreite"));
-    leiste->addSpacing(8);
-    ButtonErsteSeite = Vorschauknopf(this, leiste, "ButtonErsteSeite", QStringLiteral("|◀"), QStringLiteral("Erste Seite"));
-    ButtonVorigeSeite = Vorschauknopf(this, leiste, "ButtonVorigeSeite", QStringLiteral("◀"), QStringLiteral("Vorige Seite"));
-    LabelSeite = new QLabel(this);
-    LabelSeite->setObjectName(QStringLiteral("LabelSeite"));
-    leiste->addWidget(LabelSeite);
-    ButtonNaechsteSeite =
-        Vorschauknopf(this, leiste, "ButtonNaechsteSeite", QStringLiteral("▶"), QStringLiteral("Nächste Seite"));
-    ButtonLetzteSeite = Vorschauknopf(this, leiste, "ButtonLetzteSeite", QStringLiteral("▶|"), QStringLiteral("Letzte Seite"));
-    leiste->addSpacing(8);
-    ButtonSeiteEinrichten = Vorschauknopf(this, leiste, "ButtonSeiteEinrichten", QStringLiteral("Seite einrichten"));
-    ButtonBearbeiten = Vorschauknopf(this, leiste, "ButtonBearbeiten", QStringLiteral("Bearbeiten"));
     leiste->addStretch();
     ButtonSchliessen = Vorschauknopf(this, leiste, "ButtonSchliessen", QStringLiteral("Schließen"));
+
+    // A second row keeps the window within its designed width.
+    auto* leiste2 = new QHBoxLayout;
+    ButtonGliederung = Vorschauknopf(this, leiste2, "ButtonGliederung", QStringLiteral("Gliederung"),
+                                     QStringLiteral("Gliederung ein- und ausblenden"));
+    ButtonGliederung->setCheckable(true);
+    ButtonGliederung->setChecked(true);
+    leiste2->addSpacing(8);
+    ButtonErsteSeite =
+        Vorschauknopf(this, leiste2, "ButtonErsteSeite", QStringLiteral("|◀"), QStringLiteral("Erste Seite"));
+    ButtonVorigeSeite =
+        Vorschauknopf(this, leiste2, "ButtonVorigeSeite", QStringLiteral("◀"), QStringLiteral("Vorige Seite"));
+    LabelSeite = new QLabel(this);
+    LabelSeite->setObjectName(QStringLiteral("LabelSeite"));
+    leiste2->addWidget(LabelSeite);
+    ButtonNaechsteSeite =
+        Vorschauknopf(this, leiste2, "ButtonNaechsteSeite", QStringLiteral("▶"), QStringLiteral("Nächste Seite"));
+    ButtonLetzteSeite =
+        Vorschauknopf(this, leiste2, "ButtonLetzteSeite", QStringLiteral("▶|"), QStringLiteral("Letzte Seite"));
+    leiste2->addSpacing(8);
+    ButtonSeiteEinrichten = Vorschauknopf(this, leiste2, "ButtonSeiteEinrichten", QStringLiteral("Seite einrichten"));
+    ButtonBearbeiten = Vorschauknopf(this, leiste2, "ButtonBearbeiten", QStringLiteral("Bearbeiten"));
+    leiste2->addStretch();
 
     auto* drucker = new QPrinter(QPrinter::HighResolution);
     Vorschau = new QPrintPreviewWidget(drucker, this);
     Vorschau->setObjectName(QStringLiteral("Vorschau"));
     // The preview widget does not own the printer it is given.
     connect(Vorschau, &QObject::destroyed, [drucker] { delete drucker; });
+    Gliederung = new QTreeWidget(this);
+    Gliederung->setObjectName(QStringLiteral("Gliederung"));
+    Gliederung->setHeaderHidden(true);
+    Gliederung->setColumnCount(1);
+    auto* teiler = new QSplitter(Qt::Horizontal, this);
+    teiler->setObjectName(QStringLiteral("Teiler"));
+    teiler->addWidget(Gliederung);
+    teiler->addWidget(Vorschau);
+    teiler->setStretchFactor(1, 1);
+    teiler->setSizes({200, 800});
+    Statuszeile = new QStatusBar(this);
+    Statuszeile->setObjectName(QStringLiteral("Statuszeile"));
+    Statuszeile->setSizeGripEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(leiste);
-    layout->addWidget(Vorschau, 1);
+    layout->addLayout(leiste2);
+    layout->addWidget(teiler, 1);
+    layout->addWidget(Statuszeile);
 
     ButtonBearbeiten->setEnabled(!m_report.designed());
 
@@ -116,6 +171,11 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
     connect(Vorschau, &QPrintPreviewWidget::previewChanged, this, &VorschauFenster::seitenAnzeigeAktualisieren);
     connect(ButtonDrucken, &QToolButton::clicked, this, &VorschauFenster::drucken);
     connect(ButtonExportieren, &QToolButton::clicked, this, &VorschauFenster::exportieren);
+    connect(ButtonOeffnen, &QToolButton::clicked, this, &VorschauFenster::oeffnen);
+    connect(ButtonSpeichern, &QToolButton::clicked, this, &VorschauFenster::speichern);
+    connect(ButtonGliederung, &QToolButton::toggled, Gliederung, &QWidget::setVisible);
+    connect(Gliederung, &QTreeWidget::itemClicked, this, &VorschauFenster::gliederungGewaehlt);
+    connect(Gliederung, &QTreeWidget::itemActivated, this, &VorschauFenster::gliederungGewaehlt);
     connect(ButtonSuchen, &QToolButton::clicked, this, [this] { suchen(false); });
     connect(ButtonWeitersuchen, &QToolButton::clicked, this, [this] { suchen(true); });
     connect(ButtonVergroessern, &QToolButton::clicked, Vorschau, [this] { Vorschau->zoomIn(); });
@@ -125,14 +185,74 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
     connect(ButtonErsteSeite, &QToolButton::clicked, this, [this] { seiteZeigen(1); });
     connect(ButtonVorigeSeite, &QToolButton::clicked, this, [this] { seiteZeigen(aktuelleSeite() - 1); });
     connect(ButtonNaechsteSeite, &QToolButton::clicked, this, [this] { seiteZeigen(aktuelleSeite() + 1); });
-    connect(ButtonLetzteSeite, &QToolButton::clicked, this, [this] { seiteZeigen(m_report.prepared().pageCount()); });
+    connect(ButtonLetzteSeite, &QToolButton::clicked, this, [this] { seiteZeigen(bericht().pageCount()); });
     connect(ButtonSeiteEinrichten, &QToolButton::clicked, this, &VorschauFenster::seiteEinrichten);
     connect(ButtonBearbeiten, &QToolButton::clicked, this, &VorschauFenster::bearbeiten);
     connect(ButtonSchliessen, &QToolButton::clicked, this, &QDialog::reject);
 
     FormularEinrichtenMitDatei(*this, QString(), 760, 1000);
     Vorschau->fitToWidth();
+    gliederungFuellen();
     seitenAnzeigeAktualisieren();
+}
+
+VorschauFenster::~VorschauFenster() = default;
+
+const PreparedReport& VorschauFenster::bericht() const
+{
+    return m_geoeffnet ? *m_geoeffnet : m_report.prepared();
+}
+
+QString VorschauFenster::dateiVorschlag(const QString& aEndung) const
+{
+    QString name = bericht().name;
+    if (name.isEmpty())
+        name = m_report.name;
+    return AlsDateiname(name) + QLatin1Char('.') + aEndung;
+}
+
+QString VorschauFenster::letzterOrdner()
+{
+    const QString& ordner = VorschauOrdner();
+    return !ordner.isEmpty() && QDir(ordner).exists() ? ordner : EigeneDateienPfad();
+}
+
+void VorschauFenster::gespeichert(const QString& aDatei)
+{
+    VorschauOrdner() = QFileInfo(aDatei).absolutePath();
+    Statuszeile->showMessage(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(aDatei)));
+}
+
+void VorschauFenster::gliederungFuellen()
+{
+    Gliederung->clear();
+    const PreparedReport& b = bericht();
+    // The groups as the list entered them, each under the last one of a higher level.
+    std::vector<QTreeWidgetItem*> offen;
+    for (const OutlineEntry& e : b.outline) {
+        const int ebene = std::min(e.level, int(offen.size()));
+        offen.resize(size_t(ebene));
+        auto* eintrag = offen.empty() ? new QTreeWidgetItem(Gliederung) : new QTreeWidgetItem(offen.back());
+        eintrag->setText(0, e.text);
+        eintrag->setToolTip(0, QStringLiteral("%1 (Seite %2)").arg(e.text).arg(e.page + 1));
+        eintrag->setData(0, Qt::UserRole, e.page + 1);
+        offen.push_back(eintrag);
+    }
+    auto* seiten = new QTreeWidgetItem(Gliederung, {QStringLiteral("Seiten")});
+    seiten->setData(0, Qt::UserRole, 1);
+    for (int i = 0; i < b.pageCount(); ++i) {
+        auto* seite = new QTreeWidgetItem(seiten, {QStringLiteral("Seite %1").arg(i + 1)});
+        seite->setData(0, Qt::UserRole, i + 1);
+    }
+    // The groups open one level deep; the pages only when there are no groups.
+    Gliederung->expandToDepth(0);
+    seiten->setExpanded(b.outline.empty());
+}
+
+void VorschauFenster::gliederungGewaehlt(QTreeWidgetItem* aEintrag)
+{
+    if (aEintrag)
+        seiteZeigen(aEintrag->data(0, Qt::UserRole).toInt());
 }
 
 int VorschauFenster::aktuelleSeite() const
@@ -142,13 +262,13 @@ int VorschauFenster::aktuelleSeite() const
 
 void VorschauFenster::seiteZeigen(int aSeite)
 {
-    Vorschau->setCurrentPage(std::clamp(aSeite, 1, std::max(1, m_report.prepared().pageCount())));
+    Vorschau->setCurrentPage(std::clamp(aSeite, 1, std::max(1, bericht().pageCount())));
     seitenAnzeigeAktualisieren();
 }
 
 void VorschauFenster::seitenAnzeigeAktualisieren()
 {
-    const int anzahl = m_report.prepared().pageCount();
+    const int anzahl = bericht().pageCount();
     LabelSeite->setText(QStringLiteral("Seite %1 von %2").arg(aktuelleSeite()).arg(anzahl));
     ButtonErsteSeite->setEnabled(aktuelleSeite() > 1);
     ButtonVorigeSeite->setEnabled(aktuelleSeite() > 1);
@@ -158,14 +278,14 @@ void VorschauFenster::seitenAnzeigeAktualisieren()
 
 void VorschauFenster::malen(QPrinter* aDrucker)
 {
-    const int anzahl = m_report.prepared().pageCount();
-    AufDruckerMalen(*aDrucker, m_report.prepared(), 0, anzahl - 1, 1, m_trefferSeite, m_trefferObjekt);
+    const int anzahl = bericht().pageCount();
+    AufDruckerMalen(*aDrucker, bericht(), 0, anzahl - 1, 1, m_trefferSeite, m_trefferObjekt);
 }
 
 void VorschauFenster::drucken()
 {
     try {
-        BerichtDruckenMitDialog(m_report.prepared());
+        BerichtDruckenMitDialog(bericht());
     } catch (const Fehler& e) {
         FehlerZeigen(e);
     }
@@ -175,17 +295,69 @@ void VorschauFenster::exportieren()
 {
     FileDialogRequest anfrage;
     anfrage.caption = QStringLiteral("Exportieren");
-    anfrage.folder = EigeneDateienPfad();
     anfrage.filters = kExportFilter;
     anfrage.defaultSuffix = QStringLiteral("pdf");
+    anfrage.folder = letzterOrdner();
+    anfrage.fileName = dateiVorschlag(anfrage.defaultSuffix);
     const QString datei = DialogFacility::instance().saveFile(anfrage);
     if (datei.isEmpty())
         return;
     try {
-        Exportieren(ArtNachEndung(datei), m_report.prepared(), datei);
+        Exportieren(ArtNachEndung(datei), bericht(), datei);
+        gespeichert(datei);
     } catch (const Fehler& e) {
         FehlerZeigen(e);
     }
+}
+
+void VorschauFenster::speichern()
+{
+    FileDialogRequest anfrage;
+    anfrage.caption = QStringLiteral("Bericht speichern");
+    anfrage.filters = kBerichtFilter;
+    anfrage.defaultSuffix = kBerichtEndung;
+    anfrage.folder = letzterOrdner();
+    anfrage.fileName = dateiVorschlag(anfrage.defaultSuffix);
+    const QString datei = DialogFacility::instance().saveFile(anfrage);
+    if (datei.isEmpty())
+        return;
+    try {
+        BerichtSpeichern(bericht(), datei);
+        gespeichert(datei);
+    } catch (const Fehler& e) {
+        FehlerZeigen(e);
+    }
+}
+
+void VorschauFenster::oeffnen()
+{
+    FileDialogRequest anfrage;
+    anfrage.caption = QStringLiteral("Bericht öffnen");
+    anfrage.filters = kBerichtFilter;
+    anfrage.folder = letzterOrdner();
+    const QString datei = DialogFacility::instance().openFile(anfrage);
+    if (datei.isEmpty())
+        return;
+    std::unique_ptr<PreparedReport> neu;
+    try {
+        neu = std::make_unique<PreparedReport>(BerichtLaden(datei));
+    } catch (const Fehler& e) {
+        FehlerZeigen(e);
+        return;
+    }
+    if (neu->name.isEmpty())
+        neu->name = QFileInfo(datei).completeBaseName();
+    m_geoeffnet = std::move(neu);
+    VorschauOrdner() = QFileInfo(datei).absolutePath();
+    // Pages read from a file have no template to build them again from.
+    ButtonSeiteEinrichten->setEnabled(false);
+    ButtonBearbeiten->setEnabled(false);
+    m_trefferSeite = -1;
+    m_trefferObjekt = -1;
+    Vorschau->updatePreview();
+    gliederungFuellen();
+    seiteZeigen(1);
+    Statuszeile->showMessage(QStringLiteral("Geöffnet: %1").arg(QDir::toNativeSeparators(datei)));
 }
 
 void VorschauFenster::suchen(bool aWeiter)
@@ -198,17 +370,25 @@ void VorschauFenster::suchen(bool aWeiter)
         m_suchtext = text;
         aWeiter = false;
     }
-    // "Suchen" starts on the page shown, "Weitersuchen" on the page after the hit.
-    const int start = aWeiter && m_trefferSeite >= 0 ? m_trefferSeite + 1 : aktuelleSeite() - 1;
-    const PreparedReport& bericht = m_report.prepared();
-    for (int i = std::max(0, start); i < bericht.pageCount(); ++i) {
-        for (const auto& zeile : SeitenStellen(bericht, i)) {
+    // "Suchen" starts on the page shown; "Weitersuchen" goes on after the last hit,
+    // on its page first, then on the pages after it.
+    const bool abTreffer = aWeiter && m_trefferSeite >= 0;
+    const int start = abTreffer ? m_trefferSeite : aktuelleSeite() - 1;
+    const PreparedReport& b = bericht();
+    for (int i = std::max(0, start); i < b.pageCount(); ++i) {
+        bool hinterTreffer = !(abTreffer && i == m_trefferSeite);
+        for (const auto& zeile : SeitenStellen(b, i)) {
             for (const LeseStelle& s : zeile) {
+                if (!hinterTreffer) {
+                    hinterTreffer = s.objekt == m_trefferObjekt;
+                    continue;
+                }
                 if (s.text.contains(m_suchtext, Qt::CaseInsensitive)) {
                     m_trefferSeite = i;
                     m_trefferObjekt = s.objekt;
                     Vorschau->updatePreview();
                     seiteZeigen(i + 1);
+                    Statuszeile->showMessage(QStringLiteral("Gefunden auf Seite %1").arg(i + 1));
                     return;
                 }
             }
@@ -280,6 +460,7 @@ void VorschauFenster::seiteEinrichten()
         m_report.prepare();
     }
     Vorschau->updatePreview();
+    gliederungFuellen();
     seiteZeigen(1);
 }
 

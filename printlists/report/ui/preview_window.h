@@ -4,24 +4,36 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
+class QStatusBar;
 class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace report {
 
 class Report;
+struct PreparedReport;
 
-// The preview of a prepared report, around Qt's print preview: print, export,
-// find, zoom, page set-up, the designer on a copy of the template, pages.
+// The preview of a prepared report, around Qt's print preview: print, open and
+// save of prepared reports, export, find, zoom, page set-up, the designer on a
+// copy of the template, the outline beside the pages, pages.
 class VorschauFenster : public TFormBasis<QDialog> {
     Q_OBJECT
 public:
     explicit VorschauFenster(Report& aReport, QWidget* parent = nullptr);
+    ~VorschauFenster() override;
 
     QPrintPreviewWidget* Vorschau;
+    QTreeWidget* Gliederung;
+    QStatusBar* Statuszeile;
     QToolButton* ButtonDrucken;
+    QToolButton* ButtonOeffnen;
+    QToolButton* ButtonSpeichern;
     QToolButton* ButtonExportieren;
     QToolButton* ButtonSuchen;
     QToolButton* ButtonWeitersuchen;
@@ -36,6 +48,7 @@ public:
     QLabel* LabelSeite;
     QToolButton* ButtonSeiteEinrichten;
     QToolButton* ButtonBearbeiten;
+    QToolButton* ButtonGliederung;
     QToolButton* ButtonSchliessen;
 
     int aktuelleSeite() const; // 1-based
@@ -43,17 +56,29 @@ public:
     // The hit of the last search: page (0-based) and object; -1 without one.
     int trefferSeite() const { return m_trefferSeite; }
     int trefferObjekt() const { return m_trefferObjekt; }
+    // The pages shown: the report's, or those of a file opened in the preview.
+    const PreparedReport& bericht() const;
+    // The file name proposed for a file of this ending: the list's name.
+    QString dateiVorschlag(const QString& aEndung) const;
 
 private:
     void malen(QPrinter* aDrucker);
     void seitenAnzeigeAktualisieren();
     void drucken();
     void exportieren();
+    void speichern();
+    void oeffnen();
+    void gliederungFuellen();
+    void gliederungGewaehlt(QTreeWidgetItem* aEintrag);
+    // The folder of the last file saved or opened in this run, while it exists.
+    static QString letzterOrdner();
+    void gespeichert(const QString& aDatei);
     void suchen(bool aWeiter);
     void seiteEinrichten();
     void bearbeiten();
 
     Report& m_report;
+    std::unique_ptr<PreparedReport> m_geoeffnet;
     QString m_suchtext;
     int m_trefferSeite = -1;
     int m_trefferObjekt = -1;

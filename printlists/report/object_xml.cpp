@@ -1,0 +1,312 @@
+#include "printlists/report/object_xml.h"
+
+#include "printlists/report/template_limits.h"
+#include "printlists/report/template_names.h"
+
+#include <cmath>
+
+namespace report::format {
+
+void Ablehnen(const QString& aGrund)
+{
+    throw Ablehnung{aGrund};
+}
+
+QString XmlTauglich(const QString& s)
+{
+    QString ergebnis;
+    ergebnis.reserve(s.size());
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        const ushort u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+            ergebnis += c;
+            ergebnis += s.at(++i);
+            continue;
+        }
+        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || (u < 0x20 && u != '\t'))
+            continue;
+        ergebnis += c;
+    }
+    return ergebnis;
+}
+
+// ---- writing
+
+void ObjektSchreiber::text(const char* name, const QString& wert)
+{
+    m_xml.writeAttribute(QLatin1String(name), XmlTauglich(wert));
+}
+
+void ObjektSchreiber::zahl(const char* name, double wert)
+{
+    m_xml.writeAttribute(QLatin1String(name), Zahl(wert));
+}
+
+void ObjektSchreiber::zahl(const char* name, double wert, double vorgabe)
+{
+    if (wert != vorgabe)
+        zahl(name, wert);
+}
+
+void ObjektSchreiber::schalter(const char* name, bool wert, bool vorgabe)
+{
+    if (wert != vorgabe)
+        m_xml.writeAttribute(QLatin1String(name), wert ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void ObjektSchreiber::farbe(const char* name, TColor wert, TColor vorgabe)
+{
+    if (wert != vorgabe)
+        m_xml.writeAttribute(QLatin1String(name), FarbeName(wert));
+}
+
+void ObjektSchreiber::wort(const char* name, const QString& wert, const QString& vorgabe)
+{
+    if (wert != vorgabe)
+        m_xml.writeAttribute(QLatin1String(name), wert);
+}
+
+void ObjektSchreiber::kopf(const char* element, const ReportObject& o)
+{
+    m_xml.writeStartElement(QLatin1String(element));
+    text("name", o.name);
+    zahl("left", o.left);
+    zahl("top", o.top);
+    zahl("width", o.width);
+    zahl("height", o.height);
+    schalter("visible", o.visible, true);
+}
+
+void ObjektSchreiber::objekt(const ReportObject& o)
+{
+    switch (o.kind()) {
+    case Component::Kind::Memo:
+        memo(static_cast<const Memo&>(o));
+        break;
+    case Component::Kind::Line: {
+        const auto& l = static_cast<const Line&>(o);
+        const Line vorgabe;
+        kopf("line", l);
+        zahl("penWidth", l.penWidth, vorgabe.penWidth);
+        farbe("color", l.color, vorgabe.color);
+        m_xml.writeEndElement();
+        break;
+    }
+    case Component::Kind::Shape: {
+        const auto& s = static_cast<const Shape&>(o);
+        const Shape vorgabe;
+        kopf("shape", s);
+        wort("shape", FormName(s.shape), FormName(vorgabe.shape));
+        zahl("frameWidth", s.frameWidth, vorgabe.frameWidth);
+        farbe("frameColor", s.frameColor, vorgabe.frameColor);
+        farbe("fill", s.fillColor, vorgabe.fillColor);
+        m_xml.writeEndElement();
+        break;
+    }
+    case Component::Kind::Picture: {
+        const auto& p = static_cast<const Picture&>(o);
+        kopf("picture", p);
+        schalter("keepAspect", p.keepAspect, true);
+        m_xml.writeAttribute(QStringLiteral("format"), QString::fromLatin1(p.format));
+        m_xml.writeCharacters(QString::fromLatin1(p.data.toBase64()));
+        m_xml.writeEndElement();
+        break;
+    }
+    case Component::Kind::Page:
+    case Component::Kind::Band:
+        break;
+    }
+}
+
+void ObjektSchreiber::memo(const Memo& m)
+{
+    const Memo v;
+    kopf("memo", m);
+    wort("font", XmlTauglich(m.font.family), v.font.family);
+    zahl("size", m.font.size, v.font.size);
+    schalter("bold", m.font.bold, false);
+    schalter("italic", m.font.italic, false);
+    schalter("underline", m.font.underline, false);
+    farbe("color", m.textColor, v.textColor);
+    farbe("fill", m.fillColor, v.fillColor);
+    wort("frame", RahmenName(m.frameSides), RahmenName(v.frameSides));
+    zahl("frameWidth", m.frameWidth, v.frameWidth);
+    farbe("frameColor", m.frameColor, v.frameColor);
+    wort("align", HAlignName(m.hAlign), HAlignName(v.hAlign));
+    wort("valign", VAlignName(m.vAlign), VAlignName(v.vAlign));
+    schalter("wordWrap", m.wordWrap, v.wordWrap);
+    zahl("gap", m.gap, v.gap);
+    for (const QString& zeile : m.lines)
+        m_xml.writeTextElement(QStringLiteral("text"), XmlTauglich(zeile));
+    m_xml.writeEndElement();
+}
+
+// ---- reading
+
+void ObjektLeser::unbekannt(const QDomElement& e)
+{
+    Ablehnen(QStringLiteral("das Element \"%1\" ist unbekannt").arg(e.tagName()));
+}
+
+QString ObjektLeser::name(const QDomElement& e)
+{
+    const QString n = e.attribute(QStringLiteral("name"));
+    if (n.isEmpty() && m_eindeutig)
+        Ablehnen(QStringLiteral("ein Element \"%1\" hat keinen Namen").arg(e.tagName()));
+    if (n.size() > limits::kMaxNameLaenge)
+        Ablehnen(QStringLiteral("ein Name ist länger als %1 Zeichen").arg(limits::kMaxNameLaenge));
+    for (const QChar c : n) {
+        if (c.unicode() < 0x20)
+            Ablehnen(QStringLiteral("der Name \"%1\" enthält Steuerzeichen").arg(n));
+    }
+    if (m_eindeutig) {
+        const QString schluessel = n.toCaseFolded();
+        if (m_namen.contains(schluessel))
+            Ablehnen(QStringLiteral("der Name \"%1\" kommt mehrfach vor").arg(n));
+        m_namen.insert(schluessel);
+    }
+    return n;
+}
+
+double ObjektLeser::zahl(const QDomElement& e, const char* attr, double vorgabe, double min, double max)
+{
+    const QString a = QLatin1String(attr);
+    if (!e.hasAttribute(a))
+        return vorgabe;
+    bool ok = false;
+    const double v = e.attribute(a).toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < min || v > max)
+        Ablehnen(QStringLiteral("der Wert \"%1\" von \"%2\" ist keine Zahl im zulässigen Bereich")
+                     .arg(e.attribute(a).left(40), a));
+    return v;
+}
+
+double ObjektLeser::zahl(const QDomElement& e, const char* attr, double vorgabe)
+{
+    return zahl(e, attr, vorgabe, -limits::kMaxBetrag, limits::kMaxBetrag);
+}
+
+bool ObjektLeser::schalter(const QDomElement& e, const char* attr, bool vorgabe)
+{
+    const QString a = QLatin1String(attr);
+    if (!e.hasAttribute(a))
+        return vorgabe;
+    const QString v = e.attribute(a);
+    if (v == QLatin1String("true"))
+        return true;
+    if (v == QLatin1String("false"))
+        return false;
+    Ablehnen(QStringLiteral("der Wert \"%1\" von \"%2\" ist weder true noch false").arg(v.left(40), a));
+}
+
+TColor ObjektLeser::farbe(const QDomElement& e, const char* attr, TColor vorgabe)
+{
+    return wort<TColor>(e, attr, vorgabe, &FarbeAusName);
+}
+
+bool ObjektLeser::istObjekt(const QDomElement& e)
+{
+    const QString art = e.tagName();
+    return art == QLatin1String("memo") || art == QLatin1String("line") || art == QLatin1String("shape") ||
+           art == QLatin1String("picture");
+}
+
+void ObjektLeser::kopf(const QDomElement& e, ReportObject& o, bool flaeche)
+{
+    o.name = name(e);
+    o.left = zahl(e, "left", 0);
+    o.top = zahl(e, "top", 0);
+    const double min = flaeche ? 0 : -limits::kMaxBetrag;
+    o.width = zahl(e, "width", 0, min, limits::kMaxBetrag);
+    o.height = zahl(e, "height", 0, min, limits::kMaxBetrag);
+    o.visible = schalter(e, "visible", true);
+}
+
+std::unique_ptr<ReportObject> ObjektLeser::objekt(const QDomElement& e)
+{
+    const QString art = e.tagName();
+    if (art == QLatin1String("memo"))
+        return memo(e);
+    if (art == QLatin1String("line")) {
+        auto l = std::make_unique<Line>();
+        kopf(e, *l, false);
+        l->setPenWidth(zahl(e, "penWidth", l->penWidth, 0, limits::kMaxBetrag));
+        l->color = farbe(e, "color", l->color);
+        return l;
+    }
+    if (art == QLatin1String("shape")) {
+        auto s = std::make_unique<Shape>();
+        kopf(e, *s, true);
+        s->shape = wort(e, "shape", s->shape, &FormAusName);
+        s->frameWidth = zahl(e, "frameWidth", s->frameWidth, 0, limits::kMaxBetrag);
+        s->frameColor = farbe(e, "frameColor", s->frameColor);
+        s->fillColor = farbe(e, "fill", s->fillColor);
+        return s;
+    }
+    if (art == QLatin1String("picture"))
+        return bild(e);
+    unbekannt(e);
+}
+
+std::unique_ptr<ReportObject> ObjektLeser::bild(const QDomElement& e)
+{
+    auto p = std::make_unique<Picture>();
+    kopf(e, *p, true);
+    p->keepAspect = schalter(e, "keepAspect", true);
+    if (e.firstChildElement().isElement())
+        unbekannt(e.firstChildElement());
+    const QByteArray text = e.text().toLatin1();
+    if (text.size() > limits::kMaxBildBytes * 4 / 3 + 4)
+        Ablehnen(QStringLiteral("das Bild \"%1\" ist größer als 2 MiB").arg(p->name));
+    const auto roh = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    if (!roh)
+        Ablehnen(QStringLiteral("das Bild \"%1\" ist nicht richtig kodiert").arg(p->name));
+    if ((*roh).size() > limits::kMaxBildBytes)
+        Ablehnen(QStringLiteral("das Bild \"%1\" ist größer als 2 MiB").arg(p->name));
+    if (!p->setData(*roh))
+        Ablehnen(QStringLiteral("das Bild \"%1\" ist kein PNG- oder JPEG-Bild bis 2 MiB und %2 × %2 Bildpunkte")
+                     .arg(p->name)
+                     .arg(limits::kMaxBildKante));
+    const QString art = e.attribute(QStringLiteral("format"));
+    if (art != QString::fromLatin1(p->format))
+        Ablehnen(QStringLiteral("das Format des Bildes \"%1\" stimmt nicht").arg(p->name));
+    return p;
+}
+
+std::unique_ptr<ReportObject> ObjektLeser::memo(const QDomElement& e)
+{
+    auto m = std::make_unique<Memo>();
+    kopf(e, *m, true);
+    m->font.family = e.attribute(QStringLiteral("font"), m->font.family);
+    if (m->font.family.isEmpty() || m->font.family.size() > limits::kMaxNameLaenge)
+        Ablehnen(QStringLiteral("der Schriftname von \"%1\" ist leer oder zu lang").arg(m->name));
+    m->font.size = zahl(e, "size", m->font.size, limits::kMinSchrift, limits::kMaxSchrift);
+    m->font.bold = schalter(e, "bold", false);
+    m->font.italic = schalter(e, "italic", false);
+    m->font.underline = schalter(e, "underline", false);
+    m->textColor = farbe(e, "color", m->textColor);
+    m->fillColor = farbe(e, "fill", m->fillColor);
+    m->frameSides = wort(e, "frame", m->frameSides, &RahmenAusName);
+    m->frameWidth = zahl(e, "frameWidth", m->frameWidth, 0, limits::kMaxBetrag);
+    m->frameColor = farbe(e, "frameColor", m->frameColor);
+    m->hAlign = wort(e, "align", m->hAlign, &HAlignAusName);
+    m->vAlign = wort(e, "valign", m->vAlign, &VAlignAusName);
+    m->wordWrap = schalter(e, "wordWrap", m->wordWrap);
+    m->gap = zahl(e, "gap", m->gap, 0, limits::kMaxBetrag);
+    qsizetype laenge = 0;
+    for (QDomElement z = e.firstChildElement(); !z.isNull(); z = z.nextSiblingElement()) {
+        if (z.tagName() != QLatin1String("text"))
+            unbekannt(z);
+        if (z.firstChildElement().isElement())
+            unbekannt(z.firstChildElement());
+        const QString zeile = z.text();
+        laenge += zeile.size() + 1;
+        if (laenge > limits::kMaxTextLaenge + 1)
+            Ablehnen(QStringLiteral("der Text von \"%1\" ist länger als 64 KiB").arg(m->name));
+        m->lines.append(zeile);
+    }
+    return m;
+}
+
+} // namespace report::format
