@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace report {
 
 // The five exports of a prepared report. Each writes atomically; a failure is a
@@ -25,6 +27,22 @@ void TextExportieren(const PreparedReport& aBericht, const QString& aDatei);
 void CsvExportieren(const PreparedReport& aBericht, const QString& aDatei);
 
 void Exportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei);
+
+// One export as the save dialog offers it.
+struct ExportFormat {
+    ExportArt art;
+    QString name;   // "PDF"
+    QString filter; // "PDF-Datei (*.pdf)"
+    QString endung; // "pdf", the ending a new file gets
+};
+// Every export in the order the save dialog lists them.
+const std::vector<ExportFormat>& ExportFormate();
+const ExportFormat& ExportFormatVon(ExportArt aArt);
+// The filters of ExportFormate(), in their order.
+QStringList ExportFilter();
+// The export that a file name asks for by its ending (any case); any other ending
+// writes a PDF.
+ExportArt ArtNachEndung(const QString& aDatei);
 
 // The bytes of the exports, for the writers above and for tests.
 QByteArray PdfBytes(const PreparedReport& aBericht, int aVon = 0, int aBis = -1);

@@ -47,26 +47,6 @@ void FehlerZeigen(const Fehler& e)
     DialogFacility::instance().message(MessageKind::Error, e.text(), mbOK);
 }
 
-const QStringList kExportFilter{
-    QStringLiteral("PDF-Datei (*.pdf)"), QStringLiteral("PNG-Bilder (*.png)"),
-    QStringLiteral("HTML-Datei (*.html *.htm)"), QStringLiteral("Textdatei (*.txt)"),
-    QStringLiteral("CSV-Datei (*.csv)")};
-
-// The export that a file name asks for; any other ending writes a PDF.
-ExportArt ArtNachEndung(const QString& aDatei)
-{
-    const QString endung = QFileInfo(aDatei).suffix().toLower();
-    if (endung == QLatin1String("png"))
-        return ExportArt::Png;
-    if (endung == QLatin1String("html") || endung == QLatin1String("htm"))
-        return ExportArt::Html;
-    if (endung == QLatin1String("txt"))
-        return ExportArt::Text;
-    if (endung == QLatin1String("csv"))
-        return ExportArt::Csv;
-    return ExportArt::Pdf;
-}
-
 } // namespace
 
 VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
@@ -176,7 +156,7 @@ void VorschauFenster::exportieren()
     FileDialogRequest anfrage;
     anfrage.caption = QStringLiteral("Exportieren");
     anfrage.folder = EigeneDateienPfad();
-    anfrage.filters = kExportFilter;
+    anfrage.filters = ExportFilter();
     anfrage.defaultSuffix = QStringLiteral("pdf");
     const QString datei = DialogFacility::instance().saveFile(anfrage);
     if (datei.isEmpty())
