@@ -12,6 +12,14 @@ const std::vector<ExportFormat>& ExportFormate()
         {ExportArt::Html, QStringLiteral("HTML"), QStringLiteral("HTML-Datei (*.html *.htm)"), QStringLiteral("html")},
         {ExportArt::Text, QStringLiteral("Text"), QStringLiteral("Textdatei (*.txt)"), QStringLiteral("txt")},
         {ExportArt::Csv, QStringLiteral("CSV"), QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv")},
+        {ExportArt::Xlsx, QStringLiteral("Excel"), QStringLiteral("Excel-Arbeitsmappe (*.xlsx)"), QStringLiteral("xlsx")},
+        {ExportArt::ExcelXml, QStringLiteral("Excel XML"), QStringLiteral("Excel-XML-Tabelle (*.xml)"),
+         QStringLiteral("xml")},
+        {ExportArt::Rtf, QStringLiteral("RTF"), QStringLiteral("RTF-Dokument (*.rtf)"), QStringLiteral("rtf")},
+        {ExportArt::Bmp, QStringLiteral("BMP"), QStringLiteral("BMP-Bilder (*.bmp)"), QStringLiteral("bmp")},
+        {ExportArt::Jpeg, QStringLiteral("JPEG"), QStringLiteral("JPEG-Bilder (*.jpg *.jpeg)"), QStringLiteral("jpg")},
+        {ExportArt::Tiff, QStringLiteral("TIFF"), QStringLiteral("TIFF-Bilder (*.tif *.tiff)"), QStringLiteral("tif")},
+        {ExportArt::Gif, QStringLiteral("GIF"), QStringLiteral("GIF-Bilder (*.gif)"), QStringLiteral("gif")},
     };
     return formate;
 }
