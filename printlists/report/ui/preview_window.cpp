@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolButton>
@@ -58,6 +59,17 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
     auto* leiste = new QHBoxLayout;
     ButtonDrucken = Vorschauknopf(this, leiste, "ButtonDrucken", QStringLiteral("Drucken"));
     ButtonExportieren = Vorschauknopf(this, leiste, "ButtonExportieren", QStringLiteral("Exportieren"));
+    ButtonEMail = Vorschauknopf(this, leiste, "ButtonEMail", QStringLiteral("E-Mail"),
+                                QStringLiteral("Als E-Mail-Anhang senden"));
+    auto* mailMenue = new QMenu(ButtonEMail);
+    mailMenue->setObjectName(QStringLiteral("MenueEMail"));
+    for (const ExportFormat& f : ExportFormate()) {
+        QAction* a = mailMenue->addAction(f.name);
+        a->setObjectName(QStringLiteral("AktionEMail") + f.endung.toUpper());
+        connect(a, &QAction::triggered, this, [this, art = f.art] { perEMailSenden(art); });
+    }
+    ButtonEMail->setMenu(mailMenue);
+    ButtonEMail->setPopupMode(QToolButton::InstantPopup);
     leiste->addSpacing(8);
     ButtonSuchen = Vorschauknopf(this, leiste, "ButtonSuchen", QStringLiteral("Suchen"));
     ButtonWeitersuchen = Vorschauknopf(this, leiste, "ButtonWeitersuchen", QStringLiteral("Weitersuchen"));
@@ -163,6 +175,16 @@ void VorschauFenster::exportieren()
         return;
     try {
         Exportieren(ArtNachEndung(datei), m_report.prepared(), datei);
+    } catch (const Fehler& e) {
+        FehlerZeigen(e);
+    }
+}
+
+void VorschauFenster::perEMailSenden(ExportArt aArt)
+{
+    const QString name = QFileInfo(m_report.sourcePath).completeBaseName();
+    try {
+        PerEMailSenden(aArt, m_report.prepared(), name);
     } catch (const Fehler& e) {
         FehlerZeigen(e);
     }

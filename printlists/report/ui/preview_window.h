@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/form_basis.h"
+#include "printlists/report/exports.h"
 
 #include <QDialog>
 
@@ -23,6 +24,7 @@ public:
     QPrintPreviewWidget* Vorschau;
     QToolButton* ButtonDrucken;
     QToolButton* ButtonExportieren;
+    QToolButton* ButtonEMail; // a menu of the formats
     QToolButton* ButtonSuchen;
     QToolButton* ButtonWeitersuchen;
     QToolButton* ButtonVergroessern;
@@ -49,6 +51,7 @@ private:
     void seitenAnzeigeAktualisieren();
     void drucken();
     void exportieren();
+    void perEMailSenden(ExportArt aArt);
     void suchen(bool aWeiter);
     void seiteEinrichten();
     void bearbeiten();
