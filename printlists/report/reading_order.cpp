@@ -68,15 +68,16 @@ namespace report {
 
 namespace {
 
-// Memos whose left edges lie within the tolerance of the first edge of a group
-// share that group's column.
-std::vector<double> SpaltenKanten(const PreparedReport& aBericht)
+// The columns: left edges of the memos put out, those within the tolerance of the
+// first edge of a group taken as that group's column.
+std::vector<double> SpaltenKanten(const PreparedReport& aBericht,
+                                  const std::vector<std::vector<std::vector<LeseStelle>>>& aSeiten)
 {
     std::vector<double> kanten;
-    for (const PreparedPage& seite : aBericht.pages) {
-        for (const auto& o : seite.objects) {
-            if (alsMemo(o.get()))
-                kanten.push_back(o->left);
+    for (size_t i = 0; i < aSeiten.size(); ++i) {
+        for (const auto& zeile : aSeiten[i]) {
+            for (const LeseStelle& s : zeile)
+                kanten.push_back(aBericht.pages[i].objects[size_t(s.objekt)]->left);
         }
     }
     std::sort(kanten.begin(), kanten.end());
@@ -99,11 +100,14 @@ int SpalteVon(const std::vector<double>& aKanten, double aLinks)
 BerichtTabelle BerichtAlsTabelle(const PreparedReport& aBericht)
 {
     BerichtTabelle tabelle;
-    const std::vector<double> kanten = SpaltenKanten(aBericht);
+    std::vector<std::vector<std::vector<LeseStelle>>> seiten;
+    for (int i = 0; i < aBericht.pageCount(); ++i)
+        seiten.push_back(SeitenStellen(aBericht, i));
+    const std::vector<double> kanten = SpaltenKanten(aBericht, seiten);
     std::vector<double> rechts(kanten.size(), 0);
     for (int i = 0; i < aBericht.pageCount(); ++i) {
         const PreparedPage& seite = aBericht.pages[size_t(i)];
-        for (const auto& zeile : SeitenStellen(aBericht, i)) {
+        for (const auto& zeile : seiten[size_t(i)]) {
             TabellenZeile z;
             z.seite = i;
             for (const LeseStelle& s : zeile) {

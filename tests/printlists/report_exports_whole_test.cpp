@@ -53,6 +53,7 @@ std::unique_ptr<Report> Klassenliste()
     memo(*kopf, "MemoNameKopf", "Name", 44, 36, 200, 20)->font.bold = true;
     memo(*kopf, "MemoNoteKopf", "Note", 250, 36, 60, 20)->font.bold = true;
     memo(*kopf, "MemoSchluesselKopf", "Schlüssel", 320, 36, 80, 20)->font.bold = true;
+    memo(*kopf, "MemoLeer", "", 600, 0, 100, 20); // puts out nothing, so no column
     Band* daten = band(*r, "MasterData1", BandKind::Data, 20);
     memo(*daten, "MemoNr", "", 0, 0, 40, 20)->hAlign = HAlign::Right;
     Memo* name = memo(*daten, "MemoName", "", 47, 0, 200, 20);
@@ -339,6 +340,27 @@ TEST_F(ReportWholeExport, SpreadsheetsReplaceCharactersXmlCannotCarry)
     const Blatt erwartet{{QString("A") + QChar(0xFFFD) + "B"}};
     EXPECT_EQ(SpreadsheetMlLesen(ExcelXmlBytes(r->prepared())).blatt, erwartet);
     EXPECT_EQ(XlsxLesen(XlsxBytes(r->prepared())).blatt, erwartet);
+}
+
+// Two memos of a row that start within one column share its cell; none is lost.
+TEST_F(ReportWholeExport, MemosStartingInOneColumnShareItsCell)
+{
+    auto r = samples::leer();
+    Band* b = band(*r, "Daten", BandKind::Data, 20);
+    memo(*b, "A", "links", 0, 0, 100, 20);
+    memo(*b, "B", "rechts", 100, 0, 100, 20);
+    memo(*b, "C", "dicht daneben", 103, 0, 100, 20);
+    r->onBuild = [](Builder& bau) { bau.ShowBand("Daten"); };
+    r->prepare();
+    const BerichtTabelle t = BerichtAlsTabelle(r->prepared());
+    ASSERT_EQ(t.zeilen.size(), 1u);
+    ASSERT_EQ(t.zeilen[0].zellen.size(), 2u);
+    EXPECT_EQ(t.zeilen[0].zellen[1].spalte, 1);
+    EXPECT_EQ(t.zeilen[0].zellen[1].text, "rechts dicht daneben");
+    ASSERT_EQ(t.spaltenBreiten.size(), 2u);
+    EXPECT_NEAR(t.spaltenBreiten[0], 100, 1e-9);
+    EXPECT_NEAR(t.spaltenBreiten[1], 103, 1e-9);
+    EXPECT_EQ(SpreadsheetMlLesen(ExcelXmlBytes(r->prepared())).blatt, (Blatt{{"links", "rechts dicht daneben"}}));
 }
 
 struct Zahlfall {
