@@ -40,7 +40,7 @@ void ExcelGrenzenPruefen(const BerichtTabelle& aTabelle)
 }
 
 // Characters that XML 1.0 cannot carry become U+FFFD, so the file stays readable.
-QString XmlTauglich(const QString& aText)
+QString ExcelXmlTauglich(const QString& aText)
 {
     QString t = aText;
     for (QChar& c : t) {
@@ -94,7 +94,7 @@ QByteArray XlsxBytes(const PreparedReport& aBericht)
                 if (const auto zahl = ZahlAusZelle(c.text)) {
                     XlsxPruefen(worksheet_write_number(blatt, lxw_row_t(r), lxw_col_t(c.spalte), *zahl, nullptr));
                 } else {
-                    const QByteArray text = XmlTauglich(c.text).toUtf8();
+                    const QByteArray text = ExcelXmlTauglich(c.text).toUtf8();
                     XlsxPruefen(
                         worksheet_write_string(blatt, lxw_row_t(r), lxw_col_t(c.spalte), text.constData(), nullptr));
                 }
@@ -155,7 +155,7 @@ QByteArray ExcelXmlBytes(const PreparedReport& aBericht)
                 xml.writeCharacters(QString::number(*zahl, 'g', QLocale::FloatingPointShortest));
             } else {
                 xml.writeAttribute(QStringLiteral("ss:Type"), QStringLiteral("String"));
-                xml.writeCharacters(XmlTauglich(c.text));
+                xml.writeCharacters(ExcelXmlTauglich(c.text));
             }
             xml.writeEndElement();
             xml.writeEndElement();

@@ -8,7 +8,7 @@ namespace report {
 namespace {
 
 // RTF measures in twips: 1440 per inch, report units 96.
-int Twips(double aEinheiten)
+int RtfTwips(double aEinheiten)
 {
     return int(std::lround(aEinheiten * 15));
 }
@@ -77,6 +77,16 @@ QString RtfAbsatz(const Memo& m)
     return QLatin1String(ausrichtung[int(m.hAlign)]);
 }
 
+// The paper of a page, for the document or (aAbschnitt) for a section, turned
+// when the page is wider than high.
+QString RtfSeitenFormat(const QSizeF& aGroesse, bool aAbschnitt)
+{
+    const bool quer = aGroesse.width() > aGroesse.height();
+    const QString format = aAbschnitt ? QStringLiteral("\\pgwsxn%1\\pghsxn%2%3") : QStringLiteral("\\paperw%1\\paperh%2%3");
+    const QString quere = aAbschnitt ? QStringLiteral("\\lndscpsxn") : QStringLiteral("\\landscape");
+    return format.arg(RtfTwips(aGroesse.width())).arg(RtfTwips(aGroesse.height())).arg(quer ? quere : QString());
+}
+
 } // namespace
 
 QByteArray RtfBytes(const PreparedReport& aBericht)
@@ -85,8 +95,12 @@ QByteArray RtfBytes(const PreparedReport& aBericht)
     QString inhalt;
     for (int i = 0; i < aBericht.pageCount(); ++i) {
         const PreparedPage& seite = aBericht.pages[size_t(i)];
-        if (i > 0)
+        // A page of another size or orientation starts a section of its own.
+        if (i > 0 && seite.size == aBericht.pages[size_t(i - 1)].size)
             inhalt += QStringLiteral("\\page\n");
+        else if (i > 0)
+            inhalt += QStringLiteral("\\sect\\sectd") + RtfSeitenFormat(seite.size, true) +
+                      QLatin1Char('\n');
         const auto zeilen = SeitenStellen(aBericht, i);
         double linkerRand = seite.size.width();
         for (const auto& zeile : zeilen)
@@ -95,18 +109,18 @@ QByteArray RtfBytes(const PreparedReport& aBericht)
             if (zeile.size() == 1) {
                 const auto& m = static_cast<const Memo&>(*seite.objects[size_t(zeile.front().objekt)]);
                 inhalt += QStringLiteral("\\pard\\plain\\li%1%2 {%3%4}\\par\n")
-                              .arg(Twips(m.left - linkerRand))
+                              .arg(RtfTwips(m.left - linkerRand))
                               .arg(RtfAbsatz(m), RtfZeichen(m, schriften), RtfText(zeile.front().text));
                 continue;
             }
             // A row of memos becomes a table row, each memo a cell ending at its right edge.
             const auto& erste = *seite.objects[size_t(zeile.front().objekt)];
-            QString kopf = QStringLiteral("\\trowd\\trgaph30\\trleft%1").arg(Twips(erste.left - linkerRand));
+            QString kopf = QStringLiteral("\\trowd\\trgaph30\\trleft%1").arg(RtfTwips(erste.left - linkerRand));
             QString zellen;
-            int rechts = Twips(erste.left - linkerRand);
+            int rechts = RtfTwips(erste.left - linkerRand);
             for (const LeseStelle& s : zeile) {
                 const auto& m = static_cast<const Memo&>(*seite.objects[size_t(s.objekt)]);
-                rechts = std::max(rechts + 15, Twips(m.left + m.width - linkerRand));
+                rechts = std::max(rechts + 15, RtfTwips(m.left + m.width - linkerRand));
                 kopf += QStringLiteral("\\cellx%1").arg(rechts);
                 zellen += QStringLiteral("\\pard\\intbl%1 {%2%3}\\cell\n")
                               .arg(RtfAbsatz(m), RtfZeichen(m, schriften), RtfText(s.text));
@@ -117,10 +131,7 @@ QByteArray RtfBytes(const PreparedReport& aBericht)
     QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n") + schriften.tabelle();
     if (aBericht.pageCount() > 0) {
         const QSizeF groesse = aBericht.pages.front().size;
-        rtf += QStringLiteral("\\paperw%1\\paperh%2%3\\margl567\\margr567\\margt567\\margb567\n")
-                   .arg(Twips(groesse.width()))
-                   .arg(Twips(groesse.height()))
-                   .arg(groesse.width() > groesse.height() ? QStringLiteral("\\landscape") : QString());
+        rtf += RtfSeitenFormat(groesse, false) + QStringLiteral("\\margl567\\margr567\\margt567\\margb567\n");
     }
     rtf += inhalt + QStringLiteral("}\n");
     return rtf.toLatin1();

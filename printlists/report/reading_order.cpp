@@ -70,7 +70,7 @@ namespace {
 
 // The columns: left edges of the memos put out, those within the tolerance of the
 // first edge of a group taken as that group's column.
-std::vector<double> SpaltenKanten(const PreparedReport& aBericht,
+std::vector<double> TabellenSpaltenKanten(const PreparedReport& aBericht,
                                   const std::vector<std::vector<std::vector<LeseStelle>>>& aSeiten)
 {
     std::vector<double> kanten;
@@ -89,7 +89,7 @@ std::vector<double> SpaltenKanten(const PreparedReport& aBericht,
     return spalten;
 }
 
-int SpalteVon(const std::vector<double>& aKanten, double aLinks)
+int TabellenSpalteVon(const std::vector<double>& aKanten, double aLinks)
 {
     const auto it = std::upper_bound(aKanten.begin(), aKanten.end(), aLinks + 1e-9);
     return std::max(0, int(it - aKanten.begin()) - 1);
@@ -103,7 +103,7 @@ BerichtTabelle BerichtAlsTabelle(const PreparedReport& aBericht)
     std::vector<std::vector<std::vector<LeseStelle>>> seiten;
     for (int i = 0; i < aBericht.pageCount(); ++i)
         seiten.push_back(SeitenStellen(aBericht, i));
-    const std::vector<double> kanten = SpaltenKanten(aBericht, seiten);
+    const std::vector<double> kanten = TabellenSpaltenKanten(aBericht, seiten);
     std::vector<double> rechts(kanten.size(), 0);
     for (int i = 0; i < aBericht.pageCount(); ++i) {
         const PreparedPage& seite = aBericht.pages[size_t(i)];
@@ -112,7 +112,7 @@ BerichtTabelle BerichtAlsTabelle(const PreparedReport& aBericht)
             z.seite = i;
             for (const LeseStelle& s : zeile) {
                 const ReportObject& o = *seite.objects[size_t(s.objekt)];
-                const int spalte = SpalteVon(kanten, o.left);
+                const int spalte = TabellenSpalteVon(kanten, o.left);
                 rechts[size_t(spalte)] = std::max(rechts[size_t(spalte)], o.left + o.width);
                 // Two memos starting in one column share its cell, nothing is dropped.
                 if (!z.zellen.empty() && z.zellen.back().spalte == spalte)

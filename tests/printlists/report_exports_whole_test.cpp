@@ -225,8 +225,8 @@ XmlInhalt SpreadsheetMlLesen(const QByteArray& daten)
 }
 
 // The text of an RTF document: groups with a destination ("\fonttbl", "\*") are
-// skipped, "\par" and "\row" end a line, "\cell" a cell (a tab), "\page" a page
-// (a form feed), "\line" a line within a text, "\uN" with its one fallback
+// skipped, "\par" and "\row" end a line, "\cell" a cell (a tab), "\page" and
+// "\sect" a page (a form feed), "\line" a line within a text, "\uN" with its one fallback
 // character becomes the character.
 QString RtfAlsText(const QByteArray& rtf)
 {
@@ -286,7 +286,7 @@ QString RtfAlsText(const QByteArray& rtf)
             text += '\n';
         else if (wort == "cell")
             text += '\t';
-        else if (wort == "page")
+        else if (wort == "page" || wort == "sect")
             text += '\f';
         else if (wort == "line")
             text += QChar(0x2028);
@@ -429,13 +429,26 @@ TEST_F(ReportWholeExport, RtfCarriesTheFontsSizesAndBoldOfTheMemos)
     EXPECT_EQ(format("Seite 2"), "\\f" + nummern["Arial"] + "\\fs20");
 }
 
+// Two A4 pages, the second landscape, each with a black square and a blue one.
+std::unique_ptr<Report> ZweiBildseiten();
+
+// A page of another orientation starts a section with its own paper.
+TEST_F(ReportWholeExport, RtfGivesAPageOfAnotherOrientationItsOwnSection)
+{
+    auto r = ZweiBildseiten();
+    const QByteArray rtf = RtfBytes(r->prepared());
+    EXPECT_EQ(RtfAlsText(rtf), "Seite\n\fSeite\n");
+    EXPECT_TRUE(rtf.contains("\\paperw11906\\paperh16838\\margl")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\sect\\sectd\\pgwsxn16838\\pghsxn11906\\lndscpsxn\n")) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains("\\page"));
+}
+
 struct Bildfall {
     ExportArt art;
     const char* endung;
     QByteArray leserFormat;
 };
 
-// Two A4 pages, the second landscape, each with a black square and a blue one.
 std::unique_ptr<Report> ZweiBildseiten()
 {
     auto r = samples::leer();
