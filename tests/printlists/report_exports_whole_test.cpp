@@ -342,6 +342,29 @@ TEST_F(ReportWholeExport, SpreadsheetsReplaceCharactersXmlCannotCarry)
     EXPECT_EQ(XlsxLesen(XlsxBytes(r->prepared())).blatt, erwartet);
 }
 
+// A text longer than a cell can hold is refused with a message, never cut.
+TEST_F(ReportWholeExport, SpreadsheetsRefuseATextLongerThanACell)
+{
+    auto r = samples::leer();
+    memo(*band(*r, "Daten", BandKind::Data, 20), "M", QString(32768, QLatin1Char('x')), 0, 0, 100, 20);
+    r->onBuild = [](Builder& b) { b.ShowBand("Daten"); };
+    r->prepare();
+    const QString text = "Ein Text des Berichts ist länger als die 32767 Zeichen, die eine Excel-Zelle aufnehmen kann.";
+    for (const ExportArt art : {ExportArt::Xlsx, ExportArt::ExcelXml}) {
+        const QString datei = folder->root() + "/lang." + ExportFormatVon(art).endung;
+        try {
+            Exportieren(art, r->prepared(), datei);
+            ADD_FAILURE() << datei.toStdString();
+        } catch (const Fehler& e) {
+            EXPECT_EQ(e.text(), text);
+        }
+        EXPECT_FALSE(QFile::exists(datei));
+    }
+    r->findMemo("M")->setText(QString(32767, QLatin1Char('x')));
+    r->prepare();
+    EXPECT_EQ(XlsxLesen(XlsxBytes(r->prepared())).blatt, (Blatt{{QString(32767, QLatin1Char('x'))}}));
+}
+
 // Two memos of a row that start within one column share its cell; none is lost.
 TEST_F(ReportWholeExport, MemosStartingInOneColumnShareItsCell)
 {
