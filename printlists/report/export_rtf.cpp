@@ -82,7 +82,8 @@ QString RtfAbsatz(const Memo& m)
 QString RtfSeitenFormat(const QSizeF& aGroesse, bool aAbschnitt)
 {
     const bool quer = aGroesse.width() > aGroesse.height();
-    const QString format = aAbschnitt ? QStringLiteral("\\pgwsxn%1\\pghsxn%2%3") : QStringLiteral("\\paperw%1\\paperh%2%3");
+    const QString format =
+        aAbschnitt ? QStringLiteral("\\pgwsxn%1\\pghsxn%2%3") : QStringLiteral("\\paperw%1\\paperh%2%3");
     const QString quere = aAbschnitt ? QStringLiteral("\\lndscpsxn") : QStringLiteral("\\landscape");
     return format.arg(RtfTwips(aGroesse.width())).arg(RtfTwips(aGroesse.height())).arg(quer ? quere : QString());
 }

@@ -32,7 +32,7 @@ using samples::band;
 using samples::memo;
 
 // A cell as a spreadsheet holds it: "n:<value>" for a number, the text otherwise.
-using Blatt = std::vector<QStringList>;
+using ExportBlatt = std::vector<QStringList>;
 
 struct Klassenzeile {
     const char* nr;
@@ -82,7 +82,7 @@ std::unique_ptr<Report> Klassenliste()
 }
 
 // What a user sees in the sheet: a row per line of the pages, four columns.
-Blatt ErwartetesBlatt()
+ExportBlatt ErwartetesBlatt()
 {
     const QStringList koepfe{"Nr.", "Name", "Note", "Schlüssel"};
     return {{"Klasse 10b – Jürgen Groß"},
@@ -98,7 +98,7 @@ Blatt ErwartetesBlatt()
 }
 
 // Column letters to a 0-based index: "A" 0, "AB" 27.
-int SpalteAusZelle(const QString& ref)
+int XlsxSpalteAusZelle(const QString& ref)
 {
     int spalte = 0;
     for (const QChar c : ref) {
@@ -109,7 +109,7 @@ int SpalteAusZelle(const QString& ref)
     return spalte - 1;
 }
 
-void Setzen(Blatt& blatt, int zeile, int spalte, const QString& wert)
+void BlattZelleSetzen(ExportBlatt& blatt, int zeile, int spalte, const QString& wert)
 {
     if (int(blatt.size()) <= zeile)
         blatt.resize(size_t(zeile + 1));
@@ -119,13 +119,13 @@ void Setzen(Blatt& blatt, int zeile, int spalte, const QString& wert)
     z[spalte] = wert;
 }
 
-QString ZahlText(const QString& v)
+QString BlattZahlText(const QString& v)
 {
     return "n:" + QString::number(v.toDouble(), 'g', 15);
 }
 
 struct XlsxInhalt {
-    Blatt blatt;
+    ExportBlatt blatt;
     std::map<int, double> breiten; // column -> width in characters
     int umbrueche = 0;
 };
@@ -168,8 +168,8 @@ XlsxInhalt XlsxLesen(const QByteArray& xlsx)
             typ = a.value("t").toString();
         } else if (x.name() == u"v") {
             const QString v = x.readElementText();
-            const QString wert = typ == "s" ? gemeinsam.value(v.toInt()) : typ.isEmpty() ? ZahlText(v) : "?" + v;
-            Setzen(inhalt.blatt, zeile, SpalteAusZelle(ref), wert);
+            const QString wert = typ == "s" ? gemeinsam.value(v.toInt()) : typ.isEmpty() ? BlattZahlText(v) : "?" + v;
+            BlattZelleSetzen(inhalt.blatt, zeile, XlsxSpalteAusZelle(ref), wert);
         } else if (x.name() == u"is") {
             QString text;
             while (!(x.isEndElement() && x.name() == u"is") && !x.atEnd()) {
@@ -177,7 +177,7 @@ XlsxInhalt XlsxLesen(const QByteArray& xlsx)
                 if (x.isStartElement() && x.name() == u"t")
                     text += x.readElementText();
             }
-            Setzen(inhalt.blatt, zeile, SpalteAusZelle(ref), text);
+            BlattZelleSetzen(inhalt.blatt, zeile, XlsxSpalteAusZelle(ref), text);
         } else if (x.name() == u"rowBreaks") {
             inhalt.umbrueche = a.value("count").toInt();
         }
@@ -187,7 +187,7 @@ XlsxInhalt XlsxLesen(const QByteArray& xlsx)
 }
 
 struct XmlInhalt {
-    Blatt blatt;
+    ExportBlatt blatt;
     std::vector<double> breiten; // points
     QString blattName;
 };
@@ -215,11 +215,11 @@ XmlInhalt SpreadsheetMlLesen(const QByteArray& daten)
                 spalte = c.attributeNS(ss, "Index").toInt() - 1;
             const QDomElement d = c.firstChildElement("Data");
             const QString typ = d.attributeNS(ss, "Type");
-            Setzen(inhalt.blatt, zeile, spalte,
-                   typ == "Number" ? ZahlText(d.text()) : typ == "String" ? d.text() : "?" + d.text());
+            BlattZelleSetzen(inhalt.blatt, zeile, spalte,
+                   typ == "Number" ? BlattZahlText(d.text()) : typ == "String" ? d.text() : "?" + d.text());
         }
         if (zeile >= int(inhalt.blatt.size()))
-            Setzen(inhalt.blatt, zeile, 0, QString());
+            BlattZelleSetzen(inhalt.blatt, zeile, 0, QString());
     }
     return inhalt;
 }
@@ -337,7 +337,7 @@ TEST_F(ReportWholeExport, SpreadsheetsReplaceCharactersXmlCannotCarry)
     memo(*band(*r, "Daten", BandKind::Data, 20), "M", QString("A") + QChar(0x01) + "B", 0, 0, 100, 20);
     r->onBuild = [](Builder& b) { b.ShowBand("Daten"); };
     r->prepare();
-    const Blatt erwartet{{QString("A") + QChar(0xFFFD) + "B"}};
+    const ExportBlatt erwartet{{QString("A") + QChar(0xFFFD) + "B"}};
     EXPECT_EQ(SpreadsheetMlLesen(ExcelXmlBytes(r->prepared())).blatt, erwartet);
     EXPECT_EQ(XlsxLesen(XlsxBytes(r->prepared())).blatt, erwartet);
 }
@@ -349,7 +349,8 @@ TEST_F(ReportWholeExport, SpreadsheetsRefuseATextLongerThanACell)
     memo(*band(*r, "Daten", BandKind::Data, 20), "M", QString(32768, QLatin1Char('x')), 0, 0, 100, 20);
     r->onBuild = [](Builder& b) { b.ShowBand("Daten"); };
     r->prepare();
-    const QString text = "Ein Text des Berichts ist länger als die 32767 Zeichen, die eine Excel-Zelle aufnehmen kann.";
+    const QString text =
+        "Ein Text des Berichts ist länger als die 32767 Zeichen, die eine Excel-Zelle aufnehmen kann.";
     for (const ExportArt art : {ExportArt::Xlsx, ExportArt::ExcelXml}) {
         const QString datei = folder->root() + "/lang." + ExportFormatVon(art).endung;
         try {
@@ -362,7 +363,7 @@ TEST_F(ReportWholeExport, SpreadsheetsRefuseATextLongerThanACell)
     }
     r->findMemo("M")->setText(QString(32767, QLatin1Char('x')));
     r->prepare();
-    EXPECT_EQ(XlsxLesen(XlsxBytes(r->prepared())).blatt, (Blatt{{QString(32767, QLatin1Char('x'))}}));
+    EXPECT_EQ(XlsxLesen(XlsxBytes(r->prepared())).blatt, (ExportBlatt{{QString(32767, QLatin1Char('x'))}}));
 }
 
 // Two memos of a row that start within one column share its cell; none is lost.
@@ -383,7 +384,7 @@ TEST_F(ReportWholeExport, MemosStartingInOneColumnShareItsCell)
     ASSERT_EQ(t.spaltenBreiten.size(), 2u);
     EXPECT_NEAR(t.spaltenBreiten[0], 100, 1e-9);
     EXPECT_NEAR(t.spaltenBreiten[1], 103, 1e-9);
-    EXPECT_EQ(SpreadsheetMlLesen(ExcelXmlBytes(r->prepared())).blatt, (Blatt{{"links", "rechts dicht daneben"}}));
+    EXPECT_EQ(SpreadsheetMlLesen(ExcelXmlBytes(r->prepared())).blatt, (ExportBlatt{{"links", "rechts dicht daneben"}}));
 }
 
 struct Zahlfall {
@@ -422,7 +423,8 @@ TEST_F(ReportWholeExport, RtfHasTheTextInReadingOrderWithTablesAndPageBreaks)
     const QString text = RtfAlsText(rtf);
     const QString seite1 = "Klasse 10b – Jürgen Groß\nNr.\tName\tNote\tSchlüssel\t\n1\tÖztürk, Zoë\t1,5\t01\t\n"
                            "2\tWeiß {Ännchen} \\ Ludwig\t12\t007\t\nSeite 1 von 2\n";
-    const QString seite2 = "Klasse 10b – Jürgen Groß\nNr.\tName\tNote\tSchlüssel\t\n3\tMüller, Ω\t-0,25\t12.03.2027\t\n"
+    const QString seite2 = "Klasse 10b – Jürgen Groß\nNr.\tName\tNote\tSchlüssel\t\n"
+                           "3\tMüller, Ω\t-0,25\t12.03.2027\t\n"
                            "4\tErnst\t1.234\t3 %\t\nSeite 2 von 2\n";
     EXPECT_EQ(text, seite1 + "\f" + seite2);
     EXPECT_EQ(rtf.count("\\trowd"), 6) << "a table row for each row of several memos";
