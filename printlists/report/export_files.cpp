@@ -18,25 +18,46 @@ void ExportDateiSchreiben(const QByteArray& aDaten, const QString& aDatei)
         throw Fehler(SchreibFehlerText(aDatei));
 }
 
-QStringList PngDateien(const QString& aDatei, int aAnzahl)
+QStringList SeitenDateien(const QString& aDatei, int aAnzahl, ExportArt aArt)
 {
     QStringList dateien{aDatei};
     const QFileInfo info(aDatei);
     QString stamm = aDatei;
     if (!info.suffix().isEmpty())
         stamm.chop(info.suffix().size() + 1);
+    const bool eigeneEndung = !info.suffix().isEmpty() && ArtNachEndung(aDatei) == aArt;
+    const QString endung = eigeneEndung ? info.suffix() : ExportFormatVon(aArt).endung;
     for (int n = 2; n <= aAnzahl; ++n)
-        dateien << stamm + QStringLiteral("_%1.png").arg(n);
+        dateien << stamm + QStringLiteral("_%1.").arg(n) + endung;
     return dateien;
 }
 
-void PngExportieren(const PreparedReport& aBericht, const QString& aDatei)
+QStringList PngDateien(const QString& aDatei, int aAnzahl)
 {
-    const QStringList dateien = PngDateien(aDatei, aBericht.pageCount());
+    return SeitenDateien(aDatei, aAnzahl, ExportArt::Png);
+}
+
+bool IstBildformat(ExportArt aArt)
+{
+    switch (aArt) {
+    case ExportArt::Png:
+    case ExportArt::Bmp:
+    case ExportArt::Jpeg:
+    case ExportArt::Tiff:
+    case ExportArt::Gif:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei)
+{
+    const QStringList dateien = SeitenDateien(aDatei, aBericht.pageCount(), aArt);
     QStringList geschrieben;
     try {
         for (int i = 0; i < aBericht.pageCount(); ++i) {
-            ExportDateiSchreiben(PngBytes(aBericht, i), dateien.at(i));
+            ExportDateiSchreiben(BildBytes(aBericht, i, aArt), dateien.at(i));
             geschrieben << dateien.at(i);
         }
     } catch (const Fehler&) {
@@ -45,6 +66,11 @@ void PngExportieren(const PreparedReport& aBericht, const QString& aDatei)
             QFile::remove(d);
         throw;
     }
+}
+
+void PngExportieren(const PreparedReport& aBericht, const QString& aDatei)
+{
+    BilderExportieren(ExportArt::Png, aBericht, aDatei);
 }
 
 void PdfExportieren(const PreparedReport& aBericht, const QString& aDatei)
@@ -67,14 +93,35 @@ void CsvExportieren(const PreparedReport& aBericht, const QString& aDatei)
     ExportDateiSchreiben(CsvBytes(aBericht), aDatei);
 }
 
+void XlsxExportieren(const PreparedReport& aBericht, const QString& aDatei)
+{
+    ExportDateiSchreiben(XlsxBytes(aBericht), aDatei);
+}
+
+void ExcelXmlExportieren(const PreparedReport& aBericht, const QString& aDatei)
+{
+    ExportDateiSchreiben(ExcelXmlBytes(aBericht), aDatei);
+}
+
+void RtfExportieren(const PreparedReport& aBericht, const QString& aDatei)
+{
+    ExportDateiSchreiben(RtfBytes(aBericht), aDatei);
+}
+
+QStringList ExportDateien(ExportArt aArt, const QString& aDatei, int aAnzahl)
+{
+    return IstBildformat(aArt) ? SeitenDateien(aDatei, aAnzahl, aArt) : QStringList{aDatei};
+}
+
 void Exportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei)
 {
+    if (IstBildformat(aArt)) {
+        BilderExportieren(aArt, aBericht, aDatei);
+        return;
+    }
     switch (aArt) {
     case ExportArt::Pdf:
         PdfExportieren(aBericht, aDatei);
-        break;
-    case ExportArt::Png:
-        PngExportieren(aBericht, aDatei);
         break;
     case ExportArt::Html:
         HtmlExportieren(aBericht, aDatei);
@@ -85,6 +132,17 @@ void Exportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& 
     case ExportArt::Csv:
         CsvExportieren(aBericht, aDatei);
         break;
+    case ExportArt::Xlsx:
+        XlsxExportieren(aBericht, aDatei);
+        break;
+    case ExportArt::ExcelXml:
+        ExcelXmlExportieren(aBericht, aDatei);
+        break;
+    case ExportArt::Rtf:
+        RtfExportieren(aBericht, aDatei);
+        break;
+    default:
+        break; // the pictures above
     }
 }
 

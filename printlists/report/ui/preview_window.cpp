@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSplitter>
@@ -52,44 +53,11 @@ void FehlerZeigen(const Fehler& e)
     DialogFacility::instance().message(MessageKind::Error, e.text(), mbOK);
 }
 
-const QStringList kExportFilter{
-    QStringLiteral("PDF-Datei (*.pdf)"), QStringLiteral("PNG-Bilder (*.png)"),
-    QStringLiteral("HTML-Datei (*.html *.htm)"), QStringLiteral("Textdatei (*.txt)"),
-    QStringLiteral("CSV-Datei (*.csv)")};
-
-// The export that a file name asks for; any other ending writes a PDF.
-ExportArt ArtNachEndung(const QString& aDatei)
-{
-    const QString endung = QFileInfo(aDatei).suffix().toLower();
-    if (endung == QLatin1String("png"))
-        return ExportArt::Png;
-    if (endung == QLatin1String("html") || endung == QLatin1String("htm"))
-        return ExportArt::Html;
-    if (endung == QLatin1String("txt"))
-        return ExportArt::Text;
-    if (endung == QLatin1String("csv"))
-        return ExportArt::Csv;
-    return ExportArt::Pdf;
-}
-
 // The folder of the last file the preview wrote or opened in this run.
 QString& VorschauOrdner()
 {
     static QString ordner;
     return ordner;
-}
-
-// A list's name as a file name: characters no file name may hold become "_".
-QString AlsDateiname(const QString& aName)
-{
-    QString n;
-    for (const QChar c : aName.simplified()) {
-        const bool verboten = c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c);
-        n += verboten ? QLatin1Char('_') : c;
-    }
-    while (n.startsWith(QLatin1Char('.')))
-        n.remove(0, 1);
-    return n.trimmed().isEmpty() ? QStringLiteral("Bericht") : n.trimmed();
 }
 
 } // namespace
@@ -107,6 +75,17 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
     ButtonSpeichern = Vorschauknopf(this, leiste, "ButtonSpeichern", QStringLiteral("Speichern"),
                                     QStringLiteral("Bericht speichern"));
     ButtonExportieren = Vorschauknopf(this, leiste, "ButtonExportieren", QStringLiteral("Exportieren"));
+    ButtonEMail = Vorschauknopf(this, leiste, "ButtonEMail", QStringLiteral("E-Mail"),
+                                QStringLiteral("Als E-Mail-Anhang senden"));
+    auto* mailMenue = new QMenu(ButtonEMail);
+    mailMenue->setObjectName(QStringLiteral("MenueEMail"));
+    for (const ExportFormat& f : ExportFormate()) {
+        QAction* a = mailMenue->addAction(f.name);
+        a->setObjectName(QStringLiteral("AktionEMail") + f.endung.toUpper());
+        connect(a, &QAction::triggered, this, [this, art = f.art] { perEMailSenden(art); });
+    }
+    ButtonEMail->setMenu(mailMenue);
+    ButtonEMail->setPopupMode(QToolButton::InstantPopup);
     leiste->addSpacing(8);
     ButtonSuchen = Vorschauknopf(this, leiste, "ButtonSuchen", QStringLiteral("Suchen"));
     ButtonWeitersuchen = Vorschauknopf(this, leiste, "ButtonWeitersuchen", QStringLiteral("Weitersuchen"));
@@ -203,12 +182,14 @@ const PreparedReport& VorschauFenster::bericht() const
     return m_geoeffnet ? *m_geoeffnet : m_report.prepared();
 }
 
+QString VorschauFenster::berichtName() const
+{
+    return bericht().name.isEmpty() ? m_report.name : bericht().name;
+}
+
 QString VorschauFenster::dateiVorschlag(const QString& aEndung) const
 {
-    QString name = bericht().name;
-    if (name.isEmpty())
-        name = m_report.name;
-    return AlsDateiname(name) + QLatin1Char('.') + aEndung;
+    return BerichtDateiname(berichtName()) + QLatin1Char('.') + aEndung;
 }
 
 QString VorschauFenster::letzterOrdner()
@@ -295,7 +276,7 @@ void VorschauFenster::exportieren()
 {
     FileDialogRequest anfrage;
     anfrage.caption = QStringLiteral("Exportieren");
-    anfrage.filters = kExportFilter;
+    anfrage.filters = ExportFilter();
     anfrage.defaultSuffix = QStringLiteral("pdf");
     anfrage.folder = letzterOrdner();
     anfrage.fileName = dateiVorschlag(anfrage.defaultSuffix);
@@ -324,6 +305,15 @@ void VorschauFenster::speichern()
     try {
         BerichtSpeichern(bericht(), datei);
         gespeichert(datei);
+    } catch (const Fehler& e) {
+        FehlerZeigen(e);
+    }
+}
+
+void VorschauFenster::perEMailSenden(ExportArt aArt)
+{
+    try {
+        PerEMailSenden(aArt, bericht(), berichtName());
     } catch (const Fehler& e) {
         FehlerZeigen(e);
     }

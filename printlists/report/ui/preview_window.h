@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/form_basis.h"
+#include "printlists/report/exports.h"
 
 #include <QDialog>
 
@@ -35,6 +36,7 @@ public:
     QToolButton* ButtonOeffnen;
     QToolButton* ButtonSpeichern;
     QToolButton* ButtonExportieren;
+    QToolButton* ButtonEMail; // a menu of the formats
     QToolButton* ButtonSuchen;
     QToolButton* ButtonWeitersuchen;
     QToolButton* ButtonVergroessern;
@@ -59,6 +61,7 @@ public:
     // The pages shown: the report's, or those of a file opened in the preview.
     const PreparedReport& bericht() const;
     // The file name proposed for a file of this ending: the list's name.
+    QString berichtName() const;
     QString dateiVorschlag(const QString& aEndung) const;
 
 private:
@@ -73,6 +76,7 @@ private:
     // The folder of the last file saved or opened in this run, while it exists.
     static QString letzterOrdner();
     void gespeichert(const QString& aDatei);
+    void perEMailSenden(ExportArt aArt);
     void suchen(bool aWeiter);
     void seiteEinrichten();
     void bearbeiten();
