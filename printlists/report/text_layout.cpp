@@ -90,10 +90,13 @@ QPaintDevice& Referenzgeraet()
     return Bild96();
 }
 
-void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText)
+namespace {
+
+// Paints the text; with aNurWennPasst a text that does not fit is not painted.
+bool TextMalen(QPainter& p, const Memo& aMemo, const QString& aText, bool aNurWennPasst)
 {
     if (aText.isEmpty())
-        return;
+        return true;
     const QRectF r = aMemo.rect();
     const double breite = std::max(0.0, r.width() - 2 * aMemo.gap);
     const double verfuegbar = r.height() - 2 * aMemo.gap;
@@ -104,7 +107,9 @@ void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText)
         dy = (verfuegbar - u.hoehe) / 2;
     else if (aMemo.vAlign == VAlign::Bottom)
         dy = verfuegbar - u.hoehe;
-    const bool kappen = u.zuBreit || u.hoehe > verfuegbar + 0.01 || dy < 0;
+    const bool kappen = u.zuBreit || u.hoehe > verfuegbar + 0.01;
+    if (kappen && aNurWennPasst)
+        return false;
     if (kappen) {
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
@@ -113,6 +118,19 @@ void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText)
     layout.draw(&p, QPointF(r.left() + aMemo.gap, r.top() + aMemo.gap + dy));
     if (kappen)
         p.restore();
+    return !kappen;
+}
+
+} // namespace
+
+void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText)
+{
+    TextMalen(p, aMemo, aText, false);
+}
+
+bool PassendenMemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText)
+{
+    return TextMalen(p, aMemo, aText, true);
 }
 
 bool MemoTextPasst(const Memo& aMemo, const QString& aText)

@@ -21,6 +21,10 @@ QPaintDevice& Referenzgeraet();
 // painter is scaled to its device). Text that would leave the memo is clipped.
 void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText);
 
+// Paints the text as MemoTextMalen does when it fits the memo; otherwise paints
+// nothing and returns false. Lays the text out once for both.
+bool PassendenMemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText);
+
 // Whether the text, wrapped as the memo wraps it, lies inside the memo's box
 // (less its inner distance) at the memo's font.
 bool MemoTextPasst(const Memo& aMemo, const QString& aText);
