@@ -119,6 +119,7 @@ public:
                 break;
             }
         }
+        textMalen();
         rahmenMalen();
     }
 
@@ -132,6 +133,26 @@ private:
         bool eckig = true; // square ends (frames) or flat ones (lines)
     };
 
+    // Glyphs of one face, size and colour, gathered over the memos until something is
+    // painted that could lie on them: one text operation instead of one per memo.
+    struct Stapel {
+        cairo_font_face_t* face;
+        double groesse;
+        TColor farbe;
+        std::vector<cairo_glyph_t> glyphen;
+    };
+
+    void textMalen()
+    {
+        for (const Stapel& s : m_stapel) {
+            Farbe(m_cr, s.farbe);
+            cairo_set_font_face(m_cr, s.face);
+            cairo_set_font_size(m_cr, s.groesse);
+            cairo_show_glyphs(m_cr, s.glyphen.data(), int(s.glyphen.size()));
+        }
+        m_stapel.clear();
+    }
+
     void strich(TColor aFarbe, double aBreite, cairo_line_cap_t aEnde)
     {
         Farbe(m_cr, aFarbe);
@@ -144,6 +165,7 @@ private:
     {
         const QRectF r = m.rect();
         if (m.fillColor != clNone) {
+            textMalen();
             Farbe(m_cr, m.fillColor);
             cairo_rectangle(m_cr, r.left(), r.top(), r.width(), r.height());
             cairo_fill(m_cr);
@@ -219,15 +241,17 @@ private:
             gezeigt = &eingepasst;
         }
         if (!passt) {
+            textMalen();
             cairo_save(m_cr);
             cairo_rectangle(m_cr, m.left, m.top, m.width, m.height);
             cairo_clip(m_cr);
         }
-        Farbe(m_cr, gezeigt->textColor);
         for (const QGlyphRun& lauf : std::as_const(laeufe))
             glyphen(lauf, *gezeigt, ursprung);
-        if (!passt)
+        if (!passt) {
+            textMalen();
             cairo_restore(m_cr);
+        }
     }
 
     void glyphen(const QGlyphRun& aLauf, const Memo& m, QPointF o)
@@ -237,20 +261,21 @@ private:
         if (nummern.isEmpty())
             return;
         const QRawFont schrift = aLauf.rawFont();
-        m_glyphen.resize(size_t(nummern.size()));
+        cairo_font_face_t* face = m_schriften.face(schrift);
+        const double groesse = schrift.pixelSize();
+        auto stapel = std::find_if(m_stapel.begin(), m_stapel.end(), [&](const Stapel& s) {
+            return s.face == face && s.groesse == groesse && s.farbe == m.textColor;
+        });
+        if (stapel == m_stapel.end())
+            stapel = m_stapel.insert(m_stapel.end(), Stapel{face, groesse, m.textColor, {}});
         for (qsizetype i = 0; i < nummern.size(); ++i)
-            m_glyphen[size_t(i)] = {nummern[i], o.x() + orte[i].x(), o.y() + orte[i].y()};
-        cairo_set_font_face(m_cr, m_schriften.face(schrift));
-        cairo_set_font_size(m_cr, schrift.pixelSize());
-        cairo_show_glyphs(m_cr, m_glyphen.data(), int(m_glyphen.size()));
+            stapel->glyphen.push_back({nummern[i], o.x() + orte[i].x(), o.y() + orte[i].y()});
         if (aLauf.underline()) {
             const double ende =
                 o.x() + orte.last().x() + schrift.advancesForGlyphIndexes(QList<quint32>{nummern.last()}).value(0).x();
             const double y = o.y() + orte.first().y() + schrift.underlinePosition();
-            strich(m.textColor, std::max(0.5, schrift.lineThickness()), CAIRO_LINE_CAP_BUTT);
-            cairo_move_to(m_cr, o.x() + orte.first().x(), y);
-            cairo_line_to(m_cr, ende, y);
-            cairo_stroke(m_cr);
+            m_strecken.push_back({m.textColor, std::max(0.5, schrift.lineThickness()), true, y,
+                                  o.x() + orte.first().x(), ende, false});
         }
     }
 
@@ -276,6 +301,8 @@ private:
         const QRectF r = s.rect();
         switch (s.shape) {
         case ShapeKind::Rectangle:
+            if (s.fillColor != clNone)
+                textMalen();
             cairo_rectangle(m_cr, r.left(), r.top(), r.width(), r.height());
             if (s.frameWidth > 0) {
                 // Its sides join the frames of the page.
@@ -289,6 +316,7 @@ private:
             }
             break;
         case ShapeKind::RoundRectangle: {
+            textMalen();
             const double radius = std::min(r.width(), r.height()) / 8;
             cairo_new_sub_path(m_cr);
             cairo_arc(m_cr, r.right() - radius, r.top() + radius, radius, -M_PI / 2, 0);
@@ -301,6 +329,7 @@ private:
         case ShapeKind::Ellipse:
             if (r.width() <= 0 || r.height() <= 0)
                 return;
+            textMalen();
             cairo_save(m_cr);
             cairo_translate(m_cr, r.center().x(), r.center().y());
             cairo_scale(m_cr, r.width() / 2, r.height() / 2);
@@ -330,6 +359,7 @@ private:
             ziel = QRectF(ziel.left() + (ziel.width() - s.width()) / 2, ziel.top() + (ziel.height() - s.height()) / 2,
                           s.width(), s.height());
         }
+        textMalen();
         const QImage bild = b.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         cairo_surface_t* quelle = cairo_image_surface_create_for_data(
             const_cast<uchar*>(bild.constBits()), CAIRO_FORMAT_ARGB32, bild.width(), bild.height(),
@@ -346,7 +376,7 @@ private:
 
     cairo_t* m_cr;
     Schriften m_schriften;
-    std::vector<cairo_glyph_t> m_glyphen;
+    std::vector<Stapel> m_stapel;
     std::vector<Strecke> m_strecken;
     std::vector<std::pair<QImage, cairo_surface_t*>> m_bilder;
 };
