@@ -8,7 +8,6 @@
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cmath>
 
@@ -20,30 +19,6 @@ QPageLayout SeitenLayout(const QSizeF& aGroesse)
     const QSizeF hoch = quer ? aGroesse.transposed() : aGroesse;
     const QPageSize papier(hoch * 72.0 / kEinheitenProZoll, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
     return QPageLayout(papier, quer ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-}
-
-QByteArray PdfBytes(const PreparedReport& aBericht, int aVon, int aBis)
-{
-    if (aBis < 0 || aBis >= aBericht.pageCount())
-        aBis = aBericht.pageCount() - 1;
-    QByteArray daten;
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&puffer);
-    pdf.setResolution(int(kPdfDpi));
-    pdf.setCreator(QStringLiteral("Taveno 7"));
-    if (aVon <= aBis)
-        pdf.setPageLayout(SeitenLayout(aBericht.pages[size_t(aVon)].size));
-    QPainter p(&pdf);
-    for (int i = aVon; i <= aBis; ++i) {
-        if (i > aVon) {
-            pdf.setPageLayout(SeitenLayout(aBericht.pages[size_t(i)].size));
-            pdf.newPage();
-        }
-        SeiteMalen(p, aBericht, i, kPdfDpi);
-    }
-    p.end();
-    return daten;
 }
 
 QImage SeitenBild(const PreparedReport& aBericht, int aIndex)

@@ -1,5 +1,6 @@
 #include "printlists/report/painter.h"
 
+#include "printlists/report/text_fit.h"
 #include "printlists/report/text_layout.h"
 #include "printlists/report/units.h"
 
@@ -27,11 +28,23 @@ void RahmenMalen(QPainter& p, const Memo& m)
         p.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
+// No text is cut silently: one that does not fit is painted as fitting makes it,
+// on a copy, so that the prepared page stays as it was built.
+void GanzenTextMalen(QPainter& p, const Memo& m, const QString& text)
+{
+    if (PassendenMemoTextMalen(p, m, text))
+        return;
+    Memo eingepasst(m);
+    eingepasst.setText(text);
+    MemoEinpassen(eingepasst);
+    MemoTextMalen(p, eingepasst, eingepasst.text());
+}
+
 void MemoMalen(QPainter& p, const Memo& m, int seite, int anzahl)
 {
     if (m.fillColor != clNone)
         p.fillRect(m.rect(), ZuQColor(m.fillColor));
-    MemoTextMalen(p, m, AusgabeText(m, seite, anzahl));
+    GanzenTextMalen(p, m, AusgabeText(m, seite, anzahl));
     RahmenMalen(p, m);
 }
 

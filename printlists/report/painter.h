@@ -8,7 +8,9 @@ namespace report {
 
 // The one painter of every output (preview, printer, PDF, images). It paints in
 // report units; SeiteMalen scales from 96 dpi to the device's resolution. Page 0
-// leaves "[Seite]" and "[Seitenanzahl]" as they are.
+// leaves "[Seite]" and "[Seitenanzahl]" as they are. A memo text that does not fit
+// its box is painted as MemoEinpassen makes it (shrunk, else ending in "…"); the
+// prepared page itself stays unchanged.
 void ObjektMalen(QPainter& p, const ReportObject& aObjekt, int aSeite = 1, int aAnzahl = 1);
 
 // Paints page aIndex (0-based) of aBericht onto a device of aDpi, its top left

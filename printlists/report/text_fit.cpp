@@ -3,6 +3,7 @@
 #include "printlists/report/text_layout.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <algorithm>
 
@@ -41,7 +42,9 @@ QString MitAuslassung(const QFontMetricsF& fm, const QString& aZeile, double aBr
 
 } // namespace
 
-Einpassung MemoEinpassen(Memo& aMemo)
+namespace {
+
+Einpassung Einpassen(Memo& aMemo)
 {
     if (MemoTextPasst(aMemo, aMemo.text()))
         return Einpassung::Passt;
@@ -66,6 +69,53 @@ Einpassung MemoEinpassen(Memo& aMemo)
     }
     aMemo.lines = gekuerzt;
     return Einpassung::Gekuerzt;
+}
+
+struct Eingepasst {
+    Einpassung art;
+    double groesse;
+    QStringList zeilen;
+};
+
+QHash<QString, Eingepasst>& EingepassteTexte()
+{
+    static QHash<QString, Eingepasst> s_eingepasst;
+    return s_eingepasst;
+}
+
+} // namespace
+
+void EingepassteTexteVergessen()
+{
+    EingepassteTexte().clear();
+}
+
+Einpassung MemoEinpassen(Memo& aMemo)
+{
+    // A list puts the same text into the same box on many pages: each is fitted once.
+    auto& s_eingepasst = EingepassteTexte();
+    constexpr int kHoechstens = 5000;
+    const double zahlen[4] = {aMemo.font.size, aMemo.width, aMemo.height, aMemo.gap};
+    const unsigned schalter = unsigned(aMemo.font.bold) | unsigned(aMemo.font.italic) << 1 |
+                              unsigned(aMemo.font.underline) << 2 | unsigned(aMemo.wordWrap) << 3 |
+                              unsigned(aMemo.hAlign) << 4;
+    QString schluessel;
+    schluessel.append(reinterpret_cast<const QChar*>(zahlen), qsizetype(sizeof(zahlen)) / qsizetype(sizeof(QChar)));
+    schluessel.append(QChar(char16_t(schalter)));
+    schluessel.append(aMemo.font.family);
+    schluessel.append(QChar(0));
+    schluessel.append(aMemo.text());
+    if (const auto it = s_eingepasst.constFind(schluessel); it != s_eingepasst.constEnd()) {
+        aMemo.font.size = it->groesse;
+        if (it->art == Einpassung::Gekuerzt)
+            aMemo.lines = it->zeilen;
+        return it->art;
+    }
+    const Einpassung art = Einpassen(aMemo);
+    if (s_eingepasst.size() >= kHoechstens)
+        s_eingepasst.clear();
+    s_eingepasst.insert(schluessel, {art, aMemo.font.size, art == Einpassung::Gekuerzt ? aMemo.lines : QStringList()});
+    return art;
 }
 
 } // namespace report

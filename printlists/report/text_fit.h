@@ -30,4 +30,8 @@ constexpr double kKleinsteSchrift = 5; // points; smaller is no longer read on p
 // ends in "…". The memo's lines and font are changed in place.
 Einpassung MemoEinpassen(Memo& aMemo);
 
+// Each fitting is kept for the same text in the same box; this forgets them (a
+// benchmark's cold start).
+void EingepassteTexteVergessen();
+
 } // namespace report

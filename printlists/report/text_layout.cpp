@@ -2,7 +2,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QGlyphRun>
+#include <QHash>
 #include <QTextLayout>
+
+#include <memory>
+#include <optional>
 
 #include <algorithm>
 
@@ -23,51 +28,86 @@ QImage& Bild96()
     return bild;
 }
 
-struct Umbruch {
-    double hoehe = 0;     // of all lines
-    bool zuBreit = false; // a line wider than the memo
-};
-
-Umbruch Setzen(QTextLayout& layout, const Memo& m, double breite)
-{
-    QTextOption option;
-    option.setUseDesignMetrics(true);
-    option.setWrapMode(m.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    Qt::Alignment h = Qt::AlignLeft;
-    switch (m.hAlign) {
-    case HAlign::Left:
-        h = Qt::AlignLeft;
-        break;
-    case HAlign::Center:
-        h = Qt::AlignHCenter;
-        break;
-    case HAlign::Right:
-        h = Qt::AlignRight;
-        break;
-    case HAlign::Justify:
-        h = Qt::AlignJustify;
-        break;
-    }
-    option.setAlignment(h);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    Umbruch u;
-    layout.beginLayout();
-    for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
-        zeile.setLineWidth(breite);
-        zeile.setPosition(QPointF(0, u.hoehe));
-        u.hoehe += zeile.height();
-        if (zeile.naturalTextWidth() > breite + 0.01)
-            u.zuBreit = true;
-    }
-    layout.endLayout();
-    return u;
-}
-
 QString MitZeilentrennern(QString text)
 {
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return text;
+}
+
+// A text laid out for a memo, kept for the next memo with the same text, font,
+// width and wrapping: lists repeat names, numbers and heads on every page, and
+// shaping is most of a page's time.
+struct Gesetzt {
+    Gesetzt(const QString& aText, const QFont& aSchrift) : layout(aText, aSchrift, &Referenzgeraet()) {}
+    QTextLayout layout;
+    double hoehe = 0;     // of all lines
+    bool zuBreit = false; // a line wider than the memo
+    mutable std::optional<QList<QGlyphRun>> glyphen;
+};
+
+Qt::Alignment Ausrichtung(HAlign a)
+{
+    switch (a) {
+    case HAlign::Left:
+        return Qt::AlignLeft;
+    case HAlign::Center:
+        return Qt::AlignHCenter;
+    case HAlign::Right:
+        return Qt::AlignRight;
+    case HAlign::Justify:
+        return Qt::AlignJustify;
+    }
+    return Qt::AlignLeft;
+}
+
+QHash<QString, std::shared_ptr<Gesetzt>>& GesetzteTexte()
+{
+    static QHash<QString, std::shared_ptr<Gesetzt>> s_gesetzt;
+    return s_gesetzt;
+}
+
+std::shared_ptr<const Gesetzt> Setzen(const Memo& m, const QString& aText)
+{
+    auto& s_gesetzt = GesetzteTexte();
+    constexpr int kHoechstens = 20000;
+    const double breite = std::max(0.0, m.width - 2 * m.gap);
+    // The key holds the numbers as their bits: writing them as text would cost more
+    // than the look-up saves.
+    const unsigned schalter = unsigned(m.font.bold) | unsigned(m.font.italic) << 1 |
+                              unsigned(m.font.underline) << 2 | unsigned(m.wordWrap) << 3 | unsigned(m.hAlign) << 4;
+    double zahlen[2] = {m.font.size, breite};
+    QString schluessel;
+    schluessel.reserve(m.font.family.size() + aText.size() + 12);
+    schluessel.append(reinterpret_cast<const QChar*>(zahlen), qsizetype(sizeof(zahlen)) / qsizetype(sizeof(QChar)));
+    schluessel.append(QChar(char16_t(schalter)));
+    schluessel.append(m.font.family);
+    schluessel.append(QChar(0));
+    schluessel.append(aText);
+    auto& eintrag = s_gesetzt[schluessel];
+    if (eintrag)
+        return eintrag;
+    if (s_gesetzt.size() > kHoechstens) {
+        s_gesetzt.clear();
+        return Setzen(m, aText);
+    }
+    eintrag = std::make_shared<Gesetzt>(MitZeilentrennern(aText), BerichtSchrift(m.font));
+    Gesetzt& g = *eintrag;
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(m.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setAlignment(Ausrichtung(m.hAlign));
+    g.layout.setTextOption(option);
+    g.layout.setCacheEnabled(true);
+    g.layout.beginLayout();
+    for (QTextLine zeile = g.layout.createLine(); zeile.isValid(); zeile = g.layout.createLine()) {
+        zeile.setLineWidth(breite);
+        zeile.setPosition(QPointF(0, g.hoehe));
+        g.hoehe += zeile.height();
+        if (zeile.naturalTextWidth() > breite + 0.01)
+            g.zuBreit = true;
+    }
+    g.layout.endLayout();
+    return eintrag;
 }
 
 } // namespace
@@ -90,45 +130,95 @@ QPaintDevice& Referenzgeraet()
     return Bild96();
 }
 
-void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText)
+void GesetzteTexteVergessen()
 {
-    if (aText.isEmpty())
-        return;
+    GesetzteTexte().clear();
+}
+
+namespace {
+
+// Where a memo's laid-out text goes on the page, and whether it leaves the memo.
+struct MemoSatz {
+    std::shared_ptr<const Gesetzt> gesetzt;
+    QPointF ursprung;
+    bool kappen = false;
+};
+
+MemoSatz MemoSetzen(const Memo& aMemo, const QString& aText)
+{
     const QRectF r = aMemo.rect();
-    const double breite = std::max(0.0, r.width() - 2 * aMemo.gap);
     const double verfuegbar = r.height() - 2 * aMemo.gap;
-    QTextLayout layout(MitZeilentrennern(aText), BerichtSchrift(aMemo.font), &Referenzgeraet());
-    const Umbruch u = Setzen(layout, aMemo, breite);
+    MemoSatz s;
+    s.gesetzt = Setzen(aMemo, aText);
     double dy = 0;
     if (aMemo.vAlign == VAlign::Center)
-        dy = (verfuegbar - u.hoehe) / 2;
+        dy = (verfuegbar - s.gesetzt->hoehe) / 2;
     else if (aMemo.vAlign == VAlign::Bottom)
-        dy = verfuegbar - u.hoehe;
-    const bool kappen = u.zuBreit || u.hoehe > verfuegbar + 0.01 || dy < 0;
-    if (kappen) {
+        dy = verfuegbar - s.gesetzt->hoehe;
+    s.kappen = s.gesetzt->zuBreit || s.gesetzt->hoehe > verfuegbar + 0.01;
+    s.ursprung = QPointF(r.left() + aMemo.gap, r.top() + aMemo.gap + dy);
+    return s;
+}
+
+// Paints the text; with aNurWennPasst a text that does not fit is not painted.
+bool TextMalen(QPainter& p, const Memo& aMemo, const QString& aText, bool aNurWennPasst)
+{
+    if (aText.isEmpty())
+        return true;
+    const MemoSatz s = MemoSetzen(aMemo, aText);
+    if (s.kappen && aNurWennPasst)
+        return false;
+    if (s.kappen) {
         p.save();
-        p.setClipRect(r, Qt::IntersectClip);
+        p.setClipRect(aMemo.rect(), Qt::IntersectClip);
     }
     p.setPen(ZuQColor(aMemo.textColor));
-    layout.draw(&p, QPointF(r.left() + aMemo.gap, r.top() + aMemo.gap + dy));
-    if (kappen)
+    s.gesetzt->layout.draw(&p, s.ursprung);
+    if (s.kappen)
         p.restore();
+    return !s.kappen;
+}
+
+} // namespace
+
+void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText)
+{
+    TextMalen(p, aMemo, aText, false);
+}
+
+bool PassendenMemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText)
+{
+    return TextMalen(p, aMemo, aText, true);
+}
+
+QList<QGlyphRun> MemoGlyphen(const Memo& aMemo, const QString& aText, QPointF& aUrsprung, bool* aPasst)
+{
+    if (aPasst)
+        *aPasst = true;
+    if (aText.isEmpty())
+        return {};
+    const MemoSatz s = MemoSetzen(aMemo, aText);
+    if (aPasst)
+        *aPasst = !s.kappen;
+    aUrsprung = s.ursprung;
+    if (!s.gesetzt->glyphen)
+        s.gesetzt->glyphen = s.gesetzt->layout.glyphRuns();
+    return *s.gesetzt->glyphen;
 }
 
 bool MemoTextPasst(const Memo& aMemo, const QString& aText)
 {
     if (aText.isEmpty())
         return true;
-    QTextLayout layout(MitZeilentrennern(aText), BerichtSchrift(aMemo.font), &Referenzgeraet());
-    const Umbruch u = Setzen(layout, aMemo, std::max(0.0, aMemo.width - 2 * aMemo.gap));
-    return !u.zuBreit && u.hoehe <= aMemo.height - 2 * aMemo.gap + 0.01;
+    const auto u = Setzen(aMemo, aText);
+    return !u->zuBreit && u->hoehe <= aMemo.height - 2 * aMemo.gap + 0.01;
 }
 
 QStringList MemoZeilenumbruch(const Memo& aMemo, const QString& aText)
 {
-    const QString text = MitZeilentrennern(aText);
-    QTextLayout layout(text, BerichtSchrift(aMemo.font), &Referenzgeraet());
-    Setzen(layout, aMemo, std::max(0.0, aMemo.width - 2 * aMemo.gap));
+    const auto gesetzt = Setzen(aMemo, aText);
+    const QTextLayout& layout = gesetzt->layout;
+    const QString text = layout.text();
     QStringList zeilen;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine z = layout.lineAt(i);

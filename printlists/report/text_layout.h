@@ -3,6 +3,8 @@
 #include "printlists/report/report_objects.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 
 class QPainter;
 class QPaintDevice;
@@ -17,9 +19,21 @@ QFont BerichtSchrift(const FontSpec& aSpec);
 // The 96-dpi device whose metrics every text layout uses.
 QPaintDevice& Referenzgeraet();
 
+// Texts once laid out are kept for the next memo with the same text, font, width
+// and wrapping; this forgets them (a benchmark's cold start).
+void GesetzteTexteVergessen();
+
 // Lays out and paints the text of a memo inside its frame (in report units; the
 // painter is scaled to its device). Text that would leave the memo is clipped.
 void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText);
+
+// Paints the text as MemoTextMalen does when it fits the memo; otherwise paints
+// nothing and returns false. Lays the text out once for both.
+bool PassendenMemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText);
+
+// The glyphs of the text as MemoTextMalen places them, in report units from
+// aUrsprung on the page; *aPasst tells whether they stay inside the memo.
+QList<QGlyphRun> MemoGlyphen(const Memo& aMemo, const QString& aText, QPointF& aUrsprung, bool* aPasst = nullptr);
 
 // Whether the text, wrapped as the memo wraps it, lies inside the memo's box
 // (less its inner distance) at the memo's font.

@@ -4,15 +4,41 @@
 #include "foundation/files/atomic_file.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/painter.h"
+#include "printlists/report/units.h"
 
 #include <QFile>
-
-#include <algorithm>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 namespace report {
+
+namespace {
+
+// Paints a page onto the printer's paper as it is; a page of another size (the
+// preview keeps one paper for all pages) is scaled down to fit it whole, centred.
+void SeiteEingepasstMalen(QPainter& p, QPrinter& aDrucker, const PreparedReport& aBericht, int aIndex, int aMarke)
+{
+    const double dpi = aDrucker.resolution();
+    const QSizeF papier = aDrucker.pageLayout().fullRectPixels(int(dpi)).size();
+    const QSizeF seite = aBericht.pages[size_t(aIndex)].size * (dpi / kEinheitenProZoll);
+    if (std::abs(papier.width() - seite.width()) < 2 && std::abs(papier.height() - seite.height()) < 2) {
+        SeiteMalen(p, aBericht, aIndex, dpi, aMarke);
+        return;
+    }
+    const double faktor = std::min({1.0, papier.width() / seite.width(), papier.height() / seite.height()});
+    p.save();
+    p.translate((papier.width() - seite.width() * faktor) / 2, (papier.height() - seite.height() * faktor) / 2);
+    p.scale(faktor, faktor);
+    SeiteMalen(p, aBericht, aIndex, dpi, aMarke);
+    p.restore();
+}
+
+} // namespace
 
 void AufDruckerMalen(QPrinter& aDrucker, const PreparedReport& aBericht, int aVon, int aBis, int aKopien,
                      int aMarkeSeite, int aMarkeObjekt)
@@ -26,15 +52,23 @@ void AufDruckerMalen(QPrinter& aDrucker, const PreparedReport& aBericht, int aVo
     QPainter p;
     if (!p.begin(&aDrucker))
         throw Fehler(QStringLiteral("Der Drucker kann nicht angesprochen werden."));
+    // The PDF engines (a file, a CUPS printer) take a new paper for each page; the
+    // preview's engine keeps the first one.
+    const bool papierJeSeite = aDrucker.paintEngine() && aDrucker.paintEngine()->type() == QPaintEngine::Pdf;
     bool erste = true;
     for (int k = 0; k < std::max(1, aKopien); ++k) {
         for (int i = aVon; i <= aBis; ++i) {
             if (!erste) {
-                aDrucker.setPageLayout(SeitenLayout(aBericht.pages[size_t(i)].size));
+                if (papierJeSeite)
+                    aDrucker.setPageLayout(SeitenLayout(aBericht.pages[size_t(i)].size));
                 aDrucker.newPage();
             }
             erste = false;
-            SeiteMalen(p, aBericht, i, aDrucker.resolution(), i == aMarkeSeite ? aMarkeObjekt : -1);
+            const int marke = i == aMarkeSeite ? aMarkeObjekt : -1;
+            if (papierJeSeite)
+                SeiteMalen(p, aBericht, i, aDrucker.resolution(), marke);
+            else
+                SeiteEingepasstMalen(p, aDrucker, aBericht, i, marke);
         }
     }
     p.end();
