@@ -10,6 +10,7 @@
 #include "printlists/hours_list.h"
 #include "printlists/rail_occupancy.h"
 #include "printlists/rail_student_list.h"
+#include "printlists/report/exports.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
 #include "printlists/report/text_fit.h"
@@ -17,6 +18,9 @@
 #include "printlists/string_list_report.h"
 #include "printlists/student_timetables.h"
 #include "printlists/subject_statistics.h"
+#include "tests/printlists/screenshot_helpers.h"
+
+#include <QFileInfo>
 
 #include <functional>
 #include <memory>
@@ -315,7 +319,13 @@ protected:
                 (*druck->Schueler.Schueler)[i] = (*schueler().Schueler)[i];
             druck->Schueler.AnzSchueler = schueler().AnzSchueler;
             druck->Plan = drucklisten::DruckPlanLesen(*m_ini);
-            druck->Gewaehlt = namen.mid(0, aAnzahl);
+            // Students whose week has no double booking, so that no warning asks.
+            const drucklisten::TPlanKursIndex index(druck->Plan);
+            for (int i = 1; i <= schueler().AnzSchueler && int(druck->Gewaehlt.size()) < aAnzahl; ++i) {
+                const tRecSeSchueler& s = (*schueler().Schueler)[i];
+                if (!drucklisten::TPlanBelegung(index.SchuelerEintraege(s)).Doppelbelegung())
+                    druck->Gewaehlt << schueler().Name(i);
+            }
             report::VorlageLaden(r, MitgelieferteVorlage(drucklisten::StundenplanVorlage(aModus)));
             druck->BerichtEinrichten(r, 10);
             m_halten.push_back(druck);
@@ -417,6 +427,29 @@ TEST_F(PrintListsWholeCatalogue, EveryListShowsEveryTextWholeWithItsHeadsOnEvery
         if (l.planeGanz) {
             EXPECT_EQ(GeteiltePlaene(p), QList<int>{});
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The pages of every list on the demanding year group as PNG at 150 dpi, to look at.
+// Not part of any label: scripts/screenshots-report-whole runs it.
+class DISABLED_PrintListsWholePages : public PrintListsWholeCatalogue {};
+
+TEST_F(DISABLED_PrintListsWholePages, EveryListAsPictures)
+{
+    int nr = 0;
+    for (const Liste& l : listen()) {
+        report::Report r;
+        l.einrichten(r);
+        r.prepare();
+        const QString datei =
+            ScreenshotZiel("report-whole-pages", QStringLiteral("%1.png").arg(++nr, 2, 10, QChar('0')));
+        report::PngExportieren(r.prepared(), datei);
+        for (const QString& d : report::PngDateien(datei, r.prepared().pageCount()))
+            EXPECT_TRUE(QFileInfo::exists(d)) << d.toStdString() << " " << l.name;
     }
 }
 

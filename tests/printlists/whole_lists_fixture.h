@@ -12,6 +12,8 @@
 #include "tests/support/timetable_plan_generator.h"
 #include "tests/support/year_group_generator.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 // A template as the installation ships it.
@@ -75,24 +77,59 @@ protected:
             st.sVorname = st.sVorname + QStringLiteral(" Maximiliane ") + st.sNachname;
             st.sNachname = QStringLiteral("Graf von Bismarck-Schönhausen");
         }
-        // One course of 60 students: the first Chor course, in a free slot.
-        kursDerSechzig = QStringLiteral("CHORS1");
-        int mitglieder = 0;
+        // Each subject choice gets a course of its subject, the courses filled in turn,
+        // in a rail the student has free where there is one.
+        QHash<QString, QStringList> kurseDesFachs;
+        for (int k = 1; k <= y.courseCount; ++k)
+            kurseDesFachs[(*y.courses)[k].kFach.toString()] << (*y.courses)[k].kKurzform.toString();
+        QHash<QString, QSet<int>> schienenDesKurses;
+        for (int r = 1; r <= 20; ++r) {
+            for (int p = 1; p <= 20; ++p)
+                schienenDesKurses[(*y.rails)[r].siKurs[p].toString()].insert(r);
+        }
+        QHash<QString, int> naechster;
         for (int s = 1; s <= y.studentCount; ++s) {
             tRecSeSchueler& st = (*y.students)[s];
-            bool hat = false;
-            int frei = 0;
-            for (int p = 15; p >= 1; --p) {
-                hat = hat || st.sKurs[p].toString() == kursDerSechzig;
-                if (st.sKurs[p].isEmpty() && st.sFach[p].isEmpty())
-                    frei = p;
+            QSet<int> belegt;
+            for (int p = 1; p <= 15; ++p) {
+                const QString fach = st.sFach[p].toString();
+                const QStringList& angebot = kurseDesFachs.value(fach);
+                if (!st.sKurs[p].isEmpty() || angebot.isEmpty())
+                    continue;
+                QString wahl = angebot.at(naechster[fach] % angebot.size());
+                for (int i = 0; i < angebot.size(); ++i) {
+                    const QString& k = angebot.at((naechster[fach] + i) % angebot.size());
+                    if (!schienenDesKurses.value(k).intersects(belegt)) {
+                        wahl = k;
+                        break;
+                    }
+                }
+                ++naechster[fach];
+                st.sKurs[p] = wahl;
+                belegt.unite(schienenDesKurses.value(wahl));
             }
-            if (!hat && mitglieder < 60 && frei > 0) {
-                st.sFach[frei] = QStringLiteral("CHORS");
-                st.sKurs[frei] = kursDerSechzig;
-                hat = true;
+        }
+        // One course of exactly 60 students: the first Chor course, in a free slot.
+        kursDerSechzig = QStringLiteral("CHORS1");
+        const auto hatKurs = [&](const tRecSeSchueler& st) {
+            for (int p = 1; p <= 15; ++p) {
+                if (st.sKurs[p].toString() == kursDerSechzig)
+                    return true;
             }
-            mitglieder += hat ? 1 : 0;
+            return false;
+        };
+        int mitglieder = 0;
+        for (int s = 1; s <= y.studentCount; ++s)
+            mitglieder += hatKurs((*y.students)[s]) ? 1 : 0;
+        for (int s = 1; s <= y.studentCount && mitglieder < 60; ++s) {
+            tRecSeSchueler& st = (*y.students)[s];
+            for (int p = 1; p <= 15 && !hatKurs(st); ++p) {
+                if (st.sKurs[p].isEmpty() && st.sFach[p].isEmpty()) {
+                    st.sFach[p] = QStringLiteral("CHORS");
+                    st.sKurs[p] = kursDerSechzig;
+                    ++mitglieder;
+                }
+            }
         }
 
         for (int f = 1; f <= y.subjectCount; ++f)
@@ -110,7 +147,7 @@ protected:
         for (int l = 1; l <= 60; ++l) {
             tRecSeLehrer& t = (*lehrer.Lehrer)[l];
             t.lKurzform = QStringLiteral("L%1").arg(l, 2, 10, QLatin1Char('0'));
-            t.lLangform = QStringLiteral("Dr. Konstantin-Alexander von Hohenzollern-Sigmaringen %1").arg(l);
+            t.lLangform = QStringLiteral("Dr. Konstantin-Alexander von Hohenzollern %1").arg(l);
         }
         lehrer.AnzLehrer = 60;
         LehrerDatei->Data.FromArray(lehrer.Lehrer, lehrer.AnzLehrer);
