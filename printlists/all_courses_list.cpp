@@ -1,5 +1,6 @@
 #include "printlists/all_courses_list.h"
 
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
@@ -48,6 +49,10 @@ void ListeAllerKurseEinrichten(report::Report& aReport, const TKursKopien& aKopi
         report::Memo* lang = ReportMemoSuchen(r, QStringLiteral("MemoKursLang"));
         report::Memo* schueler = ReportMemoSuchen(r, QStringLiteral("MemoSchueler"));
         report::Memo* leiter = ReportMemoSuchen(r, QStringLiteral("MemoKursleiter"));
+        report::Band* folgeKopf = ReportBandSuchen(r, QStringLiteral("MasterDataFolgeKopf"));
+        report::Band* zeile = ReportBandSuchen(r, QStringLiteral("DetailData1"));
+        // The list starts under the title; every further page under the column heads.
+        const auto kopfZeigen = [&] { report::ZeileZeigen(b, *folgeKopf); };
         b.ShowBand(QStringLiteral("MasterData1"));
         for (int n = 1; n <= aKopien.Kurse.AnzKurse; ++n) {
             const tRecSeKurs& kurs = (*aKopien.Kurse.Kurse)[n];
@@ -57,7 +62,7 @@ void ListeAllerKurseEinrichten(report::Report& aReport, const TKursKopien& aKopi
             lang->setText(kurs.kLangform.toString());
             schueler->setText(KursStaerkeText(aKopien.Schueler, kurs));
             leiter->setText(aKopien.Kursleiter(kurs));
-            b.ShowBand(QStringLiteral("DetailData1"));
+            report::ZeileZeigen(b, *zeile, kopfZeigen);
         }
     };
 }

@@ -2,6 +2,7 @@
 
 #include "coursedata/record_arrays.h"
 #include "foundation/text/string_list.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/matrix.h"
 #include "printlists/report/report.h"
@@ -71,6 +72,9 @@ void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix
     report::Memo muster;
     muster.font.size = 8;
     muster.hAlign = report::HAlign::Right;
+    // One line per cell: a short form that is too wide shrinks instead of wrapping.
+    muster.wordWrap = false;
+    muster.gap = 1;
     std::vector<report::Memo*> zellen =
         report::MatrixZellenAnlegen(aReport, *zeile, QStringLiteral("MemoZelle"), aMatrix.n + 1, 0,
                                     kMatrixZellBreite, &muster);
@@ -85,19 +89,35 @@ void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix
         bloecke = report::MatrixBloecke(aMatrix.n, kMatrixZellBreite, kMatrixZellBreite, druckbreite);
 
     ReportKopfFuellen(&aReport, QStringLiteral("Kollisionsmatrix"), aJahrgang);
-    aReport.onBuild = [zellen, bloecke, &aMatrix, &aFaecher](report::Builder& b) {
+    aReport.onBuild = [zellen, zeile, bloecke, &aMatrix, &aFaecher](report::Builder& b) {
         const auto kurzform = [&](int r) { return aFaecher.Kurzform(aMatrix.fachNr[size_t(r)]); };
-        for (size_t block = 0; block < bloecke.size(); ++block) {
-            if (block > 0)
-                b.NewPage();
-            if (bloecke.size() > 1)
-                report::MatrixBlockZeigen(zellen, bloecke[block], 0);
+        // The heading row: an empty corner and the subjects, all bold.
+        const auto koepfeSetzen = [&] {
             for (report::Memo* zelle : zellen)
                 zelle->font.bold = true;
             zellen[0]->setText(QString());
             for (int i = 1; i <= aMatrix.n; ++i)
                 zellen[size_t(i)]->setText(kurzform(i));
-            b.ShowBand(QStringLiteral("MasterData1"));
+        };
+        // A matrix that goes on over a page repeats its heading row there.
+        const auto koepfeZeigen = [&] {
+            std::vector<std::pair<QStringList, bool>> zeilenInhalt;
+            for (const report::Memo* zelle : zellen)
+                zeilenInhalt.emplace_back(zelle->lines, zelle->font.bold);
+            koepfeSetzen();
+            report::ZeileZeigen(b, *zeile);
+            for (size_t i = 0; i < zellen.size(); ++i) {
+                zellen[i]->lines = zeilenInhalt[i].first;
+                zellen[i]->font.bold = zeilenInhalt[i].second;
+            }
+        };
+        for (size_t block = 0; block < bloecke.size(); ++block) {
+            if (block > 0)
+                b.NewPage();
+            if (bloecke.size() > 1)
+                report::MatrixBlockZeigen(zellen, bloecke[block], 0);
+            koepfeSetzen();
+            report::ZeileZeigen(b, *zeile);
 
             for (int r = 1; r <= aMatrix.n; ++r) {
                 zellen[0]->setText(kurzform(r));
@@ -105,7 +125,7 @@ void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix
                     zellen[size_t(c)]->font.bold = false;
                     zellen[size_t(c)]->setText(QString::number(aMatrix.wert(c, r)));
                 }
-                b.ShowBand(QStringLiteral("MasterData1"));
+                report::ZeileZeigen(b, *zeile, koepfeZeigen);
             }
         }
     };

@@ -2,6 +2,7 @@
 
 #include "foundation/text/exchange_sort.h"
 #include "foundation/text/german_format.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report_header.h"
@@ -92,6 +93,10 @@ void TKursliste::Bauen(report::Builder& aBuilder)
     report::Memo* nr = ReportMemoSuchen(bericht, QStringLiteral("MemoNr"));
     report::Memo* klasse = ReportMemoSuchen(bericht, QStringLiteral("MemoKlasse"));
     report::Memo* name = ReportMemoSuchen(bericht, QStringLiteral("MemoSchuelername"));
+    report::Band* kopf = ReportBandSuchen(bericht, QStringLiteral("MasterData1"));
+    report::Band* detail = ReportBandSuchen(bericht, QStringLiteral("DetailData1"));
+    // A course that goes on over a page starts the page with its name and the column heads.
+    const auto kopfZeigen = [&] { report::ZeileZeigen(aBuilder, *kopf); };
     int zeile = 0;
     int gedruckt = 0;
     for (int i = 1; i <= Kopien.Kurse.AnzKurse; ++i) {
@@ -106,7 +111,7 @@ void TKursliste::Bauen(report::Builder& aBuilder)
         kursname->setText(lang.isEmpty() ? kurz : kurz + QStringLiteral(" - ") + lang);
         kursleiter->setText(leiter);
         aBuilder.Gliederung(kursname->text());
-        aBuilder.ShowBand(QStringLiteral("MasterData1"));
+        kopfZeigen();
         if (Exportieren) {
             ZeileExportieren(zeile, {kurz + QStringLiteral(" - ") + lang});
             ZeileExportieren(zeile, {leiter});
@@ -120,7 +125,7 @@ void TKursliste::Bauen(report::Builder& aBuilder)
             nr->setText(QString::number(k));
             klasse->setText(s.sKlasse.toString());
             name->setText(Kopien.Schueler.Name(j));
-            aBuilder.ShowBand(QStringLiteral("DetailData1"));
+            report::ZeileZeigen(aBuilder, *detail, kopfZeigen);
             if (Exportieren)
                 ZeileExportieren(zeile, {QString::number(k), Kopien.Schueler.Name(j), s.sKlasse.toString()});
         }

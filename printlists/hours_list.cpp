@@ -2,6 +2,7 @@
 
 #include "coursedata/record_arrays.h"
 #include "foundation/text/exchange_sort.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
@@ -115,6 +116,7 @@ void SchuelerlisteKursstundenEinrichten(report::Report& aReport, const TClassFae
         report::Memo* nummer = ReportMemoSuchen(&b.report(), QStringLiteral("MemoNummer"));
         report::Memo* stunden = ReportMemoSuchen(&b.report(), QStringLiteral("MemoStunden"));
         report::Memo* schueler = ReportMemoSuchen(&b.report(), QStringLiteral("MemoSchueler"));
+        report::Band* zeile = ReportBandSuchen(&b.report(), QStringLiteral("MasterData1"));
         const tStundenZahlen kategorien = Kategorienzahlen(aFaecher, aSchueler);
         tStundenZahlen vorher{};
         int j = 0;
@@ -127,7 +129,7 @@ void SchuelerlisteKursstundenEinrichten(report::Report& aReport, const TClassFae
             nummer->setText(QString::number(j));
             stunden->setText(gruppenAnfang ? VerteilungText(d, kategorien) : QString());
             b.Gliederung(VerteilungText(d, kategorien));
-            b.ShowBand(QStringLiteral("MasterData1"));
+            report::ZeileZeigen(b, *zeile);
         }
     };
 }

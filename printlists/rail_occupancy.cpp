@@ -3,6 +3,7 @@
 #include "coursedata/student_rail_helpers.h"
 #include "foundation/core/error.h"
 #include "printlists/rail_columns.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
@@ -108,7 +109,11 @@ void SchienenbelegungEinrichten(report::Report& aReport, const TClassKurse& aKur
 
         for (int l = 1; l <= kListenSchienen; ++l)
             kopfStaerke[size_t(l)]->setText(QStringLiteral("(%1)").arg(SchuelerInSchiene(l, aSchueler, aSchienen)));
-        b.ShowBand(QStringLiteral("MasterData1"));
+        report::Band* koepfe = ReportBandSuchen(&r, QStringLiteral("MasterData1"));
+        report::Band* zeile = ReportBandSuchen(&r, QStringLiteral("MasterData2"));
+        // The rail heads start every page the table goes on to.
+        const auto koepfeZeigen = [&] { report::ZeileZeigen(b, *koepfe); };
+        koepfeZeigen();
 
         // Counted once for the whole list, not once a cell.
         const QHash<QString, int> kursSchueler = KursSchuelerZahlen(aSchueler);
@@ -129,7 +134,7 @@ void SchienenbelegungEinrichten(report::Report& aReport, const TClassKurse& aKur
                 const int anzahl = kursSchueler.value(kurzform);
                 staerke[size_t(l)]->setText(anzahl > 0 ? QStringLiteral("(%1)").arg(anzahl) : QString());
             }
-            b.ShowBand(QStringLiteral("MasterData2"));
+            report::ZeileZeigen(b, *zeile, koepfeZeigen);
         }
 
         ReportMemoSuchen(&r, QStringLiteral("MemoGesamtstundenzahl"))

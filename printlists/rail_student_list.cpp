@@ -4,6 +4,7 @@
 #include "coursedata/student_selection.h"
 #include "foundation/text/text_helpers.h"
 #include "printlists/rail_columns.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
@@ -45,6 +46,7 @@ void SchuelerlisteSchienenEinrichten(report::Report& aReport, const QStringList&
         report::Memo* klasse = ReportMemoSuchen(&r, QStringLiteral("MemoKlasse"));
         report::Memo* stunden = ReportMemoSuchen(&r, QStringLiteral("MemoStunden"));
         const tSchienenMemos fach = SchienenMemosSuchen(r, QStringLiteral("MemoFach"));
+        report::Band* zeile = ReportBandSuchen(&r, QStringLiteral("MasterData1"));
         // Looked up once for the whole list, not once a row.
         const QHash<QString, int> nummern = SchuelerNamenIndex(aSchueler);
         const QHash<QString, QList<int>> kursSchienen = KursSchienenIndex(aSchienen);
@@ -72,7 +74,7 @@ void SchuelerlisteSchienenEinrichten(report::Report& aReport, const QStringList&
             stunden->setText(QString::number(SchuelerStundenzahl(s, 0, aSchueler, aFaecher)));
             if (n == 1)
                 b.ShowBand(QStringLiteral("PageHeader1"));
-            b.ShowBand(QStringLiteral("MasterData1"));
+            report::ZeileZeigen(b, *zeile);
         }
     };
 }

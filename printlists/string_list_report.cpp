@@ -1,8 +1,10 @@
 #include "printlists/string_list_report.h"
 
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
+#include "printlists/report/text_fit.h"
 #include "printlists/report_header.h"
 
 namespace drucklisten {
@@ -14,13 +16,20 @@ void StringListeBerichtEinrichten(report::Report& aReport, const QStringList& aZ
     ReportMemoSuchen(&aReport, QStringLiteral("MemoNr"));
     ReportMemoSuchen(&aReport, QStringLiteral("MemoSchuelername"));
     ReportKopfFuellen(&aReport, aTitel.isEmpty() ? QStringLiteral("Liste") : aTitel, aJahrgang);
+    // A long title shows whole on one line of a smaller font; the header keeps its
+    // height, so that every page holds as many lines as ever.
+    if (report::Memo* titel = aReport.findMemo(QStringLiteral("MemoTitel"))) {
+        titel->wordWrap = false;
+        report::MemoEinpassen(*titel);
+    }
     aReport.onBuild = [aZeilen](report::Builder& b) {
         report::Memo* nr = ReportMemoSuchen(&b.report(), QStringLiteral("MemoNr"));
         report::Memo* name = ReportMemoSuchen(&b.report(), QStringLiteral("MemoSchuelername"));
+        report::Band* zeile = ReportBandSuchen(&b.report(), QStringLiteral("MasterData1"));
         for (int i = 0; i < aZeilen.size(); ++i) {
             nr->setText(QString::number(i + 1));
             name->setText(aZeilen.at(i));
-            b.ShowBand(QStringLiteral("MasterData1"));
+            report::ZeileZeigen(b, *zeile);
         }
     };
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/core/dialogs.h"
 #include "foundation/files/mem_ini.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report_header.h"
@@ -206,9 +207,11 @@ void TStundenplanDruck::Bauen(report::Builder& aBuilder)
         klasse->setText(schueler.sKlasse.toString());
         if (++gedruckt > 1 && Modus == StundenplanEinzel)
             aBuilder.NewPage();
+        // A plan never parts from its name nor splits between pages.
+        report::ZusammenHalten(aBuilder, master->height + (bis - von + 1) * detail->height);
         aBuilder.Gliederung(klasse->text(), 0);
         aBuilder.Gliederung(name->text(), 1);
-        aBuilder.ShowBand(*master);
+        report::ZeileZeigen(aBuilder, *master);
         for (int k = von; k <= bis; ++k) {
             for (int d = 1; d <= PlanTage; ++d) {
                 const TPlanZelle zelle = woche.Zelle(d, k);
@@ -217,7 +220,7 @@ void TStundenplanDruck::Bauen(report::Builder& aBuilder)
                 tage[size_t(d)][2]->setText(zelle.Raum);
             }
             stunde->setText(QString::number(k - 1));
-            aBuilder.ShowBand(*detail);
+            report::ZeileZeigen(aBuilder, *detail);
         }
     }
 }

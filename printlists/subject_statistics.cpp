@@ -1,5 +1,6 @@
 #include "printlists/subject_statistics.h"
 
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report_header.h"
@@ -88,6 +89,7 @@ void FachwahlstatistikEinrichten(report::Report& aReport, const TKursKopien& aKo
         report::Memo* weiblich = memo("MemoSchuelerW");
         report::Memo* kurse = memo("MemoKurse");
         report::Memo* schnitt = memo("MemoSchnitt");
+        report::Band* zeile = ReportBandSuchen(r, QStringLiteral("DetailData1"));
         b.ShowBand(QStringLiteral("MasterData1"));
         for (const TFachwahlZeile& z : FachwahlZeilen(aKopien)) {
             nr->setText({});
@@ -95,9 +97,10 @@ void FachwahlstatistikEinrichten(report::Report& aReport, const TKursKopien& aKo
             gesamt->setText(QString::number(z.Maennlich + z.Weiblich));
             maennlich->setText(QString::number(z.Maennlich));
             weiblich->setText(QString::number(z.Weiblich));
-            kurse->setText(z.KurseText);
+            // Many course sizes wrap between two sizes, never inside one.
+            kurse->setText(report::UmbruchNachTrenner(*kurse, z.KurseText, QLatin1Char(',')));
             schnitt->setText(z.Schnitt);
-            b.ShowBand(QStringLiteral("DetailData1"));
+            report::ZeileZeigen(b, *zeile);
         }
     };
 }

@@ -35,6 +35,7 @@ public:
     int column() const { return m_spalte; } // 0-based
     double position() const { return m_y; } // from the page's top edge
     double freeSpace() const;                // down to the footers
+    bool columnEmpty() const { return m_spalteLeer; } // no data band in this column yet
 
     // Called by the report around each template page.
     void beginTemplatePage(Page& aSeite);

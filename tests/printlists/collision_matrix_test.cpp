@@ -121,15 +121,28 @@ TEST_F(RailCollisionMatrix, FortySubjectsGoOnInColumnBlocksWithEveryCountOnce)
     }
     const tKollisionsmatrix m = drucklisten::KollisionsmatrixBerechnen(namen, faecher(), schueler());
     const auto z = zeilen(m);
-    ASSERT_EQ(z.size(), 82u); // two blocks of a heading and 40 rows
+    // Two blocks of a heading and 40 rows; each block runs over a page, which starts
+    // with the block's heading again.
+    ASSERT_EQ(z.size(), 84u);
+    const auto blockKopf = [&](size_t i) { return z[i]["MemoZelle0"].isEmpty(); };
+    size_t zweiterBlock = 0;
+    for (size_t i = 1; i < z.size() && !zweiterBlock; ++i)
+        zweiterBlock = blockKopf(i) && z[i].hat("MemoZelle23") ? i : 0;
+    ASSERT_EQ(zweiterBlock, 42u);
+    for (size_t i = 1; i < z.size(); ++i) {
+        if (z[i].seite != z[i - 1].seite) {
+            EXPECT_TRUE(blockKopf(i)) << "page " << z[i].seite + 1 << " starts with the heading";
+        }
+    }
 
     // The second block starts a page, with the row heads again beside its columns.
     const report::Page& seite = *bericht.pages[0];
-    EXPECT_GT(z[41].seite, z[40].seite);
-    EXPECT_EQ(z[41]["MemoZelle23"], "S23");
-    EXPECT_FALSE(z[41].hat("MemoZelle22"));
-    EXPECT_DOUBLE_EQ(z[41].objekt["MemoZelle0"]->left, seite.marginLeft);
-    EXPECT_DOUBLE_EQ(z[41].objekt["MemoZelle23"]->left, seite.marginLeft + 30);
+    const GezeigtesBand& kopf2 = z[zweiterBlock];
+    EXPECT_GT(kopf2.seite, z[zweiterBlock - 1].seite);
+    EXPECT_EQ(kopf2["MemoZelle23"], "S23");
+    EXPECT_FALSE(kopf2.hat("MemoZelle22"));
+    EXPECT_DOUBLE_EQ(kopf2.objekt["MemoZelle0"]->left, seite.marginLeft);
+    EXPECT_DOUBLE_EQ(kopf2.objekt["MemoZelle23"]->left, seite.marginLeft + 30);
     EXPECT_FALSE(z[1].hat("MemoZelle23"));
     for (const auto& zeile : z) {
         for (const auto* o : zeile.objekt)

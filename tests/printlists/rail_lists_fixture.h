@@ -141,22 +141,28 @@ protected:
         return pdfDateiSeiten(pdf);
     }
     // Reads a matrix of the subjects aNamen back from its PDF and compares it with
-    // aWert(column, row): the heading cells in order, and each row's counts block after
-    // block. Gives the number of cells that are not 0.
+    // aWert(column, row): the heading cells in order (a heading repeated on a block's
+    // continued page once), and each row's counts block after block. Gives the number
+    // of cells that are not 0.
     int matrixPdfPruefen(const report::PreparedReport& bericht, const QStringList& namen,
                          const std::function<int(int, int)>& aWert)
     {
         QHash<QString, QStringList> gelesen;
         QStringList koepfe;
+        QStringList letzterKopf;
         for (const QStringList& s : pdfSeiten(bericht)) {
             for (const QString& zeile : s) {
                 const QStringList teile = zeile.split(' ');
                 if (!namen.contains(teile[0]))
                     continue;
-                if (namen.contains(teile.last()))
-                    koepfe << teile;
-                else
+                // A block's heading repeated on its continued page counts once.
+                if (namen.contains(teile.last())) {
+                    if (teile != letzterKopf)
+                        koepfe << teile;
+                    letzterKopf = teile;
+                } else {
                     gelesen[teile[0]] << teile.mid(1);
+                }
             }
         }
         EXPECT_EQ(koepfe, namen);

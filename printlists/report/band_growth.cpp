@@ -1,0 +1,146 @@
+#include "printlists/report/band_growth.h"
+
+#include "printlists/report/band.h"
+#include "printlists/report/builder.h"
+#include "printlists/report/text_fit.h"
+#include "printlists/report/text_layout.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+constexpr double kSpiel = 0.01;
+constexpr double kHoechsteHoehe = 100000;
+
+bool PasstMitHoehe(const Memo& aMemo, const QString& aText, double aHoehe)
+{
+    Memo probe(aMemo);
+    probe.height = aHoehe;
+    return MemoTextPasst(probe, aText);
+}
+
+} // namespace
+
+double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText)
+{
+    if (MemoTextPasst(aMemo, aText) || !PasstMitHoehe(aMemo, aText, kHoechsteHoehe))
+        return aMemo.height;
+    const QFontMetricsF fm(BerichtSchrift(aMemo.font), &Referenzgeraet());
+    const int zeilen = std::max<int>(1, int(MemoZeilenumbruch(aMemo, aText).size()));
+    double hoehe = std::max(aMemo.height, std::ceil(zeilen * fm.height() + 2 * aMemo.gap));
+    // The estimate is close; the layout that prints decides.
+    for (int schritt = 0; schritt < 400 && !PasstMitHoehe(aMemo, aText, hoehe); ++schritt)
+        hoehe += 0.5;
+    return hoehe;
+}
+
+BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height)
+{
+    for (const auto& o : aBand.objects)
+        m_objekte.push_back({o->top, o->height});
+
+    // Top to bottom, so that a memo grown above moves the ones below before they grow.
+    std::vector<Memo*> memos;
+    for (const auto& o : aBand.objects) {
+        if (Memo* m = alsMemo(o.get()); m && m->visible)
+            memos.push_back(m);
+    }
+    std::stable_sort(memos.begin(), memos.end(),
+                     [](const Memo* a, const Memo* b) { return a->top + a->height < b->top + b->height; });
+    for (Memo* m : memos) {
+        const double mehr = MemoBenoetigteHoehe(*m, m->text()) - m->height;
+        if (mehr <= kSpiel)
+            continue;
+        const double unten = m->top + m->height;
+        for (const auto& o : aBand.objects) {
+            if (o.get() == m)
+                continue;
+            if (o->top >= unten - kSpiel)
+                o->top += mehr;
+            else if (o->top + o->height >= unten - kSpiel)
+                o->height += mehr;
+        }
+        m->height += mehr;
+        m_band.height += mehr;
+    }
+    // What growing cannot help is shrunk, never cut silently.
+    for (Memo* m : memos) {
+        if (MemoTextPasst(*m, m->text()))
+            continue;
+        m_memos.push_back({m, m->font.size, m->lines});
+        MemoEinpassen(*m);
+    }
+}
+
+BandDehnung::~BandDehnung()
+{
+    for (const MemoMerker& m : m_memos) {
+        m.memo->font.size = m.groesse;
+        m.memo->lines = m.zeilen;
+    }
+    for (size_t i = 0; i < m_objekte.size() && i < m_band.objects.size(); ++i) {
+        m_band.objects[i]->top = m_objekte[i].top;
+        m_band.objects[i]->height = m_objekte[i].height;
+    }
+    m_band.height = m_hoehe;
+}
+
+double BandDehnung::zuwachs() const
+{
+    return m_band.height - m_hoehe;
+}
+
+void ZeileZeigen(Builder& aBuilder, Band& aZeile, const std::function<void()>& aKoepfe)
+{
+    BandDehnung dehnung(aZeile);
+    if (aKoepfe && aBuilder.pageNo() > 0 && !aBuilder.columnEmpty() && aZeile.visible &&
+        aZeile.height > aBuilder.freeSpace() + kSpiel) {
+        aBuilder.NewColumn();
+        aKoepfe();
+    }
+    aBuilder.ShowBand(aZeile);
+}
+
+void ZusammenHalten(Builder& aBuilder, double aHoehe)
+{
+    if (aBuilder.pageNo() > 0 && !aBuilder.columnEmpty() && aHoehe > aBuilder.freeSpace() + kSpiel)
+        aBuilder.NewColumn();
+}
+
+QString UmbruchNachTrenner(const Memo& aMemo, const QString& aText, QChar aTrenner)
+{
+    Memo probe(aMemo);
+    probe.wordWrap = false;
+    probe.height = kHoechsteHoehe;
+    if (MemoTextPasst(probe, aText))
+        return aText;
+    QStringList teile; // each with its separator
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < aText.size(); ++i) {
+        if (aText.at(i) == aTrenner) {
+            teile << aText.mid(anfang, i + 1 - anfang);
+            anfang = i + 1;
+        }
+    }
+    if (anfang < aText.size())
+        teile << aText.mid(anfang);
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& teil : teile) {
+        if (!zeile.isEmpty() && !MemoTextPasst(probe, zeile + teil)) {
+            zeilen << zeile;
+            zeile.clear();
+        }
+        zeile += teil;
+    }
+    if (!zeile.isEmpty())
+        zeilen << zeile;
+    return zeilen.join(QLatin1Char('\n'));
+}
+
+} // namespace report
