@@ -198,10 +198,10 @@ void BM_FuxmediaAtTheCap(benchmark::State& state) {
                     t.setText(z, c, QStringLiteral("Wert %1 %2").arg(r).arg(c));
             }
         };
-        // A thousand rows tell the size of a row; then as many as fill the cap to 97 %.
+        // A thousand rows tell the size of a row; then as many as fill the cap to 90 %.
         zeilen(1000);
         MemTableJson::SaveToFile(t, datei);
-        zeilen(int(double(FuxDateiHoechstgroesse) * 0.97 / (double(QFileInfo(datei).size()) / 1000)));
+        zeilen(int(double(FuxDateiHoechstgroesse) * 0.9 / (double(QFileInfo(datei).size()) / 1000)));
         MemTableJson::SaveToFile(t, datei);
     }
     for (auto _ : state)
@@ -210,8 +210,8 @@ void BM_FuxmediaAtTheCap(benchmark::State& state) {
 }
 BENCHMARK(BM_FuxmediaAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The document loader's default cap, for "configpp.xml", the portal file and the
-// report templates (which have lower caps of their own).
+// The document loader at the cap of "configpp.xml" and of the portal file (the
+// report templates have the same 4 MiB).
 void BM_XmlDocumentAtTheCap(benchmark::State& state) {
     const QString datei = RcbDatei(
         QStringLiteral("dokument.xml"), state.range(0) * 1024 * 1024, "<pruefungsplanung>",
@@ -223,7 +223,7 @@ void BM_XmlDocumentAtTheCap(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(SafeXml::DateiLaden(datei).documentElement().childNodes().count());
 }
-BENCHMARK(BM_XmlDocumentAtTheCap)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_XmlDocumentAtTheCap)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_RefuseFortyThousandAttributes(benchmark::State& state) {
     QByteArray text = "<wurzel><e";

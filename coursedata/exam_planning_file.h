@@ -8,8 +8,8 @@
 #include <cstdint>
 
 // An examination planning of a large school is a few hundred KB; a "configpp.xml"
-// above 8 MiB is refused before it is read.
-constexpr std::int64_t PruefungsplanungHoechstgroesse = 8 * 1024 * 1024;
+// above 4 MiB is refused before it is read.
+constexpr std::int64_t PruefungsplanungHoechstgroesse = 4 * 1024 * 1024;
 
 // The older examination-planning file "configpp.xml" (root "pruefungsplanung"):
 // boards under "kommissionen", supervisions under "aufsichten", examinations under
