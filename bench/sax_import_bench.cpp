@@ -14,7 +14,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
+
+// The peak resident memory of the process so far, in KiB.
+long SaxMaxRss() {
+    rusage nutzung{};
+    getrusage(RUSAGE_SELF, &nutzung);
+    return nutzung.ru_maxrss;
+}
 
 // Answers every box with OK.
 class OkDialoge final : public DialogFacility {
@@ -37,14 +46,15 @@ public:
 
 // The work state over a written export; the year group has every fourth student.
 struct Export {
-    explicit Export(const QString& aText) {
+    explicit Export(const QString& aText) : Export(aText.toUtf8()) {}
+    explicit Export(const QByteArray& aText) {
         TabellenDateienErzeugen();
         SaxSpeicherAnlegen();
         SaxSchuljahr = QStringLiteral("2025/2026");
         pfad = ordner.filePath(QStringLiteral("export.xml"));
         QFile f(pfad);
         f.open(QIODevice::WriteOnly);
-        f.write(aText.toUtf8());
+        f.write(aText);
     }
     ~Export() {
         SaxSpeicherFreigeben();
@@ -104,20 +114,30 @@ BENCHMARK(BM_SaxReaders1000Students)->Unit(benchmark::kMillisecond);
 
 // Goal: below 50 ms with 500 classes of 500 ids, every class chosen.
 void BM_SaxReadersFullCapacity(benchmark::State& state) {
-    QString klassen;
-    QStringList ids;
-    for (int k = 1; k <= 500; ++k) {
-        ids.clear();
-        for (int i = 1; i <= 500; ++i)
-            ids.append(QStringLiteral("K%1-%2").arg(k).arg(i));
-        klassen += SaxBeispiel::Klasse(QStringLiteral("K%1").arg(k), QStringLiteral("2025/2026"),
-                                       QStringLiteral("%1").arg(k), QStringLiteral("10"), ids);
-    }
-    QString schueler;
-    for (int s = 1; s <= 500; ++s)
-        schueler += SaxBeispiel::Schueler(QStringLiteral("K%1-%2").arg(s).arg(500), QStringLiteral("N%1").arg(s),
-                                          QStringLiteral("V"), QStringLiteral("01.01.2010"), QStringLiteral("weibl."));
-    Export e(SaxBeispiel::Dokument({}, klassen, schueler));
+    // Built in a scope of its own: the peak memory of a run is the reader's, not the
+    // builder's.
+    Export e([] {
+        QByteArray klassen;
+        QStringList ids;
+        for (int k = 1; k <= 500; ++k) {
+            ids.clear();
+            for (int i = 1; i <= 500; ++i)
+                ids.append(QStringLiteral("K%1-%2").arg(k).arg(i));
+            klassen += SaxBeispiel::Klasse(QStringLiteral("K%1").arg(k), QStringLiteral("2025/2026"),
+                                           QStringLiteral("%1").arg(k), QStringLiteral("10"), ids)
+                           .toUtf8();
+        }
+        QString schueler;
+        for (int s = 1; s <= 500; ++s)
+            schueler +=
+                SaxBeispiel::Schueler(QStringLiteral("K%1-%2").arg(s).arg(500), QStringLiteral("N%1").arg(s),
+                                      QStringLiteral("V"), QStringLiteral("01.01.2010"), QStringLiteral("weibl."));
+        // The classes go in as bytes: the export's text once, not as copies of it.
+        QByteArray text = SaxBeispiel::Dokument({}, QStringLiteral("@KLASSEN@"), schueler).toUtf8();
+        text.replace("@KLASSEN@", klassen);
+        return text;
+    }());
+    state.counters["RSS_vor_dem_Laden_MB"] = double(SaxMaxRss()) / 1024;
     e.Vorhandene(0);
     SaxWurzel = Loadsaxsvs(e.pfad);
     for (auto _ : state) {
@@ -126,6 +146,7 @@ void BM_SaxReadersFullCapacity(benchmark::State& state) {
     }
     if (SaxAnzKlassen != 500 || SaxAnzSchueler != 500)
         state.SkipWithError("the export did not read as planned");
+    state.counters["RSS_hoechstens_MB"] = double(SaxMaxRss()) / 1024;
 }
 BENCHMARK(BM_SaxReadersFullCapacity)->Unit(benchmark::kMillisecond);
 

@@ -57,7 +57,10 @@ template <typename Setter> void WennDa(const QDomElement& aEltern, const QString
 }
 
 QDomDocument DateiLaden() {
-    return SafeXml::DateiLaden(PruefungsplanungDatei());
+    // An examination planning of a large school is a few hundred KB.
+    SafeXml::Grenzen grenzen;
+    grenzen.Bytes = PruefungsplanungHoechstgroesse;
+    return SafeXml::DateiLaden(PruefungsplanungDatei(), grenzen);
 }
 
 } // namespace

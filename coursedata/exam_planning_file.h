@@ -5,6 +5,12 @@
 #include <QDomDocument>
 #include <QString>
 
+#include <cstdint>
+
+// An examination planning of a large school is a few hundred KB; a "configpp.xml"
+// above 4 MiB is refused before it is read.
+constexpr std::int64_t PruefungsplanungHoechstgroesse = 4 * 1024 * 1024;
+
 // The older examination-planning file "configpp.xml" (root "pruefungsplanung"):
 // boards under "kommissionen", supervisions under "aufsichten", examinations under
 // "pruefungsleisten" and the planning settings under "einstellungen". Element texts

@@ -18,7 +18,9 @@ TXMLPruefungsdatenDokument::TXMLPruefungsdatenDokument()
     : m_wurzel(std::make_unique<TXmlElement>(QStringLiteral("pruefungsdaten"))) {}
 
 TXMLPruefungsdatenDokument TXMLPruefungsdatenDokument::Laden(const QString& aDatei) {
-    const QDomDocument dom = SafeXml::DateiLaden(aDatei);
+    SafeXml::Grenzen grenzen;
+    grenzen.Bytes = PruefungsdatenHoechstgroesse;
+    const QDomDocument dom = SafeXml::DateiLaden(aDatei, grenzen);
     const QDomElement wurzel = dom.documentElement();
     if (wurzel.tagName() != QLatin1String("pruefungsdaten"))
         throw Fehler(QStringLiteral("Die Datei \"%1\" enthält keine Prüfungsdaten.").arg(aDatei));

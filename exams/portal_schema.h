@@ -4,7 +4,12 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+
+// The portal's examination data of one year group are a few hundred KB; a file
+// above 4 MiB is refused before it is read.
+constexpr std::int64_t PruefungsdatenHoechstgroesse = 4 * 1024 * 1024;
 
 // Accessor classes for the school-portal examination data ("pruefungsdaten"): one
 // class per element type over the ordered element tree, with read and write

@@ -5,6 +5,7 @@
 #include "foundation/core/error.h"
 #include "foundation/data/turbodb_reader.h"
 #include "foundation/files/registry.h"
+#include "foundation/files/size_cap.h"
 #include "imports/import_targets.h"
 
 #include <QDir>
@@ -110,6 +111,7 @@ QString FuxmediaStufenfeld(int aBundesland) {
 }
 
 TFuxSchuelerListe FuxmediaTabelleLesen(const QString& aOrdner, const QString& aDatei, int aBundesland) {
+    DateigroessePruefen(DateiImOrdner(aOrdner, aDatei), FuxDateiHoechstgroesse);
     TTurboTabelle t;
     t.Oeffnen(aOrdner, aDatei);
     const auto feld = [&t](const char* aName) {

@@ -22,6 +22,9 @@ struct TFuxSchueler {
 using TFuxSchuelerListe = std::vector<TFuxSchueler>;
 
 constexpr int FuxSchuelerHoechstzahl = 3000;
+// The students' table of a FuxMedia installation holds a few thousand rows (some MB);
+// a table file above 32 MiB is refused before it is read.
+constexpr qint64 FuxDateiHoechstgroesse = 32 * 1024 * 1024;
 
 // Which students are shown and imported: by grade number or by class (exact).
 struct TFuxFilter {

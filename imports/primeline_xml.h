@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -31,12 +33,20 @@ struct TPrimelineSchema {
 const TPrimelineSchema& PrimelineLehrerSchema();
 const TPrimelineSchema& PrimelineSchuelerSchema();
 
+struct TPrimelineDokument;
+
 // One "row": an absent element reads empty (0 as an integer); a write creates a
 // missing element at its place in schema order. Names the schema lacks are refused
 // with Fehler, so a misspelt accessor cannot pass unseen.
+//
+// A loaded export is read through a compact tree; the first write (or a call of
+// Element or Dokument) builds the document tree from the same text, and every
+// accessor of that export goes on with it.
 class TPrimelineZeile {
 public:
     TPrimelineZeile(const TPrimelineSchema& aSchema, QDomElement aElement);
+    // Row aIndex of the loaded export, read through its compact tree.
+    TPrimelineZeile(std::shared_ptr<TPrimelineDokument> aDokument, int aIndex);
 
     QString Text(const QString& aName) const;
     void SetText(const QString& aName, const QString& aWert);
@@ -48,21 +58,27 @@ public:
     // first child whose name maps to i in aNamen (empty when there is none).
     void TexteLesen(const QHash<QString, int>& aNamen, std::vector<QString>& aWerte) const;
 
-    QDomElement Element() const { return m_element; }
+    QDomElement Element() const;
 
 private:
     int PositionPruefen(const QString& aName) const;
+    // True while the row reads through the compact tree; switches to the document
+    // tree once the export has one, with aBauen building it.
+    bool Kompakt(bool aBauen = false) const;
 
     const TPrimelineSchema* m_schema;
-    QDomElement m_element;
+    mutable QDomElement m_element;
+    mutable std::shared_ptr<TPrimelineDokument> m_dokument;
+    int m_index = -1;
 };
 
 // The collection element: its rows by 0-based index in document order.
 class TPrimelineSammlung {
 public:
     TPrimelineSammlung(const TPrimelineSchema& aSchema, QDomElement aElement);
+    explicit TPrimelineSammlung(std::shared_ptr<TPrimelineDokument> aDokument);
 
-    int Count() const { return int(m_zeilen.size()); }
+    int Count() const;
     // Fehler for an index outside 0..Count-1.
     TPrimelineZeile Row(int aIndex) const;
     // A new empty "row" at the end, or before row aIndex (0..Count).
@@ -70,24 +86,34 @@ public:
     TPrimelineZeile Insert(int aIndex);
 
 private:
+    bool Kompakt(bool aBauen = false) const;
+
     const TPrimelineSchema* m_schema;
-    QDomElement m_element;
-    std::vector<QDomElement> m_zeilen;
+    mutable QDomElement m_element;
+    mutable std::vector<QDomElement> m_zeilen;
+    mutable std::shared_ptr<TPrimelineDokument> m_dokument;
 };
 
-// The loaded document; the nodes taken from it keep it alive.
+// The loaded export; the rows taken from it keep it alive.
 class TPrimelineTabellen {
 public:
     TPrimelineTabellen(const TPrimelineSchema& aSchema, QDomDocument aDokument);
+    explicit TPrimelineTabellen(std::shared_ptr<TPrimelineDokument> aDokument);
 
     // The collection element; an export without it has no rows.
     TPrimelineSammlung Sammlung();
-    QDomDocument Dokument() const { return m_dokument; }
+    // The document tree (built from the export's text on first use).
+    QDomDocument Dokument() const;
 
 private:
     const TPrimelineSchema* m_schema;
-    QDomDocument m_dokument;
+    mutable QDomDocument m_dokument;
+    std::shared_ptr<TPrimelineDokument> m_geladen;
 };
+
+// A student export carries 369 elements a row, some 16 KB; a school of 1,500
+// students gives about 24 MB. A larger file is refused before it is read.
+constexpr std::int64_t PrimelineDateiHoechstgroesse = 48 * 1024 * 1024;
 
 // Loads the file through the safe loader (size cap, no entity declarations). A file
 // that is no XML, or whose document element is not "tables", is a Fehler.

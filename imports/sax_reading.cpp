@@ -47,24 +47,24 @@ void SpeicherPruefen() {
         throw Fehler(QStringLiteral("Der Speicher des SaxSVS-Imports ist nicht angelegt."));
 }
 
-QString Feld(const QDomElement& aWert) {
+QString Feld(const TSaxElement& aWert) {
     return aWert.attribute(QStringLiteral("feld"));
 }
 
-QString Id(const QDomElement& aElement) {
+QString Id(const TSaxElement& aElement) {
     return aElement.attribute(QStringLiteral("id"));
 }
 
-SaxKinder Werte(const QDomElement& aElement) {
+SaxKinder Werte(const TSaxElement& aElement) {
     return SaxKinder(aElement, QStringLiteral("wert"));
 }
 
 // Both must hold: no end, or an end after today; a start of today or earlier.
 // Text that is no date excludes (end) or gives no currency (start).
-bool GruppierungAktuell(const QDomElement& aGruppierung, const QDate& aHeute) {
+bool GruppierungAktuell(const TSaxElement& aGruppierung, const QDate& aHeute) {
     QString start;
     QString ende;
-    for (const QDomElement& w : Werte(aGruppierung)) {
+    for (const TSaxElement& w : Werte(aGruppierung)) {
         const QString feld = Feld(w);
         if (feld == QLatin1String("212-031"))
             start = w.text();
@@ -82,9 +82,9 @@ bool GruppierungAktuell(const QDomElement& aGruppierung, const QDate& aHeute) {
     return von.isValid() && von <= aHeute;
 }
 
-bool PersonAktuell(const QDomElement& aPerson, const QDate& aHeute) {
-    for (const QDomElement& z : SaxKinder(aPerson, QStringLiteral("zusammenstellung"))) {
-        for (const QDomElement& g : SaxKinder(z, QStringLiteral("gruppierung"))) {
+bool PersonAktuell(const TSaxElement& aPerson, const QDate& aHeute) {
+    for (const TSaxElement& z : SaxKinder(aPerson, QStringLiteral("zusammenstellung"))) {
+        for (const TSaxElement& g : SaxKinder(z, QStringLiteral("gruppierung"))) {
             if (GruppierungAktuell(g, aHeute))
                 return true;
         }
@@ -127,14 +127,14 @@ void KlasseVonIdAufbauen(const QSet<QString>* aNur = nullptr) {
 }
 
 // The promotion grouping of the school year in the first "Versetzung".
-bool Hauptschulbildungsgang(const QDomElement& aSchueler) {
-    for (const QDomElement& z : SaxKinder(aSchueler, QStringLiteral("zusammenstellung"))) {
+bool Hauptschulbildungsgang(const TSaxElement& aSchueler) {
+    for (const TSaxElement& z : SaxKinder(aSchueler, QStringLiteral("zusammenstellung"))) {
         if (z.attribute(QStringLiteral("name")) != QLatin1String("Versetzung"))
             continue;
-        for (const QDomElement& g : SaxKinder(z, QStringLiteral("gruppierung"))) {
+        for (const TSaxElement& g : SaxKinder(z, QStringLiteral("gruppierung"))) {
             if (Id(g) != SaxSchuljahr)
                 continue;
-            for (const QDomElement& w : Werte(g)) {
+            for (const TSaxElement& w : Werte(g)) {
                 if (Feld(w) == QLatin1String("514-011") && w.text() == QLatin1String("575"))
                     return true;
             }
@@ -145,9 +145,9 @@ bool Hauptschulbildungsgang(const QDomElement& aSchueler) {
     return false;
 }
 
-void AnschriftLesen(const QDomElement& aSchueler, tSaxRecSchueler& aRec) {
-    const QDomElement erster = SaxKind(SaxKind(aSchueler, QStringLiteral("sorgeberechtigte")), QStringLiteral("sorgeberechtigter"));
-    for (const QDomElement& w : Werte(erster)) {
+void AnschriftLesen(const TSaxElement& aSchueler, tSaxRecSchueler& aRec) {
+    const TSaxElement erster = SaxKind(SaxKind(aSchueler, QStringLiteral("sorgeberechtigte")), QStringLiteral("sorgeberechtigter"));
+    for (const TSaxElement& w : Werte(erster)) {
         const QString feld = Feld(w);
         if (feld == QLatin1String("521-023"))
             aRec.saxPLZ = w.text().left(5);
@@ -201,12 +201,12 @@ void SaxLehrerLesen() {
         (*SaxLehrer)[i] = tSaxRecLehrer{QString(), QString(), QString(), Weiblich};
     SaxAnzLehrer = 0;
     const QDate heute = Clock::instance().today();
-    for (const QDomElement& personal : SaxKinder(SaxWurzel.Wurzel, QStringLiteral("personal"))) {
-        for (const QDomElement& person : SaxKinder(personal, QStringLiteral("person"))) {
+    for (const TSaxElement& personal : SaxKinder(SaxWurzel.Wurzel, QStringLiteral("personal"))) {
+        for (const TSaxElement& person : SaxKinder(personal, QStringLiteral("person"))) {
             if (SaxAnzLehrer >= SaxMaxLehrer)
                 return;
             tSaxRecLehrer rec{Id(person).left(50), QString(), QString(), Weiblich};
-            for (const QDomElement& w : Werte(person)) {
+            for (const TSaxElement& w : Werte(person)) {
                 const QString feld = Feld(w);
                 if (feld == QLatin1String("200-009"))
                     rec.saxLeKurzform = w.text().left(5);
@@ -244,13 +244,13 @@ void KlasseLeeren(int aKlasse) {
 }
 
 // The class element into entry aKlasse; false when it is dropped.
-bool KlasseLesen(const QDomElement& aElement, int aKlasse) {
+bool KlasseLesen(const TSaxElement& aElement, int aKlasse) {
     tSaxRecKlasse& rec = (*SaxKlassen)[aKlasse];
     rec.saxKlId = Id(aElement).left(100);
     rec.saxKlKurzform.clear();
     rec.saxKlStufe.clear();
     rec.saxKlSchuljahr.clear();
-    for (const QDomElement& w : Werte(aElement)) {
+    for (const TSaxElement& w : Werte(aElement)) {
         const QString feld = Feld(w);
         if (feld == QLatin1String("400-003") && w.text() != SaxSchuljahr)
             return false;
@@ -264,7 +264,7 @@ bool KlasseLesen(const QDomElement& aElement, int aKlasse) {
     // Every assignment takes a place, one without an id too; "von" and "bis" play no part.
     TIdHashes& hashes = (*IdHashes)[aKlasse];
     int n = 0;
-    for (const QDomElement& z :
+    for (const TSaxElement& z :
          SaxKinder(SaxKind(aElement, QStringLiteral("schuelerzuordnungen")), QStringLiteral("schuelerzuordnung"))) {
         if (n >= SaxMaxKlassenSchueler)
             break;
@@ -284,8 +284,8 @@ void SaxKlassenLesen(const QString& aDatei) {
     KlasseVonIdGueltig = false;
     SaxAnzKlassen = 0;
     if (QFileInfo::exists(aDatei)) {
-        for (const QDomElement& klassen : SaxKinder(SaxWurzel.Wurzel, QStringLiteral("klassen"))) {
-            for (const QDomElement& element : SaxKinder(klassen, QStringLiteral("klasse"))) {
+        for (const TSaxElement& klassen : SaxKinder(SaxWurzel.Wurzel, QStringLiteral("klassen"))) {
+            for (const TSaxElement& element : SaxKinder(klassen, QStringLiteral("klasse"))) {
                 if (SaxAnzKlassen >= SaxMaxKlassen)
                     break;
                 if (KlasseLesen(element, SaxAnzKlassen + 1))
@@ -326,13 +326,13 @@ void SaxSchuelerLesen(const QString& aDatei) {
     if (!QFileInfo::exists(aDatei))
         return;
     QSet<QString> ids;
-    for (const QDomElement& index : SaxKinder(SaxWurzel.Wurzel, QStringLiteral("schuelerindex"))) {
-        for (const QDomElement& element : SaxKinder(index, QStringLiteral("schueler")))
+    for (const TSaxElement& index : SaxKinder(SaxWurzel.Wurzel, QStringLiteral("schuelerindex"))) {
+        for (const TSaxElement& element : SaxKinder(index, QStringLiteral("schueler")))
             ids.insert(Id(element));
     }
     KlasseVonIdAufbauen(&ids);
-    for (const QDomElement& index : SaxKinder(SaxWurzel.Wurzel, QStringLiteral("schuelerindex"))) {
-        for (const QDomElement& element : SaxKinder(index, QStringLiteral("schueler"))) {
+    for (const TSaxElement& index : SaxKinder(SaxWurzel.Wurzel, QStringLiteral("schuelerindex"))) {
+        for (const TSaxElement& element : SaxKinder(index, QStringLiteral("schueler"))) {
             if (SaxAnzSchueler >= SaxMaxSchueler)
                 break;
             const QString id = Id(element);
@@ -344,7 +344,7 @@ void SaxSchuelerLesen(const QString& aDatei) {
             tSaxRecSchueler& rec = (*SaxSchueler)[++SaxAnzSchueler];
             rec.saxId = id.left(100);
             rec.saxKlasse = klasse;
-            for (const QDomElement& w : Werte(element)) {
+            for (const TSaxElement& w : Werte(element)) {
                 const QString feld = Feld(w);
                 if (feld == QLatin1String("500-003"))
                     rec.saxVorname = w.text();

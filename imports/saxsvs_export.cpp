@@ -3,10 +3,19 @@
 #include "foundation/core/error.h"
 #include "foundation/data/safe_xml.h"
 
+namespace {
+
+bool SaxZweigGelesen(QStringView aName) {
+    return aName == u"personal" || aName == u"klassen" || aName == u"schuelerindex";
+}
+
+} // namespace
+
 TSaxsvs Loadsaxsvs(const QString& aDatei) {
-    TSaxsvs sax;
-    sax.Dokument = SafeXml::DateiLaden(aDatei);
-    sax.Wurzel = sax.Dokument.documentElement();
+    SafeXml::Grenzen grenzen;
+    grenzen.Bytes = SaxDateiHoechstgroesse;
+    grenzen.Elemente = 4000000;
+    TSaxsvs sax = KompaktDateiLaden(aDatei, grenzen, SaxZweigGelesen);
     // A well-formed file of another kind would read as an empty export; the user
     // rather learns that the wrong file was chosen.
     if (sax.Wurzel.tagName() != QLatin1String("saxsvs"))
@@ -14,14 +23,14 @@ TSaxsvs Loadsaxsvs(const QString& aDatei) {
     return sax;
 }
 
-QDomElement SaxKind(const QDomElement& aEltern, const QString& aName) {
-    return aEltern.firstChildElement(aName);
+TSaxElement SaxKind(const TSaxElement& aEltern, QStringView aName) {
+    return aEltern.firstChildElement(aEltern.NameNummer(aName));
 }
 
-QString SaxWert(const QDomElement& aElement, const QString& aFeld) {
+QString SaxWert(const TSaxElement& aElement, const QString& aFeld) {
     QString wert;
-    for (const QDomElement& w : SaxKinder(aElement, QStringLiteral("wert"))) {
-        if (w.attribute(QStringLiteral("feld")) == aFeld)
+    for (const TSaxElement& w : SaxKinder(aElement, u"wert")) {
+        if (w.attribute(u"feld") == aFeld)
             wert = w.text();
     }
     return wert;

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/data/compact_xml.h"
+
 #include <QString>
+#include <QStringView>
+
+#include <cstdint>
 
 // The SaxSVS export of another vendor's school administration, as the import
 // reads it: root "saxsvs", the branches "personal", "klassen" and "schuelerindex".
@@ -10,46 +13,55 @@
 // attribute names are compared exactly; a missing element or attribute reads empty.
 // Only direct children are looked at: a "wert" inside a person's grouping is no
 // value of the person.
+//
+// The file is read into a compact tree that keeps only the three branches the
+// import reads: a full document tree of an export at capacity would take ten times
+// the memory.
 
-// The loaded document and its root element; both null before a load.
-struct TSaxsvs {
-    QDomDocument Dokument;
-    QDomElement Wurzel;
-};
+// One element of a loaded export; null for a missing one.
+using TSaxElement = TKompaktElement;
 
-// Reads the file through the safe XML loader; a root other than "saxsvs" is
+// The loaded export; null before a load. Copies share the tree.
+using TSaxsvs = TKompaktXml;
+
+// SaxSVS exports of large schools with their full history reach some 25 MB; a file
+// of more than twice that is refused before it is read.
+constexpr std::int64_t SaxDateiHoechstgroesse = 64 * 1024 * 1024;
+
+// Reads the file through the safe XML checks; a root other than "saxsvs" is
 // refused. Every failure is a Fehler with a German text.
 TSaxsvs Loadsaxsvs(const QString& aDatei);
 
 // The direct child elements of aEltern named aName, in document order:
-// for (const QDomElement& k : SaxKinder(e, "wert")) ...
+// for (const TSaxElement& k : SaxKinder(e, u"wert")) ...
 class SaxKinder {
 public:
-    SaxKinder(const QDomElement& aEltern, const QString& aName) : m_erstes(aEltern.firstChildElement(aName)), m_name(aName) {}
+    SaxKinder(const TSaxElement& aEltern, QStringView aName)
+        : m_erstes(aEltern.firstChildElement(aEltern.NameNummer(aName))), m_name(aEltern.NameNummer(aName)) {}
 
     class Iterator {
     public:
-        Iterator(const QDomElement& aElement, const QString* aName) : m_element(aElement), m_name(aName) {}
-        const QDomElement& operator*() const { return m_element; }
+        Iterator(const TSaxElement& aElement, std::int32_t aName) : m_element(aElement), m_name(aName) {}
+        const TSaxElement& operator*() const { return m_element; }
         Iterator& operator++() {
-            m_element = m_element.nextSiblingElement(*m_name);
+            m_element = m_element.nextSiblingElement(m_name);
             return *this;
         }
         bool operator!=(const Iterator& aAnderer) const { return m_element != aAnderer.m_element; }
 
     private:
-        QDomElement m_element;
-        const QString* m_name;
+        TSaxElement m_element;
+        std::int32_t m_name;
     };
-    Iterator begin() const { return {m_erstes, &m_name}; }
-    Iterator end() const { return {QDomElement(), &m_name}; }
+    Iterator begin() const { return {m_erstes, m_name}; }
+    Iterator end() const { return {TSaxElement(), m_name}; }
 
 private:
-    QDomElement m_erstes;
-    QString m_name;
+    TSaxElement m_erstes;
+    std::int32_t m_name;
 };
 
 // The first direct child named aName; null when there is none.
-QDomElement SaxKind(const QDomElement& aEltern, const QString& aName);
+TSaxElement SaxKind(const TSaxElement& aEltern, QStringView aName);
 // The text of the last direct "wert" child whose "feld" is aFeld; empty when none.
-QString SaxWert(const QDomElement& aElement, const QString& aFeld);
+QString SaxWert(const TSaxElement& aElement, const QString& aFeld);

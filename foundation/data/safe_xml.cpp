@@ -3,78 +3,52 @@
 #include "foundation/core/error.h"
 
 #include <QFile>
-#include <QXmlStreamReader>
 
 namespace SafeXml {
 
-namespace {
-
-QString Benennung(const QString& aQuelle) {
-    return aQuelle.isEmpty() ? QStringLiteral("Die XML-Daten") : QStringLiteral("Die Datei \"%1\"").arg(aQuelle);
-}
-
-// Runs over the whole text before the DOM is built. A document type may name its
-// root; any declaration of an entity, general or parameter, internal or external, is
-// refused before the parser sees it, and so is nesting deeper than kMaxTiefe (the
-// stream reader itself does not recurse).
-void Vorpruefen(const QByteArray& aText, const QString& aQuelle) {
-    QXmlStreamReader leser(aText);
-    int tiefe = 0;
-    bool wurzel = false;
-    while (!leser.atEnd()) {
-        switch (leser.readNext()) {
-        case QXmlStreamReader::DTD:
-            if (!leser.entityDeclarations().isEmpty() || leser.text().contains(QLatin1String("<!ENTITY")))
-                throw Fehler(Benennung(aQuelle) +
-                             QStringLiteral(" enthält Entitätsdeklarationen und wird nicht gelesen."));
-            break;
-        case QXmlStreamReader::StartElement:
-            wurzel = true;
-            if (++tiefe > kMaxTiefe)
-                throw Fehler(Benennung(aQuelle) +
-                             QStringLiteral(" ist zu tief verschachtelt (mehr als %1 Ebenen) und wird nicht gelesen.")
-                                 .arg(kMaxTiefe));
-            break;
-        case QXmlStreamReader::EndElement:
-            --tiefe;
-            break;
-        default:
-            break;
-        }
-    }
-    // Faults after the root element are left to the DOM parser, which names line and
-    // column.
-    if (leser.hasError() && !wurzel)
-        throw Fehler(Benennung(aQuelle) + QStringLiteral(" ist kein gültiges XML-Dokument: ") + leser.errorString());
-}
-
-} // namespace
-
-QDomDocument Laden(const QByteArray& aText, const QString& aQuelle) {
-    if (aText.size() > kMaxBytes)
+TGeprueft Pruefen(QByteArray aText, const QString& aQuelle, const Grenzen& aGrenzen) {
+    if (aText.size() > aGrenzen.Bytes)
         throw Fehler(Benennung(aQuelle) + QStringLiteral(" ist zu groß."));
-    Vorpruefen(aText, aQuelle);
+    bool utf8 = false;
+    TGeprueft geprueft;
+    geprueft.Text = TextDekodieren(aText, aQuelle, &utf8);
+    geprueft.Zahlen = MarkupPruefen(geprueft.Text, aQuelle, aGrenzen);
+    geprueft.MitElement = geprueft.Zahlen.Elemente > 0;
+    if (utf8) {
+        geprueft.Text = QString();
+        geprueft.Utf8 = aText.isNull() ? QByteArray("") : std::move(aText);
+    }
+    return geprueft;
+}
+
+QDomDocument Laden(const QByteArray& aText, const QString& aQuelle, const Grenzen& aGrenzen) {
+    // Qt's reader runs once, over the characters the checks have seen.
+    const TGeprueft text = Pruefen(aText, aQuelle, aGrenzen);
     QDomDocument dokument;
     QString meldung;
     int zeile = 0;
     int spalte = 0;
-    if (!dokument.setContent(aText, &meldung, &zeile, &spalte))
-        throw Fehler(Benennung(aQuelle) +
-                     QStringLiteral(" ist kein gültiges XML-Dokument (Zeile %1, Spalte %2): ").arg(zeile).arg(spalte) +
-                     meldung);
+    const bool gelesen = text.Utf8.isNull() ? dokument.setContent(text.Text, &meldung, &zeile, &spalte)
+                                            : dokument.setContent(text.Utf8, &meldung, &zeile, &spalte);
+    if (!gelesen)
+        throw Fehler(Parserfehler(aQuelle, text.MitElement, zeile, spalte, meldung));
     return dokument;
 }
 
-QDomDocument DateiLaden(const QString& aDatei) {
+QByteArray DateiLesen(const QString& aDatei, const Grenzen& aGrenzen) {
     QFile datei(aDatei);
     if (!datei.open(QIODevice::ReadOnly))
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(aDatei));
-    if (datei.size() > kMaxBytes)
+    if (datei.size() > aGrenzen.Bytes)
         throw Fehler(Benennung(aDatei) + QStringLiteral(" ist zu groß."));
-    const QByteArray text = datei.read(kMaxBytes + 1);
+    const QByteArray text = datei.read(aGrenzen.Bytes + 1);
     if (datei.error() != QFileDevice::NoError)
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(aDatei));
-    return Laden(text, aDatei);
+    return text;
+}
+
+QDomDocument DateiLaden(const QString& aDatei, const Grenzen& aGrenzen) {
+    return Laden(DateiLesen(aDatei, aGrenzen), aDatei, aGrenzen);
 }
 
 } // namespace SafeXml

@@ -3,11 +3,13 @@
 #include "foundation/core/error.h"
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/ini_helpers.h"
+#include "foundation/files/size_cap.h"
 #include "foundation/text/text_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -89,6 +91,7 @@ Dokument laden(const QString& fileName, Zweck zweck)
     QByteArray bytes;
     bool ok = file.open(QIODevice::ReadOnly);
     if (ok) {
+        DateigroessePruefen(fileName, file.size(), IniDateiHoechstgroesse);
         bytes = file.readAll();
         ok = file.error() == QFileDevice::NoError;
     }
@@ -183,14 +186,15 @@ QStringList TIniFile::ReadSection(const QString& section) const
     const Dokument d = laden(m_fileName, Zweck::Lesen);
     const QString fs = IniSyntax::NameFalten(section);
     QStringList keys;
-    QStringList folded;
+    // Hashed: a section of many thousand keys would otherwise cost their square.
+    QSet<QString> folded;
     for (int i = 0; i < d.lines.size(); ++i) {
         if (d.parsed[i].art != Art::Eintrag || !d.belongs(i, fs))
             continue;
         const QString fk = IniSyntax::NameFalten(d.parsed[i].name);
         if (folded.contains(fk))
             continue;
-        folded.append(fk);
+        folded.insert(fk);
         keys.append(d.parsed[i].name);
     }
     return keys;
@@ -200,14 +204,14 @@ QStringList TIniFile::ReadSections() const
 {
     const Dokument d = laden(m_fileName, Zweck::Lesen);
     QStringList names;
-    QStringList folded;
+    QSet<QString> folded;
     for (const IniSyntax::Zeile& z : d.parsed) {
         if (z.art != Art::Abschnitt)
             continue;
         const QString fs = IniSyntax::NameFalten(z.name);
         if (folded.contains(fs))
             continue;
-        folded.append(fs);
+        folded.insert(fs);
         names.append(z.name);
     }
     return names;

@@ -11,7 +11,8 @@
 // and writes it back in the encoding it was read in (a new or 7-bit file: ANSI;
 // UTF-8 when that encoding would not read back the same text). Values are read
 // as the classic reader gives them: trimmed, and one pair of enclosing double or
-// single quotes removed. Names are compared without regard to case.
+// single quotes removed. Names are compared without regard to case. A file above
+// IniDateiHoechstgroesse is refused with Fehler by every call.
 class TIniFile {
 public:
     // modus: the permission bits every write gives the file (0600 for a file that

@@ -3,6 +3,7 @@
 #include "foundation/core/error.h"
 #include "foundation/files/file_ini.h"
 #include "foundation/files/mem_ini.h"
+#include "foundation/files/size_cap.h"
 #include "foundation/text/text_helpers.h"
 
 #include <QFile>
@@ -57,6 +58,7 @@ TextEncoding DateiKodierungErmitteln(const QString& aDatei)
     QFile file(aDatei);
     if (!file.open(QIODevice::ReadOnly))
         return TextEncoding::Utf8;
+    DateigroessePruefen(aDatei, file.size(), IniDateiHoechstgroesse);
     return KodierungErmitteln(file.readAll());
 }
 
@@ -71,6 +73,7 @@ std::optional<TMemIniFile> iniMitAbschnitt(const QString& aDatei, const QString&
     QFile file(aDatei);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    DateigroessePruefen(aDatei, file.size(), IniDateiHoechstgroesse);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;

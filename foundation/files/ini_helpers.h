@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+// The suite's ini files hold at most some thousand keys (a few hundred KB); a file
+// above 8 MiB is refused by every ini reader with a Fehler naming it.
+constexpr qint64 IniDateiHoechstgroesse = 8 * 1024 * 1024;
+
 // Encoding of ini (and other text) files: UTF-8 when the bytes are valid UTF-8
 // (Utf8Bom when they begin with the byte-order mark), else ANSI. An empty or
 // pure 7-bit text is UTF-8.
@@ -19,6 +23,7 @@ bool HatUtf8Bom(const QByteArray& aBytes);
 bool IstGueltigesUtf8(const QByteArray& aBytes, int aStart);
 
 // The suite's quoted ini texts. Each call reads or updates the file on its own.
+// A file above IniDateiHoechstgroesse is refused with Fehler, not read as missing.
 //
 // The value of the key, with one pair of enclosing double quotes removed; aVorgabe
 // (unquoted the same way) when the key is missing. A file that is missing, cannot be

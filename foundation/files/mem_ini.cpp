@@ -1,6 +1,7 @@
 #include "foundation/files/mem_ini.h"
 
 #include "foundation/files/ini_helpers.h"
+#include "foundation/files/size_cap.h"
 #include "foundation/text/text_helpers.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@ bool readAll(const QString& fileName, QByteArray& bytes)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    DateigroessePruefen(fileName, file.size(), IniDateiHoechstgroesse);
     bytes = file.readAll();
     return file.error() == QFileDevice::NoError;
 }

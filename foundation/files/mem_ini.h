@@ -10,7 +10,8 @@
 // An ini file held in memory: sections and keys in file order, names compared
 // without regard to case, hashed look-up (sections of thousands of keys are
 // common). Values are the text after the first "=", trimmed; nothing is unquoted.
-// Reading never fails: a missing file reads as empty. Blank lines are dropped and
+// Reading fails only for a file above IniDateiHoechstgroesse (Fehler naming it): a
+// missing file reads as empty. Blank lines are dropped and
 // comments kept; a section that occurs twice is read as one, the first of two
 // equal keys being the one read and written.
 class TMemIniFile {

@@ -226,7 +226,7 @@ TEST_F(PrimelineMalformed, RefusedWithTheirReasonTablesUnchanged) {
     QByteArray ansiAlsUtf8 = PrimelineXml(QStringLiteral("schueler"), SchuelerExport(), true);
     ansiAlsUtf8.replace("windows-1252", "UTF-8");
     QByteArray gross = "<?xml version=\"1.0\"?><tables><schueler>";
-    gross += QByteArray(33 * 1024 * 1024, ' ');
+    gross += QByteArray(PrimelineDateiHoechstgroesse, ' ');
     gross += "</schueler></tables>";
     const PxsKaputt faelle[] = {
         {"abgeschnitten.xml", gut.left(gut.size() / 2), "ist kein gültiges XML-Dokument"},

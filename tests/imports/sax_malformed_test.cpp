@@ -47,7 +47,7 @@ TEST_F(SaxMalformed, EachFileGivesOneGermanBoxAndWritesNothing) {
         bombe += QByteArray("<!ENTITY ") + c + " \"" + QByteArray(10, '&').replace("&", QByteArray("&") + char(c - 1) + ";") +
                  "\">\n";
     bombe += "]>\n<saxsvs>&j;</saxsvs>\n";
-    QByteArray gross(33 * 1024 * 1024, ' ');
+    QByteArray gross(SaxDateiHoechstgroesse + 1, ' ');
     gross.replace(0, 8, "<saxsvs>");
     struct Fall {
         const char* name;
@@ -60,7 +60,7 @@ TEST_F(SaxMalformed, EachFileGivesOneGermanBoxAndWritesNothing) {
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<saxsvs><personal><person id=\"P1\"><wert feld=\"200-014\">" +
              Ansi::encode(QStringLiteral("Müller")) + "</wert></person></personal></saxsvs>\n",
          QStringLiteral("ist kein gültiges XML-Dokument: Es wurde Inhalt mit einer ungültigen Kodierung gefunden.")},
-        {"33 MiB", gross, QStringLiteral("ist zu groß.")},
+        {"above the cap", gross, QStringLiteral("ist zu groß.")},
         {"an entity bomb", bombe, QStringLiteral("enthält Entitätsdeklarationen und wird nicht gelesen.")},
         {"an external entity",
          "<?xml version=\"1.0\"?>\n<!DOCTYPE saxsvs [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n<saxsvs>&x;</saxsvs>\n",

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+// The checks that run over an outside XML text before any parser builds from it.
+// Qt's reader compares every attribute of an element with all before it (and with
+// the defaults of an attribute-list declaration), so an element of some ten
+// thousand attributes stalls it for seconds; the counts are therefore taken here,
+// over the markup alone, in one linear pass.
+namespace SafeXml {
+
+struct Grenzen {
+    // The text in bytes as it stands in the file.
+    std::int64_t Bytes = 32 * 1024 * 1024;
+    // Start tags in the whole document.
+    std::int64_t Elemente = 2000000;
+    // Attributes of one start tag.
+    int AttributeJeElement = 256;
+};
+
+// The text as characters: a byte-order mark (UTF-8, UTF-16, UTF-32) decides, else
+// the encoding that the XML declaration names, else UTF-8. The parser is given these
+// very characters, so the scan and the parse see the same markup. Fehler for an
+// unknown encoding or bytes that are no text in it.
+// aUtf8 (when given) tells whether the bytes were UTF-8, which Qt's reader decodes
+// the same way from the bytes themselves.
+QString TextDekodieren(const QByteArray& aText, const QString& aQuelle, bool* aUtf8 = nullptr);
+
+// Refuses entity and attribute-list declarations, nesting deeper than kMaxTiefe,
+// more elements or more attributes of one element than aGrenzen allow. Faults of
+// well-formedness are left to the parser.
+struct TMarkupZahlen {
+    std::int64_t Elemente = 0;
+    std::int64_t Attribute = 0;
+};
+TMarkupZahlen MarkupPruefen(const QString& aText, const QString& aQuelle, const Grenzen& aGrenzen);
+// The message of a parser's error; aMitElement: the text has a start tag, so line
+// and column are worth naming.
+QString Parserfehler(const QString& aQuelle, bool aMitElement, qint64 aZeile, qint64 aSpalte, const QString& aMeldung);
+
+// "Die Datei "x"" or "Die XML-Daten", as the loader's messages begin.
+QString Benennung(const QString& aQuelle);
+
+} // namespace SafeXml
