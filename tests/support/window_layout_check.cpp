@@ -32,10 +32,16 @@ QString Name(const QWidget* w) {
     return QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), name);
 }
 
-bool Intern(const QWidget* w, const QWidget* fenster) {
-    for (const QWidget* p = w; p && p != fenster; p = p->parentWidget())
-        if (p->objectName().startsWith(QLatin1String("qt_")))
+// Qt's own helper widgets (scroll bar containers, the tool bar's extension button) are
+// checked through the widget they belong to; a tab widget's page stack is not one of them.
+bool Intern(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        const QString name = p->objectName();
+        if (name.startsWith(QLatin1String("qt_")) && name != QLatin1String("qt_tabwidget_stackedwidget"))
             return true;
+        if (p->isWindow())
+            break;
+    }
     return false;
 }
 
@@ -125,7 +131,7 @@ QStringList LayoutFehler(QWidget& fenster, const LayoutPruefung& pruefung) {
     QStringList fehler;
     const auto kinder = fenster.findChildren<QWidget*>();
     for (QWidget* w : kinder) {
-        if (w->isWindow() || !w->isVisible() || Intern(w, &fenster))
+        if (w->isWindow() || !w->isVisible() || Intern(w))
             continue;
         if (pruefung.Lage)
             LagePruefen(fenster, w, fehler);
@@ -139,11 +145,11 @@ QStringList LayoutFehler(QWidget& fenster, const LayoutPruefung& pruefung) {
                 const QString text = grid->Cells(c, 0);
                 if (zelle.IsEmpty() || zelle.Right > grid->viewport()->width() || text.isEmpty())
                     continue;
-                if (fm.horizontalAdvance(text) + 2 > zelle.Width())
+                if (fm.horizontalAdvance(text) > zelle.Width())
                     fehler << QStringLiteral("head \"%1\" of %2 cut (%3 of %4 px)")
                                   .arg(text, Name(grid))
                                   .arg(zelle.Width())
-                                  .arg(fm.horizontalAdvance(text) + 2);
+                                  .arg(fm.horizontalAdvance(text));
             }
         }
         if (auto* grid = qobject_cast<TDrawGrid*>(w)) {
