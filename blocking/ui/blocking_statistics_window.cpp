@@ -128,15 +128,20 @@ TFormStatistik::TFormStatistik(QWidget* parent) : TFormBasis<QDialog>(parent) {
     ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
     for (QPushButton* b : {ButtonAbbrechen, ButtonHilfe})
         b->setAutoDefault(false);
+    // The tab set has its own row under the pages: beside the buttons its captions were cut.
+    TabSet->setElideMode(Qt::ElideNone);
+    TabSet->setExpanding(false);
     auto* fuss = new QHBoxLayout;
-    fuss->addWidget(TabSet);
     fuss->addStretch();
     fuss->addWidget(ButtonOK);
     fuss->addWidget(ButtonAbbrechen);
     fuss->addWidget(ButtonHilfe);
 
     auto* haupt = new QVBoxLayout(this);
+    haupt->setSpacing(0);
     haupt->addWidget(Notebook, 1);
+    haupt->addWidget(TabSet);
+    haupt->addSpacing(6);
     haupt->addLayout(fuss);
 
     connect(TabSet, &QTabBar::currentChanged, Notebook, &QStackedWidget::setCurrentIndex);
@@ -177,6 +182,8 @@ void TFormStatistik::FachwahlUebersichtAnzeigen() {
         GridFachwahlGes->SetTFarbe(c, 1, clRed);
         GridFachwahlGes->SetTFarbe(c, 2, clBlue);
     }
+    // "Kursstärke" and the hour sum are wider than a default column.
+    SpaltenbreitenAnpassen(GridFachwahlGes);
 }
 
 void TFormStatistik::FachwahllisteAnzeigen() {

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QBoxLayout>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -36,6 +38,14 @@ TSeGrid* NeuesGrid(const QString& name, QWidget* parent) {
     return grid;
 }
 
+// Group and panel layouts with narrow margins, so that at the designed size the student
+// grids keep their rows below the panels above them.
+template <typename Layout> Layout* Eng(Layout* layout) {
+    layout->setContentsMargins(3, 2, 3, 3);
+    layout->setSpacing(2);
+    return layout;
+}
+
 QPushButton* KleinerKnopf(const QString& name, const QString& text, QWidget* parent) {
     auto* knopf = new QPushButton(text, parent);
     knopf->setObjectName(name);
@@ -55,6 +65,17 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    // All buttons do not fit one row at the designed width: narrow buttons, and the
+    // take-over and check buttons in a second bar, beside the first where there is room
+    // and below it otherwise (WerkzeugleistenAnordnen).
+    ToolBar2 = new QToolBar(this);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    for (QToolBar* leiste : {ToolBar1, ToolBar2}) {
+        leiste->setMovable(false);
+        leiste->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 2px; }"));
+        leiste->layout()->setSpacing(0);
+        leiste->setContentsMargins(0, 0, 0, 0);
+    }
 
     PanelFachwahl = new QWidget(this);
     PanelFachwahl->setObjectName(QStringLiteral("PanelFachwahl"));
@@ -64,8 +85,8 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     FachGrid->SetFixedRows(0);
     FachGrid->SetFixedCols(0);
     FachGrid->SetScrollBars(TScrollStyle::ssNone);
-    (new QVBoxLayout(GroupFachwahl))->addWidget(FachGrid);
-    (new QVBoxLayout(PanelFachwahl))->addWidget(GroupFachwahl);
+    Eng(new QVBoxLayout(GroupFachwahl))->addWidget(FachGrid);
+    Eng(new QVBoxLayout(PanelFachwahl))->addWidget(GroupFachwahl);
     FachGrid->setFixedHeight(FachGrid->DefaultRowHeight() + 6);
 
     PanelKurse = new QWidget(this);
@@ -75,28 +96,28 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     GridKurse->SetScrollBars(TScrollStyle::ssHorizontal);
     BitBtn3 = KleinerKnopf(QStringLiteral("BitBtn3"), QStringLiteral(">"), GroupKurse);
     BitBtn4 = KleinerKnopf(QStringLiteral("BitBtn4"), QStringLiteral("<"), GroupKurse);
-    auto* lk = new QHBoxLayout(GroupKurse);
+    auto* lk = Eng(new QHBoxLayout(GroupKurse));
     lk->addWidget(GridKurse, 1);
     auto* kk = new QVBoxLayout;
     kk->addWidget(BitBtn4);
     kk->addWidget(BitBtn3);
     kk->addStretch();
     lk->addLayout(kk);
-    (new QVBoxLayout(PanelKurse))->addWidget(GroupKurse);
+    Eng(new QVBoxLayout(PanelKurse))->addWidget(GroupKurse);
 
     Notebook = new QTabWidget(this);
     Notebook->setObjectName(QStringLiteral("Notebook"));
     auto* seite0 = new QWidget;
     GroupScSchienen = new QGroupBox(QStringLiteral("Schüler in Schienen"), seite0);
     GridScSchienen = NeuesGrid(QStringLiteral("GridScSchienen"), GroupScSchienen);
-    (new QVBoxLayout(GroupScSchienen))->addWidget(GridScSchienen);
+    Eng(new QVBoxLayout(GroupScSchienen))->addWidget(GridScSchienen);
     auto* l0 = new QVBoxLayout(seite0);
     l0->setContentsMargins(0, 0, 0, 5);
     l0->addWidget(GroupScSchienen);
     auto* seite1 = new QWidget;
     GroupScKurse = new QGroupBox(QStringLiteral("Schüler in Kursen"), seite1);
     GridScKurse = NeuesGrid(QStringLiteral("GridScKurse"), GroupScKurse);
-    (new QVBoxLayout(GroupScKurse))->addWidget(GridScKurse);
+    Eng(new QVBoxLayout(GroupScKurse))->addWidget(GridScKurse);
     auto* l1 = new QVBoxLayout(seite1);
     l1->setContentsMargins(0, 0, 0, 5);
     l1->addWidget(GroupScKurse);
@@ -116,7 +137,7 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     SchSchienenGrid1->setGeometry(8, 20, 92, 120);
     BitBtn1 = KleinerKnopf(QStringLiteral("BitBtn1"), QStringLiteral(">"), GroupSchienen);
     BitBtn2 = KleinerKnopf(QStringLiteral("BitBtn2"), QStringLiteral("<"), GroupSchienen);
-    (new QVBoxLayout(PanelSchienen))->addWidget(GroupSchienen);
+    Eng(new QVBoxLayout(PanelSchienen))->addWidget(GroupSchienen);
     // The layout sizes the rail group after the window's own resize: lay the rails out again then.
     GroupSchienen->installEventFilter(this);
 
@@ -129,7 +150,11 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(MainMenu1);
-    layout->addWidget(ToolBar1);
+    m_leisten = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_leisten->setSpacing(0);
+    m_leisten->addWidget(ToolBar1);
+    m_leisten->addWidget(ToolBar2, 1);
+    layout->addLayout(m_leisten);
     layout->addWidget(PanelFachwahl);
     layout->addWidget(PanelKurse);
     layout->addWidget(Notebook, 1);
@@ -230,7 +255,15 @@ TSeGrid* TManuelleBlockungDlg::SchuelerGridAktuell() const {
 
 void TManuelleBlockungDlg::resizeEvent(QResizeEvent* event) {
     TFormBasis<QDialog>::resizeEvent(event);
+    WerkzeugleistenAnordnen();
     BreitenAnpassen();
+}
+
+void TManuelleBlockungDlg::WerkzeugleistenAnordnen() {
+    const bool nebeneinander = ToolBar1->sizeHint().width() + ToolBar2->sizeHint().width() <= width();
+    const auto richtung = nebeneinander ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_leisten->direction() != richtung)
+        m_leisten->setDirection(richtung);
 }
 
 bool TManuelleBlockungDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QBoxLayout;
 class QGroupBox;
 class QMenu;
 class QMenuBar;
@@ -38,6 +39,7 @@ public:
 
     QMenuBar* MainMenu1;
     QToolBar* ToolBar1;
+    QToolBar* ToolBar2; // the tool bar's second row
     QWidget* PanelFachwahl;
     QGroupBox* GroupFachwahl;
     TSeGrid* FachGrid;
@@ -87,6 +89,8 @@ protected:
 
 private:
     void MenuAufbauen();
+    void WerkzeugleistenAnordnen();
+    QBoxLayout* m_leisten = nullptr; // the two tool bars, side by side or one below the other
     void SchienenGridsErzeugen();
     void SchienenGridVerbinden(TSeGrid* grid, int s);
     int Sk(int wert) const;

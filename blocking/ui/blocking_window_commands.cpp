@@ -46,8 +46,9 @@ void TManuelleBlockungDlg::MenuAufbauen() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    const auto knopf = [this](const QString& name, const QString& text, const QString& hinweis, auto slot) {
-        auto* a = ToolBar1->addAction(text);
+    QToolBar* leiste = ToolBar1;
+    const auto knopf = [this, &leiste](const QString& name, const QString& text, const QString& hinweis, auto slot) {
+        auto* a = leiste->addAction(text);
         a->setObjectName(name);
         a->setToolTip(hinweis);
         connect(a, &QAction::triggered, this, slot);
@@ -200,6 +201,7 @@ void TManuelleBlockungDlg::MenuAufbauen() {
           [this] { AutomatikUebernehmen(0); });
     knopf(QStringLiteral("ButtonSchuelerAufteilen"), QStringLiteral("AS"),
           QStringLiteral("Automatik - Schüler aufteilen"), [this] { SchuelerAufteilen(); });
+    leiste = ToolBar2;
     knopf(QStringLiteral("ButtonVerteilung0"), QStringLiteral("0"),
           QStringLiteral("Verteilung vor Automatiklauf übernehmen"), [this] { AutomatikUebernehmen(100); });
     for (int n = 1; n <= MaxVerteilungen; ++n)

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kGridSpalten = 15;
@@ -99,8 +101,10 @@ TFormSchuelerAutomatik::TFormSchuelerAutomatik(TSchuelerAutomatik& aAutomatik, Q
     GridFach->SetFixedRows(1);
     GridFach->Initialisieren();
     GridFach->SetColWidths(0, int(48 * AnzeigeFaktor));
+    // Wide enough for the longest head, "Kurs13", at any display scale.
+    const int kopf = GridFach->fontMetrics().horizontalAdvance(QStringLiteral("Kurs%1").arg(kGridSpalten - 2));
     for (int c = 1; c < kGridSpalten; ++c)
-        GridFach->SetColWidths(c, int(38 * AnzeigeFaktor));
+        GridFach->SetColWidths(c, std::max(int(38 * AnzeigeFaktor), kopf + int(8 * AnzeigeFaktor)));
 
     CheckBoxOhneFreiraum->setChecked(m_automatik.OhneFreiraum);
     CheckBoxVeraendern->setChecked(m_automatik.Veraendern);

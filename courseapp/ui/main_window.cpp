@@ -313,6 +313,8 @@ bool THauptForm::eventFilter(QObject* watched, QEvent* event) {
                          GridDrucklisten->ColWidths(1);
         GridDrucklisten->SetColWidths(2, std::max(rest, 100));
     }
+    if (VirtualStringTree1 && watched == VirtualStringTree1->viewport() && event->type() == QEvent::Resize)
+        BaumZeilenhoeheAnpassen();
     if (watched == EditSuche && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         EditSuche->clear();

@@ -99,6 +99,7 @@ public:
     // The row with absolute index aNr (0-based over all rows in tree order); null when none.
     QTreeWidgetItem* BaumKnotenSuchen(int aNr) const;
     void BaumFarbenSetzen();
+    void BaumZeilenhoeheAnpassen();
 
     // Print lists (main_window_print_lists.cpp).
     void DrucklistenAufbauen();

@@ -132,6 +132,7 @@ void THauptForm::AnsichtUmschalten() {
     for (QLabel* l : {LabelKurszahlTitel, LabelKurszahl, LabelKursstundenzahlTitel, LabelKursstundenzahl})
         l->setVisible(blockung);
     Aktion(QStringLiteral("MenuImportSax"))->setVisible(Grunddaten.Bundesland == 13);
+    BaumZeilenhoeheAnpassen();
 }
 
 void THauptForm::NotizenAnzeigen() {

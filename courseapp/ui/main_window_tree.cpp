@@ -107,6 +107,7 @@ void THauptForm::NavigationsbaumAufbauen() {
         baum->setSelectionMode(QAbstractItemView::SingleSelection);
         baum->setUniformRowHeights(true);
         baum->setExpandsOnDoubleClick(false);
+        baum->viewport()->installEventFilter(this);
         BaumFarbenSetzen();
     }
     baum->clear();
@@ -141,11 +142,39 @@ QTreeWidgetItem* THauptForm::BaumKnotenSuchen(int aNr) const {
     return nullptr;
 }
 
+// Rows of 26 pixels (scaled); when the tree is too short for all shown rows, as low as
+// their text allows, so that "Modulverwaltung" and "Ende" stay in view.
+void THauptForm::BaumZeilenhoeheAnpassen() {
+    if (!m_baumDelegate)
+        return;
+    QTreeWidget* baum = VirtualStringTree1;
+    const int ppi = AnzeigeDpi > 0 ? AnzeigeDpi : 96;
+    int hoehe = 26 * ppi / 96;
+    int zeilen = 0;
+    for (QTreeWidgetItemIterator it(baum); *it; ++it) {
+        bool sichtbar = true;
+        for (const QTreeWidgetItem* z = *it; z; z = z->parent())
+            sichtbar = sichtbar && !z->isHidden();
+        zeilen += sichtbar ? 1 : 0;
+    }
+    const int platz = baum->viewport()->height();
+    if (zeilen > 0 && platz > 0 && platz < zeilen * hoehe) {
+        QFont fett = baum->font();
+        fett.setBold(true);
+        const int mindestens = QFontMetrics(fett).height() + 2;
+        hoehe = std::max(mindestens, platz / zeilen);
+    }
+    if (hoehe == m_baumDelegate->Hoehe)
+        return;
+    m_baumDelegate->Hoehe = hoehe;
+    baum->doItemsLayout();
+    baum->viewport()->update();
+}
+
 void THauptForm::BaumFarbenSetzen() {
     if (!m_baumDelegate)
         return;
-    const int ppi = AnzeigeDpi > 0 ? AnzeigeDpi : 96;
-    m_baumDelegate->Hoehe = 26 * ppi / 96;
+    BaumZeilenhoeheAnpassen();
     m_baumDelegate->Explorer = AktiverStilName() == QStringLiteral("Windows");
     if (m_baumDelegate->Explorer) {
         m_baumDelegate->Auswahl = ZuQColor(TColor(0xFFF9F2));

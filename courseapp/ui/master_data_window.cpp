@@ -7,6 +7,7 @@
 #include "foundation/ui/se_grid.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +41,8 @@ TSeGrid* TStammdatenFenster::ListeUndSeitenAnlegen(const QString& aName, int aMi
         m_liste = Benannt(new TSeGrid(this), aName);
         m_listenbereich = m_liste;
     }
+    // The list is filled before the window has its size: the last column follows it.
+    m_liste->viewport()->installEventFilter(this);
     m_listenbereich->setMinimumWidth(aMinBreite);
     PageControl1 = Benannt(new QTabWidget(this), QStringLiteral("PageControl1"));
     return m_liste;
@@ -74,6 +77,12 @@ void TStammdatenFenster::Einrichten(QLineEdit* aKurzform) {
     };
 }
 
+bool TStammdatenFenster::eventFilter(QObject* watched, QEvent* event) {
+    if (m_liste && watched == m_liste->viewport() && event->type() == QEvent::Resize && m_listeRest >= 0)
+        m_liste->LetzteSpalteFuellen(m_listeRest);
+    return TFormBasis<QDialog>::eventFilter(watched, event);
+}
+
 void TStammdatenFenster::ListeVorbereiten() {
     m_liste->SetColCount(2);
     m_liste->SetFixedCols(0);
@@ -93,6 +102,7 @@ void TStammdatenFenster::ListeFuellen(const QList<std::pair<QString, QString>>& 
         m_liste->SetCells(0, i, aDatensaetze[i - 1].first);
         m_liste->SetCells(1, i, aDatensaetze[i - 1].second);
     }
+    m_listeRest = aRest;
     m_liste->LetzteSpalteFuellen(aRest);
     if (aZeile > 0)
         m_liste->SetRow(aZeile);

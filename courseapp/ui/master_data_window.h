@@ -87,8 +87,11 @@ protected:
     TBearbeitungsProtokoll* m_protokoll;
     int m_nr = 0;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QHBoxLayout* m_werkzeuge;
+    int m_listeRest = -1; // ListeFuellen's aRest; -1 before the first filling
     QWidget* m_listenbereich = nullptr;
     TSeGrid* m_liste = nullptr;
 };

@@ -171,9 +171,18 @@ QWidget* TFormFach::KurseBauen() {
     auto* raster = new QGridLayout(gruppe);
     const QStringList koepfe{QStringLiteral("Kurs"), QStringLiteral("St."), QStringLiteral("Lehrer"),
                              QStringLiteral("Schüler")};
+    // Heads and the fields of every row share fixed column widths, so that each head
+    // stands above its fields.
+    const int breiten[4] = {80, 30, 100, 50};
     auto* kopfzeile = new QHBoxLayout;
-    for (const QString& k : koepfe)
-        kopfzeile->addWidget(new QLabel(k, gruppe));
+    kopfzeile->setContentsMargins(0, 0, 0, 0);
+    kopfzeile->setSpacing(6);
+    for (int c = 0; c < 4; ++c) {
+        auto* kopf = Benannt(new QLabel(koepfe[c], gruppe), QStringLiteral("LabelKopfGk%1").arg(c + 1));
+        kopf->setFixedWidth(breiten[c]);
+        kopfzeile->addWidget(kopf);
+    }
+    kopfzeile->addStretch();
     raster->addLayout(kopfzeile, 0, 1);
     for (int n = 1; n <= MaxKurseProFach; ++n) {
         auto* box = Benannt(new QCheckBox(gruppe), QStringLiteral("CheckBoxGk%1").arg(n));
@@ -186,10 +195,13 @@ QWidget* TFormFach::KurseBauen() {
         auto* schueler = Benannt(new QLabel(panel), QStringLiteral("LabelSchuelerGk%1").arg(n));
         auto* zeile = new QHBoxLayout(panel);
         zeile->setContentsMargins(0, 0, 0, 0);
-        zeile->addWidget(edit);
-        zeile->addWidget(stunden);
-        zeile->addWidget(leiter);
-        zeile->addWidget(schueler);
+        zeile->setSpacing(6);
+        int c = 0;
+        for (QWidget* feld : std::initializer_list<QWidget*>{edit, stunden, leiter, schueler}) {
+            feld->setFixedWidth(breiten[c++]);
+            zeile->addWidget(feld);
+        }
+        zeile->addStretch();
         raster->addWidget(box, n, 0);
         raster->addWidget(panel, n, 1);
     }

@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -104,10 +105,52 @@ void TFormPruefungplanung::PlanungsfensterErzeugen() {
         if (k)
             k->Initialisieren();
     KinderAktualisieren();
+    KinderEinpassen(false);
     for (TFormPpKind* k : Kinder)
         if (k)
             k->show();
     FlaecheAnpassen();
+}
+
+QRect KindVorgabeEinpassen(const QRect& aVorgabe, const QSize& aBedarf, const QSize& aSicht) {
+    const double fx = aBedarf.width() > aSicht.width() ? double(aSicht.width()) / aBedarf.width() : 1.0;
+    const double fy = aBedarf.height() > aSicht.height() ? double(aSicht.height()) / aBedarf.height() : 1.0;
+    const int links = int(std::lround(aVorgabe.x() * fx));
+    const int oben = int(std::lround(aVorgabe.y() * fy));
+    const int rechts = int(std::lround((aVorgabe.right() + 1) * fx));
+    const int unten = int(std::lround((aVorgabe.bottom() + 1) * fy));
+    return QRect(links, oben, rechts - links, unten - oben);
+}
+
+// The default places need 1060 x 654 pixels (scaled), a little more than the scroll box
+// shows at the designed window size: there they are taken in proportion, so that no
+// child runs past its edges. A stored place that starts outside the visible area is
+// moved back into it.
+void TFormPruefungplanung::KinderEinpassen(bool alleAufVorgabe) {
+    const QSize sicht = ScrollBoxBackground->viewport()->size();
+    if (sicht.isEmpty())
+        return;
+    const auto vorgabe = [](TFormPpKind* k) {
+        tFormInitialWerte w;
+        k->VorgabePosition(0, w);
+        return QRect(w.VorLinks, w.VorOben, w.VorBreite, w.VorHoehe);
+    };
+    QRect bedarf;
+    for (TFormPpKind* k : Kinder)
+        if (k)
+            bedarf = bedarf.united(vorgabe(k));
+    const QSize noetig(bedarf.right() + 1, bedarf.bottom() + 1);
+    for (TFormPpKind* k : Kinder) {
+        if (!k)
+            continue;
+        const QRect d = vorgabe(k);
+        if (alleAufVorgabe || k->geometry() == d) {
+            k->setGeometry(KindVorgabeEinpassen(d, noetig, sicht));
+        } else if (!QRect(QPoint(0, 0), sicht).contains(k->pos())) {
+            k->move(std::clamp(k->x(), 0, std::max(0, sicht.width() - k->TitelHoehe())),
+                    std::clamp(k->y(), 0, std::max(0, sicht.height() - k->TitelHoehe())));
+        }
+    }
 }
 
 void TFormPruefungplanung::KinderAktualisieren() {

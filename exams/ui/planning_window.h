@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <QRect>
+#include <QSize>
+
 #include <array>
 #include <functional>
 
@@ -70,6 +73,7 @@ private:
     void Nach(bool aGeaendert);
     void KindHervorholen(int aIndex);
     void FlaecheAnpassen();
+    void KinderEinpassen(bool alleAufVorgabe);
     void KindAnmelden(TFormPpKind* aKind, int aIndex);
 
     bool m_erzeugt = false;
@@ -83,5 +87,10 @@ extern TFormPruefungplanung* FormPruefungplanung;
 void PruefungsplanungFensterAufrufen(int aKlassenstufe);
 // Rebuilds the teachers' deployments and refreshes every open planning window.
 void PlanungsfensterAktualisieren();
+
+// The default place aVorgabe of a child window in a scroll box that shows aSicht, when
+// the default places of all children together need aBedarf: taken in proportion where
+// aSicht is smaller, unchanged where it is large enough.
+QRect KindVorgabeEinpassen(const QRect& aVorgabe, const QSize& aBedarf, const QSize& aSicht);
 // The clipboard information after the exports.
 void ZwischenablageInfoZeigen();

@@ -263,4 +263,5 @@ void TFormPruefungplanung::StandardPositionen() {
             k->PositionZuruecksetzen(0);
         }
     }
+    KinderEinpassen(true);
 }

@@ -4,11 +4,13 @@
 #include "foundation/ui/string_grid.h"
 #include "foundation/view/window_geometry.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -244,4 +246,11 @@ void GridHoehenAnpassen(QWidget* aForm) {
         grid->resize(grid->width(), grid->height() + zuwachs);
         NachUntenSchieben(grid, alterBoden, zuwachs);
     }
+}
+
+int TitelMindestbreite(const QWidget* aFenster) {
+    QFont schrift = QApplication::font("QMdiSubWindowTitleBar");
+    schrift.setBold(true);
+    const int knopf = aFenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, aFenster);
+    return QFontMetrics(schrift).horizontalAdvance(aFenster->windowTitle()) + 4 * knopf;
 }

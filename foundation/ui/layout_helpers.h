@@ -43,3 +43,7 @@ TColor LabelFarbe(const QLabel* aLabel);
 void LabelFarbeSetzen(QLabel* aLabel, TColor aFarbe);
 // The font that stands for "Segoe UI" here is known to the font look-up.
 void SchriftErsatzEinrichten();
+
+// The width a window needs for its whole title in the title bar: the title in the
+// bold title font and room for the frame's icon and buttons.
+int TitelMindestbreite(const QWidget* aFenster);

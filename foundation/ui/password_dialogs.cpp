@@ -4,16 +4,20 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/files/standard_values.h"
+#include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +73,13 @@ QString StandardDateiPasswort() {
     return passwort;
 }
 
+// The dialogs take the size of their fields; a longer title widens them through the field.
+static void TitelPlatzGeben(QDialog& aDialog, QWidget* aFeld) {
+    const QMargins rand = aDialog.layout()->contentsMargins();
+    const int breite = TitelMindestbreite(&aDialog) - rand.left() - rand.right();
+    aFeld->setMinimumWidth(std::max(aFeld->minimumWidth(), breite));
+}
+
 // ---- entry -----------------------------------------------------------------
 
 TFormPasswortDialog::TFormPasswortDialog(QWidget* parent) : QDialog(parent) {
@@ -121,6 +132,7 @@ bool PasswortDialogZeigen(const QString& aTitel, const QString& aPrompt, QString
     TFormPasswortDialog dialog;
     if (!aTitel.isEmpty())
         dialog.setWindowTitle(aTitel);
+    TitelPlatzGeben(dialog, dialog.EditPasswort);
     if (!aPrompt.isEmpty())
         dialog.LabelPrompt->setText(aPrompt);
     dialog.EditPasswort->setText(aPasswort);
@@ -247,6 +259,7 @@ bool PasswortAendernAbfragen(const QString& aCaption, QString& aPasswort, bool a
     TFormPasswortAendernDialog dialog(aPasswort, aSichtbar, aMinLaenge, aMaxLaenge, aModus);
     if (!aCaption.isEmpty())
         dialog.setWindowTitle(aCaption);
+    TitelPlatzGeben(dialog, dialog.EditPasswortNeu);
     if (FensterAusfuehren(dialog) != QDialog::Accepted)
         return false;
     const QString neu = dialog.NeuesPasswort();

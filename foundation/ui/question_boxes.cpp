@@ -5,12 +5,14 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -149,6 +151,19 @@ TFormInfoBox::TFormInfoBox(QWidget* parent) : TInfoBox(parent) {
     connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { ButtonAbbrechen->setText(Abgebrochen); });
 }
 
+namespace {
+
+// A window system maps a new window a little after show(); a box painted before that
+// stays an empty white frame while a prompt or a long step follows. Waits briefly for it.
+void GezeigtAbwarten(QWidget* box) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (box->windowHandle() && !box->windowHandle()->isExposed() && uhr.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
 void WarteboxZeigen(TInfoBox*& box, const QString& text) {
     NachrichtenVerarbeiten();
     delete box;
@@ -156,6 +171,7 @@ void WarteboxZeigen(TInfoBox*& box, const QString& text) {
     box->LabelInfo->setText(text);
     box->Zentrieren();
     box->show();
+    GezeigtAbwarten(box);
     box->repaint();
     NachrichtenVerarbeiten();
 }

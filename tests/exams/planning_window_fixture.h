@@ -7,6 +7,7 @@
 #include "exams/ui/planning_window.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/scroll_box_no_auto.h"
 #include "tests/support/exam_plan_generator.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
@@ -87,6 +88,11 @@ protected:
     void Planen(std::function<void(TFormPruefungplanung&)> schritt) {
         fenster.script({[schritt](QDialog& d) { schritt(dynamic_cast<TFormPruefungplanung&>(d)); }});
         PruefungsplanungAufrufen(10);
+    }
+    // A child's default place aVorgabe (96 ppi) as the window puts it into the part of
+    // the scroll box it shows: the five default places need 1060 x 654.
+    static QRect Eingepasst(TFormPruefungplanung& f, const QRect& aVorgabe) {
+        return KindVorgabeEinpassen(aVorgabe, QSize(1060, 654), f.ScrollBoxBackground->viewport()->size());
     }
     static void Ausloesen(TFormPruefungplanung& f, const char* name) {
         QAction* a = f.Aktion(QString::fromLatin1(name));

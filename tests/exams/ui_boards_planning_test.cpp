@@ -25,7 +25,7 @@ TEST_F(BoardsInPlanning, TheBoardsAndSupervisionWindowsAreChildrenWithTheirMenuI
         ASSERT_NE(aufsicht, nullptr);
         EXPECT_EQ(boards->windowTitle(), QStringLiteral("Fachausschüsse"));
         EXPECT_EQ(aufsicht->windowTitle(), QStringLiteral("Prüfungsaufsichten"));
-        EXPECT_EQ(aufsicht->geometry(), QRect(792, 457, 228, 197));
+        EXPECT_EQ(aufsicht->geometry(), Eingepasst(f, QRect(792, 457, 228, 197)));
         EXPECT_EQ(f.FormPpFensterPlan->KommissionenQuelle.data(), boards->GridKommissionen);
         EXPECT_EQ(f.Aktion(QStringLiteral("MenuFensterKommissionen"))->text(), QStringLiteral("Fenster Fachausschüsse"));
         for (TFormPpKind* k : {static_cast<TFormPpKind*>(boards), static_cast<TFormPpKind*>(aufsicht)}) {

@@ -190,13 +190,14 @@ TEST_F(ExamineesWindow, IsTheSecondChildFeedsThePlanGridAndRemembersItsSubject) 
         EXPECT_EQ(Zeilen(w), (QStringList{"Abel, Vera/M/", "Abel, Vera/E/"}));
         EXPECT_EQ(w.GridSchueler->Cells(2, 1), QStringLiteral("MUE"));
         EXPECT_EQ(w.GridSchueler->Cells(3, 1), QStringLiteral("10a"));
-        // Closed, it comes back through its item; the default place is 706, 1, 354 x 455.
+        // Closed, it comes back through its item; the default place is 706, 1, 354 x 455,
+        // taken into the visible part of the scroll box.
         w.ButtonSchliessen->click();
         EXPECT_FALSE(w.isVisible());
         Ausloesen(f, "MenuFensterSchueler");
         EXPECT_TRUE(w.isVisible());
         Ausloesen(f, "MenuStandardpositionen");
-        EXPECT_EQ(w.geometry(), QRect(706, 1, 354, 455));
+        EXPECT_EQ(w.geometry(), Eingepasst(f, QRect(706, 1, 354, 455)));
         // The user's subject filter: ticked, and E chosen with the keyboard.
         w.CheckBoxFach->click();
         w.ComboBoxFach->setFocus();

@@ -457,8 +457,8 @@ TEST_F(PlanningWindowMenus, InfoShowsTheModuleAboutBoxAndChildWindowsComeBack) {
         plan->Minimieren();
         Ausloesen(f, "MenuStandardpositionen");
         EXPECT_FALSE(plan->Minimiert());
-        EXPECT_EQ(plan->geometry(), QRect(1, 1, 704, 455));
-        EXPECT_EQ(pruefung->geometry(), QRect(1, 457, 491, 197));
+        EXPECT_EQ(plan->geometry(), Eingepasst(f, QRect(1, 1, 704, 455)));
+        EXPECT_EQ(pruefung->geometry(), Eingepasst(f, QRect(1, 457, 491, 197)));
     });
     EXPECT_TRUE(info);
 }
