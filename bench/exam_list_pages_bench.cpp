@@ -2,8 +2,7 @@
 // teachers, 300 boards, 100 supervision records, 100 full bars): each list's pages
 // should be built within one screen frame of 16.7 ms. One benchmark per list; the
 // plan is loaded once, as the lists load it, and PDF writing is left out.
-#include "bench/report_bench_support.h"
-#include "bench/silent_dialogs.h"
+#include "bench/list_pages_support.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "exams/board_terms.h"
@@ -30,8 +29,6 @@
 namespace {
 
 using namespace drucklisten;
-
-constexpr double kBildschirmrahmen = 1.0 / 60;
 
 QString Vorlage(const QString& aName)
 {
@@ -62,20 +59,7 @@ void PlanSicherstellen()
 void Seitenbau(benchmark::State& state, const std::function<void(report::Report&)>& aEinrichten)
 {
     PlanSicherstellen();
-    StilleDialoge boxen;
-    DialogFacility::install(&boxen);
-    report::Report bericht;
-    aEinrichten(bericht);
-    double summe = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        bericht.prepare();
-        summe += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    DialogFacility::install(nullptr);
-    state.counters["Seiten"] = bericht.prepared().pageCount();
-    // Screen frames of 16.7 ms that one building takes; the goal is at most 1.
-    state.counters["Bildschirmrahmen"] = summe / double(state.iterations()) / kBildschirmrahmen;
+    SeitenbauMessen(state, aEinrichten);
 }
 
 void Schuelerliste(benchmark::State& state, int aVariante)

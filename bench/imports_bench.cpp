@@ -1,6 +1,7 @@
 // Speed of the delimited-text import: a 500-student file with 60 linked columns read
 // into the import table, 3000 lines of 100 columns, and writing 500 students of
 // which 250 update present ones.
+#include "bench/core_bench_main.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
 #include "imports/import_records.h"
@@ -111,10 +112,7 @@ BENCHMARK(BM_Write500Students)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char** argv)
+{
+    return KernBenchmarkMain(argc, argv);
 }

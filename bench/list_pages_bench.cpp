@@ -2,8 +2,7 @@
 // every student chosen, every course placed): each list's pages should be built
 // within one screen frame of 16.7 ms, so that no list keeps the user waiting before
 // its preview. One benchmark per list; PDF writing is measured apart.
-#include "bench/report_bench_support.h"
-#include "bench/silent_dialogs.h"
+#include "bench/list_pages_support.h"
 #include "coursedata/record_arrays.h"
 #include "printlists/all_courses_list.h"
 #include "printlists/collision_matrix.h"
@@ -24,8 +23,6 @@
 #include <functional>
 
 namespace {
-
-constexpr double kBildschirmrahmen = 1.0 / 60;
 
 QString Vorlage(const QString& aName)
 {
@@ -85,29 +82,10 @@ const Jahrgang500& Jahrgang()
     return jg;
 }
 
-// Times the page building of the report aEinrichten sets up; PDF writing is left out.
-void Seitenbau(benchmark::State& state, const std::function<void(report::Report&)>& aEinrichten)
-{
-    StilleDialoge boxen;
-    DialogFacility::install(&boxen);
-    report::Report bericht;
-    aEinrichten(bericht);
-    double summe = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        bericht.prepare();
-        summe += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    DialogFacility::install(nullptr);
-    state.counters["Seiten"] = bericht.prepared().pageCount();
-    // Screen frames of 16.7 ms that one building takes; the goal is at most 1.
-    state.counters["Bildschirmrahmen"] = summe / double(state.iterations()) / kBildschirmrahmen;
-}
-
 void BM_Kursliste(benchmark::State& state)
 {
     drucklisten::TKursliste liste;
-    Seitenbau(state, [&](report::Report& r) {
+    SeitenbauMessen(state, [&](report::Report& r) {
         report::VorlageLaden(r, Vorlage(drucklisten::kKurslisteVorlage));
         liste.BerichtEinrichten(r);
         KopienFuellen(liste.Kopien, Jahrgang().jg);
@@ -118,13 +96,13 @@ BENCHMARK(BM_Kursliste)->Unit(benchmark::kMillisecond);
 
 void BM_ListeAllerKurse(benchmark::State& state)
 {
-    Seitenbau(state, [](report::Report& r) { drucklisten::ListeAllerKurseEinrichten(r, Jahrgang().kopien, 10); });
+    SeitenbauMessen(state, [](report::Report& r) { drucklisten::ListeAllerKurseEinrichten(r, Jahrgang().kopien, 10); });
 }
 BENCHMARK(BM_ListeAllerKurse)->Unit(benchmark::kMillisecond);
 
 void BM_Fachwahlstatistik(benchmark::State& state)
 {
-    Seitenbau(state, [](report::Report& r) {
+    SeitenbauMessen(state, [](report::Report& r) {
         report::VorlageLaden(r, Vorlage(drucklisten::kFachwahlstatistikVorlage));
         drucklisten::FachwahlstatistikEinrichten(r, Jahrgang().kopien, 10);
     });
@@ -133,7 +111,7 @@ BENCHMARK(BM_Fachwahlstatistik)->Unit(benchmark::kMillisecond);
 
 void BM_SchuelerlisteKursstunden(benchmark::State& state)
 {
-    Seitenbau(state, [](report::Report& r) {
+    SeitenbauMessen(state, [](report::Report& r) {
         drucklisten::SchuelerlisteKursstundenEinrichten(r, Jahrgang().kopien.Faecher, Jahrgang().kopien.Schueler, 10);
     });
 }
@@ -144,14 +122,14 @@ void BM_Kollisionsmatrix(benchmark::State& state)
     const auto& jg = Jahrgang();
     const drucklisten::tKollisionsmatrix matrix =
         drucklisten::KollisionsmatrixBerechnen(jg.faecher, jg.kopien.Faecher, jg.kopien.Schueler);
-    Seitenbau(state, [&](report::Report& r) { drucklisten::KollisionsmatrixEinrichten(r, matrix, jg.kopien.Faecher, 10); });
+    SeitenbauMessen(state, [&](report::Report& r) { drucklisten::KollisionsmatrixEinrichten(r, matrix, jg.kopien.Faecher, 10); });
 }
 BENCHMARK(BM_Kollisionsmatrix)->Unit(benchmark::kMillisecond);
 
 void BM_SchuelerlisteSchienen(benchmark::State& state)
 {
     const auto& jg = Jahrgang();
-    Seitenbau(state, [&](report::Report& r) {
+    SeitenbauMessen(state, [&](report::Report& r) {
         drucklisten::SchuelerlisteSchienenEinrichten(r, jg.namen, jg.kopien.Faecher, jg.kopien.Schueler, jg.schienen, 10);
     });
 }
@@ -160,7 +138,7 @@ BENCHMARK(BM_SchuelerlisteSchienen)->Unit(benchmark::kMillisecond);
 void BM_Schienenbelegung(benchmark::State& state)
 {
     const auto& jg = Jahrgang();
-    Seitenbau(state, [&](report::Report& r) {
+    SeitenbauMessen(state, [&](report::Report& r) {
         drucklisten::SchienenbelegungEinrichten(r, jg.kopien.Kurse, jg.kopien.Schueler, jg.schienen, 10);
     });
 }
@@ -169,7 +147,7 @@ BENCHMARK(BM_Schienenbelegung)->Unit(benchmark::kMillisecond);
 void Stundenplaene(benchmark::State& state, int aModus)
 {
     drucklisten::TStundenplanDruck druck;
-    Seitenbau(state, [&](report::Report& r) {
+    SeitenbauMessen(state, [&](report::Report& r) {
         druck.Modus = aModus;
         SchuelerFuellen(druck.Schueler, Jahrgang().jg);
         druck.Plan = Jahrgang().plan;
@@ -193,7 +171,7 @@ BENCHMARK(BM_StundenplanGesamt)->Unit(benchmark::kMillisecond);
 
 void BM_StringListe(benchmark::State& state)
 {
-    Seitenbau(state, [](report::Report& r) {
+    SeitenbauMessen(state, [](report::Report& r) {
         drucklisten::StringListeBerichtEinrichten(r, Jahrgang().namen, QStringLiteral("Schülerliste"), 10);
     });
 }

@@ -1,6 +1,7 @@
 // Speed of the PrimeLine imports: a PLN file of 500 students with "SUB" lines read,
 // a 500-row students' export with all its elements (about 8 MB) loaded and read with
 // the class matching, and 500 new students with subjects written.
+#include "bench/core_bench_main.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
 #include "imports/pln_import.h"
@@ -171,10 +172,7 @@ BENCHMARK(BM_Write500NewStudentsWithSubjects)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char** argv)
+{
+    return KernBenchmarkMain(argc, argv);
 }

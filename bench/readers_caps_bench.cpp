@@ -1,6 +1,7 @@
 // Each reader of outside data on the largest file it accepts (its size cap), filled
 // with real structure rather than padding, and the refusal of an element of 40,000
 // attributes. Goal: under 1 s each.
+#include "bench/core_bench_main.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/error.h"
 #include "foundation/data/mem_table_json.h"
@@ -242,10 +243,7 @@ BENCHMARK(BM_RefuseFortyThousandAttributes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char** argv)
+{
+    return KernBenchmarkMain(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Speed of the SaxSVS import: an export of 1000 students in 40 classes with 100
 // persons of which 500 students are chosen, the readers at full capacity (500
 // classes of 500 ids), and the creation of 500 new students.
+#include "bench/core_bench_main.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/text/string_list.h"
@@ -175,10 +176,7 @@ BENCHMARK(BM_SaxCreate500Students)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char** argv)
+{
+    return KernBenchmarkMain(argc, argv);
 }

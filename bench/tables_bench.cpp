@@ -2,6 +2,7 @@
 // (3000 rows): rebuilding an array after an edit must stay well under one screen
 // refresh (about 20 ms and 50 ms).
 
+#include "bench/core_bench_main.h"
 #include "coursedata/exam_tables.h"
 #include "coursedata/students_table.h"
 
@@ -105,10 +106,7 @@ BENCHMARK(BM_IntoArrayExaminations3000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char** argv)
+{
+    return KernBenchmarkMain(argc, argv);
 }

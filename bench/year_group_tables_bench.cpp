@@ -5,6 +5,7 @@
 // rebuild of every array) is the table part of every open. Each should stay well
 // under a second, so that an automatic backup does not interrupt typing.
 
+#include "bench/core_bench_main.h"
 #include "coursedata/file_objects.h"
 #include "foundation/data/mem_table_json.h"
 
@@ -221,10 +222,7 @@ BENCHMARK(BM_ReadNineFullTables)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char** argv)
+{
+    return KernBenchmarkMain(argc, argv);
 }

@@ -6,6 +6,7 @@
 // lines. Table pages come out 30 to 45 % smaller and about four times faster.
 #include "foundation/core/error.h"
 #include "printlists/report/exports.h"
+#include "printlists/report/painter.h"
 #include "printlists/report/report_page.h"
 #include "printlists/report/text_fit.h"
 #include "printlists/report/text_layout.h"
@@ -353,12 +354,7 @@ private:
     {
         if (b.image.isNull() || b.width <= 0 || b.height <= 0)
             return;
-        QRectF ziel = b.rect();
-        if (b.keepAspect) {
-            const QSizeF s = QSizeF(b.image.size()).scaled(ziel.size(), Qt::KeepAspectRatio);
-            ziel = QRectF(ziel.left() + (ziel.width() - s.width()) / 2, ziel.top() + (ziel.height() - s.height()) / 2,
-                          s.width(), s.height());
-        }
+        const QRectF ziel = BildZiel(b);
         textMalen();
         const QImage bild = b.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         cairo_surface_t* quelle = cairo_image_surface_create_for_data(

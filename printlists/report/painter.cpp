@@ -73,16 +73,21 @@ void BildMalen(QPainter& p, const Picture& b)
 {
     if (b.image.isNull() || b.width <= 0 || b.height <= 0)
         return;
+    p.drawImage(BildZiel(b), b.image);
+}
+
+} // namespace
+
+QRectF BildZiel(const Picture& b)
+{
     QRectF ziel = b.rect();
-    if (b.keepAspect) {
+    if (b.keepAspect && !b.image.isNull()) {
         const QSizeF s = QSizeF(b.image.size()).scaled(ziel.size(), Qt::KeepAspectRatio);
         ziel = QRectF(ziel.left() + (ziel.width() - s.width()) / 2, ziel.top() + (ziel.height() - s.height()) / 2,
                       s.width(), s.height());
     }
-    p.drawImage(ziel, b.image);
+    return ziel;
 }
-
-} // namespace
 
 void ObjektMalen(QPainter& p, const ReportObject& o, int aSeite, int aAnzahl)
 {

@@ -2,6 +2,8 @@
 
 #include "printlists/report/prepared.h"
 
+#include <QRectF>
+
 class QPainter;
 
 namespace report {
@@ -12,6 +14,10 @@ namespace report {
 // its box is painted as MemoEinpassen makes it (shrunk, else ending in "…"); the
 // prepared page itself stays unchanged.
 void ObjektMalen(QPainter& p, const ReportObject& aObjekt, int aSeite = 1, int aAnzahl = 1);
+
+// Where a picture is drawn inside its box: the whole box, or centred at the
+// picture's own aspect when it keeps it.
+QRectF BildZiel(const Picture& aBild);
 
 // Paints page aIndex (0-based) of aBericht onto a device of aDpi, its top left
 // corner at the painter's origin. aMarke frames one object (a hit of the search);

@@ -123,8 +123,9 @@ TEST(ReportPainter, FittingShrinksTheFontThenEndsTheTextInAnEllipsis)
         EXPECT_TRUE(MemoTextPasst(m, m.text())) << m.text().toStdString();
         EXPECT_GE(m.font.size, kKleinsteSchrift);
         EXPECT_EQ(m.text().endsWith(QChar(0x2026)), f.erwartet == Einpassung::Gekuerzt) << m.text().toStdString();
-        if (f.erwartet != Einpassung::Gekuerzt)
+        if (f.erwartet != Einpassung::Gekuerzt) {
             EXPECT_EQ(m.text(), f.text);
+        }
     }
 }
 
