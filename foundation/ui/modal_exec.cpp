@@ -12,8 +12,11 @@ ModalRunner& runner()
 
 int FensterAusfuehren(QDialog& dialog)
 {
-    if (runner())
-        return runner()(dialog);
+    // A copy: the runner may install another one while it drives the window, and
+    // must not be freed under its own feet.
+    const ModalRunner aktiv = runner();
+    if (aktiv)
+        return aktiv(dialog);
     return dialog.exec();
 }
 
