@@ -5,6 +5,7 @@
 #include "coursedata/older_archives.h"
 #include "coursedata/timetable_project_choice.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/ansi_codec.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <exception>
 
 namespace {
 
@@ -153,11 +156,21 @@ bool PlanV6Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDi
 bool PlanV7Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDialoge& aDialoge) {
     QString datei;
     QHash<QString, QByteArray> mitglieder;
-    if (!TvProjektEinlesen(datei, mitglieder))
-        return false;
     TUnterrichtListe unterricht;
-    const auto u = mitglieder.constFind(UnterrichtJson);
-    if (!UnterrichtJsonLesen(u == mitglieder.cend() ? nullptr : &*u, unterricht)) {
+    bool mitUnterricht = false;
+    // Whatever fails while reading the project is told in German and names the file.
+    try {
+        if (!TvProjektEinlesen(datei, mitglieder))
+            return false;
+        const auto u = mitglieder.constFind(UnterrichtJson);
+        mitUnterricht = UnterrichtJsonLesen(u == mitglieder.cend() ? nullptr : &*u, unterricht);
+    } catch (const Fehler& f) {
+        throw Fehler(QStringLiteral("Die Projektdatei \"%1\" kann nicht gelesen werden: ").arg(datei) + f.text());
+    } catch (const std::exception&) {
+        throw Fehler(
+            QStringLiteral("Die Projektdatei \"%1\" ist beschädigt und kann nicht gelesen werden.").arg(datei));
+    }
+    if (!mitUnterricht) {
         MessageDlg(QStringLiteral("In der Projektdatei wurde keine Unterrichtsdatei gefunden."), MessageKind::Error,
                    mbOK);
         return false;

@@ -39,6 +39,10 @@ struct Quelle {
     QList<Eintrag> eintraege;
     QByteArray planMitglied;       // the plan store's member name as stored
     QByteArray unterrichtMitglied; // the lessons' member name as stored
+    // A member name of the lessons' table text given in another case at one place.
+    QByteArray feldName;
+    QByteArray feldVerdreht;
+    int feldStelle = 0;
 
     static Quelle Standard(int version) {
         Quelle q;
@@ -67,7 +71,19 @@ struct Quelle {
             for (int k = 0; k < s.klassen.size(); ++k)
                 t.setText(r, spalte(QStringLiteral("Klasse%1").arg(k + 1)), s.klassen.at(k));
         }
-        return MemTableJson::SaveToStream(t);
+        QByteArray text = MemTableJson::SaveToStream(t);
+        if (!feldName.isEmpty()) {
+            qsizetype stelle = -1;
+            for (int i = 0; i <= feldStelle; ++i) {
+                const qsizetype n = text.indexOf('"' + feldName + '"', stelle + 1);
+                if (n < 0)
+                    break;
+                stelle = n;
+            }
+            if (stelle >= 0)
+                text.replace(stelle + 1, feldName.size(), feldVerdreht);
+        }
+        return text;
     }
     QByteArray PlanText() const {
         QString text = QLatin1Char('[') + planName + QStringLiteral("]\r\nSchuljahr=2026\r\n");
@@ -337,7 +353,7 @@ TEST_F(RobustPlanImport, SweepOfControlCharactersAndTwistedNames) {
         Quelle q = Quelle::Standard(version);
         const int aenderungen = 1 + ziehen(3);
         for (int a = 0; a < aenderungen; ++a) {
-            switch (ziehen(7)) {
+            switch (ziehen(8)) {
             case 0:
                 einfuegen(q.eintraege[ziehen(int(q.eintraege.size()))].raum);
                 break;
@@ -358,6 +374,14 @@ TEST_F(RobustPlanImport, SweepOfControlCharactersAndTwistedNames) {
             case 5:
                 verdrehen(q.planMitglied);
                 break;
+            case 6: {
+                static const char* const felder[] = {"Nummer", "Lehrer", "Lehrer1", "Fach", "Gruppe", "Klasse1"};
+                q.feldName = felder[ziehen(int(std::size(felder)))];
+                q.feldVerdreht = q.feldName;
+                verdrehen(q.feldVerdreht);
+                q.feldStelle = ziehen(4);
+                break;
+            }
             default:
                 verdrehen(q.unterrichtMitglied);
                 break;
