@@ -61,9 +61,9 @@ bool PlanAltEinlesen(int aVersion, TSchuelerPlan& aPlan, TMemIniFile& aIni, cons
     QDir().mkpath(PfadTempSe);
     const QTemporaryDir arbeit(PfadTempSe + QStringLiteral("/Stundenplan-XXXXXX"));
     if (!arbeit.isValid()) {
-        MessageDlg(QStringLiteral("Im Arbeitsordner %1 kann kein Ordner für den Import angelegt werden.")
-                       .arg(PfadTempSe),
-                   MessageKind::Error, mbOK);
+        MessageDlg(
+            QStringLiteral("Im Arbeitsordner %1 kann kein Ordner für den Import angelegt werden.").arg(PfadTempSe),
+            MessageKind::Error, mbOK);
         return false;
     }
     const QString ordner = arbeit.path();

@@ -49,8 +49,8 @@ struct Quelle {
         q.stunden = {{11, QStringLiteral("KRA"), QStringLiteral("MA1"), {QStringLiteral("10")}},
                      {12, QStringLiteral("SCH"), QStringLiteral("DE2"), {QStringLiteral("10"), QStringLiteral("10b")}},
                      {13, QStringLiteral("NEU"), QStringLiteral("EN3"), {QStringLiteral("10")}}};
-        q.eintraege = {{11, 1, 2, QStringLiteral("R101")}, {12, 2, 3, QStringLiteral("R102")},
-                       {13, 3, 4, QStringLiteral("R103")}};
+        q.eintraege = {
+            {11, 1, 2, QStringLiteral("R101")}, {12, 2, 3, QStringLiteral("R102")}, {13, 3, 4, QStringLiteral("R103")}};
         q.planMitglied = version == 7 ? "TvPlanablage.json" : "TvPlanablage.txt";
         q.unterrichtMitglied = version == 7 ? "TvUnterricht.json" : "TvUnterricht.dat";
         return q;
@@ -89,8 +89,12 @@ struct Quelle {
         QString text = QLatin1Char('[') + planName + QStringLiteral("]\r\nSchuljahr=2026\r\n");
         int n = 0;
         for (const Eintrag& e : eintraege)
-            text += QStringLiteral("PE%1=%2;%3;%4;%5;;0;0;0\r\n").arg(++n).arg(e.nummer).arg(e.tag).arg(e.stunde).arg(
-                e.raum);
+            text += QStringLiteral("PE%1=%2;%3;%4;%5;;0;0;0\r\n")
+                        .arg(++n)
+                        .arg(e.nummer)
+                        .arg(e.tag)
+                        .arg(e.stunde)
+                        .arg(e.raum);
         return Ansi::encode(text);
     }
     QByteArray PlanJson() const {
@@ -265,8 +269,8 @@ TEST_F(RobustPlanImport, LineBreakInAnyStoredFieldRefusesTheWholeImport) {
             q.stunden[1].gruppe = QStringLiteral("DE") + u + QStringLiteral("2");
             break;
         case NurKursleiter:
-            q.stunden.append({14, QStringLiteral("B") + u + QStringLiteral("EC"), QStringLiteral("PH4"),
-                              {QStringLiteral("10")}});
+            q.stunden.append(
+                {14, QStringLiteral("B") + u + QStringLiteral("EC"), QStringLiteral("PH4"), {QStringLiteral("10")}});
             break;
         }
         const QByteArray vorher = Jahrgang();
@@ -284,17 +288,17 @@ TEST_F(RobustPlanImport, LineBreakInAnyStoredFieldRefusesTheWholeImport) {
     }
     // The same plan without the break is stored.
     EXPECT_TRUE(Importieren(5, Quelle::Standard(5)));
-    EXPECT_EQ(Gespeichert().mid(1), (QStringList{QStringLiteral("1=MA1;1;2;KRA;R101;0;"),
-                                                 QStringLiteral("2=DE2;2;3;SCH;R102;0;"),
-                                                 QStringLiteral("3=EN3;3;4;NEU;R103;0;")}));
+    EXPECT_EQ(Gespeichert().mid(1),
+              (QStringList{QStringLiteral("1=MA1;1;2;KRA;R101;0;"), QStringLiteral("2=DE2;2;3;SCH;R102;0;"),
+                           QStringLiteral("3=EN3;3;4;NEU;R103;0;")}));
 }
 
 TEST_F(RobustPlanImport, MembersInCapitalsAreFoundAndNeverOutliveTheirArchive) {
     struct Schritt {
         const char* was;
-        QByteArray plan;       // member names as stored; empty: left out
+        QByteArray plan; // member names as stored; empty: left out
         QByteArray unterricht;
-        QString leiter;        // the lesson 11's teacher in this archive
+        QString leiter; // the lesson 11's teacher in this archive
         bool gespeichert;
         QStringList meldungen; // the last boxes or the error shown
     };
@@ -303,7 +307,11 @@ TEST_F(RobustPlanImport, MembersInCapitalsAreFoundAndNeverOutliveTheirArchive) {
     const Schritt schritte[] = {
         {"capitals", "TVPLANABLAGE.TXT", "TVUNTERRICHT.DAT", QStringLiteral("ERS"), true, {erfolg}},
         {"no lessons after capitals", "TvPlanablage.txt", "", QStringLiteral("ZWE"), false, {ohneUnterricht}},
-        {"mixed case with a path", "C:\\Tv\\tvPlanAblage.Txt", "tvunterricht.DAT", QStringLiteral("DRI"), true,
+        {"mixed case with a path",
+         "C:\\Tv\\tvPlanAblage.Txt",
+         "tvunterricht.DAT",
+         QStringLiteral("DRI"),
+         true,
          {erfolg}},
         {"no lessons after mixed case", "TvPlanablage.txt", "", QStringLiteral("VIE"), false, {ohneUnterricht}},
     };

@@ -14,11 +14,15 @@ TEST(RobustIniSection, AValueThatCannotBeWrittenLeavesTheTextAsItWas) {
         bool geschrieben;
     };
     const Fall faelle[] = {
-        {"carriage return in the last value", {QStringLiteral("9a"), QStringLiteral("9b"), QStringLiteral("9\rc")},
+        {"carriage return in the last value",
+         {QStringLiteral("9a"), QStringLiteral("9b"), QStringLiteral("9\rc")},
          false},
         {"line feed in the first value", {QStringLiteral("9\na"), QStringLiteral("9b")}, false},
         {"both in the middle", {QStringLiteral("9a"), QStringLiteral("9\r\nb"), QStringLiteral("9c")}, false},
-        {"tab and other control characters are kept", {QStringLiteral("9\ta"), QStringLiteral("9\x01" "b")}, true},
+        {"tab and other control characters are kept",
+         {QStringLiteral("9\ta"), QStringLiteral("9\x01"
+                                                 "b")},
+         true},
         {"empty list", {}, true},
     };
     for (const Fall& f : faelle) {

@@ -41,8 +41,7 @@ TEST(RobustMessages, ReadersSpeakGrammaticalGermanOnly) {
          QStringLiteral("Die JSON-Daten sind ungültig (Zeile 1, Spalte 2): unerwartetes Zeichen (Byte 01).")},
         {"unnamed XML nested too deep", [] { SafeXml::Laden(Verschachtelt(501)); }, true,
          QStringLiteral("Die XML-Daten sind zu tief verschachtelt (mehr als 500 Ebenen) und werden nicht gelesen.")},
-        {"a named XML file nested too deep", [] { SafeXml::Laden(Verschachtelt(501), QStringLiteral("p.xml")); },
-         true,
+        {"a named XML file nested too deep", [] { SafeXml::Laden(Verschachtelt(501), QStringLiteral("p.xml")); }, true,
          QStringLiteral("Die Datei \"p.xml\" ist zu tief verschachtelt (mehr als 500 Ebenen) und wird nicht "
                         "gelesen.")},
         {"unnamed XML declaring entities", [&] { SafeXml::Laden(entitaet); }, true,

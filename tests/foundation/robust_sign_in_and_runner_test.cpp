@@ -28,16 +28,15 @@ TEST(RobustSignIn, StoredIterationCountIsHeldToASmallMultipleOfTheSuitesOwn) {
         bool angemeldet;
     };
     const Fall faelle[] = {
-        {64, true},          {200000, true},    {800000, true}, {800001, false}, {1000000, false},
-        {10000000, false}, {4294967295u, false},
+        {64, true},       {200000, true},    {800000, true},       {800001, false},
+        {1000000, false}, {10000000, false}, {4294967295u, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.iterationen);
-        const QString hash = f.iterationen <= 1000000
-                                 ? HashMit(f.iterationen, QStringLiteral("geheim"))
-                                 : QStringLiteral("pbkdf2-sha256$%1$ABEiM0RVZneImaq7zN3u/w==$"
-                                                  "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=")
-                                       .arg(f.iterationen);
+        const QString hash = f.iterationen <= 1000000 ? HashMit(f.iterationen, QStringLiteral("geheim"))
+                                                      : QStringLiteral("pbkdf2-sha256$%1$ABEiM0RVZneImaq7zN3u/w==$"
+                                                                       "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=")
+                                                            .arg(f.iterationen);
         EXPECT_EQ(PasswortHashPruefen(hash, QStringLiteral("geheim")), f.angemeldet);
     }
 }
