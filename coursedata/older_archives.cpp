@@ -116,7 +116,8 @@ int SicherungKennungPruefen(const QString& aKennung, const QString& aDatei) {
 }
 
 bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const QString& aArchiv,
-                                  const QString& aMitglied, const QString& aZielordner, const QString& aAnzeigename) {
+                                  const QString& aMitglied, const QString& aZielordner, const QString& aAnzeigename,
+                                  const QString& aZielname) {
     const QString anzeige = aAnzeigename.isEmpty() ? aArchiv : aAnzeigename;
     const auto nichtLesbar = [&] {
         return Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(anzeige));
@@ -160,6 +161,8 @@ bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const
         return false;
 
     const qint64 kopfEnde = archiv.pos();
+    if (!aZielname.isEmpty())
+        mitglied.name = aZielname;
     const QString zielDatei = QDir(aZielordner).filePath(mitglied.name);
     // A file of the same name in another letter case would be found by the readers
     // in its place.
@@ -201,7 +204,19 @@ bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const
     return true;
 }
 
+namespace {
+QString& LetzteSicherung() {
+    static QString archiv;
+    return archiv;
+}
+} // namespace
+
+QString WiederhergestellteSicherung() {
+    return LetzteSicherung();
+}
+
 bool AltsicherungWiederherstellen(const QString& aKennung, bool aNachfragen, const QString& aArchiv) {
+    LetzteSicherung().clear();
     if (PfadTempSe.isEmpty())
         throw Fehler(QStringLiteral("Es ist kein Arbeitsordner für die Wiederherstellung angelegt."));
     StrukturverzeichnisEinlesen();
@@ -259,6 +274,7 @@ bool AltsicherungWiederherstellen(const QString& aKennung, bool aNachfragen, con
     QFile::remove(kopie);
     DatenbankOrdnerFreigeben(PfadTempSe);
 
+    LetzteSicherung() = aArchiv;
     if (fehlt)
         MessageDlg(QStringLiteral("Es konnten nicht alle Dateien wiederhergestellt werden."), MessageKind::Information,
                    mbOK);

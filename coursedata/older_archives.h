@@ -38,7 +38,8 @@ private:
 int SicherungKennungPruefen(const QString& aKennung, const QString& aDatei);
 
 // Writes the member aMitglied (compared with the file-name part of each entry's name,
-// both upper-cased) into aZielordner under the stored file-name part; aEntpacken 1
+// both upper-cased) into aZielordner under the stored file-name part, or under
+// aZielname when one is given; aEntpacken 1
 // unpacks it, any other value copies the packed bytes. False when no entry matches
 // or its size is 0 (nothing written); true when written. A damaged header (entry
 // count outside 0..1000, a negative size or name length, a header cut short), member
@@ -48,7 +49,7 @@ int SicherungKennungPruefen(const QString& aKennung, const QString& aDatei);
 // when aArchiv is a copy of it.
 bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const QString& aArchiv,
                                   const QString& aMitglied, const QString& aZielordner,
-                                  const QString& aAnzeigename = QString());
+                                  const QString& aAnzeigename = QString(), const QString& aZielname = QString());
 
 // Restores the archive aArchiv, whose signature must be aKennung, into the run's work
 // folder PfadTempSe: the structure check of the older tables, a work copy "tmp.se6",
@@ -58,3 +59,8 @@ bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const
 // read and write errors while extracting are raised as Fehler naming aArchiv; the work
 // copy and the members taken out so far are removed first.
 bool AltsicherungWiederherstellen(const QString& aKennung, bool aNachfragen, const QString& aArchiv);
+
+// The archive whose members the last restore left in the work folder; empty before
+// the first or after a failed one. The migration names it in its messages instead of
+// the work copies.
+QString WiederhergestellteSicherung();

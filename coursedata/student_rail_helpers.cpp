@@ -48,9 +48,7 @@ int SchuelerStundenzahl(int aNr, int /*aUnbenutzt*/, const TClassSchueler& aSchu
 void FachReihenfolgeLesen(QStringList& /*aListe*/, const TClassFaecher& /*aFaecher*/) {}
 
 void ListeInIniSchreiben(TMemIniFile& aJahrgangIni, const QString& aSektion, const QStringList& aListe) {
-    aJahrgangIni.EraseSection(aSektion);
-    for (int i = 0; i < aListe.size(); ++i)
-        aJahrgangIni.WriteString(aSektion, QString::number(i + 1), aListe.at(i));
+    aJahrgangIni.ReplaceSection(aSektion, aListe);
 }
 
 bool SchieneEnthaeltKurs(const QString& aKurs, int aSchiene, const TClassSchienen& aSchienen) {

@@ -33,13 +33,13 @@ void SchuelerAuswahlSchreiben(int aModus, const QString& aSektion, const TClassS
                               TMemIniFile& aAuswahlIni, const QStringList& aListe) {
     if (aModus == 1)
         return;
-    aAuswahlIni.EraseSection(aSektion);
-    int n = 0;
+    QStringList namen;
     for (int i = 1; i <= aSchueler.AnzSchueler; ++i) {
         const QString name = aSchueler.Name(i);
         if (aListe.contains(name))
-            aAuswahlIni.WriteString(aSektion, QString::number(++n), name);
+            namen.append(name);
     }
+    aAuswahlIni.ReplaceSection(aSektion, namen);
 }
 
 bool SchuelerAuswahlBearbeiten(const QString& aSektion, const QString& aSektion2, const TClassSchueler& aSchueler,

@@ -66,7 +66,5 @@ QStringList ImportKlassenLesen(const TMemIniFile& aIni, const QStringList& aDate
 }
 
 void ImportKlassenSpeichern(TMemIniFile& aIni, const QStringList& aKlassen) {
-    aIni.EraseSection(KlassenAbschnitt);
-    for (int i = 0; i < aKlassen.size(); ++i)
-        aIni.WriteString(KlassenAbschnitt, QString::number(i + 1), aKlassen.at(i));
+    aIni.ReplaceSection(KlassenAbschnitt, aKlassen);
 }

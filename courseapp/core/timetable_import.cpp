@@ -5,12 +5,16 @@
 #include "coursedata/older_archives.h"
 #include "coursedata/timetable_project_choice.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/core/error.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/ansi_codec.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <exception>
 
 namespace {
 
@@ -19,30 +23,6 @@ const QString UnterrichtMitglied = QStringLiteral("TvUnterricht.dat");
 const QString UnterrichtJson = QStringLiteral("TvUnterricht.json");
 const QString PlanablageJson = QStringLiteral("TvPlanablage.json");
 constexpr int LeiterLaenge = 5;
-
-bool DateiEntfernen(const QString& aDatei) {
-    if (!QFile::exists(aDatei))
-        return true;
-    QFile::setPermissions(aDatei, QFile::permissions(aDatei) | QFileDevice::WriteOwner);
-    return QFile::remove(aDatei);
-}
-
-// The archive's copy and members in the work folder; removed when the import ends,
-// and before it, so that a member missing now is not read from an earlier import.
-class TArbeitsdateien {
-public:
-    explicit TArbeitsdateien(QStringList aDateien) : m_dateien(std::move(aDateien)) { Entfernen(); }
-    ~TArbeitsdateien() { Entfernen(); }
-    TArbeitsdateien(const TArbeitsdateien&) = delete;
-    TArbeitsdateien& operator=(const TArbeitsdateien&) = delete;
-
-private:
-    void Entfernen() {
-        for (const QString& d : m_dateien)
-            DateiEntfernen(d);
-    }
-    QStringList m_dateien;
-};
 
 // "Plan auswählen..." over the names; false without a choice or for a name that is
 // none of them.
@@ -75,13 +55,19 @@ bool PlanAltEinlesen(int aVersion, TSchuelerPlan& aPlan, TMemIniFile& aIni, cons
     if (datei.isEmpty())
         return false;
 
-    // This run's own work folder: the shared temporary folder is emptied and
-    // refilled by other runs.
-    const QString ordner = PfadTempSe;
-    QDir().mkpath(ordner);
+    // A folder of this import alone inside the run's own work folder: no member of an
+    // earlier archive can be read in place of a missing one, and everything unpacked
+    // goes with the folder, whatever the outcome.
+    QDir().mkpath(PfadTempSe);
+    const QTemporaryDir arbeit(PfadTempSe + QStringLiteral("/Stundenplan-XXXXXX"));
+    if (!arbeit.isValid()) {
+        MessageDlg(
+            QStringLiteral("Im Arbeitsordner %1 kann kein Ordner für den Import angelegt werden.").arg(PfadTempSe),
+            MessageKind::Error, mbOK);
+        return false;
+    }
+    const QString ordner = arbeit.path();
     const QString kopie = ordner + QStringLiteral("/tmp.tv") + v;
-    const TArbeitsdateien arbeit(
-        {kopie, ordner + QLatin1Char('/') + PlanMitglied, ordner + QLatin1Char('/') + UnterrichtMitglied});
     if (!QFile::copy(datei, kopie)) {
         MessageDlg(QStringLiteral("Fehler beim Kopieren! Sicherungsdatei %1 Datei nicht einlesbar.").arg(datei),
                    MessageKind::Error, mbOK);
@@ -92,8 +78,10 @@ bool PlanAltEinlesen(int aVersion, TSchuelerPlan& aPlan, TMemIniFile& aIni, cons
         MessageDlg(QStringLiteral("Datei %1 ist keine gültige Sicherungskopie.").arg(datei), MessageKind::Error, mbOK);
         return false;
     }
+    // Names are matched without regard to case and written under the name asked for,
+    // so the readers below find them whatever case the archive stored.
     for (const QString& name : {PlanMitglied, UnterrichtMitglied})
-        if (!SicherungMitgliedExtrahieren(1, kennung, kopie, name, ordner, datei))
+        if (!SicherungMitgliedExtrahieren(1, kennung, kopie, name, ordner, datei, name))
             MessageDlg(QStringLiteral("Datei ") + name + QStringLiteral(" nicht in Sicherungskopie vorhanden."),
                        MessageKind::Error, mbOK);
 
@@ -108,7 +96,8 @@ bool PlanAltEinlesen(int aVersion, TSchuelerPlan& aPlan, TMemIniFile& aIni, cons
     if (!PlanWaehlen(namen, aDialoge, name))
         return false;
     const tV5RecPlanablage plan = PlanablagePlanLesen(text, name, false);
-    return PlanImportAbschliessen(aPlan, aIni, PlanEintraegeBilden(plan, unterricht), unterricht, aDialoge);
+    return PlanImportAbschliessen(aPlan, aIni, PlanEintraegeBilden(plan, unterricht), unterricht, aDialoge,
+                                  {datei, name});
 }
 
 bool EnthaeltKlasse(const QStringList& aKlassen, const QStringList& aGewaehlt) {
@@ -116,6 +105,36 @@ bool EnthaeltKlasse(const QStringList& aKlassen, const QStringList& aGewaehlt) {
         if (aGewaehlt.contains(k))
             return true;
     return false;
+}
+
+bool HatZeilenumbruch(const QString& aText) {
+    return aText.contains(QLatin1Char('\n')) || aText.contains(QLatin1Char('\r'));
+}
+
+// The first value the import would write that holds a line break, described; empty
+// when there is none. A stored plan line is one line of the year group's ini text,
+// and a course leader taken over goes into later plan lines.
+QString ZeilenumbruchSuchen(const std::vector<tRecPlanEintrag>& aEintraege, const TSchuelerPlan& aPlan,
+                            const TUnterrichtListe& aListe) {
+    for (const tRecPlanEintrag& e : aEintraege) {
+        const QString feld = HatZeilenumbruch(e.Kurs)     ? QStringLiteral("Der Kurs")
+                             : HatZeilenumbruch(e.Lehrer) ? QStringLiteral("Der Lehrer")
+                             : HatZeilenumbruch(e.Raum)   ? QStringLiteral("Der Raum")
+                                                          : QString();
+        if (!feld.isEmpty())
+            return QStringLiteral("%1 des Eintrags für Unterricht %2 am Tag %3, Stunde %4 enthält einen "
+                                  "Zeilenumbruch.")
+                .arg(feld)
+                .arg(e.Nummer)
+                .arg(e.Tag)
+                .arg(e.Stunde);
+    }
+    for (const tRecUnterricht& u : aListe.Stunden)
+        if (EnthaeltKlasse(u.Klassen, aPlan.Klassen) && HatZeilenumbruch(u.Lehrer) && aPlan.KursNummer(u.Gruppe) >= 1)
+            return QStringLiteral("Der Lehrer des Unterrichts %1 im Kurs %2 enthält einen Zeilenumbruch.")
+                .arg(u.Nummer)
+                .arg(u.Gruppe);
+    return {};
 }
 
 } // namespace
@@ -137,11 +156,21 @@ bool PlanV6Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDi
 bool PlanV7Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDialoge& aDialoge) {
     QString datei;
     QHash<QString, QByteArray> mitglieder;
-    if (!TvProjektEinlesen(datei, mitglieder))
-        return false;
     TUnterrichtListe unterricht;
-    const auto u = mitglieder.constFind(UnterrichtJson);
-    if (!UnterrichtJsonLesen(u == mitglieder.cend() ? nullptr : &*u, unterricht)) {
+    bool mitUnterricht = false;
+    // Whatever fails while reading the project is told in German and names the file.
+    try {
+        if (!TvProjektEinlesen(datei, mitglieder))
+            return false;
+        const auto u = mitglieder.constFind(UnterrichtJson);
+        mitUnterricht = UnterrichtJsonLesen(u == mitglieder.cend() ? nullptr : &*u, unterricht);
+    } catch (const Fehler& f) {
+        throw Fehler(QStringLiteral("Die Projektdatei \"%1\" kann nicht gelesen werden: ").arg(datei) + f.text());
+    } catch (const std::exception&) {
+        throw Fehler(
+            QStringLiteral("Die Projektdatei \"%1\" ist beschädigt und kann nicht gelesen werden.").arg(datei));
+    }
+    if (!mitUnterricht) {
         MessageDlg(QStringLiteral("In der Projektdatei wurde keine Unterrichtsdatei gefunden."), MessageKind::Error,
                    mbOK);
         return false;
@@ -164,7 +193,8 @@ bool PlanV7Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDi
     const auto plan = std::find_if(plaene.begin(), plaene.end(), [&](const QJsonObject& p) {
         return p.value(QLatin1String("Bezeichnung")).toString() == name;
     });
-    return PlanImportAbschliessen(aPlan, aIni, StundenplanJsonLesen(*plan, unterricht), unterricht, aDialoge);
+    return PlanImportAbschliessen(aPlan, aIni, StundenplanJsonLesen(*plan, unterricht), unterricht, aDialoge,
+                                  {datei, name});
 }
 
 bool KlassenAuswaehlen(QStringList& aKlassen, int aJahrgang, const TPlanImportDialoge& aDialoge) {
@@ -212,7 +242,8 @@ void KursleiterAbgleichen(TSchuelerPlan& aPlan, const TUnterrichtListe& aListe) 
 }
 
 bool PlanImportAbschliessen(TSchuelerPlan& aPlan, TMemIniFile& aIni, std::vector<tRecPlanEintrag> aEintraege,
-                            const TUnterrichtListe& aListe, const TPlanImportDialoge& aDialoge) {
+                            const TUnterrichtListe& aListe, const TPlanImportDialoge& aDialoge,
+                            const TPlanHerkunft& aHerkunft) {
     aPlan.Eintraege = std::move(aEintraege);
     if (!KlassenAuswaehlen(aPlan.Klassen, JahrgangEinstellungen.Jahrgang, aDialoge)) {
         // The declined entries must not reach the store through a later hand edit.
@@ -223,6 +254,16 @@ bool PlanImportAbschliessen(TSchuelerPlan& aPlan, TMemIniFile& aIni, std::vector
     for (const tRecPlanEintrag& e : aPlan.Eintraege)
         if (EnthaeltKlasse(e.Klassen, aPlan.Klassen))
             gewaehlt.push_back(e);
+    // All or nothing: every value is checked before the first write.
+    const QString umbruch = ZeilenumbruchSuchen(gewaehlt, aPlan, aListe);
+    if (!umbruch.isEmpty()) {
+        aPlan.PlanLaden(aIni);
+        MessageDlg(QStringLiteral("Der Stundenplan \"%1\" aus der Datei \"%2\" kann nicht eingelesen werden. ")
+                           .arg(aHerkunft.Plan, aHerkunft.Datei) +
+                       umbruch + QStringLiteral(" Es wurde nichts gespeichert."),
+                   MessageKind::Error, mbOK);
+        return false;
+    }
     TSchuelerPlan::PlanSpeichern(aIni, gewaehlt);
     KursleiterAbgleichen(aPlan, aListe);
     aPlan.PlanLaden(aIni);

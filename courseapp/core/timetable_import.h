@@ -21,8 +21,8 @@ struct TPlanImportDialoge {
 };
 
 // True when a plan was stored. Errors of the archive and the table reader are
-// Fehler; nothing is stored then. The archive is copied to and unpacked in this
-// run's work folder PfadTempSe, and its files are removed there afterwards.
+// Fehler; nothing is stored then. The archive is copied to and unpacked in a folder
+// of its own inside this run's work folder PfadTempSe, removed afterwards.
 bool PlanV5Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDialoge& aDialoge);
 bool PlanV6Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDialoge& aDialoge);
 // Reads the project's members in memory.
@@ -41,8 +41,17 @@ bool KlassenAuswaehlen(QStringList& aKlassen, int aJahrgang, const TPlanImportDi
 // courses copied again.
 void KursleiterAbgleichen(TSchuelerPlan& aPlan, const TUnterrichtListe& aListe);
 
+// Where an imported plan comes from, for the messages: the file the user chose and
+// the plan's name.
+struct TPlanHerkunft {
+    QString Datei;
+    QString Plan;
+};
+
 // Steps after reading: the imported entries, the class choice, storing the entries
 // of the chosen classes, the course leaders, reloading. A cancelled class choice
-// reloads the stored plan. True when stored.
+// reloads the stored plan. A value that cannot be stored (a line break) refuses the
+// whole import before anything is written. True when stored.
 bool PlanImportAbschliessen(TSchuelerPlan& aPlan, TMemIniFile& aIni, std::vector<tRecPlanEintrag> aEintraege,
-                            const TUnterrichtListe& aListe, const TPlanImportDialoge& aDialoge);
+                            const TUnterrichtListe& aListe, const TPlanImportDialoge& aDialoge,
+                            const TPlanHerkunft& aHerkunft);

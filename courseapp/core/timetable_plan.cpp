@@ -2,6 +2,7 @@
 
 #include "coursedata/file_objects.h"
 #include "foundation/core/clock.h"
+#include "foundation/files/ini_helpers.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/text/german_format.h"
 #include "foundation/text/string_list.h"
@@ -78,6 +79,10 @@ void TSchuelerPlan::PlanStundenZaehlen() {
 }
 
 void TSchuelerPlan::PlanSpeichern(TMemIniFile& aIni, const std::vector<tRecPlanEintrag>& aEintraege) {
+    // Every line is checked before the stored plan goes: a refused one changes nothing.
+    int k = 0;
+    for (const tRecPlanEintrag& e : aEintraege)
+        IniSyntax::NamenPruefen(PlanSektion(), QString::number(++k), PlanZeileBilden(e));
     aIni.EraseSection(PlanSektion());
     aIni.WriteString(PlanSektion(), QStringLiteral("Datum"), GermanFormat::formatDate(Clock::instance().today()));
     int n = 0;

@@ -95,7 +95,7 @@ void JsonCursor::failUnexpected() const
     const unsigned char c = static_cast<unsigned char>(*m_p);
     if (c >= 0x20 && c < 0x7F)
         fail(QStringLiteral("unerwartetes Zeichen \"%1\"").arg(QChar(c)));
-    fail(QStringLiteral("unerwartetes Zeichen (Byte %1)").arg(c, 2, 16, QChar('0')).toUpper());
+    fail(QStringLiteral("unerwartetes Zeichen (Byte %1)").arg(QString::number(c, 16).toUpper().rightJustified(2, u'0')));
 }
 
 void JsonCursor::expectWord(const char* word)

@@ -8,7 +8,7 @@ namespace SafeXml {
 
 TGeprueft Pruefen(QByteArray aText, const QString& aQuelle, const Grenzen& aGrenzen) {
     if (aText.size() > aGrenzen.Bytes)
-        throw Fehler(Benennung(aQuelle) + QStringLiteral(" ist zu groß."));
+        throw Fehler(Aussage(aQuelle, QStringLiteral(" ist zu groß.")));
     bool utf8 = false;
     TGeprueft geprueft;
     geprueft.Text = TextDekodieren(aText, aQuelle, &utf8);

@@ -16,6 +16,25 @@ QString Benennung(const QString& aQuelle) {
     return aQuelle.isEmpty() ? QStringLiteral("Die XML-Daten") : QStringLiteral("Die Datei \"%1\"").arg(aQuelle);
 }
 
+// The subject and its verb: "Die Datei ... ist", "Die XML-Daten sind".
+QString Aussage(const QString& aQuelle, QString aRest) {
+    if (aQuelle.isEmpty()) {
+        aRest.replace(QStringLiteral(" ist "), QStringLiteral(" sind "));
+        aRest.replace(QStringLiteral(" enthält "), QStringLiteral(" enthalten "));
+        aRest.replace(QStringLiteral(" wird "), QStringLiteral(" werden "));
+    }
+    return Benennung(aQuelle) + aRest;
+}
+
+// Qt's parser explains a fault in German only when its German translation is
+// installed; an English explanation is left out, line and column remain.
+QString Erklaerung(const QString& aText) {
+    static const char* const kProbe = "Premature end of document.";
+    if (aText.isEmpty() || QCoreApplication::translate("QXmlStream", kProbe) == QLatin1String(kProbe))
+        return QStringLiteral(".");
+    return QStringLiteral(": ") + aText;
+}
+
 namespace {
 
 // The name after encoding= in a leading XML declaration; empty when there is none.
@@ -75,7 +94,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Ablehnen(const QString& aGrund) const { throw Fehler(Benennung(m_quelle) + aGrund); }
+    [[noreturn]] void Ablehnen(const QString& aGrund) const { throw Fehler(Aussage(m_quelle, aGrund)); }
 
     bool Beginnt(qsizetype aPos, const char16_t* aMuster) const {
         return m_text.mid(aPos).startsWith(QStringView(aMuster));
@@ -167,16 +186,16 @@ QString TextDekodieren(const QByteArray& aText, const QString& aQuelle, bool* aU
         // Qt's reader would refuse both with these words; they stay the same now that
         // the text is decoded before it.
         if (!decoder.isValid())
-            throw Fehler(
-                Benennung(aQuelle) + QStringLiteral(" ist kein gültiges XML-Dokument: ") +
-                QCoreApplication::translate("QXmlStream", "Encoding %1 is unsupported").arg(QString::fromLatin1(name)));
+            throw Fehler(Aussage(aQuelle, QStringLiteral(" ist kein gültiges XML-Dokument")) +
+                         Erklaerung(QCoreApplication::translate("QXmlStream", "Encoding %1 is unsupported")
+                                        .arg(QString::fromLatin1(name))));
     }
     if (aUtf8)
         *aUtf8 = kodierung == QStringConverter::Utf8;
     QString text = decoder.decode(aText);
     if (decoder.hasError())
-        throw Fehler(Benennung(aQuelle) + QStringLiteral(" ist kein gültiges XML-Dokument: ") +
-                     QCoreApplication::translate("QXmlStream", "Encountered incorrectly encoded content."));
+        throw Fehler(Aussage(aQuelle, QStringLiteral(" ist kein gültiges XML-Dokument")) +
+                     Erklaerung(QCoreApplication::translate("QXmlStream", "Encountered incorrectly encoded content.")));
     return text;
 }
 
@@ -187,10 +206,10 @@ TMarkupZahlen MarkupPruefen(const QString& aText, const QString& aQuelle, const 
 QString Parserfehler(const QString& aQuelle, bool aMitElement, qint64 aZeile, qint64 aSpalte, const QString& aMeldung) {
     // Before the first element line and column say nothing.
     if (!aMitElement)
-        return Benennung(aQuelle) + QStringLiteral(" ist kein gültiges XML-Dokument: ") + aMeldung;
-    return Benennung(aQuelle) +
-           QStringLiteral(" ist kein gültiges XML-Dokument (Zeile %1, Spalte %2): ").arg(aZeile).arg(aSpalte) +
-           aMeldung;
+        return Aussage(aQuelle, QStringLiteral(" ist kein gültiges XML-Dokument")) + Erklaerung(aMeldung);
+    return Aussage(aQuelle,
+                   QStringLiteral(" ist kein gültiges XML-Dokument (Zeile %1, Spalte %2)").arg(aZeile).arg(aSpalte)) +
+           Erklaerung(aMeldung);
 }
 
 } // namespace SafeXml

@@ -43,5 +43,7 @@ QString Parserfehler(const QString& aQuelle, bool aMitElement, qint64 aZeile, qi
 
 // "Die Datei "x"" or "Die XML-Daten", as the loader's messages begin.
 QString Benennung(const QString& aQuelle);
+// Benennung with the rest of the sentence, its verb in the subject's number.
+QString Aussage(const QString& aQuelle, QString aRest);
 
 } // namespace SafeXml

@@ -240,6 +240,16 @@ QStringList TMemIniFile::ReadSectionValues(const QString& section) const
     return lines;
 }
 
+void TMemIniFile::ReplaceSection(const QString& section, const QStringList& values)
+{
+    // Every value is checked before the old section goes: a refused one changes nothing.
+    for (int i = 0; i < values.size(); ++i)
+        IniSyntax::NamenPruefen(section, QString::number(i + 1), values.at(i));
+    EraseSection(section);
+    for (int i = 0; i < values.size(); ++i)
+        WriteString(section, QString::number(i + 1), values.at(i));
+}
+
 void TMemIniFile::EraseSection(const QString& section)
 {
     const int i = m_sectionIndex.value(IniSyntax::NameFalten(section), -1);

@@ -51,6 +51,9 @@ public:
     QStringList ReadSection(const QString& section) const;        // the keys
     QStringList ReadSectionValues(const QString& section) const;  // "key=value" lines
     void EraseSection(const QString& section);
+    // The section becomes the keys "1", "2", ... with the values in order, or, when a
+    // value cannot be written (a line break), a Fehler is raised and nothing changes.
+    void ReplaceSection(const QString& section, const QStringList& values);
     void DeleteKey(const QString& section, const QString& key);
 
 private:

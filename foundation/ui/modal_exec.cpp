@@ -41,8 +41,11 @@ private:
 int FensterAusfuehren(QDialog& dialog)
 {
     const WarteboxenVerbergen verborgen;
-    if (runner())
-        return runner()(dialog);
+    // A copy: the runner may install another one while it drives the window, and
+    // must not be freed under its own feet.
+    const ModalRunner aktiv = runner();
+    if (aktiv)
+        return aktiv(dialog);
     return dialog.exec();
 }
 

@@ -14,8 +14,9 @@ constexpr int kSaltLaenge = 16;
 constexpr int kHashLaenge = 32;
 // About 50 ms per check on the build machine (bench/password_hash_bench: 53 ms).
 constexpr quint32 kIterationen = 200000;
-// A damaged count must not keep the sign-in busy for hours.
-constexpr quint32 kMaxIterationen = 10000000;
+// A stored count is taken only up to a small multiple of the suite's own: a damaged
+// or planted one must not keep a sign-in busy for seconds.
+constexpr quint32 kMaxIterationen = 4 * kIterationen;
 
 quint32 g_iterationen = kIterationen;
 

@@ -58,8 +58,8 @@ struct Fall {
     const char* name;
     std::function<QByteArray()> archiv;
     Ausgang ausgang;
-    // The Fehler of the restore ("%1": the chosen archive), the beginning of the
-    // migration's ("%1": the work folder), or the note.
+    // The Fehler of the restore or the beginning of the migration's ("%1": the chosen
+    // archive, never the work folder), or the note.
     QString text;
 };
 
@@ -77,11 +77,13 @@ TEST_F(OlderArchivesCases, EachDamageEndsAsItShouldAndNamesWhatTheUserKnows) {
          Ausgang::RestoreFehler, QStringLiteral("Datei %1 ist keine gültige Sicherungskopie.")},
         {"damaged student table",
          [] { return older::buildArchive("Se6-Archiv", vollstaendig(kConfigpp, "{\"FDBS\":")); },
-         Ausgang::MigrationFehler, QStringLiteral("SeSchueler.dat: Die JSON-Daten sind ungültig")},
+         Ausgang::MigrationFehler,
+         QStringLiteral("\"SeSchueler.dat\" aus der Sicherungskopie \"%1\": Die JSON-Daten sind ungültig")},
         {"examination planning nested too deep",
          [] { return older::buildArchive("Se6-Archiv", vollstaendig(tiefesXml(100000), schuelerTabelle())); },
          Ausgang::MigrationFehler,
-         QStringLiteral("Die Datei \"%1/configpp.xml\" ist zu tief verschachtelt (mehr als 500 Ebenen)")},
+         QStringLiteral("Die Datei \"configpp.xml\" aus der Sicherungskopie \"%1\" ist zu tief verschachtelt (mehr "
+                        "als 500 Ebenen)")},
         {"without examination planning",
          [] { return older::buildArchive("Se6-Archiv", vollstaendig(QByteArray(), schuelerTabelle())); },
          Ausgang::Uebernommen, kHinweisOhnePruefungsplanung},
@@ -116,7 +118,7 @@ TEST_F(OlderArchivesCases, EachDamageEndsAsItShouldAndNamesWhatTheUserKnows) {
                 AlteDateienUebernehmen(kontext);
                 ADD_FAILURE() << "taken over";
             } catch (const Fehler& f) {
-                EXPECT_TRUE(f.text().startsWith(QString(fall.text).replace(QStringLiteral("%1"), PfadTempSe)))
+                EXPECT_TRUE(f.text().startsWith(QString(fall.text).replace(QStringLiteral("%1"), archiv)))
                     << f.text().toStdString();
             }
             EXPECT_EQ(stand(), vorher);

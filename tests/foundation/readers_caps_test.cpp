@@ -186,8 +186,9 @@ TEST(ReadersCapsIni, RefusesAFileAboveTheCapInEveryReader) {
         } catch (const Fehler& fehler) {
             EXPECT_EQ(fehler.text(), meldung);
         }
-        if (l.wert)
+        if (l.wert) {
             EXPECT_EQ(l.lesen(knapp), QString::fromUtf8(l.wert));
+        }
     }
     // The refused write left the file as it was.
     EXPECT_EQ(QFileInfo(gross).size(), IniDateiHoechstgroesse + 1);

@@ -4,6 +4,7 @@
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/users/password_hash.h"
 #include "foundation/users/project_status.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/security_log.h"
@@ -31,6 +32,10 @@ void LauncherWorld::SetUp() {
                             readFileBytes(QStringLiteral(TAVENO_SOURCE_DIR "/data/Standardwerte.ini")));
     Benutzersitzung = TUserSession();
     SicherheitsprotokollGrenzeSetzen(0);
+    // The product's rounds would spend most of the tests' time in hashing the fixture
+    // users; a check takes the count from the stored hash either way.
+    m_iterationen = PasswortHashIterationen();
+    PasswortHashIterationenSetzen(64);
 }
 
 void LauncherWorld::TearDown() {
@@ -51,6 +56,7 @@ void LauncherWorld::TearDown() {
     AnzeigeDpiSetzen(96);
     Grunddaten = TGrunddaten();
     Benutzersitzung = TUserSession();
+    PasswortHashIterationenSetzen(m_iterationen);
     qApp->setStyleSheet(m_styleSheet);
     QApplication::setStyle(QStyleFactory::create(m_stil));
     QApplication::setPalette(m_palette);

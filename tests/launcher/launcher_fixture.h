@@ -64,6 +64,7 @@ private:
     QString m_stil;
     QString m_styleSheet;
     QString m_stilName;
+    quint32 m_iterationen = 0;
 };
 
 // A text with one pair of double quotes per field, joined by "; ".
