@@ -1,5 +1,7 @@
 #include "printlists/exam_list_planning.h"
 
+#include "printlists/report/text_fit.h"
+
 #include "courseapp/core/module_settings.h"
 #include "coursedata/file_objects.h"
 #include "exams/board_terms.h"
@@ -12,6 +14,7 @@
 #include "foundation/files/basic_data.h"
 #include "foundation/text/german_format.h"
 #include "printlists/report/report.h"
+#include "printlists/report/text_fit.h"
 #include "printlists/report_header.h"
 
 namespace drucklisten {
@@ -47,6 +50,9 @@ int PruefungslisteJahrgang(bool aGeliehen) {
 void PruefungslisteKopfFuellen(report::Report* aReport, const QString& aTitel, bool aGeliehen) {
     const int jahrgang = PruefungslisteJahrgang(aGeliehen);
     ReportKopfFuellen(aReport, aTitel, jahrgang);
+    // A title with the year may be wider than its box: a smaller font, never cut.
+    if (report::Memo* titel = aReport->findMemo(QStringLiteral("MemoTitel")))
+        report::MemoEinpassen(*titel);
     if (jahrgang == 0) {
         if (report::Memo* m = aReport->findMemo(QStringLiteral("MemoJahrgang")))
             m->setText({});
