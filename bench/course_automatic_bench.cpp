@@ -3,7 +3,10 @@
 // stand in their rails as a school blocks them first; the automatic distributes the
 // profile courses, the sciences and the electives. Each seed runs 20000 passes and
 // reports passes per second and the hours and Fehlschüler of the best and the
-// tenth-best stored distribution. Goal: at least 1000 passes per second on one core.
+// tenth-best stored distribution. Goal: at least 10000 passes per second on one core.
+// A faster engine must give the same results for the same seed: the figures and a
+// fingerprint of the stored distributions are checked against those of the engine
+// before it was sped up.
 #include "bench/blocking_bench_support.h"
 #include "tests/support/year_group_generator.h"
 
@@ -84,6 +87,42 @@ std::unique_ptr<Jahrgang> JahrgangErzeugen() {
     return j;
 }
 
+// FNV-1a over the rails and the students' courses of the stored distributions.
+std::uint32_t VerteilungenFingerabdruck() {
+    std::uint32_t h = 2166136261u;
+    auto mischen = [&h](int wert) {
+        h ^= std::uint32_t(wert);
+        h *= 16777619u;
+    };
+    for (int v = 1; v <= Blockung->AnzVerteilungen; ++v) {
+        const tVerteilung& verteilung = Blockung->Verteilungsspeicher[v];
+        for (int s = 1; s <= MaxBlockSchienen; ++s) {
+            const tVertSchiene& schiene = verteilung.Schienen[s];
+            mischen(schiene.vsKursanzahl);
+            for (int j = 1; j <= schiene.vsKursanzahl; ++j) {
+                mischen(schiene.vsKurs[j]);
+                mischen(schiene.vsStunden[j]);
+            }
+        }
+        for (int i = 1; i <= Blockung->AnzBlockSchueler; ++i) {
+            for (int l = 1; l <= MaxFachwahlen; ++l)
+                mischen(verteilung.Schueler[i].vwKurs[l]);
+        }
+    }
+    return h;
+}
+
+struct Erwartet {
+    int bestStunden, bestFehl, zehntStunden, zehntFehl;
+    std::uint32_t fingerabdruck;
+};
+
+// Seeds 1..5 as the engine gave them before it was sped up.
+constexpr Erwartet Ergebnisse[5] = {
+    {54, 0, 55, 0, 3045470031u}, {54, 0, 56, 0, 1365072833u}, {54, 0, 55, 0, 2620315485u},
+    {55, 0, 55, 0, 864498745u},  {54, 0, 56, 0, 1797875613u},
+};
+
 void BM_Kursautomatik(benchmark::State& state) {
     static const std::unique_ptr<Jahrgang> jahrgang = JahrgangErzeugen();
     if (!BlockungMitJahrgangLaden(jahrgang->yg, jahrgang->anzSchueler, Schienen)) {
@@ -96,6 +135,22 @@ void BM_Kursautomatik(benchmark::State& state) {
     state.counters["offen"] = jahrgang->offen;
     state.counters["zehntStunden"] = anzahl >= 10 ? VerteilungStunden[10] : -1;
     state.counters["zehntFehl"] = anzahl >= 10 ? VerteilungFehlschueler[10] : -1;
+    const std::uint32_t fingerabdruck = VerteilungenFingerabdruck();
+    state.SetLabel(QStringLiteral("Fingerabdruck %1").arg(fingerabdruck).toStdString());
+    const std::int64_t startwert = state.range(0);
+    if (anzahl >= 10 && startwert >= 1 && startwert <= 5) {
+        const Erwartet& e = Ergebnisse[startwert - 1];
+        if (VerteilungStunden[1] != e.bestStunden || VerteilungFehlschueler[1] != e.bestFehl ||
+            VerteilungStunden[10] != e.zehntStunden || VerteilungFehlschueler[10] != e.zehntFehl ||
+            fingerabdruck != e.fingerabdruck)
+            state.SkipWithError(
+                QStringLiteral("results differ from the engine before it was sped up (Fingerabdruck %1)")
+                    .arg(fingerabdruck)
+                    .toStdString()
+                    .c_str());
+    } else {
+        state.SkipWithError("fewer than ten stored distributions");
+    }
     BlockungSpeicherFreigeben();
 }
 BENCHMARK(BM_Kursautomatik)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kSecond);

@@ -429,6 +429,10 @@ bool GueltigeGroesse(int n, int m) {
 
 } // namespace
 
+bool SchienenZuordenbar(const std::uint32_t* erlaubt, int n) {
+    return n <= 32 && Paarung(erlaubt, n).vollstaendig();
+}
+
 bool AufteilungMoeglich(const tAufteilungsAufgabe& aAufgabe) {
     if (aAufgabe.n == 0)
         return true;

@@ -110,3 +110,6 @@ inline int BitAnzahl(std::uint32_t x) {
 
 // Whether every subject of the task can be given its own rails.
 bool AufteilungMoeglich(const tAufteilungsAufgabe& aAufgabe);
+
+// Whether each of the n sets can be given a rail of its own (bit p-1 for rail p).
+bool SchienenZuordenbar(const std::uint32_t* erlaubt, int n);

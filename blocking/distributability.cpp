@@ -57,11 +57,25 @@ bool Aufteilbar(bool alleFaecher, int i, int von, int bis, FachSchienen&& fachSc
     if (BitAnzahl(frei) < n)
         return false;
 
+    // Most students fit on single rails alone; a matching on those settles them without
+    // the search over two-rail sets.
+    std::uint32_t einzeln[MaxFachwahlen];
+    std::uint32_t schienen[MaxFachwahlen];
+    bool nurEinzeln = true;
+    for (int q = 0; q < n; ++q) {
+        const int f = offen[q];
+        schienen[q] = fachSchienen(f) & frei;
+        einzeln[q] = schienen[q] & ~z.SucheFachPaarSchienen[f];
+        nurEinzeln = nurEinzeln && einzeln[q];
+    }
+    if (nurEinzeln && SchienenZuordenbar(einzeln, n))
+        return true;
+
     tAufteilungsAufgabe aufgabe;
     for (int q = 0; q < n; ++q) {
         const int f = offen[q];
         const int fach = aufgabe.fachAnfuegen();
-        for (std::uint32_t r = fachSchienen(f) & frei; r; r &= r - 1) {
+        for (std::uint32_t r = schienen[q]; r; r &= r - 1) {
             const int s = std::countr_zero(r) + 1;
             const int partner = z.SuchePartner[s][f];
             if (partner == 0)
@@ -220,6 +234,7 @@ void SuchtabellenBerechnen() {
     tBlockungZustand& z = *Blockung;
     for (int f = 1; f <= MaxBlockFaecher; ++f) {
         z.SucheFachSchienen[f] = 0;
+        z.SucheFachPaarSchienen[f] = 0;
         z.SucheFachNichtVerplant[f] = false;
     }
     for (int k = 1; k <= MaxBlockKurse; ++k)
@@ -237,6 +252,8 @@ void SuchtabellenBerechnen() {
                 continue;
             z.SucheFachSchienen[f] |= Bit(s - 1);
             z.SuchePartner[s][f] = std::int8_t(PartnerSchiene(s, f));
+            if (z.SuchePartner[s][f] != 0)
+                z.SucheFachPaarSchienen[f] |= Bit(s - 1);
         }
     }
     for (int k = 1; k <= z.AnzBlockKurse; ++k) {

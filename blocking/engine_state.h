@@ -210,6 +210,7 @@ struct tBlockungZustand {
     OneBased<bool, MaxBlockFaecher> SucheFachNichtVerplant;     // FachNichtVerplant
     // PartnerSchiene(s, f) where used rail s holds a course of f.
     OneBased<OneBased<std::int8_t, MaxBlockFaecher>, MaxBlockSchienen> SuchePartner;
+    OneBased<std::uint32_t, MaxBlockFaecher> SucheFachPaarSchienen; // bit s-1: f's course in rail s has a partner
 };
 
 // The engine state of the process; null while no blocking window is open.
