@@ -9,9 +9,11 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -151,6 +153,28 @@ TEST_P(NewcomerLayoutStudentRows, AllCourseRowsWhenTall) {
         QCoreApplication::processEvents();
         EXPECT_EQ(form.GridKurse->VisibleRowCount(), form.GridKurse->RowCount() - form.GridKurse->FixedRows());
         EXPECT_GE(form.GridScSchienen->VisibleRowCount(), 5);
+        dialogs->answer(mrNo);
+        schliessen(form);
+    });
+}
+
+// A share the user has dragged stays when the window grows.
+TEST_P(NewcomerLayoutStudentRows, DraggedShareKept) {
+    oeffnen([&](TManuelleBlockungDlg& form) {
+        form.resize(skaliert(900), skaliert(860));
+        QCoreApplication::processEvents();
+        QWidget* griff = form.TeilerSchueler->handle(1);
+        const int vorher = form.PanelKurse->height();
+        const QPoint mitte = griff->rect().center();
+        QTest::mousePress(griff, Qt::LeftButton, {}, mitte);
+        QTest::mouseMove(griff, mitte - QPoint(0, skaliert(40)));
+        QTest::mouseRelease(griff, Qt::LeftButton, {}, mitte - QPoint(0, skaliert(40)));
+        QCoreApplication::processEvents();
+        const int gezogen = form.PanelKurse->height();
+        EXPECT_LT(gezogen, vorher);
+        form.resize(skaliert(900), skaliert(900));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.PanelKurse->height(), gezogen);
         dialogs->answer(mrNo);
         schliessen(form);
     });
