@@ -11,16 +11,19 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGroupBox>
 #include <QBoxLayout>
+#include <QGroupBox>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 std::function<bool(int)> EinstellungenBearbeitenHook;
@@ -93,7 +96,8 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     PanelKurse->setObjectName(QStringLiteral("PanelKurse"));
     GroupKurse = new QGroupBox(QStringLiteral("Kurse"), PanelKurse);
     GridKurse = NeuesGrid(QStringLiteral("GridKurse"), GroupKurse);
-    GridKurse->SetScrollBars(TScrollStyle::ssHorizontal);
+    // Scrolls both ways: when height is short the course rows give way to the students.
+    GridKurse->SetScrollBars(TScrollStyle::ssBoth);
     BitBtn3 = KleinerKnopf(QStringLiteral("BitBtn3"), QStringLiteral(">"), GroupKurse);
     BitBtn4 = KleinerKnopf(QStringLiteral("BitBtn4"), QStringLiteral("<"), GroupKurse);
     auto* lk = Eng(new QHBoxLayout(GroupKurse));
@@ -156,8 +160,17 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     m_leisten->addWidget(ToolBar2, 1);
     layout->addLayout(m_leisten);
     layout->addWidget(PanelFachwahl);
-    layout->addWidget(PanelKurse);
-    layout->addWidget(Notebook, 1);
+    // The user may give the courses or the students more room; the students never fall
+    // below five rows (minimum heights set with the display).
+    TeilerSchueler = new QSplitter(Qt::Vertical, this);
+    TeilerSchueler->setObjectName(QStringLiteral("TeilerSchueler"));
+    TeilerSchueler->setChildrenCollapsible(false);
+    TeilerSchueler->setHandleWidth(4);
+    TeilerSchueler->addWidget(PanelKurse);
+    TeilerSchueler->addWidget(Notebook);
+    TeilerSchueler->setStretchFactor(0, 0);
+    TeilerSchueler->setStretchFactor(1, 1);
+    layout->addWidget(TeilerSchueler, 1);
     layout->addWidget(PanelSchienen);
 
     MenuAufbauen();
@@ -166,6 +179,7 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     connect(BitBtn2, &QPushButton::clicked, this, [this] { SchienenScrollen(-1); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { KurseScrollen(1); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { KurseScrollen(-1); });
+    connect(TeilerSchueler, &QSplitter::splitterMoved, this, [this] { m_teilerVonHand = true; });
     connect(Notebook, &QTabWidget::currentChanged, this, [this] { SeiteGewechselt(); });
 
     GridKurse->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
@@ -256,7 +270,23 @@ TSeGrid* TManuelleBlockungDlg::SchuelerGridAktuell() const {
 void TManuelleBlockungDlg::resizeEvent(QResizeEvent* event) {
     TFormBasis<QDialog>::resizeEvent(event);
     WerkzeugleistenAnordnen();
+    TeilerAufteilen();
     BreitenAnpassen();
+}
+
+// The courses get their nine rows and scroll bar as far as the students keep their minimum.
+void TManuelleBlockungDlg::TeilerAufteilen() {
+    if (m_teilerVonHand)
+        return;
+    const int gesamt = TeilerSchueler->height() - TeilerSchueler->handleWidth();
+    if (gesamt <= 0)
+        return;
+    const int voll = PanelKurse->height() - GridKurse->height() + 2 * GridKurse->frameWidth() +
+                     9 * (GridKurse->DefaultRowHeight() + GridKurse->GridLineWidth()) +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int kurse =
+        std::max(PanelKurse->minimumSizeHint().height(), std::min(voll, gesamt - Notebook->minimumSizeHint().height()));
+    TeilerSchueler->setSizes({kurse, gesamt - kurse});
 }
 
 void TManuelleBlockungDlg::WerkzeugleistenAnordnen() {

@@ -15,6 +15,7 @@ class QGroupBox;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QToolBar;
 class TSeGrid;
@@ -49,6 +50,7 @@ public:
     QPushButton* BitBtn3; // courses right
     QPushButton* BitBtn4; // courses left
     QTabWidget* Notebook;
+    QSplitter* TeilerSchueler; // between the course panel and the student pages
     QGroupBox* GroupScSchienen;
     TSeGrid* GridScSchienen;
     QGroupBox* GroupScKurse;
@@ -90,6 +92,8 @@ protected:
 private:
     void MenuAufbauen();
     void WerkzeugleistenAnordnen();
+    void TeilerAufteilen();
+    bool m_teilerVonHand = false;    // the user has moved the splitter: keep his share
     QBoxLayout* m_leisten = nullptr; // the two tool bars, side by side or one below the other
     void SchienenGridsErzeugen();
     void SchienenGridVerbinden(TSeGrid* grid, int s);

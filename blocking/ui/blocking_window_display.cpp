@@ -7,8 +7,8 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QStyle>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -41,8 +41,15 @@ void TManuelleBlockungDlg::BlockungAnzeigeInitialisieren() {
     }
     GridKurse->SetColCount(KursSpaltenReserviert);
     GridKurse->SetRowCount(9);
-    GridKurse->setMinimumHeight(9 * (GridKurse->DefaultRowHeight() + GridKurse->GridLineWidth()) +
-                                style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+    // Nine course rows where the height allows; when short, four, and the grid scrolls, so that
+    // five students stay in view below.
+    const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const auto zeilenHoehe = [](TSeGrid* g, int n) {
+        return n * (g->DefaultRowHeight() + g->GridLineWidth()) + 2 * g->frameWidth();
+    };
+    GridKurse->setMinimumHeight(zeilenHoehe(GridKurse, 4) + leiste);
+    for (TSeGrid* grid : {GridScSchienen, GridScKurse})
+        grid->setMinimumHeight(zeilenHoehe(grid, 6) + leiste);
     const int zeilen = std::max(2, (Blockung ? Blockung->AnzBlockSchueler : 0) + 1);
     GridScSchienen->SetColCount(5 + MaxBlockSchienen);
     GridScKurse->SetColCount(5 + MaxFachwahlen);
@@ -69,9 +76,9 @@ void TManuelleBlockungDlg::SchienenGridHoeheSetzen() {
     if (!SchienenGrids[1] || !Blockung)
         return;
     TSeGrid* g = SchienenGrids[1];
-    const int h = (g->DefaultRowHeight() + g->GridLineWidth()) *
-                      (Blockung->BlockungAnzeigeKurseProSchiene + g->FixedRows()) +
-                  Sk(3);
+    const int h =
+        (g->DefaultRowHeight() + g->GridLineWidth()) * (Blockung->BlockungAnzeigeKurseProSchiene + g->FixedRows()) +
+        Sk(3);
     for (int s = 1; s <= MaxBlockSchienen; ++s)
         SchienenGrids[s]->resize(SchienenGrids[s]->width(), h);
     GroupSchienen->setFixedHeight(h + Sk(6) + g->y());
@@ -194,7 +201,8 @@ void TManuelleBlockungDlg::FachwahlZeichnen() {
         FachGrid->SetCells(c, 0, kopf[c]);
     for (int j = 1; j <= MaxFachwahlen; ++j) {
         const bool gueltig = AktSchueler >= 1 && AktSchueler <= Blockung->AnzBlockSchueler;
-        FachGrid->SetCells(4 + j, 0, gueltig ? FachKurzform(Blockung->BlockSchueler[AktSchueler].bsFach[j]) : QString());
+        FachGrid->SetCells(4 + j, 0,
+                           gueltig ? FachKurzform(Blockung->BlockSchueler[AktSchueler].bsFach[j]) : QString());
     }
     FachGrid->InvalidateGrid();
 }

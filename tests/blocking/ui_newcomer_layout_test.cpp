@@ -9,9 +9,11 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -143,19 +145,44 @@ TEST_P(NewcomerLayoutStudentRows, FiveStudentsInView) {
     fuenfZeilen();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ppi144, NewcomerLayoutStudentRows,
-                         ::testing::Values(LayoutFall{"Kursblockung", Fenster::Blockung, 144}));
-
-// Not reached yet at 96 ppi: the nine course rows, two tool bar rows and the rail grids
-// leave two student rows at 900 x 640.
-using DISABLED_NewcomerLayoutStudentRows96 = NewcomerLayoutStudentRows;
-
-TEST_P(DISABLED_NewcomerLayoutStudentRows96, FiveStudentsInView) {
-    fuenfZeilen();
+// Where the window is tall enough the course grid gives up none of its rows, and the
+// students take the rest.
+TEST_P(NewcomerLayoutStudentRows, AllCourseRowsWhenTall) {
+    oeffnen([&](TManuelleBlockungDlg& form) {
+        form.resize(skaliert(900), skaliert(860));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.GridKurse->VisibleRowCount(), form.GridKurse->RowCount() - form.GridKurse->FixedRows());
+        EXPECT_GE(form.GridScSchienen->VisibleRowCount(), 5);
+        dialogs->answer(mrNo);
+        schliessen(form);
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Ppi96, DISABLED_NewcomerLayoutStudentRows96,
-                         ::testing::Values(LayoutFall{"Kursblockung", Fenster::Blockung, 96}));
+// A share the user has dragged stays when the window grows.
+TEST_P(NewcomerLayoutStudentRows, DraggedShareKept) {
+    oeffnen([&](TManuelleBlockungDlg& form) {
+        form.resize(skaliert(900), skaliert(860));
+        QCoreApplication::processEvents();
+        QWidget* griff = form.TeilerSchueler->handle(1);
+        const int vorher = form.PanelKurse->height();
+        const QPoint mitte = griff->rect().center();
+        QTest::mousePress(griff, Qt::LeftButton, {}, mitte);
+        QTest::mouseMove(griff, mitte - QPoint(0, skaliert(40)));
+        QTest::mouseRelease(griff, Qt::LeftButton, {}, mitte - QPoint(0, skaliert(40)));
+        QCoreApplication::processEvents();
+        const int gezogen = form.PanelKurse->height();
+        EXPECT_LT(gezogen, vorher);
+        form.resize(skaliert(900), skaliert(900));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.PanelKurse->height(), gezogen);
+        dialogs->answer(mrNo);
+        schliessen(form);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Ppi, NewcomerLayoutStudentRows,
+                         ::testing::Values(LayoutFall{"Kursblockung", Fenster::Blockung, 96},
+                                           LayoutFall{"Kursblockung", Fenster::Blockung, 144}));
 
 INSTANTIATE_TEST_SUITE_P(Fenster, NewcomerLayoutBlocking,
                          ::testing::Values(LayoutFall{"Kursblockung", Fenster::Blockung, 96},

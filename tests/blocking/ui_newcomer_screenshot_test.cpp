@@ -3,6 +3,7 @@
 #include "tests/blocking/blocking_window_fixture.h"
 #include "tests/support/screen_grab.h"
 
+#include <QAbstractButton>
 #include <QTabBar>
 
 namespace {
@@ -23,6 +24,15 @@ TEST_F(DISABLED_NewcomerScreenshotBlocking, WindowsAtTheirDesignedSizes) {
     andereFenster = [&](QDialog& d) {
         d.show();
         EXPECT_TRUE(FensterAufnehmen(d, ordner, name));
+        // The student automatic's two choice dialogs as well.
+        if (name == QStringLiteral("blocking-student-automatic")) {
+            for (const char* knopf : {"ButtonSchuelerAuswahl", "ButtonFaecherAuswahl"}) {
+                name = QStringLiteral("blocking-student-automatic-") + QString::fromLatin1(knopf);
+                if (auto* b = d.findChild<QAbstractButton*>(QString::fromLatin1(knopf)))
+                    b->click();
+            }
+            name = QStringLiteral("blocking-student-automatic");
+        }
         d.reject();
         return int(QDialog::Rejected);
     };
