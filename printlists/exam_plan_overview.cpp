@@ -10,6 +10,7 @@
 #include "printlists/report_header.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace drucklisten {
@@ -226,11 +227,21 @@ void TGesamtuebersichtDruck::Bauen(report::Builder& aBuilder) {
         }
         aBuilder.ShowBand(*kopf);
 
+        // The row's memos are looked up once a page; the rows only fill them.
+        report::Memo* const detail[] = {ReportMemoSuchen(&bericht, GesamtName("MemoDetailText", 1)),
+                                        ReportMemoSuchen(&bericht, GesamtName("MemoDetailText", 2)),
+                                        ReportMemoSuchen(&bericht, GesamtName("MemoDetailText", 3))};
+        std::vector<std::array<report::Memo*, 3>> zellen;
+        if (erste <= letzte) {
+            for (int i = 1; i <= spalten; ++i)
+                zellen.push_back({ReportMemoSuchen(&bericht, GesamtName("MemoPruefung", i)),
+                                  ReportMemoSuchen(&bericht, GesamtName("MemoLeiste", i)),
+                                  ReportMemoSuchen(&bericht, GesamtName("MemoAusschuss", i))});
+        }
         for (int s = erste; s <= letzte; ++s) {
-            ReportMemoSuchen(&bericht, GesamtName("MemoDetailText", 1))
-                ->setText(QStringLiteral("Prüfung ") + QString::number(s));
-            ReportMemoSuchen(&bericht, GesamtName("MemoDetailText", 2))->setText(QStringLiteral("Schüler/-in"));
-            ReportMemoSuchen(&bericht, GesamtName("MemoDetailText", 3))->setText(BegriffKurz);
+            detail[0]->setText(QStringLiteral("Prüfung ") + QString::number(s));
+            detail[1]->setText(QStringLiteral("Schüler/-in"));
+            detail[2]->setText(BegriffKurz);
             for (int j = 0; j <= 3; ++j)
                 GesamtBreite(bericht, "LinieTabelleWaagerecht", j, breite);
             for (int i = 1; i <= spalten; ++i) {
@@ -244,9 +255,10 @@ void TGesamtuebersichtDruck::Bauen(report::Builder& aBuilder) {
                     if (!p.Gruppe.toString().isEmpty())
                         zeit += QStringLiteral(" PG") + p.Gruppe.toString();
                 }
-                ReportMemoSuchen(&bericht, GesamtName("MemoPruefung", i))->setText(zeit);
-                ReportMemoSuchen(&bericht, GesamtName("MemoLeiste", i))->setText(p.Schueler.toString());
-                ReportMemoSuchen(&bericht, GesamtName("MemoAusschuss", i))->setText(KommissionText(p.Lehrer));
+                const auto& zeile = zellen[size_t(i - 1)];
+                zeile[0]->setText(zeit);
+                zeile[1]->setText(p.Schueler.toString());
+                zeile[2]->setText(KommissionText(p.Lehrer));
             }
             aBuilder.ShowBand(*tabelle);
         }

@@ -131,6 +131,8 @@ void TPlanVarianteDruck::BerichtEinrichten(report::Report& aReport) {
 void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
     report::Report* bericht = &aBuilder.report();
     auto memo = [bericht](const char* aName) { return ReportMemoSuchen(bericht, QString::fromLatin1(aName)); };
+    // The row's memos, looked up once in this order; the rows only fill them.
+    enum { zVorbereitung, zPruefung, zSchueler, zFach, zPruefer, zLeiter, zProtokollant, zZuhoerer };
     std::vector<report::Memo*> zeile;
     for (const char* name : {"MemoVorbereitung", "MemoPruefung", "MemoSchueler", "MemoFach", "MemoPruefer"})
         zeile.push_back(memo(name));
@@ -167,21 +169,21 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
             const int vorbereitung = pr.DauerV > 0 ? pr.DauerV : leiste.DauerV;
             if (DateTimeToMs(pr.Beginn) > 0) {
                 const std::int64_t beginnMs = DateTimeToMs(pr.Beginn);
-                memo("MemoVorbereitung")
-                    ->setText(PpZeitText(double(beginnMs - std::int64_t(vorbereitung) * 60000) / MSecsPerDay));
-                memo("MemoPruefung")->setText(PpZeitText(pr.Beginn));
+                zeile[zVorbereitung]->setText(
+                    PpZeitText(double(beginnMs - std::int64_t(vorbereitung) * 60000) / MSecsPerDay));
+                zeile[zPruefung]->setText(PpZeitText(pr.Beginn));
             }
             const int nr = prueflinge.value(pr.Schueler.toString());
             if (nr > 0) {
-                memo("MemoSchueler")->setText(pr.Schueler.toString());
-                memo("MemoFach")->setText(pr.Fach.toString() + QLatin1Char('-') + p.PpPrueflinge[nr].Klasse.toString());
+                zeile[zSchueler]->setText(pr.Schueler.toString());
+                zeile[zFach]->setText(pr.Fach.toString() + QLatin1Char('-') + p.PpPrueflinge[nr].Klasse.toString());
                 if (Variante == PlanVariante1) {
-                    memo("MemoLeiter")->setText(langform(pr.Lehrer[1]));
-                    memo("MemoPruefer")->setText(langform(pr.Lehrer[2]));
-                    memo("MemoProtokollant")->setText(langform(pr.Lehrer[3]));
-                    memo("MemoZuhoerer")->setText(VarianteZuhoerer(pr.Zuhoerer));
+                    zeile[zLeiter]->setText(langform(pr.Lehrer[1]));
+                    zeile[zPruefer]->setText(langform(pr.Lehrer[2]));
+                    zeile[zProtokollant]->setText(langform(pr.Lehrer[3]));
+                    zeile[zZuhoerer]->setText(VarianteZuhoerer(pr.Zuhoerer));
                 } else {
-                    memo("MemoPruefer")->setText(langform(pr.Lehrer[2]));
+                    zeile[zPruefer]->setText(langform(pr.Lehrer[2]));
                 }
                 aBuilder.ShowBand(QStringLiteral("MasterDataTabelle"));
             } else if (!Einstellungen.ZeilenBuendig) {

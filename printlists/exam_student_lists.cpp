@@ -12,6 +12,10 @@
 
 #include <QHash>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 namespace drucklisten {
 
 namespace {
@@ -86,15 +90,35 @@ QString PsZuhoererText(int aWert)
     }
 }
 
-void PsSetzen(report::Report& aReport, const char* aName, const QString& aText)
+// The memos of a building, each looked up by name once; the rows only fill them.
+class PsMemos {
+public:
+    explicit PsMemos(report::Report& aReport) : m_report(aReport) {}
+    report::Memo* operator()(const char* aName)
+    {
+        for (const auto& [name, memo] : m_gefunden) {
+            if (std::strcmp(name, aName) == 0)
+                return memo;
+        }
+        report::Memo* memo = ReportMemoSuchen(&m_report, QString::fromLatin1(aName));
+        m_gefunden.emplace_back(aName, memo);
+        return memo;
+    }
+
+private:
+    report::Report& m_report;
+    std::vector<std::pair<const char*, report::Memo*>> m_gefunden;
+};
+
+void PsSetzen(PsMemos& aMemos, const char* aName, const QString& aText)
 {
-    ReportMemoSuchen(&aReport, QString::fromLatin1(aName))->setText(aText);
+    aMemos(aName)->setText(aText);
 }
 
-QString PsText(report::Report& aReport, const char* aName)
+QString PsText(PsMemos& aMemos, const char* aName)
 {
     QString text;
-    MemoTabellenText(ReportMemoSuchen(&aReport, QString::fromLatin1(aName)), true, text);
+    MemoTabellenText(aMemos(aName), true, text);
     return text;
 }
 
@@ -196,7 +220,7 @@ void TPsDruck::BerichtEinrichten(report::Report& aReport)
         ReportMemoSuchen(&aReport, QStringLiteral("MemoKopfZuhoerer"))->visible = sichtbar;
         ReportMemoSuchen(&aReport, QStringLiteral("MemoZuhoerer"))->visible = sichtbar;
         if (Einstellungen.SpalteErgebnis)
-            PsSetzen(aReport, "MemoKopfZuhoerer", QStringLiteral("Ergebnis"));
+            ReportMemoSuchen(&aReport, QStringLiteral("MemoKopfZuhoerer"))->setText(QStringLiteral("Ergebnis"));
     }
     PruefungslisteKopfFuellen(&aReport, PpTitel(QStringLiteral("Prüfungsplan Schülerliste")), Planung && Planung->PpKlassenstufe > 0);
     aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
@@ -204,7 +228,7 @@ void TPsDruck::BerichtEinrichten(report::Report& aReport)
 
 void TPsDruck::Bauen(report::Builder& aBuilder)
 {
-    report::Report& r = aBuilder.report();
+    PsMemos r(aBuilder.report());
     const tPlanungSpeicher& p = *Planung;
     const bool v2 = Variante == 2;
     const bool kopie = v2 && Einstellungen.Zwischenablage;

@@ -18,11 +18,6 @@ const char* const kPlZeilenV1[] = {"MemoNr", "MemoLehrer", "MemoFach", "MemoArt"
 const char* const kPlZeilenV2[] = {"MemoNr",  "MemoLehrer", "MemoKlasse", "MemoFach", "MemoSchueler",
                                    "MemoArt", "MemoTag",    "MemoVon",    "MemoBis",  "MemoRaum"};
 
-void PlSetzen(report::Report& aReport, const char* aName, const QString& aText)
-{
-    ReportMemoSuchen(&aReport, QString::fromLatin1(aName))->setText(aText);
-}
-
 } // namespace
 
 tRecPlEinstellungen& PlEinstellungen(int aVariante)
@@ -126,16 +121,31 @@ void TPlDruck::Bauen(report::Builder& aBuilder)
     const bool v2 = Variante == 2;
     int nr = 0;
     int vorigerLehrer = 0;
+    QString lehrerName;
     const QHash<QString, int> prueflinge = PrueflingIndex(p.PpAnzPrueflinge, p.PpPrueflinge);
+    // The memos are looked up once; the rows only fill them.
+    const auto memo = [&r](const char* aName) { return ReportMemoSuchen(&r, QString::fromLatin1(aName)); };
+    report::Memo* const memoNr = memo("MemoNr");
+    report::Memo* const memoLehrer = memo("MemoLehrer");
+    report::Memo* const memoArt = memo("MemoArt");
+    report::Memo* const memoTag = memo("MemoTag");
+    report::Memo* const memoVon = memo("MemoVon");
+    report::Memo* const memoBis = memo("MemoBis");
+    report::Memo* const memoRaum = memo("MemoRaum");
+    report::Memo* const memoFach = memo("MemoFach");
+    report::Memo* const memoSchueler = v2 ? memo("MemoSchueler") : nullptr;
+    report::Memo* const memoKlasse = v2 ? memo("MemoKlasse") : nullptr;
     for (const tRecPlEintrag& e : Eintraege) {
         if (Einstellungen.EineSeite && vorigerLehrer != 0 && e.Lehrer != vorigerLehrer) {
             aBuilder.NewPage();
             nr = 0;
         }
+        if (e.Lehrer != vorigerLehrer || lehrerName.isNull())
+            lehrerName = p.PpLehrerKopie.KurzformZuLangform(p.PpLehrer[e.Lehrer].lKurzform.toString());
         vorigerLehrer = e.Lehrer;
-        PlSetzen(r, "MemoNr", QString::number(++nr));
-        PlSetzen(r, "MemoLehrer", p.PpLehrerKopie.KurzformZuLangform(p.PpLehrer[e.Lehrer].lKurzform.toString()));
-        aBuilder.Gliederung(p.PpLehrerKopie.KurzformZuLangform(p.PpLehrer[e.Lehrer].lKurzform.toString()));
+        memoNr->setText(QString::number(++nr));
+        memoLehrer->setText(lehrerName);
+        aBuilder.Gliederung(lehrerName);
         QString fach;
         QString schueler;
         QString klasse;
@@ -149,23 +159,23 @@ void TPlDruck::Bauen(report::Builder& aBuilder)
                 klasse = p.PpPrueflinge[pruefling].Klasse.toString();
             if (!v2 && !klasse.isEmpty())
                 fach += QLatin1Char('-') + klasse;
-            PlSetzen(r, "MemoArt", PlPlatzText(e.Platz, Bundesland));
-            PlSetzen(r, "MemoTag", PpTagText(leiste.Datum));
-            PlSetzen(r, "MemoVon", PpZeitText(slot.Beginn));
-            PlSetzen(r, "MemoBis", PpZeitText(slot.Beginn, leiste.DauerP));
-            PlSetzen(r, "MemoRaum", leiste.Raum.toString());
+            memoArt->setText(PlPlatzText(e.Platz, Bundesland));
+            memoTag->setText(PpTagText(leiste.Datum));
+            memoVon->setText(PpZeitText(slot.Beginn));
+            memoBis->setText(PpZeitText(slot.Beginn, leiste.DauerP));
+            memoRaum->setText(leiste.Raum.toString());
         } else {
             const tRecSePpAufsicht& a = p.PpAufsichten[e.Leiste];
-            PlSetzen(r, "MemoArt", e.Platz > 2 ? QStringLiteral("Aufsicht (Res.)") : QStringLiteral("Aufsicht"));
-            PlSetzen(r, "MemoTag", PpTagText(a.Datum));
-            PlSetzen(r, "MemoVon", PpZeitText(a.ZeitVon));
-            PlSetzen(r, "MemoBis", PpZeitText(a.ZeitBis));
-            PlSetzen(r, "MemoRaum", a.Raum);
+            memoArt->setText(e.Platz > 2 ? QStringLiteral("Aufsicht (Res.)") : QStringLiteral("Aufsicht"));
+            memoTag->setText(PpTagText(a.Datum));
+            memoVon->setText(PpZeitText(a.ZeitVon));
+            memoBis->setText(PpZeitText(a.ZeitBis));
+            memoRaum->setText(a.Raum);
         }
-        PlSetzen(r, "MemoFach", fach);
+        memoFach->setText(fach);
         if (v2) {
-            PlSetzen(r, "MemoSchueler", schueler);
-            PlSetzen(r, "MemoKlasse", klasse);
+            memoSchueler->setText(schueler);
+            memoKlasse->setText(klasse);
         }
         aBuilder.ShowBand(QStringLiteral("MasterDataTabelle"));
     }

@@ -14,7 +14,7 @@ constexpr double kToleranz = 1e-6;
 
 bool Gleich(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -138,6 +138,9 @@ void Builder::seiteBeginnen()
                          .arg(limits::kMaxVorbereiteteSeiten));
     m_ziel.pages.emplace_back();
     m_seite = &m_ziel.pages.back();
+    // Pages of a list hold about as many objects as the one before.
+    m_seite->objects.reserve(m_objekteVorigeSeite);
+    m_seite->bands.reserve(m_baenderVorigeSeite);
     m_seite->size = vorlage().size();
     m_gliederungAufSeite.clear();
     m_y = vorlage().marginTop;
@@ -156,6 +159,8 @@ void Builder::seiteBeenden()
     spalteBeenden();
     m_y = seitenUnterkante() - fussHoehe(BandKind::PageFooter);
     automatischeBaender(BandKind::PageFooter, vorlage().marginLeft);
+    m_objekteVorigeSeite = m_seite->objects.size();
+    m_baenderVorigeSeite = m_seite->bands.size();
     m_seite = nullptr;
 }
 

@@ -79,6 +79,8 @@ private:
     bool m_spalteLeer = true; // nothing shown in this column yet
     Lauf m_lauf;
     int m_tiefe = 0;
+    size_t m_objekteVorigeSeite = 0; // room reserved on the next page
+    size_t m_baenderVorigeSeite = 0;
     Page m_standardSeite; // for a report without template pages
     struct GliederungsOrt {
         int eintrag = 0;

@@ -38,16 +38,27 @@ void AlleKomponenten(const Report& aReport, const std::function<void(Component&)
     }
 }
 
+namespace {
+
+// Case folding maps each UTF-16 unit to one unit, so names of other lengths never
+// match; the length test spares most of the folding compares of a lookup.
+bool NameGleich(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 Component* Report::find(const QString& aName) const
 {
     for (const auto& p : pages) {
-        if (p->name.compare(aName, Qt::CaseInsensitive) == 0)
+        if (NameGleich(p->name, aName))
             return p.get();
         for (const auto& b : p->bands) {
-            if (b->name.compare(aName, Qt::CaseInsensitive) == 0)
+            if (NameGleich(b->name, aName))
                 return b.get();
             for (const auto& o : b->objects) {
-                if (o->name.compare(aName, Qt::CaseInsensitive) == 0)
+                if (NameGleich(o->name, aName))
                     return o.get();
             }
         }
