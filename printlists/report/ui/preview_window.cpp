@@ -272,15 +272,23 @@ void VorschauFenster::drucken()
     }
 }
 
-void VorschauFenster::exportieren()
+// The save dialog of every file the preview writes: the list's name with the
+// format's ending, in the folder last used.
+QString VorschauFenster::speicherDateiWaehlen(const QString& aTitel, const QStringList& aFilter,
+                                              const QString& aEndung) const
 {
     FileDialogRequest anfrage;
-    anfrage.caption = QStringLiteral("Exportieren");
-    anfrage.filters = ExportFilter();
-    anfrage.defaultSuffix = QStringLiteral("pdf");
+    anfrage.caption = aTitel;
+    anfrage.filters = aFilter;
+    anfrage.defaultSuffix = aEndung;
     anfrage.folder = letzterOrdner();
-    anfrage.fileName = dateiVorschlag(anfrage.defaultSuffix);
-    const QString datei = DialogFacility::instance().saveFile(anfrage);
+    anfrage.fileName = dateiVorschlag(aEndung);
+    return DialogFacility::instance().saveFile(anfrage);
+}
+
+void VorschauFenster::exportieren()
+{
+    const QString datei = speicherDateiWaehlen(QStringLiteral("Exportieren"), ExportFilter(), QStringLiteral("pdf"));
     if (datei.isEmpty())
         return;
     try {
@@ -293,13 +301,7 @@ void VorschauFenster::exportieren()
 
 void VorschauFenster::speichern()
 {
-    FileDialogRequest anfrage;
-    anfrage.caption = QStringLiteral("Bericht speichern");
-    anfrage.filters = kBerichtFilter;
-    anfrage.defaultSuffix = kBerichtEndung;
-    anfrage.folder = letzterOrdner();
-    anfrage.fileName = dateiVorschlag(anfrage.defaultSuffix);
-    const QString datei = DialogFacility::instance().saveFile(anfrage);
+    const QString datei = speicherDateiWaehlen(QStringLiteral("Bericht speichern"), kBerichtFilter, kBerichtEndung);
     if (datei.isEmpty())
         return;
     try {

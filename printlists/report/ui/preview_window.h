@@ -63,6 +63,7 @@ public:
     // The file name proposed for a file of this ending: the list's name.
     QString berichtName() const;
     QString dateiVorschlag(const QString& aEndung) const;
+    QString speicherDateiWaehlen(const QString& aTitel, const QStringList& aFilter, const QString& aEndung) const;
 
 private:
     void malen(QPrinter* aDrucker);
