@@ -107,6 +107,13 @@ private:
         return p < 0 ? m_text.size() : p + muster.size();
     }
 
+    // The closing quote of the quoted literal that starts at aPos; the end when
+    // there is none.
+    qsizetype AnfuehrungEnde(qsizetype aPos) const {
+        const qsizetype p = m_text.indexOf(m_text[aPos], aPos + 1);
+        return p < 0 ? m_text.size() : p;
+    }
+
     // A document type (or another declaration): quoted literals and an internal
     // subset in brackets may hold ">".
     qsizetype DeklarationUeberspringen(qsizetype aPos) const {
@@ -114,10 +121,9 @@ private:
         for (qsizetype i = aPos; i < m_text.size(); ++i) {
             const char16_t c = m_text[i].unicode();
             if (c == u'"' || c == u'\'') {
-                const qsizetype p = m_text.indexOf(QChar(c), i + 1);
-                if (p < 0)
+                i = AnfuehrungEnde(i);
+                if (i >= m_text.size())
                     return m_text.size();
-                i = p;
             } else if (c == u'<' && Beginnt(i, u"<!--")) {
                 i = Hinter(i + 4, u"-->") - 1;
             } else if (c == u'[') {
@@ -143,10 +149,9 @@ private:
         for (qsizetype i = aPos; i < m_text.size(); ++i) {
             const char16_t c = m_text[i].unicode();
             if (c == u'"' || c == u'\'') {
-                const qsizetype p = m_text.indexOf(QChar(c), i + 1);
-                if (p < 0)
+                i = AnfuehrungEnde(i);
+                if (i >= m_text.size())
                     return m_text.size();
-                i = p;
             } else if (c == u'=') {
                 ++m_attribute;
                 if (++attribute > m_grenzen.AttributeJeElement)

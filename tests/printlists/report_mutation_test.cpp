@@ -46,29 +46,6 @@ const char* const kStuecke[] = {
 };
 // clang-format on
 
-QByteArray Mutieren(QByteArray text, RandomGenerator& zufall)
-{
-    const int schritte = zufall.between(1, 2);
-    for (int s = 0; s < schritte && !text.isEmpty(); ++s) {
-        const int stelle = zufall.below(int(text.size()));
-        switch (zufall.below(5)) {
-        case 0:
-            text[stelle] = char(zufall.below(256));
-            break;
-        case 1:
-            text.remove(stelle, zufall.between(1, 40));
-            break;
-        case 2:
-            text.insert(stelle, text.mid(zufall.below(int(text.size())), zufall.between(1, 200)));
-            break;
-        default:
-            text.insert(stelle, kStuecke[zufall.below(int(std::size(kStuecke)))]);
-            break;
-        }
-    }
-    return text;
-}
-
 // Shows every data and child band of each template page a few times.
 void AllesZeigen(Report& r)
 {
@@ -97,7 +74,7 @@ TEST(ReportMutation, DamagedTemplatesGiveAFehlerOrAWorkingReport)
     int abgelehnt = 0;
     QImage bild(60, 80, QImage::Format_RGB32);
     for (int i = 0; i < 3000; ++i) {
-        const QByteArray text = Mutieren(vorlagen[zufall.below(int(vorlagen.size()))], zufall);
+        const QByteArray text = samples::xmlMutieren(vorlagen[zufall.below(int(vorlagen.size()))], zufall, kStuecke);
         Report r;
         try {
             VorlageAusText(r, text, "m.fr3");

@@ -324,29 +324,6 @@ const char* const kBerichtStuecke[] = {
 };
 // clang-format on
 
-QByteArray BerichtMutieren(QByteArray text, RandomGenerator& zufall)
-{
-    const int schritte = zufall.between(1, 2);
-    for (int s = 0; s < schritte && !text.isEmpty(); ++s) {
-        const int stelle = zufall.below(int(text.size()));
-        switch (zufall.below(5)) {
-        case 0:
-            text[stelle] = char(zufall.below(256));
-            break;
-        case 1:
-            text.remove(stelle, zufall.between(1, 40));
-            break;
-        case 2:
-            text.insert(stelle, text.mid(zufall.below(int(text.size())), zufall.between(1, 200)));
-            break;
-        default:
-            text.insert(stelle, kBerichtStuecke[zufall.below(int(std::size(kBerichtStuecke)))]);
-            break;
-        }
-    }
-    return text;
-}
-
 TEST(ReportPreparedFileMutation, DamagedFilesGiveAFehlerOrPagesThatPaintExportAndSaveAgain)
 {
     const QByteArray vorlage = BerichtText(Vielfalt(30)->prepared());
@@ -355,7 +332,7 @@ TEST(ReportPreparedFileMutation, DamagedFilesGiveAFehlerOrPagesThatPaintExportAn
     int abgelehnt = 0;
     QImage bild(60, 80, QImage::Format_RGB32);
     for (int i = 0; i < 2000; ++i) {
-        const QByteArray text = BerichtMutieren(vorlage, zufall);
+        const QByteArray text = samples::xmlMutieren(vorlage, zufall, kBerichtStuecke);
         PreparedReport b;
         try {
             b = BerichtAusText(text, "m.tpr");

@@ -75,4 +75,27 @@ QString datenPfad(const QString& name)
     return QStringLiteral(TEST_DATA_DIR "/") + name;
 }
 
+QByteArray xmlMutieren(QByteArray text, RandomGenerator& zufall, std::span<const char* const> aStuecke)
+{
+    const int schritte = zufall.between(1, 2);
+    for (int s = 0; s < schritte && !text.isEmpty(); ++s) {
+        const int stelle = zufall.below(int(text.size()));
+        switch (zufall.below(5)) {
+        case 0:
+            text[stelle] = char(zufall.below(256));
+            break;
+        case 1:
+            text.remove(stelle, zufall.between(1, 40));
+            break;
+        case 2:
+            text.insert(stelle, text.mid(zufall.below(int(text.size())), zufall.between(1, 200)));
+            break;
+        default:
+            text.insert(stelle, aStuecke[size_t(zufall.below(int(aStuecke.size())))]);
+            break;
+        }
+    }
+    return text;
+}
+
 } // namespace samples

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "foundation/core/random_generator.h"
 #include "printlists/report/report.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <span>
 #include <ostream>
 #include <vector>
 
@@ -36,5 +38,10 @@ void zeilenZeigen(report::Report& r, int n);
 std::vector<QStringList> seiten(const report::Report& r);
 
 QString datenPfad(const QString& name);
+
+// One or two seeded damages of an XML text: a byte changed, bytes cut out, a piece of
+// the text copied elsewhere, or one of aStuecke (hostile attributes and elements)
+// put in.
+QByteArray xmlMutieren(QByteArray text, RandomGenerator& zufall, std::span<const char* const> aStuecke);
 
 } // namespace samples
