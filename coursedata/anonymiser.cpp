@@ -182,17 +182,50 @@ QString TNamenErfinder::KuerzelErfinden(const QString& aNachname) {
     return kuerzel;
 }
 
-void DatenAnonymisieren(TMemIniFile& aJahrgangIni, TMemIniFile& aAuswahlIni, QString& aBericht) {
-    RandomGenerator& zufall = RandomGenerator::global();
-    TNamenErfinder erfinder(zufall);
-    const QString ordner = PfadVorbesetzenOt + QLatin1Char('/');
-    NamenslisteLaden(erfinder.Nachnamen, ordner + QLatin1String(DateiDemoNachnamen), EingebauteNachnamen());
-    NamenslisteLaden(erfinder.VornamenM, ordner + QLatin1String(DateiDemoVornamenM), EingebauteVornamenM());
-    NamenslisteLaden(erfinder.VornamenW, ordner + QLatin1String(DateiDemoVornamenW), EingebauteVornamenW());
-    int anzSchueler = 0;
-    int anzVerweise = 0;
-    int anzPruefungen = 0;
+namespace {
 
+// One run's state, shared by its steps.
+struct TAnonymisierungsLauf {
+    TAnonymisierungsLauf(TMemIniFile& aJahrgang, TMemIniFile& aAuswahl, RandomGenerator& aZufall)
+        : JahrgangIni(aJahrgang), AuswahlIni(aAuswahl), Zufall(aZufall), Erfinder(aZufall) {}
+
+    TMemIniFile& JahrgangIni;
+    TMemIniFile& AuswahlIni;
+    RandomGenerator& Zufall;
+    TNamenErfinder Erfinder;
+    QHash<QString, QString> SchuelerMap; // old name pair -> new one
+    QHash<QString, QString> KuerzelMap;  // old abbreviation -> new one
+    QStringList PlanSchluessel;
+    int AnzSchueler = 0;
+    int AnzVerweise = 0;
+    int AnzPruefungen = 0;
+    bool Klassen = false, Kurse = false, Kommissionen = false, Aufsichten = false, Pruefungen = false;
+
+    TErfundenerName NeuesKuerzel(const QString& aAlt) {
+        const TErfundenerName name = Erfinder.NamenErfinden();
+        KuerzelMap.insert(aAlt, Erfinder.KuerzelErfinden(name.Nachname));
+        return name;
+    }
+
+    void KuerzelErsetzen(QString& aWert, bool& aErsetzt) {
+        if (aWert.isEmpty())
+            return;
+        const auto it = KuerzelMap.constFind(aWert);
+        if (it == KuerzelMap.constEnd())
+            return;
+        aWert = *it;
+        aErsetzt = true;
+        ++AnzVerweise;
+    }
+
+    void KuerzelFelder(const std::function<void(QString&, bool&)>& aBesuch) {
+        KuerzelFelderBesuchen(aBesuch, Klassen, Kurse, Kommissionen, Aufsichten, Pruefungen);
+    }
+};
+
+const QString kAnonymPlan = QStringLiteral("Plan");
+
+void AnonymTabellenLaden() {
     SchuelerDatei->TableIntoArray();
     LehrerDatei->TableIntoArray();
     KlassenDatei->TableIntoArray();
@@ -207,39 +240,42 @@ void DatenAnonymisieren(TMemIniFile& aJahrgangIni, TMemIniFile& aAuswahlIni, QSt
     KapazitaetPruefen(PpFpaDatei->Data, PpFpaDatei->Arr.AnzPpFpa, QStringLiteral("Prüfungskommissionen"));
     KapazitaetPruefen(PpAufsichtenDatei->Data, PpAufsichtenDatei->Arr.AnzAufsichten, QStringLiteral("Aufsichten"));
     KapazitaetPruefen(PruefungenDatei->Data, PruefungenDatei->Arr.AnzPruefungen, QStringLiteral("Prüfungen"));
+}
 
-    TClassSchueler& schueler = SchuelerDatei->Arr;
-    TClassLehrer& lehrer = LehrerDatei->Arr;
-    TClassPruefungen& pruefungen = PruefungenDatei->Arr;
-    const QString plan = QStringLiteral("Plan");
-
+// Names and abbreviations already in the year group are never invented again.
+void AnonymBelegtesMerken(TAnonymisierungsLauf& aLauf) {
+    const TClassSchueler& schueler = SchuelerDatei->Arr;
+    const TClassLehrer& lehrer = LehrerDatei->Arr;
+    const TClassPruefungen& pruefungen = PruefungenDatei->Arr;
     for (int i = 1; i <= schueler.AnzSchueler; ++i)
-        erfinder.BenutzteNamen.insert(schueler.Name(i));
+        aLauf.Erfinder.BenutzteNamen.insert(schueler.Name(i));
     for (int i = 1; i <= pruefungen.AnzPruefungen; ++i) {
         const QString s = (*pruefungen.Pruefungen)[i].Schueler.toString();
         if (!s.isEmpty())
-            erfinder.BenutzteNamen.insert(s);
+            aLauf.Erfinder.BenutzteNamen.insert(s);
     }
     for (int i = 1; i <= lehrer.AnzLehrer; ++i)
-        erfinder.BenutzteKuerzel.insert((*lehrer.Lehrer)[i].lKurzform.toString().toUpper());
+        aLauf.Erfinder.BenutzteKuerzel.insert((*lehrer.Lehrer)[i].lKurzform.toString().toUpper());
+}
 
+void AnonymSchueler(TAnonymisierungsLauf& aLauf) {
+    TClassSchueler& schueler = SchuelerDatei->Arr;
     std::vector<QString> geburtsdaten(std::size_t(schueler.AnzSchueler) + 1);
     for (int i = 1; i <= schueler.AnzSchueler; ++i)
         geburtsdaten[std::size_t(i)] = (*schueler.Schueler)[i].sGeburtsdatum.toString();
     for (int i = schueler.AnzSchueler; i >= 2; --i)
-        std::swap(geburtsdaten[std::size_t(i)], geburtsdaten[std::size_t(zufall.between(1, i))]);
+        std::swap(geburtsdaten[std::size_t(i)], geburtsdaten[std::size_t(aLauf.Zufall.between(1, i))]);
 
-    // Students: old name pair -> new one; the first of equal names decides.
-    QHash<QString, QString> schuelerMap;
     QSet<QString> ids;
     for (int r = 0; r < SchuelerDatei->Data.Table.rowCount(); ++r)
         ids.insert(SchuelerDatei->Data.Table.asText(r, SchuelerDatei->Data.FiSeSu_Id));
     for (int i = 1; i <= schueler.AnzSchueler; ++i) {
         tRecSeSchueler& s = (*schueler.Schueler)[i];
-        const TErfundenerName neu = erfinder.NamenErfinden();
+        const TErfundenerName neu = aLauf.Erfinder.NamenErfinden();
         const QString alt = schueler.Name(i);
-        if (!schuelerMap.contains(alt))
-            schuelerMap.insert(alt, NamensPaar(neu.Nachname, neu.Vorname));
+        // The first of equal names decides.
+        if (!aLauf.SchuelerMap.contains(alt))
+            aLauf.SchuelerMap.insert(alt, NamensPaar(neu.Nachname, neu.Vorname));
         s.sNachname = neu.Nachname;
         s.sVorname = neu.Vorname;
         s.sGeschlecht = neu.Geschlecht;
@@ -252,53 +288,42 @@ void DatenAnonymisieren(TMemIniFile& aJahrgangIni, TMemIniFile& aAuswahlIni, QSt
             s.sId = SchuelerIdErzeugen(ids);
             ids.insert(s.sId);
         }
-        ++anzSchueler;
+        ++aLauf.AnzSchueler;
     }
     SchuelerDatei->Data.FromArray(schueler.Schueler, schueler.AnzSchueler);
+}
 
-    // Teachers: every abbreviation gets a new one made from an invented surname.
-    QHash<QString, QString> kuerzelMap;
-    const auto neuesKuerzel = [&](const QString& alt) {
-        const TErfundenerName name = erfinder.NamenErfinden();
-        kuerzelMap.insert(alt, erfinder.KuerzelErfinden(name.Nachname));
-        return name;
-    };
+// Every abbreviation, in the teachers table, in the other tables and in the plan,
+// gets a new one made from an invented surname; the teachers get invented names.
+void AnonymKuerzelErfinden(TAnonymisierungsLauf& aLauf) {
+    TClassLehrer& lehrer = LehrerDatei->Arr;
     for (int i = 1; i <= lehrer.AnzLehrer; ++i) {
         tRecSeLehrer& l = (*lehrer.Lehrer)[i];
         const QString alt = l.lKurzform.toString();
         // A second teacher with the same (or no) abbreviation keeps no real name either.
-        const TErfundenerName name =
-            !alt.isEmpty() && !kuerzelMap.contains(alt) ? neuesKuerzel(alt) : erfinder.NamenErfinden();
+        const TErfundenerName name = !alt.isEmpty() && !aLauf.KuerzelMap.contains(alt)
+                                         ? aLauf.NeuesKuerzel(alt)
+                                         : aLauf.Erfinder.NamenErfinden();
         l.lLangform = name.Vorname + QLatin1Char(' ') + name.Nachname;
     }
-
-    bool klassen = false, kurse = false, kommissionen = false, aufsichten = false, pruefungenGeaendert = false;
-    KuerzelFelderBesuchen(
-        [&](QString& wert, bool&) {
-            if (!wert.isEmpty() && !kuerzelMap.contains(wert))
-                neuesKuerzel(wert);
-        },
-        klassen, kurse, kommissionen, aufsichten, pruefungenGeaendert);
-    const QStringList planSchluessel = aJahrgangIni.ReadSection(plan);
-    for (const QString& schluessel : planSchluessel) {
+    aLauf.KuerzelFelder([&](QString& wert, bool&) {
+        if (!wert.isEmpty() && !aLauf.KuerzelMap.contains(wert))
+            aLauf.NeuesKuerzel(wert);
+    });
+    aLauf.PlanSchluessel = aLauf.JahrgangIni.ReadSection(kAnonymPlan);
+    for (const QString& schluessel : aLauf.PlanSchluessel) {
         QStringList felder;
-        if (PlanLehrerFeld(aJahrgangIni.ReadString(plan, schluessel, QString()), felder)) {
+        if (PlanLehrerFeld(aLauf.JahrgangIni.ReadString(kAnonymPlan, schluessel, QString()), felder)) {
             const QString alt = felder.at(3);
-            if (!alt.isEmpty() && !kuerzelMap.contains(alt))
-                neuesKuerzel(alt);
+            if (!alt.isEmpty() && !aLauf.KuerzelMap.contains(alt))
+                aLauf.NeuesKuerzel(alt);
         }
     }
+}
 
-    const auto ersetzen = [&](QString& wert, bool& ersetzt) {
-        if (wert.isEmpty())
-            return;
-        const auto it = kuerzelMap.constFind(wert);
-        if (it == kuerzelMap.constEnd())
-            return;
-        wert = *it;
-        ersetzt = true;
-        ++anzVerweise;
-    };
+void AnonymKuerzelErsetzen(TAnonymisierungsLauf& aLauf) {
+    const auto ersetzen = [&](QString& wert, bool& ersetzt) { aLauf.KuerzelErsetzen(wert, ersetzt); };
+    TClassLehrer& lehrer = LehrerDatei->Arr;
     for (int i = 1; i <= lehrer.AnzLehrer; ++i) {
         QString wert = (*lehrer.Lehrer)[i].lKurzform.toString();
         bool ersetzt = false;
@@ -306,77 +331,110 @@ void DatenAnonymisieren(TMemIniFile& aJahrgangIni, TMemIniFile& aAuswahlIni, QSt
         if (ersetzt)
             (*lehrer.Lehrer)[i].lKurzform = wert;
     }
-    KuerzelFelderBesuchen(ersetzen, klassen, kurse, kommissionen, aufsichten, pruefungenGeaendert);
+    aLauf.KuerzelFelder(ersetzen);
     // The teachers' long forms changed in any case.
     LehrerDatei->Data.FromArray(lehrer.Lehrer, lehrer.AnzLehrer);
-    if (klassen)
+    if (aLauf.Klassen)
         KlassenDatei->Data.FromArray(KlassenDatei->Arr.Klassen, KlassenDatei->Arr.AnzKlassen);
-    if (kurse)
+    if (aLauf.Kurse)
         KurseDatei->Data.FromArray(KurseDatei->Arr.Kurse, KurseDatei->Arr.AnzKurse);
-    if (kommissionen)
+    if (aLauf.Kommissionen)
         PpFpaDatei->Data.FromArray(PpFpaDatei->Arr.PpFpa, PpFpaDatei->Arr.AnzPpFpa);
-    if (aufsichten)
+    if (aLauf.Aufsichten)
         PpAufsichtenDatei->Data.FromArray(PpAufsichtenDatei->Arr.Aufsichten, PpAufsichtenDatei->Arr.AnzAufsichten);
+}
 
+void AnonymPruefungen(TAnonymisierungsLauf& aLauf) {
+    TClassPruefungen& pruefungen = PruefungenDatei->Arr;
     for (int i = 1; i <= pruefungen.AnzPruefungen; ++i) {
         tRecSePruefung& p = (*pruefungen.Pruefungen)[i];
         const QString alt = p.Schueler.toString();
         if (alt.isEmpty())
             continue;
-        auto it = schuelerMap.constFind(alt);
-        if (it == schuelerMap.constEnd()) {
-            const TErfundenerName name = erfinder.NamenErfinden();
-            it = schuelerMap.insert(alt, NamensPaar(name.Nachname, name.Vorname));
+        auto it = aLauf.SchuelerMap.constFind(alt);
+        if (it == aLauf.SchuelerMap.constEnd()) {
+            const TErfundenerName name = aLauf.Erfinder.NamenErfinden();
+            it = aLauf.SchuelerMap.insert(alt, NamensPaar(name.Nachname, name.Vorname));
         }
         p.Schueler = *it;
-        pruefungenGeaendert = true;
-        ++anzPruefungen;
+        aLauf.Pruefungen = true;
+        ++aLauf.AnzPruefungen;
     }
-    if (pruefungenGeaendert)
+    if (aLauf.Pruefungen)
         PruefungenDatei->Data.FromArray(pruefungen.Pruefungen, pruefungen.AnzPruefungen);
+}
 
-    // Saved selections: known students renamed, any other name dropped.
-    for (const QString& sektion : aAuswahlIni.ReadSections()) {
-        for (const QString& schluessel : aAuswahlIni.ReadSection(sektion)) {
-            const QString wert = aAuswahlIni.ReadString(sektion, schluessel, QString());
-            const auto it = schuelerMap.constFind(wert);
-            if (it != schuelerMap.constEnd())
-                aAuswahlIni.WriteString(sektion, schluessel, *it);
+// Saved selections: known students renamed, any other name dropped.
+void AnonymAuswahlen(TAnonymisierungsLauf& aLauf) {
+    TMemIniFile& ini = aLauf.AuswahlIni;
+    for (const QString& sektion : ini.ReadSections()) {
+        for (const QString& schluessel : ini.ReadSection(sektion)) {
+            const QString wert = ini.ReadString(sektion, schluessel, QString());
+            const auto it = aLauf.SchuelerMap.constFind(wert);
+            if (it != aLauf.SchuelerMap.constEnd())
+                ini.WriteString(sektion, schluessel, *it);
             else if (wert.contains(QStringLiteral(", ")))
-                aAuswahlIni.DeleteKey(sektion, schluessel);
+                ini.DeleteKey(sektion, schluessel);
         }
     }
+}
 
-    for (const QString& schluessel : planSchluessel) {
+void AnonymPlanLehrer(TAnonymisierungsLauf& aLauf) {
+    for (const QString& schluessel : aLauf.PlanSchluessel) {
         QStringList felder;
-        if (!PlanLehrerFeld(aJahrgangIni.ReadString(plan, schluessel, QString()), felder))
+        if (!PlanLehrerFeld(aLauf.JahrgangIni.ReadString(kAnonymPlan, schluessel, QString()), felder))
             continue;
         bool ersetzt = false;
-        ersetzen(felder[3], ersetzt);
+        aLauf.KuerzelErsetzen(felder[3], ersetzt);
         if (ersetzt)
-            aJahrgangIni.WriteString(plan, schluessel, felder.join(QLatin1Char(';')));
+            aLauf.JahrgangIni.WriteString(kAnonymPlan, schluessel, felder.join(QLatin1Char(';')));
     }
+}
 
+void AnonymSchulnummer(TMemIniFile& aJahrgangIni) {
     const QString portal = QStringLiteral("Schulportal");
     const QString disch = QStringLiteral("Disch");
     QString nummer = aJahrgangIni.ReadString(portal, disch, QString());
-    if (!nummer.isEmpty()) {
-        // A quoted value keeps its quotes: only the number is blanked.
-        const bool zitiert =
-            nummer.size() >= 2 && nummer.startsWith(QLatin1Char('"')) && nummer.endsWith(QLatin1Char('"'));
-        const qsizetype von = zitiert ? 1 : 0;
-        const qsizetype bis = zitiert ? nummer.size() - 1 : nummer.size();
-        for (qsizetype i = von; i < bis; ++i)
-            nummer[i] = QLatin1Char('9');
-        aJahrgangIni.WriteString(portal, disch, nummer);
-    }
+    if (nummer.isEmpty())
+        return;
+    // A quoted value keeps its quotes: only the number is blanked.
+    const bool zitiert =
+        nummer.size() >= 2 && nummer.startsWith(QLatin1Char('"')) && nummer.endsWith(QLatin1Char('"'));
+    const qsizetype von = zitiert ? 1 : 0;
+    const qsizetype bis = zitiert ? nummer.size() - 1 : nummer.size();
+    for (qsizetype i = von; i < bis; ++i)
+        nummer[i] = QLatin1Char('9');
+    aJahrgangIni.WriteString(portal, disch, nummer);
+}
 
+QString AnonymBericht(const TAnonymisierungsLauf& aLauf) {
     const QString zeilenende = QStringLiteral("\r\n");
-    aBericht = QStringLiteral("Der Jahrgang wurde anonymisiert:") + zeilenende +
-               QStringLiteral("  %1 Schüler (Namen, Geschlecht, Geburtsdaten, Adressen)").arg(anzSchueler) +
-               zeilenende +
-               QStringLiteral("  %1 Lehrerkürzel mit %2 Verweisen").arg(kuerzelMap.size()).arg(anzVerweise) +
-               zeilenende + QStringLiteral("  %1 Prüfungen").arg(anzPruefungen) + zeilenende + zeilenende +
-               QStringLiteral("Unverändert sind Klassen, Fächer, Kurse, Räume, Termine und Noten.") + zeilenende +
-               QStringLiteral("Bitte die Langformen von Kursen und Klassen auf Lehrernamen prüfen.") + zeilenende;
+    return QStringLiteral("Der Jahrgang wurde anonymisiert:") + zeilenende +
+           QStringLiteral("  %1 Schüler (Namen, Geschlecht, Geburtsdaten, Adressen)").arg(aLauf.AnzSchueler) +
+           zeilenende +
+           QStringLiteral("  %1 Lehrerkürzel mit %2 Verweisen").arg(aLauf.KuerzelMap.size()).arg(aLauf.AnzVerweise) +
+           zeilenende + QStringLiteral("  %1 Prüfungen").arg(aLauf.AnzPruefungen) + zeilenende + zeilenende +
+           QStringLiteral("Unverändert sind Klassen, Fächer, Kurse, Räume, Termine und Noten.") + zeilenende +
+           QStringLiteral("Bitte die Langformen von Kursen und Klassen auf Lehrernamen prüfen.") + zeilenende;
+}
+
+} // namespace
+
+void DatenAnonymisieren(TMemIniFile& aJahrgangIni, TMemIniFile& aAuswahlIni, QString& aBericht) {
+    TAnonymisierungsLauf lauf(aJahrgangIni, aAuswahlIni, RandomGenerator::global());
+    const QString ordner = PfadVorbesetzenOt + QLatin1Char('/');
+    NamenslisteLaden(lauf.Erfinder.Nachnamen, ordner + QLatin1String(DateiDemoNachnamen), EingebauteNachnamen());
+    NamenslisteLaden(lauf.Erfinder.VornamenM, ordner + QLatin1String(DateiDemoVornamenM), EingebauteVornamenM());
+    NamenslisteLaden(lauf.Erfinder.VornamenW, ordner + QLatin1String(DateiDemoVornamenW), EingebauteVornamenW());
+    AnonymTabellenLaden();
+    AnonymBelegtesMerken(lauf);
+    // The order of the steps is the order of the random draws.
+    AnonymSchueler(lauf);
+    AnonymKuerzelErfinden(lauf);
+    AnonymKuerzelErsetzen(lauf);
+    AnonymPruefungen(lauf);
+    AnonymAuswahlen(lauf);
+    AnonymPlanLehrer(lauf);
+    AnonymSchulnummer(aJahrgangIni);
+    aBericht = AnonymBericht(lauf);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/text/ansi_codec.h"
 
+#include <QHash>
 #include <QSet>
 #include <QVector>
 
@@ -24,27 +25,18 @@ bool istZiel(const QString& aWort) {
     return ziele.contains(aWort);
 }
 
+// The control words that stand for a character.
 QString ersatz(const QString& aWort) {
-    if (aWort == QLatin1String("par") || aWort == QLatin1String("line") || aWort == QLatin1String("sect")
-        || aWort == QLatin1String("row"))
-        return QStringLiteral("\n");
-    if (aWort == QLatin1String("tab") || aWort == QLatin1String("cell"))
-        return QStringLiteral("\t");
-    if (aWort == QLatin1String("emdash"))
-        return QStringLiteral("\u2014");
-    if (aWort == QLatin1String("endash"))
-        return QStringLiteral("\u2013");
-    if (aWort == QLatin1String("bullet"))
-        return QStringLiteral("\u2022");
-    if (aWort == QLatin1String("lquote"))
-        return QStringLiteral("\u2018");
-    if (aWort == QLatin1String("rquote"))
-        return QStringLiteral("\u2019");
-    if (aWort == QLatin1String("ldblquote"))
-        return QStringLiteral("\u201C");
-    if (aWort == QLatin1String("rdblquote"))
-        return QStringLiteral("\u201D");
-    return {};
+    static const QHash<QString, QString> zeichen = {
+        {QStringLiteral("par"), QStringLiteral("\n")},          {QStringLiteral("line"), QStringLiteral("\n")},
+        {QStringLiteral("sect"), QStringLiteral("\n")},         {QStringLiteral("row"), QStringLiteral("\n")},
+        {QStringLiteral("tab"), QStringLiteral("\t")},          {QStringLiteral("cell"), QStringLiteral("\t")},
+        {QStringLiteral("emdash"), QStringLiteral("\u2014")},   {QStringLiteral("endash"), QStringLiteral("\u2013")},
+        {QStringLiteral("bullet"), QStringLiteral("\u2022")},   {QStringLiteral("lquote"), QStringLiteral("\u2018")},
+        {QStringLiteral("rquote"), QStringLiteral("\u2019")},   {QStringLiteral("ldblquote"), QStringLiteral("\u201C")},
+        {QStringLiteral("rdblquote"), QStringLiteral("\u201D")},
+    };
+    return zeichen.value(aWort);
 }
 
 bool istHex(QChar c) {
@@ -57,6 +49,125 @@ struct Gruppe {
     int uc = 1; // fallback characters after "\u"
 };
 
+// Reads an RTF text once from start to end; each kind of token has its own step.
+class TRtfLeser {
+public:
+    explicit TRtfLeser(const QString& aRtf) : m_rtf(aRtf), m_n(aRtf.size()) {}
+
+    QString Klartext() {
+        while (m_i < m_n) {
+            const QChar c = m_rtf[m_i];
+            if (c == QLatin1Char('{') || c == QLatin1Char('}')) {
+                Klammer(c);
+            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                ++m_i;
+            } else if (c != QLatin1Char('\\')) {
+                m_gruppenAnfang = false;
+                Ausgeben(QString(c));
+                ++m_i;
+            } else if (++m_i < m_n) {
+                const QChar s = m_rtf[m_i];
+                if (!s.isLetter() || s.unicode() > 127)
+                    Symbol(s);
+                else
+                    Wort();
+            }
+        }
+        return m_ergebnis;
+    }
+
+private:
+    void Ausgeben(const QString& aText) {
+        if (m_fallback > 0) {
+            --m_fallback;
+            return;
+        }
+        if (!m_stapel.last().ueberspringen)
+            m_ergebnis += aText;
+    }
+
+    void Klammer(QChar aKlammer) {
+        if (aKlammer == QLatin1Char('{')) {
+            m_stapel.append(m_stapel.last());
+            m_gruppenAnfang = true;
+        } else {
+            if (m_stapel.size() > 1)
+                m_stapel.removeLast();
+            m_gruppenAnfang = false;
+        }
+        m_fallback = 0;
+        ++m_i;
+    }
+
+    // A control symbol: a backslash and one character that is not a letter.
+    void Symbol(QChar aZeichen) {
+        ++m_i;
+        if (aZeichen == QLatin1Char('*')) {
+            if (m_gruppenAnfang)
+                m_stapel.last().ueberspringen = true;
+        } else if (aZeichen == QLatin1Char('\'')) {
+            if (m_i + 1 < m_n && istHex(m_rtf[m_i]) && istHex(m_rtf[m_i + 1])) {
+                const auto byte = static_cast<unsigned char>(m_rtf.mid(m_i, 2).toUInt(nullptr, 16));
+                m_i += 2;
+                Ausgeben(QString(Ansi::decodeByte(byte)));
+            }
+        } else if (aZeichen == QLatin1Char('~')) {
+            Ausgeben(QStringLiteral("\u00A0"));
+        } else if (aZeichen == QLatin1Char('_')) {
+            Ausgeben(QStringLiteral("-"));
+        } else if (aZeichen == QLatin1Char('\\') || aZeichen == QLatin1Char('{') || aZeichen == QLatin1Char('}')) {
+            Ausgeben(QString(aZeichen));
+        } else if (aZeichen == QLatin1Char('\r') || aZeichen == QLatin1Char('\n')) {
+            Ausgeben(QStringLiteral("\n"));
+        }
+        m_gruppenAnfang = false;
+    }
+
+    // A control word with its optional number and the one blank that ends it.
+    void Wort() {
+        const qsizetype wortAnfang = m_i;
+        while (m_i < m_n && m_rtf[m_i].unicode() < 128 && m_rtf[m_i].isLetter())
+            ++m_i;
+        const QString wort = m_rtf.mid(wortAnfang, m_i - wortAnfang);
+        const qsizetype zahlAnfang = m_i;
+        if (m_i < m_n && m_rtf[m_i] == QLatin1Char('-'))
+            ++m_i;
+        while (m_i < m_n && m_rtf[m_i].isDigit() && m_rtf[m_i].unicode() < 128)
+            ++m_i;
+        const bool mitZahl =
+            m_i > zahlAnfang && !(m_i == zahlAnfang + 1 && m_rtf[zahlAnfang] == QLatin1Char('-'));
+        const int zahl = mitZahl ? m_rtf.mid(zahlAnfang, m_i - zahlAnfang).toInt() : 0;
+        if (m_i < m_n && m_rtf[m_i] == QLatin1Char(' '))
+            ++m_i;
+
+        const bool anfang = m_gruppenAnfang;
+        m_gruppenAnfang = false;
+        if (anfang && istZiel(wort)) {
+            m_stapel.last().ueberspringen = true;
+        } else if (wort == QLatin1String("uc")) {
+            m_stapel.last().uc = qMax(0, zahl);
+        } else if (wort == QLatin1String("u") && mitZahl) {
+            const int einheit = zahl < 0 ? zahl + 65536 : zahl;
+            m_fallback = 0;
+            Ausgeben(QString(QChar(char16_t(einheit))));
+            m_fallback = m_stapel.last().uc;
+        } else {
+            const QString text = ersatz(wort);
+            if (!text.isEmpty())
+                Ausgeben(text);
+        }
+    }
+
+    const QString& m_rtf;
+    const qsizetype m_n;
+    qsizetype m_i = 0;
+    QString m_ergebnis;
+    QVector<Gruppe> m_stapel{Gruppe()};
+    int m_fallback = 0; // fallback characters still to skip
+    // Whether a group begins here: its first control word decides a destination.
+    bool m_gruppenAnfang = false;
+};
+
 } // namespace
 
 bool IstRtf(const QString& aText) {
@@ -64,110 +175,5 @@ bool IstRtf(const QString& aText) {
 }
 
 QString RtfKlartext(const QString& aRtf) {
-    QString ergebnis;
-    QVector<Gruppe> stapel{Gruppe()};
-    int fallback = 0; // fallback characters still to skip
-    const qsizetype n = aRtf.size();
-    qsizetype i = 0;
-    // Whether a group begins here: its first control word decides a destination.
-    bool gruppenAnfang = false;
-
-    auto ausgeben = [&](const QString& aText) {
-        if (fallback > 0) {
-            --fallback;
-            return;
-        }
-        if (!stapel.last().ueberspringen)
-            ergebnis += aText;
-    };
-
-    while (i < n) {
-        const QChar c = aRtf[i];
-        if (c == QLatin1Char('{')) {
-            stapel.append(stapel.last());
-            gruppenAnfang = true;
-            fallback = 0;
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char('}')) {
-            if (stapel.size() > 1)
-                stapel.removeLast();
-            gruppenAnfang = false;
-            fallback = 0;
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            ++i;
-            continue;
-        }
-        if (c != QLatin1Char('\\')) {
-            gruppenAnfang = false;
-            ausgeben(QString(c));
-            ++i;
-            continue;
-        }
-        // A control symbol or word.
-        ++i;
-        if (i >= n)
-            break;
-        const QChar s = aRtf[i];
-        if (!s.isLetter() || s.unicode() > 127) {
-            ++i;
-            if (s == QLatin1Char('*')) {
-                if (gruppenAnfang)
-                    stapel.last().ueberspringen = true;
-            } else if (s == QLatin1Char('\'')) {
-                if (i + 1 < n && istHex(aRtf[i]) && istHex(aRtf[i + 1])) {
-                    const auto byte = static_cast<unsigned char>(aRtf.mid(i, 2).toUInt(nullptr, 16));
-                    i += 2;
-                    ausgeben(QString(Ansi::decodeByte(byte)));
-                }
-            } else if (s == QLatin1Char('~')) {
-                ausgeben(QStringLiteral("\u00A0"));
-            } else if (s == QLatin1Char('_')) {
-                ausgeben(QStringLiteral("-"));
-            } else if (s == QLatin1Char('\\') || s == QLatin1Char('{') || s == QLatin1Char('}')) {
-                ausgeben(QString(s));
-            } else if (s == QLatin1Char('\r') || s == QLatin1Char('\n')) {
-                ausgeben(QStringLiteral("\n"));
-            }
-            gruppenAnfang = false;
-            continue;
-        }
-        const qsizetype wortAnfang = i;
-        while (i < n && aRtf[i].unicode() < 128 && aRtf[i].isLetter())
-            ++i;
-        const QString wort = aRtf.mid(wortAnfang, i - wortAnfang);
-        const qsizetype zahlAnfang = i;
-        if (i < n && aRtf[i] == QLatin1Char('-'))
-            ++i;
-        while (i < n && aRtf[i].isDigit() && aRtf[i].unicode() < 128)
-            ++i;
-        const bool mitZahl = i > zahlAnfang && !(i == zahlAnfang + 1 && aRtf[zahlAnfang] == QLatin1Char('-'));
-        const int zahl = mitZahl ? aRtf.mid(zahlAnfang, i - zahlAnfang).toInt() : 0;
-        if (i < n && aRtf[i] == QLatin1Char(' '))
-            ++i;
-
-        const bool anfang = gruppenAnfang;
-        gruppenAnfang = false;
-        if (anfang && istZiel(wort)) {
-            stapel.last().ueberspringen = true;
-            continue;
-        }
-        if (wort == QLatin1String("uc")) {
-            stapel.last().uc = qMax(0, zahl);
-        } else if (wort == QLatin1String("u") && mitZahl) {
-            const int einheit = zahl < 0 ? zahl + 65536 : zahl;
-            fallback = 0;
-            ausgeben(QString(QChar(char16_t(einheit))));
-            fallback = stapel.last().uc;
-        } else {
-            const QString text = ersatz(wort);
-            if (!text.isEmpty())
-                ausgeben(text);
-        }
-    }
-    return ergebnis;
+    return TRtfLeser(aRtf).Klartext();
 }

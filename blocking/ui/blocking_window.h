@@ -91,6 +91,12 @@ protected:
 
 private:
     void MenuAufbauen();
+    void MenuDateiAufbauen();
+    void MenuBearbeitenAufbauen();
+    QList<QAction*> MenuAnsichtAufbauen();
+    void MenuHilfsmittelAufbauen();
+    void MenuDruckenAufbauen();
+    void WerkzeugleistenAufbauen(const QList<QAction*>& aAnsicht);
     void WerkzeugleistenAnordnen();
     void TeilerAufteilen();
     bool m_teilerVonHand = false;    // the user has moved the splitter: keep his share

@@ -39,123 +39,169 @@ bool Bestaetigt(const QString& frage) {
 
 } // namespace
 
+namespace {
+
+// One entry of a menu or tool bar: object name, caption, tool tip (tool bar only), command.
+struct TBlockungAktion {
+    const char* Name;
+    const char* Text;
+    std::function<void()> Befehl;
+    const char* Hinweis = nullptr;
+};
+
+QAction* BlockungAktionAnlegen(QObject* aKontext, QWidget* aZiel, const TBlockungAktion& aEintrag) {
+    auto* a = new QAction(QString::fromUtf8(aEintrag.Text), aZiel);
+    a->setObjectName(QString::fromUtf8(aEintrag.Name));
+    if (aEintrag.Hinweis)
+        a->setToolTip(QString::fromUtf8(aEintrag.Hinweis));
+    QObject::connect(a, &QAction::triggered, aKontext, aEintrag.Befehl);
+    aZiel->addAction(a);
+    return a;
+}
+
+QList<QAction*> BlockungAktionenAnlegen(QObject* aKontext, QWidget* aZiel,
+                                        std::initializer_list<TBlockungAktion> aEintraege) {
+    QList<QAction*> aktionen;
+    for (const TBlockungAktion& eintrag : aEintraege)
+        aktionen.append(BlockungAktionAnlegen(aKontext, aZiel, eintrag));
+    return aktionen;
+}
+
+void HilfeAufrufen(int aKontext) {
+    if (HilfeZeigenHook)
+        HilfeZeigenHook(aKontext);
+}
+
+} // namespace
+
 void TManuelleBlockungDlg::MenuAufbauen() {
-    const auto aktion = [this](QMenu* menu, const QString& name, const QString& text, auto slot) {
-        auto* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    QToolBar* leiste = ToolBar1;
-    const auto knopf = [this, &leiste](const QString& name, const QString& text, const QString& hinweis, auto slot) {
-        auto* a = leiste->addAction(text);
-        a->setObjectName(name);
-        a->setToolTip(hinweis);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
+    MenuDateiAufbauen();
+    MenuBearbeitenAufbauen();
+    const QList<QAction*> ansicht = MenuAnsichtAufbauen();
+    BlockungAktionenAnlegen(this, MainMenu1->addMenu(QStringLiteral("A&utomatik")),
+                            {{"MenuKurseAufteilen", "Kurse aufteilen", [this] { AutomatikUebernehmen(0); }},
+                             {"MenuSchuelerAufteilen", "&Schüler aufteilen", [this] { SchuelerAufteilen(); }}});
+    BlockungAktionenAnlegen(this, MainMenu1->addMenu(QStringLiteral("&Einstellungen")),
+                            {{"MenuEinstellungen", "&Allgemein", [this] { EinstellungenAendern(); }}});
+    MenuHilfsmittelAufbauen();
+    MenuDruckenAufbauen();
+    BlockungAktionenAnlegen(this, MainMenu1->addMenu(QStringLiteral("&?")),
+                            {{"MenuInhalt", "&Inhalt", [] { HilfeAufrufen(100006001); }},
+                             {"MenuHilfeBenutzen", "&Hilfe benutzen", [] { HilfeAufrufen(0); }}});
+    WerkzeugleistenAufbauen(ansicht);
+    // The popup of the rail grids.
+    BlockungAktionenAnlegen(this, PopupMenu1,
+                            {{"MenuStundenAendern", "&Stunden ändern", [this] { StundenAendern(); }},
+                             {"MenuZeileLoeschen", "&Zeile löschen", [this] { ZeileLoeschen(); }}});
+}
 
-    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
-    aktion(datei, QStringLiteral("MenuZwischenspeichern"), QStringLiteral("&Zwischenspeichern"),
-           [this] { Zwischenspeichern(); });
-    aktion(datei, QStringLiteral("MenuSicherungskopie"), QStringLiteral("&Sicherungskopie"),
-           [this] { Sicherungskopie(); });
-    aktion(datei, QStringLiteral("MenuBeenden"), QStringLiteral("&Beenden"), [this] { reject(); });
+void TManuelleBlockungDlg::MenuDateiAufbauen() {
+    BlockungAktionenAnlegen(this, MainMenu1->addMenu(QStringLiteral("&Datei")),
+                            {{"MenuZwischenspeichern", "&Zwischenspeichern", [this] { Zwischenspeichern(); }},
+                             {"MenuSicherungskopie", "&Sicherungskopie", [this] { Sicherungskopie(); }},
+                             {"MenuBeenden", "&Beenden", [this] { reject(); }}});
+}
 
+void TManuelleBlockungDlg::MenuBearbeitenAufbauen() {
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
-    QMenu* schueler = bearbeiten->addMenu(QStringLiteral("&Schülerzuordnung verwerfen"));
-    aktion(schueler, QStringLiteral("MenuSchuelerAlle"), QStringLiteral("&Alle Kurse"), [this] {
-        Verwerfen(QStringLiteral("Schülerzuordnung für alle Kurse wirklich verwerfen?"),
-                  [] { ZuteilungenLoeschen(4, 0); });
-    });
-    aktion(schueler, QStringLiteral("MenuSchuelerAuswahl"), QStringLiteral("&Kursauswahl..."), [this] {
-        KurseSchuelerEntfernenAuswahl();
-        Aktualisieren(1);
-    });
-    aktion(schueler, QStringLiteral("MenuSchuelerSchiene"), QStringLiteral("Aktuelle &Schiene"), [this] {
-        const int s = AktSchiene;
-        Verwerfen(QStringLiteral("Schülerzuordnung für Schiene %1 wirklich verwerfen?").arg(s),
-                  [s] { ZuteilungenLoeschen(0, s); });
-    });
-    aktion(schueler, QStringLiteral("MenuSchuelerKurs"), QStringLiteral("A&ktueller Kurs"), [this] {
-        const int k = AktuelleKursspalte();
-        if (k > 0)
-            Verwerfen(QStringLiteral("Schülerzuordnung für Kurs ") + KursKurzform(k) +
-                          QStringLiteral(" wirklich verwerfen?"),
-                      [k] { ZuteilungenLoeschen(1, k); });
-    });
-    QMenu* kurse = bearbeiten->addMenu(QStringLiteral("&Kurszuordnung verwerfen"));
-    aktion(kurse, QStringLiteral("MenuKurseAlle"), QStringLiteral("&Alle Kurse"), [this] {
-        Verwerfen(QStringLiteral("Kurszuordnung für alle Kurse wirklich verwerfen?"), [] {
-            ZuteilungenLoeschen(4, 0);
-            SchienenLoeschen(4, 0);
-        });
-    });
-    aktion(kurse, QStringLiteral("MenuKurseAuswahl"), QStringLiteral("&Kursauswahl..."), [this] {
-        KurseEntfernenAuswahl();
-        Aktualisieren(1);
-    });
-    aktion(kurse, QStringLiteral("MenuKurseSchiene"), QStringLiteral("Aktuelle &Schiene"), [this] {
-        const int s = AktSchiene;
-        Verwerfen(QStringLiteral("Kurszuordnung für Schiene %1 wirklich verwerfen?").arg(s), [s] {
-            ZuteilungenLoeschen(0, s);
-            SchienenLoeschen(0, s);
-        });
-    });
-    aktion(kurse, QStringLiteral("MenuSchienenAuswahl"), QStringLiteral("Schienenauswahl..."), [this] {
-        SchienenLeerenAuswahl();
-        Aktualisieren(1);
-    });
-    aktion(bearbeiten, QStringLiteral("MenuKursFuellen"), QStringLiteral("K&urs füllen"), [this] { KursFuellen(); });
-    aktion(bearbeiten, QStringLiteral("MenuKursFuellenAnzeigen"), QStringLiteral("Kurs füllen anzeigen"),
-           [this] { KursFuellenAnzeigen(); });
+    BlockungAktionenAnlegen(
+        this, bearbeiten->addMenu(QStringLiteral("&Schülerzuordnung verwerfen")),
+        {{"MenuSchuelerAlle", "&Alle Kurse",
+          [this] {
+              Verwerfen(QStringLiteral("Schülerzuordnung für alle Kurse wirklich verwerfen?"),
+                        [] { ZuteilungenLoeschen(4, 0); });
+          }},
+         {"MenuSchuelerAuswahl", "&Kursauswahl...",
+          [this] {
+              KurseSchuelerEntfernenAuswahl();
+              Aktualisieren(1);
+          }},
+         {"MenuSchuelerSchiene", "Aktuelle &Schiene",
+          [this] {
+              const int s = AktSchiene;
+              Verwerfen(QStringLiteral("Schülerzuordnung für Schiene %1 wirklich verwerfen?").arg(s),
+                        [s] { ZuteilungenLoeschen(0, s); });
+          }},
+         {"MenuSchuelerKurs", "A&ktueller Kurs", [this] {
+              const int k = AktuelleKursspalte();
+              if (k > 0)
+                  Verwerfen(QStringLiteral("Schülerzuordnung für Kurs ") + KursKurzform(k) +
+                                QStringLiteral(" wirklich verwerfen?"),
+                            [k] { ZuteilungenLoeschen(1, k); });
+          }}});
+    BlockungAktionenAnlegen(this, bearbeiten->addMenu(QStringLiteral("&Kurszuordnung verwerfen")),
+                            {{"MenuKurseAlle", "&Alle Kurse",
+                              [this] {
+                                  Verwerfen(QStringLiteral("Kurszuordnung für alle Kurse wirklich verwerfen?"), [] {
+                                      ZuteilungenLoeschen(4, 0);
+                                      SchienenLoeschen(4, 0);
+                                  });
+                              }},
+                             {"MenuKurseAuswahl", "&Kursauswahl...",
+                              [this] {
+                                  KurseEntfernenAuswahl();
+                                  Aktualisieren(1);
+                              }},
+                             {"MenuKurseSchiene", "Aktuelle &Schiene",
+                              [this] {
+                                  const int s = AktSchiene;
+                                  Verwerfen(QStringLiteral("Kurszuordnung für Schiene %1 wirklich verwerfen?").arg(s),
+                                            [s] {
+                                                ZuteilungenLoeschen(0, s);
+                                                SchienenLoeschen(0, s);
+                                            });
+                              }},
+                             {"MenuSchienenAuswahl", "Schienenauswahl...", [this] {
+                                  SchienenLeerenAuswahl();
+                                  Aktualisieren(1);
+                              }}});
+    BlockungAktionenAnlegen(this, bearbeiten,
+                            {{"MenuKursFuellen", "K&urs füllen", [this] { KursFuellen(); }},
+                             {"MenuKursFuellenAnzeigen", "Kurs füllen anzeigen", [this] { KursFuellenAnzeigen(); }}});
+}
 
+// Returns the three panel switches (rails, courses, choices) for the tool bar.
+QList<QAction*> TManuelleBlockungDlg::MenuAnsichtAufbauen() {
     QMenu* ansicht = MainMenu1->addMenu(QStringLiteral("&Ansicht"));
-    QAction* schienen = aktion(ansicht, QStringLiteral("MenuAnsichtSchienen"), QStringLiteral("&Schienen"), [] {});
-    QAction* kurseA = aktion(ansicht, QStringLiteral("MenuAnsichtKurse"), QStringLiteral("&Kurse"), [] {});
-    QAction* fachwahl = aktion(ansicht, QStringLiteral("MenuAnsichtFachwahl"), QStringLiteral("&Fachwahl"), [] {});
-    for (auto [a, panel] : {std::pair{schienen, PanelSchienen}, std::pair{kurseA, PanelKurse},
-                            std::pair{fachwahl, PanelFachwahl}}) {
+    const QList<QAction*> schalter = BlockungAktionenAnlegen(this, ansicht,
+                                                             {{"MenuAnsichtSchienen", "&Schienen", [] {}},
+                                                              {"MenuAnsichtKurse", "&Kurse", [] {}},
+                                                              {"MenuAnsichtFachwahl", "&Fachwahl", [] {}}});
+    QWidget* const panels[] = {PanelSchienen, PanelKurse, PanelFachwahl};
+    for (int i = 0; i < schalter.size(); ++i) {
+        QAction* a = schalter.at(i);
+        QWidget* panel = panels[i];
         a->setCheckable(true);
         a->setChecked(true);
         connect(a, &QAction::triggered, this, [this, a, panel] { AnsichtUmschalten(panel, a); });
     }
     ansicht->addSeparator();
-    QAction* seite0 = aktion(ansicht, QStringLiteral("MenuSeiteSchienen"), QStringLiteral("S&chüler in Schienen"),
-                             [this] { SeiteZeigen(0); });
-    QAction* seite1 = aktion(ansicht, QStringLiteral("MenuSeiteKurse"), QStringLiteral("Sc&hüler in Kursen"),
-                             [this] { SeiteZeigen(1); });
-    seite0->setCheckable(true);
-    seite0->setChecked(true);
-    seite1->setCheckable(true);
+    const QList<QAction*> seiten =
+        BlockungAktionenAnlegen(this, ansicht,
+                                {{"MenuSeiteSchienen", "S&chüler in Schienen", [this] { SeiteZeigen(0); }},
+                                 {"MenuSeiteKurse", "Sc&hüler in Kursen", [this] { SeiteZeigen(1); }}});
+    for (QAction* seite : seiten)
+        seite->setCheckable(true);
+    seiten.first()->setChecked(true);
+    return schalter;
+}
 
-    QMenu* automatik = MainMenu1->addMenu(QStringLiteral("A&utomatik"));
-    aktion(automatik, QStringLiteral("MenuKurseAufteilen"), QStringLiteral("Kurse aufteilen"),
-           [this] { AutomatikUebernehmen(0); });
-    aktion(automatik, QStringLiteral("MenuSchuelerAufteilen"), QStringLiteral("&Schüler aufteilen"),
-           [this] { SchuelerAufteilen(); });
+void TManuelleBlockungDlg::MenuHilfsmittelAufbauen() {
+    BlockungAktionenAnlegen(
+        this, MainMenu1->addMenu(QStringLiteral("H&ilfsmittel")),
+        {{"MenuInfoKurszuteilung", "&Informationen zur Kurszuteilung", [] { KurszuteilungInfoZeigen(); }},
+         {"MenuKurszuteilungPruefen", "&Kurszuteilung prüfen", [] { KurszuteilungPruefen(); }},
+         {"MenuSchuelerzuteilungPruefen", "&Schülerzuteilung prüfen", [] { SchuelerzuteilungPruefen(true); }},
+         {"MenuStatistik", "S&tatistik", [] { BlockungStatistikZeigen(0); }},
+         {"MenuSchuelermengen", "Schüler&mengen bilden", [] { SchuelermengenBilden(); }},
+         {"MenuFachwahlAufteilen", "&Fachwahl aufteilen", [this] { FachwahlAufteilen(); }}});
+}
 
-    QMenu* einstellungen = MainMenu1->addMenu(QStringLiteral("&Einstellungen"));
-    aktion(einstellungen, QStringLiteral("MenuEinstellungen"), QStringLiteral("&Allgemein"),
-           [this] { EinstellungenAendern(); });
-
-    QMenu* hilfsmittel = MainMenu1->addMenu(QStringLiteral("H&ilfsmittel"));
-    aktion(hilfsmittel, QStringLiteral("MenuInfoKurszuteilung"), QStringLiteral("&Informationen zur Kurszuteilung"),
-           [] { KurszuteilungInfoZeigen(); });
-    aktion(hilfsmittel, QStringLiteral("MenuKurszuteilungPruefen"), QStringLiteral("&Kurszuteilung prüfen"),
-           [] { KurszuteilungPruefen(); });
-    aktion(hilfsmittel, QStringLiteral("MenuSchuelerzuteilungPruefen"), QStringLiteral("&Schülerzuteilung prüfen"),
-           [] { SchuelerzuteilungPruefen(true); });
-    aktion(hilfsmittel, QStringLiteral("MenuStatistik"), QStringLiteral("S&tatistik"),
-           [] { BlockungStatistikZeigen(0); });
-    aktion(hilfsmittel, QStringLiteral("MenuSchuelermengen"), QStringLiteral("Schüler&mengen bilden"),
-           [] { SchuelermengenBilden(); });
-    aktion(hilfsmittel, QStringLiteral("MenuFachwahlAufteilen"), QStringLiteral("&Fachwahl aufteilen"),
-           [this] { FachwahlAufteilen(); });
-
+void TManuelleBlockungDlg::MenuDruckenAufbauen() {
     QMenu* drucken = MainMenu1->addMenu(QStringLiteral("D&rucken"));
-    aktion(drucken, QStringLiteral("MenuDruckUebersicht"), QStringLiteral("Übersicht aller Listen und Formulare"),
-           [this] { Drucken(QString(), false); });
+    BlockungAktionAnlegen(this, drucken,
+                          {"MenuDruckUebersicht", "Übersicht aller Listen und Formulare",
+                           [this] { Drucken(QString(), false); }});
     const std::pair<const char*, const char*> listen[] = {
         {"Schülerliste Schienen", "Schülerliste Schienen"},
         {"&Schienenbelegung", "Schienenbelegung"},
@@ -165,75 +211,62 @@ void TManuelleBlockungDlg::MenuAufbauen() {
     int nr = 0;
     for (const auto& [text, name] : listen) {
         const QString liste = QString::fromUtf8(name);
-        aktion(drucken, QStringLiteral("MenuDruck%1").arg(++nr), QString::fromUtf8(text),
-               [this, liste] { Drucken(liste, true); });
+        const QByteArray objektName = QStringLiteral("MenuDruck%1").arg(++nr).toUtf8();
+        BlockungAktionAnlegen(this, drucken, {objektName.constData(), text, [this, liste] { Drucken(liste, true); }});
     }
     AktionenAnHookBinden(this, drucken->actions(), DrucklisteAufrufenVorhanden());
+}
 
-    QMenu* hilfe = MainMenu1->addMenu(QStringLiteral("&?"));
-    aktion(hilfe, QStringLiteral("MenuInhalt"), QStringLiteral("&Inhalt"), [] {
-        if (HilfeZeigenHook)
-            HilfeZeigenHook(100006001);
-    });
-    aktion(hilfe, QStringLiteral("MenuHilfeBenutzen"), QStringLiteral("&Hilfe benutzen"), [] {
-        if (HilfeZeigenHook)
-            HilfeZeigenHook(0);
-    });
+void TManuelleBlockungDlg::WerkzeugleistenAufbauen(const QList<QAction*>& aAnsicht) {
+    QAction* schienen = aAnsicht.at(0);
+    QAction* kurse = aAnsicht.at(1);
+    QAction* fachwahl = aAnsicht.at(2);
+    BlockungAktionenAnlegen(
+        this, ToolBar1,
+        {{"ButtonZwischenspeichern", "Zwischenspeichern", [this] { Zwischenspeichern(); }, "Zwischenspeichern"},
+         {"ButtonSpeichernUnter", "Speichern unter...", [this] { Sicherungskopie(); }, "Speichern unter..."},
+         {"ButtonBeenden", "Beenden", [this] { reject(); }, "Anwendung beenden"},
+         {"ButtonSchienen", "S", [schienen] { schienen->trigger(); }, "Schienen anzeigen"},
+         {"ButtonKurse", "K", [kurse] { kurse->trigger(); }, "Kurse anzeigen"},
+         {"ButtonFachwahl", "F", [fachwahl] { fachwahl->trigger(); }, "Fachwahl anzeigen"},
+         {"ButtonSeiteSchienen", "SS", [this] { SeiteZeigen(0); }, "Schüler in Schienen anzeigen"},
+         {"ButtonSeiteKurse", "SK", [this] { SeiteZeigen(1); }, "Schüler in Kursen anzeigen"},
+         {"ButtonKurseAufteilen", "AK", [this] { AutomatikUebernehmen(0); }, "Automatik - Kurse aufteilen"},
+         {"ButtonSchuelerAufteilen", "AS", [this] { SchuelerAufteilen(); }, "Automatik - Schüler aufteilen"}});
 
-    // The tool bar.
-    knopf(QStringLiteral("ButtonZwischenspeichern"), QStringLiteral("Zwischenspeichern"),
-          QStringLiteral("Zwischenspeichern"), [this] { Zwischenspeichern(); });
-    knopf(QStringLiteral("ButtonSpeichernUnter"), QStringLiteral("Speichern unter..."),
-          QStringLiteral("Speichern unter..."), [this] { Sicherungskopie(); });
-    knopf(QStringLiteral("ButtonBeenden"), QStringLiteral("Beenden"), QStringLiteral("Anwendung beenden"),
-          [this] { reject(); });
-    knopf(QStringLiteral("ButtonSchienen"), QStringLiteral("S"), QStringLiteral("Schienen anzeigen"),
-          [schienen] { schienen->trigger(); });
-    knopf(QStringLiteral("ButtonKurse"), QStringLiteral("K"), QStringLiteral("Kurse anzeigen"),
-          [kurseA] { kurseA->trigger(); });
-    knopf(QStringLiteral("ButtonFachwahl"), QStringLiteral("F"), QStringLiteral("Fachwahl anzeigen"),
-          [fachwahl] { fachwahl->trigger(); });
-    knopf(QStringLiteral("ButtonSeiteSchienen"), QStringLiteral("SS"), QStringLiteral("Schüler in Schienen anzeigen"),
-          [this] { SeiteZeigen(0); });
-    knopf(QStringLiteral("ButtonSeiteKurse"), QStringLiteral("SK"), QStringLiteral("Schüler in Kursen anzeigen"),
-          [this] { SeiteZeigen(1); });
-    knopf(QStringLiteral("ButtonKurseAufteilen"), QStringLiteral("AK"), QStringLiteral("Automatik - Kurse aufteilen"),
-          [this] { AutomatikUebernehmen(0); });
-    knopf(QStringLiteral("ButtonSchuelerAufteilen"), QStringLiteral("AS"),
-          QStringLiteral("Automatik - Schüler aufteilen"), [this] { SchuelerAufteilen(); });
-    leiste = ToolBar2;
-    knopf(QStringLiteral("ButtonVerteilung0"), QStringLiteral("0"),
-          QStringLiteral("Verteilung vor Automatiklauf übernehmen"), [this] { AutomatikUebernehmen(100); });
-    for (int n = 1; n <= MaxVerteilungen; ++n)
-        knopf(QStringLiteral("ButtonVerteilung%1").arg(n), QString::number(n),
-              QStringLiteral("Automatikverteilung übernehmen"), [this, n] { AutomatikUebernehmen(n); });
-    knopf(QStringLiteral("ButtonZwischenstand"), QStringLiteral("Z"),
-          QStringLiteral("letzte Zwischenspeicherung aufrufen"), [this] { ZwischenstandLaden(); });
-    knopf(QStringLiteral("ButtonAufteilbarkeit"), QStringLiteral("P"),
-          QStringLiteral("Aufteilbarkeit aller Schüler prüfen"), [] {
+    BlockungAktionAnlegen(this, ToolBar2,
+                          {"ButtonVerteilung0", "0", [this] { AutomatikUebernehmen(100); },
+                           "Verteilung vor Automatiklauf übernehmen"});
+    for (int n = 1; n <= MaxVerteilungen; ++n) {
+        const QByteArray name = QStringLiteral("ButtonVerteilung%1").arg(n).toUtf8();
+        const QByteArray text = QByteArray::number(n);
+        BlockungAktionAnlegen(this, ToolBar2,
+                              {name.constData(), text.constData(), [this, n] { AutomatikUebernehmen(n); },
+                               "Automatikverteilung übernehmen"});
+    }
+    BlockungAktionenAnlegen(
+        this, ToolBar2,
+        {{"ButtonZwischenstand", "Z", [this] { ZwischenstandLaden(); }, "letzte Zwischenspeicherung aufrufen"},
+         {"ButtonAufteilbarkeit", "P",
+          [] {
               KurszuteilungPruefen();
               SchuelerzuteilungPruefen(false);
-          });
-    knopf(QStringLiteral("ButtonAufteilbarkeitMerkmale"), QStringLiteral("PM"),
-          QStringLiteral("Aufteilbarkeit aller Schüler unter Berücksichtigung der Kursmerkmale prüfen"), [] {
+          },
+          "Aufteilbarkeit aller Schüler prüfen"},
+         {"ButtonAufteilbarkeitMerkmale", "PM",
+          [] {
               AufteilbarkeitMitMerkmalenPruefen();
               SchuelerzuteilungPruefen(false);
-          });
-    knopf(QStringLiteral("ButtonKursliste"), QStringLiteral("KL"), QStringLiteral("Kursliste anzeigen"), [this] {
-        const int k = AktuelleKursspalte();
-        if (k > 0)
-            BlockungStatistikZeigen(2, GridKurse->Cells(k, 0));
-    });
-    knopf(QStringLiteral("ButtonAufteilungen"), QStringLiteral("MA"), QStringLiteral("mögliche Aufteilungen"),
-          [this] { FachwahlAufteilen(); });
-
-    // The popup of the rail grids.
-    auto* stunden = PopupMenu1->addAction(QStringLiteral("&Stunden ändern"));
-    stunden->setObjectName(QStringLiteral("MenuStundenAendern"));
-    connect(stunden, &QAction::triggered, this, [this] { StundenAendern(); });
-    auto* loeschen = PopupMenu1->addAction(QStringLiteral("&Zeile löschen"));
-    loeschen->setObjectName(QStringLiteral("MenuZeileLoeschen"));
-    connect(loeschen, &QAction::triggered, this, [this] { ZeileLoeschen(); });
+          },
+          "Aufteilbarkeit aller Schüler unter Berücksichtigung der Kursmerkmale prüfen"},
+         {"ButtonKursliste", "KL",
+          [this] {
+              const int k = AktuelleKursspalte();
+              if (k > 0)
+                  BlockungStatistikZeigen(2, GridKurse->Cells(k, 0));
+          },
+          "Kursliste anzeigen"},
+         {"ButtonAufteilungen", "MA", [this] { FachwahlAufteilen(); }, "mögliche Aufteilungen"}});
 }
 
 void TManuelleBlockungDlg::Aktualisieren(int art) {
