@@ -234,8 +234,24 @@ TEST_F(ExamCollisionMatrix, FortySubjectsPrintInBlocksWithEveryCountOnce)
     }
     const auto m = matrix(drucklisten::PkmNachFaechern, namen);
     const auto z = zeilen(*m);
-    ASSERT_EQ(z.size(), 82u); // two blocks of a heading and 40 rows
-    EXPECT_GT(z[41].seite, z[40].seite);
+    // Two blocks of 40 rows, each on pages of their own that start with the heading.
+    int koepfe = 0;
+    int zeilenZahl = 0;
+    int vorigeSeite = -1;
+    int ersteSeiteBlock2 = -1;
+    for (const auto& zeile : z) {
+        const bool kopf = zeile["MemoZelle0"].isEmpty();
+        EXPECT_EQ(kopf, zeile.seite != vorigeSeite) << "page " << zeile.seite;
+        vorigeSeite = zeile.seite;
+        koepfe += kopf ? 1 : 0;
+        zeilenZahl += kopf ? 0 : 1;
+        if (!kopf && zeile["MemoZelle0"] == "S01" && zeilenZahl > 40)
+            ersteSeiteBlock2 = zeile.seite;
+    }
+    EXPECT_EQ(zeilenZahl, 80);
+    EXPECT_GE(koepfe, 2);
+    EXPECT_EQ(koepfe, bericht.prepared().pageCount());
+    EXPECT_GT(ersteSeiteBlock2, 0);
     const report::Page& seite = *bericht.pages[0];
     for (const auto& zeile : z) {
         for (const auto* o : zeile.objekt)
