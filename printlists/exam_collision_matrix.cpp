@@ -168,13 +168,14 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
     muster.font.bold = true;
     muster.hAlign = report::HAlign::Right;
     muster.vAlign = report::VAlign::Center;
-    // A short form stays on one line of its cell, whole: the cells widen to the widest.
+    // A short form stays on one line of its cell, whole: the cells widen to the widest,
+    // with room to tell it from its neighbour.
     muster.wordWrap = false;
     muster.gap = 1;
     const QFontMetricsF fm(report::BerichtSchrift(muster.font), &report::Referenzgeraet());
     double breite = kPkmZellBreite;
     for (int r = 1; r <= PkmZeilenAnz; ++r)
-        breite = std::max(breite, std::ceil(fm.horizontalAdvance(ZeilenFach(r)) + 2 * muster.gap + 1));
+        breite = std::max(breite, std::ceil(fm.horizontalAdvance(ZeilenFach(r)) + 2 * muster.gap + 8));
     const std::vector<report::Memo*> zellen =
         report::MatrixZellenAnlegen(aReport, *band, QStringLiteral("MemoZelle"), PkmZeilenAnz + 1, 0, breite, &muster);
     master->width = zellen.back()->left + zellen.back()->width + kPkmBandUeberstand - master->left;
