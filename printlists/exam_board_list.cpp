@@ -4,6 +4,7 @@
 #include "exams/planning_memory.h"
 #include "foundation/text/exchange_sort.h"
 #include "printlists/exam_list_planning.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report_header.h"
@@ -53,6 +54,7 @@ void PkBauen(report::Builder& aBuilder)
     report::Report& r = aBuilder.report();
     const tPlanungSpeicher& p = *Planung;
     const int anzLehrer = std::min(p.PpLehrerKopie.AnzLehrer, MaxPpLehrer);
+    report::Band* const zeile = ReportBandSuchen(&r, QStringLiteral("MasterDataTabelle"));
     const auto lang = [&](const StrKurzLe& aKurz) { return p.PpLehrerKopie.KurzformZuLangform(aKurz.toString()); };
     for (int k = 1; k <= p.PpAnzFpa; ++k) {
         const tRecSePpFpa& fpa = p.PpFpa[k];
@@ -69,7 +71,7 @@ void PkBauen(report::Builder& aBuilder)
                 beisitzer << p.PpLehrer[l].lLangform;
         }
         PkSetzen(r, "MemoBeisitzer", beisitzer.join(QLatin1Char(',')));
-        aBuilder.ShowBand(QStringLiteral("MasterDataTabelle"));
+        report::ZeileZeigen(aBuilder, *zeile);
     }
 }
 

@@ -2,12 +2,18 @@
 
 #include "coursedata/file_objects.h"
 #include "foundation/core/error.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/matrix.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
+#include "printlists/report/text_layout.h"
 #include "printlists/report_header.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace drucklisten {
@@ -162,19 +168,49 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
     muster.font.bold = true;
     muster.hAlign = report::HAlign::Right;
     muster.vAlign = report::VAlign::Center;
-    const std::vector<report::Memo*> zellen = report::MatrixZellenAnlegen(
-        aReport, *band, QStringLiteral("MemoZelle"), PkmZeilenAnz + 1, 0, kPkmZellBreite, &muster);
+    // A short form stays on one line of its cell, whole: the cells widen to the widest,
+    // with room to tell it from its neighbour.
+    muster.wordWrap = false;
+    muster.gap = 1;
+    const QFontMetricsF fm(report::BerichtSchrift(muster.font), &report::Referenzgeraet());
+    double breite = kPkmZellBreite;
+    for (int r = 1; r <= PkmZeilenAnz; ++r)
+        breite = std::max(breite, std::ceil(fm.horizontalAdvance(ZeilenFach(r)) + 2 * muster.gap + 8));
+    const std::vector<report::Memo*> zellen =
+        report::MatrixZellenAnlegen(aReport, *band, QStringLiteral("MemoZelle"), PkmZeilenAnz + 1, 0, breite, &muster);
     master->width = zellen.back()->left + zellen.back()->width + kPkmBandUeberstand - master->left;
 
     // Columns that do not fit beside the row heads go on in blocks on further pages.
     const double druckbreite = aReport.pages.front()->printableWidth();
     std::vector<std::pair<int, int>> bloecke{{1, PkmZeilenAnz}};
     if (master->left + master->width > druckbreite)
-        bloecke = report::MatrixBloecke(PkmZeilenAnz, kPkmZellBreite, kPkmZellBreite,
-                                        druckbreite - kPkmBandUeberstand);
+        bloecke = report::MatrixBloecke(PkmZeilenAnz, breite, breite, druckbreite - kPkmBandUeberstand);
 
     ReportKopfFuellen(&aReport, Titel(), aJahrgang);
-    aReport.onBuild = [this, zellen, bloecke, master](report::Builder& b) {
+    aReport.onBuild = [this, zellen, bloecke, master, band](report::Builder& b) {
+        // The heading row: an empty corner and the subjects, all bold, sky blue.
+        const auto koepfeSetzen = [&] {
+            for (report::Memo* zelle : zellen)
+                zelle->font.bold = true;
+            zellen[0]->setText(QString());
+            for (int c = 1; c <= PkmZeilenAnz; ++c)
+                zellen[size_t(c)]->setText(ZeilenFach(c));
+            master->fillColor = clSkyBlue;
+        };
+        // A block that goes on over a page repeats its heading row there.
+        const auto koepfeZeigen = [&] {
+            std::vector<std::pair<QStringList, bool>> inhalt;
+            for (const report::Memo* zelle : zellen)
+                inhalt.emplace_back(zelle->lines, zelle->font.bold);
+            const TColor fuellung = master->fillColor;
+            koepfeSetzen();
+            report::ZeileZeigen(b, *band);
+            for (size_t i = 0; i < zellen.size(); ++i) {
+                zellen[i]->lines = inhalt[i].first;
+                zellen[i]->font.bold = inhalt[i].second;
+            }
+            master->fillColor = fuellung;
+        };
         for (size_t block = 0; block < bloecke.size(); ++block) {
             if (block > 0)
                 b.NewPage();
@@ -183,13 +219,8 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
                 const report::Memo* letzte = zellen[size_t(bloecke[block].second)];
                 master->width = letzte->left + letzte->width + kPkmBandUeberstand - master->left;
             }
-            for (report::Memo* zelle : zellen)
-                zelle->font.bold = true;
-            zellen[0]->setText(QString());
-            for (int c = 1; c <= PkmZeilenAnz; ++c)
-                zellen[size_t(c)]->setText(ZeilenFach(c));
-            master->fillColor = clSkyBlue;
-            b.ShowBand(QStringLiteral("MasterData1"));
+            koepfeSetzen();
+            report::ZeileZeigen(b, *band);
 
             for (int r = 1; r <= PkmZeilenAnz; ++r) {
                 zellen[0]->setText(ZeilenFach(r));
@@ -198,7 +229,7 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
                     zellen[size_t(c)]->setText(QString::number(Wert(c, r)));
                 }
                 master->fillColor = r % 2 == 0 ? clSkyBlue : clNone;
-                b.ShowBand(QStringLiteral("MasterData1"));
+                report::ZeileZeigen(b, *band, koepfeZeigen);
             }
         }
     };

@@ -5,9 +5,13 @@
 #include "exams/planning_memory.h"
 #include "foundation/files/file_ini.h"
 #include "printlists/exam_list_planning.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
+#include "printlists/report/text_layout.h"
 #include "printlists/report_header.h"
+
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <array>
@@ -28,10 +32,14 @@ report::Memo* GesamtMemo(report::Report& aReport, report::Band& aBand, const QSt
     report::Memo* m = aReport.createMemo(aBand, aName);
     m->setRect(QRectF(aLinks, aOben, aBreite, aHoehe));
     m->font.size = aSchrift;
-    m->gap = 5;
+    // The gap of 5 is meant beside the text; it applies above and below as well, so
+    // a low row takes less of it, so that one line keeps the row's height.
+    const double zeile = QFontMetricsF(report::BerichtSchrift(m->font), &report::Referenzgeraet()).height();
+    m->gap = std::clamp((aHoehe - zeile) / 2 - 0.5, 1.0, 5.0);
     m->hAlign = report::HAlign::Left;
     m->vAlign = report::VAlign::Center;
-    m->wordWrap = false; // one line per cell, as high as the row
+    // A text too long for its cell wraps, and its row grows along the whole matrix.
+    m->wordWrap = true;
     return m;
 }
 
@@ -193,6 +201,8 @@ void TGesamtuebersichtDruck::Bauen(report::Builder& aBuilder) {
     report::Band* kopf = ReportBandSuchen(&bericht, QStringLiteral("MasterDataKopf"));
     report::Band* tabelle = ReportBandSuchen(&bericht, QStringLiteral("MasterDataTabelle"));
 
+    // A page the slots go on to carries the columns' heads again.
+    const auto kopfZeigen = [&] { report::ZeileZeigen(aBuilder, *kopf); };
     TColor farbe = e.FarbeKopf1;
     QDate vorherTag; // none before the first column
     const int seiten = std::min(kGesamtMaxSeiten, int((leisten.size() + size_t(n) - 1) / size_t(n)));
@@ -225,7 +235,7 @@ void TGesamtuebersichtDruck::Bauen(report::Builder& aBuilder) {
                 m->setText(texte[z]);
             }
         }
-        aBuilder.ShowBand(*kopf);
+        kopfZeigen();
 
         // The row's memos are looked up once a page; the rows only fill them.
         report::Memo* const detail[] = {ReportMemoSuchen(&bericht, GesamtName("MemoDetailText", 1)),
@@ -258,9 +268,9 @@ void TGesamtuebersichtDruck::Bauen(report::Builder& aBuilder) {
                 const auto& zeile = zellen[size_t(i - 1)];
                 zeile[0]->setText(zeit);
                 zeile[1]->setText(p.Schueler.toString());
-                zeile[2]->setText(KommissionText(p.Lehrer));
+                zeile[2]->setText(report::UmbruchNachTrenner(*zeile[2], KommissionText(p.Lehrer), QLatin1Char(',')));
             }
-            aBuilder.ShowBand(*tabelle);
+            report::ZeileZeigen(aBuilder, *tabelle, kopfZeigen);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "foundation/files/mem_ini.h"
 #include "foundation/text/ansi_codec.h"
 #include "printlists/exam_list_planning.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report_header.h"
@@ -144,6 +145,10 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
     auto langform = [&p](const StrKurzLe& aKurz) { return p.PpLehrerKopie.KurzformZuLangform(aKurz.toString()); };
 
     const QHash<QString, int> prueflinge = PrueflingIndex(p.PpAnzPrueflinge, p.PpPrueflinge);
+    report::Band* const raum = ReportBandSuchen(bericht, QStringLiteral("MasterDataRaum"));
+    report::Band* const tabelle = ReportBandSuchen(bericht, QStringLiteral("MasterDataTabelle"));
+    // The bar's room and column heads open it, and again every page it goes on to.
+    const auto raumZeigen = [&] { report::ZeileZeigen(aBuilder, *raum); };
     for (const QString& text : Gewaehlt) {
         const int l = LeisteSuchen(text);
         if (l < 1)
@@ -152,7 +157,11 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
         memo("MemoKopfDatum")->setText(PpTagText(leiste.Datum));
         memo("MemoKopfRaum")->setText(QStringLiteral("Prüfungsraum: ") + leiste.Raum.toString());
         memo("MemoKopfVRaum")->setText(QStringLiteral("Vorbereitungsraum: ") + leiste.VRaum.toString());
-        aBuilder.ShowBand(QStringLiteral("MasterDataRaum"));
+        {
+            report::BandDehnung kopf(*raum);
+            report::ZusammenHalten(aBuilder, raum->height + tabelle->height);
+        }
+        raumZeigen();
 
         int erste = MaxLeistenPruefungen + 1;
         int letzte = 0;
@@ -185,9 +194,9 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
                 } else {
                     zeile[zPruefer]->setText(langform(pr.Lehrer[2]));
                 }
-                aBuilder.ShowBand(QStringLiteral("MasterDataTabelle"));
+                report::ZeileZeigen(aBuilder, *tabelle, raumZeigen);
             } else if (!Einstellungen.ZeilenBuendig) {
-                aBuilder.ShowBand(QStringLiteral("MasterDataTabelle"));
+                report::ZeileZeigen(aBuilder, *tabelle, raumZeigen);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "foundation/files/mem_ini.h"
 #include "foundation/text/exchange_sort.h"
 #include "printlists/exam_list_planning.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report_header.h"
@@ -229,6 +230,7 @@ void TPsDruck::BerichtEinrichten(report::Report& aReport)
 void TPsDruck::Bauen(report::Builder& aBuilder)
 {
     PsMemos r(aBuilder.report());
+    report::Band* const zeile = ReportBandSuchen(&aBuilder.report(), QStringLiteral("MasterDataTabelle"));
     const tPlanungSpeicher& p = *Planung;
     const bool v2 = Variante == 2;
     const bool kopie = v2 && Einstellungen.Zwischenablage;
@@ -262,7 +264,7 @@ void TPsDruck::Bauen(report::Builder& aBuilder)
             PsSetzen(r, "MemoPruefer", p.PpLehrerKopie.KurzformZuLangform(slot.Lehrer[2].toString()));
             PsSetzen(r, "MemoVorbereitung", vorbereitung);
             PsSetzen(r, "MemoPruefung", PpZeitText(slot.Beginn));
-            aBuilder.ShowBand(QStringLiteral("MasterDataTabelle"));
+            report::ZeileZeigen(aBuilder, *zeile);
             continue;
         }
         PsSetzen(r, "MemoFPL", slot.Lehrer[1].toString());
@@ -292,7 +294,7 @@ void TPsDruck::Bauen(report::Builder& aBuilder)
             tabelle += vorbereitung + QLatin1Char('\t') + leiste.VRaum.toString() + QLatin1Char('\t') +
                        zelle("MemoBeginn") + zelle("MemoRaum") + PsText(r, "MemoZuhoerer") + QStringLiteral("\r\n");
         }
-        aBuilder.ShowBand(QStringLiteral("MasterDataTabelle"));
+        report::ZeileZeigen(aBuilder, *zeile);
     }
     MitteilungUntenZeigen(aBuilder, m_mitteilungUnten);
     if (kopie)

@@ -5,6 +5,7 @@
 #include "foundation/files/mem_ini.h"
 #include "foundation/text/exchange_sort.h"
 #include "printlists/exam_list_planning.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report_header.h"
@@ -135,6 +136,7 @@ void TPlDruck::Bauen(report::Builder& aBuilder)
     report::Memo* const memoFach = memo("MemoFach");
     report::Memo* const memoSchueler = v2 ? memo("MemoSchueler") : nullptr;
     report::Memo* const memoKlasse = v2 ? memo("MemoKlasse") : nullptr;
+    report::Band* const zeile = ReportBandSuchen(&r, QStringLiteral("MasterDataTabelle"));
     for (const tRecPlEintrag& e : Eintraege) {
         if (Einstellungen.EineSeite && vorigerLehrer != 0 && e.Lehrer != vorigerLehrer) {
             aBuilder.NewPage();
@@ -177,7 +179,7 @@ void TPlDruck::Bauen(report::Builder& aBuilder)
             memoSchueler->setText(schueler);
             memoKlasse->setText(klasse);
         }
-        aBuilder.ShowBand(QStringLiteral("MasterDataTabelle"));
+        report::ZeileZeigen(aBuilder, *zeile);
     }
     MitteilungUntenZeigen(aBuilder, m_mitteilungUnten);
 }

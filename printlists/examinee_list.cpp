@@ -2,6 +2,7 @@
 
 #include "coursedata/file_objects.h"
 #include "foundation/files/mem_ini.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report_header.h"
@@ -180,6 +181,7 @@ void TPruefungsliste::Bauen(report::Builder& aBuilder)
     report::Memo* name = ReportMemoSuchen(&bericht, QStringLiteral("MemoSchuelername"));
     report::Memo* kurs = ReportMemoSuchen(&bericht, QStringLiteral("MemoKurs"));
     report::Memo* kursleiter = ReportMemoSuchen(&bericht, QStringLiteral("MemoKursleiter"));
+    report::Band* zeile = ReportBandSuchen(&bericht, QStringLiteral("MasterData1"));
     const bool zusatz = PlsArt(Einstellungen.Art) == PlsArtZusatz;
 
     // The first page starts with the first subject's header, even when it lists nobody.
@@ -200,7 +202,7 @@ void TPruefungsliste::Bauen(report::Builder& aBuilder)
             name->setText(Schueler.Name(z.Schueler));
             kurs->setText(z.Kurs);
             kursleiter->setText(z.Kursleiter);
-            aBuilder.ShowBand(QStringLiteral("MasterData1"));
+            report::ZeileZeigen(aBuilder, *zeile);
         }
     }
 }

@@ -6,6 +6,8 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "printlists/exam_collision_matrix.h"
 #include "printlists/report/template_reader.h"
+#include "printlists/report/text_fit.h"
+#include "printlists/report/text_layout.h"
 
 #include <QListWidget>
 
@@ -183,6 +185,34 @@ TEST_F(ExamCollisionMatrix, CellsAndBandingOnThePreparedPages)
     EXPECT_EQ(kopf[0]["MemoJahrgang"], "Jahrgangsstufe 10");
 }
 
+// Short forms of five characters stay whole at the list's bold 8 points: the cells
+// widen, all alike, instead of wrapping or cutting them.
+TEST_F(ExamCollisionMatrix, FiveCharacterShortFormsShowWholeInWiderCells) {
+    const QStringList namen{"GEOGR", "DEUTS", "BIOLO", "M"};
+    for (const QString& f : namen)
+        fach(f, 2);
+    pruefling("A", "10a", {"GEOGR", "DEUTS", "M"});
+    pruefling("B", "10a", {"BIOLO", "DEUTS"});
+    const auto m = matrix(drucklisten::PkmNachFaechern, namen);
+    const auto z = zeilen(*m);
+    ASSERT_EQ(z.size(), 5u);
+    EXPECT_EQ(zellTexte(z[0], 4), (QStringList{"", "GEOGR", "DEUTS", "BIOLO", "M"}));
+    const double breite = z[0].objekt["MemoZelle1"]->width;
+    EXPECT_GT(breite, drucklisten::kPkmZellBreite);
+    for (const auto& zeile : z) {
+        for (int i = 0; i <= 4; ++i) {
+            const auto* c = report::alsMemo(zeile.objekt[QStringLiteral("MemoZelle%1").arg(i)]);
+            ASSERT_NE(c, nullptr);
+            SCOPED_TRACE(c->text().toStdString());
+            EXPECT_DOUBLE_EQ(c->width, breite);
+            EXPECT_DOUBLE_EQ(c->font.size, 8);
+            EXPECT_EQ(c->lines.size(), c->text().isEmpty() ? 0 : 1);
+            EXPECT_TRUE(report::MemoTextPasst(*c, c->text()));
+        }
+    }
+    EXPECT_TRUE(report::TexteOhnePlatz(bericht.prepared()).empty());
+}
+
 TEST_F(ExamCollisionMatrix, TheDesignedReportOffersWhatTheListUses)
 {
     report::Report r;
@@ -234,8 +264,24 @@ TEST_F(ExamCollisionMatrix, FortySubjectsPrintInBlocksWithEveryCountOnce)
     }
     const auto m = matrix(drucklisten::PkmNachFaechern, namen);
     const auto z = zeilen(*m);
-    ASSERT_EQ(z.size(), 82u); // two blocks of a heading and 40 rows
-    EXPECT_GT(z[41].seite, z[40].seite);
+    // Two blocks of 40 rows, each on pages of their own that start with the heading.
+    int koepfe = 0;
+    int zeilenZahl = 0;
+    int vorigeSeite = -1;
+    int ersteSeiteBlock2 = -1;
+    for (const auto& zeile : z) {
+        const bool kopf = zeile["MemoZelle0"].isEmpty();
+        EXPECT_EQ(kopf, zeile.seite != vorigeSeite) << "page " << zeile.seite;
+        vorigeSeite = zeile.seite;
+        koepfe += kopf ? 1 : 0;
+        zeilenZahl += kopf ? 0 : 1;
+        if (!kopf && zeile["MemoZelle0"] == "S01" && zeilenZahl > 40)
+            ersteSeiteBlock2 = zeile.seite;
+    }
+    EXPECT_EQ(zeilenZahl, 80);
+    EXPECT_GE(koepfe, 2);
+    EXPECT_EQ(koepfe, bericht.prepared().pageCount());
+    EXPECT_GT(ersteSeiteBlock2, 0);
     const report::Page& seite = *bericht.pages[0];
     for (const auto& zeile : z) {
         for (const auto* o : zeile.objekt)

@@ -112,9 +112,6 @@ public:
         const char* name;
         std::function<void(report::Report&)> einrichten;
         std::function<bool(const PreparedPage&)> kopfDa;
-        // Still cut texts or lose heads on this plan: checked by the whole table only.
-        bool texteOffen = true;
-        bool koepfeOffen = false;
     };
 
     std::vector<Liste> listen() {
@@ -195,9 +192,9 @@ public:
                  gesamt->BerichtEinrichten(r);
                  gesamt->Gewaehlt = PpLeistenTexte();
              },
-             irgendein("MasterDataKopf"), true, true},
-            {"Prüfungsplan Variante 1", variante(PlanVariante1), irgendein("MemoKopfSchueler"), true, true},
-            {"Prüfungsplan Variante 2", variante(PlanVariante2), irgendein("MemoKopfSchueler"), true, true},
+             irgendein("MasterDataKopf")},
+            {"Prüfungsplan Variante 1", variante(PlanVariante1), irgendein("MemoKopfSchueler")},
+            {"Prüfungsplan Variante 2", variante(PlanVariante2), irgendein("MemoKopfSchueler")},
             {"Prüfungsplan Schülerliste Variante 1", schuelerliste(1), irgendein("MemoKopfSchueler")},
             {"Prüfungsplan Schülerliste Variante 2", schuelerliste(2), irgendein("MemoKopfSchueler")},
             {"Prüfungsplan Lehrerliste Variante 1", lehrerliste(1), irgendein("MemoKopfLehrer")},
@@ -209,7 +206,7 @@ public:
                  aufsicht->BerichtEinrichten(r);
                  aufsicht->Gewaehlt = AufsichtAuswahlTexte();
              },
-             irgendein("MemoKopfAufsicht1"), false},
+             irgendein("MemoKopfAufsicht1")},
             {"Fachprüfungskommissionen",
              [](report::Report& r) {
                  report::VorlageLaden(r, vorlage(kPkVorlage));
@@ -242,30 +239,44 @@ public:
     std::vector<std::shared_ptr<void>> m_halten;
 };
 
-void ExamListePruefen(const PrintListsWholeExamCatalogue::Liste& aListe, bool aTexte, bool aKoepfe) {
+// The shown memos that were shrunk below their report's size or end in "…" to fit:
+// where the row can grow, a name wraps instead.
+QStringList ExamGekuerzte(const report::Report& aReport) {
+    const PreparedReport& p = aReport.prepared();
+    QStringList t;
+    for (int s = 0; s < p.pageCount(); ++s) {
+        for (const auto& o : p.pages[size_t(s)].objects) {
+            const report::Memo* m = report::alsMemo(o.get());
+            if (!m || !m->visible || t.size() >= 8)
+                continue;
+            const report::Memo* vorlage = aReport.findMemo(m->name);
+            if (m->text().contains(QChar(0x2026)) || (vorlage && m->font.size < vorlage->font.size))
+                t << QStringLiteral("page %1 %2 (%3 pt): %4").arg(s + 1).arg(m->name).arg(m->font.size).arg(m->text());
+        }
+    }
+    return t;
+}
+
+void ExamListePruefen(const PrintListsWholeExamCatalogue::Liste& aListe) {
     SCOPED_TRACE(aListe.name);
     report::Report r;
     aListe.einrichten(r);
     r.prepare();
     const PreparedReport& p = r.prepared();
     ASSERT_GE(p.pageCount(), 1);
-    if (aTexte) {
-        EXPECT_TRUE(report::TexteOhnePlatz(p).empty()) << ExamUeberlaeufe(p).toStdString();
-    }
-    if (aKoepfe) {
-        for (int s = 0; s < p.pageCount(); ++s)
-            EXPECT_TRUE(aListe.kopfDa(p.pages[size_t(s)])) << "page " << s + 1;
-    }
+    EXPECT_TRUE(report::TexteOhnePlatz(p).empty()) << ExamUeberlaeufe(p).toStdString();
+    // Every row here can grow: the long names wrap, none is shortened.
+    EXPECT_TRUE(ExamGekuerzte(r).isEmpty()) << ExamGekuerzte(r).join(QLatin1Char('\n')).toStdString();
+    for (int s = 0; s < p.pageCount(); ++s)
+        EXPECT_TRUE(aListe.kopfDa(p.pages[size_t(s)])) << "page " << s + 1;
 }
 
-TEST_F(PrintListsWholeExamCatalogue, TheExamListsThatHoldShowTheirTextsWholeAndTheirHeadsOnEveryPage) {
+TEST_F(PrintListsWholeExamCatalogue, EveryExamListShowsEveryTextWholeWithItsHeadsOnEveryPage) {
     ASSERT_EQ(notiz.size(), 100);
-    int geprueft = 0;
-    for (const Liste& l : listen()) {
-        ExamListePruefen(l, !l.texteOffen, !l.koepfeOffen);
-        geprueft += l.texteOffen && l.koepfeOffen ? 0 : 1;
-    }
-    EXPECT_EQ(geprueft, 9);
+    const std::vector<Liste> alle = listen();
+    EXPECT_EQ(alle.size(), 12u);
+    for (const Liste& l : alle)
+        ExamListePruefen(l);
 }
 
 // Titles with the year, and variant 1's title of 100 characters, show whole.
@@ -278,14 +289,6 @@ TEST_F(PrintListsWholeExamCatalogue, EveryExamListShowsItsTitleWhole) {
         for (const report::TextUeberlauf& u : report::TexteOhnePlatz(r.prepared()))
             EXPECT_NE(u.name, QStringLiteral("MemoTitel")) << u.text.toStdString();
     }
-}
-
-// The whole table; the lists marked open still cut texts or lose heads.
-class DISABLED_PrintListsWholeExamCatalogueOpen : public PrintListsWholeExamCatalogue {};
-
-TEST_F(DISABLED_PrintListsWholeExamCatalogueOpen, EveryExamListShowsEveryTextWholeWithItsHeadsOnEveryPage) {
-    for (const Liste& l : listen())
-        ExamListePruefen(l, true, true);
 }
 
 } // namespace

@@ -247,11 +247,18 @@ TEST_F(ExamPlanOverview, RowsRunFromTheFirstToTheLastPlannedSlotOfAllChosenBars)
     for (int s = 3; s <= 12; ++s)
         erwartet << "Prüfung " + QString::number(s);
     EXPECT_EQ(koepfe, erwartet);
-    // The unknown caption is skipped: two columns, in the order chosen.
+    // The unknown caption is skipped: two columns, in the order chosen. The ten
+    // blocks go on over a page, which starts with the same heads.
     const auto k = this->koepfe();
-    ASSERT_EQ(k.size(), 1u);
-    EXPECT_EQ(k[0]["MemoKopfLeiste2"], "Leiste 2");
-    EXPECT_FALSE(k[0].hat("MemoKopfLeiste3"));
+    ASSERT_EQ(k.size(), size_t(m_bericht->prepared().pageCount()));
+    ASSERT_GE(k.size(), 2u);
+    for (size_t i = 0; i < k.size(); ++i) {
+        EXPECT_EQ(k[i].seite, int(i));
+        EXPECT_EQ(k[i]["MemoKopfLeiste2"], "Leiste 2");
+        EXPECT_FALSE(k[i].hat("MemoKopfLeiste3"));
+    }
+    for (const GezeigtesBand& b : bloecke())
+        EXPECT_GT(b.objekt["MemoLeiste1"]->top, k[size_t(b.seite)].objekt["MemoKopfVRaum1"]->top);
 
     // No start in any chosen bar: only the heads.
     PlanungSpeicherFreigeben();
