@@ -265,4 +265,30 @@ TEST_F(ReportWholePreviewPageSetupWindow, SetUpOnALandscapePageKeepsThePortraitP
         EXPECT_NEAR(masse[i].width(), vorlagen[i] == 0 ? 419.5 : 595.3, 1) << "page " << i + 1;
 }
 
+TEST_F(ReportWholePreviewPageSetupWindow, AnUnknownPaperOrACancelledDialogChangesNothing)
+{
+    auto r = MehrereVorlagen({kHoch, kQuer});
+    const std::vector<QStringList> vorher = samples::seiten(*r);
+    boxen->answerPageSetup(
+        QPageLayout(QPageSize(QPageSize::B5), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+    boxen->answer(mrOk);
+    boxen->answerCancel();
+    Bedienen({[&](QDialog& d) {
+        Klicken(d, "ButtonSeiteEinrichten");
+        EXPECT_TRUE(VorschauMenueWaehlen(d, {"AktionSeiteEinrichten"}));
+        EXPECT_EQ(Kind<QLabel>(d, "LabelSeite")->text(), "Seite 1 von 4");
+        Klicken(d, "ButtonSchliessen");
+    }});
+    BerichtZeigen(*r);
+    ASSERT_EQ(boxen->shown().size(), 3);
+    EXPECT_EQ(boxen->shown().at(1).text, "Berichte werden auf A4, A3, A5 oder Letter gedruckt.");
+    EXPECT_EQ(boxen->shown().at(2).what, "pagesetup");
+    for (const auto& vorlage : r->pages) {
+        EXPECT_EQ(vorlage->paper, Paper::A4);
+        EXPECT_NEAR(vorlage->marginTop, MmZuEinheiten(10), 0.01);
+    }
+    EXPECT_EQ(r->pages[0]->orientation, kHoch);
+    EXPECT_EQ(samples::seiten(*r), vorher);
+}
+
 } // namespace
