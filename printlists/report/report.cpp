@@ -4,6 +4,8 @@
 #include "printlists/report/builder.h"
 #include "printlists/report/template_limits.h"
 
+#include <algorithm>
+
 namespace report {
 
 Report::Report() = default;
@@ -133,12 +135,21 @@ void Report::prepare()
     m_prepared.pages.clear();
     PreparedReport ergebnis;
     Builder builder(*this, ergebnis);
-    for (const auto& seite : pages) {
-        builder.beginTemplatePage(*seite);
+    // Each template page starts on a page of its own: the pages begun while its
+    // handler ran are its pages.
+    size_t zugeordnet = 0;
+    const auto zuordnen = [&](int vorlage) {
+        for (; zugeordnet < ergebnis.pages.size(); ++zugeordnet)
+            ergebnis.pages[zugeordnet].templatePage = vorlage;
+    };
+    for (size_t i = 0; i < pages.size(); ++i) {
+        builder.beginTemplatePage(*pages[i]);
         if (onBuild)
             onBuild(builder);
+        zuordnen(int(i));
     }
     builder.finish();
+    zuordnen(std::max(0, int(pages.size()) - 1));
     ergebnis.name = name;
     m_prepared = std::move(ergebnis);
 }

@@ -1,6 +1,6 @@
 // Screenshots of the preview of a three-column list, the designer with a
-// selection, one exported page and the preview of a grouped list with its
-// outline. Not part of any label: scripts/screenshots-report runs it under Xvfb.
+// selection, one exported page, the preview of a grouped list with its outline
+// and with its "Extras" menu open. Not part of any label: scripts/screenshots-report runs it under Xvfb.
 #include "tests/printlists/report_samples.h"
 #include "tests/printlists/report_ui_fixture.h"
 #include "tests/printlists/screenshot_helpers.h"
@@ -11,9 +11,15 @@
 #include "printlists/report/ui/designer_window.h"
 #include "printlists/report/ui/preview_window.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -61,17 +67,17 @@ TEST_F(DISABLED_ReportScreenshot, PreviewDesignerAndExportedPage)
     PngExportieren(r.prepared(), ziel("seite.png"));
 }
 
-TEST_F(DISABLED_ReportScreenshot, PreviewWithItsOutline)
+// A course list of six courses in classes, three pages, with its outline.
+void GegliederteKursliste(Report& r)
 {
-    Report r;
     VorlageLaden(r, samples::datenPfad("dreispaltig.fr3"));
     r.name = QStringLiteral("Kursliste");
     r.findMemo("MemoTitel")->setText("Kursliste");
     r.findMemo("MemoDatum")->setText("01.02.2027");
-    const QStringList kurse{"D1 - Deutsch", "E2 - Englisch", "M1 - Mathematik", "GE1 - Geschichte",
-                            "BIO3 - Biologie", "SP2 - Sport"};
-    const QStringList namen{"Jürgen Öztürk", "Ännchen Weiß", "Ludwig Müller", "Zoë Groß", "Karl Ußner"};
-    r.onBuild = [&](Builder& b) {
+    static const QStringList kurse{"D1 - Deutsch", "E2 - Englisch", "M1 - Mathematik", "GE1 - Geschichte",
+                                   "BIO3 - Biologie", "SP2 - Sport"};
+    static const QStringList namen{"Jürgen Öztürk", "Ännchen Weiß", "Ludwig Müller", "Zoë Groß", "Karl Ußner"};
+    r.onBuild = [&r](Builder& b) {
         int n = 0;
         for (const QString& kurs : kurse) {
             b.Gliederung(kurs);
@@ -85,6 +91,12 @@ TEST_F(DISABLED_ReportScreenshot, PreviewWithItsOutline)
             }
         }
     };
+}
+
+TEST_F(DISABLED_ReportScreenshot, PreviewWithItsOutline)
+{
+    Report r;
+    GegliederteKursliste(r);
     Bedienen({[&](QDialog& d) {
         Warten();
         auto* baum = d.findChild<QTreeWidget*>("Gliederung");
@@ -95,6 +107,42 @@ TEST_F(DISABLED_ReportScreenshot, PreviewWithItsOutline)
         d.findChild<QPrintPreviewWidget*>()->fitInView();
         Warten();
         EXPECT_TRUE(d.grab().save(ziel("vorschau-gliederung.png")));
+        d.reject();
+    }});
+    BerichtZeigen(r);
+}
+
+// The menu is a window of its own: the screen is grabbed where window and menu lie.
+TEST_F(DISABLED_ReportScreenshot, PreviewWithItsToolsMenuOpen)
+{
+    Report r;
+    GegliederteKursliste(r);
+    Bedienen({[&](QDialog& d) {
+        Warten();
+        auto* knopf = d.findChild<QToolButton*>("ButtonExtras");
+        ASSERT_TRUE(knopf);
+        bool gegriffen = false;
+        QTimer::singleShot(200, &d, [&] {
+            Warten();
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menue) {
+                for (QAction* a : menue->actions()) {
+                    if (a->objectName() == QLatin1String("AktionSeiteEinrichten"))
+                        menue->setActiveAction(a);
+                }
+                Warten();
+            }
+            const QRect bereich = d.frameGeometry().united(menue ? menue->geometry() : QRect());
+            gegriffen = d.screen()
+                            ->grabWindow(0, bereich.x(), bereich.y(), bereich.width(), bereich.height())
+                            .save(ziel("vorschau-extras.png"));
+            if (menue)
+                menue->close();
+        });
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        for (int i = 0; i < 200 && !gegriffen; ++i)
+            QTest::qWait(10);
+        EXPECT_TRUE(gegriffen);
         d.reject();
     }});
     BerichtZeigen(r);

@@ -121,6 +121,7 @@ bool ScriptedDialogs::print(PrintRequest& request)
 
 bool ScriptedDialogs::pageSetup(QPageLayout& layout)
 {
+    m_lastPageLayout = layout;
     const Answer a = next(Shown{QStringLiteral("pagesetup"), MessageKind::Information, {}, {}, 0, {}, {}});
     if (a.result != mrOk)
         return false;

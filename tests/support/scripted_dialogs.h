@@ -54,6 +54,8 @@ public:
     bool pageSetup(QPageLayout& layout) override;
     // The last print request seen (what the caller offered).
     const PrintRequest& lastPrintRequest() const { return m_lastPrint; }
+    // The last page set-up offered (what the caller showed in the dialog).
+    const QPageLayout& lastPageLayout() const { return m_lastPageLayout; }
 
 private:
     Answer next(const Shown& shown);
@@ -62,6 +64,7 @@ private:
     QList<Shown> m_shown;
     QList<FileDialogRequest> m_fileRequests;
     PrintRequest m_lastPrint;
+    QPageLayout m_lastPageLayout;
 };
 
 // Installs a scripted responder for one scope and restores the one before.

@@ -8,6 +8,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/german_dialogs.h"
+#include "printlists/report/page_setup.h"
 #include "printlists/report/prepared_file.h"
 #include "printlists/report/reading_order.h"
 #include "printlists/report/report.h"
@@ -17,6 +18,7 @@
 #include "printlists/report/ui/designer_window.h"
 #include "printlists/report/ui/print_bridge.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -31,12 +33,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace report {
 
 namespace {
 
 QToolButton* Vorschauknopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, const QString& text,
-                   const QString& hinweis = {})
+                           const QString& hinweis = {})
 {
     auto* b = new QToolButton(eltern);
     b->setObjectName(QLatin1String(name));
@@ -45,6 +49,15 @@ QToolButton* Vorschauknopf(QWidget* eltern, QHBoxLayout* leiste, const char* nam
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(true);
     leiste->addWidget(b);
+    return b;
+}
+
+// A button of an action: it shows the action's short caption, is enabled and
+// checked as the action is, and a click triggers it.
+QToolButton* Vorschauknopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, QAction* aktion)
+{
+    QToolButton* b = Vorschauknopf(eltern, leiste, name, aktion->iconText());
+    b->setDefaultAction(aktion);
     return b;
 }
 
@@ -67,18 +80,18 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
 {
     setObjectName(QStringLiteral("FormVorschau"));
     setWindowTitle(QStringLiteral("Vorschau"));
+    aktionenAnlegen();
 
     auto* leiste = new QHBoxLayout;
-    ButtonDrucken = Vorschauknopf(this, leiste, "ButtonDrucken", QStringLiteral("Drucken"));
-    ButtonOeffnen = Vorschauknopf(this, leiste, "ButtonOeffnen", QStringLiteral("Öffnen"),
-                                  QStringLiteral("Gespeicherten Bericht öffnen"));
-    ButtonSpeichern = Vorschauknopf(this, leiste, "ButtonSpeichern", QStringLiteral("Speichern"),
-                                    QStringLiteral("Bericht speichern"));
-    ButtonExportieren = Vorschauknopf(this, leiste, "ButtonExportieren", QStringLiteral("Exportieren"));
+    ButtonDrucken = Vorschauknopf(this, leiste, "ButtonDrucken", AktionDrucken);
+    ButtonOeffnen = Vorschauknopf(this, leiste, "ButtonOeffnen", AktionOeffnen);
+    ButtonSpeichern = Vorschauknopf(this, leiste, "ButtonSpeichern", AktionSpeichern);
+    ButtonExportieren = Vorschauknopf(this, leiste, "ButtonExportieren", AktionExportieren);
     ButtonEMail = Vorschauknopf(this, leiste, "ButtonEMail", QStringLiteral("E-Mail"),
                                 QStringLiteral("Als E-Mail-Anhang senden"));
-    auto* mailMenue = new QMenu(ButtonEMail);
+    auto* mailMenue = new QMenu(QStringLiteral("Als E-&Mail senden"), ButtonEMail);
     mailMenue->setObjectName(QStringLiteral("MenueEMail"));
+    mailMenue->menuAction()->setObjectName(QStringLiteral("AktionEMail"));
     for (const ExportFormat& f : ExportFormate()) {
         QAction* a = mailMenue->addAction(f.name);
         a->setObjectName(QStringLiteral("AktionEMail") + f.endung.toUpper());
@@ -87,37 +100,36 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
     ButtonEMail->setMenu(mailMenue);
     ButtonEMail->setPopupMode(QToolButton::InstantPopup);
     leiste->addSpacing(8);
-    ButtonSuchen = Vorschauknopf(this, leiste, "ButtonSuchen", QStringLiteral("Suchen"));
-    ButtonWeitersuchen = Vorschauknopf(this, leiste, "ButtonWeitersuchen", QStringLiteral("Weitersuchen"));
+    ButtonSuchen = Vorschauknopf(this, leiste, "ButtonSuchen", AktionSuchen);
+    ButtonWeitersuchen = Vorschauknopf(this, leiste, "ButtonWeitersuchen", AktionWeitersuchen);
     leiste->addSpacing(8);
-    ButtonVergroessern = Vorschauknopf(this, leiste, "ButtonVergroessern", QStringLiteral("+"), QStringLiteral("Vergrößern"));
-    ButtonVerkleinern = Vorschauknopf(this, leiste, "ButtonVerkleinern", QStringLiteral("−"), QStringLiteral("Verkleinern"));
-    ButtonGanzeSeite = Vorschauknopf(this, leiste, "ButtonGanzeSeite", QStringLiteral("Ganze Seite"));
-    ButtonSeitenbreite = Vorschauknopf(this, leiste, "ButtonSeitenbreite", QStringLiteral("Seitenbreite"));
+    ButtonVergroessern = Vorschauknopf(this, leiste, "ButtonVergroessern", AktionVergroessern);
+    ButtonVerkleinern = Vorschauknopf(this, leiste, "ButtonVerkleinern", AktionVerkleinern);
+    ButtonGanzeSeite = Vorschauknopf(this, leiste, "ButtonGanzeSeite", AktionGanzeSeite);
+    ButtonSeitenbreite = Vorschauknopf(this, leiste, "ButtonSeitenbreite", AktionSeitenbreite);
     leiste->addStretch();
     ButtonSchliessen = Vorschauknopf(this, leiste, "ButtonSchliessen", QStringLiteral("Schließen"));
 
     // A second row keeps the window within its designed width.
     auto* leiste2 = new QHBoxLayout;
-    ButtonGliederung = Vorschauknopf(this, leiste2, "ButtonGliederung", QStringLiteral("Gliederung"),
-                                     QStringLiteral("Gliederung ein- und ausblenden"));
-    ButtonGliederung->setCheckable(true);
-    ButtonGliederung->setChecked(true);
+    ButtonGliederung = Vorschauknopf(this, leiste2, "ButtonGliederung", AktionGliederung);
     leiste2->addSpacing(8);
-    ButtonErsteSeite =
-        Vorschauknopf(this, leiste2, "ButtonErsteSeite", QStringLiteral("|◀"), QStringLiteral("Erste Seite"));
-    ButtonVorigeSeite =
-        Vorschauknopf(this, leiste2, "ButtonVorigeSeite", QStringLiteral("◀"), QStringLiteral("Vorige Seite"));
+    ButtonErsteSeite = Vorschauknopf(this, leiste2, "ButtonErsteSeite", AktionErsteSeite);
+    ButtonVorigeSeite = Vorschauknopf(this, leiste2, "ButtonVorigeSeite", AktionVorigeSeite);
     LabelSeite = new QLabel(this);
     LabelSeite->setObjectName(QStringLiteral("LabelSeite"));
     leiste2->addWidget(LabelSeite);
-    ButtonNaechsteSeite =
-        Vorschauknopf(this, leiste2, "ButtonNaechsteSeite", QStringLiteral("▶"), QStringLiteral("Nächste Seite"));
-    ButtonLetzteSeite =
-        Vorschauknopf(this, leiste2, "ButtonLetzteSeite", QStringLiteral("▶|"), QStringLiteral("Letzte Seite"));
+    ButtonNaechsteSeite = Vorschauknopf(this, leiste2, "ButtonNaechsteSeite", AktionNaechsteSeite);
+    ButtonLetzteSeite = Vorschauknopf(this, leiste2, "ButtonLetzteSeite", AktionLetzteSeite);
     leiste2->addSpacing(8);
-    ButtonSeiteEinrichten = Vorschauknopf(this, leiste2, "ButtonSeiteEinrichten", QStringLiteral("Seite einrichten"));
-    ButtonBearbeiten = Vorschauknopf(this, leiste2, "ButtonBearbeiten", QStringLiteral("Bearbeiten"));
+    ButtonSeiteEinrichten = Vorschauknopf(this, leiste2, "ButtonSeiteEinrichten", AktionSeiteEinrichten);
+    ButtonBearbeiten = Vorschauknopf(this, leiste2, "ButtonBearbeiten", AktionBearbeiten);
+    leiste2->addSpacing(8);
+    ButtonExtras = Vorschauknopf(this, leiste2, "ButtonExtras", QStringLiteral("Extras"),
+                                 QStringLiteral("Alle Funktionen der Vorschau"));
+    menueAnlegen(mailMenue);
+    ButtonExtras->setMenu(MenueExtras);
+    ButtonExtras->setPopupMode(QToolButton::InstantPopup);
     leiste2->addStretch();
 
     auto* drucker = new QPrinter(QPrinter::HighResolution);
@@ -144,29 +156,29 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
     layout->addWidget(teiler, 1);
     layout->addWidget(Statuszeile);
 
-    ButtonBearbeiten->setEnabled(!m_report.designed());
+    AktionBearbeiten->setEnabled(!m_report.designed());
 
     connect(Vorschau, &QPrintPreviewWidget::paintRequested, this, &VorschauFenster::malen);
     connect(Vorschau, &QPrintPreviewWidget::previewChanged, this, &VorschauFenster::seitenAnzeigeAktualisieren);
-    connect(ButtonDrucken, &QToolButton::clicked, this, &VorschauFenster::drucken);
-    connect(ButtonExportieren, &QToolButton::clicked, this, &VorschauFenster::exportieren);
-    connect(ButtonOeffnen, &QToolButton::clicked, this, &VorschauFenster::oeffnen);
-    connect(ButtonSpeichern, &QToolButton::clicked, this, &VorschauFenster::speichern);
-    connect(ButtonGliederung, &QToolButton::toggled, Gliederung, &QWidget::setVisible);
+    connect(AktionDrucken, &QAction::triggered, this, &VorschauFenster::drucken);
+    connect(AktionExportieren, &QAction::triggered, this, &VorschauFenster::exportieren);
+    connect(AktionOeffnen, &QAction::triggered, this, &VorschauFenster::oeffnen);
+    connect(AktionSpeichern, &QAction::triggered, this, &VorschauFenster::speichern);
+    connect(AktionGliederung, &QAction::toggled, Gliederung, &QWidget::setVisible);
     connect(Gliederung, &QTreeWidget::itemClicked, this, &VorschauFenster::gliederungGewaehlt);
     connect(Gliederung, &QTreeWidget::itemActivated, this, &VorschauFenster::gliederungGewaehlt);
-    connect(ButtonSuchen, &QToolButton::clicked, this, [this] { suchen(false); });
-    connect(ButtonWeitersuchen, &QToolButton::clicked, this, [this] { suchen(true); });
-    connect(ButtonVergroessern, &QToolButton::clicked, Vorschau, [this] { Vorschau->zoomIn(); });
-    connect(ButtonVerkleinern, &QToolButton::clicked, Vorschau, [this] { Vorschau->zoomOut(); });
-    connect(ButtonGanzeSeite, &QToolButton::clicked, Vorschau, &QPrintPreviewWidget::fitInView);
-    connect(ButtonSeitenbreite, &QToolButton::clicked, Vorschau, &QPrintPreviewWidget::fitToWidth);
-    connect(ButtonErsteSeite, &QToolButton::clicked, this, [this] { seiteZeigen(1); });
-    connect(ButtonVorigeSeite, &QToolButton::clicked, this, [this] { seiteZeigen(aktuelleSeite() - 1); });
-    connect(ButtonNaechsteSeite, &QToolButton::clicked, this, [this] { seiteZeigen(aktuelleSeite() + 1); });
-    connect(ButtonLetzteSeite, &QToolButton::clicked, this, [this] { seiteZeigen(bericht().pageCount()); });
-    connect(ButtonSeiteEinrichten, &QToolButton::clicked, this, &VorschauFenster::seiteEinrichten);
-    connect(ButtonBearbeiten, &QToolButton::clicked, this, &VorschauFenster::bearbeiten);
+    connect(AktionSuchen, &QAction::triggered, this, [this] { suchen(false); });
+    connect(AktionWeitersuchen, &QAction::triggered, this, [this] { suchen(true); });
+    connect(AktionVergroessern, &QAction::triggered, Vorschau, [this] { Vorschau->zoomIn(); });
+    connect(AktionVerkleinern, &QAction::triggered, Vorschau, [this] { Vorschau->zoomOut(); });
+    connect(AktionGanzeSeite, &QAction::triggered, Vorschau, &QPrintPreviewWidget::fitInView);
+    connect(AktionSeitenbreite, &QAction::triggered, Vorschau, &QPrintPreviewWidget::fitToWidth);
+    connect(AktionErsteSeite, &QAction::triggered, this, [this] { seiteZeigen(1); });
+    connect(AktionVorigeSeite, &QAction::triggered, this, [this] { seiteZeigen(aktuelleSeite() - 1); });
+    connect(AktionNaechsteSeite, &QAction::triggered, this, [this] { seiteZeigen(aktuelleSeite() + 1); });
+    connect(AktionLetzteSeite, &QAction::triggered, this, [this] { seiteZeigen(bericht().pageCount()); });
+    connect(AktionSeiteEinrichten, &QAction::triggered, this, &VorschauFenster::seiteEinrichten);
+    connect(AktionBearbeiten, &QAction::triggered, this, &VorschauFenster::bearbeiten);
     connect(ButtonSchliessen, &QToolButton::clicked, this, &QDialog::reject);
 
     FormularEinrichtenMitDatei(*this, QString(), 760, 1000);
@@ -176,6 +188,71 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
 }
 
 VorschauFenster::~VorschauFenster() = default;
+
+void VorschauFenster::aktionenAnlegen()
+{
+    // The menu's caption (with its key and "…" where a dialog follows), the
+    // button's shorter one and its hint.
+    const auto aktion = [this](const char* name, const QString& menue, const QString& knopf,
+                               const QString& hinweis = {}) {
+        auto* a = new QAction(menue, this);
+        a->setObjectName(QLatin1String(name));
+        a->setIconText(knopf);
+        a->setToolTip(hinweis.isEmpty() ? knopf : hinweis);
+        return a;
+    };
+    AktionDrucken = aktion("AktionDrucken", QStringLiteral("&Drucken …"), QStringLiteral("Drucken"));
+    AktionOeffnen = aktion("AktionOeffnen", QStringLiteral("Ö&ffnen …"), QStringLiteral("Öffnen"),
+                           QStringLiteral("Gespeicherten Bericht öffnen"));
+    AktionSpeichern = aktion("AktionSpeichern", QStringLiteral("S&peichern …"), QStringLiteral("Speichern"),
+                             QStringLiteral("Bericht speichern"));
+    AktionExportieren =
+        aktion("AktionExportieren", QStringLiteral("&Exportieren …"), QStringLiteral("Exportieren"));
+    AktionSuchen = aktion("AktionSuchen", QStringLiteral("&Suchen …"), QStringLiteral("Suchen"));
+    AktionWeitersuchen =
+        aktion("AktionWeitersuchen", QStringLiteral("&Weitersuchen"), QStringLiteral("Weitersuchen"));
+    AktionVergroessern = aktion("AktionVergroessern", QStringLiteral("&Vergrößern"), QStringLiteral("+"),
+                                QStringLiteral("Vergrößern"));
+    AktionVerkleinern = aktion("AktionVerkleinern", QStringLiteral("Ver&kleinern"), QStringLiteral("−"),
+                               QStringLiteral("Verkleinern"));
+    AktionGanzeSeite = aktion("AktionGanzeSeite", QStringLiteral("&Ganze Seite"), QStringLiteral("Ganze Seite"));
+    AktionSeitenbreite =
+        aktion("AktionSeitenbreite", QStringLiteral("Seiten&breite"), QStringLiteral("Seitenbreite"));
+    AktionGliederung = aktion("AktionGliederung", QStringLiteral("G&liederung"), QStringLiteral("Gliederung"),
+                              QStringLiteral("Gliederung ein- und ausblenden"));
+    AktionGliederung->setCheckable(true);
+    AktionGliederung->setChecked(true);
+    AktionErsteSeite = aktion("AktionErsteSeite", QStringLiteral("Ers&te Seite"), QStringLiteral("|◀"),
+                              QStringLiteral("Erste Seite"));
+    AktionVorigeSeite = aktion("AktionVorigeSeite", QStringLiteral("V&orige Seite"), QStringLiteral("◀"),
+                               QStringLiteral("Vorige Seite"));
+    AktionNaechsteSeite = aktion("AktionNaechsteSeite", QStringLiteral("&Nächste Seite"), QStringLiteral("▶"),
+                                 QStringLiteral("Nächste Seite"));
+    AktionLetzteSeite = aktion("AktionLetzteSeite", QStringLiteral("Let&zte Seite"), QStringLiteral("▶|"),
+                               QStringLiteral("Letzte Seite"));
+    AktionSeiteEinrichten = aktion("AktionSeiteEinrichten", QStringLiteral("Seite ein&richten …"),
+                                   QStringLiteral("Seite einrichten"));
+    AktionBearbeiten =
+        aktion("AktionBearbeiten", QStringLiteral("Be&arbeiten …"), QStringLiteral("Bearbeiten"),
+               QStringLiteral("Vorlage im Designer bearbeiten"));
+}
+
+void VorschauFenster::menueAnlegen(QMenu* aMailMenue)
+{
+    MenueExtras = new QMenu(QStringLiteral("&Extras"), ButtonExtras);
+    MenueExtras->setObjectName(QStringLiteral("MenueExtras"));
+    MenueExtras->addActions({AktionDrucken, AktionOeffnen, AktionSpeichern, AktionExportieren});
+    MenueExtras->addMenu(aMailMenue);
+    MenueExtras->addSeparator();
+    MenueExtras->addActions({AktionSuchen, AktionWeitersuchen});
+    MenueExtras->addSeparator();
+    MenueExtras->addActions({AktionVergroessern, AktionVerkleinern, AktionGanzeSeite, AktionSeitenbreite});
+    MenueExtras->addSeparator();
+    MenueExtras->addActions(
+        {AktionGliederung, AktionErsteSeite, AktionVorigeSeite, AktionNaechsteSeite, AktionLetzteSeite});
+    MenueExtras->addSeparator();
+    MenueExtras->addActions({AktionSeiteEinrichten, AktionBearbeiten});
+}
 
 const PreparedReport& VorschauFenster::bericht() const
 {
@@ -251,10 +328,10 @@ void VorschauFenster::seitenAnzeigeAktualisieren()
 {
     const int anzahl = bericht().pageCount();
     LabelSeite->setText(QStringLiteral("Seite %1 von %2").arg(aktuelleSeite()).arg(anzahl));
-    ButtonErsteSeite->setEnabled(aktuelleSeite() > 1);
-    ButtonVorigeSeite->setEnabled(aktuelleSeite() > 1);
-    ButtonNaechsteSeite->setEnabled(aktuelleSeite() < anzahl);
-    ButtonLetzteSeite->setEnabled(aktuelleSeite() < anzahl);
+    AktionErsteSeite->setEnabled(aktuelleSeite() > 1);
+    AktionVorigeSeite->setEnabled(aktuelleSeite() > 1);
+    AktionNaechsteSeite->setEnabled(aktuelleSeite() < anzahl);
+    AktionLetzteSeite->setEnabled(aktuelleSeite() < anzahl);
 }
 
 void VorschauFenster::malen(QPrinter* aDrucker)
@@ -342,8 +419,8 @@ void VorschauFenster::oeffnen()
     m_geoeffnet = std::move(neu);
     VorschauOrdner() = QFileInfo(datei).absolutePath();
     // Pages read from a file have no template to build them again from.
-    ButtonSeiteEinrichten->setEnabled(false);
-    ButtonBearbeiten->setEnabled(false);
+    AktionSeiteEinrichten->setEnabled(false);
+    AktionBearbeiten->setEnabled(false);
     m_trefferSeite = -1;
     m_trefferObjekt = -1;
     Vorschau->updatePreview();
@@ -395,61 +472,29 @@ void VorschauFenster::suchen(bool aWeiter)
 
 void VorschauFenster::seiteEinrichten()
 {
-    if (m_report.pages.empty())
+    if (m_geoeffnet || m_report.pages.empty())
         return;
-    const Page& erste = *m_report.pages.front();
-    const QSizeF hoch = PapierGroesse(erste.paper) * (72.0 / kEinheitenProZoll);
-    QPageLayout layout(QPageSize(hoch, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
-                       erste.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(EinheitenZuMm(erste.marginLeft), EinheitenZuMm(erste.marginTop),
-                                 EinheitenZuMm(erste.marginRight), EinheitenZuMm(erste.marginBottom)),
-                       QPageLayout::Millimeter);
+    // The dialog shows the template page of the page shown.
+    const auto& seiten = m_report.prepared().pages;
+    const int seite = aktuelleSeite() - 1;
+    const int vorlage = seite >= 0 && size_t(seite) < seiten.size()
+                            ? std::clamp(seiten[size_t(seite)].templatePage, 0, int(m_report.pages.size()) - 1)
+                            : 0;
+    QPageLayout layout = EinrichtungsLayout(*m_report.pages[size_t(vorlage)]);
     if (!DialogFacility::instance().pageSetup(layout))
         return;
-    std::optional<Paper> papier;
-    switch (layout.pageSize().id()) {
-    case QPageSize::A4:
-        papier = Paper::A4;
-        break;
-    case QPageSize::A3:
-        papier = Paper::A3;
-        break;
-    case QPageSize::A5:
-        papier = Paper::A5;
-        break;
-    case QPageSize::Letter:
-        papier = Paper::Letter;
-        break;
-    default:
-        break;
-    }
-    if (!papier) {
+    const std::optional<SeitenEinrichtung> wahl = EinrichtungAusLayout(layout);
+    if (!wahl) {
         DialogFacility::instance().message(
             MessageKind::Error, QStringLiteral("Berichte werden auf A4, A3, A5 oder Letter gedruckt."), mbOK);
         return;
     }
-    const QMarginsF raender = layout.margins(QPageLayout::Millimeter);
-    // The pages as they were, should the building fail with the new set-up.
-    std::vector<std::unique_ptr<Page>> vorher;
-    for (const auto& p : m_report.pages)
-        vorher.push_back(std::make_unique<Page>(*p));
-    for (const auto& p : m_report.pages) {
-        p->paper = *papier;
-        p->orientation = layout.orientation() == QPageLayout::Landscape ? Orientation::Landscape
-                                                                        : Orientation::Portrait;
-        p->marginLeft = MmZuEinheiten(raender.left());
-        p->marginTop = MmZuEinheiten(raender.top());
-        p->marginRight = MmZuEinheiten(raender.right());
-        p->marginBottom = MmZuEinheiten(raender.bottom());
-    }
     m_trefferSeite = -1;
     m_trefferObjekt = -1;
     try {
-        m_report.prepare();
+        SeiteEinrichten(m_report, vorlage, *wahl);
     } catch (const Fehler& e) {
-        m_report.pages = std::move(vorher);
         FehlerZeigen(e);
-        m_report.prepare();
     }
     Vorschau->updatePreview();
     gliederungFuellen();

@@ -7,7 +7,9 @@
 
 #include <memory>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPrintPreviewWidget;
 class QPrinter;
 class QStatusBar;
@@ -22,7 +24,8 @@ struct PreparedReport;
 
 // The preview of a prepared report, around Qt's print preview: print, open and
 // save of prepared reports, export, find, zoom, page set-up, the designer on a
-// copy of the template, the outline beside the pages, pages.
+// copy of the template, the outline beside the pages, pages. Each function is an
+// action, shown as a button and as an entry of the "Extras" menu.
 class VorschauFenster : public TFormBasis<QDialog> {
     Q_OBJECT
 public:
@@ -51,7 +54,27 @@ public:
     QToolButton* ButtonSeiteEinrichten;
     QToolButton* ButtonBearbeiten;
     QToolButton* ButtonGliederung;
+    QToolButton* ButtonExtras;
     QToolButton* ButtonSchliessen;
+    QMenu* MenueExtras;
+
+    QAction* AktionDrucken;
+    QAction* AktionOeffnen;
+    QAction* AktionSpeichern;
+    QAction* AktionExportieren;
+    QAction* AktionSuchen;
+    QAction* AktionWeitersuchen;
+    QAction* AktionVergroessern;
+    QAction* AktionVerkleinern;
+    QAction* AktionGanzeSeite;
+    QAction* AktionSeitenbreite;
+    QAction* AktionGliederung;
+    QAction* AktionErsteSeite;
+    QAction* AktionVorigeSeite;
+    QAction* AktionNaechsteSeite;
+    QAction* AktionLetzteSeite;
+    QAction* AktionSeiteEinrichten;
+    QAction* AktionBearbeiten;
 
     int aktuelleSeite() const; // 1-based
     void seiteZeigen(int aSeite);
@@ -66,6 +89,8 @@ public:
     QString speicherDateiWaehlen(const QString& aTitel, const QStringList& aFilter, const QString& aEndung) const;
 
 private:
+    void aktionenAnlegen();
+    void menueAnlegen(QMenu* aMailMenue);
     void malen(QPrinter* aDrucker);
     void seitenAnzeigeAktualisieren();
     void drucken();

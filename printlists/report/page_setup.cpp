@@ -1,0 +1,96 @@
+#include "printlists/report/page_setup.h"
+
+#include "foundation/core/error.h"
+#include "printlists/report/report.h"
+#include "printlists/report/units.h"
+
+#include <QPageSize>
+
+#include <vector>
+
+namespace report {
+
+SeitenEinrichtung EinrichtungVon(const Page& aVorlage)
+{
+    return {aVorlage.paper, aVorlage.orientation,
+            QMarginsF(aVorlage.marginLeft, aVorlage.marginTop, aVorlage.marginRight, aVorlage.marginBottom)};
+}
+
+QPageLayout EinrichtungsLayout(const Page& aVorlage)
+{
+    const QSizeF hoch = PapierGroesse(aVorlage.paper) * (72.0 / kEinheitenProZoll);
+    return QPageLayout(QPageSize(hoch, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
+                       aVorlage.orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait,
+                       QMarginsF(EinheitenZuMm(aVorlage.marginLeft), EinheitenZuMm(aVorlage.marginTop),
+                                 EinheitenZuMm(aVorlage.marginRight), EinheitenZuMm(aVorlage.marginBottom)),
+                       QPageLayout::Millimeter);
+}
+
+std::optional<SeitenEinrichtung> EinrichtungAusLayout(const QPageLayout& aLayout)
+{
+    SeitenEinrichtung wahl;
+    switch (aLayout.pageSize().id()) {
+    case QPageSize::A4:
+        wahl.paper = Paper::A4;
+        break;
+    case QPageSize::A3:
+        wahl.paper = Paper::A3;
+        break;
+    case QPageSize::A5:
+        wahl.paper = Paper::A5;
+        break;
+    case QPageSize::Letter:
+        wahl.paper = Paper::Letter;
+        break;
+    default:
+        return std::nullopt;
+    }
+    wahl.orientation = aLayout.orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                        : Orientation::Portrait;
+    const QMarginsF mm = aLayout.margins(QPageLayout::Millimeter);
+    wahl.margins = QMarginsF(MmZuEinheiten(mm.left()), MmZuEinheiten(mm.top()), MmZuEinheiten(mm.right()),
+                             MmZuEinheiten(mm.bottom()));
+    return wahl;
+}
+
+namespace {
+
+void EinrichtungSetzen(Page& aSeite, const SeitenEinrichtung& aWert)
+{
+    aSeite.paper = aWert.paper;
+    aSeite.orientation = aWert.orientation;
+    aSeite.marginLeft = aWert.margins.left();
+    aSeite.marginTop = aWert.margins.top();
+    aSeite.marginRight = aWert.margins.right();
+    aSeite.marginBottom = aWert.margins.bottom();
+}
+
+} // namespace
+
+void SeiteEinrichten(Report& aReport, int aVorlage, const SeitenEinrichtung& aWahl)
+{
+    if (aVorlage < 0 || size_t(aVorlage) >= aReport.pages.size())
+        return;
+    // The template pages keep their objects: the build handler may hold pointers into them.
+    std::vector<SeitenEinrichtung> vorher;
+    for (const auto& p : aReport.pages)
+        vorher.push_back(EinrichtungVon(*p));
+    const Orientation gewaehlteStand = aReport.pages[size_t(aVorlage)]->orientation;
+    for (size_t i = 0; i < aReport.pages.size(); ++i) {
+        SeitenEinrichtung neu = aWahl;
+        if (vorher[i].orientation != gewaehlteStand)
+            neu.orientation = vorher[i].orientation;
+        EinrichtungSetzen(*aReport.pages[i], neu);
+    }
+    try {
+        aReport.prepare();
+    } catch (const Fehler&) {
+        for (size_t i = 0; i < aReport.pages.size(); ++i)
+            EinrichtungSetzen(*aReport.pages[i], vorher[i]);
+        aReport.prepare();
+        throw;
+    }
+}
+
+} // namespace report
