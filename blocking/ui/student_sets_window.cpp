@@ -16,8 +16,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-SchuelermengeDruckenFunktion SchuelermengeDruckenHook;
-
 namespace {
 
 const char* const kArtNamen[3] = {"Faecher", "Kurse", "Schienen"};

@@ -1,23 +1,17 @@
 #pragma once
 
 #include "blocking/student_sets.h"
+#include "courseapp/core/print_list_services.h"
 #include "foundation/ui/form_basis.h"
 
 #include <QDialog>
 #include <QStringList>
-
-#include <functional>
 
 class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-
-// "&Drucken" of the student sets hands the names of the combined set here; the print
-// lists install it. Without it the button is disabled.
-using SchuelermengeDruckenFunktion = std::function<void(const QStringList& aNamen)>;
-extern SchuelermengeDruckenFunktion SchuelermengeDruckenHook;
 
 // "Schülermengenbildung": two sets of students, A and B, each by subjects, courses or
 // rails and optionally negated, and a combination of the two. Reads the engine only.

@@ -3,6 +3,7 @@
 DrucklisteAufrufenFunktion DrucklisteAufrufenHook;
 DrucklistenKatalogFunktion DrucklistenKatalogHolenHook;
 DrucklisteInfoFunktion DrucklisteInfoBearbeitenHook;
+SchuelermengeDruckenFunktion SchuelermengeDruckenHook;
 
 void DrucklisteAufrufen(const QString& aName, const QString& aText1, const QString& aText2, const QString& aText3,
                         const QString& aText4, const QString& aText5) {

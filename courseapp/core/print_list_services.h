@@ -57,3 +57,8 @@ using StringListeDruckenFunktion = std::function<void(const QStringList& aListe,
 extern StringListeDruckenFunktion StringListeDruckenHook;
 void StringListeDrucken(const QStringList& aListe, const QString& aTitel);
 bool StringListeDruckenVorhanden();
+
+// "&Drucken" of the student sets hands the names of the combined set here; the print
+// lists install it. Without it the button is disabled.
+using SchuelermengeDruckenFunktion = std::function<void(const QStringList& aNamen)>;
+extern SchuelermengeDruckenFunktion SchuelermengeDruckenHook;

@@ -1,6 +1,5 @@
 #include "printlists/ui/print_list_hooks.h"
 
-#include "blocking/ui/student_sets_window.h"
 #include "courseapp/core/print_list_services.h"
 #include "printlists/catalogue.h"
 #include "printlists/report/german_dialogs.h"
