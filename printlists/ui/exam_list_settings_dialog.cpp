@@ -1,7 +1,7 @@
 #include "printlists/ui/exam_list_settings_dialog.h"
 
 #include "foundation/core/dialogs.h"
-#include "printlists/ui/named.h"
+#include "foundation/ui/named_widgets.h"
 #include "printlists/ui/notice_text_group.h"
 
 #include <QGroupBox>

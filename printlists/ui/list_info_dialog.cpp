@@ -1,7 +1,7 @@
 #include "printlists/ui/list_info_dialog.h"
 
 #include "foundation/ui/modal_exec.h"
-#include "printlists/ui/named.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
