@@ -50,7 +50,7 @@ void MausZeileRahmen(TSeGrid* aGrid, int aAlt, int aNeu) {
 }
 
 TFormSchuelerPrFaecherZuteilen::TFormSchuelerPrFaecherZuteilen(int aArt, QWidget* parent)
-    : TFormBasis<QDialog>(parent), FArt(aArt), FMatrix(std::make_unique<std::array<TMdlZeile, MaxSchueler + 1>>()) {
+    : TPrEintragFenster(parent), FArt(aArt), FMatrix(std::make_unique<std::array<TMdlZeile, MaxSchueler + 1>>()) {
     setObjectName(QStringLiteral("FormSchuelerPrFaecherZuteilen"));
     setWindowTitle(QStringLiteral("mündliche Prüfungsfächer zuteilen"));
 
@@ -276,27 +276,10 @@ void TFormSchuelerPrFaecherZuteilen::Speichern() {
     FGeaendert = false;
 }
 
-void TFormSchuelerPrFaecherZuteilen::SpeichernKlick() {
-    if (MessageDlg(QStringLiteral("Daten werden gespeichert."), MessageKind::Information, mbOKCancel) != mrOk)
-        return;
-    Speichern();
+void TFormSchuelerPrFaecherZuteilen::NeuLaden() {
     SchuelerDatei->InClassKopieren(Schueler);
     FListe = MdlSchuelerListe(FArt, Schueler, Klassen);
     Anzeigen();
-}
-
-bool TFormSchuelerPrFaecherZuteilen::SchliessenErlaubt() {
-    if (!FGeaendert)
-        return true;
-    switch (MessageDlg(QStringLiteral("Änderungen speichern?"), MessageKind::Confirmation, mbYesNoCancel)) {
-    case mrYes:
-        Speichern();
-        return true;
-    case mrNo:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void MdlPruefungsfaecherZuteilenAufrufen(int aArt) {

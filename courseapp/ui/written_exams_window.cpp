@@ -46,7 +46,7 @@ QChar TastenZeichen(int aKey) {
 } // namespace
 
 TFormSchuelerPrNotenEintragen::TFormSchuelerPrNotenEintragen(int aArt, QWidget* parent)
-    : TFormBasis<QDialog>(parent), FArt(aArt) {
+    : TPrEintragFenster(parent), FArt(aArt) {
     setObjectName(QStringLiteral("FormSchuelerPrNotenEintragen"));
     setWindowTitle(QStringLiteral("Prüfungsfächer und Noten eintragen (schriftliche Prüfung)"));
 
@@ -260,28 +260,10 @@ void TFormSchuelerPrNotenEintragen::Schreiben() {
     FGeaendert = false;
 }
 
-bool TFormSchuelerPrNotenEintragen::SpeichernKlick() {
-    if (MessageDlg(QStringLiteral("Daten werden gespeichert."), MessageKind::Information, mbOKCancel) != mrOk)
-        return false;
-    Schreiben();
+void TFormSchuelerPrNotenEintragen::NeuLaden() {
     SchuelerDatei->InClassKopieren(Schueler);
     FListe = SchrSchuelerListe(FArt, Schueler, Klassen);
     Anzeigen();
-    return true;
-}
-
-bool TFormSchuelerPrNotenEintragen::SchliessenErlaubt() {
-    if (!FGeaendert)
-        return true;
-    switch (MessageDlg(QStringLiteral("Änderungen speichern?"), MessageKind::Confirmation, mbYesNoCancel)) {
-    case mrYes:
-        Schreiben();
-        return true;
-    case mrNo:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void SchrPruefungenEintragenAufrufen(int aArt) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "courseapp/ui/exam_entry_window.h"
 #include "coursedata/record_arrays.h"
-#include "foundation/ui/form_basis.h"
 
 #include <QDialog>
 #include <QList>
@@ -14,7 +14,7 @@ class TSeGrid;
 // examination subjects, year marks and examination marks of the examination
 // students, typed with single keys column by column. Entries live in the grid until
 // they are saved into the students table.
-class TFormSchuelerPrNotenEintragen : public TFormBasis<QDialog> {
+class TFormSchuelerPrNotenEintragen : public TPrEintragFenster {
     Q_OBJECT
 public:
     explicit TFormSchuelerPrNotenEintragen(int aArt, QWidget* parent = nullptr);
@@ -28,14 +28,12 @@ public:
     // Copies, checks, lists, shows and prefills; false when the window must not open.
     bool Vorbereiten();
     void Anzeigen();
-    // "Speichern": asks "Daten werden gespeichert." first; false when cancelled.
-    bool SpeichernKlick();
-    bool Geaendert() const { return FGeaendert; }
     int Sortierung() const { return FSortierung; }
     const QList<int>& Liste() const { return FListe; }
 
 protected:
-    bool SchliessenErlaubt() override;
+    void Speichern() override { Schreiben(); }
+    void NeuLaden() override;
 
 private:
     void Schreiben();
@@ -51,7 +49,6 @@ private:
     TClassFaecher Faecher;
     TClassKlassen Klassen;
     QList<int> FListe;
-    bool FGeaendert = false;
     int FMausZeile = -1;
 };
 
