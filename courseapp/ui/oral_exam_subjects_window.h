@@ -33,22 +33,18 @@ public:
     static constexpr int ErsteFachSpalte = 13;
     static constexpr int ErsteDatenZeile = 2;
 
-    QMenuBar* MainMenu;
-    QPushButton* ButtonBeenden;
-    QPushButton* ButtonSpeichern;
     QCheckBox* CheckBoxSchriftlich;
     TSeGrid* GridSchueler;
 
     // Copies, checks, builds the matrix; false when the window must not open.
-    bool Vorbereiten();
-    void Anzeigen();
+    bool Vorbereiten() override;
+    void Anzeigen() override;
     // Writes the changed records; the modified flag is cleared.
     void Speichern() override;
     int Sortierung() const;
-    const QList<int>& Liste() const { return FListe; }
 
 protected:
-    void NeuLaden() override;
+    QList<int> ListeBilden() const override;
 
 private:
     void SchriftlichUmschalten();
@@ -56,11 +52,6 @@ private:
     void KopfKlick(int aSpalte);
     void MausBewegt(int aX, int aY);
 
-    int FArt;
-    TClassSchueler Schueler;
-    TClassFaecher Faecher;
-    TClassKlassen Klassen;
-    QList<int> FListe;
     QList<int> FSpalten; // subject numbers of the subject columns
     std::unique_ptr<std::array<TMdlZeile, MaxSchueler + 1>> FMatrix;
     int FMausZeile = -1;

@@ -20,20 +20,16 @@ public:
     explicit TFormSchuelerPrNotenEintragen(int aArt, QWidget* parent = nullptr);
     ~TFormSchuelerPrNotenEintragen() override;
 
-    QMenuBar* MainMenu;
-    QPushButton* ButtonBeenden;
-    QPushButton* ButtonSpeichern;
     TSeGrid* GridSchueler;
 
     // Copies, checks, lists, shows and prefills; false when the window must not open.
-    bool Vorbereiten();
-    void Anzeigen();
+    bool Vorbereiten() override;
+    void Anzeigen() override;
     int Sortierung() const { return FSortierung; }
-    const QList<int>& Liste() const { return FListe; }
 
 protected:
     void Speichern() override { Schreiben(); }
-    void NeuLaden() override;
+    QList<int> ListeBilden() const override;
 
 private:
     void Schreiben();
@@ -43,12 +39,7 @@ private:
     void MausBewegt(int aX, int aY);
     void ZeileTiefer();
 
-    int FArt;
     int FSortierung = 3;
-    TClassSchueler Schueler;
-    TClassFaecher Faecher;
-    TClassKlassen Klassen;
-    QList<int> FListe;
     int FMausZeile = -1;
 };
 
