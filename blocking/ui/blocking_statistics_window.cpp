@@ -2,6 +2,8 @@
 
 #include "blocking/blocking_statistics.h"
 #include "blocking/engine_lookups.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/view/display_settings.h"
 #include "foundation/files/suite_helpers.h"
 #include "foundation/ui/layout_helpers.h"
@@ -119,37 +121,27 @@ TFormStatistik::TFormStatistik(QWidget* parent) : TFormBasis<QDialog>(parent) {
     for (const char* text : {"Fachwahlen im Überblick", "Fachwahllisten", "Kurslisten", "Schüler ohne Kurse"})
         TabSet->addTab(QString::fromUtf8(text));
 
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    ButtonHilfe = new QPushButton(QStringLiteral("Hilfe"), this);
-    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
-    for (QPushButton* b : {ButtonAbbrechen, ButtonHilfe})
-        b->setAutoDefault(false);
+    const TOkAbbrechenZeile fuss =
+        OkAbbrechenZeile(this, {.OkName = QStringLiteral("ButtonOK"), .OkAnnehmen = true});
+    ButtonOK = fuss.Ok;
+    ButtonAbbrechen = fuss.Abbrechen;
+    ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
+    fuss.Zeile->addWidget(ButtonHilfe);
     // The tab set has its own row under the pages: beside the buttons its captions were cut.
     TabSet->setElideMode(Qt::ElideNone);
     TabSet->setExpanding(false);
-    auto* fuss = new QHBoxLayout;
-    fuss->addStretch();
-    fuss->addWidget(ButtonOK);
-    fuss->addWidget(ButtonAbbrechen);
-    fuss->addWidget(ButtonHilfe);
 
     auto* haupt = new QVBoxLayout(this);
     haupt->setSpacing(0);
     haupt->addWidget(Notebook, 1);
     haupt->addWidget(TabSet);
     haupt->addSpacing(6);
-    haupt->addLayout(fuss);
+    haupt->addLayout(fuss.Zeile);
 
     connect(TabSet, &QTabBar::currentChanged, Notebook, &QStackedWidget::setCurrentIndex);
     connect(ComboFach, &QComboBox::currentIndexChanged, this, [this] { FachwahllisteAnzeigen(); });
     connect(ComboKurs, &QComboBox::currentIndexChanged, this, [this] { KurslisteAnzeigen(); });
     connect(ComboOhneKurse, &QComboBox::currentIndexChanged, this, [this] { SchuelerOhneKurseAnzeigen(); });
-    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHilfe, &QPushButton::clicked, this, [this] { HandbuchOeffnen(this, 0, QString()); });
 
     FormularEinrichten(480, 560);

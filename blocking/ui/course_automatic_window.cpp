@@ -3,6 +3,7 @@
 #include "blocking/course_automatic_store.h"
 #include "blocking/engine_lookups.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/view/display_settings.h"
 #include "foundation/text/string_list.h"
 #include "foundation/files/suite_helpers.h"
@@ -103,22 +104,19 @@ TFormKursoptimierung::TFormKursoptimierung(QWidget* parent)
     PageControl->addTab(SeiteSchienen(), QStringLiteral("Schienen"));
     PageControl->addTab(SeiteErgebnisse(), QStringLiteral("Ergebnisse"));
 
-    ButtonOK = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("ButtonOK"), this);
-    ButtonAbbrechen = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    const TOkAbbrechenZeile fuss =
+        OkAbbrechenZeile(this, {.OkName = QStringLiteral("ButtonOK"), .OkVorgabe = false});
+    ButtonOK = fuss.Ok;
+    ButtonAbbrechen = fuss.Abbrechen;
     ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
-    auto* fuss = new QHBoxLayout;
-    fuss->addStretch();
-    fuss->addWidget(ButtonOK);
-    fuss->addWidget(ButtonAbbrechen);
-    fuss->addWidget(ButtonHilfe);
+    fuss.Zeile->addWidget(ButtonHilfe);
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(PageControl, 1);
-    haupt->addLayout(fuss);
+    haupt->addLayout(fuss.Zeile);
 
     for (QPushButton* start : {ButtonStart1, ButtonStart2, ButtonStart3})
         connect(start, &QPushButton::clicked, this, [this] { StartKlick(); });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { OkKlick(); });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { reject(); });
     connect(ButtonHilfe, &QPushButton::clicked, this, [this] { HandbuchOeffnen(this, 0, QString()); });
 
     // Handlers act on the user's actions only; the displays set values with signals blocked.

@@ -5,6 +5,7 @@
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QCoreApplication>
@@ -101,11 +102,14 @@ TFormKursfuellen::TFormKursfuellen(TKursFuellen& aKursFuellen, QWidget* parent)
     BitBtnEntfernen->setObjectName(QStringLiteral("BitBtnEntfernen"));
     BitBtnHinzufuegen = new QPushButton(QStringLiteral("<< &Hinzufügen"), this);
     BitBtnHinzufuegen->setObjectName(QStringLiteral("BitBtnHinzufuegen"));
-    ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    for (QPushButton* b : {BitBtnEntfernen, BitBtnHinzufuegen, ButtonOK, ButtonAbbrechen})
+    const TOkAbbrechenZeile knoepfe = OkAbbrechenZeile(this, {.OkText = QStringLiteral("&OK"),
+                                                              .OkName = QStringLiteral("ButtonOK"),
+                                                              .AbbrechenText = QStringLiteral("&Abbrechen"),
+                                                              .OkVorgabe = false,
+                                                              .OkAnnehmen = true});
+    ButtonOK = knoepfe.Ok;
+    ButtonAbbrechen = knoepfe.Abbrechen;
+    for (QPushButton* b : {BitBtnEntfernen, BitBtnHinzufuegen})
         b->setAutoDefault(false);
 
     auto* mitte = new QVBoxLayout;
@@ -117,17 +121,11 @@ TFormKursfuellen::TFormKursfuellen(TKursFuellen& aKursFuellen, QWidget* parent)
     listen->addWidget(GridKursSchueler, 2);
     listen->addLayout(mitte);
     listen->addWidget(GridSchueler, 3);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOK);
-    knoepfe->addWidget(ButtonAbbrechen);
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(PageControl);
     haupt->addLayout(listen, 1);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(knoepfe.Zeile);
 
-    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtnHinzufuegen, &QPushButton::clicked, this, [this] { HinzufuegenKlick(); });
     connect(BitBtnEntfernen, &QPushButton::clicked, this, [this] { EntfernenKlick(); });
     GridKursSchueler->OnClick = [this] { Auswahl(); };

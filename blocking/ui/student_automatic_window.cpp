@@ -4,6 +4,7 @@
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/view/display_settings.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/text/string_list.h"
@@ -76,22 +77,18 @@ TFormSchuelerAutomatik::TFormSchuelerAutomatik(TSchuelerAutomatik& aAutomatik, Q
     GridFach->setObjectName(QStringLiteral("GridFach"));
     (new QVBoxLayout(gruppeGrid))->addWidget(GridFach);
 
-    ButtonOK = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("ButtonOK"), this);
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    const TOkAbbrechenZeile knoepfe = OkAbbrechenZeile(this, {.OkName = QStringLiteral("ButtonOK")});
+    ButtonOK = knoepfe.Ok;
+    ButtonAbbrechen = knoepfe.Abbrechen;
     ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOK);
-    knoepfe->addWidget(ButtonAbbrechen);
-    knoepfe->addWidget(ButtonHilfe);
+    knoepfe.Zeile->addWidget(ButtonHilfe);
 
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(gruppeSchueler);
     haupt->addWidget(gruppeFaecher);
     haupt->addWidget(gruppeParameter);
     haupt->addWidget(gruppeGrid, 1);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(knoepfe.Zeile);
 
     FormularEinrichten(560, 640);
     GridStilSetzen(GridFach);
@@ -113,7 +110,6 @@ TFormSchuelerAutomatik::TFormSchuelerAutomatik(TSchuelerAutomatik& aAutomatik, Q
     connect(ButtonFaecherAuswahl, &QPushButton::clicked, this, &TFormSchuelerAutomatik::FaecherAuswaehlen);
     connect(ButtonStart, &QPushButton::clicked, this, &TFormSchuelerAutomatik::Starten);
     connect(ButtonOK, &QPushButton::clicked, this, &TFormSchuelerAutomatik::OkKlick);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &TFormSchuelerAutomatik::reject);
     connect(ButtonHilfe, &QPushButton::clicked, this, [this] { HandbuchOeffnen(this, 0, QString()); });
 }
 

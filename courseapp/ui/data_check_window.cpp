@@ -7,6 +7,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,26 +59,19 @@ TFormPruefenAnzeige::TFormPruefenAnzeige(QWidget* parent) : TFormBasis<QDialog>(
     MemoFehler->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     ButtonSpeichern = BenannterKnopf(QStringLiteral("Speichern"), QStringLiteral("ButtonSpeichern"), this);
-    ButtonOk = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("ButtonOk"), this);
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    const TOkAbbrechenZeile knoepfe = OkAbbrechenZeile(this, {.OkAnnehmen = true});
+    ButtonOk = knoepfe.Ok;
+    ButtonAbbrechen = knoepfe.Abbrechen;
     ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
-
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ButtonSpeichern);
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
-    knoepfe->addWidget(ButtonHilfe);
+    knoepfe.Zeile->insertWidget(0, ButtonSpeichern);
+    knoepfe.Zeile->addWidget(ButtonHilfe);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
     layout->addWidget(MemoFehler, 1);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.Zeile);
 
     connect(ButtonPruefen, &QPushButton::clicked, this, &TFormPruefenAnzeige::Pruefen);
     connect(ButtonSpeichern, &QPushButton::clicked, this, &TFormPruefenAnzeige::Speichern);
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     // "Hilfe" has no help behind it.
 
     FormularEinrichten(420, 560);

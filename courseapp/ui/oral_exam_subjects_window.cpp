@@ -50,22 +50,10 @@ void MausZeileRahmen(TSeGrid* aGrid, int aAlt, int aNeu) {
 }
 
 TFormSchuelerPrFaecherZuteilen::TFormSchuelerPrFaecherZuteilen(int aArt, QWidget* parent)
-    : TFormBasis<QDialog>(parent), FArt(aArt), FMatrix(std::make_unique<std::array<TMdlZeile, MaxSchueler + 1>>()) {
+    : TPrEintragFenster(aArt, parent), FMatrix(std::make_unique<std::array<TMdlZeile, MaxSchueler + 1>>()) {
     setObjectName(QStringLiteral("FormSchuelerPrFaecherZuteilen"));
     setWindowTitle(QStringLiteral("mündliche Prüfungsfächer zuteilen"));
 
-    MainMenu = new QMenuBar(this);
-    MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    QMenu* datei = MainMenu->addMenu(QStringLiteral("&Datei"));
-    QAction* beenden = datei->addAction(QStringLiteral("&Beenden"));
-    beenden->setObjectName(QStringLiteral("MenuBeenden"));
-
-    ButtonBeenden = new QPushButton(QStringLiteral("Beenden"), this);
-    ButtonBeenden->setObjectName(QStringLiteral("ButtonBeenden"));
-    ButtonSpeichern = new QPushButton(QStringLiteral("Speichern"), this);
-    ButtonSpeichern->setObjectName(QStringLiteral("ButtonSpeichern"));
-    for (QPushButton* b : {ButtonBeenden, ButtonSpeichern})
-        b->setAutoDefault(false);
     CheckBoxSchriftlich = new QCheckBox(QStringLiteral("schr. Prüfungen ausblenden"), this);
     CheckBoxSchriftlich->setObjectName(QStringLiteral("CheckBoxSchriftlich"));
 
@@ -107,9 +95,6 @@ TFormSchuelerPrFaecherZuteilen::TFormSchuelerPrFaecherZuteilen(int aArt, QWidget
     layout->addLayout(hinweise);
     layout->addWidget(GridSchueler, 1);
 
-    connect(beenden, &QAction::triggered, this, &QDialog::reject);
-    connect(ButtonBeenden, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonSpeichern, &QPushButton::clicked, this, &TFormSchuelerPrFaecherZuteilen::SpeichernKlick);
     connect(CheckBoxSchriftlich, &QCheckBox::toggled, this, &TFormSchuelerPrFaecherZuteilen::SchriftlichUmschalten);
     GridSchueler->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
         MausGedrueckt(b, x, y);
@@ -125,6 +110,10 @@ TFormSchuelerPrFaecherZuteilen::~TFormSchuelerPrFaecherZuteilen() = default;
 
 int TFormSchuelerPrFaecherZuteilen::Sortierung() const { return MdlSortModus; }
 
+QList<int> TFormSchuelerPrFaecherZuteilen::ListeBilden() const {
+    return MdlSchuelerListe(FArt, Schueler, Klassen);
+}
+
 bool TFormSchuelerPrFaecherZuteilen::Vorbereiten() {
     SchuelerDatei->InClassKopieren(Schueler);
     FaecherDatei->InClassKopieren(Faecher);
@@ -136,7 +125,7 @@ bool TFormSchuelerPrFaecherZuteilen::Vorbereiten() {
         if (Faecher.Index(Faecher.Kurzform(f)) > 0)
             FSpalten.append(f);
     }
-    FListe = MdlSchuelerListe(FArt, Schueler, Klassen);
+    FListe = ListeBilden();
     FMatrix->fill(TMdlZeile{});
     for (int s : FListe)
         (*FMatrix)[std::size_t(s)] = MdlZeileLaden((*Schueler.Schueler)[s], Faecher);
@@ -276,33 +265,8 @@ void TFormSchuelerPrFaecherZuteilen::Speichern() {
     FGeaendert = false;
 }
 
-void TFormSchuelerPrFaecherZuteilen::SpeichernKlick() {
-    if (MessageDlg(QStringLiteral("Daten werden gespeichert."), MessageKind::Information, mbOKCancel) != mrOk)
-        return;
-    Speichern();
-    SchuelerDatei->InClassKopieren(Schueler);
-    FListe = MdlSchuelerListe(FArt, Schueler, Klassen);
-    Anzeigen();
-}
-
-bool TFormSchuelerPrFaecherZuteilen::SchliessenErlaubt() {
-    if (!FGeaendert)
-        return true;
-    switch (MessageDlg(QStringLiteral("Änderungen speichern?"), MessageKind::Confirmation, mbYesNoCancel)) {
-    case mrYes:
-        Speichern();
-        return true;
-    case mrNo:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void MdlPruefungsfaecherZuteilenAufrufen(int aArt) {
     JahrgangGeaendert = true;
     TFormSchuelerPrFaecherZuteilen fenster(aArt);
-    if (!fenster.Vorbereiten())
-        return;
-    FensterAusfuehren(fenster);
+    fenster.Oeffnen();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "courseapp/core/exam_subjects.h"
+#include "courseapp/ui/exam_entry_window.h"
 #include "coursedata/record_arrays.h"
 #include "foundation/ui/form_basis.h"
 
@@ -23,7 +24,7 @@ void MausZeileRahmen(TSeGrid* aGrid, int aAlt, int aNeu);
 // "mündliche Prüfungsfächer zuteilen": a matrix of the examination students and
 // the subjects, where a click gives, takes or marks an oral examination. Changes
 // live in the matrix until they are saved into the students table.
-class TFormSchuelerPrFaecherZuteilen : public TFormBasis<QDialog> {
+class TFormSchuelerPrFaecherZuteilen : public TPrEintragFenster {
     Q_OBJECT
 public:
     explicit TFormSchuelerPrFaecherZuteilen(int aArt, QWidget* parent = nullptr);
@@ -32,25 +33,18 @@ public:
     static constexpr int ErsteFachSpalte = 13;
     static constexpr int ErsteDatenZeile = 2;
 
-    QMenuBar* MainMenu;
-    QPushButton* ButtonBeenden;
-    QPushButton* ButtonSpeichern;
     QCheckBox* CheckBoxSchriftlich;
     TSeGrid* GridSchueler;
 
     // Copies, checks, builds the matrix; false when the window must not open.
-    bool Vorbereiten();
-    void Anzeigen();
+    bool Vorbereiten() override;
+    void Anzeigen() override;
     // Writes the changed records; the modified flag is cleared.
-    void Speichern();
-    // "Speichern": asks "Daten werden gespeichert." first and takes fresh copies.
-    void SpeichernKlick();
-    bool Geaendert() const { return FGeaendert; }
+    void Speichern() override;
     int Sortierung() const;
-    const QList<int>& Liste() const { return FListe; }
 
 protected:
-    bool SchliessenErlaubt() override;
+    QList<int> ListeBilden() const override;
 
 private:
     void SchriftlichUmschalten();
@@ -58,14 +52,8 @@ private:
     void KopfKlick(int aSpalte);
     void MausBewegt(int aX, int aY);
 
-    int FArt;
-    TClassSchueler Schueler;
-    TClassFaecher Faecher;
-    TClassKlassen Klassen;
-    QList<int> FListe;
     QList<int> FSpalten; // subject numbers of the subject columns
     std::unique_ptr<std::array<TMdlZeile, MaxSchueler + 1>> FMatrix;
-    bool FGeaendert = false;
     int FMausZeile = -1;
 };
 

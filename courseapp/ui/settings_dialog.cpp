@@ -8,6 +8,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "foundation/core/wait_cursor.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -133,30 +134,25 @@ TFormEinstell::TFormEinstell(QWidget* parent) : TFormBasis<QDialog>(parent) {
     PageControl1->addTab(SeiteFarbenBauen(), QStringLiteral("Farben"));
     PageControl1->addTab(SeiteSicherungBauen(), QStringLiteral("Sicherung"));
 
-    ButtonOk = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("ButtonOk"), this);
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    const TOkAbbrechenZeile knoepfe = OkAbbrechenZeile(this);
+    ButtonOk = knoepfe.Ok;
+    ButtonAbbrechen = knoepfe.Abbrechen;
     ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
     ButtonVorgabe = BenannterKnopf(QStringLiteral("Vorgabe"), QStringLiteral("ButtonVorgabe"), this);
     ButtonUebernehmen = BenannterKnopf(QStringLiteral("&Übernehmen"), QStringLiteral("ButtonUebernehmen"), this);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ButtonVorgabe);
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
-    knoepfe->addWidget(ButtonUebernehmen);
-    knoepfe->addWidget(ButtonHilfe);
+    knoepfe.Zeile->insertWidget(0, ButtonVorgabe);
+    knoepfe.Zeile->addWidget(ButtonUebernehmen);
+    knoepfe.Zeile->addWidget(ButtonHilfe);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.Zeile);
 
     connect(ButtonOk, &QPushButton::clicked, this, [this] {
         EinstellungenUebernehmen();
         accept();
     });
     connect(ButtonUebernehmen, &QPushButton::clicked, this, &TFormEinstell::EinstellungenUebernehmen);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonVorgabe, &QPushButton::clicked, this, &TFormEinstell::VorgabeGeklickt);
     // "Hilfe" has no help behind it.
 

@@ -4,6 +4,7 @@
 #include "foundation/core/clock.h"
 #include "foundation/ui/date_field.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/ok_cancel_row.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -22,24 +23,17 @@ TFormSchluessel::TFormSchluessel(QWidget* parent) : TFormBasis<QDialog>(parent) 
     DateTimePickerGeburt->setObjectName(QStringLiteral("DateTimePickerGeburt"));
     DateTimePickerGeburt->setCalendarPopup(true);
     DateTimePickerGeburt->setMinimumDate(QDate(1800, 1, 1));
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
+    const TOkAbbrechenZeile knoepfe = OkAbbrechenZeile(this);
+    ButtonOk = knoepfe.Ok;
+    ButtonAbbrechen = knoepfe.Abbrechen;
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Nachname:"), EditNachname);
     form->addRow(QStringLiteral("Vorname:"), EditVorname);
     form->addRow(QStringLiteral("Geburtsdatum:"), DateTimePickerGeburt);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.Zeile);
     connect(ButtonOk, &QPushButton::clicked, this, &TFormSchluessel::Ok);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     FormularEinrichten(150, 320);
 }
 

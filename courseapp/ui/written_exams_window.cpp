@@ -46,24 +46,12 @@ QChar TastenZeichen(int aKey) {
 } // namespace
 
 TFormSchuelerPrNotenEintragen::TFormSchuelerPrNotenEintragen(int aArt, QWidget* parent)
-    : TFormBasis<QDialog>(parent), FArt(aArt) {
+    : TPrEintragFenster(aArt, parent) {
     setObjectName(QStringLiteral("FormSchuelerPrNotenEintragen"));
     setWindowTitle(QStringLiteral("Prüfungsfächer und Noten eintragen (schriftliche Prüfung)"));
 
-    MainMenu = new QMenuBar(this);
-    MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    QMenu* datei = MainMenu->addMenu(QStringLiteral("&Datei"));
-    QAction* beenden = datei->addAction(QStringLiteral("&Beenden"));
-    beenden->setObjectName(QStringLiteral("MenuBeenden"));
-
-    ButtonBeenden = new QPushButton(QStringLiteral("Beenden"), this);
-    ButtonBeenden->setObjectName(QStringLiteral("ButtonBeenden"));
-    ButtonSpeichern = new QPushButton(QStringLiteral("Speichern"), this);
-    ButtonSpeichern->setObjectName(QStringLiteral("ButtonSpeichern"));
-    for (QPushButton* b : {ButtonBeenden, ButtonSpeichern}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {ButtonBeenden, ButtonSpeichern})
         b->setFocusPolicy(Qt::NoFocus); // typing goes to the grid
-    }
 
     GridSchueler = new TSeGrid(this);
     GridSchueler->setObjectName(QStringLiteral("GridSchueler"));
@@ -93,9 +81,6 @@ TFormSchuelerPrNotenEintragen::TFormSchuelerPrNotenEintragen(int aArt, QWidget* 
     layout->addWidget(new QLabel(QStringLiteral("Eingabe der Fächer und Noten per Tastatur"), this));
     layout->addWidget(GridSchueler, 1);
 
-    connect(beenden, &QAction::triggered, this, &QDialog::reject);
-    connect(ButtonBeenden, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonSpeichern, &QPushButton::clicked, this, [this] { SpeichernKlick(); });
     GridSchueler->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) { TasteGedrueckt(key); };
     GridSchueler->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { MausGedrueckt(x, y); };
     GridSchueler->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) { MausBewegt(x, y); };
@@ -106,6 +91,10 @@ TFormSchuelerPrNotenEintragen::TFormSchuelerPrNotenEintragen(int aArt, QWidget* 
 }
 
 TFormSchuelerPrNotenEintragen::~TFormSchuelerPrNotenEintragen() = default;
+
+QList<int> TFormSchuelerPrNotenEintragen::ListeBilden() const {
+    return SchrSchuelerListe(FArt, Schueler, Klassen);
+}
 
 bool TFormSchuelerPrNotenEintragen::Vorbereiten() {
     SchuelerDatei->InClassKopieren(Schueler);
@@ -121,7 +110,7 @@ bool TFormSchuelerPrNotenEintragen::Vorbereiten() {
         GridSchueler->SetCells(FachSpalte(n) + 1, 0, QStringLiteral("Note J ") + QString::number(n));
         GridSchueler->SetCells(FachSpalte(n) + 2, 0, QStringLiteral("Note P") + QString::number(n));
     }
-    FListe = SchrSchuelerListe(FArt, Schueler, Klassen);
+    FListe = ListeBilden();
     Anzeigen();
     Vorbelegen();
     return true;
@@ -260,36 +249,9 @@ void TFormSchuelerPrNotenEintragen::Schreiben() {
     FGeaendert = false;
 }
 
-bool TFormSchuelerPrNotenEintragen::SpeichernKlick() {
-    if (MessageDlg(QStringLiteral("Daten werden gespeichert."), MessageKind::Information, mbOKCancel) != mrOk)
-        return false;
-    Schreiben();
-    SchuelerDatei->InClassKopieren(Schueler);
-    FListe = SchrSchuelerListe(FArt, Schueler, Klassen);
-    Anzeigen();
-    return true;
-}
-
-bool TFormSchuelerPrNotenEintragen::SchliessenErlaubt() {
-    if (!FGeaendert)
-        return true;
-    switch (MessageDlg(QStringLiteral("Änderungen speichern?"), MessageKind::Confirmation, mbYesNoCancel)) {
-    case mrYes:
-        Schreiben();
-        return true;
-    case mrNo:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void SchrPruefungenEintragenAufrufen(int aArt) {
     JahrgangGeaendert = true;
     TFormSchuelerPrNotenEintragen fenster(aArt);
-    if (!fenster.Vorbereiten())
-        return;
-    FensterAusfuehren(fenster);
-    if (JahrgangIni)
+    if (fenster.Oeffnen() && JahrgangIni)
         JahrgangIni->WriteInteger(IniSektion, IniSchluessel, fenster.Sortierung());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "courseapp/ui/exam_entry_window.h"
 #include "coursedata/record_arrays.h"
-#include "foundation/ui/form_basis.h"
 
 #include <QDialog>
 #include <QList>
@@ -14,28 +14,22 @@ class TSeGrid;
 // examination subjects, year marks and examination marks of the examination
 // students, typed with single keys column by column. Entries live in the grid until
 // they are saved into the students table.
-class TFormSchuelerPrNotenEintragen : public TFormBasis<QDialog> {
+class TFormSchuelerPrNotenEintragen : public TPrEintragFenster {
     Q_OBJECT
 public:
     explicit TFormSchuelerPrNotenEintragen(int aArt, QWidget* parent = nullptr);
     ~TFormSchuelerPrNotenEintragen() override;
 
-    QMenuBar* MainMenu;
-    QPushButton* ButtonBeenden;
-    QPushButton* ButtonSpeichern;
     TSeGrid* GridSchueler;
 
     // Copies, checks, lists, shows and prefills; false when the window must not open.
-    bool Vorbereiten();
-    void Anzeigen();
-    // "Speichern": asks "Daten werden gespeichert." first; false when cancelled.
-    bool SpeichernKlick();
-    bool Geaendert() const { return FGeaendert; }
+    bool Vorbereiten() override;
+    void Anzeigen() override;
     int Sortierung() const { return FSortierung; }
-    const QList<int>& Liste() const { return FListe; }
 
 protected:
-    bool SchliessenErlaubt() override;
+    void Speichern() override { Schreiben(); }
+    QList<int> ListeBilden() const override;
 
 private:
     void Schreiben();
@@ -45,13 +39,7 @@ private:
     void MausBewegt(int aX, int aY);
     void ZeileTiefer();
 
-    int FArt;
     int FSortierung = 3;
-    TClassSchueler Schueler;
-    TClassFaecher Faecher;
-    TClassKlassen Klassen;
-    QList<int> FListe;
-    bool FGeaendert = false;
     int FMausZeile = -1;
 };
 

@@ -10,6 +10,7 @@
 #include "foundation/ui/component_lookup.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -88,18 +89,13 @@ TFormAuswahlKommission::TFormAuswahlKommission(QWidget* parent) : TFormBasis<QDi
     felder->addWidget(EditKlasse, 7, 1);
     felder->addWidget(SpeedButtonKlasse, 7, 2);
 
-    ButtonOk = Benannt(new QPushButton(QStringLiteral("&Ok"), this), QStringLiteral("ButtonOk"));
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = Benannt(new QPushButton(QStringLiteral("&Abbrechen"), this), QStringLiteral("ButtonAbbrechen"));
-    ButtonAbbrechen->setAutoDefault(false);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
+    const TOkAbbrechenZeile knoepfe = OkAbbrechenZeile(this, OkAbbrechenMitTasten());
+    ButtonOk = knoepfe.Ok;
+    ButtonAbbrechen = knoepfe.Abbrechen;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(felder);
     layout->addStretch();
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.Zeile);
 
     // The numbered places are bound by their names.
     for (int i = 1; i <= 6; ++i) {
@@ -110,7 +106,6 @@ TFormAuswahlKommission::TFormAuswahlKommission(QWidget* parent) : TFormBasis<QDi
     connect(SpeedButtonFach, &QToolButton::clicked, this, &TFormAuswahlKommission::FachWaehlen);
     connect(SpeedButtonKlasse, &QToolButton::clicked, this, &TFormAuswahlKommission::KlasseWaehlen);
     connect(ButtonOk, &QPushButton::clicked, this, &TFormAuswahlKommission::OkGeklickt);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 
     FormularEinrichten(300, 260);
 }

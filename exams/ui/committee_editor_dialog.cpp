@@ -7,6 +7,7 @@
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/string_grid.h"
 
 #include <QCheckBox>
@@ -80,19 +81,16 @@ TFormSeFpaVerwalten::TFormSeFpaVerwalten(TFpaVerwaltung& aVerwaltung, QWidget* p
     rechts->addWidget(GridFpa, 1);
     rechts->addLayout(befehle);
 
-    ButtonOk = BenannterKnopf(QStringLiteral("&Ok"), QStringLiteral("ButtonOk"), this, true);
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = BenannterKnopf(QStringLiteral("&Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    const TOkAbbrechenZeile unten = OkAbbrechenZeile(
+        this, {.OkText = QStringLiteral("&Ok"), .AbbrechenText = QStringLiteral("&Abbrechen"), .OkAnnehmen = true});
+    ButtonOk = unten.Ok;
+    ButtonAbbrechen = unten.Abbrechen;
     auto* oben = new QHBoxLayout;
     oben->addWidget(GroupBoxLehrer, 1);
     oben->addWidget(GroupBoxFpa, 3);
-    auto* unten = new QHBoxLayout;
-    unten->addStretch();
-    unten->addWidget(ButtonOk);
-    unten->addWidget(ButtonAbbrechen);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben, 1);
-    layout->addLayout(unten);
+    layout->addLayout(unten.Zeile);
 
     GridStilSetzen(GridLehrer);
     GridLehrer->SetColCount(2);
@@ -139,8 +137,6 @@ TFormSeFpaVerwalten::TFormSeFpaVerwalten(TFpaVerwaltung& aVerwaltung, QWidget* p
         if (m_v.FpaLoeschen(GridFpa->Row()))
             Anzeigen();
     });
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 
     GridFpa->OnClick = [this] {
         if (m_fuellen)

@@ -5,6 +5,7 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QGroupBox>
@@ -75,21 +76,14 @@ TFormPpPgVerwalten::TFormPpPgVerwalten(const QString& aFach, int aGroesse, QWidg
     mitte->addWidget(PgRahmen(QStringLiteral("GroupBoxOhne"), QStringLiteral("Schüler ohne Gruppen"), GridOhne, this));
     mitte->addWidget(PgRahmen(QStringLiteral("GroupBoxGruppen"), QStringLiteral("Prüfungsgruppen"), GridGruppen, this));
 
-    ButtonOk = new QPushButton(QStringLiteral("&Ok"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    ButtonAbbrechen->setAutoDefault(false);
-    auto* unten = new QHBoxLayout;
-    unten->addStretch();
-    unten->addWidget(ButtonOk);
-    unten->addWidget(ButtonAbbrechen);
+    const TOkAbbrechenZeile unten = OkAbbrechenZeile(this, OkAbbrechenMitTasten());
+    ButtonOk = unten.Ok;
+    ButtonAbbrechen = unten.Abbrechen;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben);
     layout->addLayout(mitte, 1);
-    layout->addLayout(unten);
+    layout->addLayout(unten.Zeile);
 
     connect(SpeedButtonFach, &QToolButton::clicked, this, &TFormPpPgVerwalten::FachWaehlen);
     connect(ButtonVor, &QToolButton::clicked, this, [this] { FachBlaettern(1); });
@@ -98,7 +92,6 @@ TFormPpPgVerwalten::TFormPpPgVerwalten(const QString& aFach, int aGroesse, QWidg
         m_plaetze.Zurueckschreiben();
         accept();
     });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 
     GridOhne->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int X, int Y) { OhneMaus(b, X, Y); };
     GridGruppen->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int X, int Y) { GruppenMaus(b, X, Y); };

@@ -8,6 +8,7 @@
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/string_grid.h"
 
 #include <QCheckBox>
@@ -65,23 +66,18 @@ TFormEinstellungenPp::TFormEinstellungenPp(QWidget* parent) : TFormBasis<QDialog
     PageControl1->addTab(SeiteVorgabenBauen(), QStringLiteral("Vorgaben"));
     PageControl1->setCurrentIndex(0);
 
-    ButtonOk = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("ButtonOk"), this);
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    const TOkAbbrechenZeile knoepfe = OkAbbrechenZeile(this);
+    ButtonOk = knoepfe.Ok;
+    ButtonAbbrechen = knoepfe.Abbrechen;
     ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
     ButtonVorgabe = BenannterKnopf(QStringLiteral("Vorgabe"), QStringLiteral("ButtonVorgabe"), this);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ButtonVorgabe);
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
-    knoepfe->addWidget(ButtonHilfe);
+    knoepfe.Zeile->insertWidget(0, ButtonVorgabe);
+    knoepfe.Zeile->addWidget(ButtonHilfe);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.Zeile);
 
     connect(ButtonOk, &QPushButton::clicked, this, &TFormEinstellungenPp::OkGeklickt);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonVorgabe, &QPushButton::clicked, this, &TFormEinstellungenPp::VorgabeGeklickt);
     // "Hilfe" has no help behind it.
 

@@ -5,6 +5,7 @@
 #include "foundation/ui/component_lookup.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -72,18 +73,14 @@ TFormEingabeAufsicht::TFormEingabeAufsicht(QWidget* parent) : TFormBasis<QDialog
         }
     }
 
-    ButtonOk = BenannterKnopf(QStringLiteral("&Ok"), QStringLiteral("ButtonOk"), this, true);
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = BenannterKnopf(QStringLiteral("&Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
+    const TOkAbbrechenZeile knoepfe = OkAbbrechenZeile(this, OkAbbrechenMitTasten());
+    ButtonOk = knoepfe.Ok;
+    ButtonAbbrechen = knoepfe.Abbrechen;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kopf);
     layout->addLayout(zeilen);
     layout->addStretch();
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.Zeile);
 
     // The numbered controls are bound by their names.
     DateTimePicker1 = SdBinden<QDateEdit>(this, QStringLiteral("DateTimePicker1"));
@@ -99,7 +96,6 @@ TFormEingabeAufsicht::TFormEingabeAufsicht(QWidget* parent) : TFormBasis<QDialog
         DateTimePickerBis[r] = SdBinden<QTimeEdit>(this, QStringLiteral("DateTimePickerBis%1").arg(r));
     }
     connect(ButtonOk, &QPushButton::clicked, this, &TFormEingabeAufsicht::OkGeklickt);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 
     FormularEinrichten(420, 640);
 }

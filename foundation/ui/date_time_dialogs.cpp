@@ -1,6 +1,7 @@
 #include "foundation/ui/date_time_dialogs.h"
 
 #include "foundation/core/dialogs.h"
+#include "foundation/ui/ok_cancel_row.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -13,20 +14,6 @@
 namespace {
 
 const QString ZeitFormat = QStringLiteral("hh:mm");
-
-QHBoxLayout* Knopfleiste(QDialog* dialog, QPushButton*& ok, QPushButton*& abbrechen) {
-    ok = new QPushButton(QStringLiteral("&Ok"), dialog);
-    ok->setObjectName(QStringLiteral("ButtonOk"));
-    ok->setDefault(true);
-    abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), dialog);
-    abbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    QObject::connect(abbrechen, &QPushButton::clicked, dialog, &QDialog::reject);
-    auto* leiste = new QHBoxLayout;
-    leiste->addStretch();
-    leiste->addWidget(ok);
-    leiste->addWidget(abbrechen);
-    return leiste;
-}
 
 QToolButton* Pfeil(Qt::ArrowType richtung, const QString& name, QWidget* parent) {
     auto* b = new QToolButton(parent);
@@ -58,7 +45,7 @@ TFormAuswahlDatum::TFormAuswahlDatum(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Kalender);
-    layout->addLayout(Knopfleiste(this, ButtonOk, ButtonAbbrechen));
+    layout->addLayout(OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen, OkAbbrechenMitTasten()));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -86,7 +73,7 @@ TFormAuswahlUhrzeit::TFormAuswahlUhrzeit(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(feld);
-    layout->addLayout(Knopfleiste(this, ButtonOk, ButtonAbbrechen));
+    layout->addLayout(OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen, OkAbbrechenMitTasten()));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ButtonStundeAuf, &QToolButton::clicked, this, [this] { Schritt(3600); });

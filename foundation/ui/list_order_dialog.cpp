@@ -1,5 +1,7 @@
 #include "foundation/ui/list_order_dialog.h"
 
+#include "foundation/ui/ok_cancel_row.h"
+
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,12 +25,6 @@ TFormSort1::TFormSort1(QWidget* parent) : QDialog(parent) {
     ButtonRunter->setArrowType(Qt::DownArrow);
     ButtonRunter->setToolTip(QStringLiteral("alle markierten Fächer übernehmen"));
 
-    ButtonOk = new QPushButton(QStringLiteral("&OK"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-
     auto* pfeile = new QVBoxLayout;
     pfeile->addStretch();
     pfeile->addWidget(ButtonHoch);
@@ -37,10 +33,10 @@ TFormSort1::TFormSort1(QWidget* parent) : QDialog(parent) {
     auto* oben = new QHBoxLayout;
     oben->addWidget(ListBox1, 1);
     oben->addLayout(pfeile);
-    auto* unten = new QHBoxLayout;
-    unten->addStretch();
-    unten->addWidget(ButtonOk);
-    unten->addWidget(ButtonAbbrechen);
+    QHBoxLayout* unten = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen,
+                                          {.OkText = QStringLiteral("&OK"),
+                                           .AbbrechenText = QStringLiteral("&Abbrechen"),
+                                           .OkAnnehmen = true});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben, 1);
     layout->addLayout(unten);
@@ -48,8 +44,6 @@ TFormSort1::TFormSort1(QWidget* parent) : QDialog(parent) {
 
     connect(ButtonHoch, &QToolButton::clicked, this, [this] { Tauschen(-1); });
     connect(ButtonRunter, &QToolButton::clicked, this, [this] { Tauschen(1); });
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFormSort1::Fuellen(const TStringList& aListe) {

@@ -3,6 +3,8 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/users/user_session.h"
 #include "foundation/users/users.h"
 
@@ -42,20 +44,8 @@ TFormPasswort::TFormPasswort(QWidget* parent) : QDialog(parent) {
     felder->addWidget(labelPasswort, 1, 0);
     felder->addWidget(EditPasswort, 1, 1);
 
-    ButtonOk = new QPushButton(QStringLiteral("&Ok"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    ButtonHilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
-    ButtonHilfe->setAutoDefault(false);
-    ButtonAbbrechen->setAutoDefault(false);
-
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
+    QHBoxLayout* knoepfe = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen, OkAbbrechenMitTasten());
+    ButtonHilfe = BenannterKnopf(QStringLiteral("&Hilfe"), QStringLiteral("ButtonHilfe"), this);
     knoepfe->addWidget(ButtonHilfe);
 
     auto* layout = new QVBoxLayout(this);
@@ -65,7 +55,6 @@ TFormPasswort::TFormPasswort(QWidget* parent) : QDialog(parent) {
     layout->addLayout(knoepfe);
 
     connect(ButtonOk, &QPushButton::clicked, this, &TFormPasswort::OkClick);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHilfe, &QPushButton::clicked, this, &TFormPasswort::HilfeClick);
 }
 

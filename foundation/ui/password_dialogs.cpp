@@ -6,6 +6,7 @@
 #include "foundation/files/standard_values.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/ok_cancel_row.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -49,20 +50,6 @@ QLineEdit* PasswortFeld(const QString& name, QWidget* parent) {
     return e;
 }
 
-QHBoxLayout* PasswortKnopfleiste(QDialog* dialog, QPushButton*& ok, QPushButton*& abbrechen) {
-    ok = new QPushButton(QStringLiteral("OK"), dialog);
-    ok->setObjectName(QStringLiteral("ButtonOk"));
-    ok->setDefault(true);
-    abbrechen = new QPushButton(QStringLiteral("Abbrechen"), dialog);
-    abbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    QObject::connect(abbrechen, &QPushButton::clicked, dialog, &QDialog::reject);
-    auto* leiste = new QHBoxLayout;
-    leiste->addStretch();
-    leiste->addWidget(ok);
-    leiste->addWidget(abbrechen);
-    return leiste;
-}
-
 } // namespace
 
 QString StandardDateiPasswort() {
@@ -99,7 +86,7 @@ TFormPasswortDialog::TFormPasswortDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(EditPasswort);
     layout->addWidget(CheckBoxPasswort);
     layout->addSpacing(6);
-    layout->addLayout(PasswortKnopfleiste(this, ButtonOk, ButtonAbbrechen));
+    layout->addLayout(OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ButtonOk, &QPushButton::clicked, this, &TFormPasswortDialog::OkGeklickt);
 }
@@ -199,7 +186,7 @@ TFormPasswortAendernDialog::TFormPasswortAendernDialog(const QString& aPasswort,
         layout->addWidget(CheckBoxAnzeigen);
     }
     layout->addSpacing(6);
-    layout->addLayout(PasswortKnopfleiste(this, ButtonOk, ButtonAbbrechen));
+    layout->addLayout(OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ButtonOk, &QPushButton::clicked, this, &TFormPasswortAendernDialog::OkGeklickt);
 

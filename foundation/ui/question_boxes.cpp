@@ -1,5 +1,6 @@
 #include "foundation/ui/question_boxes.h"
 
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/view/display_settings.h"
 #include "foundation/ui/modal_exec.h"
 
@@ -60,16 +61,8 @@ TFormFrageBox::TFormFrageBox(QWidget* parent) : TFormBasis<QDialog>(parent) {
     CheckBox1 = Ankreuzfeld(QStringLiteral("CheckBox1"), this);
     CheckBox2 = Ankreuzfeld(QStringLiteral("CheckBox2"), this);
     CheckBox3 = Ankreuzfeld(QStringLiteral("CheckBox3"), this);
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
+    QHBoxLayout* knoepfe = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen, {.OkAnnehmen = true});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelInfo, 1);
     layout->addWidget(CheckBox1);
@@ -77,8 +70,6 @@ TFormFrageBox::TFormFrageBox(QWidget* parent) : TFormBasis<QDialog>(parent) {
     layout->addWidget(CheckBox3);
     layout->addLayout(knoepfe);
 
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     FormularEinrichten(190, 380);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/ui/form_setup.h"
 #include "foundation/ui/mem_table_model.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/ok_cancel_row.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -74,21 +75,13 @@ TFormMemTableEdit::TFormMemTableEdit(QWidget* parent) : TFormBasis<QDialog>(pare
 
     LabelDatensaetze = new QLabel(this);
     LabelDatensaetze->setObjectName(QStringLiteral("LabelDatensaetze"));
-    ButtonOk = new QPushButton(QStringLiteral("&Ok"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
 
     auto* navigator = new QHBoxLayout;
     for (QToolButton* b : {NavErster, NavVoriger, NavNaechster, NavLetzter, NavEinfuegen, NavLoeschen})
         navigator->addWidget(b);
     navigator->addStretch();
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(LabelDatensaetze);
-    unten->addStretch();
-    unten->addWidget(ButtonOk);
-    unten->addWidget(ButtonAbbrechen);
+    QHBoxLayout* unten = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen, OkAbbrechenMitTasten());
+    unten->insertWidget(0, LabelDatensaetze);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(MenuBar);
     layout->addLayout(navigator);
@@ -104,7 +97,6 @@ TFormMemTableEdit::TFormMemTableEdit(QWidget* parent) : TFormBasis<QDialog>(pare
     connect(NavEinfuegen, &QToolButton::clicked, this, &TFormMemTableEdit::Einfuegen);
     connect(NavLoeschen, &QToolButton::clicked, this, &TFormMemTableEdit::Loeschen);
     connect(ButtonOk, &QPushButton::clicked, this, &TFormMemTableEdit::OkGeklickt);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     // The count follows every change of the current row or of the data.
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TFormMemTableEdit::DatensaetzeAnzeigen);

@@ -4,6 +4,7 @@
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/form_setup.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/ok_cancel_row.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -19,25 +20,12 @@ TFormIniEditor::TFormIniEditor(QWidget* parent) : TFormBasis<QDialog>(parent) {
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ButtonOk = new QPushButton(QStringLiteral("&Ok"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    // Return belongs to the text, not to the default button.
-    ButtonOk->setAutoDefault(false);
-    ButtonAbbrechen->setAutoDefault(false);
-
-    auto* unten = new QHBoxLayout;
-    unten->addStretch();
-    unten->addWidget(ButtonOk);
-    unten->addWidget(ButtonAbbrechen);
+    TOkAbbrechenArt art = OkAbbrechenMitTasten();
+    art.OkAnnehmen = true;
+    QHBoxLayout* unten = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen, art);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Memo1, 1);
     layout->addLayout(unten);
-
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 
     FormularEinrichtenMitDatei(*this, QString(), 500, 600);
 }

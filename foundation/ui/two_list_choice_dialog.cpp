@@ -2,6 +2,7 @@
 
 #include "foundation/ui/named_widgets.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/ui/ok_cancel_row.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,10 +50,6 @@ TZweiListenAuswahl::TZweiListenAuswahl(bool aRueckwaerts, bool aSortierteListen,
     IncAllBtn = BenannterKnopf(QStringLiteral(">>"), QStringLiteral("IncAllBtn"), this);
     ExcludeBtn = BenannterKnopf(QStringLiteral("<"), QStringLiteral("ExcludeBtn"), this);
     ExAllBtn = BenannterKnopf(QStringLiteral("<<"), QStringLiteral("ExAllBtn"), this);
-    OKBtn = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("OKBtn"), this);
-    OKBtn->setDefault(true);
-    CancelBtn = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("CancelBtn"), this);
-    HelpBtn = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("HelpBtn"), this);
     for (QPushButton* b : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn})
         b->setFixedWidth(32);
 
@@ -69,10 +66,9 @@ TZweiListenAuswahl::TZweiListenAuswahl(bool aRueckwaerts, bool aSortierteListen,
     listen->addLayout(mitte, 1, 1);
     listen->addWidget(DstList, 1, 2);
 
-    auto* unten = new QHBoxLayout;
-    unten->addStretch();
-    unten->addWidget(OKBtn);
-    unten->addWidget(CancelBtn);
+    QHBoxLayout* unten = OkAbbrechenZeile(
+        this, OKBtn, CancelBtn, {.OkName = QStringLiteral("OKBtn"), .AbbrechenName = QStringLiteral("CancelBtn")});
+    HelpBtn = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("HelpBtn"), this);
     unten->addWidget(HelpBtn);
 
     auto* layout = new QVBoxLayout(this);
@@ -86,7 +82,6 @@ TZweiListenAuswahl::TZweiListenAuswahl(bool aRueckwaerts, bool aSortierteListen,
     connect(SrcList, &QListWidget::itemDoubleClicked, this, [this] { Verschieben(SrcList, DstList); });
     connect(DstList, &QListWidget::itemDoubleClicked, this, [this] { Verschieben(DstList, SrcList); });
     connect(OKBtn, &QPushButton::clicked, this, &TZweiListenAuswahl::OkGeklickt);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     // The help of the original has no counterpart here; the button stays for the
     // familiar layout.
     KnoepfeSetzen();

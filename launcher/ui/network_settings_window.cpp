@@ -7,6 +7,7 @@
 #include "foundation/files/suite_helpers.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/users/user_session.h"
 #include "launcher/data_folder_commands.h"
 #include "launcher/launcher_state.h"
@@ -67,16 +68,11 @@ TFormModulEinstellungen::TFormModulEinstellungen(QWidget* parent) : TFormBasis<Q
     ArbeitspfadBauen();
     DatenBauen();
 
-    ButtonOk = netzKnopf("ButtonOk", QStringLiteral("OK"), this);
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = netzKnopf("ButtonAbbrechen", QStringLiteral("Abbrechen"), this);
+    QHBoxLayout* knoepfe = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen);
     ButtonHilfe = netzKnopf("ButtonHilfe", QStringLiteral("Hilfe"), this);
     ButtonVorgabe = netzKnopf("ButtonVorgabe", QStringLiteral("Vorgabe"), this);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ButtonVorgabe);
-    knoepfe->addStretch();
-    for (QPushButton* knopf : {ButtonOk, ButtonAbbrechen, ButtonHilfe})
-        knoepfe->addWidget(knopf);
+    knoepfe->insertWidget(0, ButtonVorgabe);
+    knoepfe->addWidget(ButtonHilfe);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBoxArbeitspfad);
@@ -100,7 +96,6 @@ TFormModulEinstellungen::TFormModulEinstellungen(QWidget* parent) : TFormBasis<Q
     });
     connect(SpeedButtonLoeschen, &QToolButton::clicked, this, [this] { LoeschenClick(); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHilfe, &QPushButton::clicked, this,
             [this] { HandbuchOeffnen(this, 0, QStringLiteral("Netzeinstellungen")); });
     connect(ButtonVorgabe, &QPushButton::clicked, this, [this] { VorgabeClick(); });

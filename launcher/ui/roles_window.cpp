@@ -4,6 +4,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/string_grid.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/users.h"
@@ -68,29 +69,20 @@ TFormRollenverwaltungAnzeigen::TFormRollenverwaltungAnzeigen(QWidget* parent) : 
     ButtonNeu = new QPushButton(QStringLiteral("&Neu"), this);
     ButtonNeu->setObjectName(QStringLiteral("ButtonNeu"));
     ButtonNeu->setAutoDefault(false);
-    ButtonOk = new QPushButton(QStringLiteral("Ok"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setAutoDefault(false);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    ButtonAbbrechen->setAutoDefault(false);
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(LabelUeberschrift);
     kopf->addStretch();
     kopf->addWidget(LabelLegende);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ButtonNeu);
-    knoepfe->addWidget(LabelHinweis);
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
+    QHBoxLayout* knoepfe =
+        OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen, {.OkText = QStringLiteral("Ok"), .OkVorgabe = false});
+    knoepfe->insertWidget(0, ButtonNeu);
+    knoepfe->insertWidget(1, LabelHinweis);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kopf);
     layout->addWidget(GridBenutzerrollen, 1);
     layout->addLayout(knoepfe);
     connect(ButtonNeu, &QPushButton::clicked, this, [this] { BefehlAusfuehren([this] { NeuClick(); }); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { BefehlAusfuehren([this] { OkClick(); }); });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     FormularEinrichten(520, 800, 250, 600);
     FormStilAnpassen(this);
 }

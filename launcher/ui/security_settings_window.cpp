@@ -4,6 +4,7 @@
 #include "foundation/crypto/maker_key.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "launcher/security_settings.h"
 
 #include <QCheckBox>
@@ -67,15 +68,7 @@ TFormSicherheitEinstellungen::TFormSicherheitEinstellungen(QWidget* parent) : TF
     LabelRechte = new QLabel(QStringLiteral("Nur Administratoren können diese Einstellungen ändern."), this);
     LabelRechte->setObjectName(QStringLiteral("LabelRechte"));
     LabelRechte->hide();
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
+    QHBoxLayout* knoepfe = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBoxJahrgang, 1);
     layout->addWidget(LabelRechte);
@@ -83,7 +76,6 @@ TFormSicherheitEinstellungen::TFormSicherheitEinstellungen(QWidget* parent) : TF
 
     connect(CheckBoxAes, &QCheckBox::clicked, this, [this] { SteuerelementeAktualisieren(); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     FormularEinrichten(354, 560);
     LabelFarbeSetzen(LabelWarnung, StilRot(this));
     FormStilAnpassen(this);

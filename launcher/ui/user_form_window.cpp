@@ -4,6 +4,8 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/password_dialogs.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
@@ -118,18 +120,8 @@ TFormRechteverwaltung::TFormRechteverwaltung(TBenutzer* aBenutzer, QWidget* pare
         4);
     PanelDetailrechte->setEnabled(false);
 
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    ButtonHilfe = new QPushButton(QStringLiteral("Hilfe"), this);
-    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
-    ButtonHilfe->setAutoDefault(false);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
+    QHBoxLayout* knoepfe = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen);
+    ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
     knoepfe->addWidget(ButtonHilfe);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PanelBenutzerrechte);
@@ -138,7 +130,6 @@ TFormRechteverwaltung::TFormRechteverwaltung(TBenutzer* aBenutzer, QWidget* pare
     layout->addLayout(knoepfe);
     connect(BitBtnPasswort, &QToolButton::clicked, this, [this] { BefehlAusfuehren([this] { PasswortClick(); }); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { BefehlAusfuehren([this] { OkClick(); }); });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     FormularEinrichten(470, 560);
     FormStilAnpassen(this);
     Einrichten();

@@ -9,7 +9,7 @@
 #include "printlists/exam_list_planning.h"
 #include "printlists/exam_student_lists.h"
 #include "printlists/exam_teacher_lists.h"
-#include "printlists/ui/exam_list_settings_dialogs.h"
+#include "printlists/ui/exam_plan_list_settings_dialogs.h"
 #include "printlists/ui/list_runner.h"
 #include "printlists/ui/template_loading.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/modal_exec.h"
-#include "printlists/ui/named.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

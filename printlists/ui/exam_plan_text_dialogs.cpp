@@ -3,7 +3,7 @@
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/modal_exec.h"
 #include "printlists/supervision_plan_list.h"
-#include "printlists/ui/named.h"
+#include "foundation/ui/named_widgets.h"
 #include "printlists/ui/notice_text_group.h"
 
 #include <QCheckBox>

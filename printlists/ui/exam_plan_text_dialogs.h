@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printlists/exam_plan_variants.h"
-#include "printlists/ui/exam_list_settings_dialog.h"
+#include "printlists/ui/exam_list_settings_base.h"
 
 class QCheckBox;
 class QLineEdit;

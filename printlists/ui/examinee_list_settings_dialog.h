@@ -1,14 +1,10 @@
 #pragma once
 
 #include "printlists/examinee_list.h"
-
-#include <QDialog>
+#include "printlists/ui/exam_list_settings_base.h"
 
 class QCheckBox;
 class QComboBox;
-class QPushButton;
-class QStackedWidget;
-class QTabBar;
 class TMemIniFile;
 
 namespace drucklisten {
@@ -16,27 +12,24 @@ namespace drucklisten {
 // "Einstellungen der Pruefungsliste": the kind of the examinee list (offered by the
 // federal state) and the two course options, kept in the year group's settings. A
 // fixed dialog in the middle of the screen.
-class TFormPruefungslisteEinst : public QDialog {
+class TFormPruefungslisteEinst : public TPruefungslisteEinstDialog {
     Q_OBJECT
 public:
     TFormPruefungslisteEinst(TMemIniFile& aIni, int aBundesland, QWidget* parent = nullptr);
 
-    QStackedWidget* Notebook;
-    QTabBar* TabSet;
     QComboBox* ComboBoxArt;
     QCheckBox* CheckBoxSortNachKurs;
     QCheckBox* CheckBoxEineSeiteProKurs;
     // Kept and written back, never shown.
     QCheckBox* CheckBoxListeneinstellungen;
-    QPushButton* ButtonOk;
-    QPushButton* ButtonAbbrechen;
-    QPushButton* ButtonHilfe;
-    QPushButton* ButtonVorgabe;
+
+protected:
+    void Speichern() override;
+    void Anzeigen() override;
+    void VorgabenAnzeigen() override;
 
 private:
-    void Anzeigen(const TPlsEinstellungen& aEinstellungen);
-    void Ok();
-    void Vorgabe();
+    void Zeigen(const TPlsEinstellungen& aEinstellungen);
 
     TMemIniFile& m_ini;
     int m_bundesland;

@@ -1,7 +1,8 @@
 #include "printlists/ui/list_info_dialog.h"
 
 #include "foundation/ui/modal_exec.h"
-#include "printlists/ui/named.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -25,10 +26,8 @@ TFormInfoDruckliste::TFormInfoDruckliste(QWidget* parent) : TFormBasis<QDialog>(
     EditKategorie = Benannt(new QLineEdit(this), "EditKategorie");
     EditKategorie->setReadOnly(true);
     CheckBoxInaktiv = Benannt(new QCheckBox(QStringLiteral("inaktiv"), this), "CheckBoxInaktiv");
-    ButtonOk = Benannt(new QPushButton(QStringLiteral("Ok"), this), "ButtonOk");
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen"), this), "ButtonAbbrechen");
-    ButtonAbbrechen->setAutoDefault(false);
+    QHBoxLayout* knoepfe = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen,
+                                            {.OkText = QStringLiteral("Ok"), .OkAnnehmen = true});
 
     auto* felder = new QFormLayout;
     felder->addRow(QStringLiteral("Originalname:"), EditNameOriginal);
@@ -36,15 +35,9 @@ TFormInfoDruckliste::TFormInfoDruckliste(QWidget* parent) : TFormBasis<QDialog>(
     felder->addRow(QStringLiteral("Beschreibung:"), MemoBeschreibung);
     felder->addRow(QStringLiteral("Kategorie:"), EditKategorie);
     felder->addRow(QString(), CheckBoxInaktiv);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(felder);
     layout->addLayout(knoepfe);
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     FormularEinrichten(300, 420);
 }
 

@@ -1,6 +1,6 @@
 #include "printlists/ui/notice_text_group.h"
 
-#include "printlists/ui/named.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

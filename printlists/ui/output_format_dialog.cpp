@@ -1,7 +1,7 @@
 #include "printlists/ui/output_format_dialog.h"
 
 #include "foundation/ui/modal_exec.h"
-#include "printlists/ui/named.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

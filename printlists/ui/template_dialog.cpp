@@ -3,7 +3,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/ui/modal_exec.h"
-#include "printlists/ui/named.h"
+#include "foundation/ui/named_widgets.h"
 #include "printlists/report/exports.h"
 #include "printlists/template_settings.h"
 #include "printlists/ui/template_loading.h"

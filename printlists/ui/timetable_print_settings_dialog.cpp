@@ -2,7 +2,7 @@
 
 #include "foundation/ui/modal_exec.h"
 #include "printlists/student_timetables.h"
-#include "printlists/ui/named.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 #include "printlists/exam_board_list.h"
 #include "printlists/exam_student_lists.h"
 #include "printlists/exam_teacher_lists.h"
-#include "printlists/ui/exam_list_settings_dialogs.h"
+#include "printlists/ui/exam_plan_list_settings_dialogs.h"
 #include "printlists/ui/notice_text_group.h"
 #include "tests/printlists/screenshot_helpers.h"
 #include "tests/support/exam_plan_generator.h"

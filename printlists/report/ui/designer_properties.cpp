@@ -1,5 +1,6 @@
 #include "printlists/report/ui/designer_properties.h"
 
+#include "foundation/ui/named_widgets.h"
 #include "printlists/report/template_edit.h"
 #include "printlists/report/template_limits.h"
 #include "printlists/report/units.h"
@@ -24,8 +25,7 @@ namespace {
 
 QDoubleSpinBox* Mm(QWidget* eltern, const char* name, double min = -limits::kMaxBetrag / kEinheitenProMm)
 {
-    auto* s = new QDoubleSpinBox(eltern);
-    s->setObjectName(QLatin1String(name));
+    auto* s = Benannt(new QDoubleSpinBox(eltern), QLatin1String(name));
     s->setDecimals(2);
     s->setRange(min, limits::kMaxBetrag / kEinheitenProMm);
     s->setSuffix(QStringLiteral(" mm"));
@@ -38,12 +38,6 @@ double Einheiten(const QDoubleSpinBox* s, double bisher)
 {
     const double gezeigt = std::round(EinheitenZuMm(bisher) * 100) / 100;
     return std::abs(s->value() - gezeigt) < 0.001 ? bisher : MmZuEinheiten(s->value());
-}
-
-template <class T> T* Benannt(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-#include "printlists/ui/exam_list_settings_dialog.h"
+#include "printlists/ui/exam_list_settings_base.h"
 
 #include "foundation/core/dialogs.h"
-#include "printlists/ui/named.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "printlists/ui/notice_text_group.h"
 
 #include <QGroupBox>
@@ -26,26 +27,17 @@ TPruefungslisteEinstDialog::TPruefungslisteEinstDialog(const QString& aName, con
     TabSet->addTab(QStringLiteral("Grundeinstellungen"));
     connect(TabSet, &QTabBar::currentChanged, Notebook, &QStackedWidget::setCurrentIndex);
 
-    ButtonOk = Benannt(new QPushButton(QStringLiteral("&Ok"), this), "ButtonOk");
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = Benannt(new QPushButton(QStringLiteral("&Abbrechen"), this), "ButtonAbbrechen");
-    ButtonHilfe = Benannt(new QPushButton(QStringLiteral("&Hilfe"), this), "ButtonHilfe");
-    ButtonVorgabe = Benannt(new QPushButton(QStringLiteral("&Vorgabe"), this), "ButtonVorgabe");
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ButtonVorgabe);
-    knoepfe->addStretch();
-    for (QPushButton* b : {ButtonOk, ButtonAbbrechen, ButtonHilfe}) {
-        b->setAutoDefault(b == ButtonOk);
-        knoepfe->addWidget(b);
-    }
-    ButtonVorgabe->setAutoDefault(false);
+    QHBoxLayout* knoepfe = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen, OkAbbrechenMitTasten());
+    ButtonHilfe = BenannterKnopf(QStringLiteral("&Hilfe"), QStringLiteral("ButtonHilfe"), this);
+    ButtonVorgabe = BenannterKnopf(QStringLiteral("&Vorgabe"), QStringLiteral("ButtonVorgabe"), this);
+    knoepfe->insertWidget(0, ButtonVorgabe);
+    knoepfe->addWidget(ButtonHilfe);
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(Notebook, 1);
     haupt->addWidget(TabSet);
     haupt->addLayout(knoepfe);
 
     connect(ButtonOk, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonVorgabe, &QPushButton::clicked, this, [this] { Vorgabe(); });
     // The help button has no topic.
 }
@@ -59,7 +51,9 @@ QGroupBox* TPruefungslisteEinstDialog::TexteGruppe(TMitteilungGruppe*& aMitteilu
     return gruppe;
 }
 
-void TPruefungslisteEinstDialog::Fertig() {
+void TPruefungslisteEinstDialog::Fertig(QSize aMindestens) {
+    if (aMindestens.isValid())
+        setFixedSize(sizeHint().expandedTo(aMindestens));
     Anzeigen();
 }
 

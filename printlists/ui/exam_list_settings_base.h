@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class QGroupBox;
 class QPushButton;
@@ -12,10 +13,10 @@ namespace drucklisten {
 
 class TMitteilungGruppe;
 
-// The frame of the examination lists' settings dialogs: a tab set over a notebook
-// with the page "Grundeinstellungen", and "&Ok" (stores, reads again and closes),
-// "&Abbrechen", "&Hilfe" (no topic) and "&Vorgabe" (after a warning shows the
-// defaults, stored only by a later "&Ok").
+// The frame of every settings dialog of the examination lists: a tab set below a
+// notebook with the page "Grundeinstellungen", and "&Ok" (stores, reads again and
+// closes), "&Abbrechen", "&Hilfe" (no topic) and "&Vorgabe" (after a warning shows
+// the defaults, stored only by a later "&Ok").
 class TPruefungslisteEinstDialog : public QDialog {
     Q_OBJECT
 public:
@@ -33,8 +34,9 @@ protected:
     QVBoxLayout* SeitenLayout() const { return m_seite; }
     // The group "Texte" with the two notice memos (and room for more controls).
     QGroupBox* TexteGruppe(TMitteilungGruppe*& aMitteilung);
-    // Call at the end of the derived constructor.
-    void Fertig();
+    // Call at the end of the derived constructor: shows the stored settings; a valid
+    // aMindestens fixes the dialog's size at least that large.
+    void Fertig(QSize aMindestens = QSize());
 
     virtual void Speichern() = 0;        // erase the section and write every key
     virtual void Anzeigen() = 0;         // read and show the stored settings

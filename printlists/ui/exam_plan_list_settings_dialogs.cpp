@@ -1,25 +1,19 @@
-#include "printlists/ui/exam_list_settings_dialogs.h"
+#include "printlists/ui/exam_plan_list_settings_dialogs.h"
 
-#include "foundation/core/dialogs.h"
 #include "foundation/ui/modal_exec.h"
-#include "printlists/ui/named.h"
+#include "foundation/ui/named_widgets.h"
 #include "printlists/ui/notice_text_group.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace drucklisten {
 
 namespace {
-
-const QString kEinstVorgabeFrage =
-    QStringLiteral("Achtung! Alle Einstellungen dieser Seite werden auf die Vorgabewerte zurückgesetzt.");
 
 QRadioButton* EinstRadio(const QString& aText, const char* aName, QGroupBox* aGruppe, QHBoxLayout* aLayout)
 {
@@ -39,57 +33,20 @@ QCheckBox* EinstCheck(const QString& aText, const char* aName, QGroupBox* aGrupp
 
 TFormPruefungsplanListeEinst::TFormPruefungsplanListeEinst(TMemIniFile& aIni, const QString& aTitel,
                                                            const char* aName, QWidget* parent)
-    : QDialog(parent), m_ini(aIni)
+    : TPruefungslisteEinstDialog(QString::fromLatin1(aName), aTitel, parent), m_ini(aIni)
 {
-    setObjectName(QString::fromLatin1(aName));
-    setWindowTitle(aTitel);
-    PageControl = Benannt(new QTabWidget(this), "PageControl");
-    GroupAllgemein = Benannt(new QGroupBox(QStringLiteral("Allgemeine Einstellungen")), "GroupAllgemein");
+    GroupAllgemein =
+        Benannt(new QGroupBox(QStringLiteral("Allgemeine Einstellungen"), SeiteGrundeinstellungen), "GroupAllgemein");
     m_allgemein = new QVBoxLayout(GroupAllgemein);
-    GruppeTexte = new TMitteilungGruppe;
-    ButtonOk = Benannt(new QPushButton(QStringLiteral("&Ok"), this), "ButtonOk");
-    ButtonOk->setDefault(true);
-    ButtonAbbrechen = Benannt(new QPushButton(QStringLiteral("&Abbrechen"), this), "ButtonAbbrechen");
-    ButtonHilfe = Benannt(new QPushButton(QStringLiteral("&Hilfe"), this), "ButtonHilfe");
-    ButtonVorgabe = Benannt(new QPushButton(QStringLiteral("&Vorgabe"), this), "ButtonVorgabe");
-    for (QPushButton* b : {ButtonAbbrechen, ButtonHilfe, ButtonVorgabe})
-        b->setAutoDefault(false);
-    connect(ButtonOk, &QPushButton::clicked, this, [this] {
-        Schreiben();
-        Lesen();
-        accept();
-    });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    // The help button has no topic.
-    connect(ButtonVorgabe, &QPushButton::clicked, this, [this] {
-        if (MessageDlg(kEinstVorgabeFrage, MessageKind::Warning, mbOKCancel) == mrOk)
-            Vorgabe();
-    });
 }
 
 void TFormPruefungsplanListeEinst::Fertigstellen(QGroupBox* aDritteGruppe)
 {
-    auto* seite = Benannt(new QWidget, "TabGrundeinstellungen");
-    auto* gruppeTexte = Benannt(new QGroupBox(QStringLiteral("Texte")), "GroupTexte");
-    auto* texteLayout = new QVBoxLayout(gruppeTexte);
-    texteLayout->addWidget(GruppeTexte);
-    auto* seitenLayout = new QVBoxLayout(seite);
-    seitenLayout->addWidget(GroupAllgemein);
-    seitenLayout->addWidget(gruppeTexte, 1);
+    SeitenLayout()->addWidget(GroupAllgemein);
+    TexteGruppe(GruppeTexte);
     if (aDritteGruppe)
-        seitenLayout->addWidget(aDritteGruppe);
-    PageControl->addTab(seite, QStringLiteral("Grundeinstellungen"));
-
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ButtonVorgabe);
-    knoepfe->addStretch();
-    for (QPushButton* b : {ButtonOk, ButtonAbbrechen, ButtonHilfe})
-        knoepfe->addWidget(b);
-    auto* haupt = new QVBoxLayout(this);
-    haupt->addWidget(PageControl, 1);
-    haupt->addLayout(knoepfe);
-    setFixedSize(sizeHint().expandedTo(QSize(560, 480)));
-    Lesen();
+        SeitenLayout()->addWidget(aDritteGruppe);
+    Fertig(QSize(560, 480));
 }
 
 TFormPruefungsplanSchuelerEinst::TFormPruefungsplanSchuelerEinst(TMemIniFile& aIni, int aVariante, QWidget* parent)
@@ -181,21 +138,21 @@ void TFormPruefungsplanSchuelerEinst::PsEinstellungenAnzeigen(const tRecPsEinste
     GruppeTexte->Anzeigen(aWerte.Texte);
 }
 
-void TFormPruefungsplanSchuelerEinst::Vorgabe()
+void TFormPruefungsplanSchuelerEinst::VorgabenAnzeigen()
 {
     tRecPsEinstellungen werte;
     PsEinstellungenVorgabe(werte);
     PsEinstellungenAnzeigen(werte);
 }
 
-void TFormPruefungsplanSchuelerEinst::Lesen()
+void TFormPruefungsplanSchuelerEinst::Anzeigen()
 {
     tRecPsEinstellungen& werte = PsEinstellungen(m_variante);
     PsEinstellungenLesen(m_ini, m_variante, werte);
     PsEinstellungenAnzeigen(werte);
 }
 
-void TFormPruefungsplanSchuelerEinst::Schreiben()
+void TFormPruefungsplanSchuelerEinst::Speichern()
 {
     tRecPsEinstellungen werte;
     if (RadioRaum && RadioRaum->isChecked())
@@ -235,21 +192,21 @@ void TFormPruefungsplanLehrerEinst::PlEinstellungenAnzeigen(const tRecPlEinstell
     GruppeTexte->Anzeigen(aWerte.Texte);
 }
 
-void TFormPruefungsplanLehrerEinst::Vorgabe()
+void TFormPruefungsplanLehrerEinst::VorgabenAnzeigen()
 {
     tRecPlEinstellungen werte;
     PlEinstellungenVorgabe(werte);
     PlEinstellungenAnzeigen(werte);
 }
 
-void TFormPruefungsplanLehrerEinst::Lesen()
+void TFormPruefungsplanLehrerEinst::Anzeigen()
 {
     tRecPlEinstellungen& werte = PlEinstellungen(m_variante);
     PlEinstellungenLesen(m_ini, m_variante, werte);
     PlEinstellungenAnzeigen(werte);
 }
 
-void TFormPruefungsplanLehrerEinst::Schreiben()
+void TFormPruefungsplanLehrerEinst::Speichern()
 {
     tRecPlEinstellungen werte;
     werte.EineSeite = CheckEineSeite->isChecked();

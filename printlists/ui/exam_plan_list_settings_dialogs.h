@@ -2,14 +2,11 @@
 
 #include "printlists/exam_student_lists.h"
 #include "printlists/exam_teacher_lists.h"
-
-#include <QDialog>
+#include "printlists/ui/exam_list_settings_base.h"
 
 class QCheckBox;
 class QGroupBox;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
 class QVBoxLayout;
 class TMemIniFile;
 
@@ -17,30 +14,20 @@ namespace drucklisten {
 
 class TMitteilungGruppe;
 
-// What the settings dialogs of the examination student and teacher lists share: a
-// fixed dialog in the middle of the screen with one tab "Grundeinstellungen", the
-// group "Allgemeine Einstellungen", the notice texts and the buttons "&Ok",
-// "&Abbrechen", "&Hilfe" and "&Vorgabe". "&Vorgabe" only shows the defaults; "&Ok"
+// What the settings dialogs of the examination student and teacher lists add to
+// the frame: the group "Allgemeine Einstellungen" above the notice texts. "&Ok"
 // stores the section afresh.
-class TFormPruefungsplanListeEinst : public QDialog {
+class TFormPruefungsplanListeEinst : public TPruefungslisteEinstDialog {
     Q_OBJECT
 public:
-    QTabWidget* PageControl;
     QGroupBox* GroupAllgemein;
     TMitteilungGruppe* GruppeTexte;
-    QPushButton* ButtonOk;
-    QPushButton* ButtonAbbrechen;
-    QPushButton* ButtonHilfe;
-    QPushButton* ButtonVorgabe;
 
 protected:
     TFormPruefungsplanListeEinst(TMemIniFile& aIni, const QString& aTitel, const char* aName, QWidget* parent);
-    // Lays out the tab with the groups built so far, fixes the size and shows the
+    // Lays out the page with the groups built so far, fixes the size and shows the
     // stored settings.
     void Fertigstellen(QGroupBox* aDritteGruppe = nullptr);
-    virtual void Vorgabe() = 0;
-    virtual void Lesen() = 0;
-    virtual void Schreiben() = 0;
 
     TMemIniFile& m_ini;
     QVBoxLayout* m_allgemein;
@@ -67,9 +54,9 @@ public:
     QCheckBox* CheckZwischenablage = nullptr;
 
 protected:
-    void Vorgabe() override;
-    void Lesen() override;
-    void Schreiben() override;
+    void Speichern() override;
+    void Anzeigen() override;
+    void VorgabenAnzeigen() override;
 
 private:
     int m_variante;
@@ -95,9 +82,9 @@ public:
     QCheckBox* CheckEineSeite;
 
 protected:
-    void Vorgabe() override;
-    void Lesen() override;
-    void Schreiben() override;
+    void Speichern() override;
+    void Anzeigen() override;
+    void VorgabenAnzeigen() override;
 
 private:
     int m_variante;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+// How a window names and wires its OK and Abbrechen buttons.
+struct TOkAbbrechenArt {
+    QString OkText = QStringLiteral("OK");
+    QString OkName = QStringLiteral("ButtonOk");
+    QString AbbrechenText = QStringLiteral("Abbrechen");
+    QString AbbrechenName = QStringLiteral("ButtonAbbrechen");
+    bool OkVorgabe = true;     // OK is the dialog's default button (Enter)
+    bool OkAnnehmen = false;   // OK closes a dialog with accept(); else the caller connects it
+    bool AbbrechenVerwerfen = true; // Abbrechen closes a dialog with reject(); else the caller connects it
+};
+
+// The captions with their access keys, as most dialogs show them.
+inline TOkAbbrechenArt OkAbbrechenMitTasten()
+{
+    return {.OkText = QStringLiteral("&Ok"), .AbbrechenText = QStringLiteral("&Abbrechen")};
+}
+
+struct TOkAbbrechenZeile {
+    QHBoxLayout* Zeile;
+    QPushButton* Ok;
+    QPushButton* Abbrechen;
+};
+
+// The row at a window's foot: a stretch, then OK and Abbrechen. Neither button takes
+// Enter for itself while it has the focus, so Enter stays with the default button.
+// The caller may put more buttons before the stretch or after Abbrechen.
+TOkAbbrechenZeile OkAbbrechenZeile(QWidget* aFenster, const TOkAbbrechenArt& aArt = {});
+
+// The same, the buttons handed back through aOk and aAbbrechen.
+QHBoxLayout* OkAbbrechenZeile(QWidget* aFenster, QPushButton*& aOk, QPushButton*& aAbbrechen,
+                              const TOkAbbrechenArt& aArt = {});
