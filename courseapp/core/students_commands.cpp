@@ -21,6 +21,10 @@ QString SchuelerAktionAbgeschlossen() {
     return QStringLiteral("Aktion abgeschlossen.");
 }
 
+void SchuelerSpeichern(const tRecSeSchueler& aSchueler) {
+    SchuelerDatei->DatensatzSpeichern(aSchueler);
+}
+
 QString SchuelerAnlegen(const QString& aNachname, const QString& aVorname, const QString& aGeburt) {
     SchuelerDatei->DatensatzNeu(QString(), aNachname, aVorname, aGeburt);
     return aNachname + QStringLiteral(", ") + aVorname;

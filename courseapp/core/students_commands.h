@@ -13,6 +13,8 @@
 // The report after every command on a chosen set of students.
 QString SchuelerAktionAbgeschlossen();
 
+// The edited record of the current student saved.
+void SchuelerSpeichern(const tRecSeSchueler& aSchueler);
 // A new student with an empty record but for its names and birth date; the name
 // key "Nachname, Vorname" to find it by.
 QString SchuelerAnlegen(const QString& aNachname, const QString& aVorname, const QString& aGeburt);

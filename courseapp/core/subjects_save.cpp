@@ -30,8 +30,8 @@ TKursZeile ZeileOderLeer(const QList<TKursZeile>& aZeilen, int n) {
 
 } // namespace
 
-TFachSpeichernErgebnis FachSpeichern(const TClassFaecher& aFaecher, int aNr, bool aNeu, const TFachEingabe& aEingabe) {
-    TFachSpeichernErgebnis e;
+TStammSpeichernErgebnis FachSpeichern(const TClassFaecher& aFaecher, int aNr, bool aNeu, const TFachEingabe& aEingabe) {
+    TStammSpeichernErgebnis e;
     if (!aNeu) {
         if (aNr < 1 || aNr > aFaecher.AnzFaecher)
             return e;

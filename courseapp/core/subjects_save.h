@@ -1,6 +1,7 @@
 #pragma once
 
 #include "courseapp/core/master_data_lists.h"
+#include "courseapp/core/master_data_save.h"
 #include "coursedata/record_arrays.h"
 
 #include <QList>
@@ -26,16 +27,10 @@ struct TFachEingabe {
     int DiffSchueler = 0;
 };
 
-struct TFachSpeichernErgebnis {
-    bool Gespeichert = false;
-    QString Kurzform;  // of the saved subject
-    QStringList Fehler; // error boxes in order
-};
-
 // Saves subject aNr of the window's copy aFaecher (changed), or a new subject
 // (aNeu): an empty short form saves nothing, an existing one (compared exactly) is
 // refused.
-TFachSpeichernErgebnis FachSpeichern(const TClassFaecher& aFaecher, int aNr, bool aNeu, const TFachEingabe& aEingabe);
+TStammSpeichernErgebnis FachSpeichern(const TClassFaecher& aFaecher, int aNr, bool aNeu, const TFachEingabe& aEingabe);
 
 // One course row of the subjects window: ticked or not, its name and its leader.
 struct TKursZeile {

@@ -1,6 +1,7 @@
 #include "courseapp/ui/students_window.h"
 
 #include "courseapp/core/module_settings.h"
+#include "courseapp/core/students_commands.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/students_pane.h"
 #include "courseapp/ui/students_personal_pane.h"
@@ -332,7 +333,7 @@ bool TFormSchueler::DatensatzSpeichernFragen(bool aFragen) {
         if (auto* f = FensterFachwahl(); f && !f->PruefenVorSpeichern())
             return false;
         if (const tRecSeSchueler* s = Aktuell())
-            SchuelerDatei->DatensatzSpeichern(*s);
+            SchuelerSpeichern(*s);
     }
     KopieNeu();
     SchuelerAnzeigeAktualisieren(false);

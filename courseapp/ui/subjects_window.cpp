@@ -401,7 +401,7 @@ void TFormFach::Speichern() {
     eingabe.MinSchueler = EditSuMinGk->value();
     eingabe.MaxSchueler = EditSuMaxGk->value();
     eingabe.DiffSchueler = EditSuDiffGk->value();
-    const TFachSpeichernErgebnis ergebnis = FachSpeichern(m_faecher, m_nr, neu, eingabe);
+    const TStammSpeichernErgebnis ergebnis = FachSpeichern(m_faecher, m_nr, neu, eingabe);
     for (const QString& fehler : ergebnis.Fehler)
         MessageDlg(fehler, MessageKind::Error, mbOK);
     if (!ergebnis.Gespeichert)

@@ -112,7 +112,7 @@ TEST_F(SubjectsSave, ChangedAndNewSubjectsFollowTheShortFormRules) {
         TClassFaecher kopie;
         FaecherDatei->InClassKopieren(kopie);
         eingabe.Kurzform = QString::fromUtf8(f.kurz);
-        const TFachSpeichernErgebnis e = FachSpeichern(kopie, f.nr, f.neu, eingabe);
+        const TStammSpeichernErgebnis e = FachSpeichern(kopie, f.nr, f.neu, eingabe);
         const bool gespeichert = f.gespeichertAls[0] != 0;
         EXPECT_EQ(e.Gespeichert, gespeichert);
         EXPECT_EQ(e.Fehler, f.fehler[0] ? QStringList{QString::fromUtf8(f.fehler)} : QStringList());
