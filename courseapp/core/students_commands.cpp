@@ -89,6 +89,8 @@ QString PositionenTauschenFrage(const tRecSeSchueler& aSchueler, int aP1, int aP
 }
 
 void PositionenTauschen(tRecSeSchueler aSchueler, int aP1, int aP2) {
+    if (aP1 < 1 || aP1 > SchuelerFachPlaetze || aP2 < 1 || aP2 > SchuelerFachPlaetze)
+        return;
     std::swap(aSchueler.sFach[aP1], aSchueler.sFach[aP2]);
     std::swap(aSchueler.sKurs[aP1], aSchueler.sKurs[aP2]);
     SchuelerDatei->DatensatzSpeichern(aSchueler);
