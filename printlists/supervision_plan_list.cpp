@@ -1,6 +1,7 @@
 #include "printlists/supervision_plan_list.h"
 
 #include "exams/planning_memory.h"
+#include "foundation/files/mem_ini.h"
 #include "printlists/exam_list_planning.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
@@ -43,6 +44,11 @@ QStringList AufsichtAuswahlTexte() {
 
 QString AufsichtTitel() {
     return QStringLiteral("Prüfungsplan Aufsichten (mündliche Prüfung ") + PpAktuellesJahr() + QStringLiteral(")");
+}
+
+void AufsichtMitteilungenSchreiben(TMemIniFile& aIni, const TMitteilungstexte& aTexte) {
+    aIni.EraseSection(kAufsichtSektion);
+    MitteilungenSchreiben(aIni, kAufsichtSektion, aTexte);
 }
 
 void TAufsichtDruck::BerichtEinrichten(report::Report& aReport) {

@@ -21,6 +21,8 @@ inline const QString kAufsichtSektion = QStringLiteral("DruckPruefungsplanAufsic
 // ". " + day + " Raum " + room.
 QStringList AufsichtAuswahlTexte();
 QString AufsichtTitel(); // with the current year
+// The notice texts of its settings dialog: the section rewritten with them alone.
+void AufsichtMitteilungenSchreiben(TMemIniFile& aIni, const TMitteilungstexte& aTexte);
 
 class TAufsichtDruck {
 public:

@@ -1,6 +1,7 @@
 #include "courseapp/ui/classes_window.h"
 
 #include "courseapp/core/import_services.h"
+#include "courseapp/core/master_data_save.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
@@ -35,7 +36,6 @@
 namespace {
 
 constexpr int ZielKlassen = 2;
-constexpr int MaxKlassenKopie = 255;
 
 QLineEdit* Nurlesen(const QString& name, QWidget* parent) {
     auto* e = Benannt(new QLineEdit(parent), name);
@@ -280,36 +280,16 @@ void TFormKlasse::FelderSchreiben(tRecSeKlasse& k) const {
 
 void TFormKlasse::Speichern() {
     const int modus = m_protokoll->Modus();
-    QString kurz;
-    if (modus == TBearbeitungsProtokoll::Geaendert) {
-        if (m_nr < 1 || m_nr > m_klassen.AnzKlassen)
-            return;
-        tRecSeKlasse k = (*m_klassen.Klassen)[m_nr];
-        FelderSchreiben(k);
-        kurz = k.kKurzform.toString();
-        KlassenDatei->DatensatzSpeichern(k);
-    } else if (modus == TBearbeitungsProtokoll::Neu) {
-        kurz = EditKurzform->text().left(StrKurzKl::Capacity);
-        if (kurz.isEmpty())
-            return;
-        if (m_klassen.Index(kurz) > 0) {
-            MessageDlg(QStringLiteral("Kurzform %1 bereits vorhanden!").arg(kurz), MessageKind::Error, mbOK);
-            return;
-        }
-        if (m_klassen.AnzKlassen >= MaxKlassenKopie) {
-            // The table cannot take the class either; nothing entered is stored half.
-            MessageDlg(QStringLiteral("Es können höchstens %1 Klassen angelegt werden.").arg(MaxKlassenKopie),
-                       MessageKind::Error, mbOK);
-            return;
-        }
-        tRecSeKlasse k;
-        k.kKurzform = kurz;
-        FelderSchreiben(k);
-        KlassenDatei->DatensatzNeu(k);
-    } else {
+    if (modus != TBearbeitungsProtokoll::Geaendert && modus != TBearbeitungsProtokoll::Neu)
         return;
-    }
-    NeuAnzeigen(kurz);
+    tRecSeKlasse felder;
+    FelderSchreiben(felder);
+    const TStammSpeichernErgebnis e =
+        KlasseSpeichern(m_klassen, m_nr, modus == TBearbeitungsProtokoll::Neu, EditKurzform->text(), felder);
+    for (const QString& fehler : e.Fehler)
+        MessageDlg(fehler, MessageKind::Error, mbOK);
+    if (e.Gespeichert)
+        NeuAnzeigen(e.Kurzform);
 }
 
 void TFormKlasse::Loeschen() {
@@ -318,7 +298,7 @@ void TFormKlasse::Loeschen() {
     const QString kurz = m_klassen.Kurzform(m_nr);
     if (!LoeschenBestaetigt(QStringLiteral("Klasse"), kurz))
         return;
-    KlassenDatei->DatensatzLoeschen(kurz);
+    KlasseLoeschen(kurz);
     NeuAnzeigen(QString());
 }
 
@@ -329,8 +309,7 @@ void TFormKlasse::KurzformAendern() {
 void TFormKlasse::Leeren() {
     if (!AlleDatensaetzeLoeschenBestaetigt())
         return;
-    KlassenDatei->DateiLeeren(QString());
-    KlassenDatei->TableIntoArray();
+    KlassendateiLeeren();
     NeuAnzeigen(QString());
 }
 
@@ -427,7 +406,6 @@ void KlassendateiBearbeiten() {
         FensterAusfuehren(fenster);
         nr = fenster.AktuelleKlasse();
     }
-    if (JahrgangIni)
-        JahrgangIni->WriteInteger(QStringLiteral("Klassendatei"), QStringLiteral("KlasseNr"), nr);
+    LetzteKlasseMerken(nr);
     QCoreApplication::processEvents();
 }

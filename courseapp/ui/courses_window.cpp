@@ -1,6 +1,7 @@
 #include "courseapp/ui/courses_window.h"
 
 #include "courseapp/core/master_data_lists.h"
+#include "courseapp/core/master_data_save.h"
 #include "courseapp/core/print_list_services.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr int KurzformLaenge = 8;
 constexpr int LangformLaenge = 50;
 constexpr int SchluesselLaenge = 5;
 
@@ -216,24 +216,12 @@ void TFormKurs::Neu() {
 }
 
 bool TFormKurs::FelderPruefen() {
-    const QString fach = EditFach->text();
-    if (fach.isEmpty()) {
-        Fehlermeldung(QStringLiteral("Kein Fach eingetragen."));
-        EditFach->setFocus();
-        return false;
-    }
-    if (m_faecher.Index(fach) < 1) {
-        Fehlermeldung(QStringLiteral("Fach ") + InAnfuehrungszeichen(fach) + QStringLiteral(" nicht in Fachdatei."));
-        EditFach->setFocus();
-        return false;
-    }
-    const QString leiter = EditKursleiter->text();
-    if (!leiter.isEmpty() && m_lehrer.Index(leiter) < 1) {
-        Fehlermeldung(QStringLiteral("Lehrer ") + InAnfuehrungszeichen(leiter) + QStringLiteral(" nicht in Lehrerliste."));
-        EditKursleiter->setFocus();
-        return false;
-    }
-    return true;
+    const TKursPruefung p = KursFelderPruefen(EditFach->text(), EditKursleiter->text(), m_faecher, m_lehrer);
+    if (p.Fehler.isEmpty())
+        return true;
+    Fehlermeldung(p.Fehler);
+    (p.Feld == 2 ? EditKursleiter : EditFach)->setFocus();
+    return false;
 }
 
 void TFormKurs::Speichern() {
@@ -244,52 +232,34 @@ void TFormKurs::Speichern() {
         return;
     if (modus == TBearbeitungsProtokoll::Anzeige || !FelderPruefen())
         return;
-    auto felderSchreiben = [this](tRecSeKurs& k) {
-        k.kLangform = EditLangform->text().left(LangformLaenge);
-        k.kFach = EditFach->text().left(SchluesselLaenge);
-        k.kStunden = BoxSt->value();
-        k.kKursleiter = EditKursleiter->text().left(SchluesselLaenge);
-        for (int i = 1; i <= 4; ++i) {
-            k.kMerkmal[i] = EditMerkmal[i]->text().left(SchluesselLaenge);
-            k.kMerkmalUnbedingt[i] = CheckBoxMerkmal[i]->isChecked();
-        }
-    };
-    QString kurz;
-    if (modus == TBearbeitungsProtokoll::Geaendert) {
-        tRecSeKurs k = (*m_kurse.Kurse)[m_nr];
-        felderSchreiben(k);
-        kurz = k.kKurzform.toString();
-        KurseDatei->DatensatzSpeichern(k);
-    } else {
-        kurz = EditKurzform->text().left(KurzformLaenge);
-        if (kurz.isEmpty())
-            return;
-        if (m_kurse.Index(kurz) > 0) {
-            Fehlermeldung(QStringLiteral("Kurs \"%1\" bereits vorhanden!").arg(kurz));
-            return;
-        }
-        tRecSeKurs k;
-        k.kKurzform = kurz;
-        felderSchreiben(k);
-        KurseDatei->DatensatzNeu(k);
+    tRecSeKurs felder;
+    felder.kLangform = EditLangform->text().left(LangformLaenge);
+    felder.kFach = EditFach->text().left(SchluesselLaenge);
+    felder.kStunden = BoxSt->value();
+    felder.kKursleiter = EditKursleiter->text().left(SchluesselLaenge);
+    for (int i = 1; i <= 4; ++i) {
+        felder.kMerkmal[i] = EditMerkmal[i]->text().left(SchluesselLaenge);
+        felder.kMerkmalUnbedingt[i] = CheckBoxMerkmal[i]->isChecked();
     }
-    NeuAnzeigen(kurz);
+    const TStammSpeichernErgebnis e =
+        KursSpeichern(m_kurse, m_nr, modus == TBearbeitungsProtokoll::Neu, EditKurzform->text(), felder);
+    for (const QString& fehler : e.Fehler)
+        Fehlermeldung(fehler);
+    if (e.Gespeichert)
+        NeuAnzeigen(e.Kurzform);
 }
 
 void TFormKurs::Loeschen() {
     if (m_nr < 1 || m_nr > m_kurse.AnzKurse)
         return;
     const QString kurz = m_kurse.Kurzform(m_nr);
-    for (int s = 1; s <= m_schueler.AnzSchueler; ++s) {
-        if (SchuelerKursIndex(kurz, s, m_schueler) == 0)
-            continue;
-        Fehlermeldung(QStringLiteral("Kurs \"%1\" muss erst aus Schülerdatei (Schüler \"%2\") entfernt werden.")
-                          .arg(kurz, m_schueler.Name(s)));
+    if (const QString fehler = KursLoeschenFehler(kurz, m_schueler); !fehler.isEmpty()) {
+        Fehlermeldung(fehler);
         return;
     }
     if (!LoeschenBestaetigt(QStringLiteral("Kurs"), kurz))
         return;
-    KurseDatei->DatensatzLoeschen(kurz);
+    KursLoeschen(kurz);
     NeuAnzeigen(QString());
 }
 

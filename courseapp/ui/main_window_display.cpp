@@ -5,6 +5,7 @@
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/shell_globals.h"
 #include "courseapp/core/version_info.h"
+#include "courseapp/core/window_memory.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "foundation/files/basic_data.h"
@@ -91,20 +92,13 @@ void THauptForm::AutosicherungEinstellen() {
 }
 
 void THauptForm::MerkenAnzeigeLesen() {
-    const QString abschnitt = QStringLiteral("MerkenAnzeige");
-    const bool blockung = Grunddaten.Bundesland == 2;
-    CheckBoxKursblockung->setChecked(
-        JahrgangIni ? JahrgangIni->ReadBool(abschnitt, QStringLiteral("Kursblockung"), blockung) : blockung);
-    CheckBoxPruefungsplanung->setChecked(
-        JahrgangIni ? JahrgangIni->ReadBool(abschnitt, QStringLiteral("Pruefungsplanung"), true) : true);
+    const TAnzeigeMerken m = AnzeigeMerkenLesen();
+    CheckBoxKursblockung->setChecked(m.Kursblockung);
+    CheckBoxPruefungsplanung->setChecked(m.Pruefungsplanung);
 }
 
 void THauptForm::MerkenAnzeigeSchreiben() {
-    if (!JahrgangIni)
-        return;
-    const QString abschnitt = QStringLiteral("MerkenAnzeige");
-    JahrgangIni->WriteBool(abschnitt, QStringLiteral("Kursblockung"), CheckBoxKursblockung->isChecked());
-    JahrgangIni->WriteBool(abschnitt, QStringLiteral("Pruefungsplanung"), CheckBoxPruefungsplanung->isChecked());
+    AnzeigeMerkenSchreiben({CheckBoxKursblockung->isChecked(), CheckBoxPruefungsplanung->isChecked()});
 }
 
 // The two view switches show or hide the menu items and tree rows of course blocking

@@ -1,5 +1,6 @@
 #include "courseapp/ui/oral_exam_subjects_window.h"
 
+#include "courseapp/core/exam_subjects_save.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
@@ -257,11 +258,7 @@ void TFormSchuelerPrFaecherZuteilen::Speichern() {
     struct CursorZurueck {
         ~CursorZurueck() { QApplication::restoreOverrideCursor(); }
     } zurueck;
-    for (int s : FListe) {
-        tRecSeSchueler& rec = (*Schueler.Schueler)[s];
-        if (MdlZeileSchreiben((*FMatrix)[std::size_t(s)], Faecher, rec))
-            SchuelerDatei->DatensatzSpeichern(rec);
-    }
+    MdlZeilenSpeichern(FListe, *FMatrix, Faecher, Schueler);
     FGeaendert = false;
 }
 

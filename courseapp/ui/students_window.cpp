@@ -1,6 +1,8 @@
 #include "courseapp/ui/students_window.h"
 
 #include "courseapp/core/module_settings.h"
+#include "courseapp/core/students_commands.h"
+#include "courseapp/core/window_memory.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/students_pane.h"
 #include "courseapp/ui/students_personal_pane.h"
@@ -23,12 +25,6 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString Abschnitt = QStringLiteral("Schülerdatei");
-
-} // namespace
 
 TFormSchueler::TFormSchueler(QWidget* parent) : TFormBasis<QDialog>(parent) {
     setObjectName(QStringLiteral("FormSchueler"));
@@ -133,7 +129,7 @@ bool TFormSchueler::Vorbereiten() {
     SchuelerDatei->InClassKopieren(Schueler);
     KlassenDatei->InClassKopieren(Klassen);
     LehrerDatei->InClassKopieren(Lehrer);
-    AktSchueler = JahrgangIni ? JahrgangIni->ReadInteger(Abschnitt, QStringLiteral("SchülerNr"), 1) : 1;
+    AktSchueler = SchuelerFensterMerkenLesen().SchuelerNr;
     if (Schueler.AnzSchueler == 0)
         AktSchueler = 0;
     else if (AktSchueler < 1 || AktSchueler > Schueler.AnzSchueler)
@@ -143,13 +139,8 @@ bool TFormSchueler::Vorbereiten() {
 }
 
 void TFormSchueler::EinstellungenSchreiben() {
-    if (!JahrgangIni)
-        return;
-    JahrgangIni->EraseSection(Abschnitt);
-    JahrgangIni->WriteInteger(Abschnitt, QStringLiteral("SchülerNr"), AktSchueler);
-    JahrgangIni->WriteBool(Abschnitt, QStringLiteral("FensterPersVisible"), FensterPersoenlich() != nullptr);
-    JahrgangIni->WriteBool(Abschnitt, QStringLiteral("FensterFachVisible"), FensterFachwahl() != nullptr);
-    JahrgangIni->WriteBool(Abschnitt, QStringLiteral("FensterTabVisible"), FensterTabelle() != nullptr);
+    SchuelerFensterMerkenSchreiben(
+        {AktSchueler, FensterPersoenlich() != nullptr, FensterFachwahl() != nullptr, FensterTabelle() != nullptr});
 }
 
 bool TFormSchueler::event(QEvent* e) {
@@ -162,10 +153,9 @@ bool TFormSchueler::event(QEvent* e) {
 }
 
 void TFormSchueler::ErsteAktivierung() {
-    const bool pers =
-        JahrgangIni ? JahrgangIni->ReadBool(Abschnitt, QStringLiteral("FensterPersVisible"), true) : true;
-    const bool fach =
-        JahrgangIni ? JahrgangIni->ReadBool(Abschnitt, QStringLiteral("FensterFachVisible"), false) : false;
+    const TSchuelerFensterMerken merken = SchuelerFensterMerkenLesen();
+    const bool pers = merken.Persoenlich;
+    const bool fach = merken.Fachwahl;
     FensterTabelleOeffnen();
     if (pers && Schueler.AnzSchueler > 0)
         FensterPersoenlichOeffnen();
@@ -332,7 +322,7 @@ bool TFormSchueler::DatensatzSpeichernFragen(bool aFragen) {
         if (auto* f = FensterFachwahl(); f && !f->PruefenVorSpeichern())
             return false;
         if (const tRecSeSchueler* s = Aktuell())
-            SchuelerDatei->DatensatzSpeichern(*s);
+            SchuelerSpeichern(*s);
     }
     KopieNeu();
     SchuelerAnzeigeAktualisieren(false);

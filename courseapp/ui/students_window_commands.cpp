@@ -6,7 +6,9 @@
 #include "courseapp/core/manual.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/print_list_services.h"
+#include "courseapp/core/students_commands.h"
 #include "courseapp/core/students_rules.h"
+#include "courseapp/core/subjects_save.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/settings_dialog.h"
 #include "courseapp/ui/student_key_dialog.h"
@@ -143,16 +145,16 @@ void TFormSchueler::NeuerSchueler() {
     QString geburt;
     if (!SchuelerSchluesselDialog(nachname, vorname, geburt))
         return;
-    SchuelerDatei->DatensatzNeu(QString(), nachname, vorname, geburt);
+    const QString name = SchuelerAnlegen(nachname, vorname, geburt);
     KopieNeu();
-    AktSchueler = Schueler.IndexName(nachname + QStringLiteral(", ") + vorname);
+    AktSchueler = Schueler.IndexName(name);
     SchuelerAnzeigeAktualisieren(false);
 }
 
 void TFormSchueler::SchluesselAendern() {
     if (!DatensatzSpeichernFragen(true))
         return;
-    tRecSeSchueler* s = Aktuell();
+    const tRecSeSchueler* s = Aktuell();
     if (!s)
         return;
     QString nachname = s->sNachname;
@@ -160,12 +162,9 @@ void TFormSchueler::SchluesselAendern() {
     QString geburt = s->sGeburtsdatum.toString();
     if (!SchuelerSchluesselDialog(nachname, vorname, geburt))
         return;
-    s->sNachname = nachname;
-    s->sVorname = vorname;
-    s->sGeburtsdatum = geburt.left(10);
-    SchuelerDatei->DatensatzSpeichern(*s);
+    const QString name = SchuelerSchluesselSetzen(*s, nachname, vorname, geburt);
     KopieNeu();
-    if (const int nr = Schueler.IndexName(nachname + QStringLiteral(", ") + vorname); nr > 0)
+    if (const int nr = Schueler.IndexName(name); nr > 0)
         AktSchueler = nr;
     SchuelerAnzeigeAktualisieren(false);
 }
@@ -176,10 +175,9 @@ void TFormSchueler::AktuellenLoeschen() {
     const tRecSeSchueler* s = Aktuell();
     if (!s)
         return;
-    if (MessageDlg(QStringLiteral("Schüler ") + Schueler.Name(AktSchueler) + QStringLiteral(" wirklich löschen?"),
-                   MessageKind::Confirmation, mbYesNo) != mrYes)
+    if (MessageDlg(SchuelerLoeschenFrage(Schueler, AktSchueler), MessageKind::Confirmation, mbYesNo) != mrYes)
         return;
-    SchuelerDatei->DatensatzLoeschen(*s);
+    SchuelerLoeschen(*s);
     KopieNeu();
     NummerBegrenzen();
     SchuelerAnzeigeAktualisieren(false);
@@ -215,9 +213,7 @@ void TFormSchueler::AuswahlLoeschen() {
         return;
     {
         TemporaererMauszeiger sanduhr;
-        for (int nr : gewaehlt)
-            SchuelerDatei->Data.DatensatzLoeschen((*Schueler.Schueler)[nr]);
-        SchuelerDatei->TableIntoArray();
+        SchuelerAuswahlLoeschen(Schueler, gewaehlt);
     }
     NachMassenbefehl();
 }
@@ -231,11 +227,10 @@ void TFormSchueler::NachMassenbefehl() {
 void TFormSchueler::FaecherSortierenAktuell() {
     if (!DatensatzSpeichernFragen(true))
         return;
-    tRecSeSchueler* s = Aktuell();
+    const tRecSeSchueler* s = Aktuell();
     if (!s)
         return;
-    FaecherSortieren(*s, Faecher, FachReihenfolge);
-    SchuelerDatei->DatensatzSpeichern(*s);
+    SchuelerFaecherSortieren(*s, Faecher, FachReihenfolge);
     KopieNeu();
     SchuelerAnzeigeAktualisieren(false);
 }
@@ -247,13 +242,7 @@ void TFormSchueler::FaecherSortierenAlle() {
         return;
     {
         TemporaererMauszeiger sanduhr;
-        // Row by row, the array rebuilt once at the end.
-        for (int i = 1; i <= Schueler.AnzSchueler; ++i) {
-            tRecSeSchueler& s = (*Schueler.Schueler)[i];
-            FaecherSortieren(s, Faecher, FachReihenfolge);
-            SchuelerDatei->Data.DatensatzSpeichern(s);
-        }
-        SchuelerDatei->TableIntoArray();
+        AlleFaecherSortieren(Schueler, Faecher, FachReihenfolge);
     }
     KopieNeu();
     SchuelerAnzeigeAktualisieren(false);
@@ -274,46 +263,26 @@ void TFormSchueler::FachPositionenTauschen() {
     auto position = [](const QString& prompt, QString vorschlag, int& n) {
         if (!DialogFacility::instance().input(QStringLiteral("Positionen tauschen"), prompt, vorschlag))
             return false;
-        bool ok = false;
-        n = vorschlag.trimmed().toInt(&ok);
-        return ok && n >= 1 && n <= 15;
+        n = TauschPosition(vorschlag);
+        return n > 0;
     };
     int p1 = 0;
     int p2 = 0;
     if (!position(QStringLiteral("Position 1 (1-15):"), QStringLiteral("1"), p1) ||
-        !position(QStringLiteral("Position 2 (1-15):"), QString::number(p1 + 1), p2) || p1 == p2)
+        !position(QStringLiteral("Position 2 (1-15):"), QString::number(p1 + 1), p2))
         return;
-    const QString f1 = Aktuell()->sFach[p1].toString();
-    const QString f2 = Aktuell()->sFach[p2].toString();
-    if (f1 == f2)
+    const QString frage = PositionenTauschenFrage(*Aktuell(), p1, p2);
+    if (frage.isEmpty())
         return;
-    if (MessageDlg(QStringLiteral("Die Positionen der Fächer ") + f1 + QStringLiteral(" und ") + f2 +
-                       QStringLiteral(" werden getauscht."),
-                   MessageKind::Information, mbOKCancel) != mrOk ||
-        !DatensatzSpeichernFragen(true))
+    if (MessageDlg(frage, MessageKind::Information, mbOKCancel) != mrOk || !DatensatzSpeichernFragen(true))
         return;
-    tRecSeSchueler* s = Aktuell();
+    const tRecSeSchueler* s = Aktuell();
     if (!s)
         return;
-    std::swap(s->sFach[p1], s->sFach[p2]);
-    std::swap(s->sKurs[p1], s->sKurs[p2]);
-    SchuelerDatei->DatensatzSpeichern(*s);
+    PositionenTauschen(*s, p1, p2);
     KopieNeu();
     SchuelerAnzeigeAktualisieren(false);
 }
-
-namespace {
-
-// Writes aWert into field aFeld of the chosen students of the table, then the
-// table's array is rebuilt.
-void FeldEintragen(const QList<int>& aGewaehlt, int aFeld, const std::function<QString(int nr)>& aWert) {
-    TemporaererMauszeiger sanduhr;
-    for (int nr : aGewaehlt)
-        SchuelerDatei->DatenfeldSpeichern(nr, aFeld, MemValue::fromText(aWert(nr)));
-    SchuelerDatei->TableIntoArray();
-}
-
-} // namespace
 
 void TFormSchueler::KlasseEintragen() {
     if (!DatensatzSpeichernFragen(true))
@@ -321,19 +290,19 @@ void TFormSchueler::KlasseEintragen() {
     QString klasse;
     if (!DialogFacility::instance().input(QStringLiteral("Klasse eintragen"), QStringLiteral("Kürzel"), klasse))
         return;
-    if (!klasse.isEmpty() && Klassen.Index(klasse) == 0) {
-        MessageDlg(QStringLiteral("Kurzform \"") + klasse + QStringLiteral("\" nicht in Klassendatei."),
-                   MessageKind::Error, mbOK);
+    if (const QString fehler = KlasseEintragenFehler(klasse, Klassen); !fehler.isEmpty()) {
+        MessageDlg(fehler, MessageKind::Error, mbOK);
         return;
     }
     const QList<int> gewaehlt = SchuelerAuswaehlen(true, false);
-    if (gewaehlt.isEmpty() ||
-        !Aktion(QStringLiteral("Für die ausgewählten Schüler wird die Klasse \"") + klasse +
-                QStringLiteral("\" eingetragen.")))
+    if (gewaehlt.isEmpty() || !Aktion(KlasseEintragenFrage(klasse)))
         return;
-    FeldEintragen(gewaehlt, SchuelerDatei->Data.FiSeSu_Klasse, [&](int) { return klasse; });
+    {
+        TemporaererMauszeiger sanduhr;
+        ::KlasseEintragen(gewaehlt, klasse);
+    }
     NachMassenbefehl();
-    MessageDlg(QStringLiteral("Aktion abgeschlossen."), MessageKind::Information, mbOK);
+    MessageDlg(SchuelerAktionAbgeschlossen(), MessageKind::Information, mbOK);
 }
 
 void TFormSchueler::PrFachEintragen(int n) {
@@ -350,29 +319,28 @@ void TFormSchueler::PrFachEintragen(int n) {
     if (fach == leer)
         fach.clear();
     const QList<int> gewaehlt = SchuelerAuswaehlen(true, true);
-    // The message has no closing quote.
-    if (gewaehlt.isEmpty() ||
-        !Aktion(QStringLiteral("Für die ausgewählten Schüler wird das mdl. Prüfungsfach %1 \"").arg(n) + fach +
-                QStringLiteral(" eingetragen.")))
+    if (gewaehlt.isEmpty() || !Aktion(PrFachEintragenFrage(n, fach)))
         return;
-    FeldEintragen(gewaehlt, SchuelerDatei->Data.FiSeSu_PrFach[n], [&](int) { return fach; });
+    {
+        TemporaererMauszeiger sanduhr;
+        ::PrFachEintragen(gewaehlt, n, fach);
+    }
     NachMassenbefehl();
-    MessageDlg(QStringLiteral("Aktion abgeschlossen."), MessageKind::Information, mbOK);
+    MessageDlg(SchuelerAktionAbgeschlossen(), MessageKind::Information, mbOK);
 }
 
 void TFormSchueler::FachAlsPrFachEintragen(int n) {
     if (!DatensatzSpeichernFragen(true))
         return;
     const QList<int> gewaehlt = SchuelerAuswaehlen(true, true);
-    if (gewaehlt.isEmpty() ||
-        !Aktion(QStringLiteral("Für die ausgewählten Schüler wird das Fach %1 der Fachwahl als Prüfungsfach %1 "
-                               "eingetragen.")
-                    .arg(n)))
+    if (gewaehlt.isEmpty() || !Aktion(FachAlsPrFachFrage(n)))
         return;
-    FeldEintragen(gewaehlt, SchuelerDatei->Data.FiSeSu_PrFach[n],
-                  [&](int nr) { return (*Schueler.Schueler)[nr].sFach[n].toString(); });
+    {
+        TemporaererMauszeiger sanduhr;
+        ::FachAlsPrFachEintragen(Schueler, gewaehlt, n);
+    }
     NachMassenbefehl();
-    MessageDlg(QStringLiteral("Aktion abgeschlossen."), MessageKind::Information, mbOK);
+    MessageDlg(SchuelerAktionAbgeschlossen(), MessageKind::Information, mbOK);
 }
 
 void TFormSchueler::Einstellungen() {
@@ -387,8 +355,7 @@ void TFormSchueler::FachsortierungAnpassen() {
     if (!ListeSortieren(liste, QStringLiteral("Fächer sortieren")))
         return;
     FachReihenfolge = liste.Texte();
-    if (JahrgangIni)
-        ListeInIniSchreiben(*JahrgangIni, QStringLiteral("SortierungFach"), FachReihenfolge);
+    FachReihenfolgeSpeichern(FachReihenfolge);
 }
 
 void TFormSchueler::ImportText() {

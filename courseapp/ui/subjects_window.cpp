@@ -1,6 +1,7 @@
 #include "courseapp/ui/subjects_window.h"
 
 #include "courseapp/core/module_settings.h"
+#include "courseapp/core/subjects_save.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "coursedata/file_objects.h"
@@ -67,8 +68,6 @@ const char* const FachartenSachsen[] = {
     "Ersatzfach (genehmigt)",
     "Sonstige",
 };
-
-constexpr int KursnameLaenge = 8;
 
 QSpinBox* SpinEdit(const QString& name, int max, QWidget* parent) {
     auto* s = Benannt(new QSpinBox(parent), name);
@@ -188,7 +187,7 @@ QWidget* TFormFach::KurseBauen() {
         auto* box = Benannt(new QCheckBox(gruppe), QStringLiteral("CheckBoxGk%1").arg(n));
         auto* panel = Benannt(new QWidget(gruppe), QStringLiteral("PanelGk%1").arg(n));
         auto* edit = Benannt(new QLineEdit(panel), QStringLiteral("EditKursGk%1").arg(n));
-        edit->setMaxLength(KursnameLaenge);
+        edit->setMaxLength(FachKursnameLaenge);
         auto* stunden = Benannt(new QLabel(panel), QStringLiteral("LabelStundenGk%1").arg(n));
         auto* leiter = Benannt(new QComboBox(panel), QStringLiteral("ComboBoxLehrerGk%1").arg(n));
         leiter->setEditable(true);
@@ -357,13 +356,13 @@ void TFormFach::ZeileAngeklickt(int n) {
     if (an && EditKursGk[n]->text().isEmpty()) {
         QString vorschlag = KursVorschlag(EditKurzform->text(), JahrgangEinstellungen.Kursbildung,
                                           JahrgangEinstellungen.KursSuffix, n);
-        if (vorschlag.size() > KursnameLaenge) {
+        if (vorschlag.size() > FachKursnameLaenge) {
             MessageDlg(QStringLiteral("Ungültiger Kursname ") + InAnfuehrungszeichen(vorschlag) + QStringLiteral(".\n\r") +
-                           QStringLiteral("Kursname darf maximal ") + QString::number(KursnameLaenge) +
+                           QStringLiteral("Kursname darf maximal ") + QString::number(FachKursnameLaenge) +
                            QStringLiteral("-stellig sein.\n\r") +
                            QStringLiteral("Ändern Sie ggf. den Suffix in den Einstellungen des Jahrgangs."),
                        MessageKind::Error, mbOK);
-            vorschlag = vorschlag.left(KursnameLaenge);
+            vorschlag = vorschlag.left(FachKursnameLaenge);
         }
         TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
         EditKursGk[n]->setText(vorschlag);
@@ -390,138 +389,50 @@ void TFormFach::Neu() {
 
 void TFormFach::Speichern() {
     const int modus = m_protokoll->Modus();
-    auto felderSchreiben = [this](tRecSeFach& f) {
-        f.fLangform = EditLangform->text().left(100);
-        f.fArt = int(m_arten.indexOf(ComboFachart->currentText())) + 1;
-        if (ComboFachart->currentText().isEmpty())
-            f.fArt = 0;
-        f.fStunden = EditStGk->value();
-        f.fMaxKursProSchiene = EditLehrer->value();
-        f.fMinSchueler = EditSuMinGk->value();
-        f.fMaxSchueler = EditSuMaxGk->value();
-        f.fDiffSchueler = EditSuDiffGk->value();
-    };
-    QString kurz;
-    if (modus == TBearbeitungsProtokoll::Geaendert) {
-        if (m_nr < 1 || m_nr > m_faecher.AnzFaecher)
-            return;
-        tRecSeFach f = (*m_faecher.Faecher)[m_nr];
-        felderSchreiben(f);
-        kurz = f.fKurzform.toString();
-        FaecherDatei->DatensatzSpeichern(f);
-    } else if (modus == TBearbeitungsProtokoll::Neu) {
-        kurz = EditKurzform->text().left(StrKurzFa::Capacity);
-        if (kurz.isEmpty())
-            return;
-        if (m_faecher.Index(kurz) > 0) {
-            MessageDlg(QStringLiteral("Kurzform %1 bereits vorhanden!").arg(kurz), MessageKind::Error, mbOK);
-            return;
-        }
-        tRecSeFach f;
-        f.fKurzform = kurz;
-        felderSchreiben(f);
-        FaecherDatei->DatensatzNeu(f);
-    } else {
+    if (modus != TBearbeitungsProtokoll::Geaendert && modus != TBearbeitungsProtokoll::Neu)
         return;
-    }
+    const bool neu = modus == TBearbeitungsProtokoll::Neu;
+    TFachEingabe eingabe;
+    eingabe.Kurzform = EditKurzform->text();
+    eingabe.Langform = EditLangform->text();
+    eingabe.Art = ComboFachart->currentText().isEmpty() ? 0 : int(m_arten.indexOf(ComboFachart->currentText())) + 1;
+    eingabe.Stunden = EditStGk->value();
+    eingabe.MaxKursProSchiene = EditLehrer->value();
+    eingabe.MinSchueler = EditSuMinGk->value();
+    eingabe.MaxSchueler = EditSuMaxGk->value();
+    eingabe.DiffSchueler = EditSuDiffGk->value();
+    const TStammSpeichernErgebnis ergebnis = FachSpeichern(m_faecher, m_nr, neu, eingabe);
+    for (const QString& fehler : ergebnis.Fehler)
+        MessageDlg(fehler, MessageKind::Error, mbOK);
+    if (!ergebnis.Gespeichert)
+        return;
     Auffrischen();
-    if (const int fnr = m_faecher.Index(kurz); fnr > 0)
-        KurseSpeichern(fnr, modus == TBearbeitungsProtokoll::Neu);
-    NeuAnzeigen(kurz);
+    if (const int fnr = m_faecher.Index(ergebnis.Kurzform); fnr > 0)
+        KurseSpeichern(fnr, neu);
+    NeuAnzeigen(ergebnis.Kurzform);
 }
 
-// The course rows of subject aFach: rows up to its course count update their course
-// (or delete it when unticked), ticked rows beyond it create one.
+// The course rows of subject aFach as the user left them; a new subject has no
+// courses yet, so every ticked row creates one.
 void TFormFach::KurseSpeichern(int aFach, bool aNeu) {
-    const tRecSeFach fach = (*m_faecher.Faecher)[aFach];
-    const int anzahl = aNeu ? 0 : m_fachKurse->Anzahl[aFach];
-    // The rows' courses by name: positions in the copy move with every change.
-    QStringList alteNamen;
-    for (int n = 1; n <= anzahl; ++n)
-        alteNamen.append((*m_kurse.Kurse)[m_fachKurse->Kurs[aFach][n]].kKurzform.toString());
-    auto vorhanden = [](const QString& name) {
-        MessageDlg(QStringLiteral("Kurs ") + InAnfuehrungszeichen(name) + QStringLiteral(" bereits vorhanden."), MessageKind::Error,
-                   mbOK);
-    };
-
-    for (int n = 1; n <= anzahl; ++n) {
-        const QString name = EditKursGk[n]->text().left(KursnameLaenge);
-        if (!CheckBoxGk[n]->isChecked() || name.isEmpty())
-            continue;
-        const QString alt = alteNamen.at(n - 1);
-        const int anderer = m_kurse.Index(name, false);
-        if (anderer > 0 && m_kurse.Kurzform(anderer) != alt) {
-            vorhanden(name);
-            continue;
-        }
-        // A new name renames the course everywhere; saving alone would find no row.
-        if (name != alt)
-            KursKurzformUmbenennen(alt, name);
-        KurseDatei->InClassKopieren(m_kurse);
-        const int k = m_kurse.Index(name);
-        if (k < 1)
-            continue;
-        tRecSeKurs kurs = (*m_kurse.Kurse)[k];
-        kurs.kKursleiter = ComboBoxLehrerGk[n]->currentText().left(5);
-        KurseDatei->DatensatzSpeichern(kurs);
-        KurseDatei->InClassKopieren(m_kurse);
-    }
-    if (!aNeu) {
-        for (int n = anzahl; n >= 1; --n) {
-            if (CheckBoxGk[n]->isChecked())
-                continue;
-            KurseDatei->DatensatzLoeschen(alteNamen.at(n - 1));
-            KurseDatei->InClassKopieren(m_kurse);
-        }
-    }
-    for (int n = anzahl + 1; n <= MaxKurseProFach; ++n) {
-        const QString name = EditKursGk[n]->text().left(KursnameLaenge);
-        if (!CheckBoxGk[n]->isChecked() || name.isEmpty())
-            continue;
-        if (m_kurse.Index(name, false) > 0) {
-            vorhanden(name);
-            continue;
-        }
-        tRecSeKurs kurs;
-        kurs.kKurzform = name;
-        kurs.kLangform = (fach.fLangform.toString() + QStringLiteral(" Kurs ") + QString::number(n)).left(50);
-        kurs.kFach = fach.fKurzform;
-        kurs.kStunden = fach.fStunden;
-        kurs.kKursleiter = ComboBoxLehrerGk[n]->currentText().left(5);
-        KurseDatei->DatensatzNeu(kurs);
-        KurseDatei->InClassKopieren(m_kurse);
-    }
+    const QStringList alteNamen = aNeu ? QStringList() : FachKursNamen(m_kurse, *m_fachKurse, aFach);
+    QList<TKursZeile> zeilen;
+    for (int n = 1; n <= MaxKurseProFach; ++n)
+        zeilen.append({CheckBoxGk[n]->isChecked(), EditKursGk[n]->text(), ComboBoxLehrerGk[n]->currentText()});
+    for (const QString& fehler : FachKurseSpeichern((*m_faecher.Faecher)[aFach], alteNamen, zeilen))
+        MessageDlg(fehler, MessageKind::Error, mbOK);
 }
 
 void TFormFach::Loeschen() {
     if (m_nr < 1 || m_nr > m_faecher.AnzFaecher)
         return;
     const QString kurz = m_faecher.Kurzform(m_nr);
-    for (int s = 1; s <= m_schueler.AnzSchueler; ++s) {
-        const tRecSeSchueler& rec = (*m_schueler.Schueler)[s];
-        bool hat = false;
-        for (int i = 1; i <= 15 && !hat; ++i)
-            hat = rec.sFach[i].toString() == kurz;
-        if (!hat)
-            continue;
-        if (MessageDlg(QStringLiteral("Fach ") + kurz + QStringLiteral(" sollte erst aus Schülerdatei ") +
-                           QStringLiteral("(Schüler ") + m_schueler.Name(s) + QStringLiteral(") entfernt werden!"),
-                       MessageKind::Warning, mbOKCancel) != mrOk)
+    for (const QString& warnung : FachLoeschenWarnungen(kurz, m_schueler, m_kurse))
+        if (MessageDlg(warnung, MessageKind::Warning, mbOKCancel) != mrOk)
             return;
-        break;
-    }
-    for (int k = 1; k <= m_kurse.AnzKurse; ++k) {
-        if ((*m_kurse.Kurse)[k].kFach.toString() != kurz)
-            continue;
-        if (MessageDlg(QStringLiteral("Fach ") + kurz + QStringLiteral(" sollte erst aus Kursdatei (Kurs ") +
-                           m_kurse.Kurzform(k) + QStringLiteral(") entfernt werden!"),
-                       MessageKind::Warning, mbOKCancel) != mrOk)
-            return;
-        break;
-    }
     if (!LoeschenBestaetigt(QStringLiteral("Fach"), kurz))
         return;
-    FaecherDatei->DatensatzLoeschen(kurz);
+    FachLoeschen(kurz);
     NeuAnzeigen(QString());
 }
 
@@ -534,13 +445,13 @@ bool TFormFach::Leeren() {
         return false;
     if (!AlleDatensaetzeLoeschenBestaetigt())
         return false;
-    FaecherDatei->DateiLeeren(QString());
+    FachdateiLeeren();
     NeuAnzeigen(QString());
     return true;
 }
 
 void TFormFach::FachvorbesetzungLaden() {
-    FaecherDatei->Vorbesetzen(PfadVorbesetzenSe + QStringLiteral("/Fach"), Grunddaten.Bundesland);
+    FachdateiVorbesetzen();
 }
 
 void TFormFach::VorbesetzenBefehl() {
@@ -559,18 +470,14 @@ void TFormFach::AusFachwahlenEntfernen() {
     const QString kurz = m_faecher.Kurzform(m_nr);
     if (kurz.isEmpty())
         return;
-    if (MessageDlg(QStringLiteral("Fach ") + kurz + QStringLiteral(" wird aus den Fachwahlen sämtlicher Schüler entfernt."),
-                   MessageKind::Warning, mbOKCancel) != mrOk)
+    if (MessageDlg(AusFachwahlenFrage(kurz), MessageKind::Warning, mbOKCancel) != mrOk)
         return;
-    const int anzahl = SchuelerDatei->FachAusFachwahlenEntfernen(kurz);
-    SchuelerDatei->TableIntoArray();
+    const QString bericht = ::AusFachwahlenEntfernen(kurz);
     // The counts shown must follow the students' choices.
     SchuelerDatei->InClassKopieren(m_schueler);
     Auffrischen();
     Anzeigen();
-    MessageDlg(QStringLiteral("Fach ") + kurz + QStringLiteral(" wurde bei ") + QString::number(anzahl) +
-                   QStringLiteral(" Schülern entfernt."),
-               MessageKind::Information, mbOK);
+    MessageDlg(bericht, MessageKind::Information, mbOK);
 }
 
 void TFormFach::FachsortierungAnpassen() {
@@ -582,8 +489,7 @@ void TFormFach::FachsortierungAnpassen() {
     m_reihenfolge.clear();
     for (int i = 0; i < liste.Count(); ++i)
         m_reihenfolge.append(liste.Strings(i));
-    if (JahrgangIni)
-        ListeInIniSchreiben(*JahrgangIni, QStringLiteral("SortierungFach"), m_reihenfolge);
+    FachReihenfolgeSpeichern(m_reihenfolge);
     const QString kurz = m_faecher.Kurzform(m_nr);
     FaecherOrdnen(m_faecher, m_reihenfolge);
     FachKurseBilden(m_faecher, m_kurse, *m_fachKurse);

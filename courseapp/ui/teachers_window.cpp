@@ -1,6 +1,7 @@
 #include "courseapp/ui/teachers_window.h"
 
 #include "courseapp/core/import_services.h"
+#include "courseapp/core/master_data_save.h"
 #include "courseapp/core/teachers_exchange.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
@@ -261,47 +262,29 @@ void TFormLehrer::FelderSchreiben(tRecSeLehrer& l) const {
 
 void TFormLehrer::Speichern() {
     const int modus = m_protokoll->Modus();
-    QString kurz;
-    if (modus == TBearbeitungsProtokoll::Geaendert) {
-        if (m_nr < 1 || m_nr > m_lehrer.AnzLehrer)
-            return;
-        tRecSeLehrer l = (*m_lehrer.Lehrer)[m_nr];
-        FelderSchreiben(l);
-        kurz = l.lKurzform.toString();
-        LehrerDatei->DatensatzSpeichern(l);
-    } else if (modus == TBearbeitungsProtokoll::Neu) {
-        kurz = EditKurzform->text().left(StrKurzLe::Capacity);
-        if (kurz.isEmpty())
-            return;
-        if (m_lehrer.Index(kurz, false) > 0) {
-            MessageDlg(QStringLiteral("Kurzform %1 bereits vorhanden!").arg(kurz), MessageKind::Error, mbOK);
-            return;
-        }
-        if (m_lehrer.AnzLehrer >= MaxLehrer)
-            return;
-        tRecSeLehrer l;
-        l.lKurzform = kurz;
-        FelderSchreiben(l);
-        LehrerDatei->DatensatzNeu(l);
-    } else {
+    if (modus != TBearbeitungsProtokoll::Geaendert && modus != TBearbeitungsProtokoll::Neu)
         return;
-    }
-    NeuAnzeigen(kurz);
+    tRecSeLehrer felder;
+    FelderSchreiben(felder);
+    const TStammSpeichernErgebnis e =
+        LehrerSpeichern(m_lehrer, m_nr, modus == TBearbeitungsProtokoll::Neu, EditKurzform->text(), felder);
+    for (const QString& fehler : e.Fehler)
+        MessageDlg(fehler, MessageKind::Error, mbOK);
+    if (e.Gespeichert)
+        NeuAnzeigen(e.Kurzform);
 }
 
 void TFormLehrer::Loeschen() {
     if (m_nr < 1 || m_nr > m_lehrer.AnzLehrer)
         return;
     const QString kurz = m_lehrer.Kurzform(m_nr);
-    if (!LabelKurse->text().isEmpty()) {
-        MessageDlg(QStringLiteral("Lehrer ") + kurz + QStringLiteral(" muss erst aus folgenden Kursen entfernt werden:\n\r") +
-                       LabelKurse->text(),
-                   MessageKind::Error, mbOK);
+    if (const QString fehler = LehrerLoeschenFehler(kurz, LabelKurse->text()); !fehler.isEmpty()) {
+        MessageDlg(fehler, MessageKind::Error, mbOK);
         return;
     }
     if (!LoeschenBestaetigt(QStringLiteral("Lehrer"), kurz))
         return;
-    LehrerDatei->DatensatzLoeschen(kurz);
+    LehrerLoeschen(kurz);
     NeuAnzeigen(QString());
 }
 
@@ -312,8 +295,7 @@ void TFormLehrer::KurzformAendern() {
 void TFormLehrer::Leeren() {
     if (!AlleDatensaetzeLoeschenBestaetigt())
         return;
-    LehrerDatei->DateiLeeren(QString());
-    LehrerDatei->TableIntoArray();
+    LehrerdateiLeeren();
     NeuAnzeigen(QString());
 }
 
@@ -449,6 +431,5 @@ void LehrerdateiBearbeiten() {
                     : QString();
     fenster.Vorbereiten(letzter);
     FensterAusfuehren(fenster);
-    if (JahrgangIni)
-        JahrgangIni->WriteString(QStringLiteral("Merken"), QStringLiteral("Letzter Lehrer"), fenster.EditKurzform->text());
+    LetztenLehrerMerken(fenster.EditKurzform->text());
 }

@@ -1,6 +1,7 @@
 #include "courseapp/ui/written_exams_window.h"
 
 #include "courseapp/core/exam_subjects.h"
+#include "courseapp/core/exam_subjects_save.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/oral_exam_subjects_window.h"
 #include "coursedata/file_objects.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int Spalten = 16;
 constexpr TColor FarbeFach = 0x00FFFFDF;
 constexpr TColor FarbeNoteJ = 0x00D9FFFF;
-const QString IniSektion = QStringLiteral("SchuelerPruefungenSchriftlich");
-const QString IniSchluessel = QStringLiteral("Sort");
 
 // Columns 4, 7, 10, 13 hold the subjects of positions 1 to 4, the two after each
 // the year mark and the examination mark.
@@ -85,8 +84,7 @@ TFormSchuelerPrNotenEintragen::TFormSchuelerPrNotenEintragen(int aArt, QWidget* 
     GridSchueler->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { MausGedrueckt(x, y); };
     GridSchueler->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) { MausBewegt(x, y); };
 
-    if (JahrgangIni)
-        FSortierung = JahrgangIni->ReadInteger(IniSektion, IniSchluessel, 3);
+    FSortierung = SchrSortierungLesen();
     FormularEinrichten(595, 909);
 }
 
@@ -234,6 +232,7 @@ void TFormSchuelerPrNotenEintragen::Schreiben() {
     struct CursorZurueck {
         ~CursorZurueck() { QApplication::restoreOverrideCursor(); }
     } zurueck;
+    QList<TSchrEintrag> eintraege;
     for (int i = 0; i < FListe.size(); ++i) {
         const int r = i + 1;
         TSchrEintrag eintrag;
@@ -242,16 +241,15 @@ void TFormSchuelerPrNotenEintragen::Schreiben() {
             eintrag.NoteJ[std::size_t(n)] = GridSchueler->Cells(FachSpalte(n) + 1, r);
             eintrag.Note[std::size_t(n)] = GridSchueler->Cells(FachSpalte(n) + 2, r);
         }
-        tRecSeSchueler& rec = (*Schueler.Schueler)[FListe.at(i)];
-        if (SchrEintragSchreiben(eintrag, rec))
-            SchuelerDatei->DatensatzSpeichern(rec);
+        eintraege.append(eintrag);
     }
+    SchrEintraegeSpeichern(FListe, eintraege, Schueler);
     FGeaendert = false;
 }
 
 void SchrPruefungenEintragenAufrufen(int aArt) {
     JahrgangGeaendert = true;
     TFormSchuelerPrNotenEintragen fenster(aArt);
-    if (fenster.Oeffnen() && JahrgangIni)
-        JahrgangIni->WriteInteger(IniSektion, IniSchluessel, fenster.Sortierung());
+    if (fenster.Oeffnen())
+        SchrSortierungMerken(fenster.Sortierung());
 }

@@ -1,6 +1,7 @@
 #include "exams/ui/planning_window.h"
 
 #include "courseapp/core/year_group_globals.h"
+#include "exams/display_memory.h"
 #include "exams/plan_loading.h"
 #include "exams/planning_entry.h"
 #include "exams/planning_memory.h"
@@ -29,12 +30,6 @@
 #include <memory>
 
 TFormPruefungplanung* FormPruefungplanung = nullptr;
-
-namespace {
-
-const QString MerkenAbschnitt = QStringLiteral("MerkenAnzeigePp");
-
-} // namespace
 
 void PpKindVorgabe(tFormInitialWerte& aWerte, int aHoehe, int aBreite, int aOben, int aLinks) {
     const auto skaliert = [](int v) { return int(std::lround(v * AnzeigeFaktor)); };
@@ -214,16 +209,10 @@ void PruefungsplanungFensterAufrufen(int aKlassenstufe) {
             return;
         fenster->BeschriftungenSetzen(Grunddaten.Bundesland);
     }
-    if (JahrgangIni) {
-        MerkAnzeigePp.maLe.masP5 = JahrgangIni->ReadBool(MerkenAbschnitt, QStringLiteral("SchuelerFach"), false);
-        MerkAnzeigePp.maLe.masFach = JahrgangIni->ReadString(MerkenAbschnitt, QStringLiteral("SchuelerFachName"), {});
-    }
+    MerkAnzeigeLesen(JahrgangIni);
     PlanungsfensterAktualisieren();
     FensterAusfuehren(*fenster);
     // The examinees window keeps its subject filter in MerkAnzeigePp.
-    if (JahrgangIni && fenster->Kinder[1]) {
-        JahrgangIni->EraseSection(MerkenAbschnitt);
-        JahrgangIni->WriteBool(MerkenAbschnitt, QStringLiteral("SchuelerFach"), MerkAnzeigePp.maLe.masP5);
-        JahrgangIni->WriteString(MerkenAbschnitt, QStringLiteral("SchuelerFachName"), MerkAnzeigePp.maLe.masFach);
-    }
+    if (fenster->Kinder[1])
+        MerkAnzeigeSchreiben(JahrgangIni);
 }

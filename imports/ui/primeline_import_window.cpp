@@ -12,6 +12,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/question_boxes.h"
 #include "foundation/ui/se_grid.h"
+#include "imports/import_file_memory.h"
 #include "imports/ui/import_controls.h"
 #include "imports/ui/import_swatch.h"
 #include "imports/ui/info_box_progress.h"
@@ -194,13 +195,8 @@ void ImportPlnStarten() {
     const QString datei = dialoge.openFile(anfrage);
     if (datei.isEmpty())
         return;
-    try {
-        IniTextSchreiben(merken, PlnPfadeAbschnitt, QStringLiteral("PfadPln"),
-                         QFileInfo(datei).path() + QLatin1Char('/'));
-        IniTextSchreiben(merken, PlnPfadeAbschnitt, QStringLiteral("DateiPln"), datei);
-    } catch (const Fehler&) {
-        // The remembered file is a convenience; the import goes on without it.
-    }
+    ImportDateiMerken(merken, PlnPfadeAbschnitt, QStringLiteral("PfadPln"), QFileInfo(datei).path(),
+                      QStringLiteral("DateiPln"), datei);
     if (!QFileInfo(datei).isFile())
         return;
     try {

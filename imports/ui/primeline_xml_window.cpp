@@ -12,6 +12,7 @@
 #include "foundation/ui/question_boxes.h"
 #include "foundation/ui/se_grid.h"
 #include "foundation/view/display_settings.h"
+#include "imports/import_file_memory.h"
 #include "imports/ui/import_controls.h"
 #include "imports/ui/import_swatch.h"
 #include "imports/ui/info_box_progress.h"
@@ -186,12 +187,7 @@ QString PrimelineDateiWaehlen(int aArt) {
     if (datei.isEmpty())
         return {};
     const QFileInfo info(datei);
-    try {
-        IniTextSchreiben(merken, PxPfadeAbschnitt, pfadSchluessel, info.path() + QLatin1Char('/'));
-        IniTextSchreiben(merken, PxPfadeAbschnitt, dateiSchluessel, info.fileName());
-    } catch (const Fehler&) {
-        // The remembered file is a convenience; the import goes on without it.
-    }
+    ImportDateiMerken(merken, PxPfadeAbschnitt, pfadSchluessel, info.path(), dateiSchluessel, info.fileName());
     return info.isFile() ? datei : QString();
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/ui/modal_exec.h"
+#include "imports/import_file_memory.h"
 #include "imports/import_targets.h"
 #include "imports/text_file_reading.h"
 #include "imports/ui/import_controls.h"
@@ -199,12 +200,8 @@ bool TextdateiImportierenStarten(int aArt, bool aMitKlassen) {
         return false;
     const QFileInfo info(datei);
     g_dateiname = info.fileName();
-    try {
-        IniTextSchreiben(merken, PfadeAbschnitt, QStringLiteral("PfadImportText"), info.path() + QLatin1Char('/'));
-        IniTextSchreiben(merken, PfadeAbschnitt, QStringLiteral("DateiImportText"), g_dateiname);
-    } catch (const Fehler&) {
-        // The remembered folder is a convenience; the import goes on without it.
-    }
+    ImportDateiMerken(merken, PfadeAbschnitt, QStringLiteral("PfadImportText"), info.path(),
+                      QStringLiteral("DateiImportText"), g_dateiname);
 
     QCoreApplication::processEvents();
     QStringList zeilen;

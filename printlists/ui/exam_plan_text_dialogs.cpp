@@ -25,8 +25,7 @@ TFormPruefungsplanAufsichtEinst::TFormPruefungsplanAufsichtEinst(TMemIniFile& aI
 void TFormPruefungsplanAufsichtEinst::Speichern() {
     TMitteilungstexte texte;
     Mitteilung->Uebernehmen(texte);
-    m_ini.EraseSection(kAufsichtSektion);
-    MitteilungenSchreiben(m_ini, kAufsichtSektion, texte);
+    AufsichtMitteilungenSchreiben(m_ini, texte);
 }
 
 void TFormPruefungsplanAufsichtEinst::Anzeigen() {

@@ -2,6 +2,9 @@
 // rows only for ranges with teachers, and the notice texts around them.
 #include "tests/printlists/exam_plan_lists_fixture.h"
 
+#include "foundation/files/mem_ini.h"
+#include "printlists/supervision_plan_list.h"
+
 namespace {
 
 class SupervisionPlan : public ExamPlanListsTest {
@@ -104,6 +107,24 @@ TEST_F(SupervisionPlan, TheNoticeTextsShapeTheChildBandAndTheFooter) {
         EXPECT_EQ(gezeigt.last() == "Unten", !f.unten.isEmpty());
         EXPECT_EQ(gezeigt.count("Unten"), f.unten.isEmpty() ? 0 : 1);
     }
+}
+
+TEST_F(SupervisionPlan, TheSettingsDialogRewritesItsSectionWithTheNoticeTexts) {
+    TMemIniFile ini;
+    ini.WriteString(drucklisten::kAufsichtSektion, QStringLiteral("Veraltet"), QStringLiteral("x"));
+    ini.WriteString(QStringLiteral("Andere"), QStringLiteral("Bleibt"), QStringLiteral("y"));
+    drucklisten::TMitteilungstexte texte;
+    texte.Oben[0] = QStringLiteral("Bitte pünktlich");
+    texte.Unten[9] = QStringLiteral("Ende");
+    drucklisten::AufsichtMitteilungenSchreiben(ini, texte);
+    EXPECT_EQ(ini.ReadString(drucklisten::kAufsichtSektion, QStringLiteral("Veraltet"), QStringLiteral("<fehlt>")),
+              QStringLiteral("<fehlt>"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Andere"), QStringLiteral("Bleibt"), QString()), QStringLiteral("y"));
+    EXPECT_EQ(ini.ReadSectionValues(drucklisten::kAufsichtSektion).size(), 2 * drucklisten::TMitteilungstexte::kZeilen);
+    drucklisten::TMitteilungstexte gelesen;
+    drucklisten::MitteilungenLesen(ini, drucklisten::kAufsichtSektion, gelesen);
+    EXPECT_EQ(gelesen.Oben, texte.Oben);
+    EXPECT_EQ(gelesen.Unten, texte.Unten);
 }
 
 } // namespace

@@ -1,0 +1,177 @@
+#include "courseapp/core/subjects_save.h"
+
+#include "courseapp/core/year_group_globals.h"
+#include "coursedata/file_objects.h"
+#include "coursedata/short_form_renames.h"
+#include "coursedata/student_rail_helpers.h"
+#include "foundation/files/basic_data.h"
+#include "foundation/files/paths.h"
+#include "foundation/text/text_helpers.h"
+
+namespace {
+
+void FachFelderSetzen(tRecSeFach& f, const TFachEingabe& e) {
+    f.fLangform = e.Langform.left(100);
+    f.fArt = e.Art;
+    f.fStunden = e.Stunden;
+    f.fMaxKursProSchiene = e.MaxKursProSchiene;
+    f.fMinSchueler = e.MinSchueler;
+    f.fMaxSchueler = e.MaxSchueler;
+    f.fDiffSchueler = e.DiffSchueler;
+}
+
+QString KursVorhanden(const QString& aName) {
+    return QStringLiteral("Kurs ") + InAnfuehrungszeichen(aName) + QStringLiteral(" bereits vorhanden.");
+}
+
+TKursZeile ZeileOderLeer(const QList<TKursZeile>& aZeilen, int n) {
+    return n >= 1 && n <= aZeilen.size() ? aZeilen.at(n - 1) : TKursZeile{};
+}
+
+} // namespace
+
+TStammSpeichernErgebnis FachSpeichern(const TClassFaecher& aFaecher, int aNr, bool aNeu, const TFachEingabe& aEingabe) {
+    TStammSpeichernErgebnis e;
+    if (!aNeu) {
+        if (aNr < 1 || aNr > aFaecher.AnzFaecher)
+            return e;
+        tRecSeFach f = (*aFaecher.Faecher)[aNr];
+        FachFelderSetzen(f, aEingabe);
+        FaecherDatei->DatensatzSpeichern(f);
+        e.Kurzform = f.fKurzform.toString();
+        e.Gespeichert = true;
+        return e;
+    }
+    const QString kurz = aEingabe.Kurzform.left(StrKurzFa::Capacity);
+    if (kurz.isEmpty())
+        return e;
+    if (aFaecher.Index(kurz) > 0) {
+        e.Fehler.append(QStringLiteral("Kurzform %1 bereits vorhanden!").arg(kurz));
+        return e;
+    }
+    tRecSeFach f;
+    f.fKurzform = kurz;
+    FachFelderSetzen(f, aEingabe);
+    FaecherDatei->DatensatzNeu(f);
+    e.Kurzform = kurz;
+    e.Gespeichert = true;
+    return e;
+}
+
+QStringList FachKursNamen(const TClassKurse& aKurse, const TFachKurse& aFachKurse, int aFach) {
+    QStringList namen;
+    if (aFach < 1 || aFach > MaxFaecher)
+        return namen;
+    for (int n = 1; n <= aFachKurse.Anzahl[aFach]; ++n)
+        namen.append((*aKurse.Kurse)[aFachKurse.Kurs[aFach][n]].kKurzform.toString());
+    return namen;
+}
+
+QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlteNamen,
+                               const QList<TKursZeile>& aZeilen) {
+    QStringList fehler;
+    // Positions in the copy move with every change, so it is taken again after each.
+    TClassKurse kurse;
+    KurseDatei->InClassKopieren(kurse);
+    const int anzahl = int(aAlteNamen.size());
+
+    for (int n = 1; n <= anzahl; ++n) {
+        const TKursZeile z = ZeileOderLeer(aZeilen, n);
+        const QString name = z.Name.left(FachKursnameLaenge);
+        if (!z.Angehakt || name.isEmpty())
+            continue;
+        const QString alt = aAlteNamen.at(n - 1);
+        const int anderer = kurse.Index(name, false);
+        if (anderer > 0 && kurse.Kurzform(anderer) != alt) {
+            fehler.append(KursVorhanden(name));
+            continue;
+        }
+        // A new name renames the course everywhere; saving alone would find no row.
+        if (name != alt)
+            KursKurzformUmbenennen(alt, name);
+        KurseDatei->InClassKopieren(kurse);
+        const int k = kurse.Index(name);
+        if (k < 1)
+            continue;
+        tRecSeKurs kurs = (*kurse.Kurse)[k];
+        kurs.kKursleiter = z.Kursleiter.left(5);
+        KurseDatei->DatensatzSpeichern(kurs);
+        KurseDatei->InClassKopieren(kurse);
+    }
+    for (int n = anzahl; n >= 1; --n) {
+        if (ZeileOderLeer(aZeilen, n).Angehakt)
+            continue;
+        KurseDatei->DatensatzLoeschen(aAlteNamen.at(n - 1));
+        KurseDatei->InClassKopieren(kurse);
+    }
+    for (int n = anzahl + 1; n <= MaxKurseProFach; ++n) {
+        const TKursZeile z = ZeileOderLeer(aZeilen, n);
+        const QString name = z.Name.left(FachKursnameLaenge);
+        if (!z.Angehakt || name.isEmpty())
+            continue;
+        if (kurse.Index(name, false) > 0) {
+            fehler.append(KursVorhanden(name));
+            continue;
+        }
+        tRecSeKurs kurs;
+        kurs.kKurzform = name;
+        kurs.kLangform = (aFach.fLangform.toString() + QStringLiteral(" Kurs ") + QString::number(n)).left(50);
+        kurs.kFach = aFach.fKurzform;
+        kurs.kStunden = aFach.fStunden;
+        kurs.kKursleiter = z.Kursleiter.left(5);
+        KurseDatei->DatensatzNeu(kurs);
+        KurseDatei->InClassKopieren(kurse);
+    }
+    return fehler;
+}
+
+QStringList FachLoeschenWarnungen(const QString& aKurz, const TClassSchueler& aSchueler, const TClassKurse& aKurse) {
+    QStringList warnungen;
+    for (int s = 1; s <= aSchueler.AnzSchueler; ++s) {
+        const tRecSeSchueler& rec = (*aSchueler.Schueler)[s];
+        bool hat = false;
+        for (int i = 1; i <= 15 && !hat; ++i)
+            hat = rec.sFach[i].toString() == aKurz;
+        if (!hat)
+            continue;
+        warnungen.append(QStringLiteral("Fach ") + aKurz + QStringLiteral(" sollte erst aus Schülerdatei ") +
+                         QStringLiteral("(Schüler ") + aSchueler.Name(s) + QStringLiteral(") entfernt werden!"));
+        break;
+    }
+    for (int k = 1; k <= aKurse.AnzKurse; ++k) {
+        if ((*aKurse.Kurse)[k].kFach.toString() != aKurz)
+            continue;
+        warnungen.append(QStringLiteral("Fach ") + aKurz + QStringLiteral(" sollte erst aus Kursdatei (Kurs ") +
+                         aKurse.Kurzform(k) + QStringLiteral(") entfernt werden!"));
+        break;
+    }
+    return warnungen;
+}
+
+void FachLoeschen(const QString& aKurz) {
+    FaecherDatei->DatensatzLoeschen(aKurz);
+}
+
+void FachdateiLeeren() {
+    FaecherDatei->DateiLeeren(QString());
+}
+
+void FachdateiVorbesetzen() {
+    FaecherDatei->Vorbesetzen(PfadVorbesetzenSe + QStringLiteral("/Fach"), Grunddaten.Bundesland);
+}
+
+QString AusFachwahlenFrage(const QString& aKurz) {
+    return QStringLiteral("Fach ") + aKurz + QStringLiteral(" wird aus den Fachwahlen sämtlicher Schüler entfernt.");
+}
+
+QString AusFachwahlenEntfernen(const QString& aKurz) {
+    const int anzahl = SchuelerDatei->FachAusFachwahlenEntfernen(aKurz);
+    SchuelerDatei->TableIntoArray();
+    return QStringLiteral("Fach ") + aKurz + QStringLiteral(" wurde bei ") + QString::number(anzahl) +
+           QStringLiteral(" Schülern entfernt.");
+}
+
+void FachReihenfolgeSpeichern(const QStringList& aReihenfolge) {
+    if (JahrgangIni)
+        ListeInIniSchreiben(*JahrgangIni, QStringLiteral("SortierungFach"), aReihenfolge);
+}

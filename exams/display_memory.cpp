@@ -1,0 +1,25 @@
+#include "exams/display_memory.h"
+
+#include "exams/planning_memory.h"
+#include "foundation/files/mem_ini.h"
+
+namespace {
+
+const QString MerkAnzeigeAbschnitt = QStringLiteral("MerkenAnzeigePp");
+
+} // namespace
+
+void MerkAnzeigeLesen(const TMemIniFile* aIni) {
+    if (!aIni)
+        return;
+    MerkAnzeigePp.maLe.masP5 = aIni->ReadBool(MerkAnzeigeAbschnitt, QStringLiteral("SchuelerFach"), false);
+    MerkAnzeigePp.maLe.masFach = aIni->ReadString(MerkAnzeigeAbschnitt, QStringLiteral("SchuelerFachName"), {});
+}
+
+void MerkAnzeigeSchreiben(TMemIniFile* aIni) {
+    if (!aIni)
+        return;
+    aIni->EraseSection(MerkAnzeigeAbschnitt);
+    aIni->WriteBool(MerkAnzeigeAbschnitt, QStringLiteral("SchuelerFach"), MerkAnzeigePp.maLe.masP5);
+    aIni->WriteString(MerkAnzeigeAbschnitt, QStringLiteral("SchuelerFachName"), MerkAnzeigePp.maLe.masFach);
+}

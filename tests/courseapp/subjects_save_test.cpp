@@ -1,0 +1,321 @@
+#include "courseapp/core/subjects_save.h"
+#include "courseapp/core/year_group_globals.h"
+#include "coursedata/file_objects.h"
+#include "foundation/files/mem_ini.h"
+#include "tests/support/year_group_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void NeuesFach(const char* kurz, const char* lang, int stunden) {
+    tRecSeFach f;
+    f.fKurzform = kurz;
+    f.fLangform = lang;
+    f.fStunden = stunden;
+    FaecherDatei->DatensatzNeu(f);
+}
+
+void NeuerKurs(const char* kurz, const char* fach, const char* leiter = "") {
+    tRecSeKurs k;
+    k.kKurzform = kurz;
+    k.kLangform = QString::fromUtf8(kurz) + QStringLiteral(" lang");
+    k.kFach = fach;
+    k.kKursleiter = leiter;
+    KurseDatei->DatensatzNeu(k);
+}
+
+// A student with aFach in slot aSlot and aKurs beside it.
+void NeuerSchueler(const char* nachname, const char* fach, const char* kurs = "", int slot = 1) {
+    const QString id = SchuelerDatei->ErzeugeSchuelerId();
+    SchuelerDatei->DatensatzNeu(id, QString::fromUtf8(nachname), QStringLiteral("Vorname"),
+                                QStringLiteral("01.01.2008"));
+    for (int i = 1; i <= SchuelerDatei->Arr.AnzSchueler; ++i) {
+        tRecSeSchueler s = (*SchuelerDatei->Arr.Schueler)[i];
+        if (s.sId != id)
+            continue;
+        s.sFach[slot] = fach;
+        s.sKurs[slot] = kurs;
+        SchuelerDatei->DatensatzSpeichern(s);
+        return;
+    }
+}
+
+const tRecSeKurs* GespeicherterKurs(const QString& kurz) {
+    const int k = KurseDatei->Arr.Index(kurz);
+    return k > 0 ? &(*KurseDatei->Arr.Kurse)[k] : nullptr;
+}
+
+// The courses as "short form/leader", sorted.
+QStringList KursListe() {
+    QStringList s;
+    for (int i = 1; i <= KurseDatei->Arr.AnzKurse; ++i)
+        s.append(KurseDatei->Arr.Kurzform(i) + QLatin1Char('/') + (*KurseDatei->Arr.Kurse)[i].kKursleiter.toString());
+    s.sort();
+    return s;
+}
+
+QStringList Sortiert(QStringList l) {
+    l.sort();
+    return l;
+}
+
+class SubjectsSave : public YearGroupFilesTest {
+protected:
+    void SetUp() override {
+        YearGroupFilesTest::SetUp();
+        Frisch();
+    }
+    // Fresh file objects holding the subjects DE, MA and PH.
+    static void Frisch() {
+        TabellenDateienErzeugen();
+        NeuesFach("DE", "Deutsch", 4);
+        NeuesFach("MA", "Mathematik", 4);
+        NeuesFach("PH", "Physik", 2);
+    }
+    static const tRecSeFach& Fach(const char* kurz) {
+        return (*FaecherDatei->Arr.Faecher)[FaecherDatei->Arr.Index(kurz)];
+    }
+};
+
+TEST_F(SubjectsSave, ChangedAndNewSubjectsFollowTheShortFormRules) {
+    TFachEingabe eingabe;
+    eingabe.Langform = QString(120, QLatin1Char('L'));
+    eingabe.Art = 7;
+    eingabe.Stunden = 3;
+    eingabe.MaxKursProSchiene = 2;
+    eingabe.MinSchueler = 10;
+    eingabe.MaxSchueler = 25;
+    eingabe.DiffSchueler = 4;
+    const struct {
+        bool neu;
+        int nr;
+        const char* kurz;
+        const char* gespeichertAls; // empty: nothing saved
+        const char* fehler;
+        int neueFaecher;
+    } faelle[] = {
+        {false, 2, "XX", "MA", "", 0}, // a change keeps the short form
+        {false, 0, "", "", "", 0},     // no current subject
+        {false, 5, "", "", "", 0},     // beyond the count
+        {true, 0, "", "", "", 0},      // no short form: nothing saved, nothing said
+        {true, 0, "MA", "", "Kurzform MA bereits vorhanden!", 0},
+        {true, 0, "ma", "ma", "", 1}, // compared exactly
+        {true, 0, "LATEIN", "LATEI", "", 1},
+        {true, 0, "PHYSIK", "", "Kurzform PHYSI bereits vorhanden!", 0}, // the cut form is compared
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.kurz) + "/" + std::to_string(f.nr));
+        Frisch();
+        NeuesFach("PHYSI", "Physik II", 2);
+        const int vorher = FaecherDatei->Arr.AnzFaecher;
+        TClassFaecher kopie;
+        FaecherDatei->InClassKopieren(kopie);
+        eingabe.Kurzform = QString::fromUtf8(f.kurz);
+        const TStammSpeichernErgebnis e = FachSpeichern(kopie, f.nr, f.neu, eingabe);
+        const bool gespeichert = f.gespeichertAls[0] != 0;
+        EXPECT_EQ(e.Gespeichert, gespeichert);
+        EXPECT_EQ(e.Fehler, f.fehler[0] ? QStringList{QString::fromUtf8(f.fehler)} : QStringList());
+        EXPECT_EQ(FaecherDatei->Arr.AnzFaecher - vorher, f.neueFaecher);
+        if (!gespeichert) {
+            EXPECT_EQ(Fach("MA").fStunden, 4);
+            continue;
+        }
+        EXPECT_EQ(e.Kurzform, QString::fromUtf8(f.gespeichertAls));
+        const tRecSeFach& r = Fach(f.gespeichertAls);
+        EXPECT_EQ(r.fLangform.toString(), QString(50, QLatin1Char('L'))); // as wide as the table's column
+        EXPECT_EQ(r.fArt, 7);
+        EXPECT_EQ(r.fStunden, 3);
+        EXPECT_EQ(r.fMaxKursProSchiene, 2);
+        EXPECT_EQ(r.fMinSchueler, 10);
+        EXPECT_EQ(r.fMaxSchueler, 25);
+        EXPECT_EQ(r.fDiffSchueler, 4);
+    }
+}
+
+// Subject MA has the courses Ma1 (teacher MUE, rail 1, a student's slot 3) and Ma2;
+// PH has Ph1. Each case gives the MA rows as the user left them.
+TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
+    struct Fall {
+        const char* name;
+        QList<TKursZeile> zeilen;
+        QStringList kurse;
+        QStringList fehler;
+        const char* ma1Heisst; // in the rail and the student's slot
+    };
+    const TKursZeile ma1{true, "Ma1", "MUE"};
+    const TKursZeile ma2{true, "Ma2", ""};
+    const Fall faelle[] = {
+        {"unchanged", {ma1, ma2}, {"Ma1/MUE", "Ma2/", "Ph1/"}, {}, "Ma1"},
+        {"leaders are saved and cut", {{true, "Ma1", "SCHMIDT"}, {true, "Ma2", "SCH"}},
+         {"Ma1/SCHMI", "Ma2/SCH", "Ph1/"}, {}, "Ma1"},
+        {"rename", {{true, "Ma9", "MUE"}, ma2}, {"Ma9/MUE", "Ma2/", "Ph1/"}, {}, "Ma9"},
+        {"rename in letter case only", {{true, "MA1", "MUE"}, ma2}, {"MA1/MUE", "Ma2/", "Ph1/"}, {}, "MA1"},
+        {"rename to another course's name, letter case aside",
+         {{true, "ph1", "SCH"}, ma2},
+         {"Ma1/MUE", "Ma2/", "Ph1/"},
+         {"Kurs \"ph1\" bereits vorhanden."},
+         "Ma1"},
+        {"a row without a name keeps its course as it is", {{true, "", "SCH"}, ma2}, {"Ma1/MUE", "Ma2/", "Ph1/"}, {},
+         "Ma1"},
+        {"unticked rows delete their courses", {{false, "Ma1", "MUE"}, {false, "Ma2", ""}}, {"Ph1/"}, {}, "Ma1"},
+        {"create", {ma1, ma2, {true, "Ma3", "SCH"}}, {"Ma1/MUE", "Ma2/", "Ph1/", "Ma3/SCH"}, {}, "Ma1"},
+        {"create a taken name",
+         {ma1, ma2, {true, "PH1", ""}},
+         {"Ma1/MUE", "Ma2/", "Ph1/"},
+         {"Kurs \"PH1\" bereits vorhanden."},
+         "Ma1"},
+        {"unticked or nameless rows beyond create nothing",
+         {ma1, ma2, {false, "Ma3", ""}, {true, "", "MUE"}},
+         {"Ma1/MUE", "Ma2/", "Ph1/"},
+         {},
+         "Ma1"},
+        {"long names are cut", {ma1, ma2, {false, "", ""}, {true, "Mathe12345", ""}},
+         {"Ma1/MUE", "Ma2/", "Ph1/", "Mathe123/"}, {}, "Ma1"},
+        {"a name created by one row is taken for the next",
+         {ma1, ma2, {true, "Ma3", ""}, {true, "MA3", ""}},
+         {"Ma1/MUE", "Ma2/", "Ph1/", "Ma3/"},
+         {"Kurs \"MA3\" bereits vorhanden."},
+         "Ma1"},
+        {"a renamed row frees its old name for a new row",
+         {{true, "Ma8", "MUE"}, ma2, {true, "Ma1", ""}},
+         {"Ma8/MUE", "Ma2/", "Ph1/", "Ma1/"},
+         {},
+         "Ma8"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Frisch();
+        NeuerKurs("Ma1", "MA", "MUE");
+        NeuerKurs("Ma2", "MA");
+        NeuerKurs("Ph1", "PH");
+        NeuerSchueler("Adam", "MA", "Ma1", 3);
+        TClassSchienen schienen;
+        SchienenDatei->InClassKopieren(schienen);
+        (*schienen.Schienen)[1].siKurs[1] = "Ma1";
+        SchienenDatei->VonClassKopieren(schienen);
+
+        EXPECT_EQ(FachKurseSpeichern(Fach("MA"), {"Ma1", "Ma2"}, f.zeilen), f.fehler);
+        EXPECT_EQ(KursListe(), Sortiert(f.kurse));
+        SchienenDatei->InClassKopieren(schienen);
+        EXPECT_EQ((*schienen.Schienen)[1].siKurs[1].toString(), QString::fromUtf8(f.ma1Heisst));
+        EXPECT_EQ((*SchuelerDatei->Arr.Schueler)[1].sKurs[3].toString(), QString::fromUtf8(f.ma1Heisst));
+    }
+}
+
+TEST_F(SubjectsSave, ACreatedCourseTakesTheSubjectsNameAndHoursAndARenamedOneKeepsItsRecord) {
+    NeuerKurs("Ma1", "MA");
+    EXPECT_TRUE(FachKurseSpeichern(Fach("MA"), {"Ma1"}, {{true, "Ma0", "SCH"}, {false, "", ""}, {true, "Ma3", ""}})
+                    .isEmpty());
+    const tRecSeKurs* neu = GespeicherterKurs("Ma3");
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->kLangform.toString(), QStringLiteral("Mathematik Kurs 3"));
+    EXPECT_EQ(neu->kFach.toString(), QStringLiteral("MA"));
+    EXPECT_EQ(neu->kStunden, 4);
+    const tRecSeKurs* alt = GespeicherterKurs("Ma0");
+    ASSERT_NE(alt, nullptr);
+    EXPECT_EQ(alt->kLangform.toString(), QStringLiteral("Ma1 lang"));
+    EXPECT_EQ(alt->kStunden, 0);
+}
+
+TEST_F(SubjectsSave, ANewSubjectCreatesACourseForEveryTickedRow) {
+    NeuerKurs("Ma1", "MA");
+    QList<TKursZeile> zeilen;
+    for (int n = 1; n <= MaxKurseProFach; ++n)
+        zeilen.append({n % 3 != 0, QStringLiteral("Ph%1").arg(n), QString()});
+    EXPECT_TRUE(FachKurseSpeichern(Fach("PH"), {}, zeilen).isEmpty());
+    EXPECT_EQ(KursListe(), Sortiert({"Ma1/", "Ph1/", "Ph2/", "Ph4/", "Ph5/", "Ph7/", "Ph8/", "Ph10/"}));
+    EXPECT_EQ(GespeicherterKurs("Ph10")->kLangform.toString(), QStringLiteral("Physik Kurs 10"));
+}
+
+TEST_F(SubjectsSave, TheRowsShowTheSubjectsCoursesSortedByShortForm) {
+    NeuerKurs("Ma2", "MA");
+    NeuerKurs("Ph1", "PH");
+    NeuerKurs("Ma1", "MA");
+    TClassFaecher faecher;
+    TClassKurse kurse;
+    FaecherDatei->InClassKopieren(faecher);
+    KurseDatei->InClassKopieren(kurse);
+    TFachKurse fachKurse;
+    FachKurseBilden(faecher, kurse, fachKurse);
+    EXPECT_EQ(FachKursNamen(kurse, fachKurse, faecher.Index("MA")), (QStringList{"Ma1", "Ma2"}));
+    EXPECT_EQ(FachKursNamen(kurse, fachKurse, faecher.Index("DE")), QStringList());
+    EXPECT_EQ(FachKursNamen(kurse, fachKurse, 0), QStringList());
+}
+
+TEST_F(SubjectsSave, DeletingWarnsOfTheFirstStudentAndTheFirstCourseOfTheSubject) {
+    const struct {
+        const char* name;
+        bool schueler;
+        bool kurs;
+    } faelle[] = {{"neither", false, false}, {"student", true, false}, {"course", false, true}, {"both", true, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Frisch();
+        NeuerSchueler("Adam", "DE");
+        if (f.schueler) {
+            NeuerSchueler("Berg", "MA", "", 15);
+            NeuerSchueler("Cron", "MA");
+        }
+        NeuerKurs("De1", "DE");
+        if (f.kurs) {
+            NeuerKurs("Ma7", "MA");
+            NeuerKurs("Ma1", "MA");
+        }
+        TClassSchueler schueler;
+        TClassKurse kurse;
+        SchuelerDatei->InClassKopieren(schueler);
+        KurseDatei->InClassKopieren(kurse);
+        QStringList erwartet;
+        if (f.schueler)
+            erwartet.append(QStringLiteral("Fach MA sollte erst aus Schülerdatei (Schüler Berg, Vorname) entfernt werden!"));
+        if (f.kurs)
+            // The array holds the courses by short form.
+            erwartet.append(QStringLiteral("Fach MA sollte erst aus Kursdatei (Kurs Ma1) entfernt werden!"));
+        EXPECT_EQ(FachLoeschenWarnungen(QStringLiteral("MA"), schueler, kurse), erwartet);
+        // Letter case counts: "ma" is another subject.
+        EXPECT_TRUE(FachLoeschenWarnungen(QStringLiteral("ma"), schueler, kurse).isEmpty());
+        FachLoeschen(QStringLiteral("MA"));
+        EXPECT_EQ(FaecherDatei->Arr.Index("MA"), 0);
+        EXPECT_EQ(FaecherDatei->Arr.AnzFaecher, 2);
+        EXPECT_EQ(KurseDatei->Arr.AnzKurse, f.kurs ? 3 : 1);
+    }
+}
+
+TEST_F(SubjectsSave, RemovingFromTheChoicesClearsSlotsAndCountsThem) {
+    NeuerKurs("Ph1", "PH");
+    NeuerSchueler("Adam", "PH", "Ph1");
+    NeuerSchueler("Berg", "PH", "", 7);
+    NeuerSchueler("Cron", "DE", "De1");
+    EXPECT_EQ(AusFachwahlenFrage(QStringLiteral("PH")),
+              QStringLiteral("Fach PH wird aus den Fachwahlen sämtlicher Schüler entfernt."));
+    EXPECT_EQ(AusFachwahlenEntfernen(QStringLiteral("PH")), QStringLiteral("Fach PH wurde bei 2 Schülern entfernt."));
+    // The array follows the table at once.
+    QStringList belegt;
+    for (int i = 1; i <= SchuelerDatei->Arr.AnzSchueler; ++i)
+        for (int slot = 1; slot <= 15; ++slot)
+            if (const tRecSeSchueler& s = (*SchuelerDatei->Arr.Schueler)[i]; !s.sFach[slot].toString().isEmpty() ||
+                                                                          !s.sKurs[slot].toString().isEmpty())
+                belegt.append(s.sFach[slot].toString() + QLatin1Char('/') + s.sKurs[slot].toString());
+    EXPECT_EQ(belegt, QStringList{"DE/De1"});
+    EXPECT_EQ(AusFachwahlenEntfernen(QStringLiteral("PH")), QStringLiteral("Fach PH wurde bei 0 Schülern entfernt."));
+    EXPECT_EQ(KurseDatei->Arr.AnzKurse, 1);
+}
+
+TEST_F(SubjectsSave, EmptyingLeavesNoSubjectAndTheOrderGoesIntoTheSettings) {
+    FachdateiLeeren();
+    EXPECT_EQ(FaecherDatei->Arr.AnzFaecher, 0);
+    EXPECT_EQ(FaecherDatei->Data.Table.rowCount(), 0);
+
+    TMemIniFile* alt = JahrgangIni;
+    JahrgangIni = nullptr;
+    FachReihenfolgeSpeichern({"MA", "DE"}); // no year group open: nothing to write, no fault
+    TMemIniFile ini;
+    ini.WriteString(QStringLiteral("SortierungFach"), QStringLiteral("9"), QStringLiteral("alt"));
+    JahrgangIni = &ini;
+    FachReihenfolgeSpeichern({"MA", "DE"});
+    JahrgangIni = alt;
+    EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("SortierungFach")), (QStringList{"1=MA", "2=DE"}));
+}
+
+} // namespace
