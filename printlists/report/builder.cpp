@@ -341,6 +341,36 @@ void Builder::kinderZeigen(const Band& aBand, bool aImFluss, double aLinks)
     --m_tiefe;
 }
 
+void Builder::reuse(std::vector<PreparedPage>&& aAlteSeiten)
+{
+    m_alteSeiten = std::move(aAlteSeiten);
+    aAlteSeiten.clear();
+    m_alteSeite = 0;
+    m_altesObjekt = 0;
+    m_ziel.pages.reserve(m_alteSeiten.size());
+}
+
+std::unique_ptr<ReportObject> Builder::kopie(const ReportObject& aObjekt)
+{
+    // A list built again shows the same bands in the same order: the old object at
+    // the same place is mostly of the same kind.
+    while (m_alteSeite < m_alteSeiten.size()) {
+        auto& alte = m_alteSeiten[m_alteSeite].objects;
+        if (m_altesObjekt >= alte.size()) {
+            ++m_alteSeite;
+            m_altesObjekt = 0;
+            continue;
+        }
+        std::unique_ptr<ReportObject>& alt = alte[m_altesObjekt++];
+        if (alt && alt->kind() == aObjekt.kind()) {
+            alt->copyFrom(aObjekt);
+            return std::move(alt);
+        }
+        break;
+    }
+    return aObjekt.clone();
+}
+
 void Builder::bandSetzen(const Band& aBand, double aLinks, double aY, double aHoehe)
 {
     PlacedBand platz{aBand.bandKind, aBand.name, int(m_seite->objects.size()), 0};
@@ -348,7 +378,7 @@ void Builder::bandSetzen(const Band& aBand, double aLinks, double aY, double aHo
     for (const auto& o : aBand.objects) {
         if (!o->visible || (gekuerzt && o->top >= aHoehe))
             continue;
-        auto kopie = o->clone();
+        auto kopie = this->kopie(*o);
         if (gekuerzt && kopie->top + kopie->height > aHoehe)
             kopie->height = aHoehe - kopie->top;
         kopie->left += aLinks;

@@ -130,9 +130,10 @@ bool Report::designed() const
 
 void Report::prepare()
 {
-    m_prepared.pages.clear();
     PreparedReport ergebnis;
     Builder builder(*this, ergebnis);
+    builder.reuse(std::move(m_prepared.pages));
+    m_prepared.pages.clear();
     for (const auto& seite : pages) {
         builder.beginTemplatePage(*seite);
         if (onBuild)
