@@ -361,6 +361,13 @@ std::unique_ptr<ReportObject> Builder::kopie(const ReportObject& aObjekt)
             m_altesObjekt = 0;
             continue;
         }
+        // The old objects lie apart in memory: one a few places ahead is fetched early.
+        if (const size_t voraus = m_altesObjekt + 4; voraus < alte.size()) {
+            const char* p = reinterpret_cast<const char*>(alte[voraus].get());
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 64);
+            __builtin_prefetch(p + 128);
+        }
         std::unique_ptr<ReportObject>& alt = alte[m_altesObjekt++];
         if (alt && alt->kind() == aObjekt.kind()) {
             alt->copyFrom(aObjekt);

@@ -50,8 +50,12 @@ void Memo::copyFrom(const ReportObject& aOther)
 void Memo::setText(const QString& text)
 {
     static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
-    if (text.isEmpty())
-        lines.clear();
+    // Rows repeat texts and leave cells empty: neither needs a new list.
+    if (text.isEmpty()) {
+        if (!lines.isEmpty())
+            lines = QStringList();
+    } else if (lines.size() == 1 && lines.front() == text)
+        return;
     else if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         lines = QStringList{text}; // the common single line, without the expression
     else
