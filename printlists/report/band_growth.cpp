@@ -31,7 +31,7 @@ namespace {
 
 double BenoetigteHoeheMessen(const Memo& aMemo, const QString& aText)
 {
-    if (!PasstMitHoehe(aMemo, aText, kHoechsteHoehe))
+    if (MemoTextPasst(aMemo, aText) || !PasstMitHoehe(aMemo, aText, kHoechsteHoehe))
         return aMemo.height;
     const QFontMetricsF fm(BerichtSchrift(aMemo.font), &Referenzgeraet());
     const int zeilen = std::max<int>(1, int(MemoZeilenumbruch(aMemo, aText).size()));
@@ -46,7 +46,7 @@ double BenoetigteHoeheMessen(const Memo& aMemo, const QString& aText)
 
 double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText)
 {
-    if (MemoTextPasst(aMemo, aText))
+    if (MemoTextPasstSicher(aMemo, aText))
         return aMemo.height;
     // A list grows the same text in the same box on many rows: each is measured once.
     static QHash<QString, double> s_gemessen;

@@ -287,12 +287,15 @@ bool PasstSicher(const Memo& aMemo, const QString& aText)
 
 } // namespace
 
+bool MemoTextPasstSicher(const Memo& aMemo, const QString& aText)
+{
+    return aText.isEmpty() || PasstSicher(aMemo, aText);
+}
+
 bool MemoTextPasst(const Memo& aMemo, const QString& aText)
 {
-    if (aText.isEmpty())
-        return true;
     // Most cells of a list hold a short text: no need to lay it out to know it fits.
-    if (PasstSicher(aMemo, aText))
+    if (MemoTextPasstSicher(aMemo, aText))
         return true;
     const auto u = Setzen(aMemo, aText);
     return !u->zuBreit && u->hoehe <= aMemo.height - 2 * aMemo.gap + 0.01;
