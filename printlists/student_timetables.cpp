@@ -81,12 +81,13 @@ TPlanKursIndex::TPlanKursIndex(const std::vector<tRecPlanEintrag>& aPlan) : m_pl
 std::vector<const tRecPlanEintrag*> TPlanKursIndex::SchuelerEintraege(const tRecSeSchueler& aSchueler) const
 {
     std::vector<int> nummern;
-    QSet<QString> kurse;
+    std::array<QString, 16> kurse; // the few courses of a student: a list is quicker than a set
+    int anzahl = 0;
     for (int l = 1; l <= 15; ++l) {
         const QString kurs = aSchueler.sKurs[l].toString();
-        if (kurs.isEmpty() || kurse.contains(kurs))
+        if (kurs.isEmpty() || std::find(kurse.begin(), kurse.begin() + anzahl, kurs) != kurse.begin() + anzahl)
             continue;
-        kurse.insert(kurs);
+        kurse[size_t(anzahl++)] = kurs;
         const auto it = m_kurse.constFind(kurs);
         if (it != m_kurse.cend())
             nummern.insert(nummern.end(), it->begin(), it->end());

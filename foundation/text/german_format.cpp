@@ -5,7 +5,38 @@
 
 namespace GermanFormat {
 
+namespace {
+
+// Lists write thousands of dates and times: put together digit by digit instead of
+// through Qt's format parser, for the years of four digits.
+void zweiZiffern(QString& aText, int aZahl) {
+    aText.append(QChar(char16_t(u'0' + aZahl / 10 % 10)));
+    aText.append(QChar(char16_t(u'0' + aZahl % 10)));
+}
+
+bool vierstellig(const QDate& date) {
+    return date.year() >= 1000 && date.year() <= 9999;
+}
+
+QString tagUndMonat(const QDate& date, bool withYear) {
+    QString text;
+    text.reserve(10);
+    zweiZiffern(text, date.day());
+    text.append(QLatin1Char('.'));
+    zweiZiffern(text, date.month());
+    text.append(QLatin1Char('.'));
+    if (withYear) {
+        zweiZiffern(text, date.year() / 100);
+        zweiZiffern(text, date.year() % 100);
+    }
+    return text;
+}
+
+} // namespace
+
 QString formatDate(const QDate& date) {
+    if (date.isValid() && vierstellig(date))
+        return tagUndMonat(date, true);
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
@@ -20,8 +51,9 @@ QDate parseDate(const QString& text) {
 QString formatDateWithWeekday(const QDate& date, bool withYear) {
     if (!date.isValid())
         return QString();
-    return weekdayShort(date.dayOfWeek()) + QStringLiteral(", ") +
-           date.toString(withYear ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM."));
+    if (!withYear || vierstellig(date))
+        return weekdayShort(date.dayOfWeek()) + QStringLiteral(", ") + tagUndMonat(date, withYear);
+    return weekdayShort(date.dayOfWeek()) + QStringLiteral(", ") + date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString formatTime(const QTime& time) {
@@ -29,7 +61,14 @@ QString formatTime(const QTime& time) {
 }
 
 QString formatTimeShort(const QTime& time) {
-    return time.isValid() ? time.toString(QStringLiteral("hh:mm")) : QString();
+    if (!time.isValid())
+        return QString();
+    QString text;
+    text.reserve(5);
+    zweiZiffern(text, time.hour());
+    text.append(QLatin1Char(':'));
+    zweiZiffern(text, time.minute());
+    return text;
 }
 
 QTime parseTime(const QString& text) {

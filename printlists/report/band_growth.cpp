@@ -6,6 +6,7 @@
 #include "printlists/report/text_layout.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,9 @@ bool PasstMitHoehe(const Memo& aMemo, const QString& aText, double aHoehe)
 
 } // namespace
 
-double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText)
+namespace {
+
+double BenoetigteHoeheMessen(const Memo& aMemo, const QString& aText)
 {
     if (MemoTextPasst(aMemo, aText) || !PasstMitHoehe(aMemo, aText, kHoechsteHoehe))
         return aMemo.height;
@@ -39,8 +42,44 @@ double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText)
     return hoehe;
 }
 
+} // namespace
+
+double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText)
+{
+    if (MemoTextPasstSicher(aMemo, aText))
+        return aMemo.height;
+    // A list grows the same text in the same box on many rows: each is measured once.
+    static QHash<QString, double> s_gemessen;
+    constexpr int kHoechstens = 20000;
+    const double zahlen[4] = {aMemo.font.size, aMemo.width, aMemo.height, aMemo.gap};
+    const unsigned schalter = unsigned(aMemo.font.bold) | unsigned(aMemo.font.italic) << 1 |
+                              unsigned(aMemo.font.underline) << 2 | unsigned(aMemo.wordWrap) << 3 |
+                              unsigned(aMemo.hAlign) << 4;
+    QString schluessel;
+    schluessel.reserve(aMemo.font.family.size() + aText.size() + 18);
+    schluessel.append(reinterpret_cast<const QChar*>(zahlen), qsizetype(sizeof(zahlen)) / qsizetype(sizeof(QChar)));
+    schluessel.append(QChar(char16_t(schalter)));
+    schluessel.append(aMemo.font.family);
+    schluessel.append(QChar(0));
+    schluessel.append(aText);
+    if (const auto it = s_gemessen.constFind(schluessel); it != s_gemessen.constEnd())
+        return *it;
+    const double hoehe = BenoetigteHoeheMessen(aMemo, aText);
+    if (s_gemessen.size() >= kHoechstens)
+        s_gemessen.clear();
+    s_gemessen.insert(schluessel, hoehe);
+    return hoehe;
+}
+
 BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height)
 {
+    // Most rows fit as they are: nothing to grow, move or note.
+    const bool allesPasst = std::all_of(aBand.objects.begin(), aBand.objects.end(), [](const auto& o) {
+        const Memo* m = alsMemo(o.get());
+        return !m || !m->visible || MemoTextPasst(*m, m->text());
+    });
+    if (allesPasst)
+        return;
     for (const auto& o : aBand.objects)
         m_objekte.push_back({o->top, o->height});
 

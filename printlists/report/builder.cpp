@@ -341,6 +341,43 @@ void Builder::kinderZeigen(const Band& aBand, bool aImFluss, double aLinks)
     --m_tiefe;
 }
 
+void Builder::reuse(std::vector<PreparedPage>&& aAlteSeiten)
+{
+    m_alteSeiten = std::move(aAlteSeiten);
+    aAlteSeiten.clear();
+    m_alteSeite = 0;
+    m_altesObjekt = 0;
+    m_ziel.pages.reserve(m_alteSeiten.size());
+}
+
+std::unique_ptr<ReportObject> Builder::kopie(const ReportObject& aObjekt)
+{
+    // A list built again shows the same bands in the same order: the old object at
+    // the same place is mostly of the same kind.
+    while (m_alteSeite < m_alteSeiten.size()) {
+        auto& alte = m_alteSeiten[m_alteSeite].objects;
+        if (m_altesObjekt >= alte.size()) {
+            ++m_alteSeite;
+            m_altesObjekt = 0;
+            continue;
+        }
+        // The old objects lie apart in memory: one a few places ahead is fetched early.
+        if (const size_t voraus = m_altesObjekt + 4; voraus < alte.size()) {
+            const char* p = reinterpret_cast<const char*>(alte[voraus].get());
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 64);
+            __builtin_prefetch(p + 128);
+        }
+        std::unique_ptr<ReportObject>& alt = alte[m_altesObjekt++];
+        if (alt && alt->kind() == aObjekt.kind()) {
+            alt->copyFrom(aObjekt);
+            return std::move(alt);
+        }
+        break;
+    }
+    return aObjekt.clone();
+}
+
 void Builder::bandSetzen(const Band& aBand, double aLinks, double aY, double aHoehe)
 {
     PlacedBand platz{aBand.bandKind, aBand.name, int(m_seite->objects.size()), 0};
@@ -348,7 +385,7 @@ void Builder::bandSetzen(const Band& aBand, double aLinks, double aY, double aHo
     for (const auto& o : aBand.objects) {
         if (!o->visible || (gekuerzt && o->top >= aHoehe))
             continue;
-        auto kopie = o->clone();
+        auto kopie = this->kopie(*o);
         if (gekuerzt && kopie->top + kopie->height > aHoehe)
             kopie->height = aHoehe - kopie->top;
         kopie->left += aLinks;

@@ -40,6 +40,9 @@ public:
     // Called by the report around each template page.
     void beginTemplatePage(Page& aSeite);
     void finish();
+    // The pages of the report's previous building: their objects take the values of
+    // the new ones, so that building again allocates and frees almost nothing.
+    void reuse(std::vector<PreparedPage>&& aAlteSeiten);
 
 private:
     struct Lauf { // bands kept with the next one, not yet followed
@@ -66,6 +69,7 @@ private:
     void bandSetzen(const Band& aBand, double aLinks, double aY, double aHoehe);
     void gliederungSetzen(int aBand);
     void automatischeBaender(BandKind art, double aLinks);
+    std::unique_ptr<ReportObject> kopie(const ReportObject& aObjekt);
 
     Report& m_report;
     PreparedReport& m_ziel;
@@ -89,6 +93,10 @@ private:
     std::vector<int> m_gliederungOffen; // entries waiting for their band
     std::vector<GliederungsOrt> m_gliederungAufSeite;
     QStringList m_gliederungLetzte; // the last text of each level
+    // The previous building's pages, taken over in the order they were built.
+    std::vector<PreparedPage> m_alteSeiten;
+    size_t m_alteSeite = 0;
+    size_t m_altesObjekt = 0;
 };
 
 } // namespace report

@@ -56,6 +56,20 @@ public:
 
     cairo_font_face_t* face(const QRawFont& aSchrift)
     {
+        // The runs of a page come from a few fonts: found by the font itself before
+        // a name is put together.
+        for (const auto& [schrift, f] : m_zuletzt) {
+            if (schrift == aSchrift)
+                return f;
+        }
+        cairo_font_face_t* f = faceSuchen(aSchrift);
+        m_zuletzt.push_back({aSchrift, f});
+        return f;
+    }
+
+private:
+    cairo_font_face_t* faceSuchen(const QRawFont& aSchrift)
+    {
         const QString schluessel = aSchrift.familyName() + QLatin1Char('|') + aSchrift.styleName() +
                                    QLatin1Char('|') + QString::number(aSchrift.weight()) + QLatin1Char('|') +
                                    QString::number(int(aSchrift.style()));
@@ -82,8 +96,8 @@ public:
         return f;
     }
 
-private:
     QHash<QString, cairo_font_face_t*> m_faces;
+    std::vector<std::pair<QRawFont, cairo_font_face_t*>> m_zuletzt;
 };
 
 class PdfMaler {

@@ -132,9 +132,10 @@ bool Report::designed() const
 
 void Report::prepare()
 {
-    m_prepared.pages.clear();
     PreparedReport ergebnis;
     Builder builder(*this, ergebnis);
+    builder.reuse(std::move(m_prepared.pages));
+    m_prepared.pages.clear();
     // Each template page starts on a page of its own: the pages begun while its
     // handler ran are its pages.
     size_t zugeordnet = 0;

@@ -16,11 +16,46 @@ void ReportObject::setRect(const QRectF& r)
     height = r.height();
 }
 
+void Memo::copyFrom(const ReportObject& aOther)
+{
+    const auto& m = static_cast<const Memo&>(aOther);
+    // A reused memo mostly holds the template's own name and font already: strings
+    // shared with it are left alone instead of being counted off and on again.
+    if (!name.isSharedWith(m.name))
+        name = m.name;
+    visible = m.visible;
+    left = m.left;
+    top = m.top;
+    width = m.width;
+    height = m.height;
+    if (!lines.isSharedWith(m.lines))
+        lines = m.lines;
+    if (!font.family.isSharedWith(m.font.family))
+        font.family = m.font.family;
+    font.size = m.font.size;
+    font.bold = m.font.bold;
+    font.italic = m.font.italic;
+    font.underline = m.font.underline;
+    textColor = m.textColor;
+    fillColor = m.fillColor;
+    frameSides = m.frameSides;
+    frameWidth = m.frameWidth;
+    frameColor = m.frameColor;
+    hAlign = m.hAlign;
+    vAlign = m.vAlign;
+    wordWrap = m.wordWrap;
+    gap = m.gap;
+}
+
 void Memo::setText(const QString& text)
 {
     static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
-    if (text.isEmpty())
-        lines.clear();
+    // Rows repeat texts and leave cells empty: neither needs a new list.
+    if (text.isEmpty()) {
+        if (!lines.isEmpty())
+            lines = QStringList();
+    } else if (lines.size() == 1 && lines.front() == text)
+        return;
     else if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         lines = QStringList{text}; // the common single line, without the expression
     else

@@ -34,6 +34,9 @@ protected:
 class ReportObject : public Component {
 public:
     virtual std::unique_ptr<ReportObject> clone() const = 0;
+    // Takes over every value of aOther, which is of the same kind: a page built
+    // again reuses the objects of the page before instead of new ones.
+    virtual void copyFrom(const ReportObject& aOther) = 0;
     QRectF rect() const { return QRectF(left, top, width, height); }
     void setRect(const QRectF& r);
 
@@ -62,9 +65,10 @@ class Memo final : public ReportObject {
 public:
     Kind kind() const override { return Kind::Memo; }
     std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Memo>(*this); }
+    void copyFrom(const ReportObject& aOther) override; // keep in step with the members
 
     // The lines joined by line feeds; setting splits at CR LF, LF or CR.
-    QString text() const { return lines.join(QLatin1Char('\n')); }
+    QString text() const { return lines.size() == 1 ? lines.front() : lines.join(QLatin1Char('\n')); }
     void setText(const QString& text);
 
     QStringList lines;
@@ -86,6 +90,7 @@ public:
     static constexpr double kMinBreite = 0.5;
     Kind kind() const override { return Kind::Line; }
     std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Line>(*this); }
+    void copyFrom(const ReportObject& aOther) override { *this = static_cast<const Line&>(aOther); }
     void setPenWidth(double w) { penWidth = w < kMinBreite ? kMinBreite : w; }
 
     double penWidth = 1;
@@ -98,6 +103,7 @@ class Shape final : public ReportObject {
 public:
     Kind kind() const override { return Kind::Shape; }
     std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Shape>(*this); }
+    void copyFrom(const ReportObject& aOther) override { *this = static_cast<const Shape&>(aOther); }
 
     ShapeKind shape = ShapeKind::Rectangle;
     double frameWidth = 1;
@@ -111,6 +117,7 @@ class Picture final : public ReportObject {
 public:
     Kind kind() const override { return Kind::Picture; }
     std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Picture>(*this); }
+    void copyFrom(const ReportObject& aOther) override { *this = static_cast<const Picture&>(aOther); }
     // Decodes aDaten; false (nothing changed) when it is no picture within the limits.
     bool setData(const QByteArray& aDaten);
 

@@ -1,11 +1,13 @@
 #include "printlists/report/text_layout.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QGlyphRun>
 #include <QHash>
 #include <QTextLayout>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -206,9 +208,94 @@ QList<QGlyphRun> MemoGlyphen(const Memo& aMemo, const QString& aText, QPointF& a
     return *s.gesetzt->glyphen;
 }
 
+namespace {
+
+// What decides without a layout whether a line of Latin-1 text fits: the height of
+// a line and the advance of every character at one font.
+struct Schriftmass {
+    FontSpec spec;
+    double zeilenHoehe = 0;
+    double schlupf = 0; // kerning and rounding a text could add per character
+    std::array<double, 256> breite{};
+};
+
+bool Latin1Druckbar(char16_t c)
+{
+    return (c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c <= 0xff && c != 0xad);
+}
+
+const Schriftmass& SchriftmassVon(const FontSpec& aSpec)
+{
+    static std::vector<std::unique_ptr<Schriftmass>> s_masse;
+    // The memos of a list share the family of their template: compared by reference first.
+    const auto gleich = [&aSpec](const FontSpec& a) {
+        return a.size == aSpec.size && a.bold == aSpec.bold && a.italic == aSpec.italic &&
+               a.underline == aSpec.underline && (a.family.isSharedWith(aSpec.family) || a.family == aSpec.family);
+    };
+    for (const auto& m : s_masse) {
+        if (gleich(m->spec))
+            return *m;
+    }
+    constexpr size_t kHoechstens = 64;
+    if (s_masse.size() >= kHoechstens)
+        s_masse.clear();
+    auto mass = std::make_unique<Schriftmass>();
+    mass->spec = aSpec;
+    const QFont schrift = BerichtSchrift(aSpec);
+    const QFontMetricsF fm(schrift, &Referenzgeraet());
+    QString alle;
+    for (char16_t c = 0; c < 256; ++c) {
+        if (Latin1Druckbar(c)) {
+            mass->breite[c] = fm.horizontalAdvance(QChar(c));
+            alle.append(QChar(c));
+        }
+    }
+    // The line height as the layout gives it, with every character on the line.
+    QTextLayout layout(alle, schrift, &Referenzgeraet());
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine zeile = layout.createLine();
+    zeile.setLineWidth(1e6);
+    mass->zeilenHoehe = zeile.height();
+    layout.endLayout();
+    mass->schlupf = 0.05 * fm.height();
+    s_masse.push_back(std::move(mass));
+    return *s_masse.back();
+}
+
+// True only when the text surely fits: one line of Latin-1 characters whose widths
+// (with room for kerning) stay inside the memo. Anything else is laid out.
+bool PasstSicher(const Memo& aMemo, const QString& aText)
+{
+    if (aText.size() > 200)
+        return false;
+    const Schriftmass& mass = SchriftmassVon(aMemo.font);
+    if (mass.zeilenHoehe > aMemo.height - 2 * aMemo.gap + 0.01)
+        return false;
+    const double breite = std::max(0.0, aMemo.width - 2 * aMemo.gap);
+    double summe = 0;
+    for (const QChar c : aText) {
+        if (!Latin1Druckbar(c.unicode()))
+            return false;
+        summe += mass.breite[c.unicode()] + mass.schlupf;
+    }
+    return summe <= breite;
+}
+
+} // namespace
+
+bool MemoTextPasstSicher(const Memo& aMemo, const QString& aText)
+{
+    return aText.isEmpty() || PasstSicher(aMemo, aText);
+}
+
 bool MemoTextPasst(const Memo& aMemo, const QString& aText)
 {
-    if (aText.isEmpty())
+    // Most cells of a list hold a short text: no need to lay it out to know it fits.
+    if (MemoTextPasstSicher(aMemo, aText))
         return true;
     const auto u = Setzen(aMemo, aText);
     return !u->zuBreit && u->hoehe <= aMemo.height - 2 * aMemo.gap + 0.01;

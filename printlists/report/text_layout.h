@@ -38,6 +38,9 @@ QList<QGlyphRun> MemoGlyphen(const Memo& aMemo, const QString& aText, QPointF& a
 // Whether the text, wrapped as the memo wraps it, lies inside the memo's box
 // (less its inner distance) at the memo's font.
 bool MemoTextPasst(const Memo& aMemo, const QString& aText);
+// True when the text fits without laying it out (one short line of Latin-1); false
+// says nothing.
+bool MemoTextPasstSicher(const Memo& aMemo, const QString& aText);
 
 // The lines a memo's text breaks into, for tests and the designer.
 QStringList MemoZeilenumbruch(const Memo& aMemo, const QString& aText);

@@ -88,3 +88,26 @@ TEST(GermanFormat, NamesSortAsGermanReadersExpectAndKeysAgree) {
         }
     }
 }
+
+TEST(DateTimeDigits, DatesAndTimesReadAsQtWritesThem) {
+    // Every day of several years across the edges of four-digit years, and every
+    // minute of a day.
+    const QDate anfaenge[] = {QDate(999, 12, 1), QDate(1000, 1, 1), QDate(1899, 12, 1), QDate(2000, 1, 1),
+                              QDate(2024, 1, 1), QDate(9999, 11, 1), QDate(-44, 3, 1)};
+    int tage = 0;
+    for (const QDate& anfang : anfaenge) {
+        for (QDate d = anfang; d < anfang.addDays(400) && d.isValid(); d = d.addDays(1), ++tage) {
+            ASSERT_EQ(formatDate(d), d.toString(QStringLiteral("dd.MM.yyyy")));
+            ASSERT_EQ(formatDateWithWeekday(d, false), weekdayShort(d.dayOfWeek()) + ", " + d.toString("dd.MM."));
+            ASSERT_EQ(formatDateWithWeekday(d, true), weekdayShort(d.dayOfWeek()) + ", " + d.toString("dd.MM.yyyy"));
+        }
+    }
+    EXPECT_GT(tage, 2500);
+    for (int m = 0; m < 24 * 60; ++m) {
+        const QTime t(m / 60, m % 60, m % 7);
+        ASSERT_EQ(formatTimeShort(t), t.toString(QStringLiteral("hh:mm")));
+    }
+    EXPECT_EQ(formatDate(QDate()), QString());
+    EXPECT_EQ(formatDateWithWeekday(QDate(), false), QString());
+    EXPECT_EQ(formatTimeShort(QTime()), QString());
+}
