@@ -10,7 +10,7 @@
 #include "foundation/ui/password_dialogs.h"
 #include "launcher/archive_files.h"
 #include "launcher/timetable_project_class.h"
-#include "launcher/ui/archive_password_dialogs.h"
+#include "launcher/ui/launcher_hooks.h"
 #include "launcher/upper_school_year_group_class.h"
 #include "tests/launcher/launcher_fixture.h"
 
@@ -33,7 +33,7 @@ protected:
         LauncherWorld::SetUp();
         pfadeSetzen();
         ModulPfadeEinlesen(true);
-        ArchivDialogeEinrichten();
+        LauncherHooks().Installieren();
         m_iterationen = ContainerIterationen();
         ContainerIterationenSetzen(64);
         quelle = folder->makeFolder(QStringLiteral("quelle"));
@@ -41,8 +41,7 @@ protected:
     }
     void TearDown() override {
         ModalRunnerSetzen(nullptr);
-        ArchivPasswortHook = nullptr;
-        ArchivNeuesPasswortHook = nullptr;
+        LauncherHooks().Entfernen();
         ArchivArbeitsordnerFreigeben();
         ContainerIterationenSetzen(m_iterationen);
         HerstellerSchluesselZuruecksetzen();
