@@ -6,8 +6,8 @@
 #include "coursedata/rails_table.h"
 #include "coursedata/students_table.h"
 #include "foundation/files/mem_ini.h"
-#include "foundation/ui/modal_exec.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
 #include "tests/support/year_group_generator.h"
 
 #include <QDialog>
@@ -53,9 +53,8 @@ TEST(DISABLED_BlockingScreenshot, TwentyRails) {
     TMemIniFile* vorher = JahrgangIni;
     JahrgangIni = &ini;
     ScopedDialogs dialoge;
-    ModalRunnerSetzen([&](QDialog& d) {
-        d.resize(1400, 900);
-        d.show();
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}, QSize(1400, 900)};
+    fenster.each([&](QDialog& d) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
         QTest::qWait(300);
         const QImage bild = d.grab().toImage();
@@ -65,10 +64,8 @@ TEST(DISABLED_BlockingScreenshot, TwentyRails) {
         std::printf("%s\n", qPrintable(datei));
         dialoge->answer(mrNo);
         d.reject();
-        return d.result();
     });
     KursblockungStarten(j);
-    ModalRunnerSetzen(nullptr);
     JahrgangIni = vorher;
     EinstellungenLesen();
 }
