@@ -1,5 +1,5 @@
 // A screenshot of the blocking window on a generated year group of 20 rails. Not part
-// of any label: scripts/screenshots-blocking runs it under Xvfb.
+// of any label: scripts/screenshots blocking runs it under Xvfb.
 #include "blocking/ui/blocking_window.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"

@@ -1,6 +1,6 @@
 // Screenshots of the main window with the course-blocking view, the subjects window, the
 // password prompt over the wait box and a short message box. Not part of any label:
-// scripts/screenshots-newcomer runs it under Xvfb.
+// scripts/screenshots newcomer runs it under Xvfb.
 #include "courseapp/ui/main_window.h"
 #include "courseapp/ui/subjects_window.h"
 #include "foundation/core/dialogs.h"

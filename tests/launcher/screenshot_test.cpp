@@ -1,7 +1,7 @@
 // Screenshots of the start window signed in, with tiles of three modules and their
 // marks, at 96 and 144 ppi in a light and a dark style, and of the administration
 // windows. Not part of any label:
-// scripts/screenshots-launcher runs it under Xvfb.
+// scripts/screenshots launcher runs it under Xvfb.
 #include "foundation/files/basic_data.h"
 #include "foundation/files/paths.h"
 #include "foundation/ui/display_style.h"

@@ -1,5 +1,5 @@
 // Screenshots of the messages window with read and unread rows and of the system
-// report. Not part of any label: scripts/screenshots-launcher-service runs them
+// report. Not part of any label: scripts/screenshots launcher-service runs them
 // under Xvfb.
 #include "foundation/files/paths.h"
 #include "launcher/maker_messages.h"

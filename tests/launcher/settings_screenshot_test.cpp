@@ -1,6 +1,6 @@
 // Screenshots of the network settings, the basic data for "Sachsen" and the start
 // window at "Groß" and in "Tablet Dark". Not part of any label:
-// scripts/screenshots-launcher-settings runs them under Xvfb.
+// scripts/screenshots launcher-settings runs them under Xvfb.
 #include "foundation/files/basic_data.h"
 #include "foundation/files/paths.h"
 #include "foundation/ui/display_style.h"
