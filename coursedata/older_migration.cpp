@@ -152,7 +152,3 @@ QString AlteDateienEinlesen(const TJahrgangKontext& aKontext) {
     Uebernehmen(*frisch, aKontext);
     return mitPlanung ? QString() : kHinweisOhnePruefungsplanung;
 }
-
-void AlteDateienUebernehmenInstallieren() {
-    AlteDateienUebernehmenHook = AlteDateienEinlesen;
-}

@@ -16,6 +16,3 @@
 QString AlteDateienEinlesen(const TJahrgangKontext& aKontext);
 
 extern const QString kHinweisOhnePruefungsplanung;
-
-// Installs AlteDateienEinlesen as AlteDateienUebernehmenHook; start-up calls it.
-void AlteDateienUebernehmenInstallieren();

@@ -2,6 +2,7 @@
 
 #include "exams/plan_checks.h"
 #include "exams/plan_lookups.h"
+#include "exams/plan_texts.h"
 #include "exams/plan_times.h"
 #include "exams/planning_memory.h"
 
@@ -13,19 +14,6 @@ QString Uhr(TDateTime aZeit) {
 
 QString Spanne(TDateTime aVon, TDateTime aBis) {
     return ZeitText(aVon) + QStringLiteral(" - ") + Uhr(aBis);
-}
-
-QString ZuhoererText(int aWert) {
-    switch (aWert) {
-    case 1:
-        return QStringLiteral("ja");
-    case -1:
-        return QStringLiteral("nein");
-    case 2:
-        return QStringLiteral("vorhanden");
-    default:
-        return QStringLiteral("keine Angabe");
-    }
 }
 
 } // namespace
@@ -69,7 +57,8 @@ TPruefungsInfo PruefungsInfoBerechnen() {
         const QString lehrer = FachlehrerSuchen(klasse, fach);
         if (!lehrer.isEmpty())
             info.Fach += QStringLiteral(" (") + lehrer + QLatin1Char(')');
-        info.Zuhoerer = ZuhoererText(pr.Zuhoerer);
+        const QString zuhoerer = ZuhoererText(pr.Zuhoerer);
+        info.Zuhoerer = zuhoerer.isEmpty() ? QStringLiteral("keine Angabe") : zuhoerer;
     }
     const TDateTime t = pr.Beginn;
     if (ZeitSekunden(t) > 0) {

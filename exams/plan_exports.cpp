@@ -4,6 +4,7 @@
 #include "coursedata/student_rail_helpers.h"
 #include "exams/plan_loading.h"
 #include "exams/plan_lookups.h"
+#include "exams/plan_texts.h"
 #include "exams/plan_times.h"
 #include "exams/planning_memory.h"
 #include "foundation/core/clipboard.h"
@@ -29,19 +30,6 @@ QString CsvZeile(std::initializer_list<QString> aFelder) {
     for (const QString& feld : aFelder)
         zeile += QLatin1Char('"') + feld + QStringLiteral("\";");
     return zeile;
-}
-
-QString Zuhoerer(int aWert) {
-    switch (aWert) {
-    case 1:
-        return QStringLiteral("ja");
-    case -1:
-        return QStringLiteral("nein");
-    case 2:
-        return QStringLiteral("vorhanden");
-    default:
-        return QString();
-    }
 }
 
 QString TabZeile(const QStringList& aFelder) {
@@ -160,7 +148,7 @@ QString GesamtpruefungslisteText() {
                                 zusatz, pr.Gruppe.toString(), pr.Lehrer[1].toString(), pr.Lehrer[2].toString(),
                                 pr.Lehrer[3].toString(), ZeitText(ZeitPlusMinuten(pr.Beginn, -vorbereitung)),
                                 leiste.VRaum.toString(), ZeitText(pr.Beginn), leiste.Raum.toString(),
-                                Zuhoerer(pr.Zuhoerer), ergebnis});
+                                ZuhoererText(pr.Zuhoerer), ergebnis});
         }
     }
     return zeilen.join(QStringLiteral("\r\n"));

@@ -73,3 +73,16 @@ QString AufsichtLehrerText(int aNr) {
     }
     return lehrer.join(QLatin1Char(','));
 }
+
+QString ZuhoererText(int aWert) {
+    switch (aWert) {
+    case 1:
+        return QStringLiteral("ja");
+    case -1:
+        return QStringLiteral("nein");
+    case 2:
+        return QStringLiteral("vorhanden");
+    default:
+        return {};
+    }
+}

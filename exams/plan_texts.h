@@ -24,3 +24,6 @@ QString PruefungAuswahlText(int aLeiste, int aNr, int aModus);
 // The teachers of every supervision record with number aNr, in record order and
 // places 1 to 3, the non-empty ones joined with ",".
 QString AufsichtLehrerText(int aNr);
+// An exam's listener value as the lists show it: "ja" for 1, "nein" for -1, "vorhanden"
+// for 2; empty for 0 (no statement) and any other value.
+QString ZuhoererText(int aWert);

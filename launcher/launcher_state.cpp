@@ -58,6 +58,4 @@ void LauncherZustandZuruecksetzen() {
     MitteilungenLaeuft = false;
     for (QString* datei : {&DateiAccessIni, &DateiLastUser, &DateiUserToken, &DateiRecentIni})
         datei->clear();
-    GrunddatenBearbeitenHook = nullptr;
-    MitteilungenHerunterladenStartenHook = nullptr;
 }

@@ -37,5 +37,5 @@ bool TemporaerePfadeSichern();
 // switches the test mode off for the rest of the run.
 void TestmodusMeldung(const QString& aText);
 
-// Empties the state above (tests).
+// Empties the state above but its two hooks, which LauncherHooks empties (tests).
 void LauncherZustandZuruecksetzen();

@@ -1,11 +1,9 @@
 // Quorvant7, the suite's launcher.
 #include "foundation/ui/application.h"
 #include "foundation/ui/widget_dialogs.h"
-#include "launcher/launcher_state.h"
-#include "launcher/maker_messages_download.h"
 #include "launcher/single_instance.h"
 #include "launcher/start_arguments.h"
-#include "launcher/ui/basic_data_window.h"
+#include "launcher/ui/launcher_hooks.h"
 #include "launcher/ui/main_routine.h"
 
 #include <QLibraryInfo>
@@ -27,8 +25,7 @@ int main(int argc, char** argv) {
 
     if (!EinzelinstanzSichern())
         return 1;
-    MitteilungenHerunterladenStartenHook = MitteilungenHerunterladenStarten;
-    GrunddatenBearbeitenEinsetzen();
+    const THooksAktiv hooks(LauncherHooks());
     const int ergebnis = ModulverwaltungAusfuehren(argumente);
     DialogFacility::install(nullptr);
     return ergebnis;

@@ -47,19 +47,6 @@ QString VarianteGekuerzt(const QString& aText) {
     return Ansi::decode(Ansi::encode(aText).left(TMitteilungstexte::kLaenge));
 }
 
-QString VarianteZuhoerer(int aWert) {
-    switch (aWert) {
-    case 1:
-        return QStringLiteral("ja");
-    case -1:
-        return QStringLiteral("nein");
-    case 2:
-        return QStringLiteral("vorhanden");
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 const QString& PlanVarianteVorlage(int aVariante) {
@@ -190,7 +177,7 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
                     zeile[zLeiter]->setText(langform(pr.Lehrer[1]));
                     zeile[zPruefer]->setText(langform(pr.Lehrer[2]));
                     zeile[zProtokollant]->setText(langform(pr.Lehrer[3]));
-                    zeile[zZuhoerer]->setText(VarianteZuhoerer(pr.Zuhoerer));
+                    zeile[zZuhoerer]->setText(ZuhoererText(pr.Zuhoerer));
                 } else {
                     zeile[zPruefer]->setText(langform(pr.Lehrer[2]));
                 }

@@ -1,5 +1,6 @@
 #include "printlists/exam_student_lists.h"
 
+#include "exams/plan_texts.h"
 #include "exams/plan_times.h"
 #include "exams/planning_memory.h"
 #include "foundation/core/clipboard.h"
@@ -75,20 +76,6 @@ QString PsErgebnis(const tRecPsEintrag& e)
             return PsNotenText(slot.Zusatz > 0 ? p.PrZusatzNote[k] : p.PrNote[k]);
     }
     return {};
-}
-
-QString PsZuhoererText(int aWert)
-{
-    switch (aWert) {
-    case 1:
-        return QStringLiteral("ja");
-    case -1:
-        return QStringLiteral("nein");
-    case 2:
-        return QStringLiteral("vorhanden");
-    default:
-        return {};
-    }
 }
 
 // The memos of a building, each looked up by name once; the rows only fill them.
@@ -274,7 +261,7 @@ void TPsDruck::Bauen(report::Builder& aBuilder)
         PsSetzen(r, "MemoRaum", raum);
         QString zuhoerer;
         if (!Einstellungen.OhneZuhoererNein)
-            zuhoerer = PsZuhoererText(slot.Zuhoerer);
+            zuhoerer = ZuhoererText(slot.Zuhoerer);
         if (Einstellungen.SpalteErgebnis)
             zuhoerer = PsErgebnis(e);
         PsSetzen(r, "MemoZuhoerer", zuhoerer);

@@ -26,18 +26,19 @@ bool AuswahlListenZeigen(QStringList& aNichtGewaehlt, QStringList& aGewaehlt, co
 
 } // namespace
 
+THookTabelle DialogHooks() {
+    return THookTabelle()
+        .Hook(FrageBoxHook, FrageBoxZeigen)
+        .Hook(AuswahlListenHook, AuswahlListenZeigen)
+        .Hook(PasswortAendernHook, PasswortAendernAbfragen)
+        .Hook(AuswahlDlgZeigenHook, AuswahlListenZeigen)
+        .Hook(EinstellungenBearbeitenHook, EinstellungenBearbeiten);
+}
+
 void DialogHooksInstallieren() {
-    FrageBoxHook = FrageBoxZeigen;
-    AuswahlListenHook = AuswahlListenZeigen;
-    PasswortAendernHook = PasswortAendernAbfragen;
-    AuswahlDlgZeigenHook = AuswahlListenZeigen;
-    EinstellungenBearbeitenHook = EinstellungenBearbeiten;
+    DialogHooks().Installieren();
 }
 
 void DialogHooksEntfernen() {
-    FrageBoxHook = nullptr;
-    AuswahlListenHook = nullptr;
-    PasswortAendernHook = nullptr;
-    AuswahlDlgZeigenHook = nullptr;
-    EinstellungenBearbeitenHook = nullptr;
+    DialogHooks().Entfernen();
 }

@@ -57,15 +57,6 @@ void Nachrichtenschleife(THauptForm& aForm) {
     schleife.exec();
 }
 
-// The hooks for one run: installed when made, removed however the run ends.
-class TShellHooks {
-public:
-    TShellHooks() { ShellHooksInstallieren(); }
-    ~TShellHooks() { ShellHooksEntfernen(); }
-    TShellHooks(const TShellHooks&) = delete;
-    TShellHooks& operator=(const TShellHooks&) = delete;
-};
-
 // Roles, users and the main window before the year group is chosen: an early end frees
 // just these, starts nothing and leaves the work folder for a later run's clean-up.
 void FrueheObjekteFreigeben(std::unique_ptr<THauptForm>& aForm) {
@@ -173,7 +164,8 @@ int Ausfuehren(const QStringList& aArgumente) {
 } // namespace
 
 int ModulSe(const QStringList& aArgumente) {
-    const TShellHooks hooks;
+    // The hooks for one run, removed however the run ends.
+    const THooksAktiv hooks(ShellHooks());
     try {
         return Ausfuehren(aArgumente);
     } catch (const ProgrammAbbruch&) {
@@ -190,22 +182,21 @@ void HauptschleifeSetzen(HauptschleifeFunktion aSchleife) {
     g_schleife = std::move(aSchleife);
 }
 
+THookTabelle ShellHooks() {
+    return THookTabelle()
+        .Tabelle(DialogHooks())
+        .Tabelle(TabellenExportHooks())
+        .Hook(AlteDateienUebernehmenHook, AlteDateienEinlesen)
+        .Tabelle(PruefungsplanungHooks())
+        .Tabelle(DrucklistenHooks([] { return static_cast<QWidget*>(HauptForm); }))
+        .Tabelle(ImportHooks())
+        .Hook(HilfeZeigenHook, HilfeKontextZeigen);
+}
+
 void ShellHooksInstallieren() {
-    DialogHooksInstallieren();
-    TabellenExportInstallieren();
-    AlteDateienUebernehmenInstallieren();
-    PruefungsplanungHooksInstallieren();
-    DrucklistenHooksInstallieren([] { return static_cast<QWidget*>(HauptForm); });
-    ImportHooksInstallieren();
-    HilfeZeigenHook = HilfeKontextZeigen;
+    ShellHooks().Installieren();
 }
 
 void ShellHooksEntfernen() {
-    DialogHooksEntfernen();
-    TabellenExportEntfernen();
-    AlteDateienUebernehmenHook = nullptr;
-    PruefungsplanungHooksEntfernen();
-    DrucklistenHooksEntfernen();
-    ImportHooksEntfernen();
-    HilfeZeigenHook = nullptr;
+    ShellHooks().Entfernen();
 }

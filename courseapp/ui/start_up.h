@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/core/hook_table.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -21,5 +23,6 @@ void HauptschleifeSetzen(HauptschleifeFunktion aSchleife);
 // The windows of this layer in the hooks of the layers below: the shared dialogs, the
 // table export, the reader of older year groups and the manual as help. Start-up
 // installs them; its end (and a test) removes them.
+THookTabelle ShellHooks();
 void ShellHooksInstallieren();
 void ShellHooksEntfernen();

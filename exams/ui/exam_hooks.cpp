@@ -9,22 +9,21 @@
 #include "exams/ui/portal_window.h"
 #include "foundation/ui/choice_dialogs.h"
 
+THookTabelle PruefungsplanungHooks() {
+    return THookTabelle()
+        .Hook(PpDatumAuswaehlenHook, DatumAuswaehlen)
+        .Hook(PpUhrzeitAuswaehlenHook, UhrzeitAuswaehlen)
+        .Hook(PpAuswahlSortHook, AuswahlSortZeigen)
+        .Hook(KommissionBearbeitenHook, KommissionBearbeiten)
+        .Hook(PruefausgabeAnzeigenHook, PruefausgabeFensterAnzeigen)
+        .Hook(PruefungsplanungAufrufenHook, PruefungsplanungFensterAufrufen)
+        .Hook(PruefungsauswertungStartenHook, PruefungsauswertungFensterStarten);
+}
+
 void PruefungsplanungHooksInstallieren() {
-    PpDatumAuswaehlenHook = DatumAuswaehlen;
-    PpUhrzeitAuswaehlenHook = UhrzeitAuswaehlen;
-    PpAuswahlSortHook = AuswahlSortZeigen;
-    KommissionBearbeitenHook = KommissionBearbeiten;
-    PruefausgabeAnzeigenHook = PruefausgabeFensterAnzeigen;
-    PruefungsplanungAufrufenHook = PruefungsplanungFensterAufrufen;
-    PruefungsauswertungStartenHook = PruefungsauswertungFensterStarten;
+    PruefungsplanungHooks().Installieren();
 }
 
 void PruefungsplanungHooksEntfernen() {
-    PpDatumAuswaehlenHook = nullptr;
-    PpUhrzeitAuswaehlenHook = nullptr;
-    PpAuswahlSortHook = nullptr;
-    KommissionBearbeitenHook = nullptr;
-    PruefausgabeAnzeigenHook = nullptr;
-    PruefungsplanungAufrufenHook = nullptr;
-    PruefungsauswertungStartenHook = nullptr;
+    PruefungsplanungHooks().Entfernen();
 }

@@ -7,18 +7,19 @@
 #include "imports/ui/primeline_xml_window.h"
 #include "imports/ui/text_import_window.h"
 
+THookTabelle ImportHooks() {
+    return THookTabelle()
+        .Hook(TextdateiImportierenHook, TextdateiImportierenStarten)
+        .Hook(ImportFuxmediaAufrufenHook, ImportFuxmediaStarten)
+        .Hook(ImportSaxAufrufenHook, ImportSaxStarten)
+        .Hook(ImportPlnAufrufenHook, ImportPlnStarten)
+        .Hook(ImportPrimelineXmlAufrufenHook, ImportPrimelineXmlStarten);
+}
+
 void ImportHooksInstallieren() {
-    TextdateiImportierenHook = TextdateiImportierenStarten;
-    ImportFuxmediaAufrufenHook = ImportFuxmediaStarten;
-    ImportSaxAufrufenHook = ImportSaxStarten;
-    ImportPlnAufrufenHook = ImportPlnStarten;
-    ImportPrimelineXmlAufrufenHook = ImportPrimelineXmlStarten;
+    ImportHooks().Installieren();
 }
 
 void ImportHooksEntfernen() {
-    TextdateiImportierenHook = nullptr;
-    ImportFuxmediaAufrufenHook = nullptr;
-    ImportSaxAufrufenHook = nullptr;
-    ImportPlnAufrufenHook = nullptr;
-    ImportPrimelineXmlAufrufenHook = nullptr;
+    ImportHooks().Entfernen();
 }

@@ -122,7 +122,3 @@ void GrunddatenBearbeiten() {
     fenster.BeschriftungenSetzen();
     FensterAusfuehren(fenster);
 }
-
-void GrunddatenBearbeitenEinsetzen() {
-    GrunddatenBearbeitenHook = GrunddatenBearbeiten;
-}

@@ -39,6 +39,3 @@ private:
 
 // Shows the window modally; the caller reads the basic data again afterwards.
 void GrunddatenBearbeiten();
-// Installs GrunddatenBearbeiten into the start-up's hook (the start window's
-// "Grunddaten" and the first activation's check call it).
-void GrunddatenBearbeitenEinsetzen();

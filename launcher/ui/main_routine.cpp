@@ -15,7 +15,6 @@
 #include "launcher/sign_in_files.h"
 #include "launcher/single_instance.h"
 #include "launcher/start_arguments.h"
-#include "launcher/ui/archive_password_dialogs.h"
 #include "launcher/ui/menu_tree.h"
 #include "launcher/ui/start_window.h"
 
@@ -114,7 +113,6 @@ int ModulverwaltungAusfuehren(const QStringList& aArgumente) {
         fehlerZeigen(e);
         return 1;
     }
-    ArchivDialogeEinrichten();
     AnzeigeDpiSetzen(AnsichtDpiLesen(AnzeigeIniDatei));
     StilAnwenden(StilNameLesen(AnzeigeIniDatei));
 

@@ -47,36 +47,31 @@ void DrucklisteAufrufen(const QString& aName, const QString& aText1, const QStri
 
 } // namespace drucklisten
 
+THookTabelle DrucklistenHooks(std::function<QWidget*()> aHauptfenster)
+{
+    namespace d = drucklisten;
+    return THookTabelle()
+        .Hook(d::Hauptfenster(), std::move(aHauptfenster))
+        .Paar(d::SchienenlistenEinsetzen, d::SchienenlistenEntfernen)
+        .Hook(DrucklisteAufrufenHook, d::DrucklisteAufrufen)
+        .Hook(DrucklistenKatalogHolenHook, d::DrucklistenKatalogHolen)
+        .Hook(DrucklisteInfoBearbeitenHook, d::DrucklisteInfoBearbeiten)
+        .Hook(StringListeDruckenHook, d::StringListeDrucken)
+        .Hook(SchuelermengeDruckenHook,
+              [](const QStringList& aNamen) { StringListeDrucken(aNamen, QStringLiteral("Schülermengenbildung")); })
+        .Paar(d::KurslistenEinsetzen, d::KurslistenEntfernen)
+        .Paar(d::StundenplaeneEinsetzen, d::StundenplaeneEntfernen)
+        .Paar(d::PruefungsfachlistenEinsetzen, d::PruefungsfachlistenEntfernen)
+        .Paar(d::PruefungsplanListenEinsetzen, d::PruefungsplanListenEntfernen)
+        .Paar(d::PruefungslistenEinsetzen, d::PruefungslistenEntfernen);
+}
+
 void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster)
 {
-    drucklisten::Hauptfenster() = std::move(aHauptfenster);
-    drucklisten::SchienenlistenEinsetzen();
-    DrucklisteAufrufenHook = drucklisten::DrucklisteAufrufen;
-    DrucklistenKatalogHolenHook = drucklisten::DrucklistenKatalogHolen;
-    DrucklisteInfoBearbeitenHook = drucklisten::DrucklisteInfoBearbeiten;
-    StringListeDruckenHook = drucklisten::StringListeDrucken;
-    SchuelermengeDruckenHook = [](const QStringList& aNamen) {
-        StringListeDrucken(aNamen, QStringLiteral("Schülermengenbildung"));
-    };
-    drucklisten::KurslistenEinsetzen();
-    drucklisten::StundenplaeneEinsetzen();
-    drucklisten::PruefungsfachlistenEinsetzen();
-    drucklisten::PruefungsplanListenEinsetzen();
-    drucklisten::PruefungslistenEinsetzen();
+    DrucklistenHooks(std::move(aHauptfenster)).Installieren();
 }
 
 void DrucklistenHooksEntfernen()
 {
-    drucklisten::Hauptfenster() = nullptr;
-    drucklisten::SchienenlistenEntfernen();
-    DrucklisteAufrufenHook = nullptr;
-    DrucklistenKatalogHolenHook = nullptr;
-    DrucklisteInfoBearbeitenHook = nullptr;
-    StringListeDruckenHook = nullptr;
-    SchuelermengeDruckenHook = nullptr;
-    drucklisten::KurslistenEntfernen();
-    drucklisten::StundenplaeneEntfernen();
-    drucklisten::PruefungsfachlistenEntfernen();
-    drucklisten::PruefungsplanListenEntfernen();
-    drucklisten::PruefungslistenEntfernen();
+    DrucklistenHooks().Entfernen();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/core/hook_table.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,6 +23,7 @@ QWidget* DrucklistenHauptfenster();
 
 // Fills the print-list services of the course program and the print of the
 // student sets; start-up calls it once, handing over how to reach its main window.
+THookTabelle DrucklistenHooks(std::function<QWidget*()> aHauptfenster = {});
 void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster = {});
 // Empties them again (shut-down, tests).
 void DrucklistenHooksEntfernen();

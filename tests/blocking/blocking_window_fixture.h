@@ -4,13 +4,13 @@
 // drives it in the function it gives oeffnen.
 #include "blocking/ui/blocking_window.h"
 #include "tests/blocking/engine_fixture.h"
+#include "tests/support/scripted_windows.h"
 
 #include "blocking/blocking_display.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/drag_controller.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QAction>
@@ -43,7 +43,6 @@ protected:
         JahrgangIni = &ini;
     }
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
         JahrgangIni = vorher;
         EinstellungenLesen();
         EngineTest::TearDown();
@@ -51,27 +50,16 @@ protected:
     // Opens the window and lets `benutzer` drive it; the window must be closed at the end.
     // ausDenDateien: the year group of the file objects (as the main window opens it) instead of jg.
     void oeffnen(const std::function<void(TManuelleBlockungDlg&)>& benutzer, bool ausDenDateien = false) {
-        bool geoeffnet = false;
-        ModalRunnerSetzen([&](QDialog& dialog) {
-            auto* form = qobject_cast<TManuelleBlockungDlg*>(&dialog);
-            // The windows it opens in turn go to andereFenster.
-            if (!form && andereFenster)
-                return andereFenster(dialog);
-            EXPECT_NE(form, nullptr);
-            dialog.resize(900, 640);
-            dialog.show();
-            QCoreApplication::processEvents();
-            geoeffnet = true;
-            if (form)
-                benutzer(*form);
-            EXPECT_FALSE(dialog.isVisible()) << "window left open";
-            return dialog.result();
+        // The windows it opens in turn go to andereFenster.
+        fenster.each<TManuelleBlockungDlg>(benutzer, [this](QDialog& dialog) {
+            EXPECT_TRUE(andereFenster) << "unexpected window " << dialog.windowTitle().toStdString();
+            return andereFenster ? andereFenster(dialog) : int(QDialog::Rejected);
         });
         if (ausDenDateien)
             KursblockungStarten();
         else
             KursblockungStarten(jg.jahrgang());
-        EXPECT_TRUE(geoeffnet);
+        EXPECT_GT(fenster.shown(), 0);
         EXPECT_EQ(Blockung, nullptr);
         EXPECT_EQ(ManuelleBlockungDlg, nullptr);
     }
@@ -99,4 +87,5 @@ protected:
     TMemIniFile* vorher = nullptr;
     // Drives a window the blocking window opens modally; returns its result.
     std::function<int(QDialog&)> andereFenster;
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}, QSize(900, 640)};
 };

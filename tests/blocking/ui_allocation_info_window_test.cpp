@@ -1,6 +1,6 @@
 #include "blocking/ui/allocation_info_window.h"
-#include "foundation/ui/modal_exec.h"
 #include "tests/blocking/engine_fixture.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,22 +24,14 @@ protected:
         jg.schiene(1, {{"A1", 2}, {"B1", 2}});
         ASSERT_TRUE(laden(4));
     }
-    void TearDown() override {
-        ModalRunnerSetzen(nullptr);
-        EngineTest::TearDown();
-    }
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
 };
 
 } // namespace
 
 TEST_F(AllocationInfoWindow, ShowsTheFiguresAndFertigCloses) {
-    ModalRunnerSetzen([](QDialog& dialog) {
-        auto* form = qobject_cast<TFormOptiEinstell*>(&dialog);
-        EXPECT_NE(form, nullptr);
-        if (!form)
-            return int(QDialog::Rejected);
-        dialog.show();
-        QCoreApplication::processEvents();
+    fenster.each<TFormOptiEinstell>([](TFormOptiEinstell& f) {
+        TFormOptiEinstell* form = &f;
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Informationen zur Kurszuteilung (Grundkurse)"));
         EXPECT_FALSE(form->TabSet->isVisible());
         EXPECT_EQ(form->LabelMaxFaecher->text(), QStringLiteral("2. Zweite, Vorname (2)"));
@@ -50,8 +42,6 @@ TEST_F(AllocationInfoWindow, ShowsTheFiguresAndFertigCloses) {
         EXPECT_EQ(form->LabelAnzahlSchienen->text(), QStringLiteral("4"));
         EXPECT_EQ(form->LabelMittlereKurszahl->text(), QStringLiteral("0,75"));
         QTest::mouseClick(form->ButtonFertig, Qt::LeftButton);
-        EXPECT_FALSE(dialog.isVisible());
-        return dialog.result();
     });
     EXPECT_TRUE(KurszuteilungInfoZeigen());
 }
@@ -65,11 +55,6 @@ TEST_F(AllocationInfoWindow, EveryValueReadsAQuestionMarkUntilFilledAndEscapeIsN
               form.LabelSumme, form.LabelAnzahlSchienen, form.LabelMittlereKurszahl})
             EXPECT_EQ(l->text(), QStringLiteral("?")) << l->objectName().toStdString();
     }
-    ModalRunnerSetzen([](QDialog& dialog) {
-        dialog.show();
-        QCoreApplication::processEvents();
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        return dialog.result();
-    });
+    fenster.each([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_FALSE(KurszuteilungInfoZeigen());
 }

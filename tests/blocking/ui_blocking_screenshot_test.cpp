@@ -1,13 +1,13 @@
 // A screenshot of the blocking window on a generated year group of 20 rails. Not part
-// of any label: scripts/screenshots-blocking runs it under Xvfb.
+// of any label: scripts/screenshots blocking runs it under Xvfb.
 #include "blocking/ui/blocking_window.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/rails_table.h"
 #include "coursedata/students_table.h"
 #include "foundation/files/mem_ini.h"
-#include "foundation/ui/modal_exec.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
 #include "tests/support/year_group_generator.h"
 
 #include <QDialog>
@@ -53,9 +53,8 @@ TEST(DISABLED_BlockingScreenshot, TwentyRails) {
     TMemIniFile* vorher = JahrgangIni;
     JahrgangIni = &ini;
     ScopedDialogs dialoge;
-    ModalRunnerSetzen([&](QDialog& d) {
-        d.resize(1400, 900);
-        d.show();
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}, QSize(1400, 900)};
+    fenster.each([&](QDialog& d) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
         QTest::qWait(300);
         const QImage bild = d.grab().toImage();
@@ -65,10 +64,8 @@ TEST(DISABLED_BlockingScreenshot, TwentyRails) {
         std::printf("%s\n", qPrintable(datei));
         dialoge->answer(mrNo);
         d.reject();
-        return d.result();
     });
     KursblockungStarten(j);
-    ModalRunnerSetzen(nullptr);
     JahrgangIni = vorher;
     EinstellungenLesen();
 }

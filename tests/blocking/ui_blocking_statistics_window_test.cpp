@@ -2,8 +2,8 @@
 // user would.
 #include "blocking/ui/blocking_statistics_window.h"
 #include "tests/blocking/engine_fixture.h"
+#include "tests/support/scripted_windows.h"
 
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QComboBox>
@@ -39,29 +39,14 @@ protected:
         (*jg.schueler)[ben].sVorname = QStringLiteral("Ben");
         ASSERT_TRUE(laden());
     }
-    void TearDown() override {
-        ModalRunnerSetzen(nullptr);
-        EngineTest::TearDown();
-    }
     void zeigen(int seite, const QString& kurs, const std::function<void(TFormStatistik&)>& benutzer) {
-        bool geoeffnet = false;
-        ModalRunnerSetzen([&](QDialog& dialog) {
-            auto* form = qobject_cast<TFormStatistik*>(&dialog);
-            EXPECT_NE(form, nullptr);
-            dialog.show();
-            QCoreApplication::processEvents();
-            if (form) {
-                geoeffnet = true;
-                benutzer(*form);
-            }
-            EXPECT_FALSE(dialog.isVisible());
-            return dialog.result();
-        });
+        fenster.each<TFormStatistik>(benutzer);
         BlockungStatistikZeigen(seite, kurs);
-        EXPECT_TRUE(geoeffnet);
+        EXPECT_GT(fenster.shown(), 0);
     }
     static QStringList zeile(const TSeGrid* g, int r, int spalten) { return g->Rows(r).mid(0, spalten); }
     static void klicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
 };
 
 TEST_F(BlockingStatisticsWindow, CourseListOpensOnTheGivenCourse) {

@@ -4,9 +4,9 @@
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/choice_dialogs.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 #include "tests/blocking/course_automatic_fixture.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,7 +35,6 @@ protected:
         VerteilungKopieren(*start, z().Verteilung);
     }
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
         JahrgangIni = nullptr;
         EngineTest::TearDown();
     }
@@ -43,21 +42,12 @@ protected:
     // Opens the window from the blocking window's menu; `user` drives it and closes it.
     int oeffnen(const std::function<void(TFormKursoptimierung&)>& user) {
         int ergebnis = -1;
-        bool gezeigt = false;
-        ModalRunnerSetzen([&](QDialog& dialog) {
-            auto* form = qobject_cast<TFormKursoptimierung*>(&dialog);
-            EXPECT_NE(form, nullptr);
-            gezeigt = true;
-            dialog.show();
-            QCoreApplication::processEvents();
-            if (form)
-                user(*form);
-            EXPECT_FALSE(dialog.isVisible()) << "window still open";
-            ergebnis = dialog.result();
-            return ergebnis;
+        fenster.each<TFormKursoptimierung>([&](TFormKursoptimierung& form) {
+            user(form);
+            ergebnis = form.result();
         });
         KursautomatikStarten(0);
-        EXPECT_TRUE(gezeigt);
+        EXPECT_GT(fenster.shown(), 0);
         return ergebnis;
     }
 
@@ -82,6 +72,7 @@ protected:
 
     TMemIniFile ini;
     std::unique_ptr<tVerteilung> start;
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
 };
 
 } // namespace
@@ -207,10 +198,7 @@ TEST_F(CourseAutomaticWindow, OkTakesTheChosenDistributionOverAfterAsking) {
 }
 
 TEST_F(CourseAutomaticWindow, TheToolButtonsTakeAStoredDistributionOverWithoutTheWindow) {
-    ModalRunnerSetzen([](QDialog&) {
-        ADD_FAILURE() << "the window must not be shown";
-        return int(QDialog::Rejected);
-    });
+    fenster.none();
     // Before any run nothing is stored: nothing happens.
     KursautomatikStarten(2);
     KursautomatikStarten(100);
@@ -220,10 +208,7 @@ TEST_F(CourseAutomaticWindow, TheToolButtonsTakeAStoredDistributionOverWithoutTh
         laufen(form, 500);
         form.reject();
     });
-    ModalRunnerSetzen([](QDialog&) {
-        ADD_FAILURE() << "the window must not be shown";
-        return int(QDialog::Rejected);
-    });
+    fenster.none();
     ASSERT_GE(z().AnzVerteilungen, 2);
 
     dialogs->answer(mrOk);
@@ -322,10 +307,7 @@ TEST_F(CourseAutomaticWindow, ACourseOfMoreThanSixHoursIsNamedAndCancelOpensNoWi
     BlockungSpeicherAnlegen();
     jg.kurs("D9", "D", 7);
     ASSERT_TRUE(laden(10));
-    ModalRunnerSetzen([](QDialog&) {
-        ADD_FAILURE() << "the window must not be shown";
-        return int(QDialog::Rejected);
-    });
+    fenster.none();
     dialogs->answer(mrCancel);
     KursautomatikStarten(0);
     EXPECT_EQ(dialogs->shownTexts(), QStringList{"Kurse mit Stundenzahl >6 werden nicht berücksichtigt (D9)."});

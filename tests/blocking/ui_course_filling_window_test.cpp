@@ -1,9 +1,9 @@
 // The course-filling window, driven as a user drives it.
 #include "blocking/course_filling.h"
 #include "blocking/ui/course_filling_window.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 #include "tests/blocking/engine_fixture.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,27 +48,12 @@ protected:
         ASSERT_TRUE(laden(3));
         vorher = std::make_unique<tArrVertSchueler>(z().VertSchueler);
     }
-    void TearDown() override {
-        ModalRunnerSetzen(nullptr);
-        EngineTest::TearDown();
-    }
 
     // Opens the window on course k; `user` drives it and closes it.
     bool oeffnen(int k, const std::function<void(TFormKursfuellen&)>& user) {
-        bool gezeigt = false;
-        ModalRunnerSetzen([&](QDialog& dialog) {
-            auto* form = qobject_cast<TFormKursfuellen*>(&dialog);
-            EXPECT_NE(form, nullptr);
-            gezeigt = true;
-            dialog.show();
-            QCoreApplication::processEvents();
-            if (form)
-                user(*form);
-            EXPECT_FALSE(dialog.isVisible()) << "window still open";
-            return dialog.result();
-        });
+        fenster.each<TFormKursfuellen>(user);
         const bool ergebnis = KursFuellenZeigen(k);
-        EXPECT_TRUE(gezeigt);
+        EXPECT_GT(fenster.shown(), 0);
         return ergebnis;
     }
 
@@ -93,6 +78,7 @@ protected:
     int m1 = 0, m2 = 0, d1 = 0, ph1 = 0;
     int anna = 0, bert = 0, carl = 0, dora = 0, gina = 0;
     std::unique_ptr<tArrVertSchueler> vorher;
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
 };
 
 } // namespace
@@ -226,14 +212,10 @@ TEST_F(CourseFillingWindow, HeaderClicksSortTheCandidates) {
 }
 
 TEST_F(CourseFillingWindow, NoCourseOrAnUnknownCourseOpensNothing) {
-    bool gezeigt = false;
-    ModalRunnerSetzen([&](QDialog&) {
-        gezeigt = true;
-        return int(QDialog::Rejected);
-    });
+    fenster.none();
     EXPECT_FALSE(KursFuellenZeigen(0));
     EXPECT_FALSE(KursFuellenZeigen(z().AnzBlockKurse + 1));
-    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(fenster.shown(), 0);
 }
 
 // The logic on its own: the edge cases of the assignment.

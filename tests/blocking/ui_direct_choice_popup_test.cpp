@@ -1,7 +1,7 @@
 // The direct choice popup, driven as a user drives it.
 #include "blocking/ui/direct_choice_popup.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/uni_grid.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,27 +22,17 @@ QStringList Eintraege(int n) {
 
 class DirectChoicePopup : public ::testing::Test {
 protected:
-    void TearDown() override { ModalRunnerSetzen(nullptr); }
-
     // Shows the popup for liste at left, top; `user` acts on it; returns the choice.
     QString zeigen(const QStringList& liste, const std::function<void(TFormAuswahlDirekt&)>& user, int left = 20,
                    int top = 30) {
-        ModalRunnerSetzen([&](QDialog& dialog) {
-            auto* form = qobject_cast<TFormAuswahlDirekt*>(&dialog);
-            EXPECT_NE(form, nullptr);
-            dialog.show();
-            QCoreApplication::processEvents();
-            if (form)
-                user(*form);
-            EXPECT_FALSE(dialog.isVisible()) << "popup still open";
-            return dialog.result();
-        });
+        fenster.each<TFormAuswahlDirekt>(user);
         QString auswahl = QStringLiteral("vorher");
         AuswahlDirektZeigen(left, top, liste, auswahl);
         return auswahl;
     }
 
     static QPoint mitte(TUniGrid* g, int c, int r) { return g->CellRect(c, r).ToQRect().center(); }
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
 };
 
 } // namespace
@@ -125,13 +115,9 @@ TEST_F(DirectChoicePopup, StaysTenPixelsInsideTheScreensRightEdge) {
 }
 
 TEST_F(DirectChoicePopup, AnEmptyListShowsNoPopup) {
-    bool gezeigt = false;
-    ModalRunnerSetzen([&](QDialog&) {
-        gezeigt = true;
-        return int(QDialog::Rejected);
-    });
+    fenster.none();
     QString auswahl = QStringLiteral("vorher");
     AuswahlDirektZeigen(10, 10, {}, auswahl);
-    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(fenster.shown(), 0);
     EXPECT_TRUE(auswahl.isEmpty());
 }

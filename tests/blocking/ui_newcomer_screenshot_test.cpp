@@ -1,5 +1,5 @@
 // Screenshots of the blocking window and the windows it opens at their designed sizes.
-// Not part of any label: scripts/screenshots-newcomer runs it under Xvfb.
+// Not part of any label: scripts/screenshots newcomer runs it under Xvfb.
 #include "tests/blocking/blocking_window_fixture.h"
 #include "tests/support/screen_grab.h"
 

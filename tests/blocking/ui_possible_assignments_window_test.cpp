@@ -1,10 +1,10 @@
 // The window of a student's possible assignments, driven as a user drives it.
 #include "blocking/possible_assignments.h"
 #include "blocking/ui/possible_assignments_window.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/plan_display_grid.h"
 #include "foundation/ui/se_grid.h"
 #include "tests/blocking/engine_fixture.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -41,26 +41,11 @@ protected:
         z().ErsteSchiene = 1;
         z().LetzteSchiene = 4;
     }
-    void TearDown() override {
-        ModalRunnerSetzen(nullptr);
-        EngineTest::TearDown();
-    }
 
     bool oeffnen(int i, const std::function<void(TFachwahlAufteilungenDlg&)>& user) {
-        bool gezeigt = false;
-        ModalRunnerSetzen([&](QDialog& dialog) {
-            auto* form = qobject_cast<TFachwahlAufteilungenDlg*>(&dialog);
-            EXPECT_NE(form, nullptr);
-            gezeigt = true;
-            dialog.show();
-            QCoreApplication::processEvents();
-            if (form)
-                user(*form);
-            EXPECT_FALSE(dialog.isVisible()) << "window still open";
-            return dialog.result();
-        });
+        fenster.each<TFachwahlAufteilungenDlg>(user);
         const bool ergebnis = MoeglicheAufteilungenZeigen(i);
-        EXPECT_TRUE(gezeigt);
+        EXPECT_GT(fenster.shown(), 0);
         return ergebnis;
     }
 
@@ -74,6 +59,7 @@ protected:
 
     int a1 = 0, a2 = 0, b1 = 0, b2 = 0, c1 = 0;
     int xaver = 0, ylva = 0, walter = 0, zwei = 0;
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
 };
 
 } // namespace
@@ -220,12 +206,8 @@ TEST_F(PossibleAssignmentsWindow, AtMost999SolutionsAreShown) {
 }
 
 TEST_F(PossibleAssignmentsWindow, AStudentTheEngineDoesNotHoldOpensNothing) {
-    bool gezeigt = false;
-    ModalRunnerSetzen([&](QDialog&) {
-        gezeigt = true;
-        return int(QDialog::Rejected);
-    });
+    fenster.none();
     EXPECT_FALSE(MoeglicheAufteilungenZeigen(0));
     EXPECT_FALSE(MoeglicheAufteilungenZeigen(z().AnzBlockSchueler + 1));
-    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(fenster.shown(), 0);
 }

@@ -6,9 +6,9 @@
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/files/mem_ini.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 #include "foundation/ui/two_list_choice_dialog.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -43,7 +43,6 @@ protected:
         doppel = jg.schuelerNeu(QStringLiteral("Doppel"), {{"D", ""}});
     }
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
         Clock::install(nullptr);
         EngineTest::TearDown();
     }
@@ -52,9 +51,7 @@ protected:
     bool starten(const std::function<void(TFormSchuelerAutomatik&)>& benutzer,
                  const std::function<void(TAuswahl_Dlg&)>& auswahl = {}, bool ueberGlobale = false) {
         geoeffnet = false;
-        ModalRunnerSetzen([&](QDialog& dialog) {
-            dialog.show();
-            QCoreApplication::processEvents();
+        fenster.each([&](QDialog& dialog) {
             if (auto* wahl = qobject_cast<TAuswahl_Dlg*>(&dialog)) {
                 EXPECT_TRUE(auswahl) << "unexpected choice dialog";
                 if (auswahl)
@@ -63,8 +60,6 @@ protected:
                 geoeffnet = true;
                 benutzer(*form);
             }
-            EXPECT_FALSE(dialog.isVisible()) << "window still open";
-            return dialog.result();
         });
         if (!ueberGlobale)
             return SchuelerautomatikStarten(ini, 0);
@@ -96,6 +91,7 @@ protected:
     TMemIniFile ini;
     FakeClock uhr;
     bool geoeffnet = false;
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
     int kette = 0;
     int doppel = 0;
 };

@@ -2,8 +2,8 @@
 #include "blocking/ui/student_sets_window.h"
 #include "tests/blocking/engine_fixture.h"
 
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/two_list_choice_dialog.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -37,7 +37,6 @@ protected:
         ASSERT_TRUE(laden(3));
     }
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
         SchuelermengeDruckenHook = nullptr;
         EngineTest::TearDown();
     }
@@ -51,9 +50,7 @@ protected:
     void oeffnen(const std::function<void(TFormSchuelerMengen&)>& benutzer,
                  QList<std::function<void(TAuswahl_Dlg&)>> wahlen = {}) {
         bool geoeffnet = false;
-        ModalRunnerSetzen([&](QDialog& dialog) {
-            dialog.show();
-            QCoreApplication::processEvents();
+        fenster.each([&](QDialog& dialog) {
             if (auto* wahl = qobject_cast<TAuswahl_Dlg*>(&dialog)) {
                 EXPECT_FALSE(wahlen.isEmpty()) << "unexpected choice dialog";
                 if (!wahlen.isEmpty())
@@ -62,8 +59,6 @@ protected:
                 geoeffnet = true;
                 benutzer(*form);
             }
-            EXPECT_FALSE(dialog.isVisible());
-            return dialog.result();
         });
         SchuelermengenBilden();
         EXPECT_TRUE(geoeffnet);
@@ -97,6 +92,7 @@ protected:
             klicken(wahl.OKBtn);
         };
     }
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
 };
 
 TEST_F(StudentSetsWindow, CoursesForAAndNegatedRailsForBCombined) {

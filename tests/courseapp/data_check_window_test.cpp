@@ -1,9 +1,9 @@
 #include "courseapp/ui/data_check_window.h"
 
 #include "coursedata/file_objects.h"
-#include "foundation/ui/modal_exec.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QLabel>
@@ -38,8 +38,7 @@ protected:
         SchuelerDatei->TableIntoArray();
     }
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
-        EXPECT_EQ(m_gezeigt, m_erwartet) << "windows shown";
+        EXPECT_TRUE(m_fenster.allShown()) << "the window was not shown";
         m_dateien.reset();
         ProgramFolderTest::TearDown();
     }
@@ -51,20 +50,12 @@ protected:
         KurseDatei->DatensatzNeu(k);
     }
     void Bedienen(std::function<void(TFormPruefenAnzeige&)> schritt) {
-        m_erwartet = 1;
-        ModalRunnerSetzen([this, schritt](QDialog& d) {
-            ++m_gezeigt;
-            d.show();
-            schritt(dynamic_cast<TFormPruefenAnzeige&>(d));
-            d.hide();
-            return d.result();
-        });
+        m_fenster.script({[schritt](QDialog& d) { schritt(dynamic_cast<TFormPruefenAnzeige&>(d)); }});
     }
     static void Klick(QPushButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
     static QString Memo(TFormPruefenAnzeige& f) { return f.MemoFehler->toPlainText(); }
 
-    int m_gezeigt = 0;
-    int m_erwartet = 0;
+    ScriptedWindows m_fenster{ScriptedWindows::Options{false, false, false}};
 
 private:
     std::unique_ptr<ScopedYearGroupFiles> m_dateien;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "coursedata/file_objects.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 #include "tests/support/settings_fixture.h"
 #include "tests/support/scripted_dialogs.h"
@@ -31,7 +30,6 @@ protected:
         m_dateien = std::make_unique<ScopedYearGroupFiles>();
     }
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
         EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
         m_dateien.reset();
         SettingsTest::TearDown();

@@ -21,7 +21,6 @@
 #include "foundation/net/http_client.h"
 #include "foundation/net/update_info_check.h"
 #include "foundation/ui/display_style.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/users/project_status.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
@@ -89,7 +88,6 @@ protected:
 
     void TearDown() override {
         HauptschleifeSetzen(nullptr);
-        ModalRunnerSetzen(nullptr);
         EXPECT_EQ(boxen->pending(), 0) << "a scripted box was not shown";
         ArbeitsordnerEntfernen();
         ShellHooksEntfernen();

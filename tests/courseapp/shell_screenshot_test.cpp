@@ -1,5 +1,5 @@
 // Screenshots of the main window of a running program, in the light and one dark
-// style. Not part of any label: scripts/screenshots-shell runs it under Xvfb.
+// style. Not part of any label: scripts/screenshots shell runs it under Xvfb.
 #include "courseapp/core/print_list_services.h"
 #include "tests/courseapp/shell_fixture.h"
 

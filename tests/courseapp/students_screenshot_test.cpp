@@ -1,5 +1,5 @@
 // A screenshot of the students window with all three panes. Not part of any
-// label: scripts/screenshots-students runs it under Xvfb.
+// label: scripts/screenshots students runs it under Xvfb.
 #include "courseapp/ui/students_personal_pane.h"
 #include "courseapp/ui/students_subjects_pane.h"
 #include "tests/courseapp/students_fixture.h"

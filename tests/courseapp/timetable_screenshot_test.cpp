@@ -1,5 +1,5 @@
 // A screenshot of the student timetables window with a plan. Not part of any label:
-// scripts/screenshots-timetables runs it under Xvfb.
+// scripts/screenshots timetables runs it under Xvfb.
 #include "courseapp/ui/student_timetable_window.h"
 #include "tests/courseapp/timetable_fixture.h"
 

@@ -4,7 +4,6 @@
 #include "blocking/ui/blocking_window.h"
 #include "coursedata/student_selection.h"
 #include "coursedata/year_group_open_save.h"
-#include "foundation/ui/modal_exec.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
@@ -43,7 +42,6 @@ protected:
     }
     void TearDown() override {
         DialogHooksEntfernen();
-        ModalRunnerSetzen(nullptr);
         EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
         m_dateien.reset();
         ProgramFolderTest::TearDown();

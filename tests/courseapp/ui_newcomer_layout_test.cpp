@@ -4,13 +4,13 @@
 #include "courseapp/ui/main_window.h"
 #include "courseapp/ui/subjects_window.h"
 #include "foundation/core/dialogs.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/password_dialogs.h"
 #include "foundation/ui/se_grid.h"
 #include "foundation/ui/widget_dialogs.h"
 #include "foundation/view/display_settings.h"
 #include "tests/courseapp/master_data_fixture.h"
 #include "tests/courseapp/shell_fixture.h"
+#include "tests/support/scripted_windows.h"
 #include "tests/support/window_layout_check.h"
 
 #include <QCheckBox>
@@ -137,21 +137,16 @@ struct NlTitelFall {
 class NewcomerLayoutTitles : public ::testing::TestWithParam<NlTitelFall> {
 protected:
     void SetUp() override { AnzeigeDpiSetzen(GetParam().dpi); }
-    void TearDown() override {
-        ModalRunnerSetzen(nullptr);
-        AnzeigeDpiSetzen(96);
-    }
+    void TearDown() override { AnzeigeDpiSetzen(96); }
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
 };
 
 TEST_P(NewcomerLayoutTitles, PromptAndBoxShowTheirWholeTitle) {
     QStringList titel;
-    ModalRunnerSetzen([&](QDialog& d) {
-        d.show();
-        QCoreApplication::processEvents();
+    fenster.each([&](QDialog& d) {
         titel << d.windowTitle();
         EXPECT_TRUE(TitelPasst(d)) << d.windowTitle().toStdString() << " in " << d.width();
         d.reject();
-        return int(QDialog::Rejected);
     });
     QString passwort;
     EXPECT_FALSE(PasswortDialogZeigen(QStringLiteral("Wiederherstellen verschlüsselt"),

@@ -1,16 +1,16 @@
 // Screenshots of the main window with the course-blocking view, the subjects window, the
 // password prompt over the wait box and a short message box. Not part of any label:
-// scripts/screenshots-newcomer runs it under Xvfb.
+// scripts/screenshots newcomer runs it under Xvfb.
 #include "courseapp/ui/main_window.h"
 #include "courseapp/ui/subjects_window.h"
 #include "foundation/core/dialogs.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/password_dialogs.h"
 #include "foundation/ui/question_boxes.h"
 #include "foundation/ui/widget_dialogs.h"
 #include "tests/courseapp/master_data_fixture.h"
 #include "tests/courseapp/shell_fixture.h"
 #include "tests/support/screen_grab.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -59,13 +59,12 @@ TEST_F(DISABLED_NewcomerScreenshotSubjects, SubjectsWindowBothPages) {
 TEST(DISABLED_NewcomerScreenshotBoxes, PromptOverTheWaitBoxAndAShortMessage) {
     const QString ordner = AufnahmeOrdner(QStringLiteral("newcomer-screens"));
     QString name = QStringLiteral("password-prompt-over-wait-box");
-    ModalRunnerSetzen([&](QDialog& d) {
-        d.show();
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
+    fenster.each([&](QDialog& d) {
         EXPECT_TRUE(FensterAufnehmen(d, ordner, name));
         // The whole screen, for the wait box behind the prompt.
         EXPECT_TRUE(BildschirmAufnehmen(ordner, name + QStringLiteral("-screen")));
         d.reject();
-        return int(QDialog::Rejected);
     });
     TInfoBox* wartebox = nullptr;
     WarteboxZeigen(wartebox, QStringLiteral("Bitte warten..."));
@@ -80,7 +79,6 @@ TEST(DISABLED_NewcomerScreenshotBoxes, PromptOverTheWaitBoxAndAShortMessage) {
     name = QStringLiteral("message-fertig");
     DialogFacility::instance().message(MessageKind::Information, QStringLiteral("Fertig"), mbOK);
     DialogFacility::install(vorher);
-    ModalRunnerSetzen(nullptr);
 }
 
 } // namespace

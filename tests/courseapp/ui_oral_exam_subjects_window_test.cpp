@@ -1,8 +1,8 @@
 #include "courseapp/ui/oral_exam_subjects_window.h"
 
 #include "coursedata/file_objects.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
+#include "tests/support/scripted_windows.h"
 #include "tests/support/settings_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/year_group_fixture.h"
@@ -48,7 +48,6 @@ protected:
         SchuelerDatei->TableIntoArray();
     }
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
         m_dateien.reset();
         SettingsTest::TearDown();
     }
@@ -66,15 +65,12 @@ protected:
 
     // Runs the window for kind aArt; aSchritt drives it, then "Beenden" is pressed.
     void Bedienen(int aArt, std::function<void(PrFaecherFenster&)> aSchritt) {
-        ModalRunnerSetzen([this, aSchritt](QDialog& d) {
+        m_fenster.each<PrFaecherFenster>([this, aSchritt](PrFaecherFenster& f) {
             ++gezeigt;
-            d.show();
-            auto& f = dynamic_cast<PrFaecherFenster&>(d);
             f.CheckBoxSchriftlich->click(); // room for the subject columns
             aSchritt(f);
             if (f.isVisible())
                 QTest::mouseClick(f.ButtonBeenden, Qt::LeftButton);
-            return d.result();
         });
         MdlPruefungsfaecherZuteilenAufrufen(aArt);
     }
@@ -92,6 +88,7 @@ protected:
     }
 
     int gezeigt = 0;
+    ScriptedWindows m_fenster{ScriptedWindows::Options{false, false, false}};
 
 private:
     std::unique_ptr<ScopedYearGroupFiles> m_dateien;

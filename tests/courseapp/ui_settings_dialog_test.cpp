@@ -1,6 +1,5 @@
 #include "courseapp/ui/settings_dialog.h"
 #include "foundation/ui/box_choice_dialog.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/uni_grid.h"
 #include "tests/support/settings_fixture.h"
 #include "tests/support/scripted_dialogs.h"
@@ -40,7 +39,6 @@ protected:
         }
     }
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
         EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
         m_dateien.reset();
         SettingsTest::TearDown();

@@ -1,9 +1,9 @@
 #include "courseapp/ui/table_export_hook.h"
 
 #include "coursedata/subjects_table.h"
-#include "foundation/ui/modal_exec.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QDialog>
 #include <QListWidget>
@@ -26,11 +26,11 @@ protected:
     }
     void TearDown() override {
         TabellenExportEntfernen();
-        ModalRunnerSetzen(nullptr);
         ProgramFolderTest::TearDown();
     }
     TMemTableFaecher faecher;
     ScopedDialogs boxen;
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
 };
 
 TEST_F(TableExportInstall, SubjectsExportRunsTheDialogWithTheTablesFields) {
@@ -39,27 +39,23 @@ TEST_F(TableExportInstall, SubjectsExportRunsTheDialogWithTheTablesFields) {
     boxen->answerText(ziel);
     boxen->answerText(QStringLiteral(";"));
     boxen->answer(mrOk);
-    int fenster = 0;
-    ModalRunnerSetzen([&](QDialog& d) {
-        ++fenster;
-        d.show();
+    fenster.each([&](QDialog& d) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
         auto* quelle = d.findChild<QListWidget*>(QStringLiteral("ListBoxQuelle"));
         EXPECT_EQ(quelle->count(), faecher.Table.columnCount());
         // The first field is selected on opening.
         QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonHinzu")), Qt::LeftButton);
         QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonTextdatei")), Qt::LeftButton);
-        return d.result();
     });
     faecher.ExportTabelle(QString(), QStringLiteral("/daten/Faecher.dat"));
-    EXPECT_EQ(fenster, 1);
+    EXPECT_EQ(fenster.shown(), 1);
     const QString kopf = faecher.Table.column(0).name;
     EXPECT_EQ(readFileBytes(ziel), (kopf + QStringLiteral(";\r\nMa;\r\n")).toUtf8());
     EXPECT_EQ(boxen->shown().at(1).text, QStringLiteral("Trennzeichen:"));
 
     TabellenExportEntfernen();
     faecher.ExportTabelle(QString(), QStringLiteral("/daten/Faecher.dat"));
-    EXPECT_EQ(fenster, 1);
+    EXPECT_EQ(fenster.shown(), 1);
 }
 
 } // namespace

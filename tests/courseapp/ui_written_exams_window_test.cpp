@@ -1,8 +1,8 @@
 #include "courseapp/ui/written_exams_window.h"
 
 #include "coursedata/file_objects.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
+#include "tests/support/scripted_windows.h"
 #include "tests/support/settings_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/year_group_fixture.h"
@@ -39,7 +39,6 @@ protected:
         SchuelerDatei->TableIntoArray();
     }
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
         m_dateien.reset();
         SettingsTest::TearDown();
     }
@@ -65,14 +64,11 @@ protected:
 
     // Runs the window for kind aArt; aSchritt drives it, then "Beenden" is pressed.
     void Bedienen(int aArt, std::function<void(NotenFenster&)> aSchritt) {
-        ModalRunnerSetzen([this, aSchritt](QDialog& d) {
+        m_fenster.each<NotenFenster>([this, aSchritt](NotenFenster& f) {
             ++gezeigt;
-            d.show();
-            auto& f = dynamic_cast<NotenFenster&>(d);
             aSchritt(f);
             if (f.isVisible())
                 QTest::mouseClick(f.ButtonBeenden, Qt::LeftButton);
-            return d.result();
         });
         SchrPruefungenEintragenAufrufen(aArt);
     }
@@ -91,6 +87,7 @@ protected:
     }
 
     int gezeigt = 0;
+    ScriptedWindows m_fenster{ScriptedWindows::Options{false, false, false}};
 
 private:
     std::unique_ptr<ScopedYearGroupFiles> m_dateien;

@@ -38,7 +38,7 @@ class OlderMigrationWorld : public OlderFilesWorld {
 protected:
     void SetUp() override {
         OlderFilesWorld::SetUp();
-        AlteDateienUebernehmenInstallieren();
+        AlteDateienUebernehmenHook = AlteDateienEinlesen;
     }
     void TearDown() override {
         AlteDateienUebernehmenHook = nullptr;

@@ -626,4 +626,14 @@ TEST_F(PlanTexts, ExamineesAndClasses) {
     EXPECT_FALSE(PruefungVerplant(e, 2, 0)); // an empty subject
 }
 
+// The listener value of an exam as every list and window writes it.
+TEST(ListenerText, EachValueAndEverythingElseEmpty) {
+    const struct {
+        int wert;
+        const char* text;
+    } faelle[] = {{1, "ja"}, {-1, "nein"}, {2, "vorhanden"}, {0, ""}, {3, ""}, {-2, ""}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(ZuhoererText(f.wert), QString::fromUtf8(f.text)) << f.wert;
+}
+
 } // namespace

@@ -6,7 +6,6 @@
 #include "exams/ui/exam_hooks.h"
 #include "exams/ui/planning_window.h"
 #include "foundation/ui/choice_dialogs.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/scroll_box_no_auto.h"
 #include "tests/support/exam_plan_generator.h"
 #include "tests/support/scripted_dialogs.h"
@@ -34,7 +33,6 @@ protected:
     void TearDown() override {
         PruefungsplanungHooksEntfernen();
         AuswahlDialogErsatz() = TAuswahlDialogErsatz{};
-        ModalRunnerSetzen(nullptr);
         EXPECT_TRUE(fenster.allShown()) << "a scripted window was not shown";
         EXPECT_EQ(Planung, nullptr) << "the planning memory stayed allocated";
         EXPECT_EQ(FormPruefungplanung, nullptr);

@@ -2,7 +2,6 @@
 #include "exams/ui/board_dialog.h"
 #include "exams/ui/exam_hooks.h"
 #include "foundation/ui/choice_dialogs.h"
-#include "foundation/ui/modal_exec.h"
 #include "tests/exams/plan_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
@@ -32,7 +31,6 @@ protected:
     }
     void TearDown() override {
         AuswahlDialogErsatz().BoxAuswahl = nullptr;
-        ModalRunnerSetzen(nullptr);
         EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
         PlanTest::TearDown();
     }

@@ -5,7 +5,6 @@
 #include "exams/ui/committee_editor_dialog.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/ui/drag_controller.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/string_grid.h"
 #include "tests/exams/plan_fixture.h"
 #include "tests/support/scripted_dialogs.h"
@@ -44,7 +43,6 @@ protected:
     }
     void TearDown() override {
         TDragController::instance().Abbrechen();
-        ModalRunnerSetzen(nullptr);
         EXPECT_TRUE(bwFenster.allShown()) << "a scripted window was not shown";
         flaeche.reset();
         PlanTest::TearDown();

@@ -2,7 +2,6 @@
 #include "exams/ui/committee_editor_dialog.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/drag_controller.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/string_grid.h"
 #include "tests/exams/plan_fixture.h"
 #include "tests/support/scripted_dialogs.h"
@@ -55,7 +54,6 @@ protected:
     void TearDown() override {
         TDragController::instance().Abbrechen();
         AuswahlDialogErsatz().BoxAuswahl = nullptr;
-        ModalRunnerSetzen(nullptr);
         EXPECT_TRUE(ceFenster.allShown()) << "a scripted window was not shown";
         PlanTest::TearDown();
     }

@@ -1,7 +1,6 @@
 #include "exams/ui/exam_groups_dialog.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/drag_controller.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 #include "tests/exams/plan_fixture.h"
 #include "tests/support/scripted_windows.h"
@@ -45,7 +44,6 @@ protected:
     void TearDown() override {
         TDragController::instance().Abbrechen();
         AuswahlDialogErsatz().BoxAuswahl = nullptr;
-        ModalRunnerSetzen(nullptr);
         EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
         PlanTest::TearDown();
     }

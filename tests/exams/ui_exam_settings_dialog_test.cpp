@@ -1,7 +1,6 @@
 #include "exams/exam_settings.h"
 #include "exams/ui/exam_settings_dialog.h"
 #include "foundation/ui/choice_dialogs.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/string_grid.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
@@ -31,7 +30,6 @@ protected:
     }
     void TearDown() override {
         AuswahlDialogErsatz().Uhrzeit = nullptr;
-        ModalRunnerSetzen(nullptr);
         EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
         PpEinstellungen = tRecPpEinstellungen{};
         SettingsTest::TearDown();

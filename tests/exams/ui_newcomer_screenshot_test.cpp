@@ -1,5 +1,5 @@
 // A screenshot of the examination planning window at its designed size. Not part of any
-// label: scripts/screenshots-newcomer runs it under Xvfb.
+// label: scripts/screenshots newcomer runs it under Xvfb.
 #include "tests/exams/planning_window_fixture.h"
 #include "tests/support/screen_grab.h"
 

@@ -1,5 +1,5 @@
 // Screenshots of the planning window on a generated full plan in a light and a dark
-// style. Not part of any label: scripts/screenshots-exams runs it under Xvfb.
+// style. Not part of any label: scripts/screenshots exams runs it under Xvfb.
 #include "foundation/ui/display_style.h"
 #include "foundation/view/display_settings.h"
 #include "tests/exams/planning_window_fixture.h"

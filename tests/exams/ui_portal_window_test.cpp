@@ -309,7 +309,7 @@ TEST_F(PortalWindow, StatisticsPagesMoveRedrawAndList) {
 namespace {
 
 // Screenshots of the pages "Schülerzahlen" and "BLF schr.". Not part of any label:
-// scripts/screenshots-exams-portal runs it under Xvfb.
+// scripts/screenshots exams-portal runs it under Xvfb.
 using DISABLED_PortalScreenshot = PortalWindow;
 
 TEST_F(DISABLED_PortalScreenshot, CountsAndWrittenPages) {

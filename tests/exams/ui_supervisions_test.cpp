@@ -2,7 +2,6 @@
 #include "exams/ui/supervision_dialog.h"
 #include "exams/ui/supervisions_window.h"
 #include "foundation/ui/choice_dialogs.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/string_grid.h"
 #include "tests/exams/plan_fixture.h"
 #include "tests/support/scripted_dialogs.h"
@@ -40,7 +39,6 @@ protected:
     }
     void TearDown() override {
         AuswahlDialogErsatz().BoxAuswahl = nullptr;
-        ModalRunnerSetzen(nullptr);
         EXPECT_TRUE(svFenster.allShown()) << "a scripted window was not shown";
         flaeche.reset();
         PlanTest::TearDown();

@@ -1,7 +1,7 @@
 #include "foundation/ui/about_box.h"
 
-#include "foundation/ui/modal_exec.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QFile>
 #include <QLabel>
@@ -19,10 +19,7 @@ protected:
         ProgramFolderTest::SetUp();
         folder->environment.program = folder->programFolder() + QStringLiteral("Quorvant7");
     }
-    void TearDown() override {
-        ModalRunnerSetzen(nullptr);
-        ProgramFolderTest::TearDown();
-    }
+    ScriptedWindows fenster;
 };
 
 TEST_F(AboutBoxTest, ShowsModuleAndTheDateOfItsProgramFile) {
@@ -43,10 +40,8 @@ TEST_F(AboutBoxTest, ShowsModuleAndTheDateOfItsProgramFile) {
         {99, "Modulverwaltung", "7 ()"},
     };
     for (const Case& c : cases) {
-        int shown = 0;
-        ModalRunnerSetzen([&](QDialog& d) {
+        fenster.every([&](QDialog& d) {
             auto& box = dynamic_cast<TFormModulInfo&>(d);
-            ++shown;
             EXPECT_EQ(box.windowTitle(), QStringLiteral("Info über Quorvant"));
             EXPECT_EQ(box.LabelModul->text(), QString::fromUtf8(c.label));
             EXPECT_EQ(box.LabelVersion->text(), QLatin1String(c.version));
@@ -56,7 +51,7 @@ TEST_F(AboutBoxTest, ShowsModuleAndTheDateOfItsProgramFile) {
             return box.result();
         });
         ModulInfoZeigen(c.modul, 0);
-        EXPECT_EQ(shown, 1) << c.modul;
+        EXPECT_EQ(fenster.shown(), 1) << c.modul;
     }
 }
 

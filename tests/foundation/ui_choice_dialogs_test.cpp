@@ -3,7 +3,6 @@
 #include "foundation/ui/date_time_dialogs.h"
 #include "foundation/ui/list_element_dialog.h"
 #include "foundation/ui/list_order_dialog.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/two_list_choice_dialog.h"
 #include "foundation/ui/uni_grid.h"
 #include "tests/support/scripted_dialogs.h"
@@ -30,7 +29,6 @@ using Schritt = std::function<void(QDialog&)>;
 class ChoiceDialogsTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
         AuswahlDialogErsatz() = {};
         EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
     }

@@ -2,8 +2,8 @@
 
 #include "foundation/core/error.h"
 #include "foundation/ui/login_dialog.h"
-#include "foundation/ui/modal_exec.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,26 +30,11 @@ protected:
         loadGlobals();
         m_anfang = logLines().size();
     }
-    void TearDown() override {
-        ModalRunnerSetzen(nullptr);
-        UsersWorld::TearDown();
-    }
 
     // Runs the login with a user driving the dialog.
     bool login(const std::function<void(TFormPasswort&)>& user, const QString& name = {},
                const QString& passwort = {}) {
-        m_shown = false;
-        ModalRunnerSetzen([&](QDialog& dialog) {
-            auto* form = qobject_cast<TFormPasswort*>(&dialog);
-            EXPECT_NE(form, nullptr);
-            m_shown = true;
-            dialog.show();
-            QCoreApplication::processEvents();
-            if (form)
-                user(*form);
-            EXPECT_FALSE(dialog.isVisible()) << "dialog still open";
-            return dialog.result();
-        });
+        fenster.each<TFormPasswort>(user);
         return Anmelden(name, passwort);
     }
 
@@ -63,7 +48,7 @@ protected:
     QStringList logged(int nr) const { return logField(nr).mid(m_anfang); }
     QStringList events() const { return logged(1); }
 
-    bool m_shown = false;
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
     int m_anfang = 0;
 };
 
@@ -91,7 +76,7 @@ TEST_F(LoginDialog, ThreeWrongPasswordsCloseTheDialogAsCancelled) {
     });
 
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(m_shown);
+    EXPECT_GT(fenster.shown(), 0);
     EXPECT_EQ(dialoge->shownTexts(), QStringList(3, QStringLiteral("Passwort falsch!")));
     EXPECT_EQ(events(), QStringList(3, QStringLiteral("101")));
     EXPECT_EQ(logged(3), QStringList(3, QStringLiteral("Gast")));
@@ -142,14 +127,14 @@ TEST_F(LoginDialog, AnInactiveUserTypedByHandIsRefusedAndHelpShowsTheDefaultPass
 TEST_F(LoginDialog, AGivenNameAndPasswordSignInWithoutTheDialog) {
     ScopedDialogs dialoge;
     EXPECT_TRUE(login([](TFormPasswort&) { ADD_FAILURE() << "dialog shown"; }, "gast", "gerbal"));
-    EXPECT_FALSE(m_shown);
+    EXPECT_EQ(fenster.shown(), 0);
     EXPECT_EQ(Benutzersitzung.FUserName, QStringLiteral("Gast"));
 
     // A wrong pair shows its box and then the dialog, which the user cancels.
     Benutzersitzung = TUserSession();
     dialoge->answer(mrOk);
     EXPECT_FALSE(login([](TFormPasswort& form) { form.reject(); }, "gast", "falsch"));
-    EXPECT_TRUE(m_shown);
+    EXPECT_GT(fenster.shown(), 0);
     EXPECT_EQ(dialoge->shownTexts(), QStringList{"Passwort falsch!"});
 }
 
@@ -158,5 +143,5 @@ TEST_F(LoginDialog, AUsersFileWithoutUsersCannotShowTheDialog) {
     bool neu = false;
     Benutzerverwaltung->LadenAusJSON(neu);
     EXPECT_THROW(login([](TFormPasswort&) { ADD_FAILURE() << "dialog shown"; }), Fehler);
-    EXPECT_FALSE(m_shown);
+    EXPECT_EQ(fenster.shown(), 0);
 }

@@ -1,7 +1,7 @@
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/password_dialogs.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,14 +24,10 @@ protected:
         folder->writeSystemFile(QStringLiteral("Standardwerte.ini"),
                                 "[Standardwerte]\r\nDateipasswort=\"quelbron\"\r\n");
     }
-    void TearDown() override {
-        ModalRunnerSetzen(nullptr);
-        ProgramFolderTest::TearDown();
-    }
     // Drives the next modal window with fn, which acts like the user and returns
     // when the window is closed or given up.
     void Bedienen(std::function<void(QDialog&)> fn) {
-        ModalRunnerSetzen([fn](QDialog& d) {
+        fenster.every([fn](QDialog& d) {
             fn(d);
             return d.result();
         });
@@ -39,6 +35,7 @@ protected:
     static QLineEdit* Feld(QDialog& d, const char* name) { return d.findChild<QLineEdit*>(QString::fromLatin1(name)); }
     static void Ok(QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click(); }
     static void Abbrechen(QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen"))->click(); }
+    ScriptedWindows fenster;
 };
 
 TEST_F(PasswordDialogTest, EntryGivesTheDefaultForAnEmptyFieldAndKeepsThePasswordOnCancel) {

@@ -1,5 +1,5 @@
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/question_boxes.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,14 +16,13 @@ namespace {
 class QuestionBoxesTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
         FrageBoxErsatz() = nullptr;
         delete m_warte;
         delete m_info;
     }
     // The next modal window is shown and driven by fn, as the user would.
     void Bedienen(std::function<void(QDialog&)> fn) {
-        ModalRunnerSetzen([fn](QDialog& d) {
+        fenster.every([fn](QDialog& d) {
             d.show();
             fn(d);
             d.hide();
@@ -32,6 +31,7 @@ protected:
     }
     TInfoBox* m_warte = nullptr;
     TFormInfoBox* m_info = nullptr;
+    ScriptedWindows fenster;
 };
 
 QCheckBox* Haken(QDialog& d, int n) {

@@ -1,5 +1,5 @@
 // Screenshots of a sample window with each grid, in the light and one dark style.
-// Not part of any label: scripts/screenshots-ui-base runs it under Xvfb.
+// Not part of any label: scripts/screenshots ui-base runs it under Xvfb.
 #include "foundation/view/display_settings.h"
 #include "foundation/ui/display_style.h"
 #include "foundation/ui/form_basis.h"

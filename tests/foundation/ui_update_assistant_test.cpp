@@ -3,9 +3,9 @@
 #include "foundation/files/basic_data.h"
 #include "foundation/files/paths.h"
 #include "foundation/net/update_assistant.h"
-#include "foundation/ui/modal_exec.h"
 #include "tests/foundation/update_fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -34,14 +34,13 @@ protected:
         server->route("/texte/se7/updatese7.txt", {200, kText, kUser, kPass});
     }
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
         Grunddaten = TGrunddaten{};
         UpdateServerTest::TearDown();
     }
 
     // Runs the assistant; drive gets the window once it is shown.
     QString run(const std::function<void(TFormUpdates&)>& drive) {
-        ModalRunnerSetzen([&](QDialog& d) {
+        fenster.every([&](QDialog& d) {
             auto& form = dynamic_cast<TFormUpdates&>(d);
             drive(form);
             if (form.isVisible() && form.result() == 0)
@@ -66,6 +65,7 @@ protected:
 
     static inline const QString kUser = QStringLiteral("schule");
     static inline const QString kPass = QStringLiteral("pass");
+    ScriptedWindows fenster;
 };
 
 TEST_F(UpdateAssistantWindowTest, SearchWithoutAccessDataAsksForThemOnTheirPage) {

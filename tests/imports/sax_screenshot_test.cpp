@@ -16,7 +16,7 @@
 namespace {
 
 // A screenshot of the SaxSVS import window with present students in lime, under
-// Xvfb (scripts/screenshots-imports-sax).
+// Xvfb (scripts/screenshots imports-sax).
 class DISABLED_SaxScreenshots : public SaxTest {
 protected:
     ScriptedWindows fenster;

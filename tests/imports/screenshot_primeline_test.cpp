@@ -18,7 +18,7 @@
 namespace {
 
 // Screenshots of the PLN and PrimeLine XML windows under Xvfb
-// (scripts/screenshots-imports-primeline).
+// (scripts/screenshots imports-primeline).
 class DISABLED_PrimelineScreenshots : public PrimelineTest {
 protected:
     static void PsSpeichern(QDialog& d, const QString& aName) {

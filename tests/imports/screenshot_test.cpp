@@ -17,7 +17,7 @@
 
 namespace {
 
-// Screenshots of the import windows under Xvfb (scripts/screenshots-imports).
+// Screenshots of the import windows under Xvfb (scripts/screenshots imports).
 class DISABLED_ImportScreenshots : public FuxTest {
 protected:
     static void Speichern(QDialog& d, const QString& aName) {

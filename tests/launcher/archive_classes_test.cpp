@@ -6,13 +6,13 @@
 #include "foundation/crypto/old_format.h"
 #include "foundation/data/timetable_project.h"
 #include "foundation/files/paths.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/password_dialogs.h"
 #include "launcher/archive_files.h"
 #include "launcher/timetable_project_class.h"
-#include "launcher/ui/archive_password_dialogs.h"
+#include "launcher/ui/launcher_hooks.h"
 #include "launcher/upper_school_year_group_class.h"
 #include "tests/launcher/launcher_fixture.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -33,16 +33,14 @@ protected:
         LauncherWorld::SetUp();
         pfadeSetzen();
         ModulPfadeEinlesen(true);
-        ArchivDialogeEinrichten();
+        LauncherHooks().Installieren();
         m_iterationen = ContainerIterationen();
         ContainerIterationenSetzen(64);
         quelle = folder->makeFolder(QStringLiteral("quelle"));
         ziel = folder->makeFolder(QStringLiteral("ziel"));
     }
     void TearDown() override {
-        ModalRunnerSetzen(nullptr);
-        ArchivPasswortHook = nullptr;
-        ArchivNeuesPasswortHook = nullptr;
+        LauncherHooks().Entfernen();
         ArchivArbeitsordnerFreigeben();
         ContainerIterationenSetzen(m_iterationen);
         HerstellerSchluesselZuruecksetzen();
@@ -84,7 +82,7 @@ protected:
     void passwoerter(const QStringList& aEingaben) {
         auto rest = std::make_shared<QStringList>(aEingaben);
         gefragt.clear();
-        ModalRunnerSetzen([this, rest](QDialog& d) {
+        fenster.every([this, rest](QDialog& d) {
             EXPECT_FALSE(rest->isEmpty()) << d.windowTitle().toStdString();
             if (rest->isEmpty())
                 return int(QDialog::Rejected);
@@ -108,6 +106,7 @@ protected:
     QString quelle;
     QString ziel;
     QStringList gefragt;
+    ScriptedWindows fenster;
 
 private:
     quint32 m_iterationen = 0;
@@ -366,7 +365,7 @@ TEST_F(LauncherArchives, BackupCopyAsksANewPasswordAndRefusesAFileInUse) {
     // The first entry is too short for 8 to 20 characters: its box, then the next try.
     dialoge->answer(mrOk);
     dialoge->answerText(kopie);
-    ModalRunnerSetzen([](QDialog& d) {
+    fenster.every([](QDialog& d) {
         for (const QString& eingabe : {QStringLiteral("kurz"), QStringLiteral("Sicher123")}) {
             d.findChild<QLineEdit*>(QStringLiteral("EditPasswortNeu"))->setText(eingabe);
             d.findChild<QLineEdit*>(QStringLiteral("EditPasswortNeu2"))->setText(eingabe);

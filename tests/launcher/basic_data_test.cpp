@@ -6,6 +6,7 @@
 #include "foundation/users/users.h"
 #include "launcher/basic_data_file.h"
 #include "launcher/ui/basic_data_window.h"
+#include "launcher/ui/launcher_hooks.h"
 #include "launcher/ui/main_routine.h"
 #include "launcher/ui/start_window.h"
 #include "tests/launcher/launcher_settings_fixture.h"
@@ -151,7 +152,7 @@ TEST_F(LauncherBasicData, WithoutWriteAccessOkIsDisabledAndTheFileStays) {
 
 TEST_F(LauncherBasicData, TheMenuSavesState17AndTheStatusBarNamesIt) {
     grundIni(13);
-    GrunddatenBearbeitenEinsetzen();
+    LauncherHooks().Installieren();
     TFormStart start;
     start.TitelAktualisieren();
     QAction* menue = start.findChild<QAction*>(QStringLiteral("Grunddaten1"));
@@ -183,7 +184,7 @@ TEST_F(LauncherBasicData, AFreshFolderOpensTheWindowAtTheFirstActivation) {
     Benutzerverwaltung = nullptr;
     delete Rollenverwaltung;
     Rollenverwaltung = nullptr;
-    GrunddatenBearbeitenEinsetzen();
+    LauncherHooks().Installieren();
     ScopedDialogs boxen;
     boxen->answer(mrOk);
     int fenster = 0;

@@ -13,6 +13,7 @@
 #include "foundation/view/display_settings.h"
 #include "launcher/launcher_state.h"
 #include "launcher/single_instance.h"
+#include "launcher/ui/launcher_hooks.h"
 #include "launcher/ui/main_routine.h"
 #include "launcher/ui/start_window.h"
 
@@ -51,6 +52,7 @@ void LauncherWorld::TearDown() {
     Rollenverwaltung = nullptr;
     EinzelinstanzFreigeben();
     LauncherZustandZuruecksetzen();
+    LauncherHooks().Entfernen();
     PfadeZuruecksetzen();
     AnzeigeIniDatei.clear();
     AnzeigeDpiSetzen(96);

@@ -3,7 +3,6 @@
 // settings.
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/string_grid.h"
 #include "foundation/ui/uni_grid.h"
 #include "foundation/users/roles.h"
@@ -66,9 +65,8 @@ protected:
 TEST_F(NewcomerRoles, EveryClickShowsTheRightTheRoleReallyHas) {
     const QString modul = TRollenverwaltung::ModulrechtName(kModulSelvaro);
     const int zeile = 5; // "Prüfungsplanung Sek. I"
-    ModalRunnerSetzen([&](QDialog& d) -> int {
-        d.show();
-        auto& f = static_cast<TFormRollenverwaltungAnzeigen&>(d);
+    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
+    fenster.each<TFormRollenverwaltungAnzeigen>([&](TFormRollenverwaltungAnzeigen& f) {
         TStringGrid* g = f.GridBenutzerrollen;
         EXPECT_EQ(g->Cells(0, zeile), QStringLiteral("Prüfungsplanung Sek. I"));
         for (const QString& rolle : {QStringLiteral("Gast"), QStringLiteral("Stundenplaner"),
@@ -95,10 +93,9 @@ TEST_F(NewcomerRoles, EveryClickShowsTheRightTheRoleReallyHas) {
         const int gast = int(g->Rows(0).indexOf(QStringLiteral("Gast")));
         klick(f, gast, zeile);
         f.ButtonOk->click();
-        return d.result();
     });
     RollenverwaltungZeigen();
-    ModalRunnerSetzen(nullptr);
+    EXPECT_EQ(fenster.shown(), 1);
 
     TRollenverwaltung gespeichert(DateiRollen);
     gespeichert.LadenAusJSON();

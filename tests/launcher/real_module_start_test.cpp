@@ -1,6 +1,6 @@
 // A tile of the start window starting the real Selvaro7 under Xvfb: the course program
 // opens the year group with the launcher's sign-in, without asking again. Not part of
-// any label: scripts/screenshots-launcher runs it and keeps a picture of the screen.
+// any label: scripts/screenshots launcher runs it and keeps a picture of the screen.
 #include "foundation/core/environment.h"
 #include "foundation/core/shell.h"
 #include "foundation/files/ini_helpers.h"

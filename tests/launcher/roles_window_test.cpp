@@ -1,12 +1,12 @@
 // The roles grid driven with the mouse.
 #include "foundation/files/paths.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/string_grid.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
 #include "foundation/users/users.h"
 #include "launcher/ui/roles_window.h"
 #include "tests/launcher/launcher_fixture.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,13 +35,13 @@ protected:
 
     // Opens the grid and runs aAktion on it; aAktion leaves it open or closes it.
     void rollen(const std::function<void(TFormRollenverwaltungAnzeigen&)>& aAktion) {
-        ModalRunnerSetzen([&](QDialog& d) {
+        ScriptedWindows fenster;
+        fenster.every([&](QDialog& d) {
             d.show();
             aAktion(static_cast<TFormRollenverwaltungAnzeigen&>(d));
             return d.result();
         });
         RollenverwaltungZeigen();
-        ModalRunnerSetzen(nullptr);
     }
     static void klick(TFormRollenverwaltungAnzeigen& f, int aCol, int aRow) {
         const TRect r = f.GridBenutzerrollen->CellRect(aCol, aRow);

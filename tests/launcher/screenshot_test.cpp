@@ -1,7 +1,7 @@
 // Screenshots of the start window signed in, with tiles of three modules and their
 // marks, at 96 and 144 ppi in a light and a dark style, and of the administration
 // windows. Not part of any label:
-// scripts/screenshots-launcher runs it under Xvfb.
+// scripts/screenshots launcher runs it under Xvfb.
 #include "foundation/files/basic_data.h"
 #include "foundation/files/paths.h"
 #include "foundation/ui/display_style.h"
@@ -12,7 +12,6 @@
 #include "launcher/ui/menu_tree.h"
 #include "launcher/ui/start_window.h"
 #include "foundation/crypto/maker_key.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/string_grid.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/users.h"
@@ -22,6 +21,7 @@
 
 #include <QPushButton>
 #include "tests/launcher/launcher_fixture.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QDir>
 #include <QTest>
@@ -126,7 +126,8 @@ TEST_F(DISABLED_LauncherScreenshot, AdministrationWindows) {
     Benutzersitzung.FUserName = QStringLiteral("Admin");
     folder->writeFile(QStringLiteral("Programm/Daten/Sicherheit.ini"), "[Sicherheit]\r\nJahrgangAes=1\r\n");
     HerstellerSchluesselSetzen({});
-    ModalRunnerSetzen([](QDialog& d) {
+    ScriptedWindows fenster;
+    fenster.every([](QDialog& d) {
         if (auto* liste = qobject_cast<TFormBenutzerverwaltungAnzeigen*>(&d)) {
             liste->GridBenutzer->SetRow(3);
             bildSpeichern(d, QStringLiteral("benutzerliste"));

@@ -1,12 +1,12 @@
 // Screenshots of the messages window with read and unread rows and of the system
-// report. Not part of any label: scripts/screenshots-launcher-service runs them
+// report. Not part of any label: scripts/screenshots launcher-service runs them
 // under Xvfb.
 #include "foundation/files/paths.h"
-#include "foundation/ui/modal_exec.h"
 #include "launcher/maker_messages.h"
 #include "launcher/ui/messages_window.h"
 #include "launcher/ui/system_info_window.h"
 #include "tests/launcher/launcher_fixture.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,15 +42,12 @@ protected:
         pfadeSetzen();
         QDir().mkpath(PfadMitteilungen);
     }
-    void TearDown() override {
-        ModalRunnerSetzen(nullptr);
-        LauncherWorld::TearDown();
-    }
     void datei(const QString& aName, const QString& aText) const {
         QFile f(PfadMitteilungen + QLatin1Char('/') + aName);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(aText.toUtf8().prepend("\xEF\xBB\xBF"));
     }
+    ScriptedWindows fenster;
 };
 
 TEST_F(DISABLED_LauncherServiceScreenshot, MessagesWindowAndSystemReport) {
@@ -63,7 +60,7 @@ TEST_F(DISABLED_LauncherServiceScreenshot, MessagesWindowAndSystemReport) {
                          "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}Fachtag Schulverwaltung\\par am 15. Januar in Dresden.}\r\n"
                          "[Mitteilung2Kopf]\r\nart=I\r\n[Mitteilung2Text]\r\nWartungsfenster am Wochenende.\r\n"));
     MitteilungGelesenSchreiben(QDate(2026, 11, 20), 1);
-    ModalRunnerSetzen([](QDialog& d) {
+    fenster.every([](QDialog& d) {
         if (auto* f = dynamic_cast<TFormMitteilungen*>(&d)) {
             serviceScreenshotSave(*f, QStringLiteral("mitteilungen"));
             // Closed without the question about unread ones.

@@ -1,12 +1,13 @@
 // Screenshots of the network settings, the basic data for "Sachsen" and the start
 // window at "Groß" and in "Tablet Dark". Not part of any label:
-// scripts/screenshots-launcher-settings runs them under Xvfb.
+// scripts/screenshots launcher-settings runs them under Xvfb.
 #include "foundation/files/basic_data.h"
 #include "foundation/files/paths.h"
 #include "foundation/ui/display_style.h"
 #include "foundation/users/project_status.h"
 #include "foundation/view/display_settings.h"
 #include "launcher/ui/basic_data_window.h"
+#include "launcher/ui/launcher_hooks.h"
 #include "launcher/ui/menu_tree.h"
 #include "launcher/ui/network_settings_window.h"
 #include "launcher/ui/start_window.h"
@@ -41,7 +42,7 @@ protected:
         LauncherSettingsWorld::SetUp();
         grundIni(13);
         GrunddatenLesen();
-        GrunddatenBearbeitenEinsetzen();
+        LauncherHooks().Installieren();
         programme({QStringLiteral("Tavrel7"), QStringLiteral("Parelo7"), QStringLiteral("Selvaro7")});
         const QString datum = QStringLiteral("12.12.2026 14:35");
         projekt(QStringLiteral("Stundenplan 2026-27.tx7"));

@@ -3,10 +3,10 @@
 #include "foundation/crypto/signature_check.h"
 #include "foundation/files/paths.h"
 #include "foundation/net/update_assistant.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/update_assistant_window.h"
 #include "launcher/ui/start_window.h"
 #include "tests/launcher/service_fixture.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QAction>
 #include <QFile>
@@ -30,7 +30,7 @@ protected:
     // The assistant opens for the module and is closed at once; a setup confirmed
     // earlier in the run is what it hands back.
     void assistentSchliessen(int& aModul) {
-        ModalRunnerSetzen([&aModul](QDialog& d) {
+        fenster.every([&aModul](QDialog& d) {
             EXPECT_NE(dynamic_cast<TFormUpdates*>(&d), nullptr);
             aModul = UpdateZustand.Modul;
             return int(QDialog::Rejected);
@@ -41,6 +41,7 @@ protected:
                                  aSigner);
     }
     const QString m_warnung = QStringLiteral("Zur Installation des Updates wird das Programm geschlossen.");
+    ScriptedWindows fenster;
 };
 
 TEST_F(LauncherUpdateInstallers, MenuItemsReachTheAssistantOfTheirModule) {

@@ -1,7 +1,6 @@
 // The user list and the user form driven as a user would, for signed-in users of
 // every kind of right.
 #include "foundation/files/paths.h"
-#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/string_grid.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
@@ -11,6 +10,7 @@
 #include "launcher/ui/user_list_window.h"
 #include "launcher/user_rights.h"
 #include "tests/launcher/launcher_fixture.h"
+#include "tests/support/scripted_windows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,7 +69,8 @@ protected:
                const std::function<void(QDialog&)>& aWeiter = {}) {
         Benutzersitzung.FUserName = aBenutzer;
         geoeffnet.clear();
-        ModalRunnerSetzen([&](QDialog& d) {
+        ScriptedWindows fenster;
+        fenster.every([&](QDialog& d) {
             d.show();
             if (auto* l = qobject_cast<TFormBenutzerverwaltungAnzeigen*>(&d)) {
                 aAktion(*l);
@@ -81,7 +82,6 @@ protected:
             return d.result();
         });
         BenutzerverwaltungZeigen();
-        ModalRunnerSetzen(nullptr);
     }
     // One command on a row of the list; what it showed: a box's text, the title of
     // a window it opened, or empty.

@@ -435,7 +435,7 @@ TEST_F(PrintListsWholeCatalogue, EveryListShowsEveryTextWholeWithItsHeadsOnEvery
 namespace {
 
 // The pages of every list on the demanding year group as PNG at 150 dpi, to look at.
-// Not part of any label: scripts/screenshots-report-whole runs it.
+// Not part of any label: scripts/screenshots report-whole runs it.
 class DISABLED_PrintListsWholePages : public PrintListsWholeCatalogue {};
 
 TEST_F(DISABLED_PrintListsWholePages, EveryListAsPictures)

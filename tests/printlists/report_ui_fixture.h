@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/files/paths.h"
-#include "foundation/ui/modal_exec.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
@@ -27,7 +26,6 @@ protected:
     }
     void TearDown() override
     {
-        ModalRunnerSetzen(nullptr);
         EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
         EXPECT_EQ(boxen->pending(), 0) << "a scripted answer was not used";
         PfadeZuruecksetzen();

@@ -1,6 +1,6 @@
 // Screenshots of the course list's preview of a generated year group, the output
 // dialog, and a page each of the list of all courses and the statistics. Not part
-// of any label: scripts/screenshots-course-lists runs it under Xvfb.
+// of any label: scripts/screenshots course-lists runs it under Xvfb.
 #include "tests/printlists/course_lists_fixture.h"
 #include "tests/printlists/screenshot_helpers.h"
 #include "tests/support/year_group_generator.h"

@@ -1,5 +1,5 @@
 // A screenshot of the exam plan overview in the preview, on a generated plan. Not
-// part of any label: scripts/screenshots-exam-plan-lists runs it under Xvfb.
+// part of any label: scripts/screenshots exam-plan-lists runs it under Xvfb.
 #include "tests/printlists/exam_plan_lists_fixture.h"
 #include "tests/printlists/screenshot_helpers.h"
 

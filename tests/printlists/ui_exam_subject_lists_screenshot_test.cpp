@@ -1,6 +1,6 @@
 // Screenshots of the examination-subject lists on a generated exam plan: the preview
 // of the collision matrix by subjects and an exported page of the examinee list. Not
-// part of any label: scripts/screenshots-exam-subject-lists runs it under Xvfb.
+// part of any label: scripts/screenshots exam-subject-lists runs it under Xvfb.
 #include "tests/printlists/exam_subject_lists_fixture.h"
 #include "tests/printlists/screenshot_helpers.h"
 

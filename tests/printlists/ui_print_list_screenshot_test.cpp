@@ -1,6 +1,6 @@
 // Screenshots of the catalogue window, the template dialog and a page of the
 // string list. Not part of any
-// label: scripts/screenshots-printlists runs it under Xvfb.
+// label: scripts/screenshots printlists runs it under Xvfb.
 #include "tests/printlists/print_list_fixture.h"
 #include "tests/printlists/screenshot_helpers.h"
 

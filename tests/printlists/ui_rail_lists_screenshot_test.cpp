@@ -1,6 +1,6 @@
 // Screenshots of the rail lists on a generated year group: the preview of the rail
 // occupancy and exported pages of the other three. Not part of any label:
-// scripts/screenshots-rail-lists runs it under Xvfb.
+// scripts/screenshots rail-lists runs it under Xvfb.
 #include "tests/printlists/rail_lists_fixture.h"
 #include "tests/printlists/screenshot_helpers.h"
 

@@ -1,6 +1,6 @@
 // Screenshots of the preview of a three-column list, the designer with a
 // selection, one exported page, the preview of a grouped list with its outline
-// and with its "Extras" menu open. Not part of any label: scripts/screenshots-report runs it under Xvfb.
+// and with its "Extras" menu open. Not part of any label: scripts/screenshots report runs it under Xvfb.
 #include "tests/printlists/report_samples.h"
 #include "tests/printlists/report_ui_fixture.h"
 #include "tests/printlists/screenshot_helpers.h"

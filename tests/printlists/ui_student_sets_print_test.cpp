@@ -4,7 +4,6 @@
 #include "tests/support/scripted_windows.h"
 
 #include "blocking/ui/student_sets_window.h"
-#include "foundation/ui/modal_exec.h"
 #include "printlists/report/exports.h"
 #include "printlists/ui/print_list_hooks.h"
 
@@ -30,7 +29,6 @@ protected:
     void TearDown() override
     {
         DrucklistenHooksEntfernen();
-        ModalRunnerSetzen(nullptr);
         EXPECT_TRUE(fenster.allShown());
         EngineTest::TearDown();
     }

@@ -1,5 +1,5 @@
 // A screenshot of a single timetable in the preview, on a generated year group with a
-// seeded plan. Not part of any label: scripts/screenshots-timetable-print runs it
+// seeded plan. Not part of any label: scripts/screenshots timetable-print runs it
 // under Xvfb.
 #include "tests/printlists/screenshot_helpers.h"
 #include "tests/printlists/timetable_print_fixture.h"
