@@ -2,6 +2,7 @@
 // with real structure rather than padding, and the refusal of an element of 40,000
 // attributes. Goal: under 1 s each.
 #include "bench/core_bench_main.h"
+#include "courseapp/core/timetable_plan_readers.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/error.h"
 #include "foundation/data/mem_table_json.h"
@@ -9,6 +10,7 @@
 #include "foundation/files/file_ini.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/mem_ini.h"
+#include "foundation/text/ansi_codec.h"
 #include "imports/fuxmedia_import.h"
 #include "imports/primeline_xml.h"
 #include "imports/primeline_xml_import.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -225,6 +228,63 @@ void BM_XmlDocumentAtTheCap(benchmark::State& state) {
         benchmark::DoNotOptimize(SafeXml::DateiLaden(datei).documentElement().childNodes().count());
 }
 BENCHMARK(BM_XmlDocumentAtTheCap)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The timetable module's plan store at its cap: one plan of 4000 entries as the
+// readers take it, then further plans up to the cap.
+QByteArray RcbPlanablage(bool aJson) {
+    QByteArray text = aJson ? "{\"Planablage\":[" : "";
+    for (int p = 0; text.size() < PlanablageHoechstgroesse - 200; ++p) {
+        QByteArray plan = aJson ? QByteArray(p > 0 ? ",{" : "{") + "\"Bezeichnung\":\"Plan " + QByteArray::number(p) +
+                                      "\",\"Stundenplan\":["
+                                : "[Plan " + QByteArray::number(p) + "]\r\nSchuljahr=2026\r\n";
+        for (int e = 1; e <= MaxPlanEintraege; ++e) {
+            const QByteArray nr = QByteArray::number(1 + e % 1500);
+            const QByteArray tag = QByteArray::number(1 + e % 5);
+            const QByteArray stunde = QByteArray::number(1 + e % 10);
+            plan += aJson ? QByteArray(e > 1 ? "," : "") + "{\"Nummer\":" + nr + ",\"Tag\":" + tag + ",\"Stunde\":" + stunde +
+                                ",\"Woche\":0,\"Raeume\":[\"R" + nr + "\"]}"
+                          : "PE" + QByteArray::number(e) + "=" + nr + ";" + tag + ";" + stunde + ";R" + nr + ";;0;0;0\r\n";
+        }
+        plan += aJson ? "]}" : "";
+        if (text.size() + plan.size() + 2 > PlanablageHoechstgroesse)
+            break;
+        text += plan;
+    }
+    text += aJson ? "]}" : "";
+    return text;
+}
+
+TUnterrichtListe RcbUnterricht() {
+    TUnterrichtListe liste;
+    for (int n = 1; n <= 1500; ++n)
+        liste.Hinzufuegen({n, QStringLiteral("L%1").arg(n % 90), QStringLiteral("MA"), {QStringLiteral("10a")},
+                           QStringLiteral("MA%1").arg(n % 40)});
+    return liste;
+}
+
+// 0 the text store of versions 5 and 6 (headers, then the last plan), 1 the JSON
+// store of version 7.
+void BM_PlanStoreAtTheCap(benchmark::State& state) {
+    const bool json = state.range(0) == 1;
+    const QByteArray text = RcbPlanablage(json);
+    const TUnterrichtListe unterricht = RcbUnterricht();
+    std::size_t n = 0;
+    for (auto _ : state) {
+        if (json) {
+            std::vector<QJsonObject> plaene;
+            PlanablageJsonLesen(text, plaene);
+            n = StundenplanJsonLesen(plaene.back(), unterricht).size();
+        } else {
+            const QString plan = Ansi::decode(text);
+            const std::vector<tV5RecPlanablage> plaene = PlanablageLesen(plan);
+            n = PlanEintraegeBilden(PlanablagePlanLesen(plan, plaene.back().paBezeichnung, false), unterricht).size();
+        }
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["MB"] = double(text.size()) / (1024 * 1024);
+    state.counters["Eintraege"] = double(n);
+}
+BENCHMARK(BM_PlanStoreAtTheCap)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_RefuseFortyThousandAttributes(benchmark::State& state) {
     QByteArray text = "<wurzel><e";

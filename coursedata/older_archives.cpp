@@ -6,6 +6,7 @@
 #include "foundation/core/error.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/paths.h"
+#include "foundation/files/size_cap.h"
 #include "foundation/data/turbodb_reader.h"
 #include "foundation/core/wait_cursor.h"
 
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -117,7 +119,7 @@ int SicherungKennungPruefen(const QString& aKennung, const QString& aDatei) {
 
 bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const QString& aArchiv,
                                   const QString& aMitglied, const QString& aZielordner, const QString& aAnzeigename,
-                                  const QString& aZielname) {
+                                  const QString& aZielname, qint64 aGrenze) {
     const QString anzeige = aAnzeigename.isEmpty() ? aArchiv : aAnzeigename;
     const auto nichtLesbar = [&] {
         return Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(anzeige));
@@ -187,9 +189,7 @@ bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const
         offen -= block.size();
         const QByteArray teil = aEntpacken == 1 ? entpacker.Entpacken(block) : block;
         geschrieben += teil.size();
-        if (geschrieben > MaxSicherungMitglied)
-            throw Fehler(
-                QStringLiteral("Die Datei %1 in der Sicherungskopie %2 ist zu groß.").arg(mitglied.name, anzeige));
+        MitgliedgroessePruefen(mitglied.name, anzeige, geschrieben, std::min<qint64>(aGrenze, MaxSicherungMitglied));
         if (aus.write(teil) != teil.size())
             throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(zielDatei));
     }

@@ -43,13 +43,14 @@ int SicherungKennungPruefen(const QString& aKennung, const QString& aDatei);
 // unpacks it, any other value copies the packed bytes. False when no entry matches
 // or its size is 0 (nothing written); true when written. A damaged header (entry
 // count outside 0..1000, a negative size or name length, a header cut short), member
-// data that end before the entry's size, a member that unpacks beyond
-// MaxSicherungMitglied and a failed write are Fehler; nothing is written then. The
-// messages name the archive as aAnzeigename (empty: aArchiv), the file the user chose
-// when aArchiv is a copy of it.
+// data that end before the entry's size, a member that unpacks beyond aGrenze
+// (bytes) and a failed write are Fehler; nothing is written then. The messages name
+// the archive as aAnzeigename (empty: aArchiv), the file the user chose when aArchiv
+// is a copy of it.
 bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const QString& aArchiv,
                                   const QString& aMitglied, const QString& aZielordner,
-                                  const QString& aAnzeigename = QString(), const QString& aZielname = QString());
+                                  const QString& aAnzeigename = QString(), const QString& aZielname = QString(),
+                                  qint64 aGrenze = MaxSicherungMitglied);
 
 // Restores the archive aArchiv, whose signature must be aKennung, into the run's work
 // folder PfadTempSe: the structure check of the older tables, a work copy "tmp.se6",

@@ -111,9 +111,11 @@ private:
     std::shared_ptr<TPrimelineDokument> m_geladen;
 };
 
-// A student export carries 369 elements a row, some 16 KB; a school of 1,500
-// students gives about 24 MB. A larger file is refused before it is read.
-constexpr std::int64_t PrimelineDateiHoechstgroesse = 48 * 1024 * 1024;
+// A student export carries 369 elements a row, at most some 15 KB when every one
+// holds a value, most of them empty in real exports; 16 MiB hold 1,100 students even
+// with every value set. A larger file is refused before it is read: Qt's stream
+// reader alone takes most of a second for 16 MiB.
+constexpr std::int64_t PrimelineDateiHoechstgroesse = 16 * 1024 * 1024;
 
 // Loads the file through the safe loader (size cap, no entity declarations). A file
 // that is no XML, or whose document element is not "tables", is a Fehler.

@@ -24,9 +24,10 @@ using TSaxElement = TKompaktElement;
 // The loaded export; null before a load. Copies share the tree.
 using TSaxsvs = TKompaktXml;
 
-// SaxSVS exports of large schools with their full history reach some 25 MB; a file
-// of more than twice that is refused before it is read.
-constexpr std::int64_t SaxDateiHoechstgroesse = 64 * 1024 * 1024;
+// A SaxSVS export of a large school with its history is a few MB (some 900 bytes a
+// student); 12 MiB hold some 14,000 students. A larger file is refused before it is
+// read: Qt's stream reader alone takes about a second for 12 MiB.
+constexpr std::int64_t SaxDateiHoechstgroesse = 12 * 1024 * 1024;
 
 // Reads the file through the safe XML checks; a root other than "saxsvs" is
 // refused. Every failure is a Fehler with a German text.

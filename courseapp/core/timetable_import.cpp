@@ -8,6 +8,7 @@
 #include "foundation/core/error.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
+#include "foundation/files/size_cap.h"
 #include "foundation/text/ansi_codec.h"
 
 #include <QDir>
@@ -42,7 +43,7 @@ QByteArray DateiLesen(const QString& aDatei) {
     QFile f(aDatei);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return f.size() > MaxSicherungMitglied ? QByteArray() : f.readAll();
+    return f.size() > PlanablageHoechstgroesse ? QByteArray() : f.readAll();
 }
 
 bool PlanAltEinlesen(int aVersion, TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDialoge& aDialoge) {
@@ -81,7 +82,8 @@ bool PlanAltEinlesen(int aVersion, TSchuelerPlan& aPlan, TMemIniFile& aIni, cons
     // Names are matched without regard to case and written under the name asked for,
     // so the readers below find them whatever case the archive stored.
     for (const QString& name : {PlanMitglied, UnterrichtMitglied})
-        if (!SicherungMitgliedExtrahieren(1, kennung, kopie, name, ordner, datei, name))
+        if (!SicherungMitgliedExtrahieren(1, kennung, kopie, name, ordner, datei, name,
+                                          name == PlanMitglied ? PlanablageHoechstgroesse : MaxSicherungMitglied))
             MessageDlg(QStringLiteral("Datei ") + name + QStringLiteral(" nicht in Sicherungskopie vorhanden."),
                        MessageKind::Error, mbOK);
 
@@ -175,6 +177,7 @@ bool PlanV7Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDi
                    mbOK);
         return false;
     }
+    MitgliedgroessePruefen(PlanablageJson, datei, mitglieder.value(PlanablageJson).size(), PlanablageHoechstgroesse);
     aPlan.Klassen = unterricht.Klassen;
     std::vector<QJsonObject> plaene;
     if (!PlanablageJsonLesen(mitglieder.value(PlanablageJson), plaene)) {

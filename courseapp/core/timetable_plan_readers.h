@@ -19,6 +19,11 @@
 constexpr int MaxUnterricht = 6000;
 constexpr int MaxPlanablagen = 100;
 constexpr int MaxUnterrichtKlassen = 20;
+// The plan store "TvPlanablage.txt" or "TvPlanablage.json". The module's real stores
+// hold a few plans of some 1,500 entries, well below 1 MB; 16 MiB hold 100 plans of
+// 4000 entries as text (all the readers take) and some 70 of them as JSON. A larger
+// store is refused before it is parsed, which would take longer than a second.
+constexpr qint64 PlanablageHoechstgroesse = 16 * 1024 * 1024;
 
 struct tRecUnterricht {
     int Nummer = 0;

@@ -3,6 +3,7 @@
 #include "foundation/core/error.h"
 #include "foundation/data/safe_xml.h"
 
+#include <QHash>
 #include <QXmlStreamReader>
 
 #include <vector>
@@ -28,10 +29,17 @@ struct TKompaktXmlDaten {
     std::vector<Knoten> knoten;
     std::vector<Attribut> attribute;
     std::vector<QString> namen;
+    // The names by text once there are more than a few: a file of many distinct
+    // names would otherwise cost their square.
+    QHash<QString, std::int32_t> namenIndex;
     QString texte;
     QString werte; // the attributes' texts
 
+    static constexpr std::size_t kWenigeNamen = 32;
+
     std::int32_t Nummer(QStringView aName) const {
+        if (namen.size() > kWenigeNamen)
+            return namenIndex.value(aName.toString(), -1);
         for (std::size_t i = 0; i < namen.size(); ++i) {
             if (namen[i] == aName)
                 return std::int32_t(i);
@@ -42,24 +50,50 @@ struct TKompaktXmlDaten {
 
 namespace {
 
-// Few distinct names occur (some forty); the last one found is tried first, as
-// runs of equal names ("wert", "schuelerzuordnung") are the rule.
+// Exports repeat one sequence of names per record (a PrimeLine row has 369 elements
+// in schema order), so the name that followed the last one the time before is tried
+// first, then the last one itself, as runs of equal names ("wert",
+// "schuelerzuordnung") are the rule too.
 class KompaktNamen {
 public:
-    explicit KompaktNamen(std::vector<QString>& aNamen) : m_namen(aNamen) {}
+    explicit KompaktNamen(TKompaktXmlDaten& aDaten) : m_daten(aDaten) {}
     std::int32_t Nummer(QStringView aName) {
-        if (m_letzte >= 0 && m_namen[std::size_t(m_letzte)] == aName)
-            return m_letzte;
-        for (std::size_t i = 0; i < m_namen.size(); ++i) {
-            if (m_namen[i] == aName)
-                return m_letzte = std::int32_t(i);
+        std::int32_t nummer = -1;
+        if (m_letzte >= 0) {
+            const std::int32_t folgt = m_folge[std::size_t(m_letzte)];
+            if (folgt >= 0 && m_daten.namen[std::size_t(folgt)] == aName)
+                nummer = folgt;
+            else if (m_daten.namen[std::size_t(m_letzte)] == aName)
+                nummer = m_letzte;
         }
-        m_namen.push_back(aName.toString());
-        return m_letzte = std::int32_t(m_namen.size() - 1);
+        if (nummer < 0)
+            nummer = Suchen(aName);
+        if (m_letzte >= 0)
+            m_folge[std::size_t(m_letzte)] = nummer;
+        return m_letzte = nummer;
     }
 
 private:
-    std::vector<QString>& m_namen;
+    std::int32_t Suchen(QStringView aName) {
+        std::int32_t nummer = m_daten.Nummer(aName);
+        if (nummer >= 0)
+            return nummer;
+        nummer = std::int32_t(m_daten.namen.size());
+        m_daten.namen.push_back(aName.toString());
+        m_folge.push_back(-1);
+        if (m_daten.namen.size() > TKompaktXmlDaten::kWenigeNamen) {
+            if (m_daten.namenIndex.isEmpty()) {
+                for (std::size_t i = 0; i < m_daten.namen.size(); ++i)
+                    m_daten.namenIndex.insert(m_daten.namen[i], std::int32_t(i));
+            } else {
+                m_daten.namenIndex.insert(m_daten.namen.back(), nummer);
+            }
+        }
+        return nummer;
+    }
+
+    TKompaktXmlDaten& m_daten;
+    std::vector<std::int32_t> m_folge; // by name: the name that followed it last
     std::int32_t m_letzte = -1;
 };
 
@@ -71,7 +105,7 @@ struct KompaktOffen {
 std::shared_ptr<TKompaktXmlDaten> KompaktBaumLesen(const SafeXml::TGeprueft& aText, const QString& aQuelle,
                                                    const TKompaktZweige& aZweige) {
     auto daten = std::make_shared<TKompaktXmlDaten>();
-    KompaktNamen namen(daten->namen);
+    KompaktNamen namen(*daten);
     std::vector<KompaktOffen> offen;
     // The depth inside a branch that is not kept; 0 while keeping.
     int auslassen = 0;

@@ -9,15 +9,16 @@ namespace SafeXml {
 TGeprueft Pruefen(QByteArray aText, const QString& aQuelle, const Grenzen& aGrenzen) {
     if (aText.size() > aGrenzen.Bytes)
         throw Fehler(Aussage(aQuelle, QStringLiteral(" ist zu groß.")));
-    bool utf8 = false;
     TGeprueft geprueft;
-    geprueft.Text = TextDekodieren(aText, aQuelle, &utf8);
-    geprueft.Zahlen = MarkupPruefen(geprueft.Text, aQuelle, aGrenzen);
-    geprueft.MitElement = geprueft.Zahlen.Elemente > 0;
-    if (utf8) {
-        geprueft.Text = QString();
+    // UTF-8 is checked as bytes: decoding it would hold the text twice, for nothing.
+    if (Utf8Kodiert(aText, aQuelle)) {
+        geprueft.Zahlen = Utf8MarkupPruefen(aText, aQuelle, aGrenzen);
         geprueft.Utf8 = aText.isNull() ? QByteArray("") : std::move(aText);
+    } else {
+        geprueft.Text = TextDekodieren(aText, aQuelle);
+        geprueft.Zahlen = MarkupPruefen(geprueft.Text, aQuelle, aGrenzen);
     }
+    geprueft.MitElement = geprueft.Zahlen.Elemente > 0;
     return geprueft;
 }
 

@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QStringConverter>
 #include <QStringDecoder>
+#include <QByteArrayView>
 #include <QStringView>
 
 #include <optional>
+#include <type_traits>
 
 namespace SafeXml {
 
@@ -58,33 +60,38 @@ QByteArray DeklarierteKodierung(const QByteArray& aText) {
     return schluss < 0 ? QByteArray() : deklaration.mid(i + 1, schluss - i - 1);
 }
 
-class MarkupZaehler {
+// The text as characters (QStringView) or as UTF-8 bytes (QByteArrayView): every
+// character of the markup is ASCII, and no byte of a UTF-8 sequence of another
+// character is, so both are scanned alike, the bytes without decoding them first.
+template <class Sicht> class MarkupZaehler {
 public:
-    MarkupZaehler(QStringView aText, const QString& aQuelle, const Grenzen& aGrenzen)
+    MarkupZaehler(Sicht aText, const QString& aQuelle, const Grenzen& aGrenzen)
         : m_text(aText), m_quelle(aQuelle), m_grenzen(aGrenzen) {}
 
     TMarkupZahlen Pruefen() {
         // An entity declaration is refused wherever it stands; outside the document
         // type it can only be text of a comment, which no file of ours carries.
-        if (m_text.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive))
-            Ablehnen(QStringLiteral(" enthält Entitätsdeklarationen und wird nicht gelesen."));
         // Defaults of an attribute list would add attributes that no start tag shows.
-        if (m_text.contains(QLatin1String("<!ATTLIST"), Qt::CaseInsensitive))
-            Ablehnen(QStringLiteral(" enthält Attributlisten-Deklarationen und wird nicht gelesen."));
+        for (qsizetype i = 0; (i = Suchen("<!", i)) >= 0; i += 2) {
+            if (BeginntOhneGross(i + 2, "ENTITY"))
+                Ablehnen(QStringLiteral(" enthält Entitätsdeklarationen und wird nicht gelesen."));
+            if (BeginntOhneGross(i + 2, "ATTLIST"))
+                Ablehnen(QStringLiteral(" enthält Attributlisten-Deklarationen und wird nicht gelesen."));
+        }
         const qsizetype n = m_text.size();
         qsizetype i = 0;
-        while ((i = m_text.indexOf(QLatin1Char('<'), i)) >= 0) {
-            if (Beginnt(i, u"<!--"))
-                i = Hinter(i + 4, u"-->");
-            else if (Beginnt(i, u"<![CDATA["))
-                i = Hinter(i + 9, u"]]>");
-            else if (Beginnt(i, u"<?"))
-                i = Hinter(i + 2, u"?>");
-            else if (Beginnt(i, u"<!"))
+        while ((i = Suchen('<', i)) >= 0) {
+            if (Beginnt(i, "<!--"))
+                i = Hinter(i + 4, "-->");
+            else if (Beginnt(i, "<![CDATA["))
+                i = Hinter(i + 9, "]]>");
+            else if (Beginnt(i, "<?"))
+                i = Hinter(i + 2, "?>");
+            else if (Beginnt(i, "<!"))
                 i = DeklarationUeberspringen(i + 2);
-            else if (Beginnt(i, u"</")) {
+            else if (Beginnt(i, "</")) {
                 --m_tiefe;
-                i = Hinter(i + 2, u">");
+                i = Hinter(i + 2, ">");
             } else
                 i = StartTag(i + 1);
             if (i >= n)
@@ -96,21 +103,59 @@ public:
 private:
     [[noreturn]] void Ablehnen(const QString& aGrund) const { throw Fehler(Aussage(m_quelle, aGrund)); }
 
-    bool Beginnt(qsizetype aPos, const char16_t* aMuster) const {
-        return m_text.mid(aPos).startsWith(QStringView(aMuster));
+    char16_t Zeichen(qsizetype aPos) const {
+        if constexpr (std::is_same_v<Sicht, QStringView>)
+            return m_text[aPos].unicode();
+        else
+            return char16_t(uchar(m_text[aPos]));
+    }
+
+    qsizetype Suchen(char aZeichen, qsizetype aPos) const {
+        if constexpr (std::is_same_v<Sicht, QStringView>)
+            return m_text.indexOf(QLatin1Char(aZeichen), aPos);
+        else
+            return m_text.indexOf(aZeichen, aPos);
+    }
+
+    qsizetype Suchen(const char* aMuster, qsizetype aPos) const {
+        if constexpr (std::is_same_v<Sicht, QStringView>)
+            return m_text.indexOf(QLatin1StringView(aMuster), aPos);
+        else
+            return m_text.indexOf(QByteArrayView(aMuster), aPos);
+    }
+
+    bool Beginnt(qsizetype aPos, const char* aMuster) const {
+        for (qsizetype k = 0; aMuster[k]; ++k) {
+            if (aPos + k >= m_text.size() || Zeichen(aPos + k) != char16_t(aMuster[k]))
+                return false;
+        }
+        return true;
+    }
+
+    // aMuster in capitals, compared without regard to the case of ASCII letters.
+    bool BeginntOhneGross(qsizetype aPos, const char* aMuster) const {
+        for (qsizetype k = 0; aMuster[k]; ++k) {
+            if (aPos + k >= m_text.size())
+                return false;
+            char16_t c = Zeichen(aPos + k);
+            if (c >= u'a' && c <= u'z')
+                c = char16_t(c - u'a' + u'A');
+            if (c != char16_t(aMuster[k]))
+                return false;
+        }
+        return true;
     }
 
     // The position behind the next aMuster from aPos; the end when there is none.
-    qsizetype Hinter(qsizetype aPos, const char16_t* aMuster) const {
-        const QStringView muster(aMuster);
-        const qsizetype p = m_text.indexOf(muster, aPos);
-        return p < 0 ? m_text.size() : p + muster.size();
+    qsizetype Hinter(qsizetype aPos, const char* aMuster) const {
+        const qsizetype p = Suchen(aMuster, aPos);
+        return p < 0 ? m_text.size() : p + qsizetype(qstrlen(aMuster));
     }
 
     // The closing quote of the quoted literal that starts at aPos; the end when
     // there is none.
     qsizetype AnfuehrungEnde(qsizetype aPos) const {
-        const qsizetype p = m_text.indexOf(m_text[aPos], aPos + 1);
+        const qsizetype p = Suchen(char(Zeichen(aPos)), aPos + 1);
         return p < 0 ? m_text.size() : p;
     }
 
@@ -119,13 +164,13 @@ private:
     qsizetype DeklarationUeberspringen(qsizetype aPos) const {
         int klammern = 0;
         for (qsizetype i = aPos; i < m_text.size(); ++i) {
-            const char16_t c = m_text[i].unicode();
+            const char16_t c = Zeichen(i);
             if (c == u'"' || c == u'\'') {
                 i = AnfuehrungEnde(i);
                 if (i >= m_text.size())
                     return m_text.size();
-            } else if (c == u'<' && Beginnt(i, u"<!--")) {
-                i = Hinter(i + 4, u"-->") - 1;
+            } else if (c == u'<' && Beginnt(i, "<!--")) {
+                i = Hinter(i + 4, "-->") - 1;
             } else if (c == u'[') {
                 ++klammern;
             } else if (c == u']') {
@@ -147,7 +192,7 @@ private:
                          .arg(kMaxTiefe));
         int attribute = 0;
         for (qsizetype i = aPos; i < m_text.size(); ++i) {
-            const char16_t c = m_text[i].unicode();
+            const char16_t c = Zeichen(i);
             if (c == u'"' || c == u'\'') {
                 i = AnfuehrungEnde(i);
                 if (i >= m_text.size())
@@ -158,7 +203,7 @@ private:
                     Ablehnen(QStringLiteral(" enthält ein Element mit mehr als %1 Attributen und wird nicht gelesen.")
                                  .arg(m_grenzen.AttributeJeElement));
             } else if (c == u'>') {
-                if (i > aPos && m_text[i - 1] == QLatin1Char('/'))
+                if (i > aPos && Zeichen(i - 1) == u'/')
                     --m_tiefe;
                 return i + 1;
             } else if (c == u'<') {
@@ -169,7 +214,7 @@ private:
         return m_text.size();
     }
 
-    QStringView m_text;
+    Sicht m_text;
     const QString& m_quelle;
     const Grenzen& m_grenzen;
     std::int64_t m_elemente = 0;
@@ -205,7 +250,27 @@ QString TextDekodieren(const QByteArray& aText, const QString& aQuelle, bool* aU
 }
 
 TMarkupZahlen MarkupPruefen(const QString& aText, const QString& aQuelle, const Grenzen& aGrenzen) {
-    return MarkupZaehler(aText, aQuelle, aGrenzen).Pruefen();
+    return MarkupZaehler<QStringView>(aText, aQuelle, aGrenzen).Pruefen();
+}
+
+TMarkupZahlen Utf8MarkupPruefen(QByteArrayView aText, const QString& aQuelle, const Grenzen& aGrenzen) {
+    if (!aText.isValidUtf8())
+        throw Fehler(Aussage(aQuelle, QStringLiteral(" ist kein gültiges XML-Dokument")) +
+                     Erklaerung(QCoreApplication::translate("QXmlStream", "Encountered incorrectly encoded content.")));
+    return MarkupZaehler<QByteArrayView>(aText, aQuelle, aGrenzen).Pruefen();
+}
+
+bool Utf8Kodiert(const QByteArray& aText, const QString& aQuelle) {
+    const std::optional<QStringConverter::Encoding> kodierung = QStringConverter::encodingForData(aText, u'<');
+    if (kodierung)
+        return *kodierung == QStringConverter::Utf8;
+    const QByteArray name = DeklarierteKodierung(aText);
+    if (name.isEmpty())
+        return true;
+    if (QStringConverter::encodingForName(name.constData()) == QStringConverter::Utf8)
+        return true;
+    // Any other name, an unknown one included, is left to TextDekodieren.
+    return false;
 }
 
 QString Parserfehler(const QString& aQuelle, bool aMitElement, qint64 aZeile, qint64 aSpalte, const QString& aMeldung) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -37,6 +38,12 @@ struct TMarkupZahlen {
     std::int64_t Attribute = 0;
 };
 TMarkupZahlen MarkupPruefen(const QString& aText, const QString& aQuelle, const Grenzen& aGrenzen);
+// The same over text that is to be read as UTF-8, without decoding it: bytes that
+// are no UTF-8 are refused as TextDekodieren refuses them.
+TMarkupZahlen Utf8MarkupPruefen(QByteArrayView aText, const QString& aQuelle, const Grenzen& aGrenzen);
+// Whether TextDekodieren would read the bytes as UTF-8 (a byte-order mark, the
+// declared encoding, or none declared).
+bool Utf8Kodiert(const QByteArray& aText, const QString& aQuelle);
 // The message of a parser's error; aMitElement: the text has a start tag, so line
 // and column are worth naming.
 QString Parserfehler(const QString& aQuelle, bool aMitElement, qint64 aZeile, qint64 aSpalte, const QString& aMeldung);

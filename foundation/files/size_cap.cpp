@@ -16,3 +16,10 @@ void DateigroessePruefen(const QString& aDatei, qint64 aGrenze) {
     if (info.isFile())
         DateigroessePruefen(aDatei, info.size(), aGrenze);
 }
+
+void MitgliedgroessePruefen(const QString& aMitglied, const QString& aArchiv, qint64 aGroesse, qint64 aGrenze) {
+    if (aGroesse > aGrenze)
+        throw Fehler(QStringLiteral("Die Datei \"%1\" in \"%2\" ist größer als %3 MB und wird nicht gelesen.")
+                         .arg(aMitglied, aArchiv)
+                         .arg(aGrenze / (1024 * 1024)));
+}

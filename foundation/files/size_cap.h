@@ -11,3 +11,6 @@ void DateigroessePruefen(const QString& aDatei, qint64 aGroesse, qint64 aGrenze)
 // The same for the file on disk; a missing or unreadable one passes, its reader
 // decides what that means.
 void DateigroessePruefen(const QString& aDatei, qint64 aGrenze);
+// The same for a member of an archive, named with the archive the user chose:
+// "Die Datei "m" in "a" ist größer als N MB und wird nicht gelesen."
+void MitgliedgroessePruefen(const QString& aMitglied, const QString& aArchiv, qint64 aGroesse, qint64 aGrenze);

@@ -43,6 +43,11 @@ struct Quelle {
     QByteArray feldName;
     QByteArray feldVerdreht;
     int feldStelle = 0;
+    // The plan store's size in bytes, reached by text that its reader passes over; 0:
+    // as written.
+    qint64 planGroesse = 0;
+    // Further members (name, bytes), stored in front of the two above.
+    QList<QPair<QByteArray, QByteArray>> davor;
 
     static Quelle Standard(int version) {
         Quelle q;
@@ -95,7 +100,10 @@ struct Quelle {
                         .arg(e.tag)
                         .arg(e.stunde)
                         .arg(e.raum);
-        return Ansi::encode(text);
+        QByteArray bytes = Ansi::encode(text);
+        if (planGroesse > 0)
+            bytes += "\r\n" + QByteArray(planGroesse - bytes.size() - 2, 'x');
+        return bytes;
     }
     QByteArray PlanJson() const {
         QJsonArray plan;
@@ -106,13 +114,18 @@ struct Quelle {
                                     {QStringLiteral("Woche"), 0},
                                     {QStringLiteral("Raeume"), QJsonArray{e.raum}}});
         const QJsonObject p{{QStringLiteral("Bezeichnung"), planName}, {QStringLiteral("Stundenplan"), plan}};
-        return QJsonDocument(QJsonObject{{QStringLiteral("Planablage"), QJsonArray{p}}}).toJson();
+        QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("Planablage"), QJsonArray{p}}}).toJson();
+        if (planGroesse > 0)
+            text.insert(1, QByteArray(planGroesse - text.size(), ' '));
+        return text;
     }
     // The file the user chooses, written into aOrdner.
     QString Schreiben(int version, const QString& aOrdner) const {
         const QString datei = QDir(aOrdner).filePath(QStringLiteral("Plan.tx%1").arg(version));
         if (version == 7) {
             TZipSchreiber z;
+            for (const auto& [name, daten] : davor)
+                EXPECT_TRUE(z.Hinzufuegen(QString::fromLatin1(name), daten));
             z.Hinzufuegen(QString::fromLatin1(unterrichtMitglied), Unterricht("Lehrer1"));
             z.Hinzufuegen(QString::fromLatin1(planMitglied), PlanJson());
             QByteArray archiv;
@@ -338,6 +351,99 @@ TEST_F(RobustPlanImport, MembersInCapitalsAreFoundAndNeverOutliveTheirArchive) {
     }
 }
 
+TEST_F(RobustPlanImport, PlanStoreAboveItsCapIsRefusedBeforeItIsRead) {
+    struct Fall {
+        int version;
+        qint64 groesse;
+        bool gespeichert;
+    };
+    const Fall faelle[] = {
+        {5, PlanablageHoechstgroesse, true},
+        {5, PlanablageHoechstgroesse + 1, false},
+        {6, PlanablageHoechstgroesse + 1, false},
+        {7, PlanablageHoechstgroesse + 1, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "V" << f.version << " " << f.groesse << " bytes");
+        Quelle q = Quelle::Standard(f.version);
+        q.planGroesse = f.groesse;
+        q.stunden[0].lehrer = QStringLiteral("GRO");
+        ASSERT_EQ((f.version == 7 ? q.PlanJson() : q.PlanText()).size(), f.groesse);
+        Speichern({QStringLiteral("PH4;1;1;;;0;"), QStringLiteral("MA1;2;2;MUE;R9;0;")});
+        const QByteArray vorher = Jahrgang();
+        EXPECT_EQ(Importieren(f.version, q), f.gespeichert);
+        if (f.gespeichert) {
+            EXPECT_EQ(Gespeichert().size(), 4);
+            EXPECT_EQ(Leiter("MA1"), QStringLiteral("GRO"));
+        } else {
+            EXPECT_EQ(Jahrgang(), vorher);
+            EXPECT_EQ(ja.texte, QStringList{QStringLiteral("Die Datei \"%1\" in \"%2\" ist größer als 16 MB und wird "
+                                                           "nicht gelesen.")
+                                                .arg(QString::fromLatin1(q.planMitglied), ja.datei)});
+        }
+        EXPECT_EQ(Reste(), QStringList());
+    }
+}
+
+// Members of a project are found by their exact names: one in another case is missing
+// (told as such, never as a damaged file), and one beside the exact name is no
+// substitute for it.
+TEST_F(RobustPlanImport, ProjectMembersInAnotherCaseAreMissingInEveryRole) {
+    Quelle anders = Quelle::Standard(7);
+    anders.stunden[0].lehrer = QStringLiteral("FAL");
+    anders.eintraege = {{11, 5, 5, QStringLiteral("FALSCH")}};
+    const QString ohnePlan = QStringLiteral("In der Projektdatei wurde kein Stundenplan gefunden.");
+    const QString ohneUnterricht = QStringLiteral("In der Projektdatei wurde keine Unterrichtsdatei gefunden.");
+    struct Fall {
+        const char* was;
+        QByteArray plan;
+        QByteArray unterricht;
+        QList<QPair<QByteArray, QByteArray>> davor;
+        QString meldung; // empty: stored
+    };
+    const Fall faelle[] = {
+        {"plan in lower case", "tvplanablage.json", "TvUnterricht.json", {}, ohnePlan},
+        {"plan in capitals", "TVPLANABLAGE.JSON", "TvUnterricht.json", {}, ohnePlan},
+        {"plan's extension in capitals", "TvPlanablage.JSON", "TvUnterricht.json", {}, ohnePlan},
+        {"lessons in lower case", "TvPlanablage.json", "tvunterricht.json", {}, ohneUnterricht},
+        {"lessons in capitals", "TvPlanablage.json", "TVUNTERRICHT.JSON", {}, ohneUnterricht},
+        {"both twisted", "tVpLANABLAGE.json", "TvUnterRicht.Json", {}, ohneUnterricht},
+        {"a twisted plan in front of the exact one",
+         "TvPlanablage.json",
+         "TvUnterricht.json",
+         {{"TVPLANABLAGE.JSON", anders.PlanJson()}},
+         {}},
+        {"twisted lessons in front of the exact ones",
+         "TvPlanablage.json",
+         "TvUnterricht.json",
+         {{"tvunterricht.json", anders.Unterricht("Lehrer1")}},
+         {}},
+        {"only twisted copies beside other members",
+         "TVPLANABLAGE.JSON",
+         "tvunterricht.JSON",
+         {{"TVLEHRER.JSON", "{"}, {"tv.INI", "\x01"}},
+         ohneUnterricht},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Quelle q = Quelle::Standard(7);
+        q.planMitglied = f.plan;
+        q.unterrichtMitglied = f.unterricht;
+        q.davor = f.davor;
+        q.eintraege = {{11, 1, 1, QStringLiteral("R1")}};
+        Speichern({QStringLiteral("PH4;1;1;;;0;"), QStringLiteral("MA1;2;2;MUE;R9;0;")});
+        const QByteArray vorher = Jahrgang();
+        EXPECT_EQ(Importieren(7, q), f.meldung.isEmpty());
+        if (f.meldung.isEmpty()) {
+            EXPECT_EQ(Gespeichert().mid(1), QStringList{QStringLiteral("1=MA1;1;1;KRA;R1;0;")});
+        } else {
+            EXPECT_EQ(Jahrgang(), vorher);
+            EXPECT_EQ(ja.texte, QStringList{f.meldung});
+        }
+        EXPECT_EQ(Reste(), QStringList());
+    }
+}
+
 // Seeded sweep: control characters in every kind of field and member names in
 // twisted case. Each run either stores a plan whose lines hold no line break or is
 // refused and leaves the year group byte for byte as it was; nothing stays behind.
@@ -407,8 +513,12 @@ TEST_F(RobustPlanImport, SweepOfControlCharactersAndTwistedNames) {
             ++abgelehnt;
             EXPECT_EQ(Jahrgang(), vorher);
         }
-        for (const QString& t : ja.texte)
+        // Nothing here damages the container: "beschädigt" would stand for an
+        // exception of a library that the import only caught.
+        for (const QString& t : ja.texte) {
             EXPECT_FALSE(t.isEmpty());
+            EXPECT_FALSE(t.contains(QStringLiteral("beschädigt"))) << t.toStdString();
+        }
         EXPECT_EQ(Reste(), QStringList());
         // The next round starts from the plan as it is now.
         Speichern({QStringLiteral("PH4;1;1;;;0;"), QStringLiteral("MA1;2;2;MUE;R9;0;")});
