@@ -9,7 +9,6 @@
 #include "foundation/core/random_generator.h"
 #include "tests/support/year_group_generator.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

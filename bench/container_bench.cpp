@@ -12,20 +12,17 @@
 
 namespace {
 
-const QByteArray& schluessel()
-{
+const QByteArray& schluessel() {
     static const QByteArray k = ZufallsBytes(32);
     return k;
 }
 
-void groessen(benchmark::internal::Benchmark* b)
-{
+void groessen(benchmark::internal::Benchmark* b) {
     b->Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
 }
 
 // The key derivation of a password at the real iteration count.
-void BM_Schluesselableitung(benchmark::State& state)
-{
+void BM_Schluesselableitung(benchmark::State& state) {
     const QByteArray salt = ZufallsBytes(16);
     for (auto _ : state)
         benchmark::DoNotOptimize(Pbkdf2Sha256(QStringLiteral("Jahrgang2026!"), salt, ContainerIterationen()));
@@ -33,8 +30,7 @@ void BM_Schluesselableitung(benchmark::State& state)
 BENCHMARK(BM_Schluesselableitung)->Unit(benchmark::kMillisecond);
 
 // Everything of a save but the derivation: a raw key, with the maker copy.
-void BM_ContainerSchreiben(benchmark::State& state)
-{
+void BM_ContainerSchreiben(benchmark::State& state) {
     QTemporaryDir dir;
     const QString ziel = dir.filePath(QStringLiteral("Jahrgang.jx7"));
     const QByteArray klartext = ZufallsBytes(int(state.range(0)));
@@ -47,8 +43,7 @@ void BM_ContainerSchreiben(benchmark::State& state)
 BENCHMARK(BM_ContainerSchreiben)->Apply(groessen);
 
 // Everything of an open but the derivation.
-void BM_ContainerLesen(benchmark::State& state)
-{
+void BM_ContainerLesen(benchmark::State& state) {
     QTemporaryDir dir;
     const QString quelle = dir.filePath(QStringLiteral("Jahrgang.jx7"));
     if (!DateiMitSchluesselVerschluesseln(ZufallsBytes(int(state.range(0))), quelle, schluessel(),
@@ -66,8 +61,7 @@ void BM_ContainerLesen(benchmark::State& state)
 BENCHMARK(BM_ContainerLesen)->Apply(groessen);
 
 // A whole save by password, derivation included, for comparison.
-void BM_ContainerSchreibenMitPasswort(benchmark::State& state)
-{
+void BM_ContainerSchreibenMitPasswort(benchmark::State& state) {
     QTemporaryDir dir;
     const QString ziel = dir.filePath(QStringLiteral("Jahrgang.jx7"));
     const QByteArray klartext = ZufallsBytes(int(state.range(0)));

@@ -5,8 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-inline int KernBenchmarkMain(int argc, char** argv)
-{
+inline int KernBenchmarkMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

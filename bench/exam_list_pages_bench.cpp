@@ -30,16 +30,14 @@ namespace {
 
 using namespace drucklisten;
 
-QString Vorlage(const QString& aName)
-{
+QString Vorlage(const QString& aName) {
     return QDir::cleanPath(QStringLiteral(TAVENO_BENCH_DATA_DIR "/../../../data/Reports/Se/") + aName);
 }
 
 // The year group of a generated full plan, loaded as the lists load it, for the
 // whole run.
 struct VollerPlan {
-    VollerPlan()
-    {
+    VollerPlan() {
         JahrgangIni = &ini;
         Grunddaten.Bundesland = 13;
         KommissionBegriffeSetzen(13);
@@ -51,19 +49,16 @@ struct VollerPlan {
     TMemIniFile ini;
 };
 
-void PlanSicherstellen()
-{
+void PlanSicherstellen() {
     static const VollerPlan plan;
 }
 
-void Seitenbau(benchmark::State& state, const std::function<void(report::Report&)>& aEinrichten)
-{
+void Seitenbau(benchmark::State& state, const std::function<void(report::Report&)>& aEinrichten) {
     PlanSicherstellen();
     SeitenbauMessen(state, aEinrichten);
 }
 
-void Schuelerliste(benchmark::State& state, int aVariante)
-{
+void Schuelerliste(benchmark::State& state, int aVariante) {
     TPsDruck druck;
     Seitenbau(state, [&](report::Report& r) {
         druck.Variante = aVariante;
@@ -75,20 +70,17 @@ void Schuelerliste(benchmark::State& state, int aVariante)
     });
 }
 
-void BM_PruefungsplanSchuelerliste1(benchmark::State& state)
-{
+void BM_PruefungsplanSchuelerliste1(benchmark::State& state) {
     Schuelerliste(state, 1);
 }
 BENCHMARK(BM_PruefungsplanSchuelerliste1)->Unit(benchmark::kMillisecond);
 
-void BM_PruefungsplanSchuelerliste2(benchmark::State& state)
-{
+void BM_PruefungsplanSchuelerliste2(benchmark::State& state) {
     Schuelerliste(state, 2);
 }
 BENCHMARK(BM_PruefungsplanSchuelerliste2)->Unit(benchmark::kMillisecond);
 
-void Lehrerliste(benchmark::State& state, int aVariante)
-{
+void Lehrerliste(benchmark::State& state, int aVariante) {
     TPlDruck druck;
     Seitenbau(state, [&](report::Report& r) {
         druck.Variante = aVariante;
@@ -101,20 +93,17 @@ void Lehrerliste(benchmark::State& state, int aVariante)
     });
 }
 
-void BM_PruefungsplanLehrerliste1(benchmark::State& state)
-{
+void BM_PruefungsplanLehrerliste1(benchmark::State& state) {
     Lehrerliste(state, 1);
 }
 BENCHMARK(BM_PruefungsplanLehrerliste1)->Unit(benchmark::kMillisecond);
 
-void BM_PruefungsplanLehrerliste2(benchmark::State& state)
-{
+void BM_PruefungsplanLehrerliste2(benchmark::State& state) {
     Lehrerliste(state, 2);
 }
 BENCHMARK(BM_PruefungsplanLehrerliste2)->Unit(benchmark::kMillisecond);
 
-void BM_Fachpruefungskommissionen(benchmark::State& state)
-{
+void BM_Fachpruefungskommissionen(benchmark::State& state) {
     Seitenbau(state, [](report::Report& r) {
         report::VorlageLaden(r, Vorlage(kPkVorlage));
         PkBerichtEinrichten(r, 13);
@@ -123,8 +112,7 @@ void BM_Fachpruefungskommissionen(benchmark::State& state)
 }
 BENCHMARK(BM_Fachpruefungskommissionen)->Unit(benchmark::kMillisecond);
 
-void Kollisionsmatrix(benchmark::State& state, int aModus)
-{
+void Kollisionsmatrix(benchmark::State& state, int aModus) {
     TPpKollisionsmatrix matrix(aModus);
     Seitenbau(state, [&](report::Report& r) {
         matrix.KopienNehmen();
@@ -134,20 +122,17 @@ void Kollisionsmatrix(benchmark::State& state, int aModus)
     });
 }
 
-void BM_PruefungsKollisionsmatrixFaecher(benchmark::State& state)
-{
+void BM_PruefungsKollisionsmatrixFaecher(benchmark::State& state) {
     Kollisionsmatrix(state, PkmNachFaechern);
 }
 BENCHMARK(BM_PruefungsKollisionsmatrixFaecher)->Unit(benchmark::kMillisecond);
 
-void BM_PruefungsKollisionsmatrixKlassen(benchmark::State& state)
-{
+void BM_PruefungsKollisionsmatrixKlassen(benchmark::State& state) {
     Kollisionsmatrix(state, PkmNachKlassen);
 }
 BENCHMARK(BM_PruefungsKollisionsmatrixKlassen)->Unit(benchmark::kMillisecond);
 
-void BM_Pruefungsliste(benchmark::State& state)
-{
+void BM_Pruefungsliste(benchmark::State& state) {
     TPruefungsliste liste;
     Seitenbau(state, [&](report::Report& r) {
         liste.Einstellungen = PlsEinstellungenVorgabe(13);
@@ -165,8 +150,7 @@ void BM_Pruefungsliste(benchmark::State& state)
 }
 BENCHMARK(BM_Pruefungsliste)->Unit(benchmark::kMillisecond);
 
-void BM_PruefungsplanGesamtuebersicht(benchmark::State& state)
-{
+void BM_PruefungsplanGesamtuebersicht(benchmark::State& state) {
     TGesamtuebersichtDruck druck;
     Seitenbau(state, [&](report::Report& r) {
         report::VorlageLaden(r, Vorlage(kGesamtVorlage));
@@ -176,8 +160,7 @@ void BM_PruefungsplanGesamtuebersicht(benchmark::State& state)
 }
 BENCHMARK(BM_PruefungsplanGesamtuebersicht)->Unit(benchmark::kMillisecond);
 
-void Planvariante(benchmark::State& state, int aVariante)
-{
+void Planvariante(benchmark::State& state, int aVariante) {
     TPlanVarianteDruck druck;
     Seitenbau(state, [&](report::Report& r) {
         druck.Variante = aVariante;
@@ -189,20 +172,17 @@ void Planvariante(benchmark::State& state, int aVariante)
     });
 }
 
-void BM_PruefungsplanVariante1(benchmark::State& state)
-{
+void BM_PruefungsplanVariante1(benchmark::State& state) {
     Planvariante(state, PlanVariante1);
 }
 BENCHMARK(BM_PruefungsplanVariante1)->Unit(benchmark::kMillisecond);
 
-void BM_PruefungsplanVariante2(benchmark::State& state)
-{
+void BM_PruefungsplanVariante2(benchmark::State& state) {
     Planvariante(state, PlanVariante2);
 }
 BENCHMARK(BM_PruefungsplanVariante2)->Unit(benchmark::kMillisecond);
 
-void BM_PruefungsplanAufsichten(benchmark::State& state)
-{
+void BM_PruefungsplanAufsichten(benchmark::State& state) {
     TAufsichtDruck druck;
     Seitenbau(state, [&](report::Report& r) {
         report::VorlageLaden(r, Vorlage(kAufsichtVorlage));
@@ -214,7 +194,6 @@ BENCHMARK(BM_PruefungsplanAufsichten)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return BerichtBenchmarkMain(argc, argv);
 }

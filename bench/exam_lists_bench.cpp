@@ -18,16 +18,14 @@ namespace {
 // The year group of a generated full plan, loaded as the lists load it.
 class ExamListsVollerPlan {
 public:
-    ExamListsVollerPlan()
-    {
+    ExamListsVollerPlan() {
         JahrgangIni = &m_ini;
         TabellenDateienErzeugen();
         installExamPlan(generateExamPlan(fullExamPlanOptions(1)));
         PlanungSpeicherAnlegen();
         drucklisten::PruefungslistePlanLaden();
     }
-    ~ExamListsVollerPlan()
-    {
+    ~ExamListsVollerPlan() {
         PlanungSpeicherFreigeben();
         TabellenDateienFreigeben();
         JahrgangIni = nullptr;
@@ -37,8 +35,7 @@ private:
     TMemIniFile m_ini;
 };
 
-void BM_SchuelerlisteNachBeginn(benchmark::State& state)
-{
+void BM_SchuelerlisteNachBeginn(benchmark::State& state) {
     ExamListsVollerPlan plan;
     size_t zeilen = 0;
     for (auto _ : state) {
@@ -51,8 +48,7 @@ void BM_SchuelerlisteNachBeginn(benchmark::State& state)
 }
 BENCHMARK(BM_SchuelerlisteNachBeginn)->Unit(benchmark::kMillisecond);
 
-void BM_LehrerlisteSortieren(benchmark::State& state)
-{
+void BM_LehrerlisteSortieren(benchmark::State& state) {
     ExamListsVollerPlan plan;
     size_t zeilen = 0;
     for (auto _ : state) {

@@ -112,7 +112,6 @@ BENCHMARK(BM_Write500Students)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return KernBenchmarkMain(argc, argv);
 }

@@ -24,20 +24,17 @@
 
 namespace {
 
-QString Vorlage(const QString& aName)
-{
+QString Vorlage(const QString& aName) {
     return QDir::cleanPath(QStringLiteral(TAVENO_BENCH_DATA_DIR "/../../../data/Reports/Se/") + aName);
 }
 
-void SchuelerFuellen(TClassSchueler& aZiel, const YearGroup& jg)
-{
+void SchuelerFuellen(TClassSchueler& aZiel, const YearGroup& jg) {
     for (int i = 1; i <= jg.studentCount; ++i)
         (*aZiel.Schueler)[i] = (*jg.students)[i];
     aZiel.AnzSchueler = jg.studentCount;
 }
 
-void KopienFuellen(drucklisten::TKursKopien& aZiel, const YearGroup& jg)
-{
+void KopienFuellen(drucklisten::TKursKopien& aZiel, const YearGroup& jg) {
     for (int i = 1; i <= jg.subjectCount; ++i)
         (*aZiel.Faecher.Faecher)[i] = (*jg.subjects)[i];
     aZiel.Faecher.AnzFaecher = jg.subjectCount;
@@ -49,8 +46,7 @@ void KopienFuellen(drucklisten::TKursKopien& aZiel, const YearGroup& jg)
 
 // The generated year group as the lists' private copies.
 struct Jahrgang500 {
-    Jahrgang500()
-    {
+    Jahrgang500() {
         YearGroupOptions optionen;
         optionen.seed = 500;
         optionen.students = 500;
@@ -76,14 +72,12 @@ struct Jahrgang500 {
     std::vector<tRecPlanEintrag> plan;
 };
 
-const Jahrgang500& Jahrgang()
-{
+const Jahrgang500& Jahrgang() {
     static const Jahrgang500 jg;
     return jg;
 }
 
-void BM_Kursliste(benchmark::State& state)
-{
+void BM_Kursliste(benchmark::State& state) {
     drucklisten::TKursliste liste;
     SeitenbauMessen(state, [&](report::Report& r) {
         report::VorlageLaden(r, Vorlage(drucklisten::kKurslisteVorlage));
@@ -94,14 +88,12 @@ void BM_Kursliste(benchmark::State& state)
 }
 BENCHMARK(BM_Kursliste)->Unit(benchmark::kMillisecond);
 
-void BM_ListeAllerKurse(benchmark::State& state)
-{
+void BM_ListeAllerKurse(benchmark::State& state) {
     SeitenbauMessen(state, [](report::Report& r) { drucklisten::ListeAllerKurseEinrichten(r, Jahrgang().kopien, 10); });
 }
 BENCHMARK(BM_ListeAllerKurse)->Unit(benchmark::kMillisecond);
 
-void BM_Fachwahlstatistik(benchmark::State& state)
-{
+void BM_Fachwahlstatistik(benchmark::State& state) {
     SeitenbauMessen(state, [](report::Report& r) {
         report::VorlageLaden(r, Vorlage(drucklisten::kFachwahlstatistikVorlage));
         drucklisten::FachwahlstatistikEinrichten(r, Jahrgang().kopien, 10);
@@ -109,34 +101,32 @@ void BM_Fachwahlstatistik(benchmark::State& state)
 }
 BENCHMARK(BM_Fachwahlstatistik)->Unit(benchmark::kMillisecond);
 
-void BM_SchuelerlisteKursstunden(benchmark::State& state)
-{
+void BM_SchuelerlisteKursstunden(benchmark::State& state) {
     SeitenbauMessen(state, [](report::Report& r) {
         drucklisten::SchuelerlisteKursstundenEinrichten(r, Jahrgang().kopien.Faecher, Jahrgang().kopien.Schueler, 10);
     });
 }
 BENCHMARK(BM_SchuelerlisteKursstunden)->Unit(benchmark::kMillisecond);
 
-void BM_Kollisionsmatrix(benchmark::State& state)
-{
+void BM_Kollisionsmatrix(benchmark::State& state) {
     const auto& jg = Jahrgang();
     const drucklisten::tKollisionsmatrix matrix =
         drucklisten::KollisionsmatrixBerechnen(jg.faecher, jg.kopien.Faecher, jg.kopien.Schueler);
-    SeitenbauMessen(state, [&](report::Report& r) { drucklisten::KollisionsmatrixEinrichten(r, matrix, jg.kopien.Faecher, 10); });
+    SeitenbauMessen(
+        state, [&](report::Report& r) { drucklisten::KollisionsmatrixEinrichten(r, matrix, jg.kopien.Faecher, 10); });
 }
 BENCHMARK(BM_Kollisionsmatrix)->Unit(benchmark::kMillisecond);
 
-void BM_SchuelerlisteSchienen(benchmark::State& state)
-{
+void BM_SchuelerlisteSchienen(benchmark::State& state) {
     const auto& jg = Jahrgang();
     SeitenbauMessen(state, [&](report::Report& r) {
-        drucklisten::SchuelerlisteSchienenEinrichten(r, jg.namen, jg.kopien.Faecher, jg.kopien.Schueler, jg.schienen, 10);
+        drucklisten::SchuelerlisteSchienenEinrichten(r, jg.namen, jg.kopien.Faecher, jg.kopien.Schueler, jg.schienen,
+                                                     10);
     });
 }
 BENCHMARK(BM_SchuelerlisteSchienen)->Unit(benchmark::kMillisecond);
 
-void BM_Schienenbelegung(benchmark::State& state)
-{
+void BM_Schienenbelegung(benchmark::State& state) {
     const auto& jg = Jahrgang();
     SeitenbauMessen(state, [&](report::Report& r) {
         drucklisten::SchienenbelegungEinrichten(r, jg.kopien.Kurse, jg.kopien.Schueler, jg.schienen, 10);
@@ -144,8 +134,7 @@ void BM_Schienenbelegung(benchmark::State& state)
 }
 BENCHMARK(BM_Schienenbelegung)->Unit(benchmark::kMillisecond);
 
-void Stundenplaene(benchmark::State& state, int aModus)
-{
+void Stundenplaene(benchmark::State& state, int aModus) {
     drucklisten::TStundenplanDruck druck;
     SeitenbauMessen(state, [&](report::Report& r) {
         druck.Modus = aModus;
@@ -157,20 +146,17 @@ void Stundenplaene(benchmark::State& state, int aModus)
     });
 }
 
-void BM_StundenplanEinzel(benchmark::State& state)
-{
+void BM_StundenplanEinzel(benchmark::State& state) {
     Stundenplaene(state, drucklisten::StundenplanEinzel);
 }
 BENCHMARK(BM_StundenplanEinzel)->Unit(benchmark::kMillisecond);
 
-void BM_StundenplanGesamt(benchmark::State& state)
-{
+void BM_StundenplanGesamt(benchmark::State& state) {
     Stundenplaene(state, drucklisten::StundenplanGesamt);
 }
 BENCHMARK(BM_StundenplanGesamt)->Unit(benchmark::kMillisecond);
 
-void BM_StringListe(benchmark::State& state)
-{
+void BM_StringListe(benchmark::State& state) {
     SeitenbauMessen(state, [](report::Report& r) {
         drucklisten::StringListeBerichtEinrichten(r, Jahrgang().namen, QStringLiteral("Schülerliste"), 10);
     });
@@ -179,7 +165,6 @@ BENCHMARK(BM_StringListe)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return BerichtBenchmarkMain(argc, argv);
 }

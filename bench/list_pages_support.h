@@ -9,8 +9,7 @@
 
 #include <functional>
 
-inline void SeitenbauMessen(benchmark::State& state, const std::function<void(report::Report&)>& aEinrichten)
-{
+inline void SeitenbauMessen(benchmark::State& state, const std::function<void(report::Report&)>& aEinrichten) {
     constexpr double kBildschirmrahmen = 1.0 / 60;
     StilleDialoge boxen;
     DialogFacility::install(&boxen);

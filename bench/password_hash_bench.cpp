@@ -7,8 +7,7 @@
 
 namespace {
 
-void BM_PasswortPruefen(benchmark::State& state)
-{
+void BM_PasswortPruefen(benchmark::State& state) {
     const QString passwort = QStringLiteral("Müller1");
     const QString hash = PasswortHashErzeugen(passwort);
     for (auto _ : state)

@@ -172,7 +172,6 @@ BENCHMARK(BM_Write500NewStudentsWithSubjects)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return KernBenchmarkMain(argc, argv);
 }

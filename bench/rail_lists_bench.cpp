@@ -2,9 +2,9 @@
 // student chosen: building its pages and writing them as PDF should take at most
 // eight page frames a page (the counter "Seitenrahmen_je_Seite"), a page frame
 // being the painting of one of its pages into a 96-dpi image.
+#include "bench/report_bench_support.h"
 #include "coursedata/record_arrays.h"
 #include "printlists/rail_student_list.h"
-#include "bench/report_bench_support.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/report.h"
 #include "tests/support/course_allotment.h"
@@ -14,8 +14,7 @@ namespace {
 // The generated year group, its students in courses, as the private copies the list
 // takes.
 struct Jahrgang500 {
-    Jahrgang500()
-    {
+    Jahrgang500() {
         YearGroupOptions optionen;
         optionen.seed = 500;
         optionen.students = 500;
@@ -38,8 +37,7 @@ struct Jahrgang500 {
     QStringList namen;
 };
 
-void BM_SchuelerlisteSchienen500(benchmark::State& state)
-{
+void BM_SchuelerlisteSchienen500(benchmark::State& state) {
     const Jahrgang500 jg;
     report::Report bericht;
     drucklisten::SchuelerlisteSchienenEinrichten(bericht, jg.namen, jg.faecher, jg.schueler, jg.schienen, 10);
@@ -60,7 +58,6 @@ BENCHMARK(BM_SchuelerlisteSchienen500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return BerichtBenchmarkMain(argc, argv);
 }

@@ -241,9 +241,10 @@ QByteArray RcbPlanablage(bool aJson) {
             const QByteArray nr = QByteArray::number(1 + e % 1500);
             const QByteArray tag = QByteArray::number(1 + e % 5);
             const QByteArray stunde = QByteArray::number(1 + e % 10);
-            plan += aJson ? QByteArray(e > 1 ? "," : "") + "{\"Nummer\":" + nr + ",\"Tag\":" + tag + ",\"Stunde\":" + stunde +
-                                ",\"Woche\":0,\"Raeume\":[\"R" + nr + "\"]}"
-                          : "PE" + QByteArray::number(e) + "=" + nr + ";" + tag + ";" + stunde + ";R" + nr + ";;0;0;0\r\n";
+            plan +=
+                aJson ? QByteArray(e > 1 ? "," : "") + "{\"Nummer\":" + nr + ",\"Tag\":" + tag +
+                            ",\"Stunde\":" + stunde + ",\"Woche\":0,\"Raeume\":[\"R" + nr + "\"]}"
+                      : "PE" + QByteArray::number(e) + "=" + nr + ";" + tag + ";" + stunde + ";R" + nr + ";;0;0;0\r\n";
         }
         plan += aJson ? "]}" : "";
         if (text.size() + plan.size() + 2 > PlanablageHoechstgroesse)
@@ -257,7 +258,10 @@ QByteArray RcbPlanablage(bool aJson) {
 TUnterrichtListe RcbUnterricht() {
     TUnterrichtListe liste;
     for (int n = 1; n <= 1500; ++n)
-        liste.Hinzufuegen({n, QStringLiteral("L%1").arg(n % 90), QStringLiteral("MA"), {QStringLiteral("10a")},
+        liste.Hinzufuegen({n,
+                           QStringLiteral("L%1").arg(n % 90),
+                           QStringLiteral("MA"),
+                           {QStringLiteral("10a")},
                            QStringLiteral("MA%1").arg(n % 40)});
     return liste;
 }
@@ -303,7 +307,6 @@ BENCHMARK(BM_RefuseFortyThousandAttributes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return KernBenchmarkMain(argc, argv);
 }

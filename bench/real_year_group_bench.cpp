@@ -25,8 +25,7 @@ constexpr int Kursdurchlaeufe = 3000;
 
 // The export once; an unreadable copy skips every benchmark with its message.
 const Kurs42Export& Export() {
-    static const Kurs42Export daten =
-        readKurs42Export(QStringLiteral(TAVENO_BENCH_DATA_DIR "/kurs42-blockung002"));
+    static const Kurs42Export daten = readKurs42Export(QStringLiteral(TAVENO_BENCH_DATA_DIR "/kurs42-blockung002"));
     return daten;
 }
 

@@ -19,8 +19,7 @@ namespace {
 
 using namespace report;
 
-std::unique_ptr<Report> Schueler500()
-{
+std::unique_ptr<Report> Schueler500() {
     auto r = std::make_unique<Report>();
     auto seite = std::make_unique<Page>();
     seite->name = QStringLiteral("Page1");
@@ -53,8 +52,7 @@ std::unique_ptr<Report> Schueler500()
     return r;
 }
 
-void BM_SeiteMalen(benchmark::State& state)
-{
+void BM_SeiteMalen(benchmark::State& state) {
     auto r = Schueler500();
     r->prepare();
     QImage bild(1123, 794, QImage::Format_RGB32);
@@ -67,8 +65,8 @@ void BM_SeiteMalen(benchmark::State& state)
 BENCHMARK(BM_SeiteMalen)->Unit(benchmark::kMillisecond);
 
 // Times aSchritt per iteration and reports it in page frames (per page when asked).
-template <class Schritt> void InSeitenrahmen(benchmark::State& state, const char* zaehler, bool jeSeite, Schritt aSchritt)
-{
+template <class Schritt>
+void InSeitenrahmen(benchmark::State& state, const char* zaehler, bool jeSeite, Schritt aSchritt) {
     auto r = Schueler500();
     r->prepare();
     const double rahmen = SeiteMalenSekunden(r->prepared(), QSize(1123, 794));
@@ -83,14 +81,12 @@ template <class Schritt> void InSeitenrahmen(benchmark::State& state, const char
     state.counters[zaehler] = mittel / rahmen;
 }
 
-void BM_Aufbau500(benchmark::State& state)
-{
+void BM_Aufbau500(benchmark::State& state) {
     InSeitenrahmen(state, "Seitenrahmen", false, [](Report& r) { r.prepare(); });
 }
 BENCHMARK(BM_Aufbau500)->Unit(benchmark::kMillisecond);
 
-void BM_Pdf500(benchmark::State& state)
-{
+void BM_Pdf500(benchmark::State& state) {
     InSeitenrahmen(state, "Seitenrahmen_je_Seite", true, [](Report& r) {
         r.prepare();
         benchmark::DoNotOptimize(PdfBytes(r.prepared()));
@@ -100,7 +96,6 @@ BENCHMARK(BM_Pdf500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return BerichtBenchmarkMain(argc, argv);
 }

@@ -17,8 +17,7 @@
 
 // Seconds of one page frame of page 1, painted into an image of aBild pixels
 // (A4 landscape 1123 x 794, portrait 794 x 1123).
-inline double SeiteMalenSekunden(const report::PreparedReport& aBericht, QSize aBild)
-{
+inline double SeiteMalenSekunden(const report::PreparedReport& aBericht, QSize aBild) {
     QImage bild(aBild, QImage::Format_RGB32);
     constexpr int n = 20;
     const auto start = std::chrono::steady_clock::now();
@@ -30,8 +29,7 @@ inline double SeiteMalenSekunden(const report::PreparedReport& aBericht, QSize a
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
 }
 
-inline int BerichtBenchmarkMain(int argc, char** argv)
-{
+inline int BerichtBenchmarkMain(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -24,14 +24,12 @@
 
 namespace {
 
-QString MitgelieferteVorlage(const QString& aName)
-{
+QString MitgelieferteVorlage(const QString& aName) {
     // The shipped templates, three folders above the benchmarks' data.
     return QDir::cleanPath(QStringLiteral(TAVENO_BENCH_DATA_DIR "/../../../data/Reports/Se/") + aName);
 }
 
-YearGroup Jahrgang500()
-{
+YearGroup Jahrgang500() {
     YearGroupOptions optionen;
     optionen.seed = 500;
     optionen.students = 500;
@@ -40,16 +38,14 @@ YearGroup Jahrgang500()
     return jg;
 }
 
-double ThreadSekunden()
-{
+double ThreadSekunden() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // Times PdfBytes of the prepared report and reports it per page.
-void PdfMessen(benchmark::State& state, const report::PreparedReport& aBericht)
-{
+void PdfMessen(benchmark::State& state, const report::PreparedReport& aBericht) {
     double sekunden = 0;
     double uhr = 0;
     qint64 bytes = 0;
@@ -75,8 +71,7 @@ void PdfMessen(benchmark::State& state, const report::PreparedReport& aBericht)
     state.counters["Bytes"] = double(bytes);
 }
 
-void BM_PdfKursliste500(benchmark::State& state)
-{
+void BM_PdfKursliste500(benchmark::State& state) {
     const YearGroup jg = Jahrgang500();
     drucklisten::TKursliste liste;
     for (int i = 1; i <= jg.subjectCount; ++i)
@@ -98,8 +93,7 @@ void BM_PdfKursliste500(benchmark::State& state)
 }
 BENCHMARK(BM_PdfKursliste500)->Unit(benchmark::kMillisecond);
 
-void StundenplaeneMessen(benchmark::State& state, int aModus)
-{
+void StundenplaeneMessen(benchmark::State& state, int aModus) {
     StilleDialoge boxen; // a student whose courses share a place is printed all the same
     DialogFacility::install(&boxen);
     YearGroup jg = Jahrgang500();
@@ -119,21 +113,18 @@ void StundenplaeneMessen(benchmark::State& state, int aModus)
     PdfMessen(state, bericht.prepared());
 }
 
-void BM_PdfStundenplaeneEinzel500(benchmark::State& state)
-{
+void BM_PdfStundenplaeneEinzel500(benchmark::State& state) {
     StundenplaeneMessen(state, drucklisten::StundenplanEinzel);
 }
 BENCHMARK(BM_PdfStundenplaeneEinzel500)->Unit(benchmark::kMillisecond);
 
-void BM_PdfStundenplaeneGesamt500(benchmark::State& state)
-{
+void BM_PdfStundenplaeneGesamt500(benchmark::State& state) {
     StundenplaeneMessen(state, drucklisten::StundenplanGesamt);
 }
 BENCHMARK(BM_PdfStundenplaeneGesamt500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return BerichtBenchmarkMain(argc, argv);
 }

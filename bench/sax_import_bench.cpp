@@ -176,7 +176,6 @@ BENCHMARK(BM_SaxCreate500Students)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return KernBenchmarkMain(argc, argv);
 }

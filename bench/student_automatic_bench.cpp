@@ -68,7 +68,8 @@ void BM_Schuelerautomatik(benchmark::State& state) {
     static const std::unique_ptr<Jahrgang> jahrgang = JahrgangErzeugen();
     StilleDialoge dialoge;
     DialogFacility::install(&dialoge);
-    if (!BlockungMitJahrgangLaden(jahrgang->yg, jahrgang->anzSchueler, Schienen) || !KurseVerteilen(Kursdurchlaeufe, 1)) {
+    if (!BlockungMitJahrgangLaden(jahrgang->yg, jahrgang->anzSchueler, Schienen) ||
+        !KurseVerteilen(Kursdurchlaeufe, 1)) {
         state.SkipWithError("no distribution to start from");
         DialogFacility::install(nullptr);
         return;

@@ -7,8 +7,7 @@
 
 namespace {
 
-MemTable examinations()
-{
+MemTable examinations() {
     MemTable t(QStringLiteral("SePruefungen"));
     t.addColumn(QStringLiteral("Leiste"), FieldKind::Int16, 0, true);
     t.addColumn(QStringLiteral("PrNr"), FieldKind::Int16, 0, true);
@@ -44,8 +43,7 @@ MemTable examinations()
     return t;
 }
 
-void BM_TableJsonWrite(benchmark::State& state)
-{
+void BM_TableJsonWrite(benchmark::State& state) {
     const MemTable table = examinations();
     qsizetype size = 0;
     for (auto _ : state) {
@@ -57,8 +55,7 @@ void BM_TableJsonWrite(benchmark::State& state)
 }
 BENCHMARK(BM_TableJsonWrite)->Unit(benchmark::kMillisecond);
 
-void BM_TableJsonRead(benchmark::State& state)
-{
+void BM_TableJsonRead(benchmark::State& state) {
     const QByteArray text = MemTableJson::SaveToStream(examinations());
     for (auto _ : state) {
         const MemTable table = MemTableJson::LoadFromStream(text);

@@ -106,7 +106,6 @@ BENCHMARK(BM_IntoArrayExaminations3000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return KernBenchmarkMain(argc, argv);
 }

@@ -21,8 +21,7 @@ namespace {
 // The generated year group, its students in courses, the plan of its rails, on the
 // shipped single-plan template with the default settings.
 struct StundenplanBenchDruck {
-    StundenplanBenchDruck()
-    {
+    StundenplanBenchDruck() {
         YearGroupOptions optionen;
         optionen.seed = 500;
         optionen.students = 500;
@@ -35,16 +34,16 @@ struct StundenplanBenchDruck {
             druck.Gewaehlt << druck.Schueler.Name(i);
         druck.Plan = generateTimetablePlan(jg, 500);
         // The shipped template, three folders above the benchmarks' data.
-        report::VorlageLaden(bericht, QDir::cleanPath(QStringLiteral(TAVENO_BENCH_DATA_DIR "/../../../data/Reports/Se/") +
-                                                      drucklisten::kStundenplanEinzelVorlage));
+        report::VorlageLaden(bericht,
+                             QDir::cleanPath(QStringLiteral(TAVENO_BENCH_DATA_DIR "/../../../data/Reports/Se/") +
+                                             drucklisten::kStundenplanEinzelVorlage));
         druck.BerichtEinrichten(bericht, 10);
     }
     drucklisten::TStundenplanDruck druck;
     report::Report bericht;
 };
 
-void BM_Stundenplaene500(benchmark::State& state)
-{
+void BM_Stundenplaene500(benchmark::State& state) {
     StilleDialoge boxen; // a student whose courses share a place is printed all the same
     DialogFacility::install(&boxen);
     StundenplanBenchDruck d;
@@ -60,7 +59,11 @@ void BM_Stundenplaene500(benchmark::State& state)
     DialogFacility::install(nullptr);
     const int seiten = d.bericht.prepared().pageCount();
     if (seiten != d.druck.Schueler.AnzSchueler)
-        state.SkipWithError(QStringLiteral("%1 pages for %2 students").arg(seiten).arg(d.druck.Schueler.AnzSchueler).toStdString().c_str());
+        state.SkipWithError(QStringLiteral("%1 pages for %2 students")
+                                .arg(seiten)
+                                .arg(d.druck.Schueler.AnzSchueler)
+                                .toStdString()
+                                .c_str());
     state.counters["Seiten"] = seiten;
     state.counters["Planeintraege"] = double(d.druck.Plan.size());
     state.counters["Doppelbelegungen"] = boxen.anzahl;
@@ -70,7 +73,6 @@ BENCHMARK(BM_Stundenplaene500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return BerichtBenchmarkMain(argc, argv);
 }

@@ -8,8 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-inline int FensterBenchmarkMain(int argc, char** argv)
-{
+inline int FensterBenchmarkMain(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TavenoApplication::prepareEnvironment();

@@ -222,7 +222,6 @@ BENCHMARK(BM_ReadNineFullTables)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return KernBenchmarkMain(argc, argv);
 }

@@ -158,8 +158,8 @@ QString SchuelerSchieneKurs(int i, int s) {
 QString ZuteilungsMenuText(int c) {
     if (!IstAngelegterKurs(c))
         return {};
-    QString t = KursKurzform(c) + QStringLiteral(" (") + QString::number(Blockung->VertKurse[c].vkSchueler) +
-                QLatin1Char(')');
+    QString t =
+        KursKurzform(c) + QStringLiteral(" (") + QString::number(Blockung->VertKurse[c].vkSchueler) + QLatin1Char(')');
     for (int s = 1; s <= MaxBlockSchienen; ++s) {
         if (KursInSchiene(c, s))
             t += QStringLiteral(" S.") + QString::number(s);

@@ -3,8 +3,8 @@
 #include "blocking/assignment_search.h"
 #include "blocking/engine_lookups.h"
 #include "foundation/core/dialogs.h"
-#include "foundation/text/exchange_sort.h"
 #include "foundation/files/mem_ini.h"
+#include "foundation/text/exchange_sort.h"
 
 #include <algorithm>
 #include <bit>

@@ -44,8 +44,8 @@ constexpr std::int16_t kOffen = -3;      // not settled yet
 class TSchuelerAutomatik::Bewerter final : public tAufteilungsBesucher {
 public:
     Bewerter(TSchuelerAutomatik& a, int s, const OneBased<int, MaxFachwahlen>& offenFach, int n,
-             const OneBased<int, MaxBlockSchienen>& R, int m, const tAufteilungsMatrix& M,
-             const tAufteilungsMatrix& P, bool veraendern, int besteDifferenz, tSaBewertung besteBewertung)
+             const OneBased<int, MaxBlockSchienen>& R, int m, const tAufteilungsMatrix& M, const tAufteilungsMatrix& P,
+             bool veraendern, int besteDifferenz, tSaBewertung besteBewertung)
         : m_a(a), m_n(n), m_R(R), m_besteDifferenz(besteDifferenz) {
         besteBewertung.Haeufigkeiten(m_besteHaeufigkeit);
         for (int q = 1; q <= n; ++q)
@@ -252,8 +252,8 @@ private:
     // counts alone.
     int Schritt(int q, int r, int p) {
         if (m_kurs[q][r] == kOffen)
-            m_kurs[q][r] = std::popcount(m_gleich[q]) == 1 ? std::int16_t(Wenigste(q, r, p > 0 ? m_R[p] : 0, 0))
-                                                           : kWaehlen;
+            m_kurs[q][r] =
+                std::popcount(m_gleich[q]) == 1 ? std::int16_t(Wenigste(q, r, p > 0 ? m_R[p] : 0, 0)) : kWaehlen;
         return m_kurs[q][r];
     }
 
@@ -499,12 +499,12 @@ private:
 
     // The steps: [q][p] for open choice q at rail position p.
     std::int16_t m_kurs[MaxFachwahlen + 1][MaxBlockSchienen + 1] = {};
-    std::int16_t m_erster[MaxFachwahlen + 1][MaxBlockSchienen + 1] = {}; // kAbwechseln: the first ...
+    std::int16_t m_erster[MaxFachwahlen + 1][MaxBlockSchienen + 1] = {};  // kAbwechseln: the first ...
     std::int16_t m_zweiter[MaxFachwahlen + 1][MaxBlockSchienen + 1] = {}; // ... and the second, after it
-    bool m_voll = false;                        // every assignment in full
-    int m_einzigeOption[MaxFachwahlen + 1] = {};    // the one rail position a step can take, or 0
-    bool m_ohneKursMoeglich[MaxFachwahlen + 1] = {}; // some rail position gives the step no course
-    int m_abwechselnd[MaxFachwahlen] = {};      // the steps that can take turns, ascending
+    bool m_voll = false;                                                  // every assignment in full
+    int m_einzigeOption[MaxFachwahlen + 1] = {};                          // the one rail position a step can take, or 0
+    bool m_ohneKursMoeglich[MaxFachwahlen + 1] = {};                      // some rail position gives the step no course
+    int m_abwechselnd[MaxFachwahlen] = {};                                // the steps that can take turns, ascending
     int m_anzAbwechselnd = 0;
     int m_zuletzt[MaxFachwahlen + 1] = {}; // their course in the last assignment that reached them
 

@@ -3,8 +3,8 @@
 
 #include "foundation/core/clock.h"
 #include "foundation/core/dialogs.h"
-#include "foundation/text/german_format.h"
 #include "foundation/core/wait_cursor.h"
+#include "foundation/text/german_format.h"
 
 #include <QTime>
 

@@ -2,8 +2,8 @@
 
 #include "coursedata/file_objects.h"
 #include "coursedata/students_table.h"
-#include "foundation/files/atomic_file.h"
 #include "foundation/core/error.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 
@@ -98,10 +98,11 @@ void KapazitaetPruefen(const TMemTableBasis& aTabelle, int aAnzahl, const QStrin
 } // namespace
 
 const QStringList& EingebauteNachnamen() {
-    static const QStringList namen = QStringLiteral(
-        "Bauer Becker Berger Braun Fischer Franke Frank Fuchs Graf Hahn Hartmann Hoffmann Jung Keller Klein Koch "
-        "Kraus Lange Lehmann Lorenz Neumann Otto Peters Richter Roth Schulz Vogel Wagner Weber Winkler")
-                                         .split(QLatin1Char(' '));
+    static const QStringList namen =
+        QStringLiteral(
+            "Bauer Becker Berger Braun Fischer Franke Frank Fuchs Graf Hahn Hartmann Hoffmann Jung Keller Klein Koch "
+            "Kraus Lange Lehmann Lorenz Neumann Otto Peters Richter Roth Schulz Vogel Wagner Weber Winkler")
+            .split(QLatin1Char(' '));
     return namen;
 }
 
@@ -301,9 +302,8 @@ void AnonymKuerzelErfinden(TAnonymisierungsLauf& aLauf) {
         tRecSeLehrer& l = (*lehrer.Lehrer)[i];
         const QString alt = l.lKurzform.toString();
         // A second teacher with the same (or no) abbreviation keeps no real name either.
-        const TErfundenerName name = !alt.isEmpty() && !aLauf.KuerzelMap.contains(alt)
-                                         ? aLauf.NeuesKuerzel(alt)
-                                         : aLauf.Erfinder.NamenErfinden();
+        const TErfundenerName name = !alt.isEmpty() && !aLauf.KuerzelMap.contains(alt) ? aLauf.NeuesKuerzel(alt)
+                                                                                       : aLauf.Erfinder.NamenErfinden();
         l.lLangform = name.Vorname + QLatin1Char(' ') + name.Nachname;
     }
     aLauf.KuerzelFelder([&](QString& wert, bool&) {
@@ -398,8 +398,7 @@ void AnonymSchulnummer(TMemIniFile& aJahrgangIni) {
     if (nummer.isEmpty())
         return;
     // A quoted value keeps its quotes: only the number is blanked.
-    const bool zitiert =
-        nummer.size() >= 2 && nummer.startsWith(QLatin1Char('"')) && nummer.endsWith(QLatin1Char('"'));
+    const bool zitiert = nummer.size() >= 2 && nummer.startsWith(QLatin1Char('"')) && nummer.endsWith(QLatin1Char('"'));
     const qsizetype von = zitiert ? 1 : 0;
     const qsizetype bis = zitiert ? nummer.size() - 1 : nummer.size();
     for (qsizetype i = von; i < bis; ++i)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/files/mem_ini.h"
 #include "foundation/core/random_generator.h"
+#include "foundation/files/mem_ini.h"
 
 #include <QHash>
 #include <QSet>
@@ -43,7 +43,7 @@ public:
     QStringList Nachnamen;
     QStringList VornamenM;
     QStringList VornamenW;
-    QSet<QString> BenutzteNamen;  // "Nachname, Vorname"
+    QSet<QString> BenutzteNamen;   // "Nachname, Vorname"
     QSet<QString> BenutzteKuerzel; // upper-cased
     int NamenNummer = 0;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "coursedata/one_based_array.h"
-#include "foundation/text/exchange_sort.h"
 #include "foundation/data/mem_table.h"
+#include "foundation/text/exchange_sort.h"
 
 #include <QString>
 

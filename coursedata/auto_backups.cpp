@@ -1,13 +1,13 @@
 #include "coursedata/auto_backups.h"
 
+#include "foundation/core/environment.h"
+#include "foundation/core/random_generator.h"
+#include "foundation/core/wait_cursor.h"
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/files/atomic_file.h"
-#include "foundation/core/environment.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
-#include "foundation/core/random_generator.h"
 #include "foundation/files/suite_helpers.h"
-#include "foundation/core/wait_cursor.h"
 
 #include <QCoreApplication>
 #include <QDir>

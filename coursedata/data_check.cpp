@@ -29,10 +29,9 @@ QString NichtInDatei(const QString& aArt, const QString& aWert, const QString& a
 
 } // namespace
 
-bool DatenIntegritaetPruefen(const TClassLehrer& aLehrer, const TClassFaecher& aFaecher,
-                             const TClassKlassen& aKlassen, const TClassKurse& aKurse,
-                             const TClassSchueler& aSchueler, const TClassSchienen& aSchienen, int aModus,
-                             QStringList* aListe) {
+bool DatenIntegritaetPruefen(const TClassLehrer& aLehrer, const TClassFaecher& aFaecher, const TClassKlassen& aKlassen,
+                             const TClassKurse& aKurse, const TClassSchueler& aSchueler,
+                             const TClassSchienen& aSchienen, int aModus, QStringList* aListe) {
     Bericht bericht(aModus, aListe);
     const QString fachdatei = QStringLiteral("Fachdatei");
     const QString kursdatei = QStringLiteral("Kursdatei");

@@ -12,7 +12,6 @@
 // returns true when at least one report line was made. The lines are added to
 // aListe only with aModus 1 and a list given; any other mode only tells whether
 // there is something to report. Short forms are compared exactly.
-bool DatenIntegritaetPruefen(const TClassLehrer& aLehrer, const TClassFaecher& aFaecher,
-                             const TClassKlassen& aKlassen, const TClassKurse& aKurse,
-                             const TClassSchueler& aSchueler, const TClassSchienen& aSchienen, int aModus,
-                             QStringList* aListe);
+bool DatenIntegritaetPruefen(const TClassLehrer& aLehrer, const TClassFaecher& aFaecher, const TClassKlassen& aKlassen,
+                             const TClassKurse& aKurse, const TClassSchueler& aSchueler,
+                             const TClassSchienen& aSchienen, int aModus, QStringList* aListe);

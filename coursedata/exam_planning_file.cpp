@@ -1,10 +1,10 @@
 #include "coursedata/exam_planning_file.h"
 
 #include "foundation/core/clock.h"
-#include "foundation/text/german_format.h"
-#include "foundation/files/paths.h"
 #include "foundation/data/safe_xml.h"
 #include "foundation/data/turbodb_reader.h"
+#include "foundation/files/paths.h"
+#include "foundation/text/german_format.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "coursedata/older_archives.h"
 
 #include "coursedata/older_tables_check.h"
-#include "foundation/text/ansi_codec.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "foundation/core/wait_cursor.h"
+#include "foundation/data/turbodb_reader.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/size_cap.h"
-#include "foundation/data/turbodb_reader.h"
-#include "foundation/core/wait_cursor.h"
+#include "foundation/text/ansi_codec.h"
 
 #include <QDir>
 #include <QFile>

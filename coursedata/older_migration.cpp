@@ -5,8 +5,8 @@
 #include "coursedata/older_archives.h"
 #include "coursedata/older_table_files.h"
 #include "foundation/core/error.h"
-#include "foundation/files/paths.h"
 #include "foundation/data/turbodb_reader.h"
+#include "foundation/files/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@
 namespace {
 
 // The members an older archive leaves in the work folder.
-const char* const kDateien[] = {"SeFach.dat",   "SeLehrer.dat", "SeKlasse.dat", "SeKurs.dat",   "SeSchueler.dat",
+const char* const kDateien[] = {"SeFach.dat",     "SeLehrer.dat", "SeKlasse.dat", "SeKurs.dat",   "SeSchueler.dat",
                                 "SeBlockung.dat", "configpp.xml", "Jahrgang.ini", "SeAuswahl.ini"};
 
 struct UnpackedFilesRemover {

@@ -2,9 +2,9 @@
 
 #include "coursedata/array_rebuild.h"
 #include "coursedata/older_tables_check.h"
-#include "foundation/text/german_format.h"
-#include "foundation/files/paths.h"
 #include "foundation/data/turbodb_reader.h"
+#include "foundation/files/paths.h"
+#include "foundation/text/german_format.h"
 
 namespace {
 
@@ -93,25 +93,23 @@ void xEinlesen(TKlassenDatei& aDatei) {
     const TTurboTabelle t = TabelleOeffnen(PfadTempSe, QStringLiteral("SeKlasse.dat"));
     const TStrukturSeKlasse& s = StrukturSeKlasse;
     tArrSeKlasse& arr = *aDatei.Arr.Klassen;
-    const bool ganz = ZeilenLesen(t, arr, aDatei.Arr.AnzKlassen,
-                                  QStringLiteral("Zu viele Klassen in Klassendatei (max. "),
-                                  [&](int z, tRecSeKlasse& rec) {
-                                      rec.kKurzform = t.Text(z, s.Kurzform);
-                                      rec.kLangform = t.Text(z, s.Langform);
-                                      rec.kLehrer = t.Text(z, s.Lehrer);
-                                      rec.kLehrer2 = t.Text(z, s.Lehrer2);
-                                      rec.kStufe = t.Zahl(z, s.Stufe);
-                                      for (int i = 1; i <= 20; ++i) {
-                                          rec.kFach[i] = t.Text(z, s.Fach[i]);
-                                          rec.kFachlehrer[i] = t.Text(z, s.FachLehrer[i]);
-                                      }
-                                  });
+    const bool ganz =
+        ZeilenLesen(t, arr, aDatei.Arr.AnzKlassen, QStringLiteral("Zu viele Klassen in Klassendatei (max. "),
+                    [&](int z, tRecSeKlasse& rec) {
+                        rec.kKurzform = t.Text(z, s.Kurzform);
+                        rec.kLangform = t.Text(z, s.Langform);
+                        rec.kLehrer = t.Text(z, s.Lehrer);
+                        rec.kLehrer2 = t.Text(z, s.Lehrer2);
+                        rec.kStufe = t.Zahl(z, s.Stufe);
+                        for (int i = 1; i <= 20; ++i) {
+                            rec.kFach[i] = t.Text(z, s.Fach[i]);
+                            rec.kFachlehrer[i] = t.Text(z, s.FachLehrer[i]);
+                        }
+                    });
     if (ganz)
         RecordsSortieren(
             arr, aDatei.Arr.AnzKlassen, [](const tRecSeKlasse& r) { return std::make_pair(r.kStufe, r.kKurzform); },
-            [](const auto& a, const auto& b) {
-                return a.first != b.first ? a.first > b.first : a.second > b.second;
-            });
+            [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second > b.second; });
 }
 
 void xEinlesen(TLehrerDatei& aDatei) {
@@ -149,40 +147,40 @@ void xEinlesen(TSchuelerDatei& aDatei, const QString& averz) {
     const TTurboTabelle t = TabelleOeffnen(averz, QStringLiteral("SeSchueler.dat"));
     const TStrukturSeSchueler& s = StrukturSeSchueler;
     tArrSeSchueler& arr = *aDatei.Arr.Schueler;
-    const bool ganz = ZeilenLesen(
-        t, arr, aDatei.Arr.AnzSchueler, QStringLiteral("Zu viele Schüler in Schülerdatei (max. "),
-        [&](int z, tRecSeSchueler& rec) {
-            rec.sNachname = t.Text(z, s.Nachname);
-            rec.sVorname = t.Text(z, s.Vorname);
-            const MemValue& geburt = t.Feld(z, s.Geburtsdatum);
-            rec.sGeburtsdatum = geburt.toText().isEmpty() ? QString() : GeburtsdatumText(geburt);
-            rec.sGeschlecht = t.Text(z, s.Geschlecht);
-            rec.sWohnort = t.Text(z, s.AdresseOrt);
-            rec.sPLZ = t.Text(z, s.AdressePlz);
-            rec.sStrasse = t.Text(z, s.AdresseStrasse);
-            rec.sKlasse = t.Text(z, s.Klasse);
-            rec.sBildungsgangHS = t.Schalter(z, s.BildungsgangHS);
-            rec.sKeinePruefung = t.Schalter(z, s.KeinePruefung);
-            rec.sAbschlussart = t.Text(z, s.Abschlussart);
-            for (int i = 1; i <= 3; ++i)
-                rec.sMerkmal[i] = t.Text(z, s.Merkmal[i]);
-            rec.sBemerkungen = t.Text(z, s.Bemerkungen);
-            for (int i = 1; i <= 15; ++i) {
-                rec.sFach[i] = t.Text(z, s.Fach[i]);
-                rec.sKurs[i] = t.Text(z, s.Kurs[i]);
-            }
-            for (int i = 1; i <= 5; ++i) {
-                rec.sPrFach[i] = t.Text(z, s.PrFach[i]);
-                rec.sPrNote[i] = t.Zahl(z, s.PrNote[i]);
-                rec.sPrZusatz[i] = t.Schalter(z, s.PrZusatz[i]);
-            }
-            for (int i = 1; i <= 4; ++i) {
-                rec.sPrSFach[i] = t.Text(z, s.PrSFach[i]);
-                rec.sPrSNote[i] = t.Zahl(z, s.PrSNote[i]);
-                rec.sPrSNoteJ[i] = t.Zahl(z, s.PrSNoteJ[i]);
-                rec.sPrSNachtermin[i] = t.Schalter(z, s.PrSNachtermin[i]);
-            }
-        });
+    const bool ganz =
+        ZeilenLesen(t, arr, aDatei.Arr.AnzSchueler, QStringLiteral("Zu viele Schüler in Schülerdatei (max. "),
+                    [&](int z, tRecSeSchueler& rec) {
+                        rec.sNachname = t.Text(z, s.Nachname);
+                        rec.sVorname = t.Text(z, s.Vorname);
+                        const MemValue& geburt = t.Feld(z, s.Geburtsdatum);
+                        rec.sGeburtsdatum = geburt.toText().isEmpty() ? QString() : GeburtsdatumText(geburt);
+                        rec.sGeschlecht = t.Text(z, s.Geschlecht);
+                        rec.sWohnort = t.Text(z, s.AdresseOrt);
+                        rec.sPLZ = t.Text(z, s.AdressePlz);
+                        rec.sStrasse = t.Text(z, s.AdresseStrasse);
+                        rec.sKlasse = t.Text(z, s.Klasse);
+                        rec.sBildungsgangHS = t.Schalter(z, s.BildungsgangHS);
+                        rec.sKeinePruefung = t.Schalter(z, s.KeinePruefung);
+                        rec.sAbschlussart = t.Text(z, s.Abschlussart);
+                        for (int i = 1; i <= 3; ++i)
+                            rec.sMerkmal[i] = t.Text(z, s.Merkmal[i]);
+                        rec.sBemerkungen = t.Text(z, s.Bemerkungen);
+                        for (int i = 1; i <= 15; ++i) {
+                            rec.sFach[i] = t.Text(z, s.Fach[i]);
+                            rec.sKurs[i] = t.Text(z, s.Kurs[i]);
+                        }
+                        for (int i = 1; i <= 5; ++i) {
+                            rec.sPrFach[i] = t.Text(z, s.PrFach[i]);
+                            rec.sPrNote[i] = t.Zahl(z, s.PrNote[i]);
+                            rec.sPrZusatz[i] = t.Schalter(z, s.PrZusatz[i]);
+                        }
+                        for (int i = 1; i <= 4; ++i) {
+                            rec.sPrSFach[i] = t.Text(z, s.PrSFach[i]);
+                            rec.sPrSNote[i] = t.Zahl(z, s.PrSNote[i]);
+                            rec.sPrSNoteJ[i] = t.Zahl(z, s.PrSNoteJ[i]);
+                            rec.sPrSNachtermin[i] = t.Schalter(z, s.PrSNachtermin[i]);
+                        }
+                    });
     if (ganz)
         RecordsSortieren(
             arr, aDatei.Arr.AnzSchueler,

@@ -1,11 +1,11 @@
 #include "coursedata/older_tables_check.h"
 
-#include "foundation/text/ansi_codec.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "foundation/data/turbodb_reader.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/suite_helpers.h"
-#include "foundation/data/turbodb_reader.h"
+#include "foundation/text/ansi_codec.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -89,8 +89,8 @@ void FeldnummerErmitteln(int& aNr, const QStringList& aListe, const QString& aTa
         const QString text = QStringLiteral("Strukturverzeichnis passt nicht zur Programmdatei!") + kCrLf + kCrLf +
                              QStringLiteral("Fehler in Datei \"") + aTabelle + QStringLiteral("\":") + kCrLf +
                              QStringLiteral("Feld \"") + aFeld + QStringLiteral("\" nicht in Strukturverzeichnis.") +
-                             kCrLf + kCrLf + QStringLiteral("Sie sollten diesen Fehler unbedingt beseitigen!") +
-                             kCrLf + kCrLf + QStringLiteral("Weitere Informationen anzeigen?");
+                             kCrLf + kCrLf + QStringLiteral("Sie sollten diesen Fehler unbedingt beseitigen!") + kCrLf +
+                             kCrLf + QStringLiteral("Weitere Informationen anzeigen?");
         if (MessageDlg(text, MessageKind::Error, mbYesNo) == mrYes)
             InfoTextOeffnen(QStringLiteral("QvStrukturverzeichnis.txt"));
     }

@@ -1,8 +1,8 @@
 #include "coursedata/students_table.h"
 
 #include "coursedata/array_rebuild.h"
-#include "foundation/text/german_format.h"
 #include "foundation/core/random_generator.h"
+#include "foundation/text/german_format.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "coursedata/timetable_project_choice.h"
 
 #include "foundation/core/dialogs.h"
-#include "foundation/files/paths.h"
 #include "foundation/data/timetable_project.h"
+#include "foundation/files/paths.h"
 
 bool TvProjektEinlesen(QString& aDatei, QHash<QString, QByteArray>& aMitglieder) {
     aMitglieder.clear();

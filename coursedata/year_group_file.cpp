@@ -1,16 +1,16 @@
 #include "coursedata/year_group_file.h"
 
-#include "foundation/text/ansi_codec.h"
-#include "foundation/files/atomic_file.h"
-#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/file_container.h"
 #include "foundation/crypto/maker_key.h"
 #include "foundation/data/mem_table_json.h"
-#include "foundation/files/standard_values.h"
 #include "foundation/data/timetable_project.h"
 #include "foundation/data/zip_archive.h"
+#include "foundation/files/atomic_file.h"
+#include "foundation/files/standard_values.h"
+#include "foundation/text/ansi_codec.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

@@ -1,9 +1,9 @@
 #include "coursedata/year_group_open_save.h"
 
 #include "coursedata/auto_backups.h"
-#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/file_container.h"
 
 #include <QDir>

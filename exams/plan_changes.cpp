@@ -122,7 +122,7 @@ bool KommissionInPruefungEintragen(int aKommission, int aLeiste, int aNr) {
     }
     if (fpa.Fach != pr.Fach.toString()) {
         FehlerMeldung(BegriffLang + QStringLiteral(" passt nicht zu Prüfung (Fächer ") + pr.Fach.toString() +
-               QStringLiteral(" <---> ") + fpa.Fach + QStringLiteral(")."));
+                      QStringLiteral(" <---> ") + fpa.Fach + QStringLiteral(")."));
         return false;
     }
     pr.Lehrer = fpa.Lehrer;

@@ -51,9 +51,9 @@ bool GruppeInPlan(int aLeiste, int aNr, const QString& aFach, const QString& aGr
     for (int i = 0; frei && i < anzahl; ++i)
         frei = Platz(aLeiste, aNr + i).Schueler.isEmpty();
     if (!frei) {
-        FehlerMeldung(QStringLiteral("Für die Prüfungsgruppe ") + aFach + QLatin1Char(' ') + aGruppe + QStringLiteral(" (") +
-               QString::number(anzahl) + QStringLiteral(" Schüler) sind ab Prüfung ") + QString::number(aNr) +
-               QStringLiteral(" nicht genug freie Plätze."));
+        FehlerMeldung(QStringLiteral("Für die Prüfungsgruppe ") + aFach + QLatin1Char(' ') + aGruppe +
+                      QStringLiteral(" (") + QString::number(anzahl) + QStringLiteral(" Schüler) sind ab Prüfung ") +
+                      QString::number(aNr) + QStringLiteral(" nicht genug freie Plätze."));
         return false;
     }
     bool geaendert = false;

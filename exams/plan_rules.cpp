@@ -5,9 +5,7 @@
 
 #include <vector>
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TDateTime PruefungsbeginnBerechnen(int aLeiste, int aNr) {
     if (!GueltigerPlatz(aLeiste, aNr))

@@ -33,7 +33,7 @@ bool PlanungEinlesen(int aKlassenstufe) {
     PrueflingeEinlesen(p.PpPrueflinge, p.PpAnzPrueflinge);
     if (p.PpAnzPrueflinge < 1) {
         FehlerMeldung(QStringLiteral("Es sind noch keine Schüler eingegeben worden.") + ZeilenUmbruch +
-               QStringLiteral("Bitte erst Schüler bearbeiten."));
+                      QStringLiteral("Bitte erst Schüler bearbeiten."));
         return false;
     }
     PpFaecherEinlesen(p.PpFaecher, p.PpAnzFaecher);
@@ -41,7 +41,7 @@ bool PlanungEinlesen(int aKlassenstufe) {
         KlassenDatei->InClassKopieren(p.PpKlassen);
     if (p.PpKlassen.AnzKlassen < 1) {
         FehlerMeldung(QStringLiteral("Es sind noch keine Klassen eingegeben worden.") + ZeilenUmbruch +
-               QStringLiteral("Bitte erst Klassen bearbeiten."));
+                      QStringLiteral("Bitte erst Klassen bearbeiten."));
         return false;
     }
     if (LehrerDatei)

@@ -8,10 +8,10 @@
 namespace {
 
 const char* const kSchuelerzahlKoepfe[SchuelerzahlenAnzahl] = {
-    "HS-Bildungsgang alle", "HS-Bildungsgang männl.", "HS-Bildungsgang weibl.", "RS-Bildungsgang alle",
-    "RS-Bildungsgang männl.", "RS-Bildungsgang weibl.", "RS-Bildungsgang BLF", "Kl. 10 alle",
-    "Kl. 10 männl.", "Kl. 10 weibl.", "Kl. 10 Prüfung alle", "Kl. 10 Prüfung männl.",
-    "Kl. 10 Prüfung weibl.", "Kl. 10 keine Prüfung"};
+    "HS-Bildungsgang alle",   "HS-Bildungsgang männl.", "HS-Bildungsgang weibl.", "RS-Bildungsgang alle",
+    "RS-Bildungsgang männl.", "RS-Bildungsgang weibl.", "RS-Bildungsgang BLF",    "Kl. 10 alle",
+    "Kl. 10 männl.",          "Kl. 10 weibl.",          "Kl. 10 Prüfung alle",    "Kl. 10 Prüfung männl.",
+    "Kl. 10 Prüfung weibl.",  "Kl. 10 keine Prüfung"};
 
 bool IstAngeboten(int aNr) {
     const tSchulportalDaten& d = *Schulportal;

@@ -23,7 +23,7 @@ struct tErgebnisTabelle {
 // Participants all, male, female.
 using tErgebnisTeilnehmer = std::array<int, 3>;
 
-int ErgebnisZeilen(int aStufe);    // 7 or 6
+int ErgebnisZeilen(int aStufe);     // 7 or 6
 int ErgebnisOffenZeile(int aStufe); // the pending row: 5 or 4
 // Rows that are typed in: 2, 3, 4, 6, 7 (grade 9) or 2, 3, 5, 6 (grade 10).
 bool ErgebnisZeileEingabe(int aStufe, int aZeile);

@@ -181,8 +181,8 @@ QByteArray SchulportalXmlText(const tSchulportalWerte& aWerte, const tSchuelerza
 bool DischPruefen(const QString& aDisch) {
     if (!aDisch.isEmpty())
         return true;
-    DialogFacility::instance().message(MessageKind::Error, QStringLiteral("Noch kein Dienststellenschlüssel eingetragen."),
-                                       mbOK);
+    DialogFacility::instance().message(MessageKind::Error,
+                                       QStringLiteral("Noch kein Dienststellenschlüssel eingetragen."), mbOK);
     return false;
 }
 
@@ -197,8 +197,7 @@ bool SchulportalXmlExport(const tSchulportalWerte& aWerte, const tSchuelerzahlen
     if (datei.isEmpty())
         return false;
     try {
-        IniTextSchreiben(DateiMerkenGlobal, kPortalPfadSektion, kPortalPfadSchluessel,
-                         QFileInfo(datei).absolutePath());
+        IniTextSchreiben(DateiMerkenGlobal, kPortalPfadSektion, kPortalPfadSchluessel, QFileInfo(datei).absolutePath());
     } catch (const Fehler&) {
         // Remembering the folder is a convenience; the export goes on without it.
     }

@@ -48,13 +48,10 @@ bool TAufsichtEingabe::Zeitraum::Benutzt() const {
 
 void AufsichtenSortieren() {
     tPlanungSpeicher& p = *Planung;
-    const auto schluessel = [](const tRecSePpAufsicht& a) {
-        return std::tuple(TagNummer(a.Datum), a.Nr, a.ZeitNr);
-    };
-    ExchangeSortArray(p.PpAufsichten, 1, p.PpAnzAufsichten,
-                      [&](const tRecSePpAufsicht& a, const tRecSePpAufsicht& b) {
-                          return schluessel(b) < schluessel(a);
-                      });
+    const auto schluessel = [](const tRecSePpAufsicht& a) { return std::tuple(TagNummer(a.Datum), a.Nr, a.ZeitNr); };
+    ExchangeSortArray(p.PpAufsichten, 1, p.PpAnzAufsichten, [&](const tRecSePpAufsicht& a, const tRecSePpAufsicht& b) {
+        return schluessel(b) < schluessel(a);
+    });
 }
 
 std::vector<TAufsichtListenZeile> AufsichtenListe() {
@@ -180,10 +177,9 @@ int AufsichtKopieren(int aNr) {
 bool AufsichtLoeschen(int aNr) {
     if (aNr == 0)
         return false;
-    if (DialogFacility::instance().message(MessageKind::Warning,
-                                           QStringLiteral("Aufsicht ") + QString::number(aNr) +
-                                               QStringLiteral(" wird gelöscht."),
-                                           mbOKCancel) != mrOk)
+    if (DialogFacility::instance().message(
+            MessageKind::Warning,
+            QStringLiteral("Aufsicht ") + QString::number(aNr) + QStringLiteral(" wird gelöscht."), mbOKCancel) != mrOk)
         return false;
     SvEntfernen(aNr);
     return true;

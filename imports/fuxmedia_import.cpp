@@ -60,8 +60,8 @@ QString FuxmediaProduktname(const TGrunddaten& g) {
         if (l.Bundesland != g.Bundesland)
             continue;
         const std::pair<bool, const char*> schalter[] = {
-            {g.SchultypGs, l.Grundschule},   {g.SchultypHs, l.Mittelschule}, {g.SchultypRs, l.Mittelschule},
-            {g.SchultypFs, l.Foerderschule}, {g.SchultypGy, l.Gymnasium},    {g.SchultypOs, l.Gymnasium},
+            {g.SchultypGs, l.Grundschule},       {g.SchultypHs, l.Mittelschule}, {g.SchultypRs, l.Mittelschule},
+            {g.SchultypFs, l.Foerderschule},     {g.SchultypGy, l.Gymnasium},    {g.SchultypOs, l.Gymnasium},
             {g.SchultypBs, "Berufliche Schulen"}};
         for (const auto& [an, art] : schalter) {
             if (an)

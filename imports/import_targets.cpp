@@ -16,7 +16,8 @@ TImportZiel ImportZiel(int aArt) {
     switch (aArt) {
     case ImportZielKlassen:
         if (KlassenDatei)
-            return {&KlassenDatei->Data.Table, MaxKlassen, ZuViele(QStringLiteral("Klassen in Klassendatei"), MaxKlassen)};
+            return {&KlassenDatei->Data.Table, MaxKlassen,
+                    ZuViele(QStringLiteral("Klassen in Klassendatei"), MaxKlassen)};
         break;
     case ImportZielLehrer:
         if (LehrerDatei)

@@ -146,7 +146,8 @@ bool Hauptschulbildungsgang(const TSaxElement& aSchueler) {
 }
 
 void AnschriftLesen(const TSaxElement& aSchueler, tSaxRecSchueler& aRec) {
-    const TSaxElement erster = SaxKind(SaxKind(aSchueler, QStringLiteral("sorgeberechtigte")), QStringLiteral("sorgeberechtigter"));
+    const TSaxElement erster =
+        SaxKind(SaxKind(aSchueler, QStringLiteral("sorgeberechtigte")), QStringLiteral("sorgeberechtigter"));
     for (const TSaxElement& w : Werte(erster)) {
         const QString feld = Feld(w);
         if (feld == QLatin1String("521-023"))

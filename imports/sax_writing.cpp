@@ -127,11 +127,11 @@ void SaxLehrerSchreiben(TSaxFortschritt& aBox) {
         const tSaxRecLehrer& sax = (*SaxLehrer)[i];
         if (sax.saxLeKurzform.isEmpty() || behandelt.contains(sax.saxLeKurzform.toUpper()))
             continue;
-        aBox.Aktualisieren(false, FortschrittText(QStringLiteral("Lehrer werden geschrieben."), SaxAnzLehrer, neu,
-                                                  aktualisiert));
-        const QString langform = (sax.saxLeGeschlecht == QLatin1String("weibl.") ? QStringLiteral("Frau ")
-                                                                                 : QStringLiteral("Herr ")) +
-                                 sax.saxLeName;
+        aBox.Aktualisieren(
+            false, FortschrittText(QStringLiteral("Lehrer werden geschrieben."), SaxAnzLehrer, neu, aktualisiert));
+        const QString langform =
+            (sax.saxLeGeschlecht == QLatin1String("weibl.") ? QStringLiteral("Frau ") : QStringLiteral("Herr ")) +
+            sax.saxLeName;
         const int nr = LehrerDatei->Arr.Index(sax.saxLeKurzform);
         if (nr > 0) {
             // Not marked as handled: a second person of this short form updates it again.
@@ -162,8 +162,8 @@ void SaxKlassenSchreiben(TSaxFortschritt& aBox) {
         if (sax.saxKlKurzform.isEmpty() || SaxKlassenAuswahl->IndexOf(sax.saxKlKurzform) < 0 ||
             behandelt.contains(sax.saxKlKurzform.toUpper()))
             continue;
-        aBox.Aktualisieren(false, FortschrittText(QStringLiteral("Klassen werden geschrieben."), SaxAnzKlassen, neu,
-                                                  aktualisiert));
+        aBox.Aktualisieren(
+            false, FortschrittText(QStringLiteral("Klassen werden geschrieben."), SaxAnzKlassen, neu, aktualisiert));
         const int nr = KlassenDatei->Arr.Index(sax.saxKlKurzform);
         if (nr > 0) {
             tRecSeKlasse rec = (*KlassenDatei->Arr.Klassen)[nr];

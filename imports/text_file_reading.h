@@ -10,8 +10,8 @@
 // Reading of a delimited text file (a spreadsheet export) and splitting of its lines.
 
 constexpr qint64 ImportDateiHoechstgroesse = 16 * 1024 * 1024;
-constexpr int ImportKopfHoechstzahl = 500;   // header names, field numbers 1..500
-constexpr int ImportNamenLaenge = 100;       // header and link names are cut to this
+constexpr int ImportKopfHoechstzahl = 500; // header names, field numbers 1..500
+constexpr int ImportNamenLaenge = 100;     // header and link names are cut to this
 
 // The file's lines: a leading UTF-8 byte-order mark skipped, UTF-8 when the rest is
 // structurally valid UTF-8, else Windows-1252; split at CR LF, LF or CR. A missing

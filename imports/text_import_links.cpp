@@ -9,8 +9,8 @@ namespace {
 const QString Abschnitt = QStringLiteral("Importverbindungen");
 
 bool AlsSchluesselSpeicherbar(const QString& aName) {
-    if (aName.trimmed().isEmpty() || aName.contains(QLatin1Char('=')) ||
-        aName.startsWith(QLatin1Char('[')) || aName.startsWith(QLatin1Char(';')))
+    if (aName.trimmed().isEmpty() || aName.contains(QLatin1Char('=')) || aName.startsWith(QLatin1Char('[')) ||
+        aName.startsWith(QLatin1Char(';')))
         return false;
     try {
         IniSyntax::NamenPruefen(Abschnitt, aName, QStringLiteral("x"));

@@ -39,13 +39,14 @@ void GrunddatenSchreiben(const TGrunddaten& aDaten) {
     for (const auto& [key, wert] : weitere)
         ini.WriteString(kGrundAbschnitt, key, wert);
     if (!ini.UpdateFile())
-        throw Fehler(QStringLiteral("Die Datei \"") + DateiGrundIni + QStringLiteral("\" kann nicht geschrieben werden."));
+        throw Fehler(QStringLiteral("Die Datei \"") + DateiGrundIni +
+                     QStringLiteral("\" kann nicht geschrieben werden."));
 }
 
 QStringList GrunddatenBeschriftungen(int aBundesland) {
-    QStringList texte{QStringLiteral("Grundschulklassen"),  QStringLiteral("Hauptschulklassen"),
-                      QStringLiteral("Realschulklassen"),   QStringLiteral("Förderschulklassen"),
-                      QStringLiteral("Gymnasialklassen"),   QStringLiteral("Gymnasiale Oberstufe"),
+    QStringList texte{QStringLiteral("Grundschulklassen"), QStringLiteral("Hauptschulklassen"),
+                      QStringLiteral("Realschulklassen"),  QStringLiteral("Förderschulklassen"),
+                      QStringLiteral("Gymnasialklassen"),  QStringLiteral("Gymnasiale Oberstufe"),
                       QStringLiteral("Berufsschulklassen")};
     QString schulform;
     switch (aBundesland) {

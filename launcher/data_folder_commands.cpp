@@ -47,8 +47,8 @@ void DatenverzeichnisKopieren(const std::function<void()>& aNachrichten) {
                       QStringLiteral("“ liegt im Datenverzeichnis und kann nicht als Ziel verwendet werden."));
         return;
     }
-    if (MessageDlg(QStringLiteral("Das komplette Datenverzeichnis wird in das Verzeichnis ") + ordnerInAnfuehrung(ziel) +
-                       QStringLiteral(" kopiert."),
+    if (MessageDlg(QStringLiteral("Das komplette Datenverzeichnis wird in das Verzeichnis ") +
+                       ordnerInAnfuehrung(ziel) + QStringLiteral(" kopiert."),
                    MessageKind::Warning, mbOKCancel) != mrOk)
         return;
     if (!QFileInfo(ziel).isDir())
@@ -57,7 +57,8 @@ void DatenverzeichnisKopieren(const std::function<void()>& aNachrichten) {
     // never written into.
     const QString kopie = ziel + VerzeichnisName(PfadDaten) + QLatin1Char('/');
     if (QFileInfo::exists(kopie) || QFileInfo(PfadtrennerEntfernen(kopie)).isSymLink()) {
-        FehlerMeldung(QStringLiteral("Das Verzeichnis ") + ordnerInAnfuehrung(kopie) + QStringLiteral(" existiert bereits."));
+        FehlerMeldung(QStringLiteral("Das Verzeichnis ") + ordnerInAnfuehrung(kopie) +
+                      QStringLiteral(" existiert bereits."));
         return;
     }
     if (!VerzeichnisKopieren(PfadDaten, ziel, aNachrichten)) {
@@ -103,9 +104,10 @@ void ArbeitsverzeichnisLoeschen() {
         FehlerMeldung(QStringLiteral("Das Arbeitsverzeichnis wird noch von einem laufenden Programm benutzt."));
         return;
     }
-    ordnerNachJaLoeschen(ordner, QStringLiteral("Das komplette Verzeichnis ") +
-                                     ordnerInAnfuehrung(ordner + QLatin1Char('/')) + QStringLiteral(" wird gelöscht.") +
-                                     QStringLiteral("\r\nEs werden auch alle automatischen Datensicherungen gelöscht."));
+    ordnerNachJaLoeschen(ordner,
+                         QStringLiteral("Das komplette Verzeichnis ") + ordnerInAnfuehrung(ordner + QLatin1Char('/')) +
+                             QStringLiteral(" wird gelöscht.") +
+                             QStringLiteral("\r\nEs werden auch alle automatischen Datensicherungen gelöscht."));
 }
 
 void DatenverzeichnisLoeschen() {
@@ -115,7 +117,8 @@ void DatenverzeichnisLoeschen() {
         return;
     }
     ordnerNachJaLoeschen(ordner, QStringLiteral("Das komplette Datenverzeichnis ") +
-                                     ordnerInAnfuehrung(ordner + QLatin1Char('/')) + QStringLiteral(" wird gelöscht.."));
+                                     ordnerInAnfuehrung(ordner + QLatin1Char('/')) +
+                                     QStringLiteral(" wird gelöscht.."));
 }
 
 void VerzeichnisAnzeigen(const QString& aText) {

@@ -21,8 +21,7 @@ QString VerzeichnisName(const QString& aOrdner);
 // never followed. Refused (false, nothing copied) when aZiel is aQuelle or lies inside it. True
 // only when every folder, link and file arrived, each file with its size.
 // aNachrichten runs between files so that the window stays responsive.
-bool VerzeichnisKopieren(const QString& aQuelle, const QString& aZiel,
-                         const std::function<void()>& aNachrichten = {});
+bool VerzeichnisKopieren(const QString& aQuelle, const QString& aZiel, const std::function<void()>& aNachrichten = {});
 
 // Moves the folder into the trash (an undoable deletion); true on success.
 bool VerzeichnisLoeschen(const QString& aOrdner);

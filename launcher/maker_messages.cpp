@@ -55,8 +55,8 @@ int zeileSuchen(const QStringList& aZeilen, const QString& aText) {
 }
 
 bool bundeslandPasst(const QString& aFilter) {
-    return aFilter.isEmpty()
-           || aFilter.contains(BundeslandKuerzel(Grunddaten.Bundesland) + QLatin1Char('+'), Qt::CaseInsensitive);
+    return aFilter.isEmpty() ||
+           aFilter.contains(BundeslandKuerzel(Grunddaten.Bundesland) + QLatin1Char('+'), Qt::CaseInsensitive);
 }
 
 bool modulPasst(const QString& aFilter, bool aTv, bool aOt) {
@@ -66,7 +66,6 @@ bool modulPasst(const QString& aFilter, bool aTv, bool aOt) {
         return true;
     return aOt && aFilter.contains(QLatin1String("Ot"), Qt::CaseInsensitive);
 }
-
 
 } // namespace
 

@@ -126,10 +126,10 @@ void MitteilungenHerunterladenStarten(bool aAutomatisch) {
     lauf->client.UserAgent = QStringLiteral("Taveno");
     const QByteArray grenze(kFormGrenze);
     try {
-        lauf->client.PostAsynchron(
-            MitteilungenBasisAdresse() + QStringLiteral("msgview.php"), "--" + grenze + "--\r\n",
-            {{QStringLiteral("Content-Type"), QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(grenze)}},
-            kAntwortMax, [lauf](const THttpAntwort& a) { listeErhalten(lauf, a); });
+        lauf->client.PostAsynchron(MitteilungenBasisAdresse() + QStringLiteral("msgview.php"), "--" + grenze + "--\r\n",
+                                   {{QStringLiteral("Content-Type"),
+                                     QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(grenze)}},
+                                   kAntwortMax, [lauf](const THttpAntwort& a) { listeErhalten(lauf, a); });
     } catch (const Fehler&) {
         beenden(false);
     }

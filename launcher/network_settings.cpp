@@ -33,7 +33,8 @@ bool DatenpfadNeuEinlesen() {
 
 void DatenTxtOeffnen() {
     if (!Shell::instance().open(DateiDatenTxt))
-        FehlerMeldung(QStringLiteral("Die Datei \"") + DateiDatenTxt + QStringLiteral("\" kann nicht geöffnet werden."));
+        FehlerMeldung(QStringLiteral("Die Datei \"") + DateiDatenTxt +
+                      QStringLiteral("\" kann nicht geöffnet werden."));
 }
 
 bool NetzEinstellungenUebernehmen() {

@@ -35,8 +35,7 @@ QString FernwartungAdresse() {
 void FernwartungAnbieten() {
     const QString host = QUrl(UpdateServer()).host();
     if (MessageDlg(QStringLiteral("Fernwartungstool von unserer Website ") + host + QStringLiteral(" herunterladen?"),
-                   MessageKind::Confirmation, mbYesNo)
-        != mrYes)
+                   MessageKind::Confirmation, mbYesNo) != mrYes)
         return;
     if (!FernwartungLaden())
         return;

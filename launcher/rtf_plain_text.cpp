@@ -11,16 +11,16 @@ namespace {
 // Groups whose text is not part of the document.
 bool istZiel(const QString& aWort) {
     static const QSet<QString> ziele = {
-        QStringLiteral("fonttbl"),   QStringLiteral("colortbl"),          QStringLiteral("stylesheet"),
-        QStringLiteral("info"),      QStringLiteral("pict"),              QStringLiteral("header"),
-        QStringLiteral("headerl"),   QStringLiteral("headerr"),           QStringLiteral("headerf"),
-        QStringLiteral("footer"),    QStringLiteral("footerl"),           QStringLiteral("footerr"),
-        QStringLiteral("footerf"),   QStringLiteral("footnote"),          QStringLiteral("object"),
-        QStringLiteral("fldinst"),   QStringLiteral("listtable"),         QStringLiteral("listoverridetable"),
-        QStringLiteral("rsidtbl"),   QStringLiteral("generator"),         QStringLiteral("filetbl"),
-        QStringLiteral("revtbl"),    QStringLiteral("themedata"),         QStringLiteral("colorschememapping"),
-        QStringLiteral("latentstyles"), QStringLiteral("datastore"),      QStringLiteral("xmlnstbl"),
-        QStringLiteral("pgdsctbl"),  QStringLiteral("shppict"),           QStringLiteral("nonshppict"),
+        QStringLiteral("fonttbl"),      QStringLiteral("colortbl"),  QStringLiteral("stylesheet"),
+        QStringLiteral("info"),         QStringLiteral("pict"),      QStringLiteral("header"),
+        QStringLiteral("headerl"),      QStringLiteral("headerr"),   QStringLiteral("headerf"),
+        QStringLiteral("footer"),       QStringLiteral("footerl"),   QStringLiteral("footerr"),
+        QStringLiteral("footerf"),      QStringLiteral("footnote"),  QStringLiteral("object"),
+        QStringLiteral("fldinst"),      QStringLiteral("listtable"), QStringLiteral("listoverridetable"),
+        QStringLiteral("rsidtbl"),      QStringLiteral("generator"), QStringLiteral("filetbl"),
+        QStringLiteral("revtbl"),       QStringLiteral("themedata"), QStringLiteral("colorschememapping"),
+        QStringLiteral("latentstyles"), QStringLiteral("datastore"), QStringLiteral("xmlnstbl"),
+        QStringLiteral("pgdsctbl"),     QStringLiteral("shppict"),   QStringLiteral("nonshppict"),
     };
     return ziele.contains(aWort);
 }
@@ -28,20 +28,26 @@ bool istZiel(const QString& aWort) {
 // The control words that stand for a character.
 QString ersatz(const QString& aWort) {
     static const QHash<QString, QString> zeichen = {
-        {QStringLiteral("par"), QStringLiteral("\n")},          {QStringLiteral("line"), QStringLiteral("\n")},
-        {QStringLiteral("sect"), QStringLiteral("\n")},         {QStringLiteral("row"), QStringLiteral("\n")},
-        {QStringLiteral("tab"), QStringLiteral("\t")},          {QStringLiteral("cell"), QStringLiteral("\t")},
-        {QStringLiteral("emdash"), QStringLiteral("\u2014")},   {QStringLiteral("endash"), QStringLiteral("\u2013")},
-        {QStringLiteral("bullet"), QStringLiteral("\u2022")},   {QStringLiteral("lquote"), QStringLiteral("\u2018")},
-        {QStringLiteral("rquote"), QStringLiteral("\u2019")},   {QStringLiteral("ldblquote"), QStringLiteral("\u201C")},
+        {QStringLiteral("par"), QStringLiteral("\n")},
+        {QStringLiteral("line"), QStringLiteral("\n")},
+        {QStringLiteral("sect"), QStringLiteral("\n")},
+        {QStringLiteral("row"), QStringLiteral("\n")},
+        {QStringLiteral("tab"), QStringLiteral("\t")},
+        {QStringLiteral("cell"), QStringLiteral("\t")},
+        {QStringLiteral("emdash"), QStringLiteral("\u2014")},
+        {QStringLiteral("endash"), QStringLiteral("\u2013")},
+        {QStringLiteral("bullet"), QStringLiteral("\u2022")},
+        {QStringLiteral("lquote"), QStringLiteral("\u2018")},
+        {QStringLiteral("rquote"), QStringLiteral("\u2019")},
+        {QStringLiteral("ldblquote"), QStringLiteral("\u201C")},
         {QStringLiteral("rdblquote"), QStringLiteral("\u201D")},
     };
     return zeichen.value(aWort);
 }
 
 bool istHex(QChar c) {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
 
 struct Gruppe {
@@ -134,8 +140,7 @@ private:
             ++m_i;
         while (m_i < m_n && m_rtf[m_i].isDigit() && m_rtf[m_i].unicode() < 128)
             ++m_i;
-        const bool mitZahl =
-            m_i > zahlAnfang && !(m_i == zahlAnfang + 1 && m_rtf[zahlAnfang] == QLatin1Char('-'));
+        const bool mitZahl = m_i > zahlAnfang && !(m_i == zahlAnfang + 1 && m_rtf[zahlAnfang] == QLatin1Char('-'));
         const int zahl = mitZahl ? m_rtf.mid(zahlAnfang, m_i - zahlAnfang).toInt() : 0;
         if (m_i < m_n && m_rtf[m_i] == QLatin1Char(' '))
             ++m_i;

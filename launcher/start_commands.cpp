@@ -52,8 +52,8 @@ int AnzeigeGroesseEintrag(int aDpi) {
 }
 
 bool FensterpositionenZuruecksetzen() {
-    if (MessageDlg(QStringLiteral("Alle Fenster werden auf die Standardpositionen zurückgesetzt!"), MessageKind::Warning,
-                   mbOKCancel) != mrOk)
+    if (MessageDlg(QStringLiteral("Alle Fenster werden auf die Standardpositionen zurückgesetzt!"),
+                   MessageKind::Warning, mbOKCancel) != mrOk)
         return false;
     QFile::remove(AnzeigeIniDatei);
     return true;

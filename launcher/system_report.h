@@ -10,11 +10,11 @@
 // reads them, tests give their own.
 struct TSysteminfoWerte {
     QString Betriebssystem;
-    int Architektur = 65535;   // the platform's numbers: 0 x86, 5 ARM, 6 IA-64, 9 x64, 12 ARM64
-    qint64 Hauptspeicher = 0;  // bytes
+    int Architektur = 65535;  // the platform's numbers: 0 x86, 5 ARM, 6 IA-64, 9 x64, 12 ARM64
+    qint64 Hauptspeicher = 0; // bytes
     int BildschirmBreite = 0;
     int BildschirmHoehe = 0;
-    int Farbtiefe = 0;         // bits per pixel
+    int Farbtiefe = 0; // bits per pixel
     int Ppi = 96;
     QString Datumsformat;        // the regional short date format
     QString Dezimaltrennzeichen; // the regional decimal separator

@@ -81,7 +81,8 @@ bool TClassProjekt::ZeitSicherung(bool aAutoSicher) {
     if (!aAutoSicher)
         return false;
     const int n = LoadLastBackupNumberTv() % FMaxBackups;
-    const bool ok = AutoSicherungSchreiben(PfadSicherungenTq + QStringLiteral("/Z") + QString::number(n + 1) + kEndungTv);
+    const bool ok =
+        AutoSicherungSchreiben(PfadSicherungenTq + QStringLiteral("/Z") + QString::number(n + 1) + kEndungTv);
     SaveBackupNumberTv(n + 1);
     return ok;
 }

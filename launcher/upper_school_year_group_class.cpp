@@ -87,7 +87,8 @@ bool TClassJahrgangOt::AutoSicherungSchreiben(const QString& aDatei) {
 
 bool TClassJahrgangOt::ZeitSicherung() {
     const int n = LoadLastBackupNumber() % FMaxBackups;
-    const bool ok = AutoSicherungSchreiben(PfadSicherungenGq + QStringLiteral("/Z") + QString::number(n + 1) + kEndungOt);
+    const bool ok =
+        AutoSicherungSchreiben(PfadSicherungenGq + QStringLiteral("/Z") + QString::number(n + 1) + kEndungOt);
     SaveBackupNumber(n + 1);
     return ok;
 }

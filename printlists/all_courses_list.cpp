@@ -15,8 +15,7 @@ const char* const kListeAllerKurseObjekte[] = {"MemoNr",       "MemoFach",     "
 
 } // namespace
 
-QString KursStaerkeText(const TClassSchueler& aSchueler, const tRecSeKurs& aKurs)
-{
+QString KursStaerkeText(const TClassSchueler& aSchueler, const tRecSeKurs& aKurs) {
     int m = 0;
     int w = 0;
     for (int i = 1; i <= aSchueler.AnzSchueler; ++i) {
@@ -35,8 +34,7 @@ QString KursStaerkeText(const TClassSchueler& aSchueler, const tRecSeKurs& aKurs
     return QStringLiteral("%1 (%2,%3)").arg(m + w).arg(m).arg(w);
 }
 
-void ListeAllerKurseEinrichten(report::Report& aReport, const TKursKopien& aKopien, int aJahrgang)
-{
+void ListeAllerKurseEinrichten(report::Report& aReport, const TKursKopien& aKopien, int aJahrgang) {
     report::VorlageLaden(aReport, kListeAllerKurseVorlage);
     for (const char* name : kListeAllerKurseObjekte)
         ReportObjektSuchen(&aReport, QString::fromLatin1(name));

@@ -45,27 +45,23 @@ constexpr Liste kListen[] = {
     {"Prüfungsliste", "Prüfung", "Liste der Prüflinge in einem Fach in P1/P2, P3 und P4"},
 };
 
-QHash<QString, TDrucklistenAufruf>& Eingesetzt()
-{
+QHash<QString, TDrucklistenAufruf>& Eingesetzt() {
     static QHash<QString, TDrucklistenAufruf> aufrufe;
     return aufrufe;
 }
 
-QString& Laufend()
-{
+QString& Laufend() {
     static QString name;
     return name;
 }
 
-void NochNichtEnthalten(const QString& aName)
-{
+void NochNichtEnthalten(const QString& aName) {
     MessageDlg(NochNichtEnthaltenText(aName), MessageKind::Information, mbOK);
 }
 
 } // namespace
 
-void DrucklistenRegistrieren(tRecDrucklistenKatalog& aKatalog)
-{
+void DrucklistenRegistrieren(tRecDrucklistenKatalog& aKatalog) {
     aKatalog.Anzahl = 0;
     for (const Liste& l : kListen) {
         tRecDrucklistenEintrag& e = aKatalog.Listen[size_t(++aKatalog.Anzahl)];
@@ -78,36 +74,30 @@ void DrucklistenRegistrieren(tRecDrucklistenKatalog& aKatalog)
     }
 }
 
-void DrucklistenKatalogHolen(tRecDrucklistenKatalog& aKatalog)
-{
+void DrucklistenKatalogHolen(tRecDrucklistenKatalog& aKatalog) {
     DrucklistenRegistrieren(aKatalog);
 }
 
-void DrucklisteEinsetzen(const QString& aName, TDrucklistenAufruf aAufruf)
-{
+void DrucklisteEinsetzen(const QString& aName, TDrucklistenAufruf aAufruf) {
     if (aAufruf)
         Eingesetzt().insert(aName, std::move(aAufruf));
     else
         Eingesetzt().remove(aName);
 }
 
-QString NochNichtEnthaltenText(const QString& aName)
-{
+QString NochNichtEnthaltenText(const QString& aName) {
     return QStringLiteral("Die Druckliste \"%1\" ist in dieser Version noch nicht enthalten.").arg(aName);
 }
 
-QString NichtVorhandenText(const QString& aName)
-{
+QString NichtVorhandenText(const QString& aName) {
     return QStringLiteral("Die Druckliste \"%1\" ist nicht vorhanden.").arg(aName);
 }
 
-QString DruckText(const QString& aText)
-{
+QString DruckText(const QString& aText) {
     return Ansi::decode(Ansi::encode(aText).left(100));
 }
 
-void DrucklisteAusfuehren(const QString& aName, const TDruckTexte& aTexte)
-{
+void DrucklisteAusfuehren(const QString& aName, const TDruckTexte& aTexte) {
     const int anzahl = std::min(DrucklistenKatalog.Anzahl, tRecDrucklistenKatalog::MaxListen);
     for (int i = 1; i <= anzahl; ++i) {
         const tRecDrucklistenEintrag& e = DrucklistenKatalog.Listen[size_t(i)];
@@ -128,8 +118,7 @@ void DrucklisteAusfuehren(const QString& aName, const TDruckTexte& aTexte)
     MessageDlg(NichtVorhandenText(aName), MessageKind::Error, mbOK);
 }
 
-QString LaufendeDruckliste()
-{
+QString LaufendeDruckliste() {
     return Laufend();
 }
 

@@ -11,13 +11,9 @@
 
 namespace drucklisten {
 
-namespace {
+namespace {} // namespace
 
-
-} // namespace
-
-QStringList KursFaecher(const TClassKurse& aKurse)
-{
+QStringList KursFaecher(const TClassKurse& aKurse) {
     TStringList faecher; // finds duplicates without regard to case
     for (int k = 1; k <= aKurse.AnzKurse; ++k) {
         const QString fach = (*aKurse.Kurse)[k].kFach.toString();
@@ -31,8 +27,7 @@ QStringList KursFaecher(const TClassKurse& aKurse)
 }
 
 tKollisionsmatrix KollisionsmatrixBerechnen(const QStringList& aGewaehlt, const TClassFaecher& aFaecher,
-                                            const TClassSchueler& aSchueler)
-{
+                                            const TClassSchueler& aSchueler) {
     tKollisionsmatrix m;
     m.n = int(aGewaehlt.size());
     m.fachNr.assign(size_t(m.n) + 1, 0);
@@ -65,8 +60,7 @@ tKollisionsmatrix KollisionsmatrixBerechnen(const QStringList& aGewaehlt, const 
 }
 
 void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix& aMatrix,
-                                const TClassFaecher& aFaecher, int aJahrgang)
-{
+                                const TClassFaecher& aFaecher, int aJahrgang) {
     report::VorlageLaden(aReport, kKollisionsmatrixVorlage);
     report::Band* zeile = ReportBandSuchen(&aReport, QStringLiteral("MasterData1"));
     report::Memo muster;
@@ -75,9 +69,8 @@ void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix
     // One line per cell: a short form that is too wide shrinks instead of wrapping.
     muster.wordWrap = false;
     muster.gap = 1;
-    std::vector<report::Memo*> zellen =
-        report::MatrixZellenAnlegen(aReport, *zeile, QStringLiteral("MemoZelle"), aMatrix.n + 1, 0,
-                                    kMatrixZellBreite, &muster);
+    std::vector<report::Memo*> zellen = report::MatrixZellenAnlegen(aReport, *zeile, QStringLiteral("MemoZelle"),
+                                                                    aMatrix.n + 1, 0, kMatrixZellBreite, &muster);
     for (report::Memo* zelle : zellen) {
         zelle->top = kMatrixZellOben;
         zelle->height = kMatrixZellHoehe;

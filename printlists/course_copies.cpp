@@ -4,8 +4,7 @@
 
 namespace drucklisten {
 
-void TKursKopien::Nehmen()
-{
+void TKursKopien::Nehmen() {
     if (FaecherDatei)
         FaecherDatei->InClassKopieren(Faecher);
     if (LehrerDatei)
@@ -16,13 +15,11 @@ void TKursKopien::Nehmen()
         SchuelerDatei->InClassKopieren(Schueler);
 }
 
-QString TKursKopien::Kursleiter(const tRecSeKurs& aKurs) const
-{
+QString TKursKopien::Kursleiter(const tRecSeKurs& aKurs) const {
     return Lehrer.KurzformZuLangform(Kurse.KursKurzformZuKursleiter(aKurs.kKurzform.toString()));
 }
 
-bool HatKurs(const tRecSeSchueler& aSchueler, const tRecSeKurs& aKurs)
-{
+bool HatKurs(const tRecSeSchueler& aSchueler, const tRecSeKurs& aKurs) {
     for (int l = 1; l <= 15; ++l) {
         if (aSchueler.sKurs[l] == aKurs.kKurzform)
             return true;
@@ -30,8 +27,7 @@ bool HatKurs(const tRecSeSchueler& aSchueler, const tRecSeKurs& aKurs)
     return false;
 }
 
-int KursBelegungen(const TClassSchueler& aSchueler, const tRecSeKurs& aKurs)
-{
+int KursBelegungen(const TClassSchueler& aSchueler, const tRecSeKurs& aKurs) {
     int anzahl = 0;
     for (int i = 1; i <= aSchueler.AnzSchueler; ++i) {
         for (int l = 1; l <= 15; ++l) {

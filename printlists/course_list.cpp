@@ -14,13 +14,12 @@ namespace drucklisten {
 
 namespace {
 
-const char* const kKurslisteObjekte[] = {"MemoKursname", "MemoKursleiter", "MemoKopfBemerkung", "MemoNr",
+const char* const kKurslisteObjekte[] = {"MemoKursname", "MemoKursleiter",   "MemoKopfBemerkung", "MemoNr",
                                          "MemoKlasse",   "MemoSchuelername", "MemoBemerkung"};
 
 } // namespace
 
-void SchuelerSortieren(TClassSchueler& aSchueler, int aSortSchueler)
-{
+void SchuelerSortieren(TClassSchueler& aSchueler, int aSortSchueler) {
     if (aSortSchueler < 0 || aSortSchueler > 2)
         return;
     tArrSeSchueler& s = *aSchueler.Schueler;
@@ -50,8 +49,7 @@ void SchuelerSortieren(TClassSchueler& aSchueler, int aSortSchueler)
 }
 
 void KurseWaehlen(const TClassKurse& aKurse, const QString& aKurzform, TStringList& aAngeboten,
-                  TStringList& aGewaehlt)
-{
+                  TStringList& aGewaehlt) {
     for (int i = 1; i <= aKurse.AnzKurse; ++i) {
         const QString kurz = aKurse.Kurzform(i);
         if (kurz == aKurzform)
@@ -61,23 +59,20 @@ void KurseWaehlen(const TClassKurse& aKurse, const QString& aKurzform, TStringLi
     }
 }
 
-TKursliste::TKursliste()
-{
+TKursliste::TKursliste() {
     // Rows 1 to 50 are there from the start, with room for three cells, none in use.
     Export.resize(51);
     for (size_t r = 1; r < Export.size(); ++r)
         Export[r].exFeld = QStringList(4);
 }
 
-void TKursliste::BerichtEinrichten(report::Report& aReport)
-{
+void TKursliste::BerichtEinrichten(report::Report& aReport) {
     for (const char* name : kKurslisteObjekte)
         ReportObjektSuchen(&aReport, QString::fromLatin1(name));
     aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
 }
 
-void TKursliste::ZeileExportieren(int& aZeile, const QStringList& aFelder)
-{
+void TKursliste::ZeileExportieren(int& aZeile, const QStringList& aFelder) {
     ++aZeile;
     DruckExportZeileAnlegen(aZeile, 3, Export);
     int spalte = 1;
@@ -85,8 +80,7 @@ void TKursliste::ZeileExportieren(int& aZeile, const QStringList& aFelder)
         DruckExportFeldSetzen(aZeile, spalte, feld, Export);
 }
 
-void TKursliste::Bauen(report::Builder& aBuilder)
-{
+void TKursliste::Bauen(report::Builder& aBuilder) {
     report::Report* bericht = &aBuilder.report();
     report::Memo* kursname = ReportMemoSuchen(bericht, QStringLiteral("MemoKursname"));
     report::Memo* kursleiter = ReportMemoSuchen(bericht, QStringLiteral("MemoKursleiter"));

@@ -26,8 +26,7 @@ void SchuelerSortieren(TClassSchueler& aSchueler, int aSortSchueler);
 
 // Every course whose short form equals aKurzform exactly is chosen, every other
 // one offered, both in course order.
-void KurseWaehlen(const TClassKurse& aKurse, const QString& aKurzform, TStringList& aAngeboten,
-                  TStringList& aGewaehlt);
+void KurseWaehlen(const TClassKurse& aKurse, const QString& aKurzform, TStringList& aAngeboten, TStringList& aGewaehlt);
 
 class TKursliste {
 public:

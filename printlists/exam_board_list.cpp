@@ -17,27 +17,24 @@ namespace drucklisten {
 
 namespace {
 
-const char* const kPkObjekte[] = {"MemoKopfLeiter", "MemoKopfPruefer",    "MemoKopfProtokollant", "MemoKopfBeisitzer",
-                                  "MemoNr",         "MemoFach",           "MemoKlasse",           "MemoLeiter",
-                                  "MemoPruefer",    "MemoProtokollant",   "MemoBeisitzer"};
+const char* const kPkObjekte[] = {"MemoKopfLeiter", "MemoKopfPruefer",  "MemoKopfProtokollant", "MemoKopfBeisitzer",
+                                  "MemoNr",         "MemoFach",         "MemoKlasse",           "MemoLeiter",
+                                  "MemoPruefer",    "MemoProtokollant", "MemoBeisitzer"};
 
-void PkSetzen(report::Report& aReport, const char* aName, const QString& aText)
-{
+void PkSetzen(report::Report& aReport, const char* aName, const QString& aText) {
     ReportMemoSuchen(&aReport, QString::fromLatin1(aName))->setText(aText);
 }
 
 } // namespace
 
-void PkKommissionenSortieren()
-{
+void PkKommissionenSortieren() {
     tPlanungSpeicher& p = *Planung;
     ExchangeSortArray(p.PpFpa, 1, p.PpAnzFpa, [](const tRecSePpFpa& a, const tRecSePpFpa& b) {
         return (a.Fach + a.Klasse).compare(b.Fach + b.Klasse) > 0;
     });
 }
 
-void PkBerichtEinrichten(report::Report& aReport, int aBundesland)
-{
+void PkBerichtEinrichten(report::Report& aReport, int aBundesland) {
     ReportBandSuchen(&aReport, QStringLiteral("MasterDataTabelle"));
     for (const char* name : kPkObjekte)
         ReportMemoSuchen(&aReport, QString::fromLatin1(name));
@@ -49,8 +46,7 @@ void PkBerichtEinrichten(report::Report& aReport, int aBundesland)
     aReport.onBuild = [](report::Builder& b) { PkBauen(b); };
 }
 
-void PkBauen(report::Builder& aBuilder)
-{
+void PkBauen(report::Builder& aBuilder) {
     report::Report& r = aBuilder.report();
     const tPlanungSpeicher& p = *Planung;
     const int anzLehrer = std::min(p.PpLehrerKopie.AnzLehrer, MaxPpLehrer);

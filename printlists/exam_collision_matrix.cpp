@@ -24,23 +24,20 @@ constexpr int kPkmFachPlaetze = 600;
 constexpr int kPkmPruefungsfaecher = 5;
 
 // Exact comparison of a record text with any text: the bytes in the code page.
-bool PkmGleich(const auto& aFeld, const ShortString<255>& aText)
-{
+bool PkmGleich(const auto& aFeld, const ShortString<255>& aText) {
     return aFeld == aText;
 }
 
 } // namespace
 
-TPpKollisionsmatrix::TPpKollisionsmatrix(int aModus) : Modus(aModus)
-{
+TPpKollisionsmatrix::TPpKollisionsmatrix(int aModus) : Modus(aModus) {
     Auswahl.SetCaseSensitive(true);
     NichtGewaehlt.SetCaseSensitive(true);
     PkmZeilenFach.assign(1, 0);
     PkmFachZeile.assign(kPkmFachPlaetze + 1, 0);
 }
 
-void TPpKollisionsmatrix::KopienNehmen()
-{
+void TPpKollisionsmatrix::KopienNehmen() {
     if (FaecherDatei)
         FaecherDatei->InClassKopieren(Faecher);
     if (KlassenDatei)
@@ -49,8 +46,7 @@ void TPpKollisionsmatrix::KopienNehmen()
         SchuelerDatei->InClassKopieren(Schueler);
 }
 
-bool TPpKollisionsmatrix::PkmPrueflingHatFach(const QString& aKlasse, const QString& aFach) const
-{
+bool TPpKollisionsmatrix::PkmPrueflingHatFach(const QString& aKlasse, const QString& aFach) const {
     if (aFach.isEmpty() || aFach.size() > 255 || aKlasse.size() > 255)
         return false;
     const ShortString<255> fach(aFach);
@@ -67,8 +63,7 @@ bool TPpKollisionsmatrix::PkmPrueflingHatFach(const QString& aKlasse, const QStr
     return false;
 }
 
-void TPpKollisionsmatrix::PkmAuswahlFuellen()
-{
+void TPpKollisionsmatrix::PkmAuswahlFuellen() {
     Auswahl.Clear();
     for (int f = 1; f <= Faecher.AnzFaecher; ++f) {
         const tRecSeFach& fach = (*Faecher.Faecher)[f];
@@ -86,23 +81,20 @@ void TPpKollisionsmatrix::PkmAuswahlFuellen()
     }
 }
 
-void TPpKollisionsmatrix::ZeilenBeginnen()
-{
+void TPpKollisionsmatrix::ZeilenBeginnen() {
     PkmZeilenAnz = 0;
     PkmZeilenFach.assign(1, 0);
     PkmFachZeile.assign(kPkmFachPlaetze + 1, 0);
 }
 
-void TPpKollisionsmatrix::ZeileAnlegen(int aFach)
-{
+void TPpKollisionsmatrix::ZeileAnlegen(int aFach) {
     PkmZeilenFach.push_back(aFach);
     ++PkmZeilenAnz;
     if (aFach > 0 && aFach <= kPkmFachPlaetze && PkmFachZeile[size_t(aFach)] == 0)
         PkmFachZeile[size_t(aFach)] = PkmZeilenAnz;
 }
 
-void TPpKollisionsmatrix::Zaehlen(const tRecSeSchueler& aSchueler)
-{
+void TPpKollisionsmatrix::Zaehlen(const tRecSeSchueler& aSchueler) {
     int zeile[kPkmPruefungsfaecher + 1] = {};
     for (int p = 1; p <= kPkmPruefungsfaecher; ++p) {
         if (aSchueler.sPrFach[p].isEmpty())
@@ -118,8 +110,7 @@ void TPpKollisionsmatrix::Zaehlen(const tRecSeSchueler& aSchueler)
     }
 }
 
-void TPpKollisionsmatrix::PkmMatrixFaecher()
-{
+void TPpKollisionsmatrix::PkmMatrixFaecher() {
     ZeilenBeginnen();
     for (int i = 0; i < Auswahl.Count(); ++i)
         ZeileAnlegen(Faecher.Index(Auswahl.Strings(i)));
@@ -128,8 +119,7 @@ void TPpKollisionsmatrix::PkmMatrixFaecher()
         Zaehlen((*Schueler.Schueler)[s]);
 }
 
-void TPpKollisionsmatrix::PkmMatrixKlassen()
-{
+void TPpKollisionsmatrix::PkmMatrixKlassen() {
     ZeilenBeginnen();
     for (int f = 1; f <= Faecher.AnzFaecher; ++f) {
         const QString kurz = Faecher.Kurzform(f);
@@ -148,14 +138,12 @@ void TPpKollisionsmatrix::PkmMatrixKlassen()
     }
 }
 
-QString TPpKollisionsmatrix::Titel() const
-{
+QString TPpKollisionsmatrix::Titel() const {
     return Modus == PkmNachKlassen ? QStringLiteral("Kollisionsmatrix Prüfungsfächer nach Klassen")
                                    : QStringLiteral("Kollisionsmatrix Prüfungsfächer");
 }
 
-void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrgang)
-{
+void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrgang) {
     report::VorlageLaden(aReport, kPpKollisionsmatrixVorlage);
     report::Band* band = ReportBandSuchen(&aReport, QStringLiteral("MasterData1"));
     auto* master = dynamic_cast<report::Shape*>(ReportObjektSuchen(&aReport, QStringLiteral("ShapeMaster")));

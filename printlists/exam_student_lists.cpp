@@ -22,18 +22,16 @@ namespace drucklisten {
 
 namespace {
 
-const char* const kPsZeilenV1[] = {"MemoNr",  "MemoSchueler", "MemoKlasse",       "MemoFach",
-                                   "MemoPruefer", "MemoTag", "MemoVorbereitung", "MemoPruefung"};
-const char* const kPsZeilenV2[] = {"MemoNr",      "MemoSchueler", "MemoKlasse", "MemoFach",
-                                   "MemoFPL",     "MemoPruefer",  "MemoProt",   "MemoTag",
-                                   "MemoBeginn",  "MemoRaum",     "MemoZuhoerer"};
-const char* const kPsKoepfeV2[] = {"MemoKopfNr",     "MemoKopfSchueler", "MemoKopfKlasse", "MemoKopfFach",
-                                   "MemoKopfFPL",    "MemoKopfPruefer",  "MemoKopfProt",   "MemoKopfTag",
+const char* const kPsZeilenV1[] = {"MemoNr",      "MemoSchueler", "MemoKlasse",       "MemoFach",
+                                   "MemoPruefer", "MemoTag",      "MemoVorbereitung", "MemoPruefung"};
+const char* const kPsZeilenV2[] = {"MemoNr",   "MemoSchueler", "MemoKlasse", "MemoFach", "MemoFPL",     "MemoPruefer",
+                                   "MemoProt", "MemoTag",      "MemoBeginn", "MemoRaum", "MemoZuhoerer"};
+const char* const kPsKoepfeV2[] = {"MemoKopfNr",     "MemoKopfSchueler", "MemoKopfKlasse",  "MemoKopfFach",
+                                   "MemoKopfFPL",    "MemoKopfPruefer",  "MemoKopfProt",    "MemoKopfTag",
                                    "MemoKopfBeginn", "MemoKopfRaum",     "MemoKopfZuhoerer"};
 
 // Whether b belongs before a.
-bool PsSpaeter(const tRecPsEintrag& a, const tRecPsEintrag& b, int aSort)
-{
+bool PsSpaeter(const tRecPsEintrag& a, const tRecPsEintrag& b, int aSort) {
     switch (aSort) {
     case 1: {
         const int k = a.Klasse.compare(b.Klasse);
@@ -55,20 +53,17 @@ bool PsSpaeter(const tRecPsEintrag& a, const tRecPsEintrag& b, int aSort)
 }
 
 // The slot's own preparation minutes, else the bar's.
-int PsVorbereitung(const tRecPsEintrag& e)
-{
+int PsVorbereitung(const tRecPsEintrag& e) {
     const tRecPpLeiste& leiste = Planung->PpLeisten[e.Leiste];
     const int eigene = leiste.Pruefung[e.Pruefung].DauerV;
     return eigene > 0 ? eigene : leiste.DauerV;
 }
 
-QString PsNotenText(int aNote)
-{
+QString PsNotenText(int aNote) {
     return aNote >= 1 && aNote <= 6 ? QString::number(aNote) : QString();
 }
 
-QString PsErgebnis(const tRecPsEintrag& e)
-{
+QString PsErgebnis(const tRecPsEintrag& e) {
     const tRecPruefling& p = Planung->PpPrueflinge[e.Pruefling];
     const tRecPpPruefung& slot = Planung->PpLeisten[e.Leiste].Pruefung[e.Pruefung];
     for (int k = 1; k <= MaxPruefungsfaecher; ++k) {
@@ -82,8 +77,7 @@ QString PsErgebnis(const tRecPsEintrag& e)
 class PsMemos {
 public:
     explicit PsMemos(report::Report& aReport) : m_report(aReport) {}
-    report::Memo* operator()(const char* aName)
-    {
+    report::Memo* operator()(const char* aName) {
         for (const auto& [name, memo] : m_gefunden) {
             if (std::strcmp(name, aName) == 0)
                 return memo;
@@ -98,13 +92,11 @@ private:
     std::vector<std::pair<const char*, report::Memo*>> m_gefunden;
 };
 
-void PsSetzen(PsMemos& aMemos, const char* aName, const QString& aText)
-{
+void PsSetzen(PsMemos& aMemos, const char* aName, const QString& aText) {
     aMemos(aName)->setText(aText);
 }
 
-QString PsText(PsMemos& aMemos, const char* aName)
-{
+QString PsText(PsMemos& aMemos, const char* aName) {
     QString text;
     MemoTabellenText(aMemos(aName), true, text);
     return text;
@@ -112,33 +104,28 @@ QString PsText(PsMemos& aMemos, const char* aName)
 
 } // namespace
 
-tRecPsEinstellungen& PsEinstellungen(int aVariante)
-{
+tRecPsEinstellungen& PsEinstellungen(int aVariante) {
     static tRecPsEinstellungen v1;
     static tRecPsEinstellungen v2;
     return aVariante == 2 ? v2 : v1;
 }
 
-const QString& PsVorlage(int aVariante)
-{
+const QString& PsVorlage(int aVariante) {
     return aVariante == 2 ? kPsVorlageV2 : kPsVorlageV1;
 }
 
-const QString& PsSektion(int aVariante)
-{
+const QString& PsSektion(int aVariante) {
     return aVariante == 2 ? kPsSektionV2 : kPsSektionV1;
 }
 
-void PsEinstellungenVorgabe(tRecPsEinstellungen& aWerte)
-{
+void PsEinstellungenVorgabe(tRecPsEinstellungen& aWerte) {
     aWerte = tRecPsEinstellungen();
-    aWerte.Texte.Unten[0] =
-        QStringLiteral("Um einen reibunglosen Prüfungsablauf zu gewährleisten, sollte jeder Schüler etwa 10 Minuten vor ");
+    aWerte.Texte.Unten[0] = QStringLiteral(
+        "Um einen reibunglosen Prüfungsablauf zu gewährleisten, sollte jeder Schüler etwa 10 Minuten vor ");
     aWerte.Texte.Unten[1] = QStringLiteral("dem angegebenen Vorbereitungstermin erscheinen.");
 }
 
-void PsEinstellungenLesen(const TMemIniFile& aIni, int aVariante, tRecPsEinstellungen& aWerte)
-{
+void PsEinstellungenLesen(const TMemIniFile& aIni, int aVariante, tRecPsEinstellungen& aWerte) {
     PsEinstellungenVorgabe(aWerte);
     const QString& s = PsSektion(aVariante);
     aWerte.Sort = aIni.ReadInteger(s, QStringLiteral("Sort"), aWerte.Sort);
@@ -149,8 +136,7 @@ void PsEinstellungenLesen(const TMemIniFile& aIni, int aVariante, tRecPsEinstell
     MitteilungenLesen(aIni, s, aWerte.Texte);
 }
 
-void PsEinstellungenSchreiben(TMemIniFile& aIni, int aVariante, const tRecPsEinstellungen& aWerte)
-{
+void PsEinstellungenSchreiben(TMemIniFile& aIni, int aVariante, const tRecPsEinstellungen& aWerte) {
     const QString& s = PsSektion(aVariante);
     aIni.EraseSection(s);
     aIni.WriteInteger(s, QStringLiteral("Sort"), aWerte.Sort);
@@ -161,8 +147,7 @@ void PsEinstellungenSchreiben(TMemIniFile& aIni, int aVariante, const tRecPsEins
     MitteilungenSchreiben(aIni, s, aWerte.Texte);
 }
 
-std::vector<tRecPsEintrag> PsListeAufbauen()
-{
+std::vector<tRecPsEintrag> PsListeAufbauen() {
     const tPlanungSpeicher& p = *Planung;
     // The first examinee of each name, as PrueflingSuchen finds him.
     const QHash<QString, int> namen = PrueflingIndex(p.PpAnzPrueflinge, p.PpPrueflinge);
@@ -183,14 +168,12 @@ std::vector<tRecPsEintrag> PsListeAufbauen()
     return liste;
 }
 
-void PsListeSortieren(std::vector<tRecPsEintrag>& aListe, int aSort)
-{
+void PsListeSortieren(std::vector<tRecPsEintrag>& aListe, int aSort) {
     ExchangeSortArray(aListe, 0, int(aListe.size()) - 1,
                       [aSort](const tRecPsEintrag& a, const tRecPsEintrag& b) { return PsSpaeter(a, b, aSort); });
 }
 
-void TPsDruck::BerichtEinrichten(report::Report& aReport)
-{
+void TPsDruck::BerichtEinrichten(report::Report& aReport) {
     for (const char* band : {"MasterDataTabelle", "MasterDataMitteilungUnten"})
         ReportBandSuchen(&aReport, QString::fromLatin1(band));
     if (Variante == 2) {
@@ -210,12 +193,12 @@ void TPsDruck::BerichtEinrichten(report::Report& aReport)
         if (Einstellungen.SpalteErgebnis)
             ReportMemoSuchen(&aReport, QStringLiteral("MemoKopfZuhoerer"))->setText(QStringLiteral("Ergebnis"));
     }
-    PruefungslisteKopfFuellen(&aReport, PpTitel(QStringLiteral("Prüfungsplan Schülerliste")), Planung && Planung->PpKlassenstufe > 0);
+    PruefungslisteKopfFuellen(&aReport, PpTitel(QStringLiteral("Prüfungsplan Schülerliste")),
+                              Planung && Planung->PpKlassenstufe > 0);
     aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
 }
 
-void TPsDruck::Bauen(report::Builder& aBuilder)
-{
+void TPsDruck::Bauen(report::Builder& aBuilder) {
     PsMemos r(aBuilder.report());
     report::Band* const zeile = ReportBandSuchen(&aBuilder.report(), QStringLiteral("MasterDataTabelle"));
     const tPlanungSpeicher& p = *Planung;
@@ -275,8 +258,8 @@ void TPsDruck::Bauen(report::Builder& aBuilder)
                            zelle("MemoKopfBeginn") + zelle("MemoKopfRaum") + PsText(r, "MemoKopfZuhoerer") +
                            QStringLiteral("\r\n");
             }
-            for (const char* k : {"MemoNr", "MemoSchueler", "MemoFach", "MemoFPL", "MemoPruefer", "MemoProt",
-                                  "MemoTag"})
+            for (const char* k :
+                 {"MemoNr", "MemoSchueler", "MemoFach", "MemoFPL", "MemoPruefer", "MemoProt", "MemoTag"})
                 tabelle += zelle(k);
             tabelle += vorbereitung + QLatin1Char('\t') + leiste.VRaum.toString() + QLatin1Char('\t') +
                        zelle("MemoBeginn") + zelle("MemoRaum") + PsText(r, "MemoZuhoerer") + QStringLiteral("\r\n");

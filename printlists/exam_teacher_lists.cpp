@@ -14,75 +14,66 @@ namespace drucklisten {
 
 namespace {
 
-const char* const kPlZeilenV1[] = {"MemoNr", "MemoLehrer", "MemoFach", "MemoArt",
+const char* const kPlZeilenV1[] = {"MemoNr",  "MemoLehrer", "MemoFach", "MemoArt",
                                    "MemoTag", "MemoVon",    "MemoBis",  "MemoRaum"};
 const char* const kPlZeilenV2[] = {"MemoNr",  "MemoLehrer", "MemoKlasse", "MemoFach", "MemoSchueler",
                                    "MemoArt", "MemoTag",    "MemoVon",    "MemoBis",  "MemoRaum"};
 
 } // namespace
 
-tRecPlEinstellungen& PlEinstellungen(int aVariante)
-{
+tRecPlEinstellungen& PlEinstellungen(int aVariante) {
     static tRecPlEinstellungen v1;
     static tRecPlEinstellungen v2;
     return aVariante == 2 ? v2 : v1;
 }
 
-const QString& PlVorlage(int aVariante)
-{
+const QString& PlVorlage(int aVariante) {
     return aVariante == 2 ? kPlVorlageV2 : kPlVorlageV1;
 }
 
-const QString& PlSektion(int aVariante)
-{
+const QString& PlSektion(int aVariante) {
     return aVariante == 2 ? kPlSektionV2 : kPlSektionV1;
 }
 
-void PlEinstellungenVorgabe(tRecPlEinstellungen& aWerte)
-{
+void PlEinstellungenVorgabe(tRecPlEinstellungen& aWerte) {
     aWerte = tRecPlEinstellungen();
 }
 
-void PlEinstellungenLesen(const TMemIniFile& aIni, int aVariante, tRecPlEinstellungen& aWerte)
-{
+void PlEinstellungenLesen(const TMemIniFile& aIni, int aVariante, tRecPlEinstellungen& aWerte) {
     PlEinstellungenVorgabe(aWerte);
     const QString& s = PlSektion(aVariante);
     MitteilungenLesen(aIni, s, aWerte.Texte);
     aWerte.EineSeite = aIni.ReadBool(s, QStringLiteral("EineSeite"), aWerte.EineSeite);
 }
 
-void PlEinstellungenSchreiben(TMemIniFile& aIni, int aVariante, const tRecPlEinstellungen& aWerte)
-{
+void PlEinstellungenSchreiben(TMemIniFile& aIni, int aVariante, const tRecPlEinstellungen& aWerte) {
     const QString& s = PlSektion(aVariante);
     aIni.EraseSection(s);
     MitteilungenSchreiben(aIni, s, aWerte.Texte);
     aIni.WriteBool(s, QStringLiteral("EineSeite"), aWerte.EineSeite);
 }
 
-std::vector<tRecPlEintrag> PlListeAufbauen()
-{
+std::vector<tRecPlEintrag> PlListeAufbauen() {
     const tPlanungSpeicher& p = *Planung;
     std::vector<tRecPlEintrag> liste;
     for (int l = 1; l <= p.PpLehrerKopie.AnzLehrer && l <= MaxPpLehrer; ++l) {
         const tRecPpLehrer& lehrer = p.PpLehrer[l];
         for (int n = 1; n <= lehrer.lAnzEinsatz && n <= MaxLehrerEinsaetze; ++n) {
             const tRecLehrerEinsatz& e = lehrer.lEinsatz[n];
-            liste.push_back({e.leArt, e.leLeiste, e.leZeit, e.leInd, l,
-                             ZeitSekunden(e.leDatum) + ZeitSekunden(e.leZeitVon)});
+            liste.push_back(
+                {e.leArt, e.leLeiste, e.leZeit, e.leInd, l, ZeitSekunden(e.leDatum) + ZeitSekunden(e.leZeitVon)});
         }
     }
     return liste;
 }
 
-void PlListeSortieren(std::vector<tRecPlEintrag>& aListe)
-{
+void PlListeSortieren(std::vector<tRecPlEintrag>& aListe) {
     ExchangeSortArray(aListe, 0, int(aListe.size()) - 1, [](const tRecPlEintrag& a, const tRecPlEintrag& b) {
         return a.Lehrer > b.Lehrer || (a.Lehrer == b.Lehrer && a.Start > b.Start);
     });
 }
 
-QString PlPlatzText(int aPlatz, int aBundesland)
-{
+QString PlPlatzText(int aPlatz, int aBundesland) {
     switch (aPlatz) {
     case 1:
         if (aBundesland == 9)
@@ -99,8 +90,7 @@ QString PlPlatzText(int aPlatz, int aBundesland)
     }
 }
 
-void TPlDruck::BerichtEinrichten(report::Report& aReport)
-{
+void TPlDruck::BerichtEinrichten(report::Report& aReport) {
     for (const char* band : {"MasterDataTabelle", "MasterDataMitteilungUnten"})
         ReportBandSuchen(&aReport, QString::fromLatin1(band));
     if (Variante == 2) {
@@ -111,12 +101,12 @@ void TPlDruck::BerichtEinrichten(report::Report& aReport)
             ReportMemoSuchen(&aReport, QString::fromLatin1(name));
     }
     m_mitteilungUnten = MitteilungenFuellen(aReport, Einstellungen.Texte);
-    PruefungslisteKopfFuellen(&aReport, PpTitel(QStringLiteral("Prüfungsplan Lehrerliste")), Planung && Planung->PpKlassenstufe > 0);
+    PruefungslisteKopfFuellen(&aReport, PpTitel(QStringLiteral("Prüfungsplan Lehrerliste")),
+                              Planung && Planung->PpKlassenstufe > 0);
     aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
 }
 
-void TPlDruck::Bauen(report::Builder& aBuilder)
-{
+void TPlDruck::Bauen(report::Builder& aBuilder) {
     report::Report& r = aBuilder.report();
     const tPlanungSpeicher& p = *Planung;
     const bool v2 = Variante == 2;

@@ -20,42 +20,38 @@ struct PlsArtEintrag {
 };
 
 constexpr PlsArtEintrag kPlsArten[] = {
-    {"P1-P2", "(P1-P2)", {1, 2, 0}}, {"P1-P3", "(P1-P3)", {1, 2, 3}}, {"P3", "(P3)", {3, 0, 0}},
-    {"P4", "(P4)", {4, 0, 0}},       {"P5", "(P5)", {5, 0, 0}},       {"P3-P4", "(P3-P4)", {3, 4, 0}},
+    {"P1-P2", "(P1-P2)", {1, 2, 0}}, {"P1-P3", "(P1-P3)", {1, 2, 3}},
+    {"P3", "(P3)", {3, 0, 0}},       {"P4", "(P4)", {4, 0, 0}},
+    {"P5", "(P5)", {5, 0, 0}},       {"P3-P4", "(P3-P4)", {3, 4, 0}},
     {"P4-P5", "(P4-P5)", {4, 5, 0}}, {"Zusatz", "(Zusatzprüfung)", {0, 0, 0}},
 };
 
 const char* const kPlsObjekte[] = {"MasterData1", "MemoNr",         "MemoSchuelername",
                                    "MemoKurs",    "MemoKursleiter", "MemoKopfKursleiter1"};
 
-QString PlsArtText(int aArt)
-{
+QString PlsArtText(int aArt) {
     return QString::fromUtf8(kPlsArten[aArt - 1].art);
 }
 
 } // namespace
 
-TPlsEinstellungen PlsEinstellungenVorgabe(int aBundesland)
-{
+TPlsEinstellungen PlsEinstellungenVorgabe(int aBundesland) {
     TPlsEinstellungen e;
     if (aBundesland == 16)
         e.Art = QStringLiteral("P1-P3");
     return e;
 }
 
-TPlsEinstellungen PlsEinstellungenLesen(const TMemIniFile& aIni, int aBundesland)
-{
+TPlsEinstellungen PlsEinstellungenLesen(const TMemIniFile& aIni, int aBundesland) {
     TPlsEinstellungen e = PlsEinstellungenVorgabe(aBundesland);
     e.SortNachKurs = aIni.ReadBool(kPlsAbschnitt, QStringLiteral("SortNachKurs"), e.SortNachKurs);
     e.EineSeiteProKurs = aIni.ReadBool(kPlsAbschnitt, QStringLiteral("EineSeiteProKurs"), e.EineSeiteProKurs);
     e.Art = aIni.ReadString(kPlsAbschnitt, QStringLiteral("Art"), e.Art);
-    e.Listeneinstellungen =
-        aIni.ReadBool(kPlsAbschnitt, QStringLiteral("Listeneinstellungen"), e.Listeneinstellungen);
+    e.Listeneinstellungen = aIni.ReadBool(kPlsAbschnitt, QStringLiteral("Listeneinstellungen"), e.Listeneinstellungen);
     return e;
 }
 
-void PlsEinstellungenSchreiben(TMemIniFile& aIni, const TPlsEinstellungen& aEinstellungen)
-{
+void PlsEinstellungenSchreiben(TMemIniFile& aIni, const TPlsEinstellungen& aEinstellungen) {
     aIni.EraseSection(kPlsAbschnitt);
     aIni.WriteBool(kPlsAbschnitt, QStringLiteral("SortNachKurs"), aEinstellungen.SortNachKurs);
     aIni.WriteBool(kPlsAbschnitt, QStringLiteral("EineSeiteProKurs"), aEinstellungen.EineSeiteProKurs);
@@ -63,8 +59,7 @@ void PlsEinstellungenSchreiben(TMemIniFile& aIni, const TPlsEinstellungen& aEins
     aIni.WriteBool(kPlsAbschnitt, QStringLiteral("Listeneinstellungen"), aEinstellungen.Listeneinstellungen);
 }
 
-QStringList PlsArtenAngebot(int aBundesland)
-{
+QStringList PlsArtenAngebot(int aBundesland) {
     QStringList arten;
     for (int a = 1; a <= 5; ++a)
         arten << PlsArtText(a);
@@ -76,8 +71,7 @@ QStringList PlsArtenAngebot(int aBundesland)
     return arten;
 }
 
-int PlsArt(const QString& aArt)
-{
+int PlsArt(const QString& aArt) {
     for (int a = 1; a <= PlsArtZusatz; ++a) {
         if (aArt == PlsArtText(a))
             return a;
@@ -85,13 +79,11 @@ int PlsArt(const QString& aArt)
     return 1;
 }
 
-QString PlsArtTitel(int aArt)
-{
+QString PlsArtTitel(int aArt) {
     return QString::fromUtf8(kPlsArten[std::clamp(aArt, 1, PlsArtZusatz) - 1].titel);
 }
 
-bool PlsSchuelerGelistet(const tRecSeSchueler& aSchueler, int aArt, const QString& aFach)
-{
+bool PlsSchuelerGelistet(const tRecSeSchueler& aSchueler, int aArt, const QString& aFach) {
     const auto steht = [&](int p) { return aSchueler.sPrFach[p].toString() == aFach; };
     if (aArt == PlsArtZusatz) {
         for (int p = 1; p <= 5; ++p) {
@@ -107,8 +99,7 @@ bool PlsSchuelerGelistet(const tRecSeSchueler& aSchueler, int aArt, const QStrin
     return false;
 }
 
-void TPruefungsliste::KopienNehmen()
-{
+void TPruefungsliste::KopienNehmen() {
     if (SchuelerDatei)
         SchuelerDatei->InClassKopieren(Schueler);
     if (KurseDatei)
@@ -117,16 +108,14 @@ void TPruefungsliste::KopienNehmen()
         FaecherDatei->InClassKopieren(Faecher);
 }
 
-void TPruefungsliste::FaecherAnbieten(TStringList& aNichtGewaehlt, TStringList& aGewaehlt) const
-{
+void TPruefungsliste::FaecherAnbieten(TStringList& aNichtGewaehlt, TStringList& aGewaehlt) const {
     aGewaehlt.Clear();
     aNichtGewaehlt.Clear();
     for (int f = 1; f <= Faecher.AnzFaecher; ++f)
         aNichtGewaehlt.Add(Faecher.Kurzform(f));
 }
 
-std::vector<TPlsZeile> TPruefungsliste::Zeilen(const QString& aFach) const
-{
+std::vector<TPlsZeile> TPruefungsliste::Zeilen(const QString& aFach) const {
     const int art = PlsArt(Einstellungen.Art);
     std::vector<TPlsZeile> zeilen;
     for (int s = 1; s <= Schueler.AnzSchueler; ++s) {
@@ -156,26 +145,22 @@ std::vector<TPlsZeile> TPruefungsliste::Zeilen(const QString& aFach) const
     return zeilen;
 }
 
-QString TPruefungsliste::Titel() const
-{
+QString TPruefungsliste::Titel() const {
     return QStringLiteral("Prüfungsliste ") + PlsFach + QStringLiteral(" ") + PlsArtTitel(PlsArt(Einstellungen.Art));
 }
 
-void TPruefungsliste::BerichtEinrichten(report::Report& aReport)
-{
+void TPruefungsliste::BerichtEinrichten(report::Report& aReport) {
     for (const char* name : kPlsObjekte)
         ReportObjektSuchen(&aReport, QString::fromLatin1(name));
     aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
 }
 
-void TPruefungsliste::PlsKopfFuellen(report::Report& aReport)
-{
+void TPruefungsliste::PlsKopfFuellen(report::Report& aReport) {
     ReportKopfFuellen(&aReport, Titel(), Jahrgang);
     ReportMemoSuchen(&aReport, QStringLiteral("MemoKopfKursleiter1"))->setText(QStringLiteral("Kursleiter"));
 }
 
-void TPruefungsliste::Bauen(report::Builder& aBuilder)
-{
+void TPruefungsliste::Bauen(report::Builder& aBuilder) {
     report::Report& bericht = aBuilder.report();
     report::Memo* nr = ReportMemoSuchen(&bericht, QStringLiteral("MemoNr"));
     report::Memo* name = ReportMemoSuchen(&bericht, QStringLiteral("MemoSchuelername"));

@@ -17,8 +17,7 @@ namespace {
 constexpr int kMaxStunden = 6;
 
 // The hours (1..6) of the subject in a slot; 0 for others and unknown short forms.
-int PlatzStunden(const tRecSeSchueler& aSchueler, int aPlatz, const TClassFaecher& aFaecher)
-{
+int PlatzStunden(const tRecSeSchueler& aSchueler, int aPlatz, const TClassFaecher& aFaecher) {
     const auto& fach = aSchueler.sFach[aPlatz];
     if (fach.isEmpty())
         return 0;
@@ -31,8 +30,7 @@ int PlatzStunden(const tRecSeSchueler& aSchueler, int aPlatz, const TClassFaeche
 
 } // namespace
 
-tStundenZahlen Kategorienzahlen(const TClassFaecher& aFaecher, const TClassSchueler& aSchueler)
-{
+tStundenZahlen Kategorienzahlen(const TClassFaecher& aFaecher, const TClassSchueler& aSchueler) {
     tStundenZahlen c{};
     for (int s = 1; s <= aSchueler.AnzSchueler; ++s) {
         const tStundenZahlen d = SchuelerVerteilung(s, aFaecher, aSchueler);
@@ -42,8 +40,7 @@ tStundenZahlen Kategorienzahlen(const TClassFaecher& aFaecher, const TClassSchue
     return c;
 }
 
-tStundenZahlen SchuelerVerteilung(int aNr, const TClassFaecher& aFaecher, const TClassSchueler& aSchueler)
-{
+tStundenZahlen SchuelerVerteilung(int aNr, const TClassFaecher& aFaecher, const TClassSchueler& aSchueler) {
     tStundenZahlen d{};
     if (aNr < 1 || aNr > aSchueler.AnzSchueler)
         return d;
@@ -55,8 +52,7 @@ tStundenZahlen SchuelerVerteilung(int aNr, const TClassFaecher& aFaecher, const 
     return d;
 }
 
-bool VerteilungKleiner(const tStundenZahlen& a, const tStundenZahlen& b)
-{
+bool VerteilungKleiner(const tStundenZahlen& a, const tStundenZahlen& b) {
     for (int h = kMaxStunden; h >= 1; --h) {
         if (a[size_t(h)] != b[size_t(h)])
             return a[size_t(h)] < b[size_t(h)];
@@ -64,8 +60,7 @@ bool VerteilungKleiner(const tStundenZahlen& a, const tStundenZahlen& b)
     return false;
 }
 
-QString VerteilungText(const tStundenZahlen& aVerteilung, const tStundenZahlen& aKategorien)
-{
+QString VerteilungText(const tStundenZahlen& aVerteilung, const tStundenZahlen& aKategorien) {
     QString text;
     int summe = 0;
     for (int h = kMaxStunden; h >= 1; --h) {
@@ -79,8 +74,7 @@ QString VerteilungText(const tStundenZahlen& aVerteilung, const tStundenZahlen& 
     return QStringLiteral("%1 (%2)").arg(summe).arg(text);
 }
 
-std::vector<int> KursstundenReihenfolge(const TClassFaecher& aFaecher, const TClassSchueler& aSchueler)
-{
+std::vector<int> KursstundenReihenfolge(const TClassFaecher& aFaecher, const TClassSchueler& aSchueler) {
     const int anzahl = aSchueler.AnzSchueler;
     std::vector<int> nr(size_t(anzahl) + 1);
     std::vector<tStundenZahlen> schluessel(size_t(anzahl) + 1);
@@ -106,8 +100,7 @@ std::vector<int> KursstundenReihenfolge(const TClassFaecher& aFaecher, const TCl
 }
 
 void SchuelerlisteKursstundenEinrichten(report::Report& aReport, const TClassFaecher& aFaecher,
-                                        const TClassSchueler& aSchueler, int aJahrgang)
-{
+                                        const TClassSchueler& aSchueler, int aJahrgang) {
     report::VorlageLaden(aReport, kKursstundenVorlage);
     for (const char* name : {"MemoNummer", "MemoStunden", "MemoSchueler"})
         ReportMemoSuchen(&aReport, QString::fromLatin1(name));

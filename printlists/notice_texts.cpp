@@ -10,22 +10,19 @@ namespace drucklisten {
 
 namespace {
 
-QString Schluessel(bool aOben, int aZeile)
-{
+QString Schluessel(bool aOben, int aZeile) {
     return (aOben ? QStringLiteral("TextMitteilungOben") : QStringLiteral("TextMitteilungUnten")) +
            QString::number(aZeile);
 }
 
 // One line as the 8-bit settings hold it.
-QString Gekuerzt(const QString& aZeile)
-{
+QString Gekuerzt(const QString& aZeile) {
     return Ansi::decode(Ansi::encode(aZeile).left(TMitteilungstexte::kLaenge));
 }
 
 } // namespace
 
-void MitteilungenLesen(const TMemIniFile& aIni, const QString& aAbschnitt, TMitteilungstexte& aTexte)
-{
+void MitteilungenLesen(const TMemIniFile& aIni, const QString& aAbschnitt, TMitteilungstexte& aTexte) {
     for (int i = 1; i <= TMitteilungstexte::kZeilen; ++i) {
         QString& oben = aTexte.Oben[size_t(i - 1)];
         QString& unten = aTexte.Unten[size_t(i - 1)];
@@ -34,16 +31,14 @@ void MitteilungenLesen(const TMemIniFile& aIni, const QString& aAbschnitt, TMitt
     }
 }
 
-void MitteilungenSchreiben(TMemIniFile& aIni, const QString& aAbschnitt, const TMitteilungstexte& aTexte)
-{
+void MitteilungenSchreiben(TMemIniFile& aIni, const QString& aAbschnitt, const TMitteilungstexte& aTexte) {
     for (int i = 1; i <= TMitteilungstexte::kZeilen; ++i) {
         aIni.WriteString(aAbschnitt, Schluessel(true, i), Gekuerzt(aTexte.Oben[size_t(i - 1)]));
         aIni.WriteString(aAbschnitt, Schluessel(false, i), Gekuerzt(aTexte.Unten[size_t(i - 1)]));
     }
 }
 
-QStringList MitteilungZeilen(const std::array<QString, TMitteilungstexte::kZeilen>& aZeilen)
-{
+QStringList MitteilungZeilen(const std::array<QString, TMitteilungstexte::kZeilen>& aZeilen) {
     QStringList zeilen;
     for (const QString& z : aZeilen) {
         if (!z.isEmpty())
@@ -52,16 +47,14 @@ QStringList MitteilungZeilen(const std::array<QString, TMitteilungstexte::kZeile
     return zeilen;
 }
 
-std::array<QString, TMitteilungstexte::kZeilen> MitteilungAusZeilen(const QStringList& aZeilen)
-{
+std::array<QString, TMitteilungstexte::kZeilen> MitteilungAusZeilen(const QStringList& aZeilen) {
     std::array<QString, TMitteilungstexte::kZeilen> zeilen;
     for (int i = 0; i < TMitteilungstexte::kZeilen && i < aZeilen.size(); ++i)
         zeilen[size_t(i)] = Gekuerzt(aZeilen.at(i));
     return zeilen;
 }
 
-bool MitteilungenFuellen(report::Report& aReport, const TMitteilungstexte& aTexte)
-{
+bool MitteilungenFuellen(report::Report& aReport, const TMitteilungstexte& aTexte) {
     const QStringList oben = MitteilungZeilen(aTexte.Oben);
     const QStringList unten = MitteilungZeilen(aTexte.Unten);
     report::Memo* memoOben = ReportMemoSuchen(&aReport, QStringLiteral("MemoMitteilungOben"));
@@ -81,8 +74,7 @@ bool MitteilungenFuellen(report::Report& aReport, const TMitteilungstexte& aText
     return true;
 }
 
-void MitteilungUntenZeigen(report::Builder& aBuilder, bool aZeigen)
-{
+void MitteilungUntenZeigen(report::Builder& aBuilder, bool aZeigen) {
     if (aZeigen)
         aBuilder.ShowBand(QStringLiteral("MasterDataMitteilungUnten"));
 }

@@ -17,20 +17,17 @@ namespace drucklisten {
 
 namespace {
 
-bool ZeileGueltig(int aZeile, const ArrDrExport& aTabelle)
-{
+bool ZeileGueltig(int aZeile, const ArrDrExport& aTabelle) {
     return aZeile >= 1 && aZeile <= kDrExportMaxZeilen && size_t(aZeile) < aTabelle.size();
 }
 
-void Fehlermeldung(const QString& aText)
-{
+void Fehlermeldung(const QString& aText) {
     MessageDlg(aText, MessageKind::Error, mbOK);
 }
 
 } // namespace
 
-void DruckExportZeileAnlegen(int aZeile, int aSpalten, ArrDrExport& aTabelle)
-{
+void DruckExportZeileAnlegen(int aZeile, int aSpalten, ArrDrExport& aTabelle) {
     if (aZeile < 1 || aZeile > kDrExportMaxZeilen)
         return;
     const int spalten = aSpalten == 0 ? 10 : std::clamp(aSpalten, 0, kDrExportMaxSpalten);
@@ -41,8 +38,7 @@ void DruckExportZeileAnlegen(int aZeile, int aSpalten, ArrDrExport& aTabelle)
     zeile.exFeld = QStringList(qsizetype(std::max<int>(spalten + 1, int(zeile.exFeld.size()))));
 }
 
-void DruckExportFeldSetzen(int aZeile, int& aSpalte, const QString& aText, ArrDrExport& aTabelle)
-{
+void DruckExportFeldSetzen(int aZeile, int& aSpalte, const QString& aText, ArrDrExport& aTabelle) {
     if (!ZeileGueltig(aZeile, aTabelle) || aSpalte < 1 || aSpalte > kDrExportMaxSpalten)
         return;
     RecDrExport& zeile = aTabelle[size_t(aZeile)];
@@ -52,8 +48,7 @@ void DruckExportFeldSetzen(int aZeile, int& aSpalte, const QString& aText, ArrDr
     ++aSpalte;
 }
 
-QByteArray DruckExportCsvText(const ArrDrExport& aTabelle)
-{
+QByteArray DruckExportCsvText(const ArrDrExport& aTabelle) {
     QByteArray text;
     const size_t letzte = std::min(aTabelle.size(), size_t(kDrExportMaxZeilen) + 1);
     for (size_t r = 1; r < letzte; ++r) {
@@ -69,14 +64,12 @@ QByteArray DruckExportCsvText(const ArrDrExport& aTabelle)
     return text;
 }
 
-void DruckExportCsvSchreiben(const ArrDrExport& aTabelle, const QString& aPfad)
-{
+void DruckExportCsvSchreiben(const ArrDrExport& aTabelle, const QString& aPfad) {
     report::ExportDateiSchreiben(DruckExportCsvText(aTabelle), aPfad);
 }
 
 bool DruckExportSpeichern(const QString& aVorgabe, const QString& aIniDatei, const QString& aSchluessel,
-                          const ArrDrExport& aTabelle)
-{
+                          const ArrDrExport& aTabelle) {
     TIniFile ini(aIniDatei);
     const QFileInfo gemerkt(ini.ReadString(kAbschnittDruckExport, aSchluessel, aVorgabe));
     FileDialogRequest anfrage;
@@ -99,8 +92,7 @@ bool DruckExportSpeichern(const QString& aVorgabe, const QString& aIniDatei, con
     return true;
 }
 
-bool DruckExportExcel(const QString& aPfad, const ArrDrExport& aTabelle)
-{
+bool DruckExportExcel(const QString& aPfad, const ArrDrExport& aTabelle) {
     const QString ordner = QFileInfo(aPfad).path();
     if (!QFileInfo(ordner).isDir() && !QDir().mkdir(ordner)) {
         Fehlermeldung(QStringLiteral("Verzeichnis ") + ordner + QStringLiteral(" kann nicht erstellt werden."));

@@ -19,15 +19,13 @@ namespace {
 constexpr int kPlaetze = 20;
 
 // Lines are looked up as objects: their left edge and width are changed.
-report::ReportObject* ObjektSuchen(report::Report& aReport, const QString& aName)
-{
+report::ReportObject* ObjektSuchen(report::Report& aReport, const QString& aName) {
     if (report::ReportObject* objekt = aReport.findObject(aName))
         return objekt;
     throw Fehler(QStringLiteral("Objekt ") + aName + QStringLiteral(" nicht gefunden."));
 }
 
-bool PositionBelegt(int aPlatz, const TClassSchienen& aSchienen)
-{
+bool PositionBelegt(int aPlatz, const TClassSchienen& aSchienen) {
     for (int l = 1; l <= kListenSchienen; ++l) {
         if (!(*aSchienen.Schienen)[l].siKurs[aPlatz].isEmpty())
             return true;
@@ -37,8 +35,7 @@ bool PositionBelegt(int aPlatz, const TClassSchienen& aSchienen)
 
 } // namespace
 
-int BenutzteSchienen(const TClassSchienen& aSchienen)
-{
+int BenutzteSchienen(const TClassSchienen& aSchienen) {
     for (int l = kListenSchienen; l >= 1; --l) {
         const tRecSeSchiene& schiene = (*aSchienen.Schienen)[l];
         for (int p = 1; p <= kPlaetze; ++p) {
@@ -49,8 +46,7 @@ int BenutzteSchienen(const TClassSchienen& aSchienen)
     return 0;
 }
 
-int SchienenGesamtstunden(const TClassSchienen& aSchienen)
-{
+int SchienenGesamtstunden(const TClassSchienen& aSchienen) {
     int summe = 0;
     for (int l = 1; l <= kListenSchienen; ++l) {
         const tRecSeSchiene& schiene = (*aSchienen.Schienen)[l];
@@ -65,8 +61,7 @@ int SchienenGesamtstunden(const TClassSchienen& aSchienen)
 }
 
 void SchienenbelegungEinrichten(report::Report& aReport, const TClassKurse& aKurse, const TClassSchueler& aSchueler,
-                                const TClassSchienen& aSchienen, int aJahrgang)
-{
+                                const TClassSchienen& aSchienen, int aJahrgang) {
     report::VorlageLaden(aReport, kSchienenbelegungVorlage);
     const int n = BenutzteSchienen(aSchienen);
 

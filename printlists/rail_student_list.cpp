@@ -20,15 +20,12 @@ constexpr int kKursPlaetze = 15;
 
 } // namespace
 
-bool SchuelerlisteSchienenAuswaehlen(const TClassSchueler& aSchueler, TMemIniFile& aAuswahlIni, QStringList& aNamen)
-{
+bool SchuelerlisteSchienenAuswaehlen(const TClassSchueler& aSchueler, TMemIniFile& aAuswahlIni, QStringList& aNamen) {
     return SchuelerAuswahlBearbeiten(kSchuelerlisteSchienenAuswahl, QString(), aSchueler, aAuswahlIni, aNamen);
 }
 
-void SchuelerlisteSchienenEinrichten(report::Report& aReport, const QStringList& aNamen,
-                                     const TClassFaecher& aFaecher, const TClassSchueler& aSchueler,
-                                     const TClassSchienen& aSchienen, int aJahrgang)
-{
+void SchuelerlisteSchienenEinrichten(report::Report& aReport, const QStringList& aNamen, const TClassFaecher& aFaecher,
+                                     const TClassSchueler& aSchueler, const TClassSchienen& aSchienen, int aJahrgang) {
     report::VorlageLaden(aReport, kSchuelerlisteSchienenVorlage);
     const tSchienenMemos staerke = SchienenMemosSuchen(aReport, QStringLiteral("MemoStaerke"));
     for (const char* name : {"MemoNr", "MemoSchueler", "MemoKlasse", "MemoStunden"})

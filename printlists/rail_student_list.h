@@ -22,14 +22,12 @@ inline const QString kSchuelerlisteSchienenAuswahl = QStringLiteral("Drucken Sch
 
 // The student choice (the saved one offered again, the new one saved) into aNamen;
 // false when it was cancelled.
-bool SchuelerlisteSchienenAuswaehlen(const TClassSchueler& aSchueler, TMemIniFile& aAuswahlIni,
-                                     QStringList& aNamen);
+bool SchuelerlisteSchienenAuswaehlen(const TClassSchueler& aSchueler, TMemIniFile& aAuswahlIni, QStringList& aNamen);
 
 // Loads the designed report (A4 landscape), fills the header with the students per
 // rail and sets the build handler: one numbered row per chosen name that is a
 // student, in the order of aNamen. The copies must outlive the report's building.
-void SchuelerlisteSchienenEinrichten(report::Report& aReport, const QStringList& aNamen,
-                                     const TClassFaecher& aFaecher, const TClassSchueler& aSchueler,
-                                     const TClassSchienen& aSchienen, int aJahrgang);
+void SchuelerlisteSchienenEinrichten(report::Report& aReport, const QStringList& aNamen, const TClassFaecher& aFaecher,
+                                     const TClassSchueler& aSchueler, const TClassSchienen& aSchienen, int aJahrgang);
 
 } // namespace drucklisten

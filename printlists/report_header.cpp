@@ -10,21 +10,18 @@ namespace drucklisten {
 
 namespace {
 
-[[noreturn]] void ObjektFehlt(const QString& aName)
-{
+[[noreturn]] void ObjektFehlt(const QString& aName) {
     throw Fehler(QStringLiteral("Objekt ") + aName + QStringLiteral(" nicht gefunden."));
 }
 
-void MemoSetzen(report::Report& aReport, const QString& aName, const QString& aText)
-{
+void MemoSetzen(report::Report& aReport, const QString& aName, const QString& aText) {
     if (report::Memo* memo = aReport.findMemo(aName))
         memo->setText(aText);
 }
 
 } // namespace
 
-void ReportKopfFuellen(report::Report* aReport, const QString& aTitel, int aJahrgang)
-{
+void ReportKopfFuellen(report::Report* aReport, const QString& aTitel, int aJahrgang) {
     if (!aReport)
         return;
     if (!aTitel.isEmpty())
@@ -34,8 +31,7 @@ void ReportKopfFuellen(report::Report* aReport, const QString& aTitel, int aJahr
     MemoSetzen(*aReport, QStringLiteral("MemoJahrgang"), QStringLiteral("Jahrgangsstufe %1").arg(aJahrgang));
 }
 
-report::Component* ReportObjektSuchen(report::Report* aReport, const QString& aName)
-{
+report::Component* ReportObjektSuchen(report::Report* aReport, const QString& aName) {
     if (!aReport)
         return nullptr;
     report::Component* objekt = aReport->find(aName);
@@ -44,8 +40,7 @@ report::Component* ReportObjektSuchen(report::Report* aReport, const QString& aN
     return objekt;
 }
 
-report::Memo* ReportMemoSuchen(report::Report* aReport, const QString& aName)
-{
+report::Memo* ReportMemoSuchen(report::Report* aReport, const QString& aName) {
     report::Component* objekt = ReportObjektSuchen(aReport, aName);
     report::Memo* memo = report::alsMemo(objekt);
     if (objekt && !memo)
@@ -53,16 +48,14 @@ report::Memo* ReportMemoSuchen(report::Report* aReport, const QString& aName)
     return memo;
 }
 
-report::Band* ReportBandSuchen(report::Report* aReport, const QString& aName)
-{
+report::Band* ReportBandSuchen(report::Report* aReport, const QString& aName) {
     report::Component* objekt = ReportObjektSuchen(aReport, aName);
     if (objekt && objekt->kind() != report::Component::Kind::Band)
         ObjektFehlt(aName);
     return static_cast<report::Band*>(objekt);
 }
 
-void BandObjekteVerschieben(report::Band* aBand, double aAbstand, double aPosition)
-{
+void BandObjekteVerschieben(report::Band* aBand, double aAbstand, double aPosition) {
     if (!aBand || aAbstand == 0)
         return;
     for (const auto& objekt : aBand->objects) {
@@ -71,8 +64,7 @@ void BandObjekteVerschieben(report::Band* aBand, double aAbstand, double aPositi
     }
 }
 
-void MemoTabellenText(const report::Memo* aMemo, bool aLetzte, QString& aText)
-{
+void MemoTabellenText(const report::Memo* aMemo, bool aLetzte, QString& aText) {
     aText = aMemo && !aMemo->lines.isEmpty() ? aMemo->lines.first() : QString();
     if (!aLetzte)
         aText += QLatin1Char('\t');

@@ -10,8 +10,7 @@
 namespace drucklisten {
 
 void StringListeBerichtEinrichten(report::Report& aReport, const QStringList& aZeilen, const QString& aTitel,
-                                  int aJahrgang)
-{
+                                  int aJahrgang) {
     report::VorlageLaden(aReport, kStringListeVorlage);
     ReportMemoSuchen(&aReport, QStringLiteral("MemoNr"));
     ReportMemoSuchen(&aReport, QStringLiteral("MemoSchuelername"));

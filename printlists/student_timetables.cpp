@@ -23,20 +23,17 @@ const QString kPlanBisSt = QStringLiteral("StundenBisSt");
 const char* const kPlanObjekte[] = {"MasterData1",       "DetailData1",   "MemoKopfTutor", "MemoSchuelername",
                                     "MemoKlassenlehrer", "MemoGueltigAb", "MemoStunde"};
 
-QString PlanTagMemo(const char* aArt, int aTag)
-{
+QString PlanTagMemo(const char* aArt, int aTag) {
     return QString::fromLatin1(aArt) + QString::number(aTag);
 }
 
 } // namespace
 
-const QString& StundenplanVorlage(int aModus)
-{
+const QString& StundenplanVorlage(int aModus) {
     return aModus == StundenplanGesamt ? kStundenplanGesamtVorlage : kStundenplanEinzelVorlage;
 }
 
-TPlanDruckEinstellungen PlanDruckEinstellungenLesen(const TMemIniFile& aIni)
-{
+TPlanDruckEinstellungen PlanDruckEinstellungenLesen(const TMemIniFile& aIni) {
     const TPlanDruckEinstellungen standard;
     TPlanDruckEinstellungen e;
     e.RandLinks = aIni.ReadInteger(kStundenplanSektion, kPlanRandLinks, standard.RandLinks);
@@ -46,23 +43,20 @@ TPlanDruckEinstellungen PlanDruckEinstellungenLesen(const TMemIniFile& aIni)
     return e;
 }
 
-void PlanDruckEinstellungenSchreiben(TMemIniFile& aIni, const TPlanDruckEinstellungen& aEinstellungen)
-{
+void PlanDruckEinstellungenSchreiben(TMemIniFile& aIni, const TPlanDruckEinstellungen& aEinstellungen) {
     aIni.WriteInteger(kStundenplanSektion, kPlanRandLinks, aEinstellungen.RandLinks);
     aIni.WriteString(kStundenplanSektion, kPlanGueltigAb, aEinstellungen.GueltigAb);
     aIni.WriteInteger(kStundenplanSektion, kPlanVonSt, aEinstellungen.StundenVonSt);
     aIni.WriteInteger(kStundenplanSektion, kPlanBisSt, aEinstellungen.StundenBisSt);
 }
 
-std::vector<tRecPlanEintrag> DruckPlanLesen(const TMemIniFile& aIni)
-{
+std::vector<tRecPlanEintrag> DruckPlanLesen(const TMemIniFile& aIni) {
     return PlanEintraegeLesen(
         aIni, [](const tRecPlanEintrag& e) { return !e.Kurs.isEmpty() && PlanPlatzGueltig(e.Tag, e.Stunde); });
 }
 
 void SchuelerAnbieten(const TClassSchueler& aSchueler, const QString& aVorwahl, TStringList& aAngeboten,
-                      TStringList& aGewaehlt)
-{
+                      TStringList& aGewaehlt) {
     for (int i = 1; i <= aSchueler.AnzSchueler; ++i) {
         const QString name = aSchueler.Name(i);
         if (name == aVorwahl)
@@ -72,14 +66,12 @@ void SchuelerAnbieten(const TClassSchueler& aSchueler, const QString& aVorwahl, 
     }
 }
 
-TPlanKursIndex::TPlanKursIndex(const std::vector<tRecPlanEintrag>& aPlan) : m_plan(aPlan)
-{
+TPlanKursIndex::TPlanKursIndex(const std::vector<tRecPlanEintrag>& aPlan) : m_plan(aPlan) {
     for (int n = 0; n < int(aPlan.size()); ++n)
         m_kurse[aPlan[size_t(n)].Kurs].push_back(n);
 }
 
-std::vector<const tRecPlanEintrag*> TPlanKursIndex::SchuelerEintraege(const tRecSeSchueler& aSchueler) const
-{
+std::vector<const tRecPlanEintrag*> TPlanKursIndex::SchuelerEintraege(const tRecSeSchueler& aSchueler) const {
     std::vector<int> nummern;
     std::array<QString, 16> kurse; // the few courses of a student: a list is quicker than a set
     int anzahl = 0;
@@ -100,8 +92,7 @@ std::vector<const tRecPlanEintrag*> TPlanKursIndex::SchuelerEintraege(const tRec
     return eintraege;
 }
 
-TPlanBelegung::TPlanBelegung(const std::vector<const tRecPlanEintrag*>& aEintraege)
-{
+TPlanBelegung::TPlanBelegung(const std::vector<const tRecPlanEintrag*>& aEintraege) {
     for (const tRecPlanEintrag* e : aEintraege) {
         if (!PlanPlatzGueltig(e->Tag, e->Stunde))
             continue;
@@ -111,8 +102,7 @@ TPlanBelegung::TPlanBelegung(const std::vector<const tRecPlanEintrag*>& aEintrae
     }
 }
 
-bool TPlanBelegung::Doppelbelegung() const
-{
+bool TPlanBelegung::Doppelbelegung() const {
     for (int t = 1; t <= PlanTage; ++t) {
         for (int z = 1; z <= PlanStunden; ++z) {
             const Platz& p = m_plaetze[size_t(t)][size_t(z)];
@@ -124,8 +114,7 @@ bool TPlanBelegung::Doppelbelegung() const
     return false;
 }
 
-TPlanZelle TPlanBelegung::Zelle(int aTag, int aZeile) const
-{
+TPlanZelle TPlanBelegung::Zelle(int aTag, int aZeile) const {
     if (!PlanPlatzGueltig(aTag, aZeile))
         return {};
     const Platz& p = m_plaetze[size_t(aTag)][size_t(aZeile)];
@@ -141,8 +130,7 @@ TPlanZelle TPlanBelegung::Zelle(int aTag, int aZeile) const
     return {a->Kurs + und + b->Kurs, a->Lehrer + und + b->Lehrer, a->Raum + und + b->Raum};
 }
 
-void TStundenplanDruck::BerichtEinrichten(report::Report& aReport, int aJahrgang)
-{
+void TStundenplanDruck::BerichtEinrichten(report::Report& aReport, int aJahrgang) {
     for (const char* name : kPlanObjekte)
         ReportObjektSuchen(&aReport, QString::fromLatin1(name));
     for (int d = 1; d <= PlanTage; ++d) {
@@ -159,20 +147,18 @@ void TStundenplanDruck::BerichtEinrichten(report::Report& aReport, int aJahrgang
     aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
 }
 
-bool TStundenplanDruck::TrotzDoppelbelegungDrucken(int aSchueler)
-{
+bool TStundenplanDruck::TrotzDoppelbelegungDrucken(int aSchueler) {
     const auto it = m_antworten.constFind(aSchueler);
     if (it != m_antworten.cend())
         return *it;
-    const bool drucken = MessageDlg(QStringLiteral("Schüler ") + Schueler.Name(aSchueler) +
-                                        QStringLiteral(" mit Doppelbelegung!"),
-                                    MessageKind::Warning, mbOKCancel) == mrOk;
+    const bool drucken =
+        MessageDlg(QStringLiteral("Schüler ") + Schueler.Name(aSchueler) + QStringLiteral(" mit Doppelbelegung!"),
+                   MessageKind::Warning, mbOKCancel) == mrOk;
     m_antworten.insert(aSchueler, drucken);
     return drucken;
 }
 
-void TStundenplanDruck::Bauen(report::Builder& aBuilder)
-{
+void TStundenplanDruck::Bauen(report::Builder& aBuilder) {
     report::Report* bericht = &aBuilder.report();
     report::Memo* name = ReportMemoSuchen(bericht, QStringLiteral("MemoSchuelername"));
     report::Memo* klasse = ReportMemoSuchen(bericht, QStringLiteral("MemoKlassenlehrer"));

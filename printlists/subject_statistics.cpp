@@ -11,13 +11,12 @@ namespace drucklisten {
 
 namespace {
 
-const char* const kFachwahlObjekte[] = {"MemoNr",        "MemoFach", "MemoSchueler", "MemoSchuelerM",
+const char* const kFachwahlObjekte[] = {"MemoNr",        "MemoFach",  "MemoSchueler", "MemoSchuelerM",
                                         "MemoSchuelerW", "MemoKurse", "MemoSchnitt"};
 
 } // namespace
 
-QString KurseText(const std::vector<int>& aGroessen)
-{
+QString KurseText(const std::vector<int>& aGroessen) {
     QString text = QString::number(aGroessen.size());
     if (aGroessen.empty())
         return text;
@@ -33,8 +32,7 @@ QString KurseText(const std::vector<int>& aGroessen)
     return text;
 }
 
-QString SchnittText(int aSchueler, int aKurse)
-{
+QString SchnittText(int aSchueler, int aKurse) {
     if (aKurse <= 0)
         return {};
     // Tenths, a half rounded up, in whole numbers so that 45 / 4 reads 11,3.
@@ -42,8 +40,7 @@ QString SchnittText(int aSchueler, int aKurse)
     return QStringLiteral("%1,%2").arg(zehntel / 10).arg(zehntel % 10);
 }
 
-std::vector<TFachwahlZeile> FachwahlZeilen(const TKursKopien& aKopien)
-{
+std::vector<TFachwahlZeile> FachwahlZeilen(const TKursKopien& aKopien) {
     std::vector<TFachwahlZeile> zeilen;
     const TClassSchueler& schueler = aKopien.Schueler;
     for (int f = 1; f <= aKopien.Faecher.AnzFaecher; ++f) {
@@ -74,8 +71,7 @@ std::vector<TFachwahlZeile> FachwahlZeilen(const TKursKopien& aKopien)
     return zeilen;
 }
 
-void FachwahlstatistikEinrichten(report::Report& aReport, const TKursKopien& aKopien, int aJahrgang)
-{
+void FachwahlstatistikEinrichten(report::Report& aReport, const TKursKopien& aKopien, int aJahrgang) {
     for (const char* name : kFachwahlObjekte)
         ReportObjektSuchen(&aReport, QString::fromLatin1(name));
     ReportKopfFuellen(&aReport, {}, aJahrgang);

@@ -21,8 +21,8 @@ struct TFachwahlZeile {
     int Maennlich = 0; // subject slots of students whose sex is not "w"
     int Weiblich = 0;
     int Kurse = 0;
-    QString KurseText;  // "2 (12,11)"
-    QString Schnitt;    // "11,5"; empty without courses
+    QString KurseText; // "2 (12,11)"
+    QString Schnitt;   // "11,5"; empty without courses
 };
 
 // The subjects in subject order; one neither chosen nor taught is left out.

@@ -16,25 +16,21 @@ QString DesignerDatei;
 
 namespace {
 
-QString SchluesselAlternativ(const QString& aStamm)
-{
+QString SchluesselAlternativ(const QString& aStamm) {
     return aStamm + QStringLiteral("Alternativ");
 }
 
-QString SchluesselDatei(const QString& aStamm)
-{
+QString SchluesselDatei(const QString& aStamm) {
     return aStamm + QStringLiteral("AlternativDatei");
 }
 
 } // namespace
 
-QString Schluesselstamm(const QString& aStamm, const QString& aVorlage)
-{
+QString Schluesselstamm(const QString& aStamm, const QString& aVorlage) {
     return aStamm.isEmpty() ? QFileInfo(aVorlage).completeBaseName() : aStamm;
 }
 
-void ListeEinstellungenLesen(const QString& aStamm, const QString& aVorlage)
-{
+void ListeEinstellungenLesen(const QString& aStamm, const QString& aVorlage) {
     const QString stamm = Schluesselstamm(aStamm, aVorlage);
     AlternativBenutzen = false;
     AlternativDatei.clear();
@@ -44,28 +40,23 @@ void ListeEinstellungenLesen(const QString& aStamm, const QString& aVorlage)
     AlternativDatei = JahrgangIni->ReadString(kAbschnittReportEinstellungen, SchluesselDatei(stamm), {});
 }
 
-void ListeEinstellungenSchreiben(const QString& aStamm, bool aAlternativ, const QString& aDatei)
-{
+void ListeEinstellungenSchreiben(const QString& aStamm, bool aAlternativ, const QString& aDatei) {
     if (!JahrgangIni)
         return;
     JahrgangIni->WriteBool(kAbschnittReportEinstellungen, SchluesselAlternativ(aStamm), aAlternativ);
     JahrgangIni->WriteString(kAbschnittReportEinstellungen, SchluesselDatei(aStamm), aDatei);
 }
 
-bool AlternativNameGueltig(const QString& aName)
-{
+bool AlternativNameGueltig(const QString& aName) {
     return aName.size() > 4 && aName.endsWith(QStringLiteral(".fr3")) && !aName.contains(QLatin1Char('/')) &&
            !aName.contains(QStringLiteral(".."));
 }
 
-QString DateiNichtGefundenText(const QString& aPfad)
-{
+QString DateiNichtGefundenText(const QString& aPfad) {
     return QStringLiteral("Datei ") + aPfad + QStringLiteral(" nicht gefunden");
 }
 
-bool ReportDateiErmitteln(bool aAlternativ, const QString& aAlternativDatei, const QString& aVorlage,
-                          QString& aPfad)
-{
+bool ReportDateiErmitteln(bool aAlternativ, const QString& aAlternativDatei, const QString& aVorlage, QString& aPfad) {
     bool gueltig = true;
     if (aAlternativ) {
         aPfad = PfadReportsSe + QLatin1Char('/') + aAlternativDatei;
@@ -79,15 +70,13 @@ bool ReportDateiErmitteln(bool aAlternativ, const QString& aAlternativDatei, con
     return false;
 }
 
-bool LiegtImOrdner(const QString& aDatei, const QString& aOrdner)
-{
+bool LiegtImOrdner(const QString& aDatei, const QString& aOrdner) {
     const QString ordner = QFileInfo(aOrdner).canonicalFilePath();
     const QString dateiOrdner = QFileInfo(QFileInfo(aDatei).absolutePath()).canonicalFilePath();
     return !ordner.isEmpty() && ordner == dateiOrdner;
 }
 
-QString FalscherOrdnerText(const QString& aOrdner)
-{
+QString FalscherOrdnerText(const QString& aOrdner) {
     return QStringLiteral("Die Formularvorlage muss sich im Verzeichnis ") + aOrdner + QStringLiteral("/ befinden.");
 }
 

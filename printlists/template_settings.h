@@ -28,8 +28,7 @@ bool AlternativNameGueltig(const QString& aName);
 // The template's path: the alternative in the user report folder when it is on,
 // else the standard template of the installation. False with the box "Datei <path>
 // nicht gefunden" when that file is not there; no fall-back to the standard.
-bool ReportDateiErmitteln(bool aAlternativ, const QString& aAlternativDatei, const QString& aVorlage,
-                          QString& aPfad);
+bool ReportDateiErmitteln(bool aAlternativ, const QString& aAlternativDatei, const QString& aVorlage, QString& aPfad);
 QString DateiNichtGefundenText(const QString& aPfad);
 
 // Whether aDatei lies directly in aOrdner (canonical paths, compared exactly).

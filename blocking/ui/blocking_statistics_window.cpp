@@ -2,13 +2,13 @@
 
 #include "blocking/blocking_statistics.h"
 #include "blocking/engine_lookups.h"
-#include "foundation/ui/named_widgets.h"
-#include "foundation/ui/ok_cancel_row.h"
-#include "foundation/view/display_settings.h"
 #include "foundation/files/suite_helpers.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/se_grid.h"
+#include "foundation/view/display_settings.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -121,8 +121,7 @@ TFormStatistik::TFormStatistik(QWidget* parent) : TFormBasis<QDialog>(parent) {
     for (const char* text : {"Fachwahlen im Überblick", "Fachwahllisten", "Kurslisten", "Schüler ohne Kurse"})
         TabSet->addTab(QString::fromUtf8(text));
 
-    const TOkAbbrechenZeile fuss =
-        OkAbbrechenZeile(this, {.OkName = QStringLiteral("ButtonOK"), .OkAnnehmen = true});
+    const TOkAbbrechenZeile fuss = OkAbbrechenZeile(this, {.OkName = QStringLiteral("ButtonOK"), .OkAnnehmen = true});
     ButtonOK = fuss.Ok;
     ButtonAbbrechen = fuss.Abbrechen;
     ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);

@@ -104,31 +104,31 @@ void TManuelleBlockungDlg::MenuDateiAufbauen() {
 
 void TManuelleBlockungDlg::MenuBearbeitenAufbauen() {
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
-    BlockungAktionenAnlegen(
-        this, bearbeiten->addMenu(QStringLiteral("&Schülerzuordnung verwerfen")),
-        {{"MenuSchuelerAlle", "&Alle Kurse",
-          [this] {
-              Verwerfen(QStringLiteral("Schülerzuordnung für alle Kurse wirklich verwerfen?"),
-                        [] { ZuteilungenLoeschen(4, 0); });
-          }},
-         {"MenuSchuelerAuswahl", "&Kursauswahl...",
-          [this] {
-              KurseSchuelerEntfernenAuswahl();
-              Aktualisieren(1);
-          }},
-         {"MenuSchuelerSchiene", "Aktuelle &Schiene",
-          [this] {
-              const int s = AktSchiene;
-              Verwerfen(QStringLiteral("Schülerzuordnung für Schiene %1 wirklich verwerfen?").arg(s),
-                        [s] { ZuteilungenLoeschen(0, s); });
-          }},
-         {"MenuSchuelerKurs", "A&ktueller Kurs", [this] {
-              const int k = AktuelleKursspalte();
-              if (k > 0)
-                  Verwerfen(QStringLiteral("Schülerzuordnung für Kurs ") + KursKurzform(k) +
-                                QStringLiteral(" wirklich verwerfen?"),
-                            [k] { ZuteilungenLoeschen(1, k); });
-          }}});
+    BlockungAktionenAnlegen(this, bearbeiten->addMenu(QStringLiteral("&Schülerzuordnung verwerfen")),
+                            {{"MenuSchuelerAlle", "&Alle Kurse",
+                              [this] {
+                                  Verwerfen(QStringLiteral("Schülerzuordnung für alle Kurse wirklich verwerfen?"),
+                                            [] { ZuteilungenLoeschen(4, 0); });
+                              }},
+                             {"MenuSchuelerAuswahl", "&Kursauswahl...",
+                              [this] {
+                                  KurseSchuelerEntfernenAuswahl();
+                                  Aktualisieren(1);
+                              }},
+                             {"MenuSchuelerSchiene", "Aktuelle &Schiene",
+                              [this] {
+                                  const int s = AktSchiene;
+                                  Verwerfen(
+                                      QStringLiteral("Schülerzuordnung für Schiene %1 wirklich verwerfen?").arg(s),
+                                      [s] { ZuteilungenLoeschen(0, s); });
+                              }},
+                             {"MenuSchuelerKurs", "A&ktueller Kurs", [this] {
+                                  const int k = AktuelleKursspalte();
+                                  if (k > 0)
+                                      Verwerfen(QStringLiteral("Schülerzuordnung für Kurs ") + KursKurzform(k) +
+                                                    QStringLiteral(" wirklich verwerfen?"),
+                                                [k] { ZuteilungenLoeschen(1, k); });
+                              }}});
     BlockungAktionenAnlegen(this, bearbeiten->addMenu(QStringLiteral("&Kurszuordnung verwerfen")),
                             {{"MenuKurseAlle", "&Alle Kurse",
                               [this] {
@@ -199,9 +199,9 @@ void TManuelleBlockungDlg::MenuHilfsmittelAufbauen() {
 
 void TManuelleBlockungDlg::MenuDruckenAufbauen() {
     QMenu* drucken = MainMenu1->addMenu(QStringLiteral("D&rucken"));
-    BlockungAktionAnlegen(this, drucken,
-                          {"MenuDruckUebersicht", "Übersicht aller Listen und Formulare",
-                           [this] { Drucken(QString(), false); }});
+    BlockungAktionAnlegen(this, drucken, {"MenuDruckUebersicht", "Übersicht aller Listen und Formulare", [this] {
+                                              Drucken(QString(), false);
+                                          }});
     const std::pair<const char*, const char*> listen[] = {
         {"Schülerliste Schienen", "Schülerliste Schienen"},
         {"&Schienenbelegung", "Schienenbelegung"},
@@ -234,9 +234,9 @@ void TManuelleBlockungDlg::WerkzeugleistenAufbauen(const QList<QAction*>& aAnsic
          {"ButtonKurseAufteilen", "AK", [this] { AutomatikUebernehmen(0); }, "Automatik - Kurse aufteilen"},
          {"ButtonSchuelerAufteilen", "AS", [this] { SchuelerAufteilen(); }, "Automatik - Schüler aufteilen"}});
 
-    BlockungAktionAnlegen(this, ToolBar2,
-                          {"ButtonVerteilung0", "0", [this] { AutomatikUebernehmen(100); },
-                           "Verteilung vor Automatiklauf übernehmen"});
+    BlockungAktionAnlegen(
+        this, ToolBar2,
+        {"ButtonVerteilung0", "0", [this] { AutomatikUebernehmen(100); }, "Verteilung vor Automatiklauf übernehmen"});
     for (int n = 1; n <= MaxVerteilungen; ++n) {
         const QByteArray name = QStringLiteral("ButtonVerteilung%1").arg(n).toUtf8();
         const QByteArray text = QByteArray::number(n);
@@ -328,8 +328,9 @@ void TManuelleBlockungDlg::KursFuellen() {
     const int k = AktuelleKursspalte();
     if (k == 0)
         return;
-    if (MessageDlg(QStringLiteral("Kurs ") + KursKurzform(k) + QStringLiteral(" wird mit allen Schülern der Fachwahl ") +
-                       QStringLiteral("gefüllt.") + Umbruch + QStringLiteral("Dabei werden Schienenkollisionen berücksichtigt."),
+    if (MessageDlg(QStringLiteral("Kurs ") + KursKurzform(k) +
+                       QStringLiteral(" wird mit allen Schülern der Fachwahl ") + QStringLiteral("gefüllt.") + Umbruch +
+                       QStringLiteral("Dabei werden Schienenkollisionen berücksichtigt."),
                    MessageKind::Warning, mbOKCancel) != mrOk)
         return;
     int anzahl = 0;

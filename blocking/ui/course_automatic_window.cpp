@@ -2,15 +2,15 @@
 
 #include "blocking/course_automatic_store.h"
 #include "blocking/engine_lookups.h"
-#include "foundation/ui/named_widgets.h"
-#include "foundation/ui/ok_cancel_row.h"
-#include "foundation/view/display_settings.h"
-#include "foundation/text/string_list.h"
 #include "foundation/files/suite_helpers.h"
+#include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/se_grid.h"
+#include "foundation/view/display_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,8 +104,7 @@ TFormKursoptimierung::TFormKursoptimierung(QWidget* parent)
     PageControl->addTab(SeiteSchienen(), QStringLiteral("Schienen"));
     PageControl->addTab(SeiteErgebnisse(), QStringLiteral("Ergebnisse"));
 
-    const TOkAbbrechenZeile fuss =
-        OkAbbrechenZeile(this, {.OkName = QStringLiteral("ButtonOK"), .OkVorgabe = false});
+    const TOkAbbrechenZeile fuss = OkAbbrechenZeile(this, {.OkName = QStringLiteral("ButtonOK"), .OkVorgabe = false});
     ButtonOK = fuss.Ok;
     ButtonAbbrechen = fuss.Abbrechen;
     ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);

@@ -90,13 +90,14 @@ TFormKursfuellen::TFormKursfuellen(TKursFuellen& aKursFuellen, QWidget* parent)
     seitenLayout->addStretch();
     PageControl->addTab(seite, QStringLiteral("Informationen"));
 
-    const QStringList personen = {QString(), QStringLiteral("Name"), QStringLiteral("Kl."), QStringLiteral("M1"),
-                                  QStringLiteral("M2"), QStringLiteral("M3")};
+    const QStringList personen = {
+        QString(),           QStringLiteral("Name"), QStringLiteral("Kl."), QStringLiteral("M1"), QStringLiteral("M2"),
+        QStringLiteral("M3")};
     GridKursSchueler = Grid(QStringLiteral("GridKursSchueler"), personen, {30, 160, 40, 35, 35, 35}, this);
-    GridSchueler = Grid(QStringLiteral("GridSchueler"),
-                        personen + QStringList{QStringLiteral("Kurs"), SchienenKopf(m_kf.KfSchiene1),
-                                               SchienenKopf(m_kf.KfSchiene2)},
-                        {30, 160, 40, 35, 35, 35, 60, 60, 60}, this);
+    GridSchueler = Grid(
+        QStringLiteral("GridSchueler"),
+        personen + QStringList{QStringLiteral("Kurs"), SchienenKopf(m_kf.KfSchiene1), SchienenKopf(m_kf.KfSchiene2)},
+        {30, 160, 40, 35, 35, 35, 60, 60, 60}, this);
 
     BitBtnEntfernen = new QPushButton(QStringLiteral("&Entfernen >>"), this);
     BitBtnEntfernen->setObjectName(QStringLiteral("BitBtnEntfernen"));
@@ -232,11 +233,10 @@ void TFormKursfuellen::HinzufuegenKlick() {
                   mbOKCancel) != mrOk)
         return;
     const QStringList weg = m_kf.SchienenKurse(s);
-    if (!weg.isEmpty() &&
-        d.message(MessageKind::Warning,
-                  QStringLiteral("Schüler wird gleichzeitig aus folgenden Kursen genommen:\n\r\n\r") +
-                      weg.join(QLatin1Char(',')),
-                  mbOKCancel) != mrOk)
+    if (!weg.isEmpty() && d.message(MessageKind::Warning,
+                                    QStringLiteral("Schüler wird gleichzeitig aus folgenden Kursen genommen:\n\r\n\r") +
+                                        weg.join(QLatin1Char(',')),
+                                    mbOKCancel) != mrOk)
         return;
     m_kf.Hinzufuegen(s);
     ListenZeigen();

@@ -236,8 +236,8 @@ void TFachwahlAufteilungenDlg::SchienenFaerben() {
 }
 
 void TFachwahlAufteilungenDlg::ZuteilenKlick() {
-    if (DialogFacility::instance().message(MessageKind::Warning, QStringLiteral("Kurszuteilung des Schüler wird geändert."),
-                                           mbOKCancel) != mrOk)
+    if (DialogFacility::instance().message(
+            MessageKind::Warning, QStringLiteral("Kurszuteilung des Schüler wird geändert."), mbOKCancel) != mrOk)
         return;
     const int r = AufteilungsGrid->Row();
     if (r >= 1 && r <= m_aw.AnzahlGezeigt())

@@ -3,16 +3,16 @@
 #include "blocking/engine_lookups.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
-#include "foundation/ui/named_widgets.h"
-#include "foundation/ui/ok_cancel_row.h"
-#include "foundation/view/display_settings.h"
 #include "foundation/files/mem_ini.h"
-#include "foundation/text/string_list.h"
 #include "foundation/files/suite_helpers.h"
+#include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/se_grid.h"
+#include "foundation/view/display_settings.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -47,7 +47,8 @@ TFormSchuelerAutomatik::TFormSchuelerAutomatik(TSchuelerAutomatik& aAutomatik, Q
     auto* gruppeSchueler = new QGroupBox(QStringLiteral("Auswahl der Schüler"), this);
     LabelSchueler = new QLabel(gruppeSchueler);
     LabelSchueler->setObjectName(QStringLiteral("LabelSchueler"));
-    ButtonSchuelerAuswahl = BenannterKnopf(QStringLiteral("Auswahl"), QStringLiteral("ButtonSchuelerAuswahl"), gruppeSchueler);
+    ButtonSchuelerAuswahl =
+        BenannterKnopf(QStringLiteral("Auswahl"), QStringLiteral("ButtonSchuelerAuswahl"), gruppeSchueler);
     auto* ls = new QHBoxLayout(gruppeSchueler);
     ls->addWidget(LabelSchueler, 1);
     ls->addWidget(ButtonSchuelerAuswahl);
@@ -55,7 +56,8 @@ TFormSchuelerAutomatik::TFormSchuelerAutomatik(TSchuelerAutomatik& aAutomatik, Q
     auto* gruppeFaecher = new QGroupBox(QStringLiteral("Auswahl der Fächer"), this);
     LabelFaecher = new QLabel(gruppeFaecher);
     LabelFaecher->setObjectName(QStringLiteral("LabelFaecher"));
-    ButtonFaecherAuswahl = BenannterKnopf(QStringLiteral("Auswahl"), QStringLiteral("ButtonFaecherAuswahl"), gruppeFaecher);
+    ButtonFaecherAuswahl =
+        BenannterKnopf(QStringLiteral("Auswahl"), QStringLiteral("ButtonFaecherAuswahl"), gruppeFaecher);
     auto* lf = new QHBoxLayout(gruppeFaecher);
     lf->addWidget(LabelFaecher, 1);
     lf->addWidget(ButtonFaecherAuswahl);

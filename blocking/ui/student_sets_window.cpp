@@ -1,7 +1,7 @@
 #include "blocking/ui/student_sets_window.h"
 
-#include "foundation/text/string_list.h"
 #include "foundation/files/suite_helpers.h"
+#include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
 

@@ -7,8 +7,8 @@
 // year-group file (the launcher puts it between double quotes), and "/new" for a
 // new year group. Both prefixes are case-sensitive.
 struct TKommandozeile {
-    QString Datei;     // the file to open; empty: none
-    bool Neu = false;  // a new year group
+    QString Datei;    // the file to open; empty: none
+    bool Neu = false; // a new year group
 };
 
 // aArgumente without the program itself. Every "/file:" argument whose rest names

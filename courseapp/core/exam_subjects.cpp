@@ -11,7 +11,9 @@ namespace {
 const QString Umbruch = QStringLiteral("\n\r");
 constexpr int MaxBerichtEintraege = 10;
 
-const tRecSeSchueler& Rec(const TClassSchueler& aSchueler, int aNr) { return (*aSchueler.Schueler)[aNr]; }
+const tRecSeSchueler& Rec(const TClassSchueler& aSchueler, int aNr) {
+    return (*aSchueler.Schueler)[aNr];
+}
 
 // Gender, then class (both byte comparisons), then the copy position: a must follow b.
 bool NachGeschlechtGroesser(const tRecSeSchueler& a, const tRecSeSchueler& b, int na, int nb) {
@@ -86,8 +88,8 @@ bool PruefungsfensterVorpruefen(const TClassSchueler& aSchueler, const TClassFae
     }
     const QString weitereSchueler = QStringLiteral(" weitere Schüler");
     const QStringList berichte = {
-        PruefungsBericht(QStringLiteral("Für folgende Schüler wurde noch keine Klasse eingegeben:\n\r\n\r"),
-                         ohneKlasse, weitereSchueler),
+        PruefungsBericht(QStringLiteral("Für folgende Schüler wurde noch keine Klasse eingegeben:\n\r\n\r"), ohneKlasse,
+                         weitereSchueler),
         PruefungsBericht(QStringLiteral("Folgende Klassen wurden noch nicht in der Klassendatei eingegeben:\n\r\n\r"),
                          fehlendeKlassen, QStringLiteral(" weitere Klassen")),
         PruefungsBericht(

@@ -13,8 +13,7 @@
 void MdlZeilenSpeichern(const QList<int>& aListe, const std::array<TMdlZeile, MaxSchueler + 1>& aMatrix,
                         const TClassFaecher& aFaecher, TClassSchueler& aSchueler);
 // aEintraege[i] belongs to student aListe[i].
-void SchrEintraegeSpeichern(const QList<int>& aListe, const QList<TSchrEintrag>& aEintraege,
-                            TClassSchueler& aSchueler);
+void SchrEintraegeSpeichern(const QList<int>& aListe, const QList<TSchrEintrag>& aEintraege, TClassSchueler& aSchueler);
 
 // The written window's sort mode from the year group's settings (3 when none is
 // stored or no year group is open), and storing it.

@@ -45,9 +45,8 @@ void FachKurseBilden(const TClassFaecher& aFaecher, const TClassKurse& aKurse, T
         aErgebnis.Kurs[f][++aErgebnis.Anzahl[f]] = k;
     }
     for (int f = 1; f <= aFaecher.AnzFaecher; ++f) {
-        ExchangeSortArray(aErgebnis.Kurs[f], 1, aErgebnis.Anzahl[f], [&](int a, int b) {
-            return (*aKurse.Kurse)[a].kKurzform > (*aKurse.Kurse)[b].kKurzform;
-        });
+        ExchangeSortArray(aErgebnis.Kurs[f], 1, aErgebnis.Anzahl[f],
+                          [&](int a, int b) { return (*aKurse.Kurse)[a].kKurzform > (*aKurse.Kurse)[b].kKurzform; });
     }
 }
 

@@ -79,8 +79,8 @@ void LetzteKlasseMerken(int aNr) {
 TStammSpeichernErgebnis LehrerSpeichern(const TClassLehrer& aLehrer, int aNr, bool aNeu, const QString& aKurzform,
                                         const tRecSeLehrer& aFelder) {
     return Speichern(
-        aLehrer.Lehrer, aLehrer.AnzLehrer, &tRecSeLehrer::lKurzform, aNr, aNeu, aKurzform, StrKurzLe::Capacity,
-        aFelder, *LehrerDatei,
+        aLehrer.Lehrer, aLehrer.AnzLehrer, &tRecSeLehrer::lKurzform, aNr, aNeu, aKurzform, StrKurzLe::Capacity, aFelder,
+        *LehrerDatei,
         [&](const QString& kurz) { return aLehrer.Index(kurz, false) > 0 ? KurzformVorhanden(kurz) : QString(); },
         [&](bool& voll) {
             voll = aLehrer.AnzLehrer >= MaxLehrer;

@@ -29,9 +29,9 @@ struct TDrucklistenKatalog {
 
 // A print list by name (empty: the catalogue window) with five texts; returns when
 // its preview has been closed.
-using DrucklisteAufrufenFunktion = std::function<void(const QString& aName, const QString& aText1,
-                                                      const QString& aText2, const QString& aText3,
-                                                      const QString& aText4, const QString& aText5)>;
+using DrucklisteAufrufenFunktion =
+    std::function<void(const QString& aName, const QString& aText1, const QString& aText2, const QString& aText3,
+                       const QString& aText4, const QString& aText5)>;
 extern DrucklisteAufrufenFunktion DrucklisteAufrufenHook;
 // Fills the caller's catalogue.
 using DrucklistenKatalogFunktion = std::function<void(TDrucklistenKatalog& aKatalog)>;

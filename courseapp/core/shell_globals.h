@@ -20,14 +20,14 @@ extern QString Version;
 extern QString VersionBuild;
 
 // File names set by DateipfadeSetzen.
-extern QString JahrgangIniDatei;    // "Jahrgang.ini" in the work folder
-extern QString AuswahlIniDatei;     // "SeAuswahl.ini" in the work folder
-extern QString DateiConfigPp;       // "configpp.xml" in the work folder
-extern QString DateiAccessIni;      // "Access.ini" in the data folder
-extern QString DateiRecentIni;      // "Recent.ini" in the per-user folder
-extern QString DateiLastUser;       // "LastUser.txt" in the per-user folder
-extern QString DateiUserToken;      // "UserToken.json" in the per-user folder
-extern QString DateiAnzeigeMo;      // the launcher's display ini "AnzeigeMo.ini" in the per-user folder
+extern QString JahrgangIniDatei; // "Jahrgang.ini" in the work folder
+extern QString AuswahlIniDatei;  // "SeAuswahl.ini" in the work folder
+extern QString DateiConfigPp;    // "configpp.xml" in the work folder
+extern QString DateiAccessIni;   // "Access.ini" in the data folder
+extern QString DateiRecentIni;   // "Recent.ini" in the per-user folder
+extern QString DateiLastUser;    // "LastUser.txt" in the per-user folder
+extern QString DateiUserToken;   // "UserToken.json" in the per-user folder
+extern QString DateiAnzeigeMo;   // the launcher's display ini "AnzeigeMo.ini" in the per-user folder
 
 // The course program's manual, opened by "Handbuch" and the help of the tool windows.
 inline constexpr char HandbuchSelvaroName[] = "Handbuch Selvaro 7.pdf";

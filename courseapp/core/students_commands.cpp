@@ -128,10 +128,9 @@ QString FachAlsPrFachFrage(int aN) {
 }
 
 void FachAlsPrFachEintragen(const TClassSchueler& aSchueler, const QList<int>& aGewaehlt, int aN) {
-    SchuelerFeldEintragen(aGewaehlt, SchuelerDatei->Data.FiSeSu_PrFach[aN],
-                          [&](int nr) {
-                              if (nr < 1 || nr > aSchueler.AnzSchueler)
-                                  return QString();
-                              return (*aSchueler.Schueler)[nr].sFach[aN].toString();
-                          });
+    SchuelerFeldEintragen(aGewaehlt, SchuelerDatei->Data.FiSeSu_PrFach[aN], [&](int nr) {
+        if (nr < 1 || nr > aSchueler.AnzSchueler)
+            return QString();
+        return (*aSchueler.Schueler)[nr].sFach[aN].toString();
+    });
 }

@@ -28,8 +28,7 @@ void SchuelerLoeschen(const tRecSeSchueler& aSchueler);
 void SchuelerAuswahlLoeschen(const TClassSchueler& aSchueler, const QList<int>& aGewaehlt);
 
 // The subjects of one student, or of all, sorted as FaecherSortieren does and saved.
-void SchuelerFaecherSortieren(tRecSeSchueler aSchueler, const TClassFaecher& aFaecher,
-                              const QStringList& aReihenfolge);
+void SchuelerFaecherSortieren(tRecSeSchueler aSchueler, const TClassFaecher& aFaecher, const QStringList& aReihenfolge);
 void AlleFaecherSortieren(const TClassSchueler& aSchueler, const TClassFaecher& aFaecher,
                           const QStringList& aReihenfolge);
 

@@ -161,8 +161,8 @@ QList<TPruefMeldung> PruefenVorSpeichern(const tRecSeSchueler& aSchueler, const 
         for (int j = i + 1; j <= 5; ++j) {
             const QString fach = aSchueler.sPrFach[i].toString();
             if (!fach.isEmpty() && fach == aSchueler.sPrFach[j].toString())
-                meldungen.append({QStringLiteral("Prüfungsfach ") + q + fach + q + QStringLiteral(" mehrfach belegt."),
-                                  true});
+                meldungen.append(
+                    {QStringLiteral("Prüfungsfach ") + q + fach + q + QStringLiteral(" mehrfach belegt."), true});
         }
     for (int n = 1; n <= 5; ++n)
         if (aSchueler.sPrNote[n] < 0 || aSchueler.sPrNote[n] > 6) {

@@ -75,7 +75,7 @@ int TvLehrerUebernehmen(const MemTable& aTvLehrer, bool aNurFaecher) {
             tRecSeLehrer l;
             l.lKurzform = kurz.left(KurzLaenge);
             l.lLangform = (z.Feld(QStringLiteral("Geschlecht")) == QLatin1String("w") ? QStringLiteral("Frau ")
-                                                                                       : QStringLiteral("Herr ")) +
+                                                                                      : QStringLiteral("Herr ")) +
                           z.Feld(QStringLiteral("Nachname"));
             FaecherSetzen(z, l);
             LehrerDatei->DatensatzNeu(l);
@@ -99,7 +99,8 @@ int TvLehrerHinzufuegen(const TLehrerDatei& aGelesen) {
 
 bool TvV6LehrerEntpacken(const QString& aArchiv, const QString& aOrdner) {
     if (SicherungKennungPruefen(TvV6Kennung, aArchiv) != 1) {
-        MessageDlg(QStringLiteral("Datei %1 ist keine gültige Sicherungskopie.").arg(aArchiv), MessageKind::Error, mbOK);
+        MessageDlg(QStringLiteral("Datei %1 ist keine gültige Sicherungskopie.").arg(aArchiv), MessageKind::Error,
+                   mbOK);
         return false;
     }
     if (!SicherungMitgliedExtrahieren(1, TvV6Kennung, aArchiv, TvLehrerTabelle, aOrdner)) {

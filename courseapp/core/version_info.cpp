@@ -1,9 +1,9 @@
 #include "courseapp/core/version_info.h"
 
 #include "courseapp/core/shell_globals.h"
+#include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/suite_helpers.h"
-#include "foundation/files/ini_helpers.h"
 
 #include <QFile>
 #include <QStringList>

@@ -213,18 +213,19 @@ void JahrgangSpeichern(bool aUnter) {
     const QString aktuell = AktJahrgangDatei;
     QString ziel = Jahrgangsordner() + Dateiname(MitJx7(aktuell));
     const bool anonymisiert = !EchtdatenDatei.isEmpty() && GleichOhneGross(EchtdatenDatei, aktuell);
-    const bool dialog = aUnter || anonymisiert || aktuell.isEmpty() ||
-                        GleichOhneGross(Dateiname(aktuell), QStringLiteral("NeuerJahrgang") + kJx7) ||
-                        !GleichOhneGross(QFileInfo(aktuell).absolutePath(), QFileInfo(PfadJahrgaenge).absoluteFilePath());
+    const bool dialog =
+        aUnter || anonymisiert || aktuell.isEmpty() ||
+        GleichOhneGross(Dateiname(aktuell), QStringLiteral("NeuerJahrgang") + kJx7) ||
+        !GleichOhneGross(QFileInfo(aktuell).absolutePath(), QFileInfo(PfadJahrgaenge).absoluteFilePath());
     if (dialog) {
         FileDialogRequest anfrage;
         anfrage.caption = QStringLiteral("Jahrgangsdatei speichern");
         anfrage.defaultSuffix = QStringLiteral("jx7");
         anfrage.filters = {QStringLiteral("Jahrgangsdatei (*.jx7)")};
         anfrage.folder = PfadJahrgaenge;
-        anfrage.fileName = anonymisiert ? Jahrgangsordner() + QFileInfo(aktuell).completeBaseName() +
-                                              QStringLiteral("_Demo") + kJx7
-                                        : ziel;
+        anfrage.fileName =
+            anonymisiert ? Jahrgangsordner() + QFileInfo(aktuell).completeBaseName() + QStringLiteral("_Demo") + kJx7
+                         : ziel;
         ziel = DialogFacility::instance().saveFile(anfrage);
         if (ziel.isEmpty())
             return;

@@ -58,8 +58,8 @@ void OrdnerMerken(const QString& aSchluessel, const QString& aOrdner) {
 
 void SicherungOeffnen() {
     const QString ordner = GemerkterOrdner(kSicherung);
-    const QString datei = Oeffnen(QStringLiteral("Jahrgangsdatei öffnen"), kFilterJahrgang, ordner,
-                                  ordner + QStringLiteral("*.jx7"));
+    const QString datei =
+        Oeffnen(QStringLiteral("Jahrgangsdatei öffnen"), kFilterJahrgang, ordner, ordner + QStringLiteral("*.jx7"));
     if (datei.isEmpty())
         return;
     OrdnerMerken(kSicherung, OrdnerDerDatei(datei));

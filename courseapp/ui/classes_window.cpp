@@ -32,7 +32,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 namespace {
 
 constexpr int ZielKlassen = 2;
@@ -63,9 +62,9 @@ int JgStufeAusKurzform(const QString& aKurzform) {
 }
 
 TFormKlasse::TFormKlasse(QWidget* parent)
-    : TStammdatenFenster(parent, QStringLiteral("FormKlasse"), QStringLiteral("Klassendatei"),
-                         {QStringLiteral("Modus: Anzeige"), QStringLiteral("Modus: Eingabe"),
-                          QStringLiteral("Modus: Neu")}) {
+    : TStammdatenFenster(
+          parent, QStringLiteral("FormKlasse"), QStringLiteral("Klassendatei"),
+          {QStringLiteral("Modus: Anzeige"), QStringLiteral("Modus: Eingabe"), QStringLiteral("Modus: Neu")}) {
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
     MenuNeueKlasse = bearbeiten->addAction(QStringLiteral("Neue Klasse anlegen"));
     MenuKurzformAendern = bearbeiten->addAction(QStringLiteral("&Kurzform ändern"));
@@ -360,8 +359,7 @@ void TFormKlasse::LehrerWaehlen(QLineEdit* aFeld) {
     Waehlen(aFeld, QStringLiteral("Lehrer auswählen"), kurz, lang);
 }
 
-void TFormKlasse::Waehlen(QLineEdit* aFeld, const QString& aTitel, const TStringList& aKurz,
-                          const TStringList& aLang) {
+void TFormKlasse::Waehlen(QLineEdit* aFeld, const QString& aTitel, const TStringList& aKurz, const TStringList& aLang) {
     QString auswahl = aFeld->text();
     if (!BoxAuswahlZeigen(auswahl, aTitel, aKurz, aLang))
         return;

@@ -108,15 +108,14 @@ QWidget* TFormKurs::DetailsBauen() {
     auto* zuteilung =
         Benannt(new QGroupBox(QStringLiteral("Schülerzuteilung"), seite), QStringLiteral("GroupBoxZuteilung"));
     auto* raster = new QGridLayout(zuteilung);
-    const QStringList beschriftungen{QStringLiteral("nur Schüler aus Klasse:"),
-                                     QStringLiteral("nur Schüler mit Merkmal 1:"),
-                                     QStringLiteral("nur Schüler mit Merkmal 2:"),
-                                     QStringLiteral("nur Schüler mit Merkmal 3:")};
+    const QStringList beschriftungen{
+        QStringLiteral("nur Schüler aus Klasse:"), QStringLiteral("nur Schüler mit Merkmal 1:"),
+        QStringLiteral("nur Schüler mit Merkmal 2:"), QStringLiteral("nur Schüler mit Merkmal 3:")};
     for (int i = 1; i <= 4; ++i) {
         auto* edit = Benannt(new QLineEdit(zuteilung), QStringLiteral("EditMerkmal%1").arg(i));
         edit->setMaxLength(50);
-        auto* box = Benannt(new QCheckBox(QStringLiteral("unbedingt"), zuteilung),
-                            QStringLiteral("CheckBoxMerkmal%1").arg(i));
+        auto* box =
+            Benannt(new QCheckBox(QStringLiteral("unbedingt"), zuteilung), QStringLiteral("CheckBoxMerkmal%1").arg(i));
         raster->addWidget(new QLabel(beschriftungen.at(i - 1), zuteilung), i - 1, 0);
         raster->addWidget(edit, i - 1, 1);
         raster->addWidget(box, i - 1, 2);
@@ -320,7 +319,8 @@ void KursdateiBearbeiten() {
     JahrgangGeaendert = true;
     TFormKurs fenster;
     if (!fenster.Vorbereiten()) {
-        Fehlermeldung(QStringLiteral("Es sind noch keine Fächer eingegeben worden.\n\rBitte erst Fachdatei bearbeiten."));
+        Fehlermeldung(
+            QStringLiteral("Es sind noch keine Fächer eingegeben worden.\n\rBitte erst Fachdatei bearbeiten."));
         return;
     }
     FensterAusfuehren(fenster);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "coursedata/record_arrays.h"
 #include "courseapp/ui/master_data_window.h"
+#include "coursedata/record_arrays.h"
 
 #include <QStringList>
 

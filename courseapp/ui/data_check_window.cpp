@@ -2,9 +2,9 @@
 
 #include "coursedata/data_check.h"
 #include "coursedata/file_objects.h"
-#include "foundation/text/ansi_codec.h"
-#include "foundation/files/atomic_file.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/files/atomic_file.h"
+#include "foundation/text/ansi_codec.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"

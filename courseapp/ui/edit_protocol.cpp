@@ -3,18 +3,18 @@
 #include "foundation/core/dialogs.h"
 
 #include <QAbstractButton>
-#include <QToolButton>
-#include <QHBoxLayout>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QToolButton>
 
 namespace {
 
@@ -45,9 +45,8 @@ TBearbeitungsProtokoll::TBearbeitungsProtokoll(QWidget* aFenster, const QStringL
     }
 }
 
-void TBearbeitungsProtokoll::KnoepfeSetzen(QAbstractButton* aAendern, QAbstractButton* aNeu,
-                                           QAbstractButton* aLoeschen, QAbstractButton* aSpeichern,
-                                           QAbstractButton* aAbbruch) {
+void TBearbeitungsProtokoll::KnoepfeSetzen(QAbstractButton* aAendern, QAbstractButton* aNeu, QAbstractButton* aLoeschen,
+                                           QAbstractButton* aSpeichern, QAbstractButton* aAbbruch) {
     m_anzeigeKnoepfe = {aAendern, aNeu, aLoeschen};
     m_bearbeitenKnoepfe = {aSpeichern, aAbbruch};
 }
@@ -131,8 +130,8 @@ bool AlleDatensaetzeLoeschenBestaetigt() {
         mrOk)
         return false;
     QString antwort = QStringLiteral("NEIN");
-    return DialogFacility::instance().input(QStringLiteral("Warnung"), QStringLiteral("Wirklich alle Datensätze löschen?"),
-                                            antwort) &&
+    return DialogFacility::instance().input(QStringLiteral("Warnung"),
+                                            QStringLiteral("Wirklich alle Datensätze löschen?"), antwort) &&
            antwort.toUpper() == QStringLiteral("JA");
 }
 
@@ -144,9 +143,8 @@ QToolButton* WerkzeugKnopf(const QString& text, const QString& name, QWidget* pa
     return b;
 }
 
-QHBoxLayout* StandardWerkzeugeAnlegen(QWidget* parent, QToolButton*& aendern, QToolButton*& neu,
-                                      QToolButton*& loeschen, QToolButton*& speichern, QToolButton*& abbruch,
-                                      QToolButton*& hilfe) {
+QHBoxLayout* StandardWerkzeugeAnlegen(QWidget* parent, QToolButton*& aendern, QToolButton*& neu, QToolButton*& loeschen,
+                                      QToolButton*& speichern, QToolButton*& abbruch, QToolButton*& hilfe) {
     aendern = WerkzeugKnopf(QStringLiteral("Ändern"), QStringLiteral("SpeedButtonAendern"), parent);
     neu = WerkzeugKnopf(QStringLiteral("Neu"), QStringLiteral("SpeedButtonNeu"), parent);
     loeschen = WerkzeugKnopf(QStringLiteral("Löschen"), QStringLiteral("SpeedButtonLoeschen"), parent);

@@ -104,6 +104,5 @@ bool AlleDatensaetzeLoeschenBestaetigt();
 QToolButton* WerkzeugKnopf(const QString& text, const QString& name, QWidget* parent);
 // The six tool buttons every master-data window shows, in a row: "Ändern", "Neu",
 // "Löschen", "Speichern", "Abbruch" and "Hilfe".
-QHBoxLayout* StandardWerkzeugeAnlegen(QWidget* parent, QToolButton*& aendern, QToolButton*& neu,
-                                      QToolButton*& loeschen, QToolButton*& speichern, QToolButton*& abbruch,
-                                      QToolButton*& hilfe);
+QHBoxLayout* StandardWerkzeugeAnlegen(QWidget* parent, QToolButton*& aendern, QToolButton*& neu, QToolButton*& loeschen,
+                                      QToolButton*& speichern, QToolButton*& abbruch, QToolButton*& hilfe);

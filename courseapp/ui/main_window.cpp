@@ -93,13 +93,13 @@ THauptForm::~THauptForm() {
 QWidget* THauptForm::KopfBauen() {
     PanelKopf = Benannt(new QFrame(this), QStringLiteral("PanelKopf"));
     SpeedButtonHome = SymbolKnopf(QStringLiteral("SpeedButtonHome"), QStyle::SP_DirHomeIcon,
-                            QStringLiteral("Modulverwaltung öffnen"), PanelKopf);
+                                  QStringLiteral("Modulverwaltung öffnen"), PanelKopf);
     SpeedButtonOeffnen = SymbolKnopf(QStringLiteral("SpeedButtonOeffnen"), QStyle::SP_DialogOpenButton,
-                               QStringLiteral("Jahrgang einlesen"), PanelKopf);
+                                     QStringLiteral("Jahrgang einlesen"), PanelKopf);
     SpeedButtonSpeichern = SymbolKnopf(QStringLiteral("SpeedButtonSpeichern"), QStyle::SP_DialogSaveButton,
-                                 QStringLiteral("Jahrgang speichern"), PanelKopf);
+                                       QStringLiteral("Jahrgang speichern"), PanelKopf);
     SpeedButtonSchulportal = SymbolKnopf(QStringLiteral("SpeedButtonSchulportal"), QStyle::SP_FileDialogContentsView,
-                                   QStringLiteral("Prüfungsauswertung Schulportal"), PanelKopf);
+                                         QStringLiteral("Prüfungsauswertung Schulportal"), PanelKopf);
     Label7 = Benannt(new QLabel(QStringLiteral("Taveno Selvaro (Sek. I)"), PanelKopf), QStringLiteral("Label7"));
     QFont titel = Label7->font();
     titel.setBold(true);
@@ -156,8 +156,8 @@ QWidget* THauptForm::DrucklistenBauen() {
                                QStringLiteral("CheckBoxOriginal"));
     EditSuche = Benannt(new QLineEdit(PanelDrucklisten), QStringLiteral("EditSuche"));
     EditSuche->setPlaceholderText(QStringLiteral("Suche"));
-    EditSucheLoeschen = EditSuche->addAction(style()->standardIcon(QStyle::SP_LineEditClearButton),
-                                             QLineEdit::TrailingPosition);
+    EditSucheLoeschen =
+        EditSuche->addAction(style()->standardIcon(QStyle::SP_LineEditClearButton), QLineEdit::TrailingPosition);
     EditSucheLoeschen->setObjectName(QStringLiteral("EditSucheLoeschen"));
     EditSucheLoeschen->setToolTip(QStringLiteral("Suchtext löschen"));
     EditSuche->installEventFilter(this);
@@ -191,14 +191,14 @@ QWidget* THauptForm::SchuldatenBauen() {
         farbe->setAutoFillBackground(true);
     }
     LabelGesamtschuelerzahl = Benannt(new QLabel(PanelSchuldaten), QStringLiteral("LabelGesamtschuelerzahl"));
-    LabelKurszahlTitel = Benannt(new QLabel(QStringLiteral("Kurszahl:"), PanelSchuldaten),
-                                 QStringLiteral("LabelKurszahlTitel"));
+    LabelKurszahlTitel =
+        Benannt(new QLabel(QStringLiteral("Kurszahl:"), PanelSchuldaten), QStringLiteral("LabelKurszahlTitel"));
     LabelKurszahl = Benannt(new QLabel(PanelSchuldaten), QStringLiteral("LabelKurszahl"));
     LabelKursstundenzahlTitel = Benannt(new QLabel(QStringLiteral("Kursstundenzahl:"), PanelSchuldaten),
                                         QStringLiteral("LabelKursstundenzahlTitel"));
     LabelKursstundenzahl = Benannt(new QLabel(PanelSchuldaten), QStringLiteral("LabelKursstundenzahl"));
-    CheckBoxKursblockung = Benannt(new QCheckBox(QStringLiteral("Kursblockung"), PanelSchuldaten),
-                                   QStringLiteral("CheckBoxKursblockung"));
+    CheckBoxKursblockung =
+        Benannt(new QCheckBox(QStringLiteral("Kursblockung"), PanelSchuldaten), QStringLiteral("CheckBoxKursblockung"));
     CheckBoxPruefungsplanung = Benannt(new QCheckBox(QStringLiteral("Prüfungsplanung"), PanelSchuldaten),
                                        QStringLiteral("CheckBoxPruefungsplanung"));
     auto* zahlen = new QGridLayout;
@@ -309,8 +309,8 @@ bool THauptForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (GridDrucklisten && watched == GridDrucklisten->viewport() && event->type() == QEvent::Resize) {
         // The names take the width the chevron leaves.
-        const int rest = GridDrucklisten->viewport()->width() - GridDrucklisten->ColWidths(0) -
-                         GridDrucklisten->ColWidths(1);
+        const int rest =
+            GridDrucklisten->viewport()->width() - GridDrucklisten->ColWidths(0) - GridDrucklisten->ColWidths(1);
         GridDrucklisten->SetColWidths(2, std::max(rest, 100));
     }
     if (VirtualStringTree1 && watched == VirtualStringTree1->viewport() && event->type() == QEvent::Resize)

@@ -108,12 +108,12 @@ void THauptForm::AnsichtUmschalten() {
     AnsichtKursblockung = CheckBoxKursblockung->isChecked();
     const bool blockung = AnsichtKursblockung;
     const bool pruefung = CheckBoxPruefungsplanung->isChecked();
-    for (const char* name : {"MenuSchuelerStundenplan", "TrennerKurse", "MenuKurse", "MenuKurseBlocken",
-                             "MenuEinstellungen1"})
+    for (const char* name :
+         {"MenuSchuelerStundenplan", "TrennerKurse", "MenuKurse", "MenuKurseBlocken", "MenuEinstellungen1"})
         Aktion(QString::fromLatin1(name))->setVisible(blockung);
-    for (const char* name : {"MenuKlassen", "TrennerKlassen", "MenuBlfSchriftlich", "MenuBlfMuendlich",
-                             "MenuBlfPlanung", "TrennerPruefungen", "MenuSchriftlich", "MenuMuendlich", "MenuPlanung",
-                             "MenuEinstellungen2"})
+    for (const char* name :
+         {"MenuKlassen", "TrennerKlassen", "MenuBlfSchriftlich", "MenuBlfMuendlich", "MenuBlfPlanung",
+          "TrennerPruefungen", "MenuSchriftlich", "MenuMuendlich", "MenuPlanung", "MenuEinstellungen2"})
         Aktion(QString::fromLatin1(name))->setVisible(pruefung);
     const auto zeilen = [this](std::initializer_list<int> nummern, bool sichtbar) {
         for (int nr : nummern) {

@@ -26,8 +26,14 @@
 namespace {
 
 // The tables of "Tabelleneditor" in menu order: item text and object-name suffix.
-const char* const Tabellen[] = {"Fächer", "Klassen", "Kurse", "Lehrer", "Schüler", "Blockung",
-                                "Prüfungsplan Fachprüfungsausschüsse", "Prüfungsplan Aufsichten",
+const char* const Tabellen[] = {"Fächer",
+                                "Klassen",
+                                "Kurse",
+                                "Lehrer",
+                                "Schüler",
+                                "Blockung",
+                                "Prüfungsplan Fachprüfungsausschüsse",
+                                "Prüfungsplan Aufsichten",
                                 "Prüfungsplan Prüfungen"};
 
 // A tool button that runs a menu item and follows its enabled state.
@@ -39,8 +45,7 @@ void KnopfAnAktion(QToolButton* knopf, QAction* aktion) {
 
 } // namespace
 
-QAction* THauptForm::Eintrag(QMenu* aMenu, const QString& aName, const QString& aText,
-                             void (THauptForm::*aBefehl)()) {
+QAction* THauptForm::Eintrag(QMenu* aMenu, const QString& aName, const QString& aText, void (THauptForm::*aBefehl)()) {
     QAction* a = aMenu->addAction(aText);
     a->setObjectName(aName);
     if (aBefehl)
@@ -83,8 +88,7 @@ void THauptForm::MenuAufbauen() {
             &THauptForm::BlfSchriftlich);
     Eintrag(datei, QStringLiteral("MenuBlfMuendlich"), QStringLiteral("Prüfungsfächer (BLF, mdl.) zuteilen"),
             &THauptForm::BlfMuendlich);
-    Eintrag(datei, QStringLiteral("MenuBlfPlanung"), QStringLiteral("Prüfungsplanung (BLF)"),
-            &THauptForm::BlfPlanung);
+    Eintrag(datei, QStringLiteral("MenuBlfPlanung"), QStringLiteral("Prüfungsplanung (BLF)"), &THauptForm::BlfPlanung);
     trenner(datei, QStringLiteral("TrennerPruefungen"));
     Eintrag(datei, QStringLiteral("MenuSchriftlich"), QStringLiteral("Prüfungsfächer (schr.) zuteilen"),
             &THauptForm::SchriftlichZehn);
@@ -160,8 +164,7 @@ void THauptForm::MenuAufbauen() {
     Eintrag(extras, QStringLiteral("MenuExtrasSicherungskopie"), QStringLiteral("Sicherungskopie"), nullptr);
     Eintrag(extras, QStringLiteral("MenuExtrasWiederherstellen"), QStringLiteral("Wiederherstellen"), nullptr);
     Eintrag(extras, QStringLiteral("MenuExtrasSicherungskopieZip"), QStringLiteral("Sicherungskopie (Zip)"), nullptr);
-    Eintrag(extras, QStringLiteral("MenuExtrasWiederherstellenZip"), QStringLiteral("Wiederherstellen (Zip)"),
-            nullptr);
+    Eintrag(extras, QStringLiteral("MenuExtrasWiederherstellenZip"), QStringLiteral("Wiederherstellen (Zip)"), nullptr);
     extras->addSeparator();
     Eintrag(extras, QStringLiteral("MenuAnonymisieren"), QStringLiteral("Daten anonymisieren (Demodaten) ..."),
             nullptr);
@@ -180,9 +183,9 @@ void THauptForm::MenuAufbauen() {
     AktionenAnHookBinden(this, {Aktion(QStringLiteral("MenuImportText"))}, static_cast<bool>(TextdateiImportierenHook));
     AktionenAnHookBinden(this, {Aktion(QStringLiteral("MenuImportSax"))}, static_cast<bool>(ImportSaxAufrufenHook));
     AktionenAnHookBinden(this, {Aktion(QStringLiteral("MenuImportPln"))}, static_cast<bool>(ImportPlnAufrufenHook));
-    AktionenAnHookBinden(this,
-                         {Aktion(QStringLiteral("MenuImportPrimeline1")), Aktion(QStringLiteral("MenuImportPrimeline2"))},
-                         static_cast<bool>(ImportPrimelineXmlAufrufenHook));
+    AktionenAnHookBinden(
+        this, {Aktion(QStringLiteral("MenuImportPrimeline1")), Aktion(QStringLiteral("MenuImportPrimeline2"))},
+        static_cast<bool>(ImportPrimelineXmlAufrufenHook));
     AktionenAnHookBinden(this, {Aktion(QStringLiteral("MenuModulverwaltung"))}, ModulverwaltungVorhanden());
 }
 

@@ -90,8 +90,7 @@ void TStammdatenFenster::ListeVorbereiten() {
     m_liste->SetGitterHell(true);
 }
 
-void TStammdatenFenster::ListeFuellen(const QList<std::pair<QString, QString>>& aDatensaetze, int aZeile,
-                                      int aRest) {
+void TStammdatenFenster::ListeFuellen(const QList<std::pair<QString, QString>>& aDatensaetze, int aZeile, int aRest) {
     const int anz = int(aDatensaetze.size());
     m_liste->SetRowCount(anz == 0 ? 2 : anz + 1);
     m_liste->SetFixedRows(1);

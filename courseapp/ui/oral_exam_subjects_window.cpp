@@ -60,7 +60,8 @@ TFormSchuelerPrFaecherZuteilen::TFormSchuelerPrFaecherZuteilen(int aArt, QWidget
 
     auto* hinweise = new QVBoxLayout;
     hinweise->addWidget(new QLabel(
-        QStringLiteral("Prüfungsfach für alle Schüler zuteilen/enfernen per Mausklick auf jeweiligen Spaltenkopf"), this));
+        QStringLiteral("Prüfungsfach für alle Schüler zuteilen/enfernen per Mausklick auf jeweiligen Spaltenkopf"),
+        this));
     hinweise->addWidget(new QLabel(
         QStringLiteral("Sortierung nach Geschlecht, Klasse, Prüfungsfach per Mausklick auf den Spaltenkopf"), this));
     auto* legende = new QHBoxLayout;
@@ -109,7 +110,9 @@ TFormSchuelerPrFaecherZuteilen::TFormSchuelerPrFaecherZuteilen(int aArt, QWidget
 
 TFormSchuelerPrFaecherZuteilen::~TFormSchuelerPrFaecherZuteilen() = default;
 
-int TFormSchuelerPrFaecherZuteilen::Sortierung() const { return MdlSortModus; }
+int TFormSchuelerPrFaecherZuteilen::Sortierung() const {
+    return MdlSortModus;
+}
 
 QList<int> TFormSchuelerPrFaecherZuteilen::ListeBilden() const {
     return MdlSchuelerListe(FArt, Schueler, Klassen);
@@ -235,9 +238,9 @@ void TFormSchuelerPrFaecherZuteilen::KopfKlick(int aSpalte) {
         const int f = FSpalten.at(k);
         const QString name = QLatin1Char('"') + Faecher.Kurzform(f) + QLatin1Char('"');
         const bool entfernen = !FListe.isEmpty() && MdlPositionVon((*FMatrix)[std::size_t(FListe.first())], f) > 0;
-        const QString frage = entfernen
-                                  ? QStringLiteral("Prüfungsfach ") + name + QStringLiteral(" wird bei allen Schülern entfernt.")
-                                  : QStringLiteral("Allen Schülern wird das Prüfungsfach ") + name + QStringLiteral(" zugeteilt.");
+        const QString frage =
+            entfernen ? QStringLiteral("Prüfungsfach ") + name + QStringLiteral(" wird bei allen Schülern entfernt.")
+                      : QStringLiteral("Allen Schülern wird das Prüfungsfach ") + name + QStringLiteral(" zugeteilt.");
         if (MessageDlg(frage, MessageKind::Warning, mbOKCancel) != mrOk)
             return;
         for (int s : FListe) {

@@ -3,10 +3,10 @@
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/core/wait_cursor.h"
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
-#include "foundation/core/wait_cursor.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
 

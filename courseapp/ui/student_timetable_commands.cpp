@@ -72,8 +72,8 @@ void TFormSchuelerPlan::PopupBauen() {
     PopupPlan->setObjectName(QStringLiteral("PopupPlan"));
     connect(MenueEintrag(PopupPlan, "MenuKursEntfernen", QStringLiteral("Kurs entfernen")), &QAction::triggered, this,
             [this] { KursEntfernen(); });
-    connect(MenueEintrag(PopupPlan, "MenuSchieneEntfernen", QStringLiteral("Schiene entfernen")), &QAction::triggered, this,
-            [this] { SchieneEntfernen(); });
+    connect(MenueEintrag(PopupPlan, "MenuSchieneEntfernen", QStringLiteral("Schiene entfernen")), &QAction::triggered,
+            this, [this] { SchieneEntfernen(); });
     connect(MenueEintrag(PopupPlan, "MenuKursEintragen", QStringLiteral("Kurs eintragen")), &QAction::triggered, this,
             [this] { KursEintragen(); });
     PopupPlan->addSeparator();

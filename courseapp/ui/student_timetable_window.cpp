@@ -52,15 +52,16 @@ TFormSchuelerPlan::TFormSchuelerPlan(QWidget* parent) : TFormBasis<QDialog>(pare
         TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonErster"), QStringLiteral("Erster"), QStringLiteral("|<"));
     SpeedButtonZurueck =
         TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonZurueck"), QStringLiteral("Zurück"), QStringLiteral("<"));
-    SpeedButtonVor = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonVor"), QStringLiteral("Vor"), QStringLiteral(">"));
-    SpeedButtonLetzter =
-        TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonLetzter"), QStringLiteral("Letzter"), QStringLiteral(">|"));
+    SpeedButtonVor =
+        TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonVor"), QStringLiteral("Vor"), QStringLiteral(">"));
+    SpeedButtonLetzter = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonLetzter"), QStringLiteral("Letzter"),
+                                           QStringLiteral(">|"));
     EditSuche = new QLineEdit(leiste);
     EditSuche->setObjectName(QStringLiteral("EditSuche"));
     EditSuche->setToolTip(QStringLiteral("Kurzform suchen"));
     EditSuche->setMaximumWidth(160);
-    SpeedButtonSuche =
-        TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonSuche"), QStringLiteral("Kurzform suchen"), QStringLiteral("Suchen"));
+    SpeedButtonSuche = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonSuche"), QStringLiteral("Kurzform suchen"),
+                                         QStringLiteral("Suchen"));
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButtonErster, SpeedButtonZurueck, SpeedButtonVor,
                                                       SpeedButtonLetzter, EditSuche, SpeedButtonSuche})
         knoepfe->addWidget(w);

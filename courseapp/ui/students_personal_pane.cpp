@@ -92,10 +92,10 @@ TFormFensterPersoenlich::TFormFensterPersoenlich(TFormSchueler* aFenster, QWidge
     HistoryComboPLZ->setMaximumWidth(70);
     LabelAlter->setMinimumWidth(70);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             EditNachname, EditVorname, RadioButtonMann, RadioButtonWeib, HistoryComboPLZ, HistoryComboWohnort,
-             HistoryComboStrasse, EditKlasse, CheckBoxBildungsgangHS, EditAbschlussart, EditMerkmal[1],
-             EditMerkmal[2], EditMerkmal[3], EditBemerkungen})
+    for (QWidget* w : std::initializer_list<QWidget*>{EditNachname, EditVorname, RadioButtonMann, RadioButtonWeib,
+                                                      HistoryComboPLZ, HistoryComboWohnort, HistoryComboStrasse,
+                                                      EditKlasse, CheckBoxBildungsgangHS, EditAbschlussart,
+                                                      EditMerkmal[1], EditMerkmal[2], EditMerkmal[3], EditBemerkungen})
         Beobachten(w);
     connect(SpeedButtonKlasse, &QToolButton::clicked, this, &TFormFensterPersoenlich::KlasseWaehlen);
     connect(SpeedButtonAbschlussart, &QToolButton::clicked, this, &TFormFensterPersoenlich::AbschlussartWaehlen);

@@ -163,7 +163,8 @@ QWidget* TFormFensterFachwahl::SchriftlichBauen() {
     g->setHorizontalSpacing(4);
     const QMargins rand = g->contentsMargins();
     g->setContentsMargins(4, rand.top(), 4, rand.bottom());
-    for (const auto& [text, spalte] : {std::pair{"Fach", 1}, {"Note Prüfung", 3}, {"Note Jahr", 4}, {"Nachtermin", 5}}) {
+    for (const auto& [text, spalte] :
+         {std::pair{"Fach", 1}, {"Note Prüfung", 3}, {"Note Jahr", 4}, {"Nachtermin", 5}}) {
         auto* kopf = new QLabel(QString::fromUtf8(text), GroupBoxSchriftlich);
         kopf->setWordWrap(true);
         kopf->setAlignment(Qt::AlignLeft | Qt::AlignBottom);

@@ -39,22 +39,22 @@ TFormSchueler::TFormSchueler(QWidget* parent) : TFormBasis<QDialog>(parent) {
     auto* leiste = new QWidget(this);
     auto* knoepfe = new QHBoxLayout(leiste);
     knoepfe->setContentsMargins(2, 2, 2, 2);
-    SpeedButtonUebernehmen = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonUebernehmen"), QStringLiteral("Übernehmen"),
-                                   QStringLiteral("Übernehmen"));
+    SpeedButtonUebernehmen = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonUebernehmen"),
+                                               QStringLiteral("Übernehmen"), QStringLiteral("Übernehmen"));
     SpeedButtonAbbrechen = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonAbbrechen"),
-                                 QStringLiteral("Bearbeiten abbrechen"), QStringLiteral("Abbrechen"));
-    SpeedButtonNeu = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonNeu"), QStringLiteral("Neuen Schüler anlegen"),
-                           QStringLiteral("Neu"));
-    SpeedButtonLoeschen = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonLoeschen"), QStringLiteral("Schüler löschen"),
-                                QStringLiteral("Löschen"));
+                                             QStringLiteral("Bearbeiten abbrechen"), QStringLiteral("Abbrechen"));
+    SpeedButtonNeu = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonNeu"),
+                                       QStringLiteral("Neuen Schüler anlegen"), QStringLiteral("Neu"));
+    SpeedButtonLoeschen = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonLoeschen"),
+                                            QStringLiteral("Schüler löschen"), QStringLiteral("Löschen"));
     SpeedButtonEinstellungen = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonEinstellungen"),
-                                     QStringLiteral("Einstellungen"), QStringLiteral("Einstellungen"));
-    SpeedButtonSortieren = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonSortieren"), QStringLiteral("Fächer sortieren"),
-                                 QStringLiteral("Fächer sortieren"));
-    SpeedButtonPers = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonPers"), QStringLiteral("Fenster <Persönliche Daten>"),
-                            QStringLiteral("Pers. Daten"));
+                                                 QStringLiteral("Einstellungen"), QStringLiteral("Einstellungen"));
+    SpeedButtonSortieren = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonSortieren"),
+                                             QStringLiteral("Fächer sortieren"), QStringLiteral("Fächer sortieren"));
+    SpeedButtonPers = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonPers"),
+                                        QStringLiteral("Fenster <Persönliche Daten>"), QStringLiteral("Pers. Daten"));
     SpeedButtonFach = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonFach"), QStringLiteral("Fenster <Fachwahl>"),
-                            QStringLiteral("Fachwahl/Prüfungen"));
+                                        QStringLiteral("Fachwahl/Prüfungen"));
     for (QToolButton* k : {SpeedButtonUebernehmen, SpeedButtonAbbrechen, SpeedButtonNeu, SpeedButtonLoeschen,
                            SpeedButtonEinstellungen, SpeedButtonSortieren, SpeedButtonPers, SpeedButtonFach})
         knoepfe->addWidget(k);

@@ -63,7 +63,8 @@ void TFormSchueler::MenueBauen() {
     verbinden(MenueEintrag(sortieren, "MenuSortierenAlle", QStringLiteral("A&lle Schüler")),
               [this] { FaecherSortierenAlle(); });
     QMenu* loeschen = b->addMenu(QStringLiteral("Fächer &löschen"));
-    verbinden(MenueEintrag(loeschen, "MenuFaecherAlle", QStringLiteral("&Alle Fächer")), [this] { FaecherLoeschen(3); });
+    verbinden(MenueEintrag(loeschen, "MenuFaecherAlle", QStringLiteral("&Alle Fächer")),
+              [this] { FaecherLoeschen(3); });
     verbinden(MenueEintrag(loeschen, "MenuFaecherKern", QStringLiteral("&Kernfächer")), [this] { FaecherLoeschen(1); });
     verbinden(MenueEintrag(loeschen, "MenuFaecherProfil", QStringLiteral("&Profil-/Wahlfächer")),
               [this] { FaecherLoeschen(2); });

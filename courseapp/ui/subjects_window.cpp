@@ -7,8 +7,8 @@
 #include "coursedata/file_objects.h"
 #include "coursedata/short_form_renames.h"
 #include "coursedata/student_rail_helpers.h"
-#include "foundation/files/basic_data.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/files/basic_data.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
 #include "foundation/text/text_helpers.h"
@@ -142,8 +142,8 @@ QWidget* TFormFach::DetailsBauen() {
     form->addRow(QStringLiteral("Schüler pro Kurs min.:*"), EditSuMinGk);
     form->addRow(QStringLiteral("Schüler pro Kurs max.:*"), EditSuMaxGk);
     form->addRow(QStringLiteral("Differenz zw. den Kursen max.:*"), EditSuDiffGk);
-    form->addRow(new QLabel(QStringLiteral("(* Bitte nur bei Abweichung von allgemeinen Einstellungen eintragen!)"),
-                            gruppe));
+    form->addRow(
+        new QLabel(QStringLiteral("(* Bitte nur bei Abweichung von allgemeinen Einstellungen eintragen!)"), gruppe));
     auto* layout = new QVBoxLayout(seite);
     layout->addWidget(gruppe);
     layout->addStretch();
@@ -165,8 +165,8 @@ QWidget* TFormFach::KurseBauen() {
     kopf->addRow(QString(), LabelKursteiler);
     kopf->addRow(QStringLiteral("eingestellter Suffix:"), LabelSuffix);
 
-    auto* gruppe = Benannt(new QGroupBox(QStringLiteral("Kurse für Kursblockung"), seite),
-                           QStringLiteral("GroupBoxKurse"));
+    auto* gruppe =
+        Benannt(new QGroupBox(QStringLiteral("Kurse für Kursblockung"), seite), QStringLiteral("GroupBoxKurse"));
     auto* raster = new QGridLayout(gruppe);
     const QStringList koepfe{QStringLiteral("Kurs"), QStringLiteral("St."), QStringLiteral("Lehrer"),
                              QStringLiteral("Schüler")};
@@ -235,9 +235,8 @@ void TFormFach::Vorbereiten() {
     LabelSuffix->setText(JahrgangEinstellungen.KursSuffix);
     SchuelerDatei->InClassKopieren(m_schueler);
     Auffrischen();
-    if (m_faecher.AnzFaecher == 0 &&
-        MessageDlg(QStringLiteral("Fachdatei wird mit Standardfächern vorbesetzt."), MessageKind::Warning,
-                   mbOKCancel) == mrOk) {
+    if (m_faecher.AnzFaecher == 0 && MessageDlg(QStringLiteral("Fachdatei wird mit Standardfächern vorbesetzt."),
+                                                MessageKind::Warning, mbOKCancel) == mrOk) {
         FachvorbesetzungLaden();
         Auffrischen();
     }
@@ -345,8 +344,8 @@ void TFormFach::Anzeigen() {
     LabelSchuelerzahl->setText(QString::number(schueler));
     LabelKurszahl->setText(QString::number(kurse));
     if (kurse > 0)
-        LabelSchnitt->setText(QString::number(double(schueler) / kurse, 'f', 2).replace(QLatin1Char('.'),
-                                                                                         QLatin1Char(',')));
+        LabelSchnitt->setText(
+            QString::number(double(schueler) / kurse, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
     LabelKursteiler->setText(KursteilerText(schueler, JahrgangEinstellungen.KursSchuelerTeil));
 }
 
@@ -354,12 +353,12 @@ void TFormFach::ZeileAngeklickt(int n) {
     const bool an = CheckBoxGk[n]->isChecked();
     PanelGk[n]->setVisible(an);
     if (an && EditKursGk[n]->text().isEmpty()) {
-        QString vorschlag = KursVorschlag(EditKurzform->text(), JahrgangEinstellungen.Kursbildung,
-                                          JahrgangEinstellungen.KursSuffix, n);
+        QString vorschlag =
+            KursVorschlag(EditKurzform->text(), JahrgangEinstellungen.Kursbildung, JahrgangEinstellungen.KursSuffix, n);
         if (vorschlag.size() > FachKursnameLaenge) {
-            MessageDlg(QStringLiteral("Ungültiger Kursname ") + InAnfuehrungszeichen(vorschlag) + QStringLiteral(".\n\r") +
-                           QStringLiteral("Kursname darf maximal ") + QString::number(FachKursnameLaenge) +
-                           QStringLiteral("-stellig sein.\n\r") +
+            MessageDlg(QStringLiteral("Ungültiger Kursname ") + InAnfuehrungszeichen(vorschlag) +
+                           QStringLiteral(".\n\r") + QStringLiteral("Kursname darf maximal ") +
+                           QString::number(FachKursnameLaenge) + QStringLiteral("-stellig sein.\n\r") +
                            QStringLiteral("Ändern Sie ggf. den Suffix in den Einstellungen des Jahrgangs."),
                        MessageKind::Error, mbOK);
             vorschlag = vorschlag.left(FachKursnameLaenge);

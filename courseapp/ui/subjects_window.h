@@ -1,8 +1,8 @@
 #pragma once
 
 #include "courseapp/core/master_data_lists.h"
-#include "coursedata/record_arrays.h"
 #include "courseapp/ui/master_data_window.h"
+#include "coursedata/record_arrays.h"
 
 #include <QStringList>
 

@@ -7,8 +7,8 @@
 #include "courseapp/ui/edit_protocol.h"
 #include "coursedata/file_objects.h"
 #include "coursedata/older_table_files.h"
-#include "coursedata/timetable_project_choice.h"
 #include "coursedata/short_form_renames.h"
+#include "coursedata/timetable_project_choice.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/data/mem_table_json.h"
@@ -71,9 +71,9 @@ void DateiExportieren(const QString& aMaske, const QString& aName, void (*aSchre
 } // namespace
 
 TFormLehrer::TFormLehrer(QWidget* parent)
-    : TStammdatenFenster(parent, QStringLiteral("FormLehrer"), QStringLiteral("Lehrerdatei"),
-                         {QStringLiteral("Modus: Anzeige"), QStringLiteral("Modus: Eingabe"),
-                          QStringLiteral("Modus: Neu")}) {
+    : TStammdatenFenster(
+          parent, QStringLiteral("FormLehrer"), QStringLiteral("Lehrerdatei"),
+          {QStringLiteral("Modus: Anzeige"), QStringLiteral("Modus: Eingabe"), QStringLiteral("Modus: Neu")}) {
     MenuSpeichern = new QAction(QStringLiteral("Speichern"), MenuDatei);
     MenuDatei->insertAction(MenuBeenden, MenuSpeichern);
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
@@ -373,7 +373,8 @@ void TFormLehrer::TvV6Importieren() {
         FehlerZeigen(f);
         return;
     }
-    MessageDlg(QStringLiteral("Datenimport abgeschlossen.\n\rEs wurden %1 Lehrer eingelesen.\r\n").arg(anzahl) + NeuOeffnen,
+    MessageDlg(QStringLiteral("Datenimport abgeschlossen.\n\rEs wurden %1 Lehrer eingelesen.\r\n").arg(anzahl) +
+                   NeuOeffnen,
                MessageKind::Information, mbOK);
     MessageDlg(NeuOeffnen, MessageKind::Information, mbOK);
     reject();
@@ -388,8 +389,8 @@ void TFormLehrer::TextImportieren() {
 }
 
 void TFormLehrer::JsonImportieren() {
-    const QString datei =
-        DialogFacility::instance().openFile(DateiAnfrage(QStringLiteral("*.json"), QStringLiteral("Lehrer.json"), DialogTitel));
+    const QString datei = DialogFacility::instance().openFile(
+        DateiAnfrage(QStringLiteral("*.json"), QStringLiteral("Lehrer.json"), DialogTitel));
     if (datei.isEmpty())
         return;
     try {

@@ -6,8 +6,8 @@
 #include "courseapp/ui/oral_exam_subjects_window.h"
 #include "coursedata/file_objects.h"
 #include "coursedata/student_rail_helpers.h"
-#include "foundation/files/basic_data.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/files/basic_data.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
@@ -27,11 +27,19 @@ constexpr TColor FarbeNoteJ = 0x00D9FFFF;
 
 // Columns 4, 7, 10, 13 hold the subjects of positions 1 to 4, the two after each
 // the year mark and the examination mark.
-int Position(int aSpalte) { return aSpalte >= 4 && aSpalte < Spalten ? (aSpalte - 1) / 3 : 0; }
-int FachSpalte(int aPos) { return 3 * aPos + 1; }
-bool IstFachSpalte(int aSpalte) { return Position(aSpalte) > 0 && aSpalte == FachSpalte(Position(aSpalte)); }
+int Position(int aSpalte) {
+    return aSpalte >= 4 && aSpalte < Spalten ? (aSpalte - 1) / 3 : 0;
+}
+int FachSpalte(int aPos) {
+    return 3 * aPos + 1;
+}
+bool IstFachSpalte(int aSpalte) {
+    return Position(aSpalte) > 0 && aSpalte == FachSpalte(Position(aSpalte));
+}
 
-bool LoeschTaste(int aKey) { return aKey == Qt::Key_Backspace || aKey == Qt::Key_Space || aKey == Qt::Key_Delete; }
+bool LoeschTaste(int aKey) {
+    return aKey == Qt::Key_Backspace || aKey == Qt::Key_Space || aKey == Qt::Key_Delete;
+}
 
 // The character a letter or digit key stands for; a null character for other keys.
 QChar TastenZeichen(int aKey) {

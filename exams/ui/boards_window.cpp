@@ -7,10 +7,10 @@
 #include "exams/ui/committee_editor_dialog.h"
 #include "exams/ui/plan_grid_window.h"
 #include "exams/ui/planning_window.h"
-#include "foundation/ui/named_widgets.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/ui/drag_controller.h"
 #include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/string_grid.h"
 
 #include <QHBoxLayout>
@@ -69,9 +69,7 @@ TFormPpFensterKommissionen::TFormPpFensterKommissionen(QWidget* parent) : TFormP
     connect(SpeedButtonAendern, &QToolButton::clicked, this, [this] { Nach(KommissionAendern()); });
     connect(SpeedButtonLoeschen, &QToolButton::clicked, this, [this] { Nach(KommissionLoeschen()); });
     connect(SpeedButtonFpa, &QToolButton::clicked, this, [this] { FpaOeffnen(); });
-    GridKommissionen->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int X, int Y) {
-        Maus(b, X, Y);
-    };
+    GridKommissionen->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int X, int Y) { Maus(b, X, Y); };
     GridKommissionen->OnMouseMove = [this](Qt::KeyboardModifiers, int X, int Y) { Bewegung(X, Y); };
     GridKommissionen->OnClick = [this] { Auswahl(); };
     GridKommissionen->OnDblClick = [this] { m_doppelKlick = true; };
@@ -90,9 +88,10 @@ void TFormPpFensterKommissionen::Initialisieren() {
     g->SetRowCount(MaxPpFpa + 1);
     g->SetFixedCols(1);
     g->SetFixedRows(1);
-    const QString titel[9] = {QStringLiteral("Nr."),    QStringLiteral("Fach"),   QStringLiteral("Klasse"),
-                              RolleLeiter,              QStringLiteral("Prüfer"), QStringLiteral("Prot."),
-                              QStringLiteral("Lehr.4"), QStringLiteral("Lehr.5"), QStringLiteral("Lehr.6")};
+    const QString titel[9] = {
+        QStringLiteral("Nr."),    QStringLiteral("Fach"),  QStringLiteral("Klasse"), RolleLeiter,
+        QStringLiteral("Prüfer"), QStringLiteral("Prot."), QStringLiteral("Lehr.4"), QStringLiteral("Lehr.5"),
+        QStringLiteral("Lehr.6")};
     for (int c = 0; c < 9; ++c)
         g->SetCells(c, 0, titel[c]);
     for (int r = 1; r <= MaxPpFpa; ++r)

@@ -14,12 +14,12 @@ public:
     explicit TFormPpFensterKommissionen(QWidget* parent = nullptr);
 
     TStringGrid* GridKommissionen;
-    QToolButton* SpeedButtonNeu;       // "neue Kommission anlegen"
-    QToolButton* SpeedButtonEingeben;  // "neue Kommission eingeben"
-    QToolButton* SpeedButtonAendern;   // "Kommission ändern"
-    QToolButton* SpeedButtonKopieren;  // "Kommission kopieren"
-    QToolButton* SpeedButtonLoeschen;  // "Kommission löschen"
-    QToolButton* SpeedButtonFpa;       // "FPA"
+    QToolButton* SpeedButtonNeu;      // "neue Kommission anlegen"
+    QToolButton* SpeedButtonEingeben; // "neue Kommission eingeben"
+    QToolButton* SpeedButtonAendern;  // "Kommission ändern"
+    QToolButton* SpeedButtonKopieren; // "Kommission kopieren"
+    QToolButton* SpeedButtonLoeschen; // "Kommission löschen"
+    QToolButton* SpeedButtonFpa;      // "FPA"
 
     void Initialisieren() override;
     void Aktualisieren(bool gesamt) override;

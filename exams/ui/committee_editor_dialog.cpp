@@ -102,9 +102,10 @@ TFormSeFpaVerwalten::TFormSeFpaVerwalten(TFpaVerwaltung& aVerwaltung, QWidget* p
     GridFpa->SetColCount(9);
     GridFpa->SetFixedCols(1);
     GridFpa->SetFixedRows(1);
-    const QString titel[9] = {QStringLiteral("Nr."),    QStringLiteral("Fach"),   QStringLiteral("Klasse"),
-                              RolleLeiter,              QStringLiteral("Prüfer"), QStringLiteral("Prot."),
-                              QStringLiteral("Lehr.4"), QStringLiteral("Lehr.5"), QStringLiteral("Lehr.6")};
+    const QString titel[9] = {
+        QStringLiteral("Nr."),    QStringLiteral("Fach"),  QStringLiteral("Klasse"), RolleLeiter,
+        QStringLiteral("Prüfer"), QStringLiteral("Prot."), QStringLiteral("Lehr.4"), QStringLiteral("Lehr.5"),
+        QStringLiteral("Lehr.6")};
     for (int c = 0; c < 9; ++c)
         GridFpa->SetCells(c, 0, titel[c]);
 
@@ -150,9 +151,7 @@ TFormSeFpaVerwalten::TFormSeFpaVerwalten(TFpaVerwaltung& aVerwaltung, QWidget* p
     GridFpa->OnDragOver = [this](QObject* q, int X, int Y, TDragState) { return FpaDragUeber(q, X, Y); };
     GridFpa->OnDragDrop = [this](QObject* q, int X, int Y) { FpaAblegen(q, X, Y); };
     GridLehrer->OnDblClick = [this] { m_doppelKlick = true; };
-    GridLehrer->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int X, int Y) {
-        LehrerMaus(b, X, Y);
-    };
+    GridLehrer->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int X, int Y) { LehrerMaus(b, X, Y); };
 
     FormularEinrichten(520, 860);
     Anzeigen();
@@ -167,7 +166,8 @@ void TFormSeFpaVerwalten::Anzeigen() {
 void TFormSeFpaVerwalten::PaarAnzeigen() {
     m_fuellen = true;
     EditPaar->setText(m_v.PaarText());
-    CheckBoxNurFachKlasse->setText(QStringLiteral("nur für %1 (%2 Prüflinge)").arg(m_v.PaarText()).arg(m_v.PaarAnzahl()));
+    CheckBoxNurFachKlasse->setText(
+        QStringLiteral("nur für %1 (%2 Prüflinge)").arg(m_v.PaarText()).arg(m_v.PaarAnzahl()));
     CheckBoxNurFachKlasse->setChecked(m_v.NurFachKlasse());
     CheckBoxFachlehrer->setChecked(m_v.NurFachlehrer());
     m_fuellen = false;

@@ -3,12 +3,12 @@
 #include "courseapp/core/year_group_globals.h"
 #include "exams/portal_checks.h"
 #include "exams/portal_data.h"
+#include "exams/portal_xml.h"
 #include "exams/ui/list_display.h"
 #include "foundation/files/suite_helpers.h"
 #include "foundation/ui/component_lookup.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/se_grid.h"
-#include "exams/portal_xml.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -31,12 +31,12 @@ constexpr TColor kPortalFarbeMaennlich = 0xFFC997;
 constexpr TColor kPortalFarbeWeiblich = 0xC1C1FF;
 
 const char* const kPortalZahlNamen[SchuelerzahlenAnzahl] = {
-    "EditSchuelerzahl9HSGesamt", "EditSchuelerzahl9HSm", "EditSchuelerzahl9HSw", "EditSchuelerzahl9RSGesamt",
-    "EditSchuelerzahl9RSm",      "EditSchuelerzahl9RSw", "EditSchuelerzahl9BLF", "EditSchuelerzahl10Gesamt",
-    "EditSchuelerzahl10m",       "EditSchuelerzahl10w",  "EditSchuelerzahl10PGesamt", "EditSchuelerzahl10Pm",
+    "EditSchuelerzahl9HSGesamt", "EditSchuelerzahl9HSm",   "EditSchuelerzahl9HSw",      "EditSchuelerzahl9RSGesamt",
+    "EditSchuelerzahl9RSm",      "EditSchuelerzahl9RSw",   "EditSchuelerzahl9BLF",      "EditSchuelerzahl10Gesamt",
+    "EditSchuelerzahl10m",       "EditSchuelerzahl10w",    "EditSchuelerzahl10PGesamt", "EditSchuelerzahl10Pm",
     "EditSchuelerzahl10Pw",      "EditSchuelerzahl10Nicht"};
 
-const char* const kPortalPruefNamen[6] = {"SFachFehlend", "SFachFalsch", "SNoteJFehlend",
+const char* const kPortalPruefNamen[6] = {"SFachFehlend",  "SFachFalsch",  "SNoteJFehlend",
                                           "SNotePFehlend", "MFachFehlend", "MFachFalsch"};
 
 QLineEdit* PortalZahlFeld(QWidget* aEltern, const QString& aName) {
@@ -139,14 +139,15 @@ QWidget* TFormSchulportal::InfoSeiteBauen() {
     auto* pl = new QGridLayout(pruefung);
     pl->addWidget(new QLabel(QStringLiteral("Klasse 9")), 0, 1, Qt::AlignRight);
     pl->addWidget(new QLabel(QStringLiteral("Klasse 10")), 0, 2, Qt::AlignRight);
-    const char* const zeilen[6] = {"Schr. - fehlende Fächer:",       "Schr. - unzulässige Fächer:",
-                                   "Schr. - fehlende Jahresnoten:",   "Schr. - fehlende LN-Noten/P-Noten:",
-                                   "Mdl. - fehlende Fächer:",         "Mdl. - unzulässige Fächer:"};
+    const char* const zeilen[6] = {
+        "Schr. - fehlende Fächer:",           "Schr. - unzulässige Fächer:", "Schr. - fehlende Jahresnoten:",
+        "Schr. - fehlende LN-Noten/P-Noten:", "Mdl. - fehlende Fächer:",     "Mdl. - unzulässige Fächer:"};
     for (int p = 0; p < 6; ++p) {
         pl->addWidget(new QLabel(QString::fromUtf8(zeilen[p])), p + 1, 0);
         for (int g = 0; g < 2; ++g) {
             auto* l = new QLabel(QStringLiteral("0"), pruefung);
-            l->setObjectName(QStringLiteral("LabelPr%1%2").arg(g == 0 ? 9 : 10).arg(QLatin1String(kPortalPruefNamen[p])));
+            l->setObjectName(
+                QStringLiteral("LabelPr%1%2").arg(g == 0 ? 9 : 10).arg(QLatin1String(kPortalPruefNamen[p])));
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             l->setCursor(Qt::PointingHandCursor);
             l->installEventFilter(this);
@@ -211,13 +212,22 @@ QWidget* TFormSchulportal::ErgebnisSeiteBauen(int aStufe) {
         gl->addWidget(new QLabel(QStringLiteral("Anzahl")), 1, 2 + 2 * s, Qt::AlignCenter);
         gl->addWidget(new QLabel(QStringLiteral("Anteil")), 1, 3 + 2 * s, Qt::AlignCenter);
     }
-    const char* const zeilen9[8][2] = {{}, {"", "Gesamtzahl der Teilnehmer"}, {"Ersttermin", "Qualifizierender Hauptschulabschluss"},
-                                       {"", "Hauptschulabschluss"}, {"", "Im Schuljahr HSA nicht erreicht"},
-                                       {"", "Ergebnis steht noch aus"}, {"Nachholung", "Qualifizierender Hauptschulabschluss"},
+    const char* const zeilen9[8][2] = {{},
+                                       {"", "Gesamtzahl der Teilnehmer"},
+                                       {"Ersttermin", "Qualifizierender Hauptschulabschluss"},
+                                       {"", "Hauptschulabschluss"},
+                                       {"", "Im Schuljahr HSA nicht erreicht"},
+                                       {"", "Ergebnis steht noch aus"},
+                                       {"Nachholung", "Qualifizierender Hauptschulabschluss"},
                                        {"", "Hauptschulabschluss"}};
-    const char* const zeilen10[8][2] = {{}, {"", "Gesamtzahl der Teilnehmer"}, {"zum Ersttermin", "Prüfung bestanden"},
-                                        {"", "Prüfung nicht bestanden"}, {"", "Ergebnis steht noch aus"},
-                                        {"Nachholung der", "Prüfung bestanden"}, {"", "Prüfung nicht bestanden"}, {}};
+    const char* const zeilen10[8][2] = {{},
+                                        {"", "Gesamtzahl der Teilnehmer"},
+                                        {"zum Ersttermin", "Prüfung bestanden"},
+                                        {"", "Prüfung nicht bestanden"},
+                                        {"", "Ergebnis steht noch aus"},
+                                        {"Nachholung der", "Prüfung bestanden"},
+                                        {"", "Prüfung nicht bestanden"},
+                                        {}};
     for (int z = 1; z <= ErgebnisZeilen(aStufe); ++z) {
         const auto& text = aStufe == 10 ? zeilen10[z] : zeilen9[z];
         gl->addWidget(new QLabel(QString::fromUtf8(text[0])), z + 1, 0);
@@ -256,8 +266,10 @@ void TFormSchulportal::ErgebnisFelderZuordnen() {
         const int stufe = g == 0 ? 9 : 10;
         for (int s = 0; s < 3; ++s) {
             for (int z = 1; z <= ErgebnisZeilen(stufe); ++z) {
-                EditAnzahl[g][s][z] = qobject_cast<QLineEdit*>(KomponenteSuchen(this, PortalErgebnisName(stufe, true, s, z)));
-                EditAnteil[g][s][z] = qobject_cast<QLineEdit*>(KomponenteSuchen(this, PortalErgebnisName(stufe, false, s, z)));
+                EditAnzahl[g][s][z] =
+                    qobject_cast<QLineEdit*>(KomponenteSuchen(this, PortalErgebnisName(stufe, true, s, z)));
+                EditAnteil[g][s][z] =
+                    qobject_cast<QLineEdit*>(KomponenteSuchen(this, PortalErgebnisName(stufe, false, s, z)));
             }
         }
     }

@@ -75,7 +75,7 @@ public:
     tSchulportalWerte Werte() const;
     void AnzeigeAktualisieren();
     void DatenpruefungAnzeigen();
-    void Vorbereiten();  // headers of the grids and the row tables
+    void Vorbereiten(); // headers of the grids and the row tables
     // Fills the subject lists; false when grade 10 has none.
     bool FaecherFuellen();
     void SeitenHoeheAnpassen();

@@ -58,7 +58,8 @@ QWidget* TFormSchulportal::SchriftSeiteBauen(tSchulportalStatistikSeite& aSeite)
     auto* seite = new QWidget;
     const bool zehn = aSeite.Stufe == 10;
     aSeite.ComboBoxFach = new QComboBox(seite);
-    aSeite.ComboBoxFach->setObjectName(zehn ? QStringLiteral("ComboBoxPruefungFach") : QStringLiteral("ComboBoxBlfFach"));
+    aSeite.ComboBoxFach->setObjectName(zehn ? QStringLiteral("ComboBoxPruefungFach")
+                                            : QStringLiteral("ComboBoxBlfFach"));
     auto knopf = [seite](const char* aText, const char* aTipp) {
         auto* b = new QPushButton(QString::fromUtf8(aText), seite);
         b->setToolTip(QString::fromUtf8(aTipp));
@@ -189,8 +190,10 @@ void TFormSchulportal::Vorbereiten() {
         }
         // TeilnehmerGitterVorbereiten
         for (TSeGrid* g : {s->GridTeilnehmer, s->GridJahresnoten, s->GridPruefungsnoten}) {
-            g->SetRows(0, {QString(), QStringLiteral("Ersttermin"), QStringLiteral("Nachtermin"), QStringLiteral("Alle")});
-            g->SetCols(0, {QString(), QStringLiteral("männlich"), QStringLiteral("weiblich"), QStringLiteral("gesamt")});
+            g->SetRows(0,
+                       {QString(), QStringLiteral("Ersttermin"), QStringLiteral("Nachtermin"), QStringLiteral("Alle")});
+            g->SetCols(0,
+                       {QString(), QStringLiteral("männlich"), QStringLiteral("weiblich"), QStringLiteral("gesamt")});
             for (int r = 1; r <= 3; ++r) {
                 g->SetFarbe(1, r, kStatistikFarbeM);
                 g->SetFarbe(3, r, kStatistikFarbeM);

@@ -4,8 +4,8 @@
 #include "exams/supervisions.h"
 #include "exams/ui/planning_window.h"
 #include "exams/ui/supervision_dialog.h"
-#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/string_grid.h"
 
 #include <QHBoxLayout>

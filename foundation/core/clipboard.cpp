@@ -9,31 +9,26 @@ Clipboard g_systemClipboard;
 Clipboard* g_currentClipboard = &g_systemClipboard;
 
 // The system clipboard exists only under a GUI application.
-QClipboard* systemClipboard()
-{
+QClipboard* systemClipboard() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
 }
 
 } // namespace
 
-void Clipboard::setText(const QString& text)
-{
+void Clipboard::setText(const QString& text) {
     if (QClipboard* c = systemClipboard())
         c->setText(text);
 }
 
-QString Clipboard::text() const
-{
+QString Clipboard::text() const {
     QClipboard* c = systemClipboard();
     return c ? c->text() : QString();
 }
 
-Clipboard& Clipboard::instance()
-{
+Clipboard& Clipboard::instance() {
     return *g_currentClipboard;
 }
 
-void Clipboard::install(Clipboard* clipboard)
-{
+void Clipboard::install(Clipboard* clipboard) {
     g_currentClipboard = clipboard ? clipboard : &g_systemClipboard;
 }

@@ -5,17 +5,14 @@ Clock g_systemClock;
 Clock* g_currentClock = &g_systemClock;
 } // namespace
 
-QDateTime Clock::now() const
-{
+QDateTime Clock::now() const {
     return QDateTime::currentDateTime();
 }
 
-Clock& Clock::instance()
-{
+Clock& Clock::instance() {
     return *g_currentClock;
 }
 
-void Clock::install(Clock* clock)
-{
+void Clock::install(Clock* clock) {
     g_currentClock = clock ? clock : &g_systemClock;
 }

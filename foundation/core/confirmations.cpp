@@ -5,8 +5,7 @@
 namespace {
 
 // The upper-cased answer; cancel leaves the preset.
-QString antwort(const QString& aFrage)
-{
+QString antwort(const QString& aFrage) {
     QString value = QStringLiteral("nein");
     DialogFacility::instance().input(QStringLiteral("Warnung"), aFrage, value);
     return value.toUpper();
@@ -14,18 +13,15 @@ QString antwort(const QString& aFrage)
 
 } // namespace
 
-void FehlerMeldung(const QString& aText)
-{
+void FehlerMeldung(const QString& aText) {
     DialogFacility::instance().message(MessageKind::Error, aText, mbOK);
 }
 
-bool SicherheitsabfrageJa(const QString& aFrage)
-{
+bool SicherheitsabfrageJa(const QString& aFrage) {
     return antwort(aFrage) == QLatin1String("JA");
 }
 
-int SicherheitsabfrageJaImmer(const QString& aFrage)
-{
+int SicherheitsabfrageJaImmer(const QString& aFrage) {
     const QString a = antwort(aFrage);
     if (a == QLatin1String("IMMER"))
         return mrAll;

@@ -5,8 +5,7 @@ namespace {
 // Answers every box as cancelled; used until a program or test installs its own.
 class CancellingDialogs final : public DialogFacility {
 public:
-    int message(MessageKind, const QString&, MessageButtons buttons, const QString&) override
-    {
+    int message(MessageKind, const QString&, MessageButtons buttons, const QString&) override {
         if (buttons & mbCancel)
             return mrCancel;
         if (buttons & mbNo)
@@ -26,32 +25,26 @@ DialogFacility* g_currentDialogs = &g_cancellingDialogs;
 
 } // namespace
 
-DialogFacility& DialogFacility::instance()
-{
+DialogFacility& DialogFacility::instance() {
     return *g_currentDialogs;
 }
 
-void DialogFacility::install(DialogFacility* facility)
-{
+void DialogFacility::install(DialogFacility* facility) {
     g_currentDialogs = facility ? facility : &g_cancellingDialogs;
 }
 
-bool DialogFacility::print(PrintRequest&)
-{
+bool DialogFacility::print(PrintRequest&) {
     return false;
 }
 
-bool DialogFacility::pageSetup(QPageLayout&)
-{
+bool DialogFacility::pageSetup(QPageLayout&) {
     return false;
 }
 
-void ShowMessage(const QString& text)
-{
+void ShowMessage(const QString& text) {
     DialogFacility::instance().message(MessageKind::Information, text, mbOK);
 }
 
-int MessageDlg(const QString& text, MessageKind kind, MessageButtons buttons)
-{
+int MessageDlg(const QString& text, MessageKind kind, MessageButtons buttons) {
     return DialogFacility::instance().message(kind, text, buttons);
 }

@@ -43,10 +43,10 @@ constexpr MessageButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 
 struct FileDialogRequest {
     QString caption;
-    QString folder;       // start folder
-    QString fileName;     // preset name
-    QStringList filters;  // "Jahrgang (*.jx7)", ...
-    int filterIndex = 0;  // the filter preset, counted from 1; 0: the first
+    QString folder;      // start folder
+    QString fileName;    // preset name
+    QStringList filters; // "Jahrgang (*.jx7)", ...
+    int filterIndex = 0; // the filter preset, counted from 1; 0: the first
     QString defaultSuffix;
 };
 
@@ -55,7 +55,7 @@ struct PrintRequest {
     int pageCount = 0;      // pages of the document, offered as the range
     bool toPdfFile = false; // printing into a PDF file instead of a printer
     QString printerName;
-    QString fileName;       // the PDF file
+    QString fileName; // the PDF file
     int copies = 1;
     int fromPage = 0; // 1-based; 0 for all pages
     int toPage = 0;
@@ -69,8 +69,7 @@ public:
     virtual ~DialogFacility() = default;
 
     // A message box; returns the ModalResult of the button pressed.
-    virtual int message(MessageKind kind, const QString& text, MessageButtons buttons,
-                        const QString& caption = {}) = 0;
+    virtual int message(MessageKind kind, const QString& text, MessageButtons buttons, const QString& caption = {}) = 0;
     // An input box with a preset; false when cancelled (the value then stays).
     virtual bool input(const QString& caption, const QString& prompt, QString& value) = 0;
     // The same with a masked field.

@@ -13,38 +13,32 @@ namespace {
 Environment g_realEnvironment;
 Environment* g_currentEnvironment = &g_realEnvironment;
 
-QString withoutTrailingSlash(QString path)
-{
+QString withoutTrailingSlash(QString path) {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
     return path;
 }
 } // namespace
 
-QString Environment::loginName() const
-{
+QString Environment::loginName() const {
     if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name)
         return QString::fromLocal8Bit(pw->pw_name);
     return {};
 }
 
-QString Environment::hostName() const
-{
+QString Environment::hostName() const {
     return QSysInfo::machineHostName();
 }
 
-QString Environment::variable(const QString& name) const
-{
+QString Environment::variable(const QString& name) const {
     return qEnvironmentVariable(name.toLocal8Bit().constData());
 }
 
-QString Environment::programFile() const
-{
+QString Environment::programFile() const {
     return QCoreApplication::applicationFilePath();
 }
 
-QString Environment::specialFolder(SpecialFolder folder) const
-{
+QString Environment::specialFolder(SpecialFolder folder) const {
     QStandardPaths::StandardLocation location = QStandardPaths::GenericDataLocation;
     switch (folder) {
     case SpecialFolder::Documents:
@@ -66,8 +60,7 @@ QString Environment::specialFolder(SpecialFolder folder) const
     return withoutTrailingSlash(QStandardPaths::writableLocation(location));
 }
 
-QString Environment::machineId() const
-{
+QString Environment::machineId() const {
     for (const char* name : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
         QFile f(QString::fromLatin1(name));
         if (f.open(QIODevice::ReadOnly)) {
@@ -79,12 +72,10 @@ QString Environment::machineId() const
     return {};
 }
 
-Environment& Environment::instance()
-{
+Environment& Environment::instance() {
     return *g_currentEnvironment;
 }
 
-void Environment::install(Environment* environment)
-{
+void Environment::install(Environment* environment) {
     g_currentEnvironment = environment ? environment : &g_realEnvironment;
 }

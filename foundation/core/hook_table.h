@@ -10,8 +10,7 @@
 class THookTabelle {
 public:
     // aHook gets aFunktion on Installieren and is emptied on Entfernen.
-    template <class HookTyp, class Funktion>
-    THookTabelle& Hook(HookTyp& aHook, Funktion aFunktion) {
+    template <class HookTyp, class Funktion> THookTabelle& Hook(HookTyp& aHook, Funktion aFunktion) {
         m_eintraege.push_back({[&aHook, f = std::move(aFunktion)] { aHook = f; }, [&aHook] { aHook = nullptr; },
                                [&aHook] { return static_cast<bool>(aHook); }});
         return *this;

@@ -6,8 +6,7 @@
 // windows pass QCoreApplication::processEvents, tests pass nothing or a counter.
 using ProcessEventsFn = std::function<void()>;
 
-inline void processEventsIfSet(const ProcessEventsFn& fn)
-{
+inline void processEventsIfSet(const ProcessEventsFn& fn) {
     if (fn)
         fn();
 }

@@ -2,8 +2,7 @@
 
 #include <openssl/crypto.h>
 
-void BytesLoeschen(QByteArray& aBytes)
-{
+void BytesLoeschen(QByteArray& aBytes) {
     // Only an unshared buffer is ours to overwrite; data() would detach and wipe a copy.
     if (aBytes.isDetached()) {
         auto& d = aBytes.data_ptr();

@@ -18,4 +18,3 @@ public:
 private:
     QByteArray& m_bytes;
 };
-

@@ -7,8 +7,7 @@ SyslogSink g_realSyslog;
 SyslogSink* g_currentSyslog = &g_realSyslog;
 } // namespace
 
-QString SyslogSink::withoutControlCharacters(const QString& text)
-{
+QString SyslogSink::withoutControlCharacters(const QString& text) {
     QString out = text;
     for (QChar& c : out) {
         const char16_t u = c.unicode();
@@ -18,8 +17,7 @@ QString SyslogSink::withoutControlCharacters(const QString& text)
     return out;
 }
 
-void SyslogSink::write(int eventId, Severity severity, const QString& message)
-{
+void SyslogSink::write(int eventId, Severity severity, const QString& message) {
     static bool opened = false;
     if (!opened) {
         openlog("Taveno", LOG_PID, LOG_USER);
@@ -30,18 +28,15 @@ void SyslogSink::write(int eventId, Severity severity, const QString& message)
         priority = LOG_WARNING;
     else if (severity == Severity::Error)
         priority = LOG_ERR;
-    const QByteArray text =
-        (QString::number(eventId) + QLatin1Char(' ') + withoutControlCharacters(message)).toUtf8();
+    const QByteArray text = (QString::number(eventId) + QLatin1Char(' ') + withoutControlCharacters(message)).toUtf8();
     // The message is an argument, never the format.
     syslog(priority, "%s", text.constData());
 }
 
-SyslogSink& SyslogSink::instance()
-{
+SyslogSink& SyslogSink::instance() {
     return *g_currentSyslog;
 }
 
-void SyslogSink::install(SyslogSink* sink)
-{
+void SyslogSink::install(SyslogSink* sink) {
     g_currentSyslog = sink ? sink : &g_realSyslog;
 }

@@ -3,18 +3,15 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-bool IstSystemfarbe(TColor color)
-{
+bool IstSystemfarbe(TColor color) {
     return (quint32(color) & 0xFF000000u) == 0xFF000000u;
 }
 
-QColor ZuQColor(TColor color)
-{
+QColor ZuQColor(TColor color) {
     return ZuQColor(color, QGuiApplication::palette());
 }
 
-QColor ZuQColor(TColor color, const QPalette& palette)
-{
+QColor ZuQColor(TColor color, const QPalette& palette) {
     if (color == clNone || color == clDefault)
         return {};
     if (IstSystemfarbe(color)) {
@@ -57,8 +54,7 @@ QColor ZuQColor(TColor color, const QPalette& palette)
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-TColor AusQColor(const QColor& color)
-{
+TColor AusQColor(const QColor& color) {
     if (!color.isValid())
         return clNone;
     return RGBFarbe(color.red(), color.green(), color.blue());

@@ -55,8 +55,7 @@ constexpr TColor clInfoBk = clSystemColor | 24;
 constexpr TColor clBtnHighlight = clSystemColor | 20;
 
 // A fixed colour from red, green and blue.
-constexpr TColor RGBFarbe(int r, int g, int b)
-{
+constexpr TColor RGBFarbe(int r, int g, int b) {
     return TColor((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
 

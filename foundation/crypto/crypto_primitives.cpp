@@ -28,14 +28,12 @@ struct KdfCtxFree {
 // EVP takes int lengths; larger inputs go through in pieces.
 const qsizetype kStueck = 1 << 30;
 
-unsigned char* bytes(const QByteArray& b)
-{
+unsigned char* bytes(const QByteArray& b) {
     return reinterpret_cast<unsigned char*>(const_cast<char*>(b.constData()));
 }
 
 // Feeds aEingabe through the cipher in pieces; aZiel must have room for all of it.
-bool cipherUpdate(EVP_CIPHER_CTX* ctx, bool verschluesseln, const QByteArray& aEingabe, unsigned char* aZiel)
-{
+bool cipherUpdate(EVP_CIPHER_CTX* ctx, bool verschluesseln, const QByteArray& aEingabe, unsigned char* aZiel) {
     qsizetype pos = 0;
     while (pos < aEingabe.size()) {
         const int n = int(std::min(kStueck, aEingabe.size() - pos));
@@ -50,8 +48,7 @@ bool cipherUpdate(EVP_CIPHER_CTX* ctx, bool verschluesseln, const QByteArray& aE
     return true;
 }
 
-bool aadUpdate(EVP_CIPHER_CTX* ctx, bool verschluesseln, const QByteArray& aAad)
-{
+bool aadUpdate(EVP_CIPHER_CTX* ctx, bool verschluesseln, const QByteArray& aAad) {
     qsizetype pos = 0;
     while (pos < aAad.size()) {
         const int n = int(std::min(kStueck, aAad.size() - pos));
@@ -68,8 +65,7 @@ bool aadUpdate(EVP_CIPHER_CTX* ctx, bool verschluesseln, const QByteArray& aAad)
 
 } // namespace
 
-QByteArray ZufallsBytes(int aAnzahl)
-{
+QByteArray ZufallsBytes(int aAnzahl) {
     if (aAnzahl <= 0)
         return {};
     QByteArray result(aAnzahl, Qt::Uninitialized);
@@ -80,13 +76,11 @@ QByteArray ZufallsBytes(int aAnzahl)
     return result;
 }
 
-QString BytesZuBase64(const QByteArray& aBytes)
-{
+QString BytesZuBase64(const QByteArray& aBytes) {
     return QString::fromLatin1(aBytes.toBase64());
 }
 
-QByteArray Base64ZuBytes(const QString& aText)
-{
+QByteArray Base64ZuBytes(const QString& aText) {
     const QByteArray text = aText.trimmed().toLatin1();
     if (text.isEmpty())
         return {};
@@ -102,8 +96,7 @@ namespace {
 
 // The result is left in `ausgabe` only when the operation succeeded; the caller wipes it otherwise.
 bool aesGcm(bool aVerschluesseln, const QByteArray& aSchluessel, const QByteArray& aNonce, const QByteArray& aAad,
-            const QByteArray& aEingabe, QByteArray& ausgabe, QByteArray& aTag)
-{
+            const QByteArray& aEingabe, QByteArray& ausgabe, QByteArray& aTag) {
     if (aSchluessel.size() != kSchluesselLaenge || aNonce.size() != kNonceLaenge)
         return false;
     if (!aVerschluesseln && aTag.size() != kTagLaenge)
@@ -146,8 +139,7 @@ bool aesGcm(bool aVerschluesseln, const QByteArray& aSchluessel, const QByteArra
 } // namespace
 
 bool AesGcm(bool aVerschluesseln, const QByteArray& aSchluessel, const QByteArray& aNonce, const QByteArray& aAad,
-            const QByteArray& aEingabe, QByteArray& aAusgabe, QByteArray& aTag)
-{
+            const QByteArray& aEingabe, QByteArray& aAusgabe, QByteArray& aTag) {
     // Built apart so that aAusgabe may be the input itself.
     QByteArray ausgabe;
     const bool ok = aesGcm(aVerschluesseln, aSchluessel, aNonce, aAad, aEingabe, ausgabe, aTag);
@@ -160,8 +152,7 @@ bool AesGcm(bool aVerschluesseln, const QByteArray& aSchluessel, const QByteArra
     return true;
 }
 
-QByteArray Pbkdf2Sha256(const QString& aPasswort, const QByteArray& aSalt, quint32 aIterationen)
-{
+QByteArray Pbkdf2Sha256(const QString& aPasswort, const QByteArray& aSalt, quint32 aIterationen) {
     std::unique_ptr<EVP_KDF, KdfFree> kdf(EVP_KDF_fetch(nullptr, OSSL_KDF_NAME_PBKDF2, nullptr));
     if (!kdf)
         throw Fehler(QStringLiteral("PBKDF2 nicht verfuegbar."));
@@ -193,8 +184,7 @@ QByteArray Pbkdf2Sha256(const QString& aPasswort, const QByteArray& aSalt, quint
     return result;
 }
 
-QByteArray HkdfSha256(const QByteArray& aSchluessel, const QByteArray& aSalt, const QByteArray& aInfo, int aLaenge)
-{
+QByteArray HkdfSha256(const QByteArray& aSchluessel, const QByteArray& aSalt, const QByteArray& aInfo, int aLaenge) {
     if (aSchluessel.isEmpty() || aLaenge <= 0)
         return {};
     std::unique_ptr<EVP_KDF, KdfFree> kdf(EVP_KDF_fetch(nullptr, OSSL_KDF_NAME_HKDF, nullptr));
@@ -225,8 +215,7 @@ QByteArray HkdfSha256(const QByteArray& aSchluessel, const QByteArray& aSalt, co
     return result;
 }
 
-QByteArray HmacSha256(const QByteArray& aSchluessel, const QByteArray& aDaten)
-{
+QByteArray HmacSha256(const QByteArray& aSchluessel, const QByteArray& aDaten) {
     if (aSchluessel.size() > std::numeric_limits<int>::max())
         return {};
     QByteArray result(EVP_MAX_MD_SIZE, Qt::Uninitialized);
@@ -241,8 +230,7 @@ QByteArray HmacSha256(const QByteArray& aSchluessel, const QByteArray& aDaten)
     return result;
 }
 
-QByteArray Sha256(const QByteArray& aDaten)
-{
+QByteArray Sha256(const QByteArray& aDaten) {
     QByteArray result(32, Qt::Uninitialized);
     unsigned int laenge = 0;
     if (EVP_Digest(aDaten.constData(), size_t(aDaten.size()), bytes(result), &laenge, EVP_sha256(), nullptr) != 1 ||
@@ -251,8 +239,7 @@ QByteArray Sha256(const QByteArray& aDaten)
     return result;
 }
 
-bool BytesGleich(const QByteArray& a, const QByteArray& b)
-{
+bool BytesGleich(const QByteArray& a, const QByteArray& b) {
     if (a.size() != b.size())
         return false;
     if (a.isEmpty())

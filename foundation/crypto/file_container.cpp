@@ -1,10 +1,10 @@
 #include "foundation/crypto/file_container.h"
 
-#include "foundation/files/atomic_file.h"
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/maker_key.h"
 #include "foundation/crypto/old_format.h"
 #include "foundation/crypto/rsa_blob.h"
+#include "foundation/files/atomic_file.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -25,25 +25,21 @@ const int kKlartextModus = 0600;
 quint32 g_iterationen = kStandardIterationen;
 
 // A view on a part of the container without copying it.
-QByteArray teil(const QByteArray& daten, qint64 start, qint64 laenge)
-{
+QByteArray teil(const QByteArray& daten, qint64 start, qint64 laenge) {
     return QByteArray::fromRawData(daten.constData() + start, qsizetype(laenge));
 }
 
-QByteArray kopie(const QByteArray& b)
-{
+QByteArray kopie(const QByteArray& b) {
     return QByteArray(b.constData(), b.size());
 }
 
-void le16(QByteArray& b, quint16 v)
-{
+void le16(QByteArray& b, quint16 v) {
     char buf[2];
     qToLittleEndian<quint16>(v, buf);
     b.append(buf, 2);
 }
 
-void le32(QByteArray& b, quint32 v)
-{
+void le32(QByteArray& b, quint32 v) {
     char buf[4];
     qToLittleEndian<quint32>(v, buf);
     b.append(buf, 4);
@@ -51,8 +47,7 @@ void le32(QByteArray& b, quint32 v)
 
 // Unwraps the data key with the key-encryption key; bytes 0 to 27 are its additional data.
 bool datenschluesselAuspacken(const QByteArray& daten, const TAesKopf& kopf, const QByteArray& kek,
-                              QByteArray& datenschluessel)
-{
+                              QByteArray& datenschluessel) {
     QByteArray tag = kopie(kopf.TagK);
     return AesGcm(false, kek, kopf.NonceK, teil(daten, 0, kKopfFest), kopf.Verpackt, datenschluessel, tag) &&
            datenschluessel.size() == kSchluesselLaenge;
@@ -60,16 +55,14 @@ bool datenschluesselAuspacken(const QByteArray& daten, const TAesKopf& kopf, con
 
 // Decrypts the data part; its additional data are all bytes before the data nonce.
 bool datenEntschluesseln(const QByteArray& daten, const TAesKopf& kopf, const QByteArray& datenschluessel,
-                         QByteArray& klartext)
-{
+                         QByteArray& klartext) {
     QByteArray tag = teil(daten, daten.size() - kTagLaenge, kTagLaenge);
     return AesGcm(false, datenschluessel, kopf.NonceD, teil(daten, 0, kopf.AadLaenge),
                   teil(daten, kopf.DatenStart, kopf.DatenLaenge), klartext, tag);
 }
 
 bool erzeugen(const QByteArray& aKlartext, const QString& aPasswort, bool aMitHerstellerKopie,
-              const QByteArray& aSchluessel, QByteArray& aContainer)
-{
+              const QByteArray& aSchluessel, QByteArray& aContainer) {
     QByteArray hersteller;
     if (aMitHerstellerKopie) {
         hersteller = HerstellerSchluessel();
@@ -135,8 +128,7 @@ bool erzeugen(const QByteArray& aKlartext, const QString& aPasswort, bool aMitHe
 }
 
 bool entschluesseln(const QByteArray& aDaten, int aModus, const QByteArray& aSchluessel, const QString& aPasswort,
-                    QByteArray& aKlartext)
-{
+                    QByteArray& aKlartext) {
     TAesKopf kopf;
     if (!ContainerKopfLesen(aDaten, kopf))
         return false;
@@ -176,8 +168,7 @@ bool entschluesseln(const QByteArray& aDaten, int aModus, const QByteArray& aSch
 }
 
 bool schreibenAusDatei(const QString& aQuelle, const QString& aZiel, const QString& aPasswort, bool aMitHerstellerKopie,
-                       const QByteArray& aSchluessel)
-{
+                       const QByteArray& aSchluessel) {
     QByteArray klartext;
     BytesWischer wischer(klartext);
     if (!DateiGanzLesen(aQuelle, klartext))
@@ -187,19 +178,16 @@ bool schreibenAusDatei(const QString& aQuelle, const QString& aZiel, const QStri
 
 } // namespace
 
-quint32 ContainerIterationen()
-{
+quint32 ContainerIterationen() {
     return g_iterationen;
 }
 
-void ContainerIterationenSetzen(quint32 aIterationen)
-{
+void ContainerIterationenSetzen(quint32 aIterationen) {
     g_iterationen = aIterationen;
 }
 
 bool ContainerErzeugen(const QByteArray& aKlartext, const QString& aPasswort, bool aMitHerstellerKopie,
-                       const QByteArray& aSchluessel, QByteArray& aContainer)
-{
+                       const QByteArray& aSchluessel, QByteArray& aContainer) {
     aContainer = QByteArray();
     try {
         return erzeugen(aKlartext, aPasswort, aMitHerstellerKopie, aSchluessel, aContainer);
@@ -209,16 +197,14 @@ bool ContainerErzeugen(const QByteArray& aKlartext, const QString& aPasswort, bo
 }
 
 bool ContainerSchreiben(const QByteArray& aKlartext, const QString& aZiel, const QString& aPasswort,
-                        bool aMitHerstellerKopie, const QByteArray& aSchluessel, int aModus)
-{
+                        bool aMitHerstellerKopie, const QByteArray& aSchluessel, int aModus) {
     QByteArray container;
     return ContainerErzeugen(aKlartext, aPasswort, aMitHerstellerKopie, aSchluessel, container) &&
            DateiAtomarSchreiben(container, aZiel, aModus);
 }
 
 bool ContainerSchreiben(const QString& aQuelle, const QString& aZiel, const QString& aPasswort,
-                        bool aMitHerstellerKopie, const QByteArray& aSchluessel)
-{
+                        bool aMitHerstellerKopie, const QByteArray& aSchluessel) {
     // Refused before the source is read.
     if (aMitHerstellerKopie && !HerstellerSchluesselVorhanden())
         return false;
@@ -232,20 +218,17 @@ bool ContainerSchreiben(const QString& aQuelle, const QString& aZiel, const QStr
 }
 
 bool DateiVerschluesseln(const QString& aQuelle, const QString& aZiel, const QString& aPasswort,
-                         bool aMitHerstellerKopie)
-{
+                         bool aMitHerstellerKopie) {
     return ContainerSchreiben(aQuelle, aZiel, aPasswort, aMitHerstellerKopie, QByteArray());
 }
 
 bool DateiVerschluesseln(const QByteArray& aKlartext, const QString& aZiel, const QString& aPasswort,
-                         bool aMitHerstellerKopie, int aModus)
-{
+                         bool aMitHerstellerKopie, int aModus) {
     return ContainerSchreiben(aKlartext, aZiel, aPasswort, aMitHerstellerKopie, QByteArray(), aModus);
 }
 
 bool DateiMitSchluesselVerschluesseln(const QString& aQuelle, const QString& aZiel, const QByteArray& aSchluessel,
-                                      bool aMitHerstellerKopie)
-{
+                                      bool aMitHerstellerKopie) {
     // An empty key would select the password form in the common writer.
     if (aSchluessel.size() != kSchluesselLaenge)
         return false;
@@ -253,16 +236,14 @@ bool DateiMitSchluesselVerschluesseln(const QString& aQuelle, const QString& aZi
 }
 
 bool DateiMitSchluesselVerschluesseln(const QByteArray& aKlartext, const QString& aZiel, const QByteArray& aSchluessel,
-                                      bool aMitHerstellerKopie, int aModus)
-{
+                                      bool aMitHerstellerKopie, int aModus) {
     if (aSchluessel.size() != kSchluesselLaenge)
         return false;
     return ContainerSchreiben(aKlartext, aZiel, QString(), aMitHerstellerKopie, aSchluessel, aModus);
 }
 
 bool ContainerEntschluesseln(const QByteArray& aContainer, int aModus, const QByteArray& aSchluessel,
-                             const QString& aPasswort, QByteArray& aKlartext)
-{
+                             const QString& aPasswort, QByteArray& aKlartext) {
     // aKlartext is touched only at the end: it may be the container itself.
     QByteArray klartext;
     bool ok = false;
@@ -281,8 +262,7 @@ bool ContainerEntschluesseln(const QByteArray& aContainer, int aModus, const QBy
 }
 
 bool ContainerLesen(const QString& aQuelle, QByteArray& aKlartext, int aModus, const QByteArray& aSchluessel,
-                    const QString& aPasswort)
-{
+                    const QString& aPasswort) {
     BytesLoeschen(aKlartext);
     try {
         QByteArray daten;
@@ -295,16 +275,14 @@ bool ContainerLesen(const QString& aQuelle, QByteArray& aKlartext, int aModus, c
 }
 
 bool ContainerLesen(const QString& aQuelle, const QString& aZiel, int aModus, const QByteArray& aSchluessel,
-                    const QString& aPasswort)
-{
+                    const QString& aPasswort) {
     QByteArray klartext;
     BytesWischer wischer(klartext);
     return ContainerLesen(aQuelle, klartext, aModus, aSchluessel, aPasswort) &&
            DateiAtomarSchreiben(klartext, aZiel, kKlartextModus);
 }
 
-bool DateiEntschluesseln(const QString& aQuelle, QByteArray& aKlartext, const QString& aPasswort)
-{
+bool DateiEntschluesseln(const QString& aQuelle, QByteArray& aKlartext, const QString& aPasswort) {
     switch (ContainerArtErmitteln(aQuelle)) {
     case kPasswortContainer:
         return ContainerLesen(aQuelle, aKlartext, kContainerModusPasswort, QByteArray(), aPasswort);
@@ -321,15 +299,13 @@ bool DateiEntschluesseln(const QString& aQuelle, QByteArray& aKlartext, const QS
     }
 }
 
-bool DateiEntschluesseln(const QString& aQuelle, const QString& aZiel, const QString& aPasswort)
-{
+bool DateiEntschluesseln(const QString& aQuelle, const QString& aZiel, const QString& aPasswort) {
     QByteArray klartext;
     BytesWischer wischer(klartext);
     return DateiEntschluesseln(aQuelle, klartext, aPasswort) && DateiAtomarSchreiben(klartext, aZiel, kKlartextModus);
 }
 
-bool DateiMitSchluesselEntschluesseln(const QString& aQuelle, QByteArray& aKlartext, const QByteArray& aSchluessel)
-{
+bool DateiMitSchluesselEntschluesseln(const QString& aQuelle, QByteArray& aKlartext, const QByteArray& aSchluessel) {
     if (aSchluessel.size() != kSchluesselLaenge) {
         BytesLoeschen(aKlartext);
         return false;
@@ -337,15 +313,13 @@ bool DateiMitSchluesselEntschluesseln(const QString& aQuelle, QByteArray& aKlart
     return ContainerLesen(aQuelle, aKlartext, kContainerModusSchluessel, aSchluessel, QString());
 }
 
-bool DateiMitSchluesselEntschluesseln(const QString& aQuelle, const QString& aZiel, const QByteArray& aSchluessel)
-{
+bool DateiMitSchluesselEntschluesseln(const QString& aQuelle, const QString& aZiel, const QByteArray& aSchluessel) {
     if (aSchluessel.size() != kSchluesselLaenge)
         return false;
     return ContainerLesen(aQuelle, aZiel, kContainerModusSchluessel, aSchluessel, QString());
 }
 
-int ContainerArtErmitteln(const QString& aDatei)
-{
+int ContainerArtErmitteln(const QString& aDatei) {
     QFile f(aDatei);
     if (!f.open(QIODevice::ReadOnly))
         return kKeinContainer;
@@ -355,8 +329,7 @@ int ContainerArtErmitteln(const QString& aDatei)
     return (quint8(anfang.at(5)) & kContainerRohschluessel) ? kSchluesselContainer : kPasswortContainer;
 }
 
-bool ContainerKopfLesen(const QByteArray& aDaten, TAesKopf& aKopf)
-{
+bool ContainerKopfLesen(const QByteArray& aDaten, TAesKopf& aKopf) {
     const qint64 groesse = aDaten.size();
     if (groesse < kKopfFest)
         return false;
@@ -398,8 +371,7 @@ bool ContainerKopfLesen(const QByteArray& aDaten, TAesKopf& aKopf)
     return true;
 }
 
-bool ContainerPruefen(const QByteArray& aDaten, const QByteArray& aKek, const QByteArray& aKlartext)
-{
+bool ContainerPruefen(const QByteArray& aDaten, const QByteArray& aKek, const QByteArray& aKlartext) {
     try {
         TAesKopf kopf;
         if (!ContainerKopfLesen(aDaten, kopf) || kopf.DatenLaenge != aKlartext.size())

@@ -1,7 +1,7 @@
 #include "foundation/crypto/key_store.h"
 
-#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/core/environment.h"
+#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/files/standard_values.h"
 
 #include <QDir>
@@ -26,8 +26,7 @@ const char kFormat = 1;
 const char kInfoSchutz[] = "Taveno Schluesselspeicher Schutz 1";
 const char kInfoHmac[] = "Taveno Schluesselspeicher HMAC 1";
 
-QString ordnerPfad()
-{
+QString ordnerPfad() {
     const QString config = Environment::instance().specialFolder(SpecialFolder::Config);
     if (config.isEmpty())
         return {};
@@ -36,8 +35,7 @@ QString ordnerPfad()
 
 // The folder must be the user's own and writable by no one else, or another user could
 // take the master key away.
-bool ordnerBereit(const QString& ordner, bool anlegen)
-{
+bool ordnerBereit(const QString& ordner, bool anlegen) {
     const QByteArray pfad = QFile::encodeName(ordner);
     struct stat st {};
     if (::lstat(pfad.constData(), &st) != 0) {
@@ -54,8 +52,7 @@ bool ordnerBereit(const QString& ordner, bool anlegen)
 
 // Reads the master key; refuses a file that is not a plain file of the user with
 // mode 0600 or stricter, or that has another length.
-bool lesen(const QByteArray& pfad, QByteArray& schluessel)
-{
+bool lesen(const QByteArray& pfad, QByteArray& schluessel) {
     const int fd = ::open(pfad.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
@@ -86,8 +83,7 @@ bool lesen(const QByteArray& pfad, QByteArray& schluessel)
 
 // Writes a fresh key under a name of its own and links it in place: link() never
 // replaces, so of two first uses one key wins and both read that one afterwards.
-void anlegen(const QString& ordner, const QByteArray& pfad)
-{
+void anlegen(const QString& ordner, const QByteArray& pfad) {
     const QByteArray temp = QFile::encodeName(ordner + QLatin1Char('/') + QLatin1String(kDatei) + QLatin1Char('.') +
                                               QString::fromLatin1(ZufallsBytes(8).toHex()));
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -109,8 +105,7 @@ void anlegen(const QString& ordner, const QByteArray& pfad)
     }
 }
 
-QByteArray hauptschluessel(bool neuAnlegen)
-{
+QByteArray hauptschluessel(bool neuAnlegen) {
     const QString ordner = ordnerPfad();
     if (ordner.isEmpty() || !ordnerBereit(ordner, neuAnlegen))
         return {};
@@ -129,8 +124,7 @@ QByteArray hauptschluessel(bool neuAnlegen)
     return {};
 }
 
-QByteArray abgeleitet(bool neuAnlegen, const char* info)
-{
+QByteArray abgeleitet(bool neuAnlegen, const char* info) {
     QByteArray haupt = hauptschluessel(neuAnlegen);
     BytesWischer wischer(haupt);
     if (haupt.isEmpty())
@@ -138,21 +132,18 @@ QByteArray abgeleitet(bool neuAnlegen, const char* info)
     return HkdfSha256(haupt, Environment::instance().machineId().toUtf8(), QByteArray(info), kSchluesselLaenge);
 }
 
-QByteArray entropie()
-{
+QByteArray entropie() {
     return StandardwertLesen(kSchluesselEntropieSchluessel).toUtf8();
 }
 
 } // namespace
 
-QString SchluesselspeicherDatei()
-{
+QString SchluesselspeicherDatei() {
     const QString ordner = ordnerPfad();
     return ordner.isEmpty() ? QString() : ordner + QLatin1Char('/') + QLatin1String(kDatei);
 }
 
-QString SchluesselSchuetzen(const QByteArray& aDaten)
-{
+QString SchluesselSchuetzen(const QByteArray& aDaten) {
     if (aDaten.isEmpty())
         return {};
     try {
@@ -173,8 +164,7 @@ QString SchluesselSchuetzen(const QByteArray& aDaten)
     }
 }
 
-QByteArray SchluesselEntschuetzen(const QString& aText)
-{
+QByteArray SchluesselEntschuetzen(const QString& aText) {
     try {
         const QByteArray daten = Base64ZuBytes(aText);
         if (daten.size() <= 1 + kNonceLaenge + kTagLaenge || daten.at(0) != kFormat)
@@ -198,8 +188,7 @@ QByteArray SchluesselEntschuetzen(const QString& aText)
     }
 }
 
-QByteArray SchluesselspeicherHmac(const QByteArray& aDaten)
-{
+QByteArray SchluesselspeicherHmac(const QByteArray& aDaten) {
     try {
         QByteArray schluessel = abgeleitet(true, kInfoHmac);
         BytesWischer wischer(schluessel);

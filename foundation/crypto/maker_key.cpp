@@ -15,30 +15,25 @@ const char kHerstellerSchluesselBase64[] =
     "TqEKPOu2uYYtjuJVeU6flN5qIgg9cArh2KU3VBwBfKm++JyAeK1mwXPA/IZqpNo7jktViYmILBYEW+VWFIAc517Y3X97k5iAPnfB"
     "mSh64TvWlgoIezwJ2x8hdu2oxnNs14s8uUdOmOUxWCxtpKlD";
 
-QByteArray& schluessel()
-{
+QByteArray& schluessel() {
     static QByteArray key = Base64ZuBytes(QString::fromLatin1(kHerstellerSchluesselBase64));
     return key;
 }
 
 } // namespace
 
-QByteArray HerstellerSchluessel()
-{
+QByteArray HerstellerSchluessel() {
     return schluessel();
 }
 
-bool HerstellerSchluesselVorhanden()
-{
+bool HerstellerSchluesselVorhanden() {
     return !schluessel().isEmpty();
 }
 
-void HerstellerSchluesselSetzen(const QByteArray& aOeffentlich)
-{
+void HerstellerSchluesselSetzen(const QByteArray& aOeffentlich) {
     schluessel() = aOeffentlich;
 }
 
-void HerstellerSchluesselZuruecksetzen()
-{
+void HerstellerSchluesselZuruecksetzen() {
     schluessel() = Base64ZuBytes(QString::fromLatin1(kHerstellerSchluesselBase64));
 }

@@ -1,7 +1,7 @@
 #include "foundation/crypto/old_format.h"
 
-#include "foundation/files/atomic_file.h"
 #include "foundation/crypto/crypto_primitives.h"
+#include "foundation/files/atomic_file.h"
 
 #include <QCryptographicHash>
 
@@ -17,8 +17,7 @@ const quint16 kSummand = 0x3B17;
 const int kPruefblockLaenge = 64;
 const int kNurEigentuemerModus = 0600;
 
-QByteArray utf16le(const QString& text)
-{
+QByteArray utf16le(const QString& text) {
     QByteArray b;
     b.reserve(text.size() * 2);
     for (const QChar ch : text) {
@@ -28,8 +27,7 @@ QByteArray utf16le(const QString& text)
     return b;
 }
 
-quint32 multiplikator(const QString& passwort)
-{
+quint32 multiplikator(const QString& passwort) {
     QByteArray bytes = utf16le(passwort);
     BytesWischer wischer(bytes);
     quint32 hash = kHashStart;
@@ -38,8 +36,7 @@ quint32 multiplikator(const QString& passwort)
     return hash % kModul + 1;
 }
 
-QByteArray pruefblock(const QString& passwort)
-{
+QByteArray pruefblock(const QString& passwort) {
     QByteArray utf8 = passwort.toUtf8();
     BytesWischer wischer(utf8);
     const QByteArray hex = QCryptographicHash::hash(utf8, QCryptographicHash::Md5).toHex();
@@ -50,15 +47,13 @@ class Strom {
 public:
     explicit Strom(const QString& passwort) : m_k(multiplikator(passwort)) {}
 
-    char verschluesseln(char klar)
-    {
+    char verschluesseln(char klar) {
         const quint8 p = quint8(klar);
         const quint8 c = p ^ quint8(m_s >> 8);
         weiter(p);
         return char(c);
     }
-    char entschluesseln(char chiffre)
-    {
+    char entschluesseln(char chiffre) {
         const quint8 p = quint8(chiffre) ^ quint8(m_s >> 8);
         weiter(p);
         return char(p);
@@ -73,8 +68,7 @@ private:
 
 } // namespace
 
-QByteArray AltformatVerschluesseln(const QByteArray& aKlartext, const QString& aPasswort)
-{
+QByteArray AltformatVerschluesseln(const QByteArray& aKlartext, const QString& aPasswort) {
     Strom strom(aPasswort);
     QByteArray result;
     result.reserve(kPruefblockLaenge + aKlartext.size());
@@ -85,8 +79,7 @@ QByteArray AltformatVerschluesseln(const QByteArray& aKlartext, const QString& a
     return result;
 }
 
-bool AltformatEntschluesseln(const QByteArray& aDaten, const QString& aPasswort, QByteArray& aKlartext)
-{
+bool AltformatEntschluesseln(const QByteArray& aDaten, const QString& aPasswort, QByteArray& aKlartext) {
     if (aDaten.size() < kPruefblockLaenge) {
         aKlartext = QByteArray();
         return false;
@@ -107,8 +100,8 @@ bool AltformatEntschluesseln(const QByteArray& aDaten, const QString& aPasswort,
     return true;
 }
 
-bool AltformatVerarbeiten(const QString& aQuelle, const QString& aZiel, const QString& aPasswort, bool aVerschluesseln)
-{
+bool AltformatVerarbeiten(const QString& aQuelle, const QString& aZiel, const QString& aPasswort,
+                          bool aVerschluesseln) {
     QByteArray daten;
     if (aVerschluesseln) {
         BytesWischer wischer(daten);
@@ -120,5 +113,6 @@ bool AltformatVerarbeiten(const QString& aQuelle, const QString& aZiel, const QS
         return false;
     QByteArray klartext;
     BytesWischer wischer(klartext);
-    return AltformatEntschluesseln(daten, aPasswort, klartext) && DateiAtomarSchreiben(klartext, aZiel, kNurEigentuemerModus);
+    return AltformatEntschluesseln(daten, aPasswort, klartext) &&
+           DateiAtomarSchreiben(klartext, aZiel, kNurEigentuemerModus);
 }

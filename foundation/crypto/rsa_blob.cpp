@@ -51,18 +51,15 @@ struct BlobZahlen {
     Bn e, n, p, q;
 };
 
-const unsigned char* ubytes(const QByteArray& b, qsizetype offset = 0)
-{
+const unsigned char* ubytes(const QByteArray& b, qsizetype offset = 0) {
     return reinterpret_cast<const unsigned char*>(b.constData()) + offset;
 }
 
-quint32 le32Lesen(const QByteArray& b, int offset)
-{
+quint32 le32Lesen(const QByteArray& b, int offset) {
     return qFromLittleEndian<quint32>(b.constData() + offset);
 }
 
-Bn zahl(const QByteArray& blob, qsizetype offset, quint32 laenge, bool geheim)
-{
+Bn zahl(const QByteArray& blob, qsizetype offset, quint32 laenge, bool geheim) {
     Bn bn(geheim ? BN_secure_new() : BN_new());
     if (!bn || !BN_bin2bn(ubytes(blob, offset), int(laenge), bn.get()))
         return nullptr;
@@ -72,12 +69,12 @@ Bn zahl(const QByteArray& blob, qsizetype offset, quint32 laenge, bool geheim)
 }
 
 // Reads a blob of the given kind; the lengths must add up to the blob's size exactly.
-bool blobLesen(const QByteArray& blob, const QString& art, BlobZahlen& z)
-{
+bool blobLesen(const QByteArray& blob, const QString& art, BlobZahlen& z) {
     if (blob.size() < kKopfLaenge)
         return false;
     const quint32 magic = le32Lesen(blob, 0);
-    const quint32 cbE = le32Lesen(blob, 8), cbN = le32Lesen(blob, 12), cbP = le32Lesen(blob, 16), cbQ = le32Lesen(blob, 20);
+    const quint32 cbE = le32Lesen(blob, 8), cbN = le32Lesen(blob, 12), cbP = le32Lesen(blob, 16),
+                  cbQ = le32Lesen(blob, 20);
     if (art == kRsaPublicBlob) {
         if (magic != kMagicPublic || cbP != 0 || cbQ != 0)
             return false;
@@ -111,13 +108,11 @@ bool blobLesen(const QByteArray& blob, const QString& art, BlobZahlen& z)
     return BN_is_odd(z.n.get()) && BN_is_odd(z.e.get()) && !BN_is_one(z.e.get());
 }
 
-bool push(OSSL_PARAM_BLD* bld, const char* name, const BIGNUM* bn)
-{
+bool push(OSSL_PARAM_BLD* bld, const char* name, const BIGNUM* bn) {
     return OSSL_PARAM_BLD_push_BN(bld, name, bn) == 1;
 }
 
-Pkey schluesselBauen(const BlobZahlen& z)
-{
+Pkey schluesselBauen(const BlobZahlen& z) {
     std::unique_ptr<OSSL_PARAM_BLD, ParamBldFree> bld(OSSL_PARAM_BLD_new());
     if (!bld || !push(bld.get(), OSSL_PKEY_PARAM_RSA_N, z.n.get()) ||
         !push(bld.get(), OSSL_PKEY_PARAM_RSA_E, z.e.get()))
@@ -166,39 +161,34 @@ Pkey schluesselBauen(const BlobZahlen& z)
     return Pkey(key);
 }
 
-Pkey schluesselAusBlob(const QByteArray& blob, const QString& art)
-{
+Pkey schluesselAusBlob(const QByteArray& blob, const QString& art) {
     BlobZahlen z;
     if (!blobLesen(blob, art, z))
         return nullptr;
     return schluesselBauen(z);
 }
 
-void le32Anhaengen(QByteArray& b, quint32 v)
-{
+void le32Anhaengen(QByteArray& b, quint32 v) {
     char buf[4];
     qToLittleEndian<quint32>(v, buf);
     b.append(buf, 4);
 }
 
-bool zahlAnhaengen(QByteArray& b, const BIGNUM* bn)
-{
+bool zahlAnhaengen(QByteArray& b, const BIGNUM* bn) {
     const int laenge = BN_num_bytes(bn);
     const qsizetype pos = b.size();
     b.resize(pos + laenge);
     return BN_bn2bin(bn, reinterpret_cast<unsigned char*>(b.data()) + pos) == laenge;
 }
 
-Bn bnParam(const EVP_PKEY* key, const char* name)
-{
+Bn bnParam(const EVP_PKEY* key, const char* name) {
     BIGNUM* bn = nullptr;
     if (EVP_PKEY_get_bn_param(key, name, &bn) != 1)
         return nullptr;
     return Bn(bn);
 }
 
-QByteArray oeffentlicherBlob(const BIGNUM* e, const BIGNUM* n)
-{
+QByteArray oeffentlicherBlob(const BIGNUM* e, const BIGNUM* n) {
     QByteArray blob;
     le32Anhaengen(blob, kMagicPublic);
     le32Anhaengen(blob, quint32(BN_num_bits(n)));
@@ -214,8 +204,7 @@ QByteArray oeffentlicherBlob(const BIGNUM* e, const BIGNUM* n)
 } // namespace
 
 QByteArray RsaOaep(bool aVerschluesseln, const QByteArray& aSchluesselBlob, const QString& aBlobArt,
-                   const QByteArray& aEingabe)
-{
+                   const QByteArray& aEingabe) {
     if (!aVerschluesseln && aBlobArt != kRsaPrivateBlob)
         return {};
     Pkey key = schluesselAusBlob(aSchluesselBlob, aBlobArt);
@@ -256,8 +245,7 @@ QByteArray RsaOaep(bool aVerschluesseln, const QByteArray& aSchluesselBlob, cons
     return ausgabe;
 }
 
-QByteArray OeffentlichenSchluesselErmitteln(const QByteArray& aPrivat)
-{
+QByteArray OeffentlichenSchluesselErmitteln(const QByteArray& aPrivat) {
     Pkey key = schluesselAusBlob(aPrivat, kRsaPrivateBlob);
     if (!key)
         return {};
@@ -268,13 +256,11 @@ QByteArray OeffentlichenSchluesselErmitteln(const QByteArray& aPrivat)
     return oeffentlicherBlob(e.get(), n.get());
 }
 
-QByteArray SchluesselId(const QByteArray& aOeffentlich)
-{
+QByteArray SchluesselId(const QByteArray& aOeffentlich) {
     return Sha256(aOeffentlich).left(8);
 }
 
-QByteArray RsaPrivatBlobErzeugen(int aBits)
-{
+QByteArray RsaPrivatBlobErzeugen(int aBits) {
     if (aBits < 1024 || aBits > int(kMaxZahlLaenge) * 8)
         return {};
     Pkey key(EVP_RSA_gen(static_cast<unsigned int>(aBits)));

@@ -1,18 +1,20 @@
 #include "foundation/crypto/signature_check.h"
 
-#include "foundation/files/atomic_file.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/environment.h"
 #include "foundation/core/error.h"
-#include "foundation/files/paths.h"
 #include "foundation/core/shell.h"
+#include "foundation/files/atomic_file.h"
+#include "foundation/files/paths.h"
 #include "foundation/files/work_folders.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <openssl/bio.h>
+// pem.h before cms.h: the CMS reading functions are declared only then.
 #include <openssl/pem.h>
+
+#include <openssl/bio.h>
 #include <openssl/cms.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -55,8 +57,8 @@ bool UnterzeichnerPasst(X509* signer, const QString& aHerausgeber) {
     if ((flags & EXFLAG_KUSAGE) && !(X509_get_key_usage(signer) & KU_DIGITAL_SIGNATURE))
         return false;
     const X509_NAME* subject = X509_get_subject_name(signer);
-    return NamensEintrag(subject, NID_organizationName) == aHerausgeber
-           || NamensEintrag(subject, NID_commonName) == aHerausgeber;
+    return NamensEintrag(subject, NID_organizationName) == aHerausgeber ||
+           NamensEintrag(subject, NID_commonName) == aHerausgeber;
 }
 
 CmsPtr SignaturLesen(const QString& aSignaturDatei) {
@@ -73,9 +75,9 @@ CmsPtr SignaturLesen(const QString& aSignaturDatei) {
 }
 
 QString FehlerText(const QString& aDatei, const QString& aHerausgeber) {
-    return QStringLiteral("Die Datei") + QStringLiteral("\r\n") + aDatei + QStringLiteral("\r\n")
-           + QStringLiteral("wird nicht gestartet, da ihre digitale Signatur ungültig ist ")
-           + QStringLiteral("oder nicht von ") + aHerausgeber + QStringLiteral(" stammt.");
+    return QStringLiteral("Die Datei") + QStringLiteral("\r\n") + aDatei + QStringLiteral("\r\n") +
+           QStringLiteral("wird nicht gestartet, da ihre digitale Signatur ungültig ist ") +
+           QStringLiteral("oder nicht von ") + aHerausgeber + QStringLiteral(" stammt.");
 }
 
 bool PrivatKopieren(const QString& aVon, const QString& aNach, QFileDevice::Permissions aRechte) {
@@ -138,16 +140,15 @@ bool SetupGeprueftStarten(const QString& aDatei, const QString& aHerausgeber) {
         // here, so a later run's clean-up removes it after a day.
         TArbeitsordner ordner(QStringLiteral("Setup"), basis);
         kopie = ordner.Pfad() + QLatin1Char('/') + name;
-        if (!PrivatKopieren(aDatei, kopie, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
-            || !PrivatKopieren(aDatei + QStringLiteral(".sig"), kopie + QStringLiteral(".sig"),
-                               QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (!PrivatKopieren(aDatei, kopie, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) ||
+            !PrivatKopieren(aDatei + QStringLiteral(".sig"), kopie + QStringLiteral(".sig"),
+                            QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             // A missing signature is a failed check, not a copy problem.
             if (!QFileInfo(aDatei + QStringLiteral(".sig")).isFile() && QFileInfo(kopie).isFile()) {
                 MessageDlg(FehlerText(aDatei, aHerausgeber), MessageKind::Error, mbOK);
                 return false;
             }
-            MessageDlg(QStringLiteral("Die Datei %1 kann nicht kopiert werden.").arg(aDatei), MessageKind::Error,
-                       mbOK);
+            MessageDlg(QStringLiteral("Die Datei %1 kann nicht kopiert werden.").arg(aDatei), MessageKind::Error, mbOK);
             return false;
         }
     } catch (const Fehler& f) {

@@ -7,8 +7,7 @@
 
 namespace {
 
-int hexDigit(char c)
-{
+int hexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -19,8 +18,7 @@ int hexDigit(char c)
 }
 
 // The text of a string that scanString has already checked, between its quotes.
-QString decodeEscaped(const char* p, const char* end)
-{
+QString decodeEscaped(const char* p, const char* end) {
     QString result;
     const char* run = p;
     while (p < end) {
@@ -34,11 +32,21 @@ QString decodeEscaped(const char* p, const char* end)
             result.append(QString::fromUtf8(run, p - run));
         ++p;
         switch (*p) {
-        case 'b': result.append(QChar(0x08)); break;
-        case 'f': result.append(QChar(0x0C)); break;
-        case 'n': result.append(QChar(0x0A)); break;
-        case 'r': result.append(QChar(0x0D)); break;
-        case 't': result.append(QChar(0x09)); break;
+        case 'b':
+            result.append(QChar(0x08));
+            break;
+        case 'f':
+            result.append(QChar(0x0C));
+            break;
+        case 'n':
+            result.append(QChar(0x0A));
+            break;
+        case 'r':
+            result.append(QChar(0x0D));
+            break;
+        case 't':
+            result.append(QChar(0x09));
+            break;
         case 'u': {
             int code = 0;
             for (int i = 1; i <= 4; ++i)
@@ -49,7 +57,7 @@ QString decodeEscaped(const char* p, const char* end)
             p += 4;
             break;
         }
-        default:  // the quote, the backslash and the slash stand for themselves
+        default: // the quote, the backslash and the slash stand for themselves
             result.append(QChar(static_cast<unsigned char>(*p)));
             break;
         }
@@ -64,16 +72,14 @@ QString decodeEscaped(const char* p, const char* end)
 } // namespace
 
 JsonCursor::JsonCursor(const QByteArray& utf8, const JsonValue::Limits& limits)
-    : m_begin(utf8.constData()), m_p(utf8.constData()), m_end(utf8.constData() + utf8.size()), m_limits(limits)
-{
+    : m_begin(utf8.constData()), m_p(utf8.constData()), m_end(utf8.constData() + utf8.size()), m_limits(limits) {
     if (utf8.size() > limits.maxBytes)
         throw Fehler(QStringLiteral("Die JSON-Daten sind zu groß (%1 Bytes, höchstens %2 Bytes).")
                          .arg(utf8.size())
                          .arg(limits.maxBytes));
 }
 
-void JsonCursor::fail(const QString& what) const
-{
+void JsonCursor::fail(const QString& what) const {
     int line = 1;
     int column = 1;
     for (const char* q = m_begin; q < m_p && q < m_end; ++q) {
@@ -88,52 +94,54 @@ void JsonCursor::fail(const QString& what) const
         QStringLiteral("Die JSON-Daten sind ungültig (Zeile %1, Spalte %2): %3.").arg(line).arg(column).arg(what));
 }
 
-void JsonCursor::failUnexpected() const
-{
+void JsonCursor::failUnexpected() const {
     if (m_p >= m_end)
         fail(QStringLiteral("unerwartetes Ende der Daten"));
     const unsigned char c = static_cast<unsigned char>(*m_p);
     if (c >= 0x20 && c < 0x7F)
         fail(QStringLiteral("unerwartetes Zeichen \"%1\"").arg(QChar(c)));
-    fail(QStringLiteral("unerwartetes Zeichen (Byte %1)").arg(QString::number(c, 16).toUpper().rightJustified(2, u'0')));
+    fail(
+        QStringLiteral("unerwartetes Zeichen (Byte %1)").arg(QString::number(c, 16).toUpper().rightJustified(2, u'0')));
 }
 
-void JsonCursor::expectWord(const char* word)
-{
+void JsonCursor::expectWord(const char* word) {
     for (const char* w = word; *w; ++w, ++m_p) {
         if (m_p >= m_end || *m_p != *w)
             failUnexpected();
     }
 }
 
-void JsonCursor::beginDocument()
-{
-    if (m_end - m_p >= 3 && static_cast<unsigned char>(m_p[0]) == 0xEF && static_cast<unsigned char>(m_p[1]) == 0xBB
-        && static_cast<unsigned char>(m_p[2]) == 0xBF)
+void JsonCursor::beginDocument() {
+    if (m_end - m_p >= 3 && static_cast<unsigned char>(m_p[0]) == 0xEF && static_cast<unsigned char>(m_p[1]) == 0xBB &&
+        static_cast<unsigned char>(m_p[2]) == 0xBF)
         m_p += 3;
     skipBlanks();
     if (m_p == m_end)
         fail(QStringLiteral("der Text ist leer"));
 }
 
-void JsonCursor::endDocument()
-{
+void JsonCursor::endDocument() {
     skipBlanks();
     if (m_p != m_end)
         fail(QStringLiteral("weiterer Text nach dem Ende der Daten"));
 }
 
-JsonCursor::Token JsonCursor::peek() const
-{
+JsonCursor::Token JsonCursor::peek() const {
     if (m_p >= m_end)
         failUnexpected();
     switch (*m_p) {
-    case '{': return Token::Object;
-    case '[': return Token::Array;
-    case '"': return Token::String;
-    case 't': return Token::True;
-    case 'f': return Token::False;
-    case 'n': return Token::Null;
+    case '{':
+        return Token::Object;
+    case '[':
+        return Token::Array;
+    case '"':
+        return Token::String;
+    case 't':
+        return Token::True;
+    case 'f':
+        return Token::False;
+    case 'n':
+        return Token::Null;
     default:
         if (*m_p == '-' || (*m_p >= '0' && *m_p <= '9'))
             return Token::Number;
@@ -141,8 +149,7 @@ JsonCursor::Token JsonCursor::peek() const
     }
 }
 
-void JsonCursor::enter()
-{
+void JsonCursor::enter() {
     // Checked at the opening bracket, before stepping over it.
     if (++m_depth > m_limits.maxDepth)
         fail(QStringLiteral("zu tief verschachtelt"));
@@ -151,22 +158,19 @@ void JsonCursor::enter()
     m_opened = true;
 }
 
-void JsonCursor::beginObject()
-{
+void JsonCursor::beginObject() {
     if (m_p >= m_end || *m_p != '{')
         failUnexpected();
     enter();
 }
 
-void JsonCursor::beginArray()
-{
+void JsonCursor::beginArray() {
     if (m_p >= m_end || *m_p != '[')
         failUnexpected();
     enter();
 }
 
-bool JsonCursor::nextMember()
-{
+bool JsonCursor::nextMember() {
     if (m_opened) {
         m_opened = false;
         if (m_p < m_end && *m_p == '}') {
@@ -200,8 +204,7 @@ bool JsonCursor::nextMember()
     return true;
 }
 
-bool JsonCursor::nextElement()
-{
+bool JsonCursor::nextElement() {
     if (m_opened) {
         m_opened = false;
         if (m_p < m_end && *m_p == ']') {
@@ -225,8 +228,7 @@ bool JsonCursor::nextElement()
     failUnexpected();
 }
 
-bool JsonCursor::nameIs(const char* ascii) const
-{
+bool JsonCursor::nameIs(const char* ascii) const {
     if (m_nameEscaped)
         return name() == QLatin1String(ascii);
     // Bytes that are no ASCII never decode to ASCII characters.
@@ -234,14 +236,12 @@ bool JsonCursor::nameIs(const char* ascii) const
     return std::size_t(m_nameSize) == n && std::memcmp(m_name, ascii, n) == 0;
 }
 
-QString JsonCursor::name() const
-{
+QString JsonCursor::name() const {
     return decode(RawString{m_name, m_nameSize, m_nameEscaped});
 }
 
-bool JsonCursor::scanString()
-{
-    ++m_p;  // opening quote
+bool JsonCursor::scanString() {
+    ++m_p; // opening quote
     bool escaped = false;
     for (;;) {
         // Plain characters, the bulk of every string, in a tight loop.
@@ -290,8 +290,7 @@ bool JsonCursor::scanString()
     }
 }
 
-JsonCursor::RawString JsonCursor::readRawString()
-{
+JsonCursor::RawString JsonCursor::readRawString() {
     if (m_p >= m_end || *m_p != '"')
         failUnexpected();
     RawString raw;
@@ -301,8 +300,7 @@ JsonCursor::RawString JsonCursor::readRawString()
     return raw;
 }
 
-QString JsonCursor::decode(const RawString& raw)
-{
+QString JsonCursor::decode(const RawString& raw) {
     if (raw.escaped)
         return decodeEscaped(raw.data, raw.data + raw.size);
     // Most texts are plain ASCII: their characters are their bytes.
@@ -320,13 +318,11 @@ QString JsonCursor::decode(const RawString& raw)
     return QString::fromUtf8(raw.data, raw.size);
 }
 
-QString JsonCursor::readString()
-{
+QString JsonCursor::readString() {
     return decode(readRawString());
 }
 
-JsonCursor::Number JsonCursor::readNumber()
-{
+JsonCursor::Number JsonCursor::readNumber() {
     const char* start = m_p;
     bool whole = true;
     if (m_p < m_end && *m_p == '-')
@@ -381,8 +377,7 @@ JsonCursor::Number JsonCursor::readNumber()
     return number;
 }
 
-bool JsonCursor::readBoolean()
-{
+bool JsonCursor::readBoolean() {
     if (m_p < m_end && *m_p == 't') {
         expectWord("true");
         return true;
@@ -391,13 +386,11 @@ bool JsonCursor::readBoolean()
     return false;
 }
 
-void JsonCursor::readNull()
-{
+void JsonCursor::readNull() {
     expectWord("null");
 }
 
-void JsonCursor::skipValue()
-{
+void JsonCursor::skipValue() {
     switch (peek()) {
     case Token::Object:
         beginObject();

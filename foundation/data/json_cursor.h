@@ -23,9 +23,9 @@ class JsonCursor {
 public:
     enum class Token { Object, Array, String, Number, True, False, Null };
     struct Number {
-        bool integer = true;     // no fraction, no exponent, and within 64 bits
-        std::int64_t whole = 0;  // for an integer
-        double real = 0.0;       // for every other number
+        bool integer = true;    // no fraction, no exponent, and within 64 bits
+        std::int64_t whole = 0; // for an integer
+        double real = 0.0;      // for every other number
     };
 
     // The text must outlive the cursor. Fehler when it exceeds the byte limit.
@@ -79,8 +79,7 @@ public:
 
 private:
     [[noreturn]] void failUnexpected() const;
-    void skipBlanks()
-    {
+    void skipBlanks() {
         while (m_p < m_end && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
             ++m_p;
     }

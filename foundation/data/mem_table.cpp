@@ -1,7 +1,7 @@
 #include "foundation/data/mem_table.h"
 
-#include "foundation/text/ansi_codec.h"
 #include "foundation/core/error.h"
+#include "foundation/text/ansi_codec.h"
 #include "foundation/text/german_format.h"
 
 #include <algorithm>

@@ -22,8 +22,7 @@ constexpr std::int64_t kMsecsPerHour = 60 * 60 * 1000;
 
 const char kBom[] = "\xEF\xBB\xBF";
 
-JsonWriteOptions storageOptions()
-{
+JsonWriteOptions storageOptions() {
     JsonWriteOptions options;
     options.escapeSlash = true;
     options.escapeNonAscii = false;
@@ -33,8 +32,7 @@ JsonWriteOptions storageOptions()
 
 // ------------------------------------------------------------ writing
 
-void writeColumn(JsonWriter& w, const MemColumn& column, int position)
-{
+void writeColumn(JsonWriter& w, const MemColumn& column, int position) {
     w.beginObject();
     w.member("class", "Column");
     // The default name is the kind name "Column".
@@ -51,8 +49,7 @@ void writeColumn(JsonWriter& w, const MemColumn& column, int position)
     w.endObject();
 }
 
-void writeValue(JsonWriter& w, const MemValue& value, FieldKind kind)
-{
+void writeValue(JsonWriter& w, const MemValue& value, FieldKind kind) {
     switch (kind) {
     case FieldKind::AnsiString:
     case FieldKind::WideString:
@@ -80,8 +77,7 @@ void writeValue(JsonWriter& w, const MemValue& value, FieldKind kind)
 
 // ------------------------------------------------------------ reading
 
-void readRows(const JsonValue& rowList, MemTable& table, const std::vector<ReadColumn>& columns)
-{
+void readRows(const JsonValue& rowList, MemTable& table, const std::vector<ReadColumn>& columns) {
     // Members are matched by exact name first, then without regard to case, as the
     // platform's field look-up does; the first column of a name wins.
     QHash<QString, int> exact;
@@ -123,8 +119,7 @@ void readRows(const JsonValue& rowList, MemTable& table, const std::vector<ReadC
 
 } // namespace
 
-QByteArray dateText(const QDate& date)
-{
+QByteArray dateText(const QDate& date) {
     if (!date.isValid())
         return QByteArray();
     char buffer[32];
@@ -132,8 +127,7 @@ QByteArray dateText(const QDate& date)
     return QByteArray(buffer, n);
 }
 
-QByteArray timeText(int msecs)
-{
+QByteArray timeText(int msecs) {
     const bool negative = msecs < 0;
     const std::int64_t total = negative ? -static_cast<std::int64_t>(msecs) : msecs;
     char buffer[40];
@@ -143,8 +137,7 @@ QByteArray timeText(int msecs)
     return QByteArray(buffer, n);
 }
 
-QByteArray SaveToStream(const MemTable& table)
-{
+QByteArray SaveToStream(const MemTable& table) {
     JsonWriter w(storageOptions());
     w.reserve(1024 + qsizetype(table.rowCount()) * (32 + 24 * table.columnCount()));
 
@@ -153,14 +146,14 @@ QByteArray SaveToStream(const MemTable& table)
     w.beginObject();
     w.member("Version", kStorageVersion);
     w.key("Manager");
-    w.beginObject();  // every manager property has its default
+    w.beginObject(); // every manager property has its default
     w.key("TableList");
     w.beginArray();
 
     w.beginObject();
     w.member("class", "Table");
     w.member("Name", table.name());
-    w.member("TabID", 0);  // its position in the manager; the default is -1
+    w.member("TabID", 0); // its position in the manager; the default is -1
 
     w.key("ColumnList");
     w.beginArray();
@@ -199,30 +192,28 @@ QByteArray SaveToStream(const MemTable& table)
         w.endObject();
     }
     w.endArray();
-    w.endObject();  // table
+    w.endObject(); // table
 
-    w.endArray();  // TableList
+    w.endArray(); // TableList
     w.key("RelationList");
     w.beginArray();
     w.endArray();
-    w.endObject();  // Manager
-    w.endObject();  // FDBS
+    w.endObject(); // Manager
+    w.endObject(); // FDBS
     w.endObject();
     return w.take();
 }
 
-void SaveToFile(const MemTable& table, const QString& fileName)
-{
+void SaveToFile(const MemTable& table, const QString& fileName) {
     QSaveFile file(fileName);
     const QByteArray text = SaveToStream(table);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kBom, 3) != 3 || file.write(text) != text.size()
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(kBom, 3) != 3 || file.write(text) != text.size() ||
+        !file.commit()) {
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
     }
 }
 
-MemTable LoadFromStream(const QByteArray& text)
-{
+MemTable LoadFromStream(const QByteArray& text) {
     if (std::optional<MemTable> table = LoadStreaming(text))
         return std::move(*table);
     // Damaged text, or a layout the one pass leaves alone: the tree reader reads it,
@@ -230,8 +221,7 @@ MemTable LoadFromStream(const QByteArray& text)
     return LoadThroughTree(text);
 }
 
-MemTable LoadThroughTree(const QByteArray& text)
-{
+MemTable LoadThroughTree(const QByteArray& text) {
     JsonValue::Limits limits;
     limits.maxBytes = kMaxTextBytes;
     const JsonValue document = JsonValue::parse(text, limits);
@@ -242,8 +232,7 @@ MemTable LoadThroughTree(const QByteArray& text)
         damaged(QStringLiteral("\"FDBS\" fehlt"));
     // "Version" (16 when missing) changes nothing for the layout read here.
     const JsonValue& manager = member(fdbs, "Manager", JsonValue::Type::Object, QStringLiteral("von \"FDBS\""));
-    const JsonValue& tableList =
-        member(manager, "TableList", JsonValue::Type::Array, QStringLiteral("des Managers"));
+    const JsonValue& tableList = member(manager, "TableList", JsonValue::Type::Array, QStringLiteral("des Managers"));
     if (tableList.size() == 0)
         damaged(QStringLiteral("keine Tabelle enthalten"));
     const JsonValue& tableObject = tableList.at(0);
@@ -261,8 +250,7 @@ MemTable LoadThroughTree(const QByteArray& text)
     return table;
 }
 
-MemTable LoadFromFile(const QString& fileName)
-{
+MemTable LoadFromFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName));

@@ -22,8 +22,7 @@ using Token = JsonCursor::Token;
 // Thrown where the text leaves the layout this pass reads; the tree reader decides.
 struct Declined {};
 
-[[noreturn]] void decline()
-{
+[[noreturn]] void decline() {
     throw Declined{};
 }
 
@@ -33,8 +32,7 @@ struct Declined {};
 // column found last, and compares the bytes of the text without decoding them.
 class ColumnMatcher {
 public:
-    ColumnMatcher(const MemTable& table, const std::vector<ReadColumn>& columns) : m_table(table)
-    {
+    ColumnMatcher(const MemTable& table, const std::vector<ReadColumn>& columns) : m_table(table) {
         const int n = int(columns.size());
         for (int i = n - 1; i >= 0; --i)
             m_exact.insert(columns[std::size_t(i)].name, i);
@@ -50,8 +48,7 @@ public:
         }
     }
 
-    int match(const JsonCursor& cursor)
-    {
+    int match(const JsonCursor& cursor) {
         if (!cursor.nameEscaped()) {
             const int n = int(m_names.size());
             for (int c = m_next; c < n; ++c) {
@@ -69,15 +66,13 @@ public:
     }
 
 private:
-    bool sameBytes(int c, const JsonCursor& cursor) const
-    {
+    bool sameBytes(int c, const JsonCursor& cursor) const {
         const QByteArray& name = m_names[std::size_t(c)];
-        return name.size() == cursor.nameSize() && m_bytesOnly[std::size_t(c)]
-            && std::memcmp(name.constData(), cursor.nameData(), std::size_t(name.size())) == 0;
+        return name.size() == cursor.nameSize() && m_bytesOnly[std::size_t(c)] &&
+               std::memcmp(name.constData(), cursor.nameData(), std::size_t(name.size())) == 0;
     }
 
-    int found(int c)
-    {
+    int found(int c) {
         m_next = c + 1;
         return m_first[std::size_t(c)];
     }
@@ -98,8 +93,7 @@ struct RowValues {
     std::vector<std::pair<int, MemValue>> cells;
     bool failed = false;
 
-    void clear()
-    {
+    void clear() {
         cells.clear();
         failed = false;
     }
@@ -109,8 +103,7 @@ class StreamReader {
 public:
     explicit StreamReader(const QByteArray& text) : m_cursor(text, limits()) {}
 
-    MemTable read()
-    {
+    MemTable read() {
         JsonCursor& c = m_cursor;
         c.beginDocument();
         if (c.peek() != Token::Object)
@@ -132,16 +125,14 @@ public:
     }
 
 private:
-    static JsonValue::Limits limits()
-    {
+    static JsonValue::Limits limits() {
         JsonValue::Limits l;
         l.maxBytes = kMaxTextBytes;
         return l;
     }
 
     // "Version" (16 when missing) changes nothing for the layout read here.
-    void readFdbs()
-    {
+    void readFdbs() {
         JsonCursor& c = m_cursor;
         if (c.peek() != Token::Object)
             decline();
@@ -159,8 +150,7 @@ private:
             decline();
     }
 
-    void readManager()
-    {
+    void readManager() {
         JsonCursor& c = m_cursor;
         if (c.peek() != Token::Object)
             decline();
@@ -179,8 +169,7 @@ private:
     }
 
     // The first table is the one; further tables are passed over.
-    void readTableList()
-    {
+    void readTableList() {
         JsonCursor& c = m_cursor;
         if (c.peek() != Token::Array)
             decline();
@@ -192,8 +181,7 @@ private:
             c.skipValue();
     }
 
-    void readTable()
-    {
+    void readTable() {
         JsonCursor& c = m_cursor;
         if (c.peek() != Token::Object)
             decline();
@@ -232,8 +220,7 @@ private:
         m_table.setName(name);
     }
 
-    void readRows()
-    {
+    void readRows() {
         JsonCursor& c = m_cursor;
         if (c.peek() == Token::Null) {
             c.readNull();
@@ -248,8 +235,7 @@ private:
 
     enum class Seen { No, Null, Object, Other };
 
-    void readRow()
-    {
+    void readRow() {
         JsonCursor& c = m_cursor;
         if (c.peek() != Token::Object)
             decline();
@@ -297,8 +283,7 @@ private:
             m_table.setValue(target, column, value);
     }
 
-    Seen readValueObject(RowValues& out)
-    {
+    Seen readValueObject(RowValues& out) {
         JsonCursor& c = m_cursor;
         out.clear();
         switch (c.peek()) {
@@ -314,8 +299,7 @@ private:
         }
     }
 
-    void readValues(RowValues& out)
-    {
+    void readValues(RowValues& out) {
         JsonCursor& c = m_cursor;
         c.beginObject();
         while (c.nextMember()) {
@@ -357,8 +341,8 @@ private:
             try {
                 MemValue cell;
                 // Dates and times in their stored form need no text of their own.
-                if (value.type != JsonValue::Type::String || text.escaped
-                    || !storedValue(text.data, text.size, target, cell)) {
+                if (value.type != JsonValue::Type::String || text.escaped ||
+                    !storedValue(text.data, text.size, target, cell)) {
                     if (value.type == JsonValue::Type::String)
                         value.text = JsonCursor::decode(text);
                     cell = cellValue(value, target);
@@ -380,8 +364,7 @@ private:
 
 } // namespace
 
-std::optional<MemTable> LoadStreaming(const QByteArray& text)
-{
+std::optional<MemTable> LoadStreaming(const QByteArray& text) {
     try {
         StreamReader reader(text);
         return reader.read();

@@ -10,13 +10,11 @@ namespace {
 
 constexpr std::int64_t kMsecsPerHour = 60 * 60 * 1000;
 
-template <typename Char> bool isDigit(Char c)
-{
+template <typename Char> bool isDigit(Char c) {
     return c >= Char('0') && c <= Char('9');
 }
 
-template <typename Char> bool allDigits(const Char* text, qsizetype from, qsizetype to)
-{
+template <typename Char> bool allDigits(const Char* text, qsizetype from, qsizetype to) {
     for (qsizetype i = from; i < to; ++i) {
         if (!isDigit(text[i]))
             return false;
@@ -25,8 +23,7 @@ template <typename Char> bool allDigits(const Char* text, qsizetype from, qsizet
 }
 
 // The value of digits that allDigits has checked.
-template <typename Char> std::int64_t digitsValue(const Char* text, qsizetype from, qsizetype to)
-{
+template <typename Char> std::int64_t digitsValue(const Char* text, qsizetype from, qsizetype to) {
     std::int64_t n = 0;
     for (qsizetype i = from; i < to; ++i)
         n = n * 10 + (text[i] - Char('0'));
@@ -38,8 +35,7 @@ template <typename Char> std::int64_t digitsValue(const Char* text, qsizetype fr
 
 // "yyyyMMdd"; false when the text has another form. An impossible day is damage.
 template <typename Char, typename TextOf>
-bool parseStoredDate(const Char* text, qsizetype size, MemValue& out, TextOf&& textOf)
-{
+bool parseStoredDate(const Char* text, qsizetype size, MemValue& out, TextOf&& textOf) {
     if (size != 8 || !allDigits(text, 0, 8))
         return false;
     const QDate date(int(digitsValue(text, 0, 4)), int(digitsValue(text, 4, 6)), int(digitsValue(text, 6, 8)));
@@ -52,8 +48,7 @@ bool parseStoredDate(const Char* text, qsizetype size, MemValue& out, TextOf&& t
 // "hhmmss.zzz", hours of two or more digits, "-" in front of a negative time;
 // fewer than three digits of milliseconds are tenths or hundredths.
 template <typename Char, typename TextOf>
-bool parseStoredTime(const Char* text, qsizetype size, MemValue& out, TextOf&& textOf)
-{
+bool parseStoredTime(const Char* text, qsizetype size, MemValue& out, TextOf&& textOf) {
     const bool negative = size > 0 && text[0] == Char('-');
     const qsizetype start = negative ? 1 : 0;
     qsizetype point = start;
@@ -83,8 +78,7 @@ bool parseStoredTime(const Char* text, qsizetype size, MemValue& out, TextOf&& t
     return true;
 }
 
-bool parseStored(FieldKind kind, const QString& text, MemValue& out)
-{
+bool parseStored(FieldKind kind, const QString& text, MemValue& out) {
     const auto textOf = [&text] { return text; };
     const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
     return kind == FieldKind::Date ? parseStoredDate(chars, text.size(), out, textOf)
@@ -92,8 +86,7 @@ bool parseStored(FieldKind kind, const QString& text, MemValue& out)
 }
 
 // A number as the closest cell value; the table converts it to the column's kind.
-MemValue numberValue(const JsonValue& number)
-{
+MemValue numberValue(const JsonValue& number) {
     const std::int64_t n = number.toInt64(std::numeric_limits<std::int64_t>::max());
     if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
         return MemValue::fromInt(static_cast<int>(n));
@@ -105,8 +98,7 @@ MemValue numberValue(const JsonValue& number)
 }
 
 // A scalar as the closest cell value.
-MemValue scalarValue(const Scalar& v)
-{
+MemValue scalarValue(const Scalar& v) {
     switch (v.type) {
     case JsonValue::Type::Bool:
         return MemValue::fromBool(v.boolean);
@@ -123,8 +115,7 @@ MemValue scalarValue(const Scalar& v)
     }
 }
 
-Scalar scalarOf(const JsonValue& v)
-{
+Scalar scalarOf(const JsonValue& v) {
     Scalar s;
     s.type = v.type();
     switch (v.type()) {
@@ -148,21 +139,18 @@ Scalar scalarOf(const JsonValue& v)
 
 } // namespace
 
-void damaged(const QString& what)
-{
+void damaged(const QString& what) {
     throw Fehler(QStringLiteral("Die Tabellendaten sind ungültig: %1.").arg(what));
 }
 
-const JsonValue& member(const JsonValue& object, const char* name, JsonValue::Type type, const QString& where)
-{
+const JsonValue& member(const JsonValue& object, const char* name, JsonValue::Type type, const QString& where) {
     const JsonValue& v = object.value(QString::fromLatin1(name));
     if (!v.isNull() && v.type() != type)
         damaged(QStringLiteral("\"%1\" %2 hat den falschen Typ").arg(QLatin1String(name), where));
     return v;
 }
 
-void readColumns(const JsonValue& columnList, MemTable& table, std::vector<ReadColumn>& columns)
-{
+void readColumns(const JsonValue& columnList, MemTable& table, std::vector<ReadColumn>& columns) {
     for (int i = 0; i < columnList.size(); ++i) {
         const JsonValue& c = columnList.at(i);
         const QString where = QStringLiteral("der Spalte %1").arg(i + 1);
@@ -192,8 +180,7 @@ void readColumns(const JsonValue& columnList, MemTable& table, std::vector<ReadC
     }
 }
 
-MemValue cellValue(const Scalar& v, const ReadColumn& column)
-{
+MemValue cellValue(const Scalar& v, const ReadColumn& column) {
     if (v.type == JsonValue::Type::Null)
         return MemValue();
     if (!column.known)
@@ -219,8 +206,7 @@ MemValue cellValue(const Scalar& v, const ReadColumn& column)
     return value;
 }
 
-bool storedValue(const char* text, qsizetype size, const ReadColumn& column, MemValue& out)
-{
+bool storedValue(const char* text, qsizetype size, const ReadColumn& column, MemValue& out) {
     if (!column.known || (column.kind != FieldKind::Date && column.kind != FieldKind::Time))
         return false;
     const auto textOf = [=] { return QString::fromUtf8(text, size); };
@@ -228,8 +214,7 @@ bool storedValue(const char* text, qsizetype size, const ReadColumn& column, Mem
                                           : parseStoredTime(text, size, out, textOf);
 }
 
-MemValue cellValue(const JsonValue& v, const ReadColumn& column)
-{
+MemValue cellValue(const JsonValue& v, const ReadColumn& column) {
     if (v.isArray() || v.isObject()) {
         if (column.known)
             damaged(QStringLiteral("der Wert der Spalte \"%1\" ist kein einfacher Wert").arg(column.name));

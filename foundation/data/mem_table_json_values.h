@@ -23,7 +23,7 @@ const JsonValue& member(const JsonValue& object, const char* name, JsonValue::Ty
 struct ReadColumn {
     QString name;
     FieldKind kind = FieldKind::WideString;
-    bool known = true;  // false: a kind this program does not know, read as wide text
+    bool known = true; // false: a kind this program does not know, read as wide text
 };
 
 // Adds the columns of "ColumnList" to the table. Fehler on damage.

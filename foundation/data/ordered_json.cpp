@@ -11,39 +11,34 @@
 
 // ---------------------------------------------------------------- value
 
-JsonValue JsonValue::array()
-{
+JsonValue JsonValue::array() {
     JsonValue v;
     v.m_type = Type::Array;
     return v;
 }
 
-JsonValue JsonValue::object()
-{
+JsonValue JsonValue::object() {
     JsonValue v;
     v.m_type = Type::Object;
     return v;
 }
 
-bool JsonValue::toBool(bool def) const
-{
+bool JsonValue::toBool(bool def) const {
     return m_type == Type::Bool ? m_bool : def;
 }
 
-std::int64_t JsonValue::toInt64(std::int64_t def) const
-{
+std::int64_t JsonValue::toInt64(std::int64_t def) const {
     if (m_type == Type::Integer)
         return m_int;
     // 2^63 is exactly representable; everything below it in magnitude converts.
     constexpr double limit = 9223372036854775808.0;
-    if (m_type == Type::Double && std::isfinite(m_double) && std::trunc(m_double) == m_double
-        && m_double >= -limit && m_double < limit)
+    if (m_type == Type::Double && std::isfinite(m_double) && std::trunc(m_double) == m_double && m_double >= -limit &&
+        m_double < limit)
         return static_cast<std::int64_t>(m_double);
     return def;
 }
 
-double JsonValue::toDouble(double def) const
-{
+double JsonValue::toDouble(double def) const {
     if (m_type == Type::Double)
         return m_double;
     if (m_type == Type::Integer)
@@ -51,28 +46,24 @@ double JsonValue::toDouble(double def) const
     return def;
 }
 
-QString JsonValue::toString(const QString& def) const
-{
+QString JsonValue::toString(const QString& def) const {
     return m_type == Type::String ? m_string : def;
 }
 
-const JsonValue& JsonValue::at(int index) const
-{
+const JsonValue& JsonValue::at(int index) const {
     static const JsonValue nullValue;
     if (m_type != Type::Array || index < 0 || index >= size())
         return nullValue;
     return m_items[static_cast<std::size_t>(index)];
 }
 
-void JsonValue::append(JsonValue value)
-{
+void JsonValue::append(JsonValue value) {
     if (m_type == Type::Null)
         m_type = Type::Array;
     m_items.push_back(std::move(value));
 }
 
-void JsonValue::removeAt(int index)
-{
+void JsonValue::removeAt(int index) {
     if (index < 0 || index >= size())
         return;
     m_items.erase(m_items.begin() + index);
@@ -80,8 +71,7 @@ void JsonValue::removeAt(int index)
         m_keys.erase(m_keys.begin() + index);
 }
 
-int JsonValue::indexOf(QStringView key) const
-{
+int JsonValue::indexOf(QStringView key) const {
     if (m_type != Type::Object)
         return -1;
     for (std::size_t i = 0; i < m_keys.size(); ++i) {
@@ -91,15 +81,13 @@ int JsonValue::indexOf(QStringView key) const
     return -1;
 }
 
-const JsonValue& JsonValue::value(QStringView key) const
-{
+const JsonValue& JsonValue::value(QStringView key) const {
     static const JsonValue nullValue;
     const int i = indexOf(key);
     return i < 0 ? nullValue : m_items[static_cast<std::size_t>(i)];
 }
 
-void JsonValue::insert(const QString& key, JsonValue value)
-{
+void JsonValue::insert(const QString& key, JsonValue value) {
     const int i = indexOf(key);
     if (i >= 0) {
         m_items[static_cast<std::size_t>(i)] = std::move(value);
@@ -108,16 +96,14 @@ void JsonValue::insert(const QString& key, JsonValue value)
     appendMember(key, std::move(value));
 }
 
-void JsonValue::appendMember(const QString& key, JsonValue value)
-{
+void JsonValue::appendMember(const QString& key, JsonValue value) {
     if (m_type == Type::Null)
         m_type = Type::Object;
     m_keys.push_back(key);
     m_items.push_back(std::move(value));
 }
 
-bool JsonValue::remove(QStringView key)
-{
+bool JsonValue::remove(QStringView key) {
     bool found = false;
     for (int i = size() - 1; i >= 0; --i) {
         if (m_type == Type::Object && m_keys[static_cast<std::size_t>(i)] == key) {
@@ -128,8 +114,7 @@ bool JsonValue::remove(QStringView key)
     return found;
 }
 
-bool operator==(const JsonValue& a, const JsonValue& b)
-{
+bool operator==(const JsonValue& a, const JsonValue& b) {
     using T = JsonValue::Type;
     if (a.isNumber() && b.isNumber()) {
         if (a.m_type == T::Integer && b.m_type == T::Integer)
@@ -156,8 +141,7 @@ bool operator==(const JsonValue& a, const JsonValue& b)
     }
 }
 
-QByteArray JsonValue::toJson() const
-{
+QByteArray JsonValue::toJson() const {
     JsonWriter writer;
     writer.value(*this);
     return writer.take();
@@ -168,8 +152,7 @@ QByteArray JsonValue::toJson() const
 // Builds the tree of the value at a cursor; the grammar and its faults are the cursor's.
 class JsonParser {
 public:
-    static void read(JsonCursor& cursor, JsonValue& out)
-    {
+    static void read(JsonCursor& cursor, JsonValue& out) {
         using Token = JsonCursor::Token;
         switch (cursor.peek()) {
         case Token::Object:
@@ -210,20 +193,17 @@ public:
     }
 };
 
-JsonValue JsonValue::read(JsonCursor& cursor)
-{
+JsonValue JsonValue::read(JsonCursor& cursor) {
     JsonValue result;
     JsonParser::read(cursor, result);
     return result;
 }
 
-JsonValue JsonValue::parse(const QByteArray& utf8)
-{
+JsonValue JsonValue::parse(const QByteArray& utf8) {
     return parse(utf8, Limits());
 }
 
-JsonValue JsonValue::parse(const QByteArray& utf8, const Limits& limits)
-{
+JsonValue JsonValue::parse(const QByteArray& utf8, const Limits& limits) {
     JsonCursor cursor(utf8, limits);
     cursor.beginDocument();
     JsonValue result = read(cursor);
@@ -233,48 +213,41 @@ JsonValue JsonValue::parse(const QByteArray& utf8, const Limits& limits)
 
 // ---------------------------------------------------------------- writer
 
-void JsonWriter::separate()
-{
+void JsonWriter::separate() {
     if (m_needComma)
         m_out.append(',');
 }
 
-void JsonWriter::beginObject()
-{
+void JsonWriter::beginObject() {
     separate();
     m_out.append('{');
     m_needComma = false;
 }
 
-void JsonWriter::endObject()
-{
+void JsonWriter::endObject() {
     m_out.append('}');
     m_needComma = true;
 }
 
-void JsonWriter::beginArray()
-{
+void JsonWriter::beginArray() {
     separate();
     m_out.append('[');
     m_needComma = false;
 }
 
-void JsonWriter::endArray()
-{
+void JsonWriter::endArray() {
     m_out.append(']');
     m_needComma = true;
 }
 
-void JsonWriter::key(QStringView name)
-{
+void JsonWriter::key(QStringView name) {
     separate();
     appendString(name);
     m_out.append(':');
     m_needComma = false;
 }
 
-void JsonWriter::key(const char* latin1Name)
-{
+void JsonWriter::key(const char* latin1Name) {
     // Fixed names are plain ASCII; only they skip the conversion.
     const char* p = latin1Name;
     for (; *p; ++p) {
@@ -293,23 +266,20 @@ void JsonWriter::key(const char* latin1Name)
     m_needComma = false;
 }
 
-void JsonWriter::keyQuoted(const QByteArray& quotedName)
-{
+void JsonWriter::keyQuoted(const QByteArray& quotedName) {
     separate();
     m_out.append(quotedName);
     m_out.append(':');
     m_needComma = false;
 }
 
-void JsonWriter::null()
-{
+void JsonWriter::null() {
     separate();
     m_out.append("null", 4);
     m_needComma = true;
 }
 
-void JsonWriter::boolean(bool value)
-{
+void JsonWriter::boolean(bool value) {
     separate();
     if (value)
         m_out.append("true", 4);
@@ -318,8 +288,7 @@ void JsonWriter::boolean(bool value)
     m_needComma = true;
 }
 
-void JsonWriter::integer(std::int64_t value)
-{
+void JsonWriter::integer(std::int64_t value) {
     separate();
     char buffer[24];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -327,8 +296,7 @@ void JsonWriter::integer(std::int64_t value)
     m_needComma = true;
 }
 
-void JsonWriter::number(double value)
-{
+void JsonWriter::number(double value) {
     if (!std::isfinite(value)) {
         null();
         return;
@@ -338,15 +306,13 @@ void JsonWriter::number(double value)
     m_needComma = true;
 }
 
-void JsonWriter::string(QStringView text)
-{
+void JsonWriter::string(QStringView text) {
     separate();
     appendString(text);
     m_needComma = true;
 }
 
-void JsonWriter::plainString(const char* text, qsizetype size)
-{
+void JsonWriter::plainString(const char* text, qsizetype size) {
     separate();
     m_out.append('"');
     m_out.append(text, size);
@@ -354,8 +320,7 @@ void JsonWriter::plainString(const char* text, qsizetype size)
     m_needComma = true;
 }
 
-void JsonWriter::value(const JsonValue& value)
-{
+void JsonWriter::value(const JsonValue& value) {
     using T = JsonValue::Type;
     switch (value.type()) {
     case T::Null:
@@ -393,15 +358,17 @@ void JsonWriter::value(const JsonValue& value)
 namespace {
 const char hexDigits[] = "0123456789ABCDEF";
 
-void appendUnicodeEscape(QByteArray& out, char16_t code)
-{
-    const char escape[6] = {'\\', 'u', hexDigits[(code >> 12) & 0xF], hexDigits[(code >> 8) & 0xF],
-                            hexDigits[(code >> 4) & 0xF], hexDigits[code & 0xF]};
+void appendUnicodeEscape(QByteArray& out, char16_t code) {
+    const char escape[6] = {'\\',
+                            'u',
+                            hexDigits[(code >> 12) & 0xF],
+                            hexDigits[(code >> 8) & 0xF],
+                            hexDigits[(code >> 4) & 0xF],
+                            hexDigits[code & 0xF]};
     out.append(escape, 6);
 }
 
-void appendUtf8(QByteArray& out, char32_t code)
-{
+void appendUtf8(QByteArray& out, char32_t code) {
     if (code < 0x80) {
         out.append(static_cast<char>(code));
     } else if (code < 0x800) {
@@ -413,14 +380,12 @@ void appendUtf8(QByteArray& out, char32_t code)
         out.append(bytes, 3);
     } else {
         const char bytes[4] = {static_cast<char>(0xF0 | (code >> 18)), static_cast<char>(0x80 | ((code >> 12) & 0x3F)),
-                               static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
-                               static_cast<char>(0x80 | (code & 0x3F))};
+                               static_cast<char>(0x80 | ((code >> 6) & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
         out.append(bytes, 4);
     }
 }
 
-void appendEscaped(QByteArray& out, QStringView text, const JsonWriteOptions& options)
-{
+void appendEscaped(QByteArray& out, QStringView text, const JsonWriteOptions& options) {
     out.append('"');
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -439,11 +404,21 @@ void appendEscaped(QByteArray& out, QStringView text, const JsonWriteOptions& op
             }
             appendUnicodeEscape(out, c);
             continue;
-        case 0x08: out.append("\\b", 2); continue;
-        case 0x09: out.append("\\t", 2); continue;
-        case 0x0A: out.append("\\n", 2); continue;
-        case 0x0C: out.append("\\f", 2); continue;
-        case 0x0D: out.append("\\r", 2); continue;
+        case 0x08:
+            out.append("\\b", 2);
+            continue;
+        case 0x09:
+            out.append("\\t", 2);
+            continue;
+        case 0x0A:
+            out.append("\\n", 2);
+            continue;
+        case 0x0C:
+            out.append("\\f", 2);
+            continue;
+        case 0x0D:
+            out.append("\\r", 2);
+            continue;
         default:
             break;
         }
@@ -473,13 +448,11 @@ void appendEscaped(QByteArray& out, QStringView text, const JsonWriteOptions& op
 }
 } // namespace
 
-void JsonWriter::appendString(QStringView text)
-{
+void JsonWriter::appendString(QStringView text) {
     appendEscaped(m_out, text, m_options);
 }
 
-QByteArray JsonWriter::quoted(QStringView text, const JsonWriteOptions& options)
-{
+QByteArray JsonWriter::quoted(QStringView text, const JsonWriteOptions& options) {
     QByteArray out;
     out.reserve(text.size() + 2);
     appendEscaped(out, text, options);

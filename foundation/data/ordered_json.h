@@ -27,8 +27,8 @@ public:
     JsonValue(std::nullptr_t) {}
     JsonValue(bool value) : m_type(Type::Bool), m_bool(value) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    JsonValue(T value) : m_type(Type::Integer), m_int(static_cast<std::int64_t>(value)) {}
+    requires(!std::same_as<T, bool>) JsonValue(T value)
+        : m_type(Type::Integer), m_int(static_cast<std::int64_t>(value)) {}
     JsonValue(double value) : m_type(Type::Double), m_double(value) {}
     JsonValue(const QString& value) : m_type(Type::String), m_string(value) {}
     JsonValue(QStringView value) : m_type(Type::String), m_string(value.toString()) {}
@@ -62,8 +62,8 @@ public:
     // accessors by position expect a valid position.
     const JsonValue& at(int index) const;
     JsonValue& operator[](int index) { return m_items.at(static_cast<std::size_t>(index)); }
-    void append(JsonValue value);  // turns a null value into an array first
-    void removeAt(int index);      // array element or object member at that position
+    void append(JsonValue value); // turns a null value into an array first
+    void removeAt(int index);     // array element or object member at that position
 
     // Object members by position.
     const QString& keyAt(int index) const { return m_keys.at(static_cast<std::size_t>(index)); }
@@ -115,8 +115,8 @@ private:
     std::int64_t m_int = 0;
     double m_double = 0.0;
     QString m_string;
-    std::vector<JsonValue> m_items;  // array elements or object member values
-    std::vector<QString> m_keys;     // object member names, parallel to m_items
+    std::vector<JsonValue> m_items; // array elements or object member values
+    std::vector<QString> m_keys;    // object member names, parallel to m_items
 };
 
 // How strings are escaped. Always: double quote, backslash, the short forms
@@ -148,21 +148,35 @@ public:
     void null();
     void boolean(bool value);
     void integer(std::int64_t value);
-    void number(double value);  // shortest exact form; not finite as null
+    void number(double value); // shortest exact form; not finite as null
     void string(QStringView text);
     // A string given as UTF-8 bytes that need no escaping (digits, fixed names).
     void plainString(const char* text, qsizetype size);
     void value(const JsonValue& value);
 
     // Member helpers: name and value in one call.
-    void member(const char* name, bool value) { key(name); boolean(value); }
+    void member(const char* name, bool value) {
+        key(name);
+        boolean(value);
+    }
     // Without this overload a literal text would be taken for a Boolean.
-    void member(const char* name, const char* latin1Text) { key(name); string(QString::fromLatin1(latin1Text)); }
+    void member(const char* name, const char* latin1Text) {
+        key(name);
+        string(QString::fromLatin1(latin1Text));
+    }
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    void member(const char* name, T value) { key(name); integer(static_cast<std::int64_t>(value)); }
-    void member(const char* name, QStringView text) { key(name); string(text); }
-    void member(const char* name, const QString& text) { key(name); string(text); }
+    requires(!std::same_as<T, bool>) void member(const char* name, T value) {
+        key(name);
+        integer(static_cast<std::int64_t>(value));
+    }
+    void member(const char* name, QStringView text) {
+        key(name);
+        string(text);
+    }
+    void member(const char* name, const QString& text) {
+        key(name);
+        string(text);
+    }
 
     const QByteArray& text() const { return m_out; }
     QByteArray take() { return std::move(m_out); }

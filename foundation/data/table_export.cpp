@@ -1,7 +1,7 @@
 #include "foundation/data/table_export.h"
 
-#include "foundation/files/atomic_file.h"
 #include "foundation/core/clipboard.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/text/string_list.h"
 
 #include <vector>

@@ -1,11 +1,11 @@
 #include "foundation/data/timetable_project.h"
 
-#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/file_container.h"
-#include "foundation/files/standard_values.h"
 #include "foundation/data/zip_archive.h"
+#include "foundation/files/standard_values.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 #include "foundation/core/error.h"
 #include "foundation/data/safe_xml.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QStringConverter>
 #include <QStringDecoder>
-#include <QByteArrayView>
 #include <QStringView>
 
 #include <optional>

@@ -22,14 +22,12 @@ public:
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return m_fd; }
-    int release()
-    {
+    int release() {
         const int fd = m_fd;
         m_fd = -1;
         return fd;
     }
-    void reset(int fd = -1)
-    {
+    void reset(int fd = -1) {
         if (m_fd >= 0)
             ::close(m_fd);
         m_fd = fd;
@@ -39,14 +37,12 @@ private:
     int m_fd;
 };
 
-bool gleicheDatei(const struct stat& a, const struct stat& b)
-{
+bool gleicheDatei(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Whether the open file is still the one the path names.
-bool stehtUnterPfad(int fd, const QByteArray& pfad)
-{
+bool stehtUnterPfad(int fd, const QByteArray& pfad) {
     struct stat offen {};
     struct stat amPfad {};
     return ::fstat(fd, &offen) == 0 && ::lstat(pfad.constData(), &amPfad) == 0 && gleicheDatei(offen, amPfad);
@@ -55,8 +51,7 @@ bool stehtUnterPfad(int fd, const QByteArray& pfad)
 // Creates the temporary file exclusively and locks it. Every writer locks the file it
 // creates; a file that is found unlocked was left by a writer that died, and is
 // removed while this writer holds its lock, so that no one else can be using it.
-int tempDateiAnlegen(const QByteArray& temp, mode_t modus)
-{
+int tempDateiAnlegen(const QByteArray& temp, mode_t modus) {
     for (int versuch = 0; versuch < kVersuche; ++versuch) {
         Fd fd(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus));
         if (fd.get() >= 0) {
@@ -87,8 +82,7 @@ int tempDateiAnlegen(const QByteArray& temp, mode_t modus)
     return -1;
 }
 
-void ordnerSichern(const QString& datei)
-{
+void ordnerSichern(const QString& datei) {
     // Makes the rename itself durable. Some file systems cannot flush a folder; the
     // new file is in place by then, so this is done as well as it can be.
     const QByteArray ordner = QFile::encodeName(QFileInfo(datei).absolutePath());
@@ -101,13 +95,11 @@ void ordnerSichern(const QString& datei)
 
 } // namespace
 
-QString AtomarTempName(const QString& aDatei)
-{
+QString AtomarTempName(const QString& aDatei) {
     return aDatei + QStringLiteral(".~neu");
 }
 
-bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int aModus)
-{
+bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int aModus) {
     if (aDatei.isEmpty())
         return false;
     const QByteArray ziel = QFile::encodeName(aDatei);
@@ -144,8 +136,7 @@ bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int a
     return true;
 }
 
-bool DateiGanzLesen(const QString& aDatei, QByteArray& aDaten)
-{
+bool DateiGanzLesen(const QString& aDatei, QByteArray& aDaten) {
     aDaten = QByteArray();
     QFile f(aDatei);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -171,8 +162,7 @@ bool DateiGanzLesen(const QString& aDatei, QByteArray& aDaten)
     return true;
 }
 
-bool DateiBytesSchreiben(int fd, const QByteArray& daten)
-{
+bool DateiBytesSchreiben(int fd, const QByteArray& daten) {
     const char* p = daten.constData();
     qsizetype rest = daten.size();
     while (rest > 0) {

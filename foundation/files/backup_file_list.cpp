@@ -1,7 +1,7 @@
 #include "foundation/files/backup_file_list.h"
 
-#include "foundation/text/exchange_sort.h"
 #include "foundation/files/file_helpers.h"
+#include "foundation/text/exchange_sort.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -56,8 +56,7 @@ void TSicherungsdateiListe::Sortieren(int aModus) {
     };
     if (aModus == SortName) {
         ExchangeSort(
-            0, letzter, [&](int i, int j) { return QString::compare(eintrag(i).Name, eintrag(j).Name) > 0; },
-            tauschen);
+            0, letzter, [&](int i, int j) { return QString::compare(eintrag(i).Name, eintrag(j).Name) > 0; }, tauschen);
     } else if (aModus == SortGeaendert) {
         ExchangeSort(
             0, letzter,

@@ -14,8 +14,8 @@ public:
     static constexpr int MaxDateien = 500;
 
     // Sort modes.
-    static constexpr int SortOrdner = 0;   // as the folder listing delivered them
-    static constexpr int SortName = 1;     // names ascending, ordinal
+    static constexpr int SortOrdner = 0;    // as the folder listing delivered them
+    static constexpr int SortName = 1;      // names ascending, ordinal
     static constexpr int SortGeaendert = 2; // newest first, names ascending among equal times
 
     struct Eintrag {

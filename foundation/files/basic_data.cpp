@@ -8,8 +8,7 @@
 TGrunddaten Grunddaten;
 QString Schulname;
 
-TGrunddaten GrunddatenAusDatei(const QString& aDatei)
-{
+TGrunddaten GrunddatenAusDatei(const QString& aDatei) {
     const TIniFile ini(aDatei);
     const QString abschnitt = QStringLiteral("Grunddaten");
     TGrunddaten daten;
@@ -26,14 +25,12 @@ TGrunddaten GrunddatenAusDatei(const QString& aDatei)
     return daten;
 }
 
-void GrunddatenLesen()
-{
+void GrunddatenLesen() {
     Grunddaten = GrunddatenAusDatei(DateiGrundIni);
     Schulname = TIniFile(DateiGrundIni).ReadString(QStringLiteral("Grunddaten"), QStringLiteral("Schulname"), {});
 }
 
-QString BundeslandName(int aNr)
-{
+QString BundeslandName(int aNr) {
     static const char* const namen[] = {"Baden-Württemberg",
                                         "Bayern",
                                         "Berlin",

@@ -8,8 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-QString SystemOrdnerPfad(int aCsidl)
-{
+QString SystemOrdnerPfad(int aCsidl) {
     SpecialFolder folder;
     switch (aCsidl) {
     case CSIDL_PERSONAL:
@@ -28,8 +27,7 @@ QString SystemOrdnerPfad(int aCsidl)
     return path;
 }
 
-QString EigeneDateienPfad()
-{
+QString EigeneDateienPfad() {
     try {
         return SystemOrdnerPfad(CSIDL_PERSONAL);
     } catch (const Fehler&) {
@@ -37,22 +35,19 @@ QString EigeneDateienPfad()
     }
 }
 
-void VerzeichnisLeeren(const QString& aOrdner, bool aOrdnerLoeschen)
-{
+void VerzeichnisLeeren(const QString& aOrdner, bool aOrdnerLoeschen) {
     QDir dir(aOrdner);
     if (aOrdner.isEmpty() || !dir.exists())
         return;
     // System includes broken links; a link to a folder counts as a folder and stays.
-    const QStringList files =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : files)
         QFile::remove(dir.filePath(name));
     if (aOrdnerLoeschen)
         QDir().rmdir(dir.absolutePath());
 }
 
-int DateiKopieren(const QString& aQuelle, const QString& aZiel)
-{
+int DateiKopieren(const QString& aQuelle, const QString& aZiel) {
     if (!QFileInfo(aQuelle).isFile())
         return -1;
     QFile source(aQuelle);
@@ -85,13 +80,11 @@ int DateiKopieren(const QString& aQuelle, const QString& aZiel)
     return 1;
 }
 
-QString UmgebungsvariableLesen(const QString& aName)
-{
+QString UmgebungsvariableLesen(const QString& aName) {
     return Environment::instance().variable(aName);
 }
 
-QString UmgebungsvariableErsetzen(const QString& aText)
-{
+QString UmgebungsvariableErsetzen(const QString& aText) {
     const qsizetype first = aText.indexOf(QLatin1Char('%'));
     if (first < 0)
         return aText;
@@ -106,12 +99,10 @@ QString UmgebungsvariableErsetzen(const QString& aText)
     return result;
 }
 
-bool EndetMitPfadtrenner(const QString& aPfad)
-{
+bool EndetMitPfadtrenner(const QString& aPfad) {
     return aPfad.endsWith(QLatin1Char('/')) || aPfad.endsWith(QLatin1Char('\\'));
 }
 
-QString PfadtrennerEntfernen(const QString& aPfad)
-{
+QString PfadtrennerEntfernen(const QString& aPfad) {
     return EndetMitPfadtrenner(aPfad) ? aPfad.chopped(1) : aPfad;
 }

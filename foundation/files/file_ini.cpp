@@ -23,12 +23,11 @@ using Art = IniSyntax::Zeile::Art;
 struct Dokument {
     QStringList lines;
     QList<IniSyntax::Zeile> parsed;
-    QStringList sectionOf;  // folded section name per line; empty text before the first section
+    QStringList sectionOf; // folded section name per line; empty text before the first section
     QList<bool> inSection;
     TextEncoding encoding = TextEncoding::Ansi;
 
-    void parse()
-    {
+    void parse() {
         parsed.clear();
         sectionOf.clear();
         inSection.clear();
@@ -46,14 +45,10 @@ struct Dokument {
         }
     }
 
-    bool belongs(int i, const QString& foldedSection) const
-    {
-        return inSection[i] && sectionOf[i] == foldedSection;
-    }
+    bool belongs(int i, const QString& foldedSection) const { return inSection[i] && sectionOf[i] == foldedSection; }
 
     // Line of the first entry of the key, or -1.
-    int findKey(const QString& section, const QString& key) const
-    {
+    int findKey(const QString& section, const QString& key) const {
         const QString fs = IniSyntax::NameFalten(section);
         const QString fk = IniSyntax::NameFalten(key);
         for (int i = 0; i < lines.size(); ++i) {
@@ -64,8 +59,7 @@ struct Dokument {
     }
 
     // Line of the first header of the section, or -1.
-    int findSection(const QString& section) const
-    {
+    int findSection(const QString& section) const {
         const QString fs = IniSyntax::NameFalten(section);
         for (int i = 0; i < lines.size(); ++i) {
             if (parsed[i].art == Art::Abschnitt && sectionOf[i] == fs)
@@ -80,8 +74,7 @@ enum class Zweck { Lesen, Schreiben };
 // Reads the file. For reading, a missing or unreadable file is empty; for writing,
 // only a missing one is, since writing over a file that could not be read would
 // lose it.
-Dokument laden(const QString& fileName, Zweck zweck)
-{
+Dokument laden(const QString& fileName, Zweck zweck) {
     Dokument d;
     QFile file(fileName);
     if (!QFileInfo::exists(fileName)) {
@@ -104,16 +97,15 @@ Dokument laden(const QString& fileName, Zweck zweck)
     d.encoding = KodierungErmitteln(bytes);
     // Pure 7-bit text without byte-order mark is ANSI as much as UTF-8; it is
     // treated as ANSI, as a new file is.
-    if (d.encoding == TextEncoding::Utf8
-        && std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (d.encoding == TextEncoding::Utf8 &&
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         d.encoding = TextEncoding::Ansi;
     d.lines = IniSyntax::ZeilenTrennen(TextDekodieren(bytes, d.encoding));
     d.parse();
     return d;
 }
 
-void speichern(const QString& fileName, const Dokument& d, int modus)
-{
+void speichern(const QString& fileName, const Dokument& d, int modus) {
     QString text;
     for (const QString& line : d.lines) {
         text += line;
@@ -139,8 +131,7 @@ void speichern(const QString& fileName, const Dokument& d, int modus)
 }
 
 // The classic reader gives a value without one pair of enclosing quotes.
-QString ohneAnfuehrungszeichen(const QString& value)
-{
+QString ohneAnfuehrungszeichen(const QString& value) {
     if (value.size() >= 2) {
         const QChar first = value.front();
         if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
@@ -153,36 +144,30 @@ QString ohneAnfuehrungszeichen(const QString& value)
 
 TIniFile::TIniFile(const QString& fileName, int modus) : m_fileName(fileName), m_modus(modus) {}
 
-QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
-{
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
     const Dokument d = laden(m_fileName, Zweck::Lesen);
     const int i = d.findKey(section, key);
     return i < 0 ? def : ohneAnfuehrungszeichen(d.parsed[i].wert);
 }
 
-int TIniFile::ReadInteger(const QString& section, const QString& key, int def) const
-{
+int TIniFile::ReadInteger(const QString& section, const QString& key, int def) const {
     int value;
     return IniSyntax::ZahlLesen(ReadString(section, key, QString()), value) ? value : def;
 }
 
-bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) const
-{
+bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) const {
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-bool TIniFile::SectionExists(const QString& section) const
-{
+bool TIniFile::SectionExists(const QString& section) const {
     return laden(m_fileName, Zweck::Lesen).findSection(section) >= 0;
 }
 
-bool TIniFile::ValueExists(const QString& section, const QString& key) const
-{
+bool TIniFile::ValueExists(const QString& section, const QString& key) const {
     return laden(m_fileName, Zweck::Lesen).findKey(section, key) >= 0;
 }
 
-QStringList TIniFile::ReadSection(const QString& section) const
-{
+QStringList TIniFile::ReadSection(const QString& section) const {
     const Dokument d = laden(m_fileName, Zweck::Lesen);
     const QString fs = IniSyntax::NameFalten(section);
     QStringList keys;
@@ -200,8 +185,7 @@ QStringList TIniFile::ReadSection(const QString& section) const
     return keys;
 }
 
-QStringList TIniFile::ReadSections() const
-{
+QStringList TIniFile::ReadSections() const {
     const Dokument d = laden(m_fileName, Zweck::Lesen);
     QStringList names;
     QSet<QString> folded;
@@ -217,8 +201,7 @@ QStringList TIniFile::ReadSections() const
     return names;
 }
 
-void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
-{
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     IniSyntax::NamenPruefen(section, key, value);
     Dokument d = laden(m_fileName, Zweck::Schreiben);
     const int keyLine = d.findKey(section, key);
@@ -246,18 +229,15 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     speichern(m_fileName, d, m_modus);
 }
 
-void TIniFile::WriteInteger(const QString& section, const QString& key, int value)
-{
+void TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
     WriteString(section, key, QString::number(value));
 }
 
-void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
-{
+void TIniFile::WriteBool(const QString& section, const QString& key, bool value) {
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TIniFile::EraseSection(const QString& section)
-{
+void TIniFile::EraseSection(const QString& section) {
     if (!QFileInfo::exists(m_fileName))
         return;
     Dokument d = laden(m_fileName, Zweck::Schreiben);
@@ -273,8 +253,7 @@ void TIniFile::EraseSection(const QString& section)
     speichern(m_fileName, d, m_modus);
 }
 
-void TIniFile::DeleteKey(const QString& section, const QString& key)
-{
+void TIniFile::DeleteKey(const QString& section, const QString& key) {
     if (!QFileInfo::exists(m_fileName))
         return;
     Dokument d = laden(m_fileName, Zweck::Schreiben);

@@ -12,13 +12,11 @@
 #include <climits>
 #include <optional>
 
-bool HatUtf8Bom(const QByteArray& aBytes)
-{
+bool HatUtf8Bom(const QByteArray& aBytes) {
     return aBytes.size() > 2 && aBytes.startsWith("\xEF\xBB\xBF");
 }
 
-bool IstGueltigesUtf8(const QByteArray& aBytes, int aStart)
-{
+bool IstGueltigesUtf8(const QByteArray& aBytes, int aStart) {
     const qsizetype length = aBytes.size();
     qsizetype i = aStart < 0 ? 0 : aStart;
     while (i < length) {
@@ -45,16 +43,14 @@ bool IstGueltigesUtf8(const QByteArray& aBytes, int aStart)
     return true;
 }
 
-TextEncoding KodierungErmitteln(const QByteArray& aBytes)
-{
+TextEncoding KodierungErmitteln(const QByteArray& aBytes) {
     const bool bom = HatUtf8Bom(aBytes);
     if (!IstGueltigesUtf8(aBytes, bom ? 3 : 0))
         return TextEncoding::Ansi;
     return bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
 }
 
-TextEncoding DateiKodierungErmitteln(const QString& aDatei)
-{
+TextEncoding DateiKodierungErmitteln(const QString& aDatei) {
     QFile file(aDatei);
     if (!file.open(QIODevice::ReadOnly))
         return TextEncoding::Utf8;
@@ -66,8 +62,7 @@ namespace {
 
 // The file read into an in-memory ini when it exists, can be read and has the
 // section; nothing otherwise.
-std::optional<TMemIniFile> iniMitAbschnitt(const QString& aDatei, const QString& aSection)
-{
+std::optional<TMemIniFile> iniMitAbschnitt(const QString& aDatei, const QString& aSection) {
     if (!QFileInfo(aDatei).isFile())
         return std::nullopt;
     QFile file(aDatei);
@@ -84,8 +79,7 @@ std::optional<TMemIniFile> iniMitAbschnitt(const QString& aDatei, const QString&
     return ini;
 }
 
-QString ohneDoppelteAnfuehrungszeichen(const QString& aText)
-{
+QString ohneDoppelteAnfuehrungszeichen(const QString& aText) {
     if (aText.size() > 1 && aText.startsWith(QLatin1Char('"')) && aText.endsWith(QLatin1Char('"')))
         return aText.mid(1, aText.size() - 2);
     return aText;
@@ -93,8 +87,7 @@ QString ohneDoppelteAnfuehrungszeichen(const QString& aText)
 
 } // namespace
 
-QString IniTextLesen(const QString& aDatei, const QString& aSection, const QString& aKey, const QString& aVorgabe)
-{
+QString IniTextLesen(const QString& aDatei, const QString& aSection, const QString& aKey, const QString& aVorgabe) {
     const std::optional<TMemIniFile> ini = iniMitAbschnitt(aDatei, aSection);
     if (!ini)
         return aVorgabe;
@@ -103,16 +96,14 @@ QString IniTextLesen(const QString& aDatei, const QString& aSection, const QStri
     return ohneDoppelteAnfuehrungszeichen(ini->ReadString(aSection, aKey, aVorgabe));
 }
 
-bool IniSchalterLesen(const QString& aDatei, const QString& aSection, const QString& aKey, bool aVorgabe)
-{
+bool IniSchalterLesen(const QString& aDatei, const QString& aSection, const QString& aKey, bool aVorgabe) {
     const std::optional<TMemIniFile> ini = iniMitAbschnitt(aDatei, aSection);
     if (!ini)
         return aVorgabe;
     return ini->ReadBool(aSection, aKey, aVorgabe);
 }
 
-int IniZahlLesen(const QString& aDatei, const QString& aSection, const QString& aKey, int aVorgabe)
-{
+int IniZahlLesen(const QString& aDatei, const QString& aSection, const QString& aKey, int aVorgabe) {
     const std::optional<TMemIniFile> ini = iniMitAbschnitt(aDatei, aSection);
     if (!ini)
         return aVorgabe;
@@ -120,8 +111,7 @@ int IniZahlLesen(const QString& aDatei, const QString& aSection, const QString& 
 }
 
 void IniTextSchreiben(const QString& aDatei, const QString& aSection, const QString& aKey, const QString& aWert,
-                      int aModus)
-{
+                      int aModus) {
     QString wert = aWert;
     if (!wert.isEmpty()) {
         if (!wert.startsWith(QLatin1Char('"')))
@@ -132,15 +122,13 @@ void IniTextSchreiben(const QString& aDatei, const QString& aSection, const QStr
     TIniFile(aDatei, aModus).WriteString(aSection, aKey, wert);
 }
 
-void IniZahlSchreiben(const QString& aDatei, const QString& aSection, const QString& aKey, int aWert)
-{
+void IniZahlSchreiben(const QString& aDatei, const QString& aSection, const QString& aKey, int aWert) {
     TIniFile(aDatei).WriteInteger(aSection, aKey, aWert);
 }
 
 namespace IniSyntax {
 
-Zeile ZeileLesen(const QString& aZeile)
-{
+Zeile ZeileLesen(const QString& aZeile) {
     Zeile z;
     const QString text = TextBeschneiden(aZeile);
     if (text.isEmpty())
@@ -165,8 +153,7 @@ Zeile ZeileLesen(const QString& aZeile)
     return z;
 }
 
-QStringList ZeilenTrennen(const QString& aText)
-{
+QStringList ZeilenTrennen(const QString& aText) {
     QStringList lines = aText.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -177,13 +164,11 @@ QStringList ZeilenTrennen(const QString& aText)
     return lines;
 }
 
-QString NameFalten(const QString& aName)
-{
+QString NameFalten(const QString& aName) {
     return TextBeschneiden(aName).toCaseFolded();
 }
 
-bool ZahlLesen(const QString& aText, int& aZahl)
-{
+bool ZahlLesen(const QString& aText, int& aZahl) {
     QString text = TextBeschneiden(aText);
     bool negative = false;
     if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
@@ -227,16 +212,15 @@ bool ZahlLesen(const QString& aText, int& aZahl)
     return true;
 }
 
-void NamenPruefen(const QString& aSection, const QString& aKey, const QString& aWert)
-{
+void NamenPruefen(const QString& aSection, const QString& aKey, const QString& aWert) {
     const auto hatZeilenumbruch = [](const QString& s) {
         return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
     };
     if (hatZeilenumbruch(aSection))
         throw Fehler(QStringLiteral("Der Abschnittsname \"%1\" ist in einer Ini-Datei nicht zulässig.").arg(aSection));
     const QString key = TextBeschneiden(aKey);
-    if (hatZeilenumbruch(aKey) || key.contains(QLatin1Char('=')) || key.startsWith(QLatin1Char('['))
-        || key.startsWith(QLatin1Char(';')))
+    if (hatZeilenumbruch(aKey) || key.contains(QLatin1Char('=')) || key.startsWith(QLatin1Char('[')) ||
+        key.startsWith(QLatin1Char(';')))
         throw Fehler(QStringLiteral("Der Schlüssel \"%1\" ist in einer Ini-Datei nicht zulässig.").arg(aKey));
     if (hatZeilenumbruch(aWert))
         throw Fehler(QStringLiteral("Der Wert für \"%1\" enthält einen Zeilenumbruch und kann nicht in eine "

@@ -51,8 +51,8 @@ namespace IniSyntax {
 struct Zeile {
     enum class Art { Leer, Kommentar, Abschnitt, Eintrag, Sonstiges };
     Art art = Art::Leer;
-    QString name;  // section name or key, trimmed
-    QString wert;  // the text after the first "=", trimmed
+    QString name; // section name or key, trimmed
+    QString wert; // the text after the first "=", trimmed
 };
 
 // Classifies one line: blank, ";" comment, "[section]", "key=value" or anything else.

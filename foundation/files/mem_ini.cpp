@@ -9,8 +9,7 @@
 
 namespace {
 
-bool readAll(const QString& fileName, QByteArray& bytes)
-{
+bool readAll(const QString& fileName, QByteArray& bytes) {
     if (fileName.isEmpty())
         return false;
     QFile file(fileName);
@@ -23,8 +22,7 @@ bool readAll(const QString& fileName, QByteArray& bytes)
 
 } // namespace
 
-TMemIniFile::TMemIniFile(const QString& fileName) : m_fileName(fileName)
-{
+TMemIniFile::TMemIniFile(const QString& fileName) : m_fileName(fileName) {
     QByteArray bytes;
     if (readAll(fileName, bytes)) {
         m_encoding = KodierungErmitteln(bytes);
@@ -32,15 +30,13 @@ TMemIniFile::TMemIniFile(const QString& fileName) : m_fileName(fileName)
     }
 }
 
-TMemIniFile::TMemIniFile(const QString& fileName, TextEncoding encoding) : m_fileName(fileName), m_encoding(encoding)
-{
+TMemIniFile::TMemIniFile(const QString& fileName, TextEncoding encoding) : m_fileName(fileName), m_encoding(encoding) {
     QByteArray bytes;
     if (readAll(fileName, bytes))
         SetStrings(TextDekodieren(bytes, encoding));
 }
 
-QStringList TMemIniFile::Lines() const
-{
+QStringList TMemIniFile::Lines() const {
     QStringList lines = m_preamble;
     for (const Section& s : m_sections) {
         lines.append(QLatin1Char('[') + s.name + QLatin1Char(']'));
@@ -51,8 +47,7 @@ QStringList TMemIniFile::Lines() const
     return lines;
 }
 
-QString TMemIniFile::GetStrings() const
-{
+QString TMemIniFile::GetStrings() const {
     QString text;
     for (const QString& line : Lines()) {
         text += line;
@@ -61,8 +56,7 @@ QString TMemIniFile::GetStrings() const
     return text;
 }
 
-void TMemIniFile::SetStrings(const QString& text)
-{
+void TMemIniFile::SetStrings(const QString& text) {
     Clear();
     int current = -1;
     for (const QString& line : IniSyntax::ZeilenTrennen(text)) {
@@ -93,20 +87,17 @@ void TMemIniFile::SetStrings(const QString& text)
     }
 }
 
-void TMemIniFile::Clear()
-{
+void TMemIniFile::Clear() {
     m_preamble.clear();
     m_sections.clear();
     m_sectionIndex.clear();
 }
 
-bool TMemIniFile::UpdateFile() const
-{
+bool TMemIniFile::UpdateFile() const {
     return SaveToFile(m_fileName, m_encoding);
 }
 
-bool TMemIniFile::SaveToFile(const QString& fileName, TextEncoding encoding) const
-{
+bool TMemIniFile::SaveToFile(const QString& fileName, TextEncoding encoding) const {
     if (fileName.isEmpty())
         return false;
     QSaveFile file(fileName);
@@ -120,14 +111,12 @@ bool TMemIniFile::SaveToFile(const QString& fileName, TextEncoding encoding) con
     return file.commit();
 }
 
-const TMemIniFile::Section* TMemIniFile::find(const QString& section) const
-{
+const TMemIniFile::Section* TMemIniFile::find(const QString& section) const {
     const int i = m_sectionIndex.value(IniSyntax::NameFalten(section), -1);
     return i < 0 ? nullptr : &m_sections[i];
 }
 
-TMemIniFile::Section& TMemIniFile::findOrAdd(const QString& section)
-{
+TMemIniFile::Section& TMemIniFile::findOrAdd(const QString& section) {
     const QString folded = IniSyntax::NameFalten(section);
     const int i = m_sectionIndex.value(folded, -1);
     if (i >= 0)
@@ -137,8 +126,7 @@ TMemIniFile::Section& TMemIniFile::findOrAdd(const QString& section)
     return m_sections.last();
 }
 
-void TMemIniFile::reindex(Section& s)
-{
+void TMemIniFile::reindex(Section& s) {
     s.index.clear();
     for (int i = 0; i < s.entries.size(); ++i) {
         if (!s.entries[i].isKey)
@@ -149,8 +137,7 @@ void TMemIniFile::reindex(Section& s)
     }
 }
 
-QString TMemIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
-{
+QString TMemIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
     const Section* s = find(section);
     if (!s)
         return def;
@@ -158,8 +145,7 @@ QString TMemIniFile::ReadString(const QString& section, const QString& key, cons
     return i < 0 ? def : s->entries[i].value;
 }
 
-void TMemIniFile::WriteString(const QString& section, const QString& key, const QString& value)
-{
+void TMemIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     // A line break in a value would turn its rest into keys of its own at the next read.
     IniSyntax::NamenPruefen(section, key, value);
     Section& s = findOrAdd(section);
@@ -173,40 +159,33 @@ void TMemIniFile::WriteString(const QString& section, const QString& key, const 
     s.entries.append(Entry{TextBeschneiden(key), value, true});
 }
 
-int TMemIniFile::ReadInteger(const QString& section, const QString& key, int def) const
-{
+int TMemIniFile::ReadInteger(const QString& section, const QString& key, int def) const {
     int value;
     return IniSyntax::ZahlLesen(ReadString(section, key, QString()), value) ? value : def;
 }
 
-void TMemIniFile::WriteInteger(const QString& section, const QString& key, int value)
-{
+void TMemIniFile::WriteInteger(const QString& section, const QString& key, int value) {
     WriteString(section, key, QString::number(value));
 }
 
-bool TMemIniFile::ReadBool(const QString& section, const QString& key, bool def) const
-{
+bool TMemIniFile::ReadBool(const QString& section, const QString& key, bool def) const {
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void TMemIniFile::WriteBool(const QString& section, const QString& key, bool value)
-{
+void TMemIniFile::WriteBool(const QString& section, const QString& key, bool value) {
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool TMemIniFile::SectionExists(const QString& section) const
-{
+bool TMemIniFile::SectionExists(const QString& section) const {
     return find(section) != nullptr;
 }
 
-bool TMemIniFile::ValueExists(const QString& section, const QString& key) const
-{
+bool TMemIniFile::ValueExists(const QString& section, const QString& key) const {
     const Section* s = find(section);
     return s && s->index.contains(IniSyntax::NameFalten(key));
 }
 
-QStringList TMemIniFile::ReadSections() const
-{
+QStringList TMemIniFile::ReadSections() const {
     QStringList names;
     names.reserve(m_sections.size());
     for (const Section& s : m_sections)
@@ -214,8 +193,7 @@ QStringList TMemIniFile::ReadSections() const
     return names;
 }
 
-QStringList TMemIniFile::ReadSection(const QString& section) const
-{
+QStringList TMemIniFile::ReadSection(const QString& section) const {
     QStringList keys;
     if (const Section* s = find(section)) {
         for (int i = 0; i < s->entries.size(); ++i) {
@@ -227,8 +205,7 @@ QStringList TMemIniFile::ReadSection(const QString& section) const
     return keys;
 }
 
-QStringList TMemIniFile::ReadSectionValues(const QString& section) const
-{
+QStringList TMemIniFile::ReadSectionValues(const QString& section) const {
     QStringList lines;
     if (const Section* s = find(section)) {
         for (int i = 0; i < s->entries.size(); ++i) {
@@ -240,8 +217,7 @@ QStringList TMemIniFile::ReadSectionValues(const QString& section) const
     return lines;
 }
 
-void TMemIniFile::ReplaceSection(const QString& section, const QStringList& values)
-{
+void TMemIniFile::ReplaceSection(const QString& section, const QStringList& values) {
     // Every value is checked before the old section goes: a refused one changes nothing.
     for (int i = 0; i < values.size(); ++i)
         IniSyntax::NamenPruefen(section, QString::number(i + 1), values.at(i));
@@ -250,8 +226,7 @@ void TMemIniFile::ReplaceSection(const QString& section, const QStringList& valu
         WriteString(section, QString::number(i + 1), values.at(i));
 }
 
-void TMemIniFile::EraseSection(const QString& section)
-{
+void TMemIniFile::EraseSection(const QString& section) {
     const int i = m_sectionIndex.value(IniSyntax::NameFalten(section), -1);
     if (i < 0)
         return;
@@ -261,8 +236,7 @@ void TMemIniFile::EraseSection(const QString& section)
         m_sectionIndex.insert(IniSyntax::NameFalten(m_sections[k].name), k);
 }
 
-void TMemIniFile::DeleteKey(const QString& section, const QString& key)
-{
+void TMemIniFile::DeleteKey(const QString& section, const QString& key) {
     const int si = m_sectionIndex.value(IniSyntax::NameFalten(section), -1);
     if (si < 0)
         return;

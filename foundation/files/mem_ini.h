@@ -43,13 +43,13 @@ public:
     void WriteInteger(const QString& section, const QString& key, int value);
     // 0 is false, any other integer true; a value that is no number gives def.
     bool ReadBool(const QString& section, const QString& key, bool def) const;
-    void WriteBool(const QString& section, const QString& key, bool value);  // "1" / "0"
+    void WriteBool(const QString& section, const QString& key, bool value); // "1" / "0"
 
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
     QStringList ReadSections() const;
-    QStringList ReadSection(const QString& section) const;        // the keys
-    QStringList ReadSectionValues(const QString& section) const;  // "key=value" lines
+    QStringList ReadSection(const QString& section) const;       // the keys
+    QStringList ReadSectionValues(const QString& section) const; // "key=value" lines
     void EraseSection(const QString& section);
     // The section becomes the keys "1", "2", ... with the values in order, or, when a
     // value cannot be written (a line break), a Fehler is raised and nothing changes.
@@ -60,14 +60,14 @@ private:
     // A line of a section: a key with its value, or a comment (or other line
     // without "=") kept as it stands so that nothing of the text is lost.
     struct Entry {
-        QString key;  // the key, or the whole line when it is no key
+        QString key; // the key, or the whole line when it is no key
         QString value;
         bool isKey = true;
     };
     struct Section {
         QString name;
         QList<Entry> entries;
-        QHash<QString, int> index;  // folded key -> position of its first entry
+        QHash<QString, int> index; // folded key -> position of its first entry
     };
     const Section* find(const QString& section) const;
     Section& findOrAdd(const QString& section);
@@ -75,7 +75,7 @@ private:
 
     QString m_fileName;
     TextEncoding m_encoding = TextEncoding::Utf8;
-    QStringList m_preamble;  // comments before the first section
+    QStringList m_preamble; // comments before the first section
     QList<Section> m_sections;
-    QHash<QString, int> m_sectionIndex;  // folded name -> position
+    QHash<QString, int> m_sectionIndex; // folded name -> position
 };

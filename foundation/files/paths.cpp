@@ -1,12 +1,12 @@
 #include "foundation/files/paths.h"
 
-#include "foundation/text/ansi_codec.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/environment.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/file_ini.h"
 #include "foundation/files/suite_helpers.h"
 #include "foundation/files/user_path_manager.h"
+#include "foundation/text/ansi_codec.h"
 #include "foundation/text/text_helpers.h"
 
 #include <QDir>
@@ -73,14 +73,12 @@ QString g_systemDatenWurzel; // empty: the real root
 // Line breaks of the daten.txt messages: line feed, then carriage return.
 const QString kZeilenende = QStringLiteral("\n\r");
 
-QString mitTrenner(const QString& pfad)
-{
+QString mitTrenner(const QString& pfad) {
     return EndetMitPfadtrenner(pfad) ? pfad : pfad + QLatin1Char('/');
 }
 
 // Lines of a configuration text file in the ANSI code page, "\" turned into "/".
-QStringList ansiZeilenLesen(const QString& datei)
-{
+QStringList ansiZeilenLesen(const QString& datei) {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -96,35 +94,30 @@ QStringList ansiZeilenLesen(const QString& datei)
     return zeilen;
 }
 
-void testmeldung(const QString& text)
-{
+void testmeldung(const QString& text) {
     if (Testmodus)
         ShowMessage(text);
 }
 
-void fehlerbox(const QString& text)
-{
+void fehlerbox(const QString& text) {
     MessageDlg(text, MessageKind::Error, mbOK);
 }
 
-[[noreturn]] void abbrechen(const QString& text)
-{
+[[noreturn]] void abbrechen(const QString& text) {
     fehlerbox(text);
     throw ProgrammAbbruch(text);
 }
 
 // Folders that must exist; each level is made only when its parent exists, and a
 // failure is passed over (the parts that use the folder report their own).
-void ordnerAnlegen(const QString& pfad)
-{
+void ordnerAnlegen(const QString& pfad) {
     if (!QFileInfo(pfad).isDir())
         QDir().mkdir(pfad);
 }
 
 // Group and other bits are taken from a file or folder of this user; anything else
 // is left alone.
-void nurFuerBenutzer(const QString& pfad, bool ordner)
-{
+void nurFuerBenutzer(const QString& pfad, bool ordner) {
     const QByteArray name = QFile::encodeName(pfad);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) == 0)
@@ -136,8 +129,7 @@ void nurFuerBenutzer(const QString& pfad, bool ordner)
 // The per-user folder holds the automatic backups and the settings that open them.
 // With PfadInstall it is the program folder, which other users share, and stays as
 // it is; the files holding secrets are private there, too.
-void lokalenOrdnerAnlegen()
-{
+void lokalenOrdnerAnlegen() {
     if (PfadLokal.isEmpty())
         return;
     if (PfadInstall) {
@@ -155,8 +147,7 @@ void lokalenOrdnerAnlegen()
     nurFuerBenutzer(PfadLokal, true);
 }
 
-void systemnamenSetzen()
-{
+void systemnamenSetzen() {
     const QString s = PfadSystem + QLatin1Char('/');
     PfadImages = s + QStringLiteral("Images");
     PfadReportsSystemTv = s + QStringLiteral("Reports/Tv");
@@ -173,8 +164,7 @@ void systemnamenSetzen()
     PfadUpdates = PfadProgramm + QStringLiteral("Updates");
 }
 
-void datenordnerAnlegen()
-{
+void datenordnerAnlegen() {
     const QString d = PfadDaten + QLatin1Char('/');
     PfadReports = d + QStringLiteral("Reports");
     PfadReportsTv = d + QStringLiteral("Reports/Tv");
@@ -204,8 +194,7 @@ void datenordnerAnlegen()
         ordnerAnlegen(*pfad);
 }
 
-void weitereNamenSetzen()
-{
+void weitereNamenSetzen() {
     const QString s = PfadSystem + QLatin1Char('/');
     const QString d = PfadDaten + QLatin1Char('/');
     PfadStrukturen = s + QStringLiteral("Strukturen");
@@ -246,8 +235,7 @@ void weitereNamenSetzen()
         ordnerAnlegen(*pfad);
 }
 
-void dateinamenSetzen()
-{
+void dateinamenSetzen() {
     const QString d = PfadDaten + QLatin1Char('/');
     DateiGrundIni = d + QStringLiteral("Grund.ini");
     DateiRollen = d + QStringLiteral("rollen.json");
@@ -259,8 +247,7 @@ void dateinamenSetzen()
     DateiBmsIni = d + QStringLiteral("Bms.ini");
 }
 
-void temporaerenTeilAnlegen()
-{
+void temporaerenTeilAnlegen() {
     const QString t = PfadTemp + QLatin1Char('/');
     const QString l = PfadLokal + QLatin1Char('/');
     QDir().mkpath(PfadTemp);
@@ -290,8 +277,7 @@ void temporaerenTeilAnlegen()
 
 // The path of daten.txt: line 1 for everyone, replaced by an existing folder of
 // the first line "<user>=<folder>" of the current Windows user.
-QString datenTxtPfadLesen()
-{
+QString datenTxtPfadLesen() {
     const QStringList zeilen = ansiZeilenLesen(DateiDatenTxt);
     if (zeilen.isEmpty())
         return {};
@@ -306,16 +292,16 @@ QString datenTxtPfadLesen()
         } else {
             fehlerbox(QStringLiteral("Fehlerhafter Eintrag in Datei ") + InAnfuehrungszeichen(DateiDatenTxt) +
                       QLatin1Char('.') + kZeilenende + QStringLiteral("Der Pfad für Benutzer ") +
-                      InAnfuehrungszeichen(WindowsBenutzer) + kZeilenende + kZeilenende + InAnfuehrungszeichen(benutzerPfad) +
-                      kZeilenende + kZeilenende + QStringLiteral(" existiert nicht.") + kZeilenende);
+                      InAnfuehrungszeichen(WindowsBenutzer) + kZeilenende + kZeilenende +
+                      InAnfuehrungszeichen(benutzerPfad) + kZeilenende + kZeilenende +
+                      QStringLiteral(" existiert nicht.") + kZeilenende);
         }
         break;
     }
     return pfad;
 }
 
-void datenTxtAuswerten()
-{
+void datenTxtAuswerten() {
     const QString pfad = datenTxtPfadLesen();
     if (pfad.isEmpty())
         return;
@@ -330,18 +316,17 @@ void datenTxtAuswerten()
         PfadDaten = mitTrenner(pfad) + QStringLiteral("Daten");
         return;
     }
-    fehlerbox(QStringLiteral("Fehlerhafter Eintrag in Datei ") + InAnfuehrungszeichen(DateiDatenTxt) + QLatin1Char('.') +
-              kZeilenende + kZeilenende + QStringLiteral("Der allgemeine Datenpfad in Zeile 1") + kZeilenende +
-              kZeilenende + InAnfuehrungszeichen(pfad) + kZeilenende + kZeilenende + QStringLiteral("existiert nicht.") +
-              kZeilenende + QStringLiteral("Es wird deshalb der Datenordner im Programmverzeichnis verwendet.") +
-              kZeilenende);
+    fehlerbox(QStringLiteral("Fehlerhafter Eintrag in Datei ") + InAnfuehrungszeichen(DateiDatenTxt) +
+              QLatin1Char('.') + kZeilenende + kZeilenende + QStringLiteral("Der allgemeine Datenpfad in Zeile 1") +
+              kZeilenende + kZeilenende + InAnfuehrungszeichen(pfad) + kZeilenende + kZeilenende +
+              QStringLiteral("existiert nicht.") + kZeilenende +
+              QStringLiteral("Es wird deshalb der Datenordner im Programmverzeichnis verwendet.") + kZeilenende);
     PfadDaten = PfadProgramm + QStringLiteral("Daten");
 }
 
 } // namespace
 
-QString ProgrammordnerErmitteln()
-{
+QString ProgrammordnerErmitteln() {
     QString ordner = mitTrenner(QFileInfo(Environment::instance().programFile()).absolutePath());
     for (const char* entwicklung : {"Debug/", "Release/", "Exe/"}) {
         const QString ende = QString::fromLatin1(entwicklung);
@@ -351,8 +336,7 @@ QString ProgrammordnerErmitteln()
     return ordner;
 }
 
-void ModulPfadeEinlesen(bool aAnlegen)
-{
+void ModulPfadeEinlesen(bool aAnlegen) {
     WindowsBenutzer = WindowsBenutzerName();
     testmeldung(QStringLiteral("ModulPfadeEinlesen"));
 
@@ -388,13 +372,12 @@ void ModulPfadeEinlesen(bool aAnlegen)
     temporaerenTeilAnlegen();
 }
 
-void DatenpfadErmitteln()
-{
+void DatenpfadErmitteln() {
     if (QFileInfo::exists(DateiMandantenTxt)) {
         QString ordner = MandantenPfadSuchen();
         if (ordner.isEmpty())
-            abbrechen(QStringLiteral("Das Mandantenverzeichnis für Windows-Benutzer ") + InAnfuehrungszeichen(WindowsBenutzer) +
-                      QStringLiteral(" kann nicht ermittelt werden."));
+            abbrechen(QStringLiteral("Das Mandantenverzeichnis für Windows-Benutzer ") +
+                      InAnfuehrungszeichen(WindowsBenutzer) + QStringLiteral(" kann nicht ermittelt werden."));
         ordner = mitTrenner(ordner);
         if (!QFileInfo(ordner).isDir())
             abbrechen(QStringLiteral("Das Mandantenverzeichnis ") + InAnfuehrungszeichen(ordner) +
@@ -406,8 +389,7 @@ void DatenpfadErmitteln()
         datenTxtAuswerten();
 }
 
-QString MandantenPfadSuchen()
-{
+QString MandantenPfadSuchen() {
     if (WindowsBenutzer.isEmpty())
         return {};
     const QString praefix = WindowsBenutzer + QLatin1Char('=');
@@ -420,8 +402,7 @@ QString MandantenPfadSuchen()
     return {};
 }
 
-void LokalenBasispfadErmitteln(int aArt)
-{
+void LokalenBasispfadErmitteln(int aArt) {
     if (aArt != 0 && aArt != 1)
         return;
     try {
@@ -435,40 +416,34 @@ void LokalenBasispfadErmitteln(int aArt)
     }
 }
 
-void LokalenBasispfadAktualisieren()
-{
+void LokalenBasispfadAktualisieren() {
     LokalenBasispfadErmitteln(0);
 }
 
-void LokalenBasispfadEinstellen(bool aFlag)
-{
+void LokalenBasispfadEinstellen(bool aFlag) {
     Q_UNUSED(aFlag);
     LokalenBasispfadErmitteln(0);
 }
 
-void NetzEinstellungenLesen()
-{
+void NetzEinstellungenLesen() {
     PfadInstall =
         TIniFile(DateiNetzIni).ReadBool(QStringLiteral("NetzEinstellungen"), QStringLiteral("PfadInstall"), false);
 }
 
-void LokalenOrdnerSchuetzen()
-{
+void LokalenOrdnerSchuetzen() {
     lokalenOrdnerAnlegen();
     if (!DateiMerkenLokal.isEmpty())
         nurFuerBenutzer(DateiMerkenLokal, false);
 }
 
-QString LoginJahrgangLesen(int aArt, const QString& aDatei)
-{
+QString LoginJahrgangLesen(int aArt, const QString& aDatei) {
     if (aArt <= 1 || aDatei.isEmpty())
         return {};
     const QString name = QFileInfo(QString(aDatei).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
     return TIniFile(DateiNetzIni).ReadString(QStringLiteral("Login Jahrgaenge"), name, QString());
 }
 
-void PfadeZuruecksetzen()
-{
+void PfadeZuruecksetzen() {
     for (QString* text : alleTexte)
         text->clear();
     PfadInstall = false;
@@ -476,12 +451,10 @@ void PfadeZuruecksetzen()
     g_systemDatenWurzel.clear();
 }
 
-QString SystemDatenordner()
-{
+QString SystemDatenordner() {
     return g_systemDatenWurzel + kSystemDatenordner;
 }
 
-void SystemDatenWurzelSetzen(const QString& aWurzel)
-{
+void SystemDatenWurzelSetzen(const QString& aWurzel) {
     g_systemDatenWurzel = PfadtrennerEntfernen(aWurzel);
 }

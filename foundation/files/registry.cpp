@@ -7,8 +7,7 @@
 namespace {
 
 // "\Software/Taveno\" and "Software\Taveno" name the same key.
-QString abschnitt(const QString& key)
-{
+QString abschnitt(const QString& key) {
     QString pfad = key;
     pfad.replace(QLatin1Char('/'), QLatin1Char('\\'));
     while (pfad.startsWith(QLatin1Char('\\')))
@@ -18,8 +17,7 @@ QString abschnitt(const QString& key)
     return pfad;
 }
 
-QString beschreibbar(const QString& datei)
-{
+QString beschreibbar(const QString& datei) {
     if (datei.isEmpty())
         throw Fehler(QStringLiteral("Die Registrierung ist nicht verfügbar: die Ordner sind nicht eingerichtet."));
     return datei;
@@ -29,49 +27,41 @@ QString beschreibbar(const QString& datei)
 
 TRegistry::TRegistry(RegistryRoot root) : m_root(root) {}
 
-QString TRegistry::FileName() const
-{
+QString TRegistry::FileName() const {
     const QString& ordner = m_root == RegistryRoot::CurrentUser ? PfadLokal : PfadSystem;
     return ordner.isEmpty() ? QString() : ordner + QStringLiteral("/Registry.ini");
 }
 
-QString TRegistry::ReadString(const QString& key, const QString& name, const QString& def) const
-{
+QString TRegistry::ReadString(const QString& key, const QString& name, const QString& def) const {
     const QString datei = FileName();
     return datei.isEmpty() ? def : TIniFile(datei).ReadString(abschnitt(key), name, def);
 }
 
-int TRegistry::ReadInteger(const QString& key, const QString& name, int def) const
-{
+int TRegistry::ReadInteger(const QString& key, const QString& name, int def) const {
     const QString datei = FileName();
     return datei.isEmpty() ? def : TIniFile(datei).ReadInteger(abschnitt(key), name, def);
 }
 
-bool TRegistry::ValueExists(const QString& key, const QString& name) const
-{
+bool TRegistry::ValueExists(const QString& key, const QString& name) const {
     const QString datei = FileName();
     return !datei.isEmpty() && TIniFile(datei).ValueExists(abschnitt(key), name);
 }
 
-bool TRegistry::KeyExists(const QString& key) const
-{
+bool TRegistry::KeyExists(const QString& key) const {
     const QString datei = FileName();
     return !datei.isEmpty() && TIniFile(datei).SectionExists(abschnitt(key));
 }
 
-void TRegistry::WriteString(const QString& key, const QString& name, const QString& value)
-{
+void TRegistry::WriteString(const QString& key, const QString& name, const QString& value) {
     // In double quotes, so that blanks at either end survive the reader's trimming.
     TIniFile(beschreibbar(FileName())).WriteString(abschnitt(key), name, QLatin1Char('"') + value + QLatin1Char('"'));
 }
 
-void TRegistry::WriteInteger(const QString& key, const QString& name, int value)
-{
+void TRegistry::WriteInteger(const QString& key, const QString& name, int value) {
     TIniFile(beschreibbar(FileName())).WriteInteger(abschnitt(key), name, value);
 }
 
-void TRegistry::DeleteValue(const QString& key, const QString& name)
-{
+void TRegistry::DeleteValue(const QString& key, const QString& name) {
     const QString datei = FileName();
     if (!datei.isEmpty())
         TIniFile(datei).DeleteKey(abschnitt(key), name);

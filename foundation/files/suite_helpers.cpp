@@ -1,9 +1,9 @@
 #include "foundation/files/suite_helpers.h"
 
 #include "foundation/core/environment.h"
+#include "foundation/core/shell.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/registry.h"
-#include "foundation/core/shell.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -13,8 +13,7 @@ namespace {
 constexpr int kGroessterPuffer = 256;
 
 // A name fits a buffer of aLaenge characters when its terminating zero fits too.
-bool passt(const QString& name, int laenge)
-{
+bool passt(const QString& name, int laenge) {
     return !name.isEmpty() && name.size() < qMin(laenge, kGroessterPuffer);
 }
 
@@ -22,8 +21,7 @@ bool passt(const QString& name, int laenge)
 // this order.
 enum class Leser { Evince, Okular };
 
-QStringList leserArgumente(Leser leser, int seite, const QString& ziel, const QString& datei)
-{
+QStringList leserArgumente(Leser leser, int seite, const QString& ziel, const QString& datei) {
     if (leser == Leser::Evince) {
         if (seite > 0)
             return {QStringLiteral("--page-index=%1").arg(seite), datei};
@@ -36,20 +34,17 @@ QStringList leserArgumente(Leser leser, int seite, const QString& ziel, const QS
 
 } // namespace
 
-QString WindowsBenutzerName()
-{
+QString WindowsBenutzerName() {
     const QString name = Environment::instance().loginName();
     return passt(name, 100) ? name : QString();
 }
 
-QString WindowsBenutzerLesen(int aLaenge)
-{
+QString WindowsBenutzerLesen(int aLaenge) {
     const QString name = Environment::instance().loginName();
     return passt(name, aLaenge) ? name : QStringLiteral("Unbekannt");
 }
 
-QString OrganisationLesen()
-{
+QString OrganisationLesen() {
     const TRegistry registry(RegistryRoot::LocalMachine);
     const QString name = QStringLiteral("RegisteredOrganization");
     const QString organisation =
@@ -59,13 +54,11 @@ QString OrganisationLesen()
     return registry.ReadString(QStringLiteral("\\Software\\Microsoft\\Windows NT\\CurrentVersion"), name);
 }
 
-QString RegistrierteOrganisationLesen()
-{
+QString RegistrierteOrganisationLesen() {
     return OrganisationLesen();
 }
 
-QString BundeslandKuerzel(int aNr)
-{
+QString BundeslandKuerzel(int aNr) {
     static const char* const kuerzel[] = {"Bw", "By", "Be", "Bb", "Hb", "Hh", "He", "Mv", "Ni",
                                           "Nw", "Rp", "Sl", "Sn", "St", "Sh", "Th", "DIA"};
     if (aNr < 1 || aNr > int(std::size(kuerzel)))
@@ -73,14 +66,12 @@ QString BundeslandKuerzel(int aNr)
     return QString::fromLatin1(kuerzel[aNr - 1]);
 }
 
-bool HandbuchOeffnen(QObject* aForm, int aSeite, const QString& aSprungziel)
-{
+bool HandbuchOeffnen(QObject* aForm, int aSeite, const QString& aSprungziel) {
     Q_UNUSED(aForm);
     return PdfOeffnen(DateiHandbuch, aSeite, aSprungziel);
 }
 
-bool PdfOeffnen(const QString& aDatei, int aSeite, const QString& aSprungziel)
-{
+bool PdfOeffnen(const QString& aDatei, int aSeite, const QString& aSprungziel) {
     if (aDatei.isEmpty() || !QFileInfo(aDatei).isFile())
         return false;
     Shell& shell = Shell::instance();
@@ -92,24 +83,20 @@ bool PdfOeffnen(const QString& aDatei, int aSeite, const QString& aSprungziel)
     return shell.open(aDatei);
 }
 
-void HomepageOeffnen(QObject* aForm)
-{
+void HomepageOeffnen(QObject* aForm) {
     Q_UNUSED(aForm);
     Shell::instance().open(QString::fromLatin1(HomepageAdresse));
 }
 
-void InfoTextOeffnen(const QString& aDatei)
-{
+void InfoTextOeffnen(const QString& aDatei) {
     Shell::instance().open(PfadInfoQv + QLatin1Char('/') + aDatei);
 }
 
-void InfoTextSeOeffnen(const QString& aDatei)
-{
+void InfoTextSeOeffnen(const QString& aDatei) {
     Shell::instance().open(PfadInfoSe + QLatin1Char('/') + aDatei);
 }
 
-bool IstEntwicklungsversion()
-{
+bool IstEntwicklungsversion() {
     const QString ordner = QFileInfo(Environment::instance().programFile()).absolutePath().toUpper() + QLatin1Char('/');
     for (const char* ende : {"DEBUG/", "RELEASE/", "EXE/"}) {
         if (ordner.endsWith(QLatin1String(ende)))

@@ -17,8 +17,7 @@ constexpr int kNamenspuffer = 256;
 
 // The folder that "AppData.json" maps the user (or "default") to; empty when the
 // file is missing, no valid JSON object or has neither member as a text.
-QString ordnerAusAppData(const QString& pfadSystem, const QString& benutzer)
-{
+QString ordnerAusAppData(const QString& pfadSystem, const QString& benutzer) {
     QFile f(pfadSystem + QStringLiteral("/AppData.json"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -34,15 +33,13 @@ QString ordnerAusAppData(const QString& pfadSystem, const QString& benutzer)
     return wert.isString() ? wert.toString() : QString();
 }
 
-QString dateipfad(const QString& ordner, const QString& name)
-{
+QString dateipfad(const QString& ordner, const QString& name) {
     return EndetMitPfadtrenner(ordner) ? ordner + name : ordner + QLatin1Char('/') + name;
 }
 
 } // namespace
 
-TUserPathManager::TUserPathManager(const QString& aPfadSystem)
-{
+TUserPathManager::TUserPathManager(const QString& aPfadSystem) {
     const QString benutzer = Environment::instance().loginName().trimmed();
     if (benutzer.isEmpty() || benutzer.size() >= kNamenspuffer)
         throw Fehler(QStringLiteral("Benutzername konnte nicht ermittelt werden."));
@@ -58,8 +55,7 @@ TUserPathManager::TUserPathManager(const QString& aPfadSystem)
     QDir().mkpath(FUserPath);
 }
 
-void TUserPathManager::SaveSettings(const QString& FileName, const QString& Content) const
-{
+void TUserPathManager::SaveSettings(const QString& FileName, const QString& Content) const {
     const QString pfad = dateipfad(FUserPath, FileName);
     QSaveFile f(pfad);
     const QByteArray daten = Content.toUtf8();
@@ -67,8 +63,7 @@ void TUserPathManager::SaveSettings(const QString& FileName, const QString& Cont
         throw Fehler(QStringLiteral("Die Datei \"") + pfad + QStringLiteral("\" kann nicht geschrieben werden."));
 }
 
-QString TUserPathManager::LoadSettings(const QString& FileName) const
-{
+QString TUserPathManager::LoadSettings(const QString& FileName) const {
     QFile f(dateipfad(FUserPath, FileName));
     if (!f.open(QIODevice::ReadOnly))
         return {};

@@ -2,8 +2,8 @@
 
 #include "foundation/core/clock.h"
 #include "foundation/core/error.h"
-#include "foundation/files/paths.h"
 #include "foundation/core/random_generator.h"
+#include "foundation/files/paths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -30,8 +30,7 @@ std::unique_ptr<TArbeitsordner> g_eigenerOrdner;
 // for as long as it lives; the system releases that lock when the run ends,
 // however it ends. So neither the age of the lock file nor the process id it
 // names decides: an flock that cannot be had means a live run.
-bool wirdBenutzt(const QString& ordner)
-{
+bool wirdBenutzt(const QString& ordner) {
     const QByteArray datei = QFile::encodeName(ordner + QLatin1Char('/') + TArbeitsordner::Sperrdateiname());
     const int fd = ::open(datei.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
@@ -43,8 +42,7 @@ bool wirdBenutzt(const QString& ordner)
 
 } // namespace
 
-QString ZufallsZiffernAnhaengen(const QString& aText)
-{
+QString ZufallsZiffernAnhaengen(const QString& aText) {
     QString text = aText;
     RandomGenerator& zufall = RandomGenerator::global();
     for (int i = 0; i < 10; ++i)
@@ -52,8 +50,7 @@ QString ZufallsZiffernAnhaengen(const QString& aText)
     return text;
 }
 
-void AlteArbeitsordnerLoeschen(const QString& aName, const QString& aOrdner)
-{
+void AlteArbeitsordnerLoeschen(const QString& aName, const QString& aOrdner) {
     if (aName.isEmpty() || aOrdner.isEmpty())
         return;
     const QRegularExpression muster(QLatin1Char('^') + QRegularExpression::escape(aName) +
@@ -73,8 +70,7 @@ void AlteArbeitsordnerLoeschen(const QString& aName, const QString& aOrdner)
     }
 }
 
-bool ArbeitsordnerDarinBenutzt(const QString& aOrdner)
-{
+bool ArbeitsordnerDarinBenutzt(const QString& aOrdner) {
     if (aOrdner.isEmpty() || !QFileInfo(aOrdner).isDir())
         return false;
     QDirIterator it(aOrdner, {TArbeitsordner::Sperrdateiname()}, QDir::Files | QDir::Hidden | QDir::System,
@@ -87,8 +83,7 @@ bool ArbeitsordnerDarinBenutzt(const QString& aOrdner)
     return false;
 }
 
-TArbeitsordner::TArbeitsordner(const QString& aName, const QString& aOrdner)
-{
+TArbeitsordner::TArbeitsordner(const QString& aName, const QString& aOrdner) {
     const QString basis = aOrdner.endsWith(QLatin1Char('/')) ? aOrdner : aOrdner + QLatin1Char('/');
     for (int versuch = 0; versuch < kOrdnerVersuche; ++versuch) {
         const QString pfad = basis + ZufallsZiffernAnhaengen(aName + QLatin1Char('_'));
@@ -115,8 +110,7 @@ TArbeitsordner::TArbeitsordner(const QString& aName, const QString& aOrdner)
 
 TArbeitsordner::~TArbeitsordner() = default;
 
-void TArbeitsordner::Entfernen()
-{
+void TArbeitsordner::Entfernen() {
     if (m_pfad.isEmpty())
         return;
     m_sperre.reset();
@@ -124,20 +118,17 @@ void TArbeitsordner::Entfernen()
     m_pfad.clear();
 }
 
-QString TArbeitsordner::Sperrdateiname()
-{
+QString TArbeitsordner::Sperrdateiname() {
     return QStringLiteral(".arbeitsordner.lock");
 }
 
-QString ArbeitsordnerAnlegen(const QString& aName)
-{
+QString ArbeitsordnerAnlegen(const QString& aName) {
     g_eigenerOrdner.reset();
     g_eigenerOrdner = std::make_unique<TArbeitsordner>(aName, PfadTemp);
     return g_eigenerOrdner->Pfad();
 }
 
-void ArbeitsordnerEntfernen()
-{
+void ArbeitsordnerEntfernen() {
     if (!g_eigenerOrdner)
         return;
     g_eigenerOrdner->Entfernen();

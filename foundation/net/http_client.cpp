@@ -31,8 +31,8 @@ QUrl ServerUrl() {
 // Credentials go only to the configured server, and only over TLS.
 bool ZugangsdatenErlaubt(const QUrl& aUrl) {
     const QUrl server = ServerUrl();
-    return aUrl.scheme() == QLatin1String("https") && server.scheme() == QLatin1String("https")
-           && aUrl.host().compare(server.host(), Qt::CaseInsensitive) == 0 && aUrl.port(443) == server.port(443);
+    return aUrl.scheme() == QLatin1String("https") && server.scheme() == QLatin1String("https") &&
+           aUrl.host().compare(server.host(), Qt::CaseInsensitive) == 0 && aUrl.port(443) == server.port(443);
 }
 
 QString VerbindungFehlgeschlagen(const QString& aHost, const QString& aGrund) {
@@ -83,8 +83,8 @@ TDmHttpClient::TDmHttpClient() : m_manager(new QNetworkAccessManager) {
                      [this](QNetworkReply* reply, QAuthenticator* auth) {
                          // A second challenge means the data were refused: answer
                          // nothing, so the request ends with 401.
-                         if (reply->property("taveno_auth_tried").toBool() || !ZugangsdatenErlaubt(reply->url())
-                             || Username.isEmpty())
+                         if (reply->property("taveno_auth_tried").toBool() || !ZugangsdatenErlaubt(reply->url()) ||
+                             Username.isEmpty())
                              return;
                          reply->setProperty("taveno_auth_tried", true);
                          auth->setUser(Username);
@@ -142,8 +142,8 @@ void TDmHttpClient::HTTPClientReceiveData(qint64 aEmpfangen) {
 }
 
 std::shared_ptr<TDmHttpClient::Lauf> TDmHttpClient::Starten(Art aArt, const QString& aUrl, const QByteArray& aBody,
-                                                           const QList<QPair<QString, QString>>& aHeaders,
-                                                           const QString& aDatei, qint64 aMaxBytes) {
+                                                            const QList<QPair<QString, QString>>& aHeaders,
+                                                            const QString& aDatei, qint64 aMaxBytes) {
     if (m_laufend)
         throw Fehler(QStringLiteral("Es läuft bereits eine Übertragung."));
     QNetworkRequest request = Anfrage(aUrl);
@@ -176,17 +176,16 @@ std::shared_ptr<TDmHttpClient::Lauf> TDmHttpClient::Starten(Art aArt, const QStr
 
     Lauf* l = lauf.get();
     QNetworkReply* reply = l->reply;
-    QObject::connect(reply, &QNetworkReply::sslErrors, [l](const QList<QSslError>& errors) {
-        l->zertifikatFehler = errors;
-    });
+    QObject::connect(reply, &QNetworkReply::sslErrors,
+                     [l](const QList<QSslError>& errors) { l->zertifikatFehler = errors; });
     QObject::connect(reply, &QNetworkReply::encrypted,
                      [this, reply] { FCertificate = reply->sslConfiguration().peerCertificate(); });
     QObject::connect(reply, &QNetworkReply::readyRead, [l, reply] {
         const QByteArray block = reply->readAll();
         if (!l->datei.isEmpty()) {
             // Only a 200 body is kept; an error page never reaches the file.
-            if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200
-                && l->teil.write(block) != block.size()) {
+            if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200 &&
+                l->teil.write(block) != block.size()) {
                 l->schreibfehler = true;
                 reply->abort();
             }
@@ -326,14 +325,14 @@ void TQvHttpClient::HTTPClientReceiveData(qint64 aEmpfangen) {
 QString VerbindungsfehlerText(const std::exception& aFehler) {
     if (const auto* zertifikat = dynamic_cast<const HttpZertifikatFehler*>(&aFehler)) {
         const QString host = zertifikat->host();
-        return QStringLiteral("Die sichere Verbindung zu ") + host + QStringLiteral(" konnte nicht geprüft werden.")
-               + QStringLiteral("\r\n\r\n")
-               + QStringLiteral("Möglicherweise prüft ein Proxy oder eine Firewall Ihrer Schule die Verbindung, "
-                                "oder auf diesem Computer fehlen aktuelle Stammzertifikate.")
-               + QStringLiteral("\r\n\r\n")
-               + QStringLiteral("Bitte wenden Sie sich an Ihre IT-Administration oder laden Sie die Datei über den "
-                                "Browser von ")
-               + host + QStringLiteral(" herunter.");
+        return QStringLiteral("Die sichere Verbindung zu ") + host + QStringLiteral(" konnte nicht geprüft werden.") +
+               QStringLiteral("\r\n\r\n") +
+               QStringLiteral("Möglicherweise prüft ein Proxy oder eine Firewall Ihrer Schule die Verbindung, "
+                              "oder auf diesem Computer fehlen aktuelle Stammzertifikate.") +
+               QStringLiteral("\r\n\r\n") +
+               QStringLiteral("Bitte wenden Sie sich an Ihre IT-Administration oder laden Sie die Datei über den "
+                              "Browser von ") +
+               host + QStringLiteral(" herunter.");
     }
     if (const auto* fehler = dynamic_cast<const Fehler*>(&aFehler))
         return fehler->text();

@@ -40,7 +40,7 @@ private:
 struct THttpAntwort {
     int StatusCode = 0;
     qint64 ContentLength = -1; // from the header; -1 when the server sent none
-    QByteArray Inhalt;          // the body, for requests that keep it in memory
+    QByteArray Inhalt;         // the body, for requests that keep it in memory
     bool Abgebrochen = false;
 };
 

@@ -1,13 +1,13 @@
 #include "foundation/net/update_assistant.h"
 
-#include "foundation/files/basic_data.h"
 #include "foundation/core/error.h"
-#include "foundation/net/http_client.h"
-#include "foundation/files/ini_helpers.h"
 #include "foundation/crypto/key_store.h"
+#include "foundation/files/basic_data.h"
+#include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/registry.h"
 #include "foundation/files/suite_helpers.h"
+#include "foundation/net/http_client.h"
 #include "foundation/text/text_encoding.h"
 
 #include <QDir>

@@ -17,7 +17,7 @@ struct TUpdateZustand {
     QString Chronik;        // the page of the module's update history
     QString SetupName;      // the offered setup (a bare file name) and its remark
     QString SetupBemerkung;
-    QString SetupZurueck;   // downloaded and confirmed during this run; empty: none
+    QString SetupZurueck; // downloaded and confirmed during this run; empty: none
     bool Abbrechen = false;
     bool DownloadLaeuft = false;
     qint64 Gesamt = 0;

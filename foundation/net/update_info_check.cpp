@@ -1,8 +1,8 @@
 #include "foundation/net/update_info_check.h"
 
-#include "foundation/net/http_client.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
+#include "foundation/net/http_client.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,8 +65,8 @@ QString VersionsInfoAdresse(int aModul) {
 
 bool VersionsInfoStarten(bool aAutomatisch, int aModul) {
     VersionsInfoGeladen = false;
-    if (!aAutomatisch
-        || IniSchalterLesen(DateiMerkenLokal, QStringLiteral("Versionsinfo"), QStringLiteral("Automatisch"), true))
+    if (!aAutomatisch ||
+        IniSchalterLesen(DateiMerkenLokal, QStringLiteral("Versionsinfo"), QStringLiteral("Automatisch"), true))
         (new TVersionsInfoAbruf)->Starten(VersionsInfoAdresse(aModul), VersionsInfoDatei(aModul));
     return false;
 }

@@ -11,8 +11,7 @@ constexpr char16_t kHigh[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-const QHash<char16_t, unsigned char>& reverseTable()
-{
+const QHash<char16_t, unsigned char>& reverseTable() {
     static const QHash<char16_t, unsigned char> table = [] {
         QHash<char16_t, unsigned char> t;
         for (int i = 0; i < 32; ++i) {
@@ -28,8 +27,7 @@ const QHash<char16_t, unsigned char>& reverseTable()
 
 namespace Ansi {
 
-QChar decodeByte(unsigned char b)
-{
+QChar decodeByte(unsigned char b) {
     if (b >= 0x80 && b < 0xA0) {
         const char16_t u = kHigh[b - 0x80];
         return QChar(u != 0 ? u : char16_t(b));
@@ -37,8 +35,7 @@ QChar decodeByte(unsigned char b)
     return QChar(char16_t(b));
 }
 
-char encodeChar(QChar c)
-{
+char encodeChar(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return static_cast<char>(u);
@@ -51,8 +48,7 @@ char encodeChar(QChar c)
     return it == reverseTable().constEnd() ? '?' : static_cast<char>(*it);
 }
 
-QByteArray encode(const QString& text)
-{
+QByteArray encode(const QString& text) {
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -65,8 +61,7 @@ QByteArray encode(const QString& text)
     return out;
 }
 
-QString decode(const char* data, qsizetype size)
-{
+QString decode(const char* data, qsizetype size) {
     QString out;
     out.resize(size);
     QChar* dst = out.data();
@@ -75,8 +70,7 @@ QString decode(const char* data, qsizetype size)
     return out;
 }
 
-QString decode(const QByteArray& bytes)
-{
+QString decode(const QByteArray& bytes) {
     return decode(bytes.constData(), bytes.size());
 }
 

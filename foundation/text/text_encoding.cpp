@@ -6,8 +6,7 @@ namespace {
 const QByteArray kBom("\xEF\xBB\xBF", 3);
 }
 
-QString TextDekodieren(const QByteArray& bytes, TextEncoding encoding)
-{
+QString TextDekodieren(const QByteArray& bytes, TextEncoding encoding) {
     // A byte-order mark is skipped whatever the encoding: a file that carries one
     // but is no valid UTF-8 would otherwise start with "ï»¿" and lose its first line.
     const qsizetype start = bytes.startsWith(kBom) ? kBom.size() : 0;
@@ -18,8 +17,7 @@ QString TextDekodieren(const QByteArray& bytes, TextEncoding encoding)
     return QString::fromUtf8(data, size);
 }
 
-QByteArray TextKodieren(const QString& text, TextEncoding encoding)
-{
+QByteArray TextKodieren(const QString& text, TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::Ansi:
         return Ansi::encode(text);

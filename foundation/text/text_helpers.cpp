@@ -1,7 +1,6 @@
 #include "foundation/text/text_helpers.h"
 
-QString FeldAusZeile(int aNr, const QString& aTrenner, const QString& aZeile)
-{
+QString FeldAusZeile(int aNr, const QString& aTrenner, const QString& aZeile) {
     if (aZeile.isEmpty() || aNr < 1)
         return {};
     QString field;
@@ -31,8 +30,7 @@ QString FeldAusZeile(int aNr, const QString& aTrenner, const QString& aZeile)
     return field;
 }
 
-void TextZerlegen(QStringList& aListe, const QString& aText, QChar aTrenner, bool aQuotes, bool aTrimmen)
-{
+void TextZerlegen(QStringList& aListe, const QString& aText, QChar aTrenner, bool aQuotes, bool aTrimmen) {
     aListe.clear();
     QString part;
     bool inside = false;
@@ -52,13 +50,11 @@ void TextZerlegen(QStringList& aListe, const QString& aText, QChar aTrenner, boo
         aListe.append(aTrimmen ? TextBeschneiden(part) : part);
 }
 
-QString ZahlOhneNull(int aZahl)
-{
+QString ZahlOhneNull(int aZahl) {
     return aZahl == 0 ? QString() : QString::number(aZahl);
 }
 
-QString TextBeschneiden(const QString& aText)
-{
+QString TextBeschneiden(const QString& aText) {
     qsizetype begin = 0;
     qsizetype end = aText.size();
     while (begin < end && aText.at(begin).unicode() <= 0x20)
@@ -68,7 +64,6 @@ QString TextBeschneiden(const QString& aText)
     return aText.mid(begin, end - begin);
 }
 
-QString InAnfuehrungszeichen(const QString& aText)
-{
+QString InAnfuehrungszeichen(const QString& aText) {
     return QLatin1Char('"') + aText + QLatin1Char('"');
 }

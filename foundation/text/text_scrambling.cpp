@@ -12,18 +12,16 @@ static_assert(Verschleierung::Schritt > 0);
 static_assert(sizeof(Verschleierung::Fuelltext) - 1 >= 10, "the filler pads up to ten characters");
 
 constexpr int kMindestLaenge = 10;
-constexpr int kMindestCode = 36;  // 3 digits for each of 10 characters and 2 length digits
+constexpr int kMindestCode = 36; // 3 digits for each of 10 characters and 2 length digits
 
 // The running key of position i (from 1), given the key before it.
-unsigned char naechsterSchluessel(unsigned char key, int i)
-{
+unsigned char naechsterSchluessel(unsigned char key, int i) {
     return static_cast<unsigned char>((key + i * Verschleierung::Schritt) % 256);
 }
 
 } // namespace
 
-QString TextVerschleiern(const QString& aText)
-{
+QString TextVerschleiern(const QString& aText) {
     const QByteArray text = Ansi::encode(aText);
     if (text.isEmpty() || text.size() > Verschleierung::MaxLaenge)
         return {};
@@ -42,8 +40,7 @@ QString TextVerschleiern(const QString& aText)
     return code;
 }
 
-QString TextEntschleiern(const QString& aCode)
-{
+QString TextEntschleiern(const QString& aCode) {
     if (aCode.size() < kMindestCode)
         return {};
     QByteArray plain;

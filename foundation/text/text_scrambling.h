@@ -6,10 +6,10 @@
 // Every program of the suite must use these same values, or it cannot read back
 // what another one wrote.
 namespace Verschleierung {
-constexpr unsigned char Startwert = 0xA7;  // first value of the running key
-constexpr int Schritt = 13;                // key step per position
-constexpr int Versatz = 317;               // keeps every group at three digits (100..744)
-constexpr char Fuelltext[] = "kR7#mVq2!Lw9Zt";  // pads texts shorter than ten characters
+constexpr unsigned char Startwert = 0xA7;      // first value of the running key
+constexpr int Schritt = 13;                    // key step per position
+constexpr int Versatz = 317;                   // keeps every group at three digits (100..744)
+constexpr char Fuelltext[] = "kR7#mVq2!Lw9Zt"; // pads texts shorter than ten characters
 constexpr int MaxLaenge = 50;
 } // namespace Verschleierung
 

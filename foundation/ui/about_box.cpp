@@ -64,7 +64,8 @@ QString ModulInfoProgrammdatei(int aModulNr) {
 }
 
 TFormModulInfo::TFormModulInfo(int aModulNr, int aSchliessen, QWidget* parent)
-    : TFormBasis<QDialog>(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : TFormBasis<QDialog>(parent,
+                          Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_modulNr(aModulNr), m_schliessen(aSchliessen) {
     setObjectName(QStringLiteral("FormModulInfo"));
     setWindowTitle(QStringLiteral("Info über Quorvant"));

@@ -6,8 +6,7 @@
 
 TavenoApplication::TavenoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-bool TavenoApplication::notify(QObject* receiver, QEvent* event)
-{
+bool TavenoApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const ProgrammAbbruch&) {
@@ -21,8 +20,7 @@ bool TavenoApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
-void TavenoApplication::prepareEnvironment()
-{
+void TavenoApplication::prepareEnvironment() {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_SCALE_FACTOR", "1");
 }

@@ -1,12 +1,12 @@
 #include "foundation/ui/backup_chooser.h"
 
-#include "foundation/ui/named_widgets.h"
 #include "foundation/core/confirmations.h"
 #include "foundation/core/dialogs.h"
-#include "foundation/files/paths.h"
 #include "foundation/core/shell.h"
+#include "foundation/files/paths.h"
 #include "foundation/ui/form_setup.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/question_boxes.h"
 #include "foundation/ui/uni_grid.h"
 
@@ -68,7 +68,8 @@ TFormAuswahlSicherungsdatei::TFormAuswahlSicherungsdatei(QWidget* parent) : TFor
     ButtonEinlesen = BenannterKnopf(QStringLiteral("&Einlesen"), QStringLiteral("ButtonEinlesen"), this, true);
     ButtonEinlesen->setDefault(true);
     ButtonAbbrechen = BenannterKnopf(QStringLiteral("&Abbrechen"), QStringLiteral("ButtonAbbrechen"), this, true);
-    ButtonVerzeichnis = BenannterKnopf(QStringLiteral("Verzeichnis öffnen"), QStringLiteral("ButtonVerzeichnis"), this, true);
+    ButtonVerzeichnis =
+        BenannterKnopf(QStringLiteral("Verzeichnis öffnen"), QStringLiteral("ButtonVerzeichnis"), this, true);
 
     auto* unten = new QHBoxLayout;
     unten->addWidget(LabelHinweis);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/text/string_list.h"
 #include "foundation/core/tcolor.h"
+#include "foundation/text/string_list.h"
 #include "foundation/ui/form_basis.h"
 
 class TUniGrid;

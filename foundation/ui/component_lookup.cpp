@@ -4,8 +4,7 @@
 
 #include <QWidget>
 
-QObject* KomponenteSuchen(QWidget* aForm, const QString& aName)
-{
+QObject* KomponenteSuchen(QWidget* aForm, const QString& aName) {
     if (!aForm)
         return nullptr;
     // findChild with an empty name would match any object.

@@ -1,9 +1,9 @@
 #include "foundation/ui/display_style.h"
 
 #include "foundation/core/dialogs.h"
-#include "foundation/view/display_settings.h"
 #include "foundation/ui/grid_canvas.h"
 #include "foundation/ui/layout_helpers.h"
+#include "foundation/view/display_settings.h"
 
 #include <QApplication>
 #include <QStyle>

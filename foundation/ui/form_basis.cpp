@@ -1,9 +1,9 @@
 #include "foundation/ui/form_basis.h"
 
-#include "foundation/view/display_settings.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/draw_grid.h"
 #include "foundation/ui/layout_helpers.h"
+#include "foundation/view/display_settings.h"
 #include "foundation/view/window_geometry.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "foundation/ui/form_setup.h"
 
-#include "foundation/view/display_settings.h"
 #include "foundation/ui/form_basis.h"
 #include "foundation/ui/layout_helpers.h"
+#include "foundation/view/display_settings.h"
 
 void FormularEinrichtenMitDatei(TFormBasisKern& aForm, const QString& aDatei, int aHoehe, int aBreite) {
     tFormInitialWerte w;

@@ -1,7 +1,7 @@
 #include "foundation/ui/layout_helpers.h"
 
-#include "foundation/view/display_settings.h"
 #include "foundation/ui/string_grid.h"
+#include "foundation/view/display_settings.h"
 #include "foundation/view/window_geometry.h"
 
 #include <QApplication>

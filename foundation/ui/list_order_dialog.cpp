@@ -33,10 +33,9 @@ TFormSort1::TFormSort1(QWidget* parent) : QDialog(parent) {
     auto* oben = new QHBoxLayout;
     oben->addWidget(ListBox1, 1);
     oben->addLayout(pfeile);
-    QHBoxLayout* unten = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen,
-                                          {.OkText = QStringLiteral("&OK"),
-                                           .AbbrechenText = QStringLiteral("&Abbrechen"),
-                                           .OkAnnehmen = true});
+    QHBoxLayout* unten = OkAbbrechenZeile(
+        this, ButtonOk, ButtonAbbrechen,
+        {.OkText = QStringLiteral("&OK"), .AbbrechenText = QStringLiteral("&Abbrechen"), .OkAnnehmen = true});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben, 1);
     layout->addLayout(unten);

@@ -7,8 +7,7 @@
 #include <QWidget>
 
 namespace {
-ModalRunner& runner()
-{
+ModalRunner& runner() {
     static ModalRunner r;
     return r;
 }
@@ -17,8 +16,7 @@ ModalRunner& runner()
 // shown (the password prompt when a year group is opened): it steps aside meanwhile.
 class WarteboxenVerbergen {
 public:
-    WarteboxenVerbergen()
-    {
+    WarteboxenVerbergen() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QLatin1String("InfoBox") && w->isVisible()) {
                 m_boxen.append(w);
@@ -26,8 +24,7 @@ public:
             }
         }
     }
-    ~WarteboxenVerbergen()
-    {
+    ~WarteboxenVerbergen() {
         for (const QPointer<QWidget>& w : m_boxen)
             if (w)
                 w->show();
@@ -38,8 +35,7 @@ private:
 };
 } // namespace
 
-int FensterAusfuehren(QDialog& dialog)
-{
+int FensterAusfuehren(QDialog& dialog) {
     const WarteboxenVerbergen verborgen;
     // A copy: the runner may install another one while it drives the window, and
     // must not be freed under its own feet.
@@ -49,7 +45,6 @@ int FensterAusfuehren(QDialog& dialog)
     return dialog.exec();
 }
 
-void ModalRunnerSetzen(ModalRunner r)
-{
+void ModalRunnerSetzen(ModalRunner r) {
     runner() = std::move(r);
 }

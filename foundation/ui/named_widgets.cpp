@@ -5,16 +5,14 @@
 #include <QPushButton>
 #include <QToolButton>
 
-QPushButton* BenannterKnopf(const QString& aText, const QString& aName, QWidget* aEltern, bool aAutoDefault)
-{
+QPushButton* BenannterKnopf(const QString& aText, const QString& aName, QWidget* aEltern, bool aAutoDefault) {
     auto* knopf = new QPushButton(aText, aEltern);
     knopf->setObjectName(aName);
     knopf->setAutoDefault(aAutoDefault);
     return knopf;
 }
 
-QToolButton* TextWerkzeugknopf(QWidget* aEltern, const QString& aName, const QString& aHinweis, const QString& aText)
-{
+QToolButton* TextWerkzeugknopf(QWidget* aEltern, const QString& aName, const QString& aHinweis, const QString& aText) {
     auto* knopf = Benannt(new QToolButton(aEltern), aName);
     knopf->setToolTip(aHinweis);
     knopf->setText(aText);
@@ -22,20 +20,17 @@ QToolButton* TextWerkzeugknopf(QWidget* aEltern, const QString& aName, const QSt
     return knopf;
 }
 
-QToolButton* Auswahlknopf(QWidget* aEltern, const QString& aName)
-{
+QToolButton* Auswahlknopf(QWidget* aEltern, const QString& aName) {
     auto* knopf = Benannt(new QToolButton(aEltern), aName);
     knopf->setText(QStringLiteral("..."));
     return knopf;
 }
 
-QAction* MenueEintrag(QMenu* aMenue, const QString& aName, const QString& aText)
-{
+QAction* MenueEintrag(QMenu* aMenue, const QString& aName, const QString& aText) {
     return Benannt(aMenue->addAction(aText), aName);
 }
 
-QListWidget* MehrfachListe(const QString& aName, QWidget* aEltern)
-{
+QListWidget* MehrfachListe(const QString& aName, QWidget* aEltern) {
     auto* liste = new QListWidget(aEltern);
     liste->setObjectName(aName);
     liste->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -12,8 +12,7 @@ class QWidget;
 
 // Controls carrying the object name that tests and the position ini find them by.
 
-template <class W> W* Benannt(W* aWidget, const QString& aName)
-{
+template <class W> W* Benannt(W* aWidget, const QString& aName) {
     aWidget->setObjectName(aName);
     return aWidget;
 }
@@ -28,8 +27,7 @@ QToolButton* Auswahlknopf(QWidget* aEltern, const QString& aName);
 // A menu entry with an object name.
 QAction* MenueEintrag(QMenu* aMenue, const QString& aName, const QString& aText);
 // The widget taking no keyboard focus (a tool-window button).
-template <class W> W* OhneFokus(W* aWidget)
-{
+template <class W> W* OhneFokus(W* aWidget) {
     aWidget->setFocusPolicy(Qt::NoFocus);
     return aWidget;
 }

@@ -6,8 +6,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-TOkAbbrechenZeile OkAbbrechenZeile(QWidget* aFenster, const TOkAbbrechenArt& aArt)
-{
+TOkAbbrechenZeile OkAbbrechenZeile(QWidget* aFenster, const TOkAbbrechenArt& aArt) {
     TOkAbbrechenZeile z;
     z.Ok = BenannterKnopf(aArt.OkText, aArt.OkName, aFenster);
     z.Ok->setDefault(aArt.OkVorgabe);
@@ -26,8 +25,7 @@ TOkAbbrechenZeile OkAbbrechenZeile(QWidget* aFenster, const TOkAbbrechenArt& aAr
 }
 
 QHBoxLayout* OkAbbrechenZeile(QWidget* aFenster, QPushButton*& aOk, QPushButton*& aAbbrechen,
-                              const TOkAbbrechenArt& aArt)
-{
+                              const TOkAbbrechenArt& aArt) {
     const TOkAbbrechenZeile z = OkAbbrechenZeile(aFenster, aArt);
     aOk = z.Ok;
     aAbbrechen = z.Abbrechen;

@@ -12,14 +12,13 @@ struct TOkAbbrechenArt {
     QString OkName = QStringLiteral("ButtonOk");
     QString AbbrechenText = QStringLiteral("Abbrechen");
     QString AbbrechenName = QStringLiteral("ButtonAbbrechen");
-    bool OkVorgabe = true;     // OK is the dialog's default button (Enter)
-    bool OkAnnehmen = false;   // OK closes a dialog with accept(); else the caller connects it
+    bool OkVorgabe = true;          // OK is the dialog's default button (Enter)
+    bool OkAnnehmen = false;        // OK closes a dialog with accept(); else the caller connects it
     bool AbbrechenVerwerfen = true; // Abbrechen closes a dialog with reject(); else the caller connects it
 };
 
 // The captions with their access keys, as most dialogs show them.
-inline TOkAbbrechenArt OkAbbrechenMitTasten()
-{
+inline TOkAbbrechenArt OkAbbrechenMitTasten() {
     return {.OkText = QStringLiteral("&Ok"), .AbbrechenText = QStringLiteral("&Abbrechen")};
 }
 

@@ -1,8 +1,8 @@
 #include "foundation/ui/question_boxes.h"
 
+#include "foundation/ui/modal_exec.h"
 #include "foundation/ui/ok_cancel_row.h"
 #include "foundation/view/display_settings.h"
-#include "foundation/ui/modal_exec.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

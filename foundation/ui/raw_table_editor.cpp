@@ -67,7 +67,8 @@ TFormMemTableEdit::TFormMemTableEdit(QWidget* parent) : TFormBasis<QDialog>(pare
     NavVoriger = NavKnopf(QStringLiteral("◀"), QStringLiteral("Voriger Datensatz"), QStringLiteral("NavVoriger"), this);
     NavNaechster =
         NavKnopf(QStringLiteral("▶"), QStringLiteral("Nächster Datensatz"), QStringLiteral("NavNaechster"), this);
-    NavLetzter = NavKnopf(QStringLiteral("▶|"), QStringLiteral("Letzter Datensatz"), QStringLiteral("NavLetzter"), this);
+    NavLetzter =
+        NavKnopf(QStringLiteral("▶|"), QStringLiteral("Letzter Datensatz"), QStringLiteral("NavLetzter"), this);
     NavEinfuegen =
         NavKnopf(QStringLiteral("+"), QStringLiteral("Datensatz einfügen"), QStringLiteral("NavEinfuegen"), this);
     NavLoeschen =

@@ -1,17 +1,17 @@
 #include "foundation/ui/table_export_dialog.h"
 
 #include "foundation/core/confirmations.h"
-#include "foundation/ui/named_widgets.h"
-#include "foundation/files/atomic_file.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "foundation/data/table_export.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
-#include "foundation/data/table_export.h"
 #include "foundation/text/text_encoding.h"
 #include "foundation/ui/form_setup.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -73,13 +73,15 @@ TFormMemExport::TFormMemExport(const MemTable& aTabelle, const QString& aPfad, c
     ButtonHoch = BenannterKnopf(QStringLiteral("▲"), QStringLiteral("ButtonHoch"), GroupBoxFelder);
     ButtonRunter = BenannterKnopf(QStringLiteral("▼"), QStringLiteral("ButtonRunter"), GroupBoxFelder);
     ButtonFelderEinlesen = BenannterKnopf(QStringLiteral("gespeicherte Datenfelder einlesen"),
-                                 QStringLiteral("ButtonFelderEinlesen"), GroupBoxFelder);
+                                          QStringLiteral("ButtonFelderEinlesen"), GroupBoxFelder);
     ButtonFelderSpeichern = BenannterKnopf(QStringLiteral("gewählte Datenfelder speichern"),
-                                  QStringLiteral("ButtonFelderSpeichern"), GroupBoxFelder);
+                                           QStringLiteral("ButtonFelderSpeichern"), GroupBoxFelder);
     ButtonAbbrechen = BenannterKnopf(QStringLiteral("A&bbrechen"), QStringLiteral("ButtonAbbrechen"), this);
     ButtonTextdatei = BenannterKnopf(QStringLiteral("in &Textdatei"), QStringLiteral("ButtonTextdatei"), this);
-    ButtonZwischenablage = BenannterKnopf(QStringLiteral("in &Zwischenablage"), QStringLiteral("ButtonZwischenablage"), this);
-    for (QPushButton* b : {ButtonHinzu, ButtonAlleHinzu, ButtonEntfernen, ButtonAlleEntfernen, ButtonHoch, ButtonRunter})
+    ButtonZwischenablage =
+        BenannterKnopf(QStringLiteral("in &Zwischenablage"), QStringLiteral("ButtonZwischenablage"), this);
+    for (QPushButton* b :
+         {ButtonHinzu, ButtonAlleHinzu, ButtonEntfernen, ButtonAlleEntfernen, ButtonHoch, ButtonRunter})
         b->setFixedWidth(32);
 
     auto* mitte = new QVBoxLayout;
@@ -117,12 +119,9 @@ TFormMemExport::TFormMemExport(const MemTable& aTabelle, const QString& aPfad, c
     connect(ButtonHinzu, &QPushButton::clicked, this, [this] { Verschieben(ListBoxQuelle, ListBoxZiel); });
     connect(ButtonEntfernen, &QPushButton::clicked, this, [this] { Verschieben(ListBoxZiel, ListBoxQuelle); });
     connect(ButtonAlleHinzu, &QPushButton::clicked, this, [this] { AlleVerschieben(ListBoxQuelle, ListBoxZiel); });
-    connect(ButtonAlleEntfernen, &QPushButton::clicked, this,
-            [this] { AlleVerschieben(ListBoxZiel, ListBoxQuelle); });
-    connect(ListBoxQuelle, &QListWidget::itemDoubleClicked, this,
-            [this] { Verschieben(ListBoxQuelle, ListBoxZiel); });
-    connect(ListBoxZiel, &QListWidget::itemDoubleClicked, this,
-            [this] { Verschieben(ListBoxZiel, ListBoxQuelle); });
+    connect(ButtonAlleEntfernen, &QPushButton::clicked, this, [this] { AlleVerschieben(ListBoxZiel, ListBoxQuelle); });
+    connect(ListBoxQuelle, &QListWidget::itemDoubleClicked, this, [this] { Verschieben(ListBoxQuelle, ListBoxZiel); });
+    connect(ListBoxZiel, &QListWidget::itemDoubleClicked, this, [this] { Verschieben(ListBoxZiel, ListBoxQuelle); });
     connect(ButtonHoch, &QPushButton::clicked, this, [this] { Tauschen(-1); });
     connect(ButtonRunter, &QPushButton::clicked, this, [this] { Tauschen(1); });
     connect(ButtonFelderSpeichern, &QPushButton::clicked, this, &TFormMemExport::FelderSpeichern);
@@ -264,8 +263,8 @@ void TFormMemExport::InTextdatei() {
                 return;
             }
             m_exportiert = true;
-            DialogFacility::instance().message(MessageKind::Information,
-                                               QStringLiteral("Datenexport abgeschlossen."), mbOK);
+            DialogFacility::instance().message(MessageKind::Information, QStringLiteral("Datenexport abgeschlossen."),
+                                               mbOK);
         }
     }
     accept();

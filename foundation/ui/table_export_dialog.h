@@ -17,8 +17,8 @@ class TFormMemExport : public TFormBasis<QDialog> {
     Q_OBJECT
 public:
     // The table and the order list are only referred to and must outlive the form.
-    TFormMemExport(const MemTable& aTabelle, const QString& aPfad, const QString& aDatei,
-                   const QString& aTrennzeichen, const QStringList* aReihenfolge, QWidget* parent = nullptr);
+    TFormMemExport(const MemTable& aTabelle, const QString& aPfad, const QString& aDatei, const QString& aTrennzeichen,
+                   const QStringList* aReihenfolge, QWidget* parent = nullptr);
 
     // The folder, file name and separator last used.
     QString Pfad() const { return m_pfad; }
@@ -32,9 +32,9 @@ public:
     QLabel* LabelZiel;
     QListWidget* ListBoxQuelle;
     QListWidget* ListBoxZiel;
-    QPushButton* ButtonHinzu;        // ">"
-    QPushButton* ButtonAlleHinzu;    // ">>"
-    QPushButton* ButtonEntfernen;    // "<"
+    QPushButton* ButtonHinzu;         // ">"
+    QPushButton* ButtonAlleHinzu;     // ">>"
+    QPushButton* ButtonEntfernen;     // "<"
     QPushButton* ButtonAlleEntfernen; // "<<"
     QPushButton* ButtonHoch;
     QPushButton* ButtonRunter;

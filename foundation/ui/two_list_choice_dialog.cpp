@@ -1,7 +1,7 @@
 #include "foundation/ui/two_list_choice_dialog.h"
 
-#include "foundation/ui/named_widgets.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
 
 #include <QGridLayout>

@@ -1,15 +1,15 @@
 #include "foundation/ui/update_assistant_window.h"
 
-#include "foundation/ui/named_widgets.h"
-#include "foundation/files/basic_data.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
-#include "foundation/net/http_client.h"
-#include "foundation/files/paths.h"
 #include "foundation/core/shell.h"
+#include "foundation/files/basic_data.h"
+#include "foundation/files/paths.h"
 #include "foundation/files/suite_helpers.h"
+#include "foundation/net/http_client.h"
 #include "foundation/net/update_assistant.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -56,11 +56,11 @@ TFormUpdates::TFormUpdates(QWidget* parent) : TFormBasis<QDialog>(parent) {
     ButtonHilfe = Benannt(new QPushButton(QStringLiteral("Hilfe"), TabDownload), "ButtonHilfe");
     ButtonBeenden = Benannt(new QPushButton(QStringLiteral("Beenden"), this), "ButtonBeenden");
     ButtonBeenden->setDefault(true);
-    CheckBoxUser = Benannt(new QCheckBox(QStringLiteral("Installation ohne Administratorrechte"), TabDownload),
-                           "CheckBoxUser");
+    CheckBoxUser =
+        Benannt(new QCheckBox(QStringLiteral("Installation ohne Administratorrechte"), TabDownload), "CheckBoxUser");
     CheckBoxBeta = Benannt(new QCheckBox(QStringLiteral("Betaversion"), TabDownload), "CheckBoxBeta");
-    LabelChronik = Benannt(new QLabel(QStringLiteral("<a href=\"chronik\">Updatechronik</a>"), TabDownload),
-                           "LabelChronik");
+    LabelChronik =
+        Benannt(new QLabel(QStringLiteral("<a href=\"chronik\">Updatechronik</a>"), TabDownload), "LabelChronik");
     PanelFortschritt = Benannt(new QWidget(TabDownload), "PanelFortschritt");
     PanelFortschritt->hide();
     LabelStatus = Benannt(new QLabel(PanelFortschritt), "LabelStatus");
@@ -255,8 +255,8 @@ bool TFormUpdates::UpdateSetupHerunterladen(const QString& aZiel) {
     try {
         ok = client.GetInDatei(url, aZiel).StatusCode == 200;
         // The signature travels beside the setup; without it the setup never starts.
-        if (ok && !z.Abbrechen && client.GetInDatei(url + QStringLiteral(".sig"), aZiel + QStringLiteral(".sig"))
-                                          .StatusCode != 200)
+        if (ok && !z.Abbrechen &&
+            client.GetInDatei(url + QStringLiteral(".sig"), aZiel + QStringLiteral(".sig")).StatusCode != 200)
             QFile::remove(aZiel + QStringLiteral(".sig"));
     } catch (const std::exception&) {
         m_client = nullptr;

@@ -17,8 +17,7 @@
 
 namespace {
 
-QString defaultCaption(MessageKind kind)
-{
+QString defaultCaption(MessageKind kind) {
     switch (kind) {
     case MessageKind::Information:
         return QStringLiteral("Information");
@@ -32,8 +31,7 @@ QString defaultCaption(MessageKind kind)
     return {};
 }
 
-QMessageBox::Icon icon(MessageKind kind)
-{
+QMessageBox::Icon icon(MessageKind kind) {
     switch (kind) {
     case MessageKind::Information:
         return QMessageBox::Information;
@@ -47,13 +45,11 @@ QMessageBox::Icon icon(MessageKind kind)
     return QMessageBox::NoIcon;
 }
 
-QString filterText(const QStringList& filters)
-{
+QString filterText(const QStringList& filters) {
     return filters.join(QStringLiteral(";;"));
 }
 
-bool askText(const QString& caption, const QString& prompt, QString& value, QLineEdit::EchoMode mode)
-{
+bool askText(const QString& caption, const QString& prompt, QString& value, QLineEdit::EchoMode mode) {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
@@ -69,8 +65,7 @@ bool askText(const QString& caption, const QString& prompt, QString& value, QLin
 
 } // namespace
 
-int WidgetDialogs::message(MessageKind kind, const QString& text, MessageButtons buttons, const QString& caption)
-{
+int WidgetDialogs::message(MessageKind kind, const QString& text, MessageButtons buttons, const QString& caption) {
     QMessageBox box(icon(kind), caption.isEmpty() ? defaultCaption(kind) : caption, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     struct Entry {
@@ -107,18 +102,15 @@ int WidgetDialogs::message(MessageKind kind, const QString& text, MessageButtons
     return (buttons & mbCancel) ? mrCancel : (buttons & mbNo) ? mrNo : mrOk;
 }
 
-bool WidgetDialogs::input(const QString& caption, const QString& prompt, QString& value)
-{
+bool WidgetDialogs::input(const QString& caption, const QString& prompt, QString& value) {
     return askText(caption, prompt, value, QLineEdit::Normal);
 }
 
-bool WidgetDialogs::password(const QString& caption, const QString& prompt, QString& value)
-{
+bool WidgetDialogs::password(const QString& caption, const QString& prompt, QString& value) {
     return askText(caption, prompt, value, QLineEdit::Password);
 }
 
-QString WidgetDialogs::openFile(const FileDialogRequest& request)
-{
+QString WidgetDialogs::openFile(const FileDialogRequest& request) {
     QFileDialog dialog(QApplication::activeWindow(), request.caption, request.folder, filterText(request.filters));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -131,8 +123,7 @@ QString WidgetDialogs::openFile(const FileDialogRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
-QString WidgetDialogs::saveFile(const FileDialogRequest& request)
-{
+QString WidgetDialogs::saveFile(const FileDialogRequest& request) {
     QFileDialog dialog(QApplication::activeWindow(), request.caption, request.folder, filterText(request.filters));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -145,8 +136,7 @@ QString WidgetDialogs::saveFile(const FileDialogRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
-QString WidgetDialogs::chooseFolder(const QString& caption, const QString& folder)
-{
+QString WidgetDialogs::chooseFolder(const QString& caption, const QString& folder) {
     QFileDialog dialog(QApplication::activeWindow(), caption, folder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
@@ -155,8 +145,7 @@ QString WidgetDialogs::chooseFolder(const QString& caption, const QString& folde
     return dialog.selectedFiles().constFirst();
 }
 
-bool WidgetDialogs::chooseColor(TColor& color)
-{
+bool WidgetDialogs::chooseColor(TColor& color) {
     QColorDialog dialog(ZuQColor(color), QApplication::activeWindow());
     if (FensterAusfuehren(dialog) != QDialog::Accepted)
         return false;
@@ -164,8 +153,7 @@ bool WidgetDialogs::chooseColor(TColor& color)
     return true;
 }
 
-bool WidgetDialogs::print(PrintRequest& request)
-{
+bool WidgetDialogs::print(PrintRequest& request) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, request.pageCount > 0);
@@ -183,8 +171,7 @@ bool WidgetDialogs::print(PrintRequest& request)
     return true;
 }
 
-bool WidgetDialogs::pageSetup(QPageLayout& layout)
-{
+bool WidgetDialogs::pageSetup(QPageLayout& layout) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(layout);
     QPageSetupDialog dialog(&printer, QApplication::activeWindow());

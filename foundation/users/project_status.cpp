@@ -1,12 +1,12 @@
 #include "foundation/users/project_status.h"
 
-#include "foundation/files/atomic_file.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/error.h"
-#include "foundation/files/file_lock.h"
-#include "foundation/text/german_format.h"
-#include "foundation/files/ini_helpers.h"
 #include "foundation/core/syslog_sink.h"
+#include "foundation/files/atomic_file.h"
+#include "foundation/files/file_lock.h"
+#include "foundation/files/ini_helpers.h"
+#include "foundation/text/german_format.h"
 #include "foundation/text/text_helpers.h"
 #include "foundation/users/user_session.h"
 

@@ -1,11 +1,11 @@
 #include "foundation/users/security_log.h"
 
-#include "foundation/files/atomic_file.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/environment.h"
+#include "foundation/core/syslog_sink.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/file_lock.h"
 #include "foundation/files/paths.h"
-#include "foundation/core/syslog_sink.h"
 #include "foundation/users/user_session.h"
 
 #include <QFile>

@@ -1,14 +1,14 @@
 #include "foundation/users/user_session.h"
 
 #include "foundation/core/clock.h"
-#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
-#include "foundation/files/ini_helpers.h"
+#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/key_store.h"
 #include "foundation/data/ordered_json.h"
-#include "foundation/users/security_log.h"
+#include "foundation/files/ini_helpers.h"
 #include "foundation/files/standard_values.h"
+#include "foundation/users/security_log.h"
 #include "foundation/users/users.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "foundation/users/users.h"
 
 #include "foundation/core/error.h"
+#include "foundation/files/standard_values.h"
 #include "foundation/text/german_format.h"
 #include "foundation/users/password_hash.h"
 #include "foundation/users/security_log.h"
-#include "foundation/files/standard_values.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,8 +35,7 @@ JsonValue dateiLesen(const QString& datei) {
 // Written whole and renamed: a half-written users file would lock everybody out.
 void dateiSchreiben(const QString& datei, const JsonValue& wurzel) {
     QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write("\xEF\xBB\xBF", 3) != 3 || f.write(wurzel.toJson()) < 0 ||
-        !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write("\xEF\xBB\xBF", 3) != 3 || f.write(wurzel.toJson()) < 0 || !f.commit())
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei));
 }
 

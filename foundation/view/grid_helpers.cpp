@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-QList<int> SpalteAuffuellen(int aSpalte, int aGridBreite, const QList<int>& aBreiten, int aPpi)
-{
+QList<int> SpalteAuffuellen(int aSpalte, int aGridBreite, const QList<int>& aBreiten, int aPpi) {
     QList<int> widths = aBreiten;
     if (aSpalte < 0 || aSpalte >= widths.size())
         return widths;
@@ -18,8 +17,7 @@ QList<int> SpalteAuffuellen(int aSpalte, int aGridBreite, const QList<int>& aBre
     return widths;
 }
 
-QList<int> SpaltenAnteiligSetzen(const QList<int>& aGewichte, int aGridBreite, const QList<int>& aBreiten, int aPpi)
-{
+QList<int> SpaltenAnteiligSetzen(const QList<int>& aGewichte, int aGridBreite, const QList<int>& aBreiten, int aPpi) {
     const int count = int(aBreiten.size());
     if (count == 0 || count > 100)
         return aBreiten;
@@ -38,8 +36,7 @@ QList<int> SpaltenAnteiligSetzen(const QList<int>& aGewichte, int aGridBreite, c
     return SpalteAuffuellen(count - 1, aGridBreite, widths, aPpi);
 }
 
-QString GridText(int aSpalten, int aZeilen, const GridZelle& aZelle)
-{
+QString GridText(int aSpalten, int aZeilen, const GridZelle& aZelle) {
     QString text;
     for (int row = 0; row < aZeilen; ++row) {
         for (int col = 0; col < aSpalten; ++col) {
@@ -52,7 +49,6 @@ QString GridText(int aSpalten, int aZeilen, const GridZelle& aZelle)
     return text;
 }
 
-void GridInZwischenablage(int aSpalten, int aZeilen, const GridZelle& aZelle)
-{
+void GridInZwischenablage(int aSpalten, int aZeilen, const GridZelle& aZelle) {
     Clipboard::instance().setText(GridText(aSpalten, aZeilen, aZelle));
 }

@@ -1,9 +1,9 @@
 #include "foundation/view/year_group_open_dialog.h"
 
 #include "foundation/core/dialogs.h"
-#include "foundation/view/display_settings.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/paths.h"
+#include "foundation/view/display_settings.h"
 
 #include <QFileInfo>
 

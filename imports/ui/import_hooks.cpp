@@ -2,9 +2,9 @@
 
 #include "courseapp/core/import_services.h"
 #include "imports/ui/fuxmedia_window.h"
-#include "imports/ui/sax_import_window.h"
 #include "imports/ui/primeline_import_window.h"
 #include "imports/ui/primeline_xml_window.h"
+#include "imports/ui/sax_import_window.h"
 #include "imports/ui/text_import_window.h"
 
 THookTabelle ImportHooks() {

@@ -232,8 +232,8 @@ std::vector<int> TFormImportTextKlassenAnzeigen::Gezeigt() const {
 }
 
 void TFormImportTextKlassenAnzeigen::Anzeigen(int aZeile, bool aOben) {
-    m_gezeigt = ImportGezeigteDatensaetze(m_import, m_datensaetze, GewaehlteKlassen(),
-                                          CheckBoxNurGewaehlte->isChecked());
+    m_gezeigt =
+        ImportGezeigteDatensaetze(m_import, m_datensaetze, GewaehlteKlassen(), CheckBoxNurGewaehlte->isChecked());
     const int anzahl = int(m_gezeigt.size());
     GridImportdatei->SetRowCount(std::max(anzahl, 1) + 1);
     int gewaehlt = 0;

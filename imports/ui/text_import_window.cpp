@@ -186,8 +186,8 @@ bool TextdateiImportierenStarten(int aArt, bool aMitKlassen) {
 
     const QString merken = DateiMerkenLokal;
     FileDialogRequest anfrage;
-    anfrage.folder = IniTextLesen(merken, PfadeAbschnitt, QStringLiteral("PfadImportText"),
-                                  EigeneDateienPfad() + QLatin1Char('/'));
+    anfrage.folder =
+        IniTextLesen(merken, PfadeAbschnitt, QStringLiteral("PfadImportText"), EigeneDateienPfad() + QLatin1Char('/'));
     anfrage.fileName = IniTextLesen(merken, PfadeAbschnitt, QStringLiteral("DateiImportText"), g_dateiname);
     anfrage.filters = {QStringLiteral("Textdateien (*.txt)"), QStringLiteral("Textdateien (*.csv)"),
                        QStringLiteral("alle Dateien (*)")};
@@ -212,10 +212,9 @@ bool TextdateiImportierenStarten(int aArt, bool aMitKlassen) {
         return false;
     }
     QString trennzeichen = g_trennzeichen;
-    const bool gefragt =
-        DialogFacility::instance().input(QStringLiteral("Importdatei Eigenschaften"), QStringLiteral("Trennzeichen:"),
-                                         trennzeichen) &&
-        !trennzeichen.isEmpty();
+    const bool gefragt = DialogFacility::instance().input(QStringLiteral("Importdatei Eigenschaften"),
+                                                          QStringLiteral("Trennzeichen:"), trennzeichen) &&
+                         !trennzeichen.isEmpty();
     if (gefragt)
         g_trennzeichen = trennzeichen;
     {

@@ -39,10 +39,10 @@ TFormGrunddaten::TFormGrunddaten(QWidget* parent) : TFormBasis<QDialog>(parent) 
     GroupBoxKlassentypen = new QGroupBox(QStringLiteral("vorhandene Klassentypen"), this);
     GroupBoxKlassentypen->setObjectName(QStringLiteral("GroupBoxKlassentypen"));
     auto* gruppe = new QVBoxLayout(GroupBoxKlassentypen);
-    const std::pair<QCheckBox**, const char*> boxen[] = {
-        {&CheckBoxGs, "CheckBoxGs"}, {&CheckBoxHs, "CheckBoxHs"}, {&CheckBoxRs, "CheckBoxRs"},
-        {&CheckBoxFs, "CheckBoxFs"}, {&CheckBoxGy, "CheckBoxGy"}, {&CheckBoxOs, "CheckBoxOs"},
-        {&CheckBoxBs, "CheckBoxBs"}};
+    const std::pair<QCheckBox**, const char*> boxen[] = {{&CheckBoxGs, "CheckBoxGs"}, {&CheckBoxHs, "CheckBoxHs"},
+                                                         {&CheckBoxRs, "CheckBoxRs"}, {&CheckBoxFs, "CheckBoxFs"},
+                                                         {&CheckBoxGy, "CheckBoxGy"}, {&CheckBoxOs, "CheckBoxOs"},
+                                                         {&CheckBoxBs, "CheckBoxBs"}};
     for (const auto& [box, name] : boxen) {
         *box = new QCheckBox(GroupBoxKlassentypen);
         (*box)->setObjectName(QString::fromLatin1(name));
@@ -75,7 +75,8 @@ TFormGrunddaten::TFormGrunddaten(QWidget* parent) : TFormBasis<QDialog>(parent) 
     BeschriftungenSetzen();
     connect(ComboBoxBundesland, &QComboBox::currentIndexChanged, this, [this] { BeschriftungenSetzen(); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(ButtonHilfe, &QPushButton::clicked, this, [this] { HandbuchOeffnen(this, 0, QStringLiteral("Grunddaten")); });
+    connect(ButtonHilfe, &QPushButton::clicked, this,
+            [this] { HandbuchOeffnen(this, 0, QStringLiteral("Grunddaten")); });
     FormularEinrichten(362, 536);
 }
 

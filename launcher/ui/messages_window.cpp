@@ -132,7 +132,8 @@ void TFormMitteilungen::ListeFuellen() {
     }
     for (int r = 1; r <= t.Anzahl; ++r) {
         const tRecMitteilung& m = t.Eintrag[r];
-        GridListe->SetRows(r, {m.Gelesen ? QStringLiteral("\u2714") : QString(), GermanFormat::formatDate(m.Datum), m.Art});
+        GridListe->SetRows(
+            r, {m.Gelesen ? QStringLiteral("\u2714") : QString(), GermanFormat::formatDate(m.Datum), m.Art});
         GridListe->SetFarbe(0, r, m.Gelesen ? clWindow : TColor(FarbeUngelesen));
     }
     if (MitteilungenErstauswahl) {
@@ -229,8 +230,7 @@ bool TFormMitteilungen::SchliessenErlaubt() {
     for (int r = 1; r <= t.Anzahl; ++r) {
         if (!t.Eintrag[r].Gelesen)
             return MessageDlg(QStringLiteral("Es gibt noch ungelesene Mitteilungen."), MessageKind::Warning,
-                              mbOKCancel)
-                   == mrOk;
+                              mbOKCancel) == mrOk;
     }
     return true;
 }

@@ -153,9 +153,9 @@ void TFormModulEinstellungen::DatenBauen() {
     SpeedButtonDatenTxt =
         netzSpeedButton(gitter, "SpeedButtonDatenTxt", QStyle::SP_FileDialogDetailedView, LabelDatenTxt,
                         "LabelDatenTxt", QStringLiteral("Datenverzeichnis - Eintrag in \"daten.txt\" ändern"));
-    SpeedButtonNeuEinlesen = netzSpeedButton(gitter, "SpeedButtonNeuEinlesen", QStyle::SP_BrowserReload,
-                                             LabelNeuEinlesen, "LabelNeuEinlesen",
-                                             QStringLiteral("Datenverzeichnis neu einlesen"));
+    SpeedButtonNeuEinlesen =
+        netzSpeedButton(gitter, "SpeedButtonNeuEinlesen", QStyle::SP_BrowserReload, LabelNeuEinlesen,
+                        "LabelNeuEinlesen", QStringLiteral("Datenverzeichnis neu einlesen"));
     SpeedButtonLoeschen = netzSpeedButton(gitter, "SpeedButtonLoeschen", QStyle::SP_TrashIcon, LabelLoeschen,
                                           "LabelLoeschen", QStringLiteral("altes Datenverzeichnis löschen"));
     gitter->setColumnStretch(1, 1);

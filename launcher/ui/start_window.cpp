@@ -1,5 +1,6 @@
 #include "launcher/ui/start_window.h"
 
+#include "foundation/core/confirmations.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/files/basic_data.h"
@@ -27,7 +28,6 @@
 #include "launcher/ui/security_settings_window.h"
 #include "launcher/ui/user_list_window.h"
 #include "launcher/user_rights.h"
-#include "foundation/core/confirmations.h"
 
 #include <QApplication>
 #include <QComboBox>

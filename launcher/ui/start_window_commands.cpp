@@ -84,8 +84,8 @@ void TFormStart::BefehleMenuesBauen() {
         const char* text;
         const char* name;
         int dpi;
-    } stufen[] = {{"Standard", "AnsichtStandard1", 96}, {"Groß", "AnsichtGross1", 120},
-                  {"Sehr groß", "AnsichtSehrGross1", 144}};
+    } stufen[] = {
+        {"Standard", "AnsichtStandard1", 96}, {"Groß", "AnsichtGross1", 120}, {"Sehr groß", "AnsichtSehrGross1", 144}};
     for (const auto& stufe : stufen) {
         const int dpi = stufe.dpi;
         QAction* a = befehlPunkt(ansicht, nullptr, QString::fromUtf8(stufe.text), QString::fromLatin1(stufe.name),
@@ -131,11 +131,11 @@ void TFormStart::BefehleMenuesBauen() {
     }
     befehlTrenner(MenuSystem, vor);
     for (const TModulBefehle& modul : ModulBefehle()) {
-        QAction* log = befehlPunkt(MenuSystem, vor, QStringLiteral("Protokolldatei ") + modul.Wort,
-                                   QStringLiteral("Protokolldatei") + modul.Code + QLatin1Char('1'),
-                                   modul.Protokoll.isEmpty()
-                                       ? std::function<void()>()
-                                       : std::function<void()>([modul] { ProtokolldateiZeigen(modul); }));
+        QAction* log =
+            befehlPunkt(MenuSystem, vor, QStringLiteral("Protokolldatei ") + modul.Wort,
+                        QStringLiteral("Protokolldatei") + modul.Code + QLatin1Char('1'),
+                        modul.Protokoll.isEmpty() ? std::function<void()>()
+                                                  : std::function<void()>([modul] { ProtokolldateiZeigen(modul); }));
         // The course module keeps no login log.
         log->setVisible(!modul.Protokoll.isEmpty());
     }
@@ -149,7 +149,8 @@ void TFormStart::BefehleMenuesBauen() {
         {"temporäres Arbeitsverzeichnis", [] { return PfadTemp; }}};
     int nr = 0;
     for (const auto& [text, ordner] : explorer) {
-        befehlPunkt(MenuSystem, vor, QStringLiteral("Dateiexplorer öffnen (") + QString::fromUtf8(text) + QLatin1Char(')'),
+        befehlPunkt(MenuSystem, vor,
+                    QStringLiteral("Dateiexplorer öffnen (") + QString::fromUtf8(text) + QLatin1Char(')'),
                     QStringLiteral("Dateiexplorer%1").arg(++nr), [ordner] { DateiexplorerOeffnen(ordner()); });
     }
 

@@ -60,8 +60,8 @@ void TFormStart::DiensteMenuesBauen() {
                                          "UpdatePruefungsplanung1", [this] { UpdateClick(3); });
 
     MenuHilfe = menue(menuBar(), QStringLiteral("&Hilfe"), "MenuHilfe");
-    FernwartungStarten1 =
-        menuePunkt(MenuHilfe, QStringLiteral("Fernwartung starten"), "FernwartungStarten1", [] { FernwartungStarten(); });
+    FernwartungStarten1 = menuePunkt(MenuHilfe, QStringLiteral("Fernwartung starten"), "FernwartungStarten1",
+                                     [] { FernwartungStarten(); });
     FernwartungHerunterladen1 = menuePunkt(MenuHilfe, QStringLiteral("Fernwartung herunterladen"),
                                            "FernwartungHerunterladen1", [] { FernwartungAnbieten(); });
     MenuHilfe->addSeparator();
@@ -84,8 +84,8 @@ void TFormStart::TimerMitteilungLesenTimer() {
         return;
     const QString text = QStringLiteral("Es gibt %1 ungelesene Mitteilung%2.")
                              .arg(anzahl)
-                             .arg(anzahl > 1 ? QStringLiteral("en") : QString())
-                         + QStringLiteral("\r\nAnzeigen?");
+                             .arg(anzahl > 1 ? QStringLiteral("en") : QString()) +
+                         QStringLiteral("\r\nAnzeigen?");
     if (MessageDlg(text, MessageKind::Confirmation, mbYesNo) == mrYes)
         MitteilungenAnzeigen(tv, ot);
 }
@@ -104,8 +104,7 @@ void TFormStart::UpdateClick(int aModul) {
     if (setup.isEmpty() || !QFileInfo(setup).isFile() || !SignaturPruefen(setup, herausgeber))
         return;
     if (MessageDlg(QStringLiteral("Zur Installation des Updates wird das Programm geschlossen."), MessageKind::Warning,
-                   mbOKCancel)
-        != mrOk)
+                   mbOKCancel) != mrOk)
         return;
     // The installer replaces the launcher's files: it runs only as the verified copy,
     // and the launcher ends.

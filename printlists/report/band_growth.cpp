@@ -18,8 +18,7 @@ namespace {
 constexpr double kSpiel = 0.01;
 constexpr double kHoechsteHoehe = 100000;
 
-bool PasstMitHoehe(const Memo& aMemo, const QString& aText, double aHoehe)
-{
+bool PasstMitHoehe(const Memo& aMemo, const QString& aText, double aHoehe) {
     Memo probe(aMemo);
     probe.height = aHoehe;
     return MemoTextPasst(probe, aText);
@@ -29,8 +28,7 @@ bool PasstMitHoehe(const Memo& aMemo, const QString& aText, double aHoehe)
 
 namespace {
 
-double BenoetigteHoeheMessen(const Memo& aMemo, const QString& aText)
-{
+double BenoetigteHoeheMessen(const Memo& aMemo, const QString& aText) {
     if (MemoTextPasst(aMemo, aText) || !PasstMitHoehe(aMemo, aText, kHoechsteHoehe))
         return aMemo.height;
     const QFontMetricsF fm(BerichtSchrift(aMemo.font), &Referenzgeraet());
@@ -44,8 +42,7 @@ double BenoetigteHoeheMessen(const Memo& aMemo, const QString& aText)
 
 } // namespace
 
-double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText)
-{
+double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText) {
     if (MemoTextPasstSicher(aMemo, aText))
         return aMemo.height;
     // A list grows the same text in the same box on many rows: each is measured once.
@@ -71,8 +68,7 @@ double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText)
     return hoehe;
 }
 
-BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height)
-{
+BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height) {
     // Most rows fit as they are: nothing to grow, move or note.
     const bool allesPasst = std::all_of(aBand.objects.begin(), aBand.objects.end(), [](const auto& o) {
         const Memo* m = alsMemo(o.get());
@@ -116,8 +112,7 @@ BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height)
     }
 }
 
-BandDehnung::~BandDehnung()
-{
+BandDehnung::~BandDehnung() {
     for (const MemoMerker& m : m_memos) {
         m.memo->font.size = m.groesse;
         m.memo->lines = m.zeilen;
@@ -129,13 +124,11 @@ BandDehnung::~BandDehnung()
     m_band.height = m_hoehe;
 }
 
-double BandDehnung::zuwachs() const
-{
+double BandDehnung::zuwachs() const {
     return m_band.height - m_hoehe;
 }
 
-void ZeileZeigen(Builder& aBuilder, Band& aZeile, const std::function<void()>& aKoepfe)
-{
+void ZeileZeigen(Builder& aBuilder, Band& aZeile, const std::function<void()>& aKoepfe) {
     BandDehnung dehnung(aZeile);
     if (aKoepfe && aBuilder.pageNo() > 0 && !aBuilder.columnEmpty() && aZeile.visible &&
         aZeile.height > aBuilder.freeSpace() + kSpiel) {
@@ -145,14 +138,12 @@ void ZeileZeigen(Builder& aBuilder, Band& aZeile, const std::function<void()>& a
     aBuilder.ShowBand(aZeile);
 }
 
-void ZusammenHalten(Builder& aBuilder, double aHoehe)
-{
+void ZusammenHalten(Builder& aBuilder, double aHoehe) {
     if (aBuilder.pageNo() > 0 && !aBuilder.columnEmpty() && aHoehe > aBuilder.freeSpace() + kSpiel)
         aBuilder.NewColumn();
 }
 
-QString UmbruchNachTrenner(const Memo& aMemo, const QString& aText, QChar aTrenner)
-{
+QString UmbruchNachTrenner(const Memo& aMemo, const QString& aText, QChar aTrenner) {
     Memo probe(aMemo);
     probe.wordWrap = false;
     probe.height = kHoechsteHoehe;

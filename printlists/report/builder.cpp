@@ -12,8 +12,7 @@ namespace {
 
 constexpr double kToleranz = 1e-6;
 
-bool Gleich(const QString& a, const QString& b)
-{
+bool Gleich(const QString& a, const QString& b) {
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
@@ -21,31 +20,26 @@ bool Gleich(const QString& a, const QString& b)
 
 Builder::Builder(Report& aReport, PreparedReport& aZiel) : m_report(aReport), m_ziel(aZiel) {}
 
-const Page& Builder::vorlage() const
-{
+const Page& Builder::vorlage() const {
     return m_vorlage ? *m_vorlage : m_standardSeite;
 }
 
-int Builder::pageNo() const
-{
+int Builder::pageNo() const {
     return int(m_ziel.pages.size());
 }
 
-double Builder::freeSpace() const
-{
+double Builder::freeSpace() const {
     return m_seite ? unterkante() - m_y : 0;
 }
 
-void Builder::beginTemplatePage(Page& aSeite)
-{
+void Builder::beginTemplatePage(Page& aSeite) {
     if (m_seite)
         seiteBeenden();
     m_vorlage = &aSeite;
     m_erstesBlatt = true;
 }
 
-void Builder::finish()
-{
+void Builder::finish() {
     if (!m_seite && m_ziel.pages.empty())
         seiteBeginnen(); // an empty build still gives one page
     if (m_seite)
@@ -56,8 +50,7 @@ void Builder::finish()
     m_gliederungOffen.clear();
 }
 
-void Builder::Gliederung(const QString& aText, int aEbene)
-{
+void Builder::Gliederung(const QString& aText, int aEbene) {
     const int ebene = std::clamp(aEbene, 0, limits::kMaxGliederungsEbene);
     const QString text = aText.simplified().left(limits::kMaxNameLaenge);
     if (m_gliederungLetzte.size() > ebene && m_gliederungLetzte.at(ebene) == text)
@@ -72,8 +65,7 @@ void Builder::Gliederung(const QString& aText, int aEbene)
     m_gliederungOffen.push_back(int(m_ziel.outline.size()) - 1);
 }
 
-void Builder::gliederungSetzen(int aBand)
-{
+void Builder::gliederungSetzen(int aBand) {
     for (const int i : m_gliederungOffen) {
         m_ziel.outline[size_t(i)].page = pageNo() - 1;
         m_gliederungAufSeite.push_back({i, aBand});
@@ -81,8 +73,7 @@ void Builder::gliederungSetzen(int aBand)
     m_gliederungOffen.clear();
 }
 
-void Builder::ShowBand(const QString& aName)
-{
+void Builder::ShowBand(const QString& aName) {
     Band* band = nullptr;
     for (const auto& b : vorlage().bands) {
         if (Gleich(b->name, aName)) {
@@ -97,8 +88,7 @@ void Builder::ShowBand(const QString& aName)
     ShowBand(*band);
 }
 
-void Builder::ShowBand(Band& aBand)
-{
+void Builder::ShowBand(Band& aBand) {
     seiteSicherstellen();
     // Headers and footers come by themselves when a page or column starts or ends.
     if (aBand.isHeader() || aBand.isFooter())
@@ -106,8 +96,7 @@ void Builder::ShowBand(Band& aBand)
     flussBandZeigen(aBand);
 }
 
-void Builder::NewPage()
-{
+void Builder::NewPage() {
     if (!m_seite) {
         seiteBeginnen();
         return;
@@ -116,8 +105,7 @@ void Builder::NewPage()
     seiteBeginnen();
 }
 
-void Builder::NewColumn()
-{
+void Builder::NewColumn() {
     if (!m_seite) {
         seiteBeginnen();
         return;
@@ -125,14 +113,12 @@ void Builder::NewColumn()
     naechsteSpalte(false);
 }
 
-void Builder::seiteSicherstellen()
-{
+void Builder::seiteSicherstellen() {
     if (!m_seite)
         seiteBeginnen();
 }
 
-void Builder::seiteBeginnen()
-{
+void Builder::seiteBeginnen() {
     if (m_ziel.pages.size() >= size_t(limits::kMaxVorbereiteteSeiten))
         throw Fehler(QStringLiteral("Der Bericht hätte mehr als %1 Seiten und wird nicht angezeigt.")
                          .arg(limits::kMaxVorbereiteteSeiten));
@@ -154,8 +140,7 @@ void Builder::seiteBeginnen()
     spalteBeginnen();
 }
 
-void Builder::seiteBeenden()
-{
+void Builder::seiteBeenden() {
     spalteBeenden();
     m_y = seitenUnterkante() - fussHoehe(BandKind::PageFooter);
     automatischeBaender(BandKind::PageFooter, vorlage().marginLeft);
@@ -164,8 +149,7 @@ void Builder::seiteBeenden()
     m_seite = nullptr;
 }
 
-void Builder::spalteBeginnen()
-{
+void Builder::spalteBeginnen() {
     m_y = m_spaltenOben;
     m_lauf = {};
     automatischeBaender(BandKind::ColumnHeader, vorlage().columnLeft(m_spalte));
@@ -173,15 +157,13 @@ void Builder::spalteBeginnen()
     m_spalteLeer = true;
 }
 
-void Builder::spalteBeenden()
-{
+void Builder::spalteBeenden() {
     m_y = seitenUnterkante() - fussHoehe(BandKind::PageFooter) - fussHoehe(BandKind::ColumnFooter);
     automatischeBaender(BandKind::ColumnFooter, vorlage().columnLeft(m_spalte));
     m_lauf = {};
 }
 
-void Builder::naechsteSpalte(bool aLaufMitnehmen)
-{
+void Builder::naechsteSpalte(bool aLaufMitnehmen) {
     // The bands kept with the one that did not fit go along to the new column.
     std::vector<std::unique_ptr<ReportObject>> objekte;
     std::vector<PlacedBand> baender;
@@ -201,9 +183,8 @@ void Builder::naechsteSpalte(bool aLaufMitnehmen)
     if (aLaufMitnehmen) {
         auto& g = m_gliederungAufSeite;
         const int erste = m_lauf.ersteBand;
-        const auto mit = std::stable_partition(g.begin(), g.end(), [erste](const GliederungsOrt& o) {
-            return o.band < erste;
-        });
+        const auto mit =
+            std::stable_partition(g.begin(), g.end(), [erste](const GliederungsOrt& o) { return o.band < erste; });
         for (auto it = mit; it != g.end(); ++it)
             gliederung.push_back({it->eintrag, it->band - erste});
         g.erase(mit, g.end());
@@ -243,18 +224,15 @@ void Builder::naechsteSpalte(bool aLaufMitnehmen)
     }
 }
 
-double Builder::seitenUnterkante() const
-{
+double Builder::seitenUnterkante() const {
     return vorlage().size().height() - vorlage().marginBottom;
 }
 
-double Builder::unterkante() const
-{
+double Builder::unterkante() const {
     return seitenUnterkante() - fussHoehe(BandKind::PageFooter) - fussHoehe(BandKind::ColumnFooter);
 }
 
-double Builder::hoeheMitKindern(const Band& aBand, int aTiefe) const
-{
+double Builder::hoeheMitKindern(const Band& aBand, int aTiefe) const {
     if (!aBand.visible || aTiefe > limits::kMaxBaender)
         return 0;
     double hoehe = aBand.height;
@@ -265,8 +243,7 @@ double Builder::hoeheMitKindern(const Band& aBand, int aTiefe) const
     return hoehe;
 }
 
-double Builder::fussHoehe(BandKind art) const
-{
+double Builder::fussHoehe(BandKind art) const {
     double hoehe = 0;
     for (const auto& b : vorlage().bands) {
         if (b->bandKind == art)
@@ -275,16 +252,14 @@ double Builder::fussHoehe(BandKind art) const
     return hoehe;
 }
 
-void Builder::automatischeBaender(BandKind art, double aLinks)
-{
+void Builder::automatischeBaender(BandKind art, double aLinks) {
     for (const auto& b : vorlage().bands) {
         if (b->bandKind == art)
             festesBandSetzen(*b, aLinks);
     }
 }
 
-void Builder::festesBandSetzen(Band& aBand, double aLinks)
-{
+void Builder::festesBandSetzen(Band& aBand, double aLinks) {
     if (!aBand.visible)
         return;
     if (aBand.height > 0) {
@@ -294,8 +269,7 @@ void Builder::festesBandSetzen(Band& aBand, double aLinks)
     kinderZeigen(aBand, false, aLinks);
 }
 
-void Builder::flussBandZeigen(Band& aBand)
-{
+void Builder::flussBandZeigen(Band& aBand) {
     if (!aBand.visible)
         return;
     double hoehe = aBand.height;
@@ -326,8 +300,7 @@ void Builder::flussBandZeigen(Band& aBand)
     kinderZeigen(aBand, true, 0);
 }
 
-void Builder::kinderZeigen(const Band& aBand, bool aImFluss, double aLinks)
-{
+void Builder::kinderZeigen(const Band& aBand, bool aImFluss, double aLinks) {
     if (++m_tiefe <= limits::kMaxBaender) {
         for (const auto& b : vorlage().bands) {
             if (b->bandKind != BandKind::Child || !Gleich(b->parentName, aBand.name) || b.get() == &aBand)
@@ -341,8 +314,7 @@ void Builder::kinderZeigen(const Band& aBand, bool aImFluss, double aLinks)
     --m_tiefe;
 }
 
-void Builder::reuse(std::vector<PreparedPage>&& aAlteSeiten)
-{
+void Builder::reuse(std::vector<PreparedPage>&& aAlteSeiten) {
     m_alteSeiten = std::move(aAlteSeiten);
     aAlteSeiten.clear();
     m_alteSeite = 0;
@@ -350,8 +322,7 @@ void Builder::reuse(std::vector<PreparedPage>&& aAlteSeiten)
     m_ziel.pages.reserve(m_alteSeiten.size());
 }
 
-std::unique_ptr<ReportObject> Builder::kopie(const ReportObject& aObjekt)
-{
+std::unique_ptr<ReportObject> Builder::kopie(const ReportObject& aObjekt) {
     // A list built again shows the same bands in the same order: the old object at
     // the same place is mostly of the same kind.
     while (m_alteSeite < m_alteSeiten.size()) {
@@ -378,8 +349,7 @@ std::unique_ptr<ReportObject> Builder::kopie(const ReportObject& aObjekt)
     return aObjekt.clone();
 }
 
-void Builder::bandSetzen(const Band& aBand, double aLinks, double aY, double aHoehe)
-{
+void Builder::bandSetzen(const Band& aBand, double aLinks, double aY, double aHoehe) {
     PlacedBand platz{aBand.bandKind, aBand.name, int(m_seite->objects.size()), 0};
     const bool gekuerzt = aHoehe < aBand.height;
     for (const auto& o : aBand.objects) {

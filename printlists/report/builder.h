@@ -31,10 +31,10 @@ public:
 
     Report& report() { return m_report; }
     Page& templatePage() { return *m_vorlage; }
-    int pageNo() const;      // 1-based; 0 before the first page
-    int column() const { return m_spalte; } // 0-based
-    double position() const { return m_y; } // from the page's top edge
-    double freeSpace() const;                // down to the footers
+    int pageNo() const;                               // 1-based; 0 before the first page
+    int column() const { return m_spalte; }           // 0-based
+    double position() const { return m_y; }           // from the page's top edge
+    double freeSpace() const;                         // down to the footers
     bool columnEmpty() const { return m_spalteLeer; } // no data band in this column yet
 
     // Called by the report around each template page.

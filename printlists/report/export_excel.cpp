@@ -20,13 +20,11 @@ constexpr int kExcelTextMax = 32767;
 
 // Excel measures a column in digits of its standard font (7 pixels wide, 5 pixels
 // of padding); report units are pixels.
-double ExcelZeichenBreite(double aEinheiten)
-{
+double ExcelZeichenBreite(double aEinheiten) {
     return std::max(1.0, std::round((aEinheiten - 5) / 7 * 100) / 100);
 }
 
-void ExcelGrenzenPruefen(const BerichtTabelle& aTabelle)
-{
+void ExcelGrenzenPruefen(const BerichtTabelle& aTabelle) {
     if (aTabelle.zeilen.size() > size_t(LXW_ROW_MAX) || aTabelle.spaltenBreiten.size() > size_t(LXW_COL_MAX))
         throw Fehler(QStringLiteral("Der Bericht hat mehr Zeilen oder Spalten, als ein Excel-Blatt aufnehmen kann."));
     for (const TabellenZeile& z : aTabelle.zeilen) {
@@ -40,8 +38,7 @@ void ExcelGrenzenPruefen(const BerichtTabelle& aTabelle)
 }
 
 // Characters that XML 1.0 cannot carry become U+FFFD, so the file stays readable.
-QString ExcelXmlTauglich(const QString& aText)
-{
+QString ExcelXmlTauglich(const QString& aText) {
     QString t = aText;
     for (QChar& c : t) {
         const char16_t u = c.unicode();
@@ -53,8 +50,7 @@ QString ExcelXmlTauglich(const QString& aText)
     return t;
 }
 
-void XlsxPruefen(lxw_error aFehler)
-{
+void XlsxPruefen(lxw_error aFehler) {
     if (aFehler != LXW_NO_ERROR)
         throw Fehler(QStringLiteral("Die Excel-Datei kann nicht erstellt werden: %1.")
                          .arg(QString::fromUtf8(lxw_strerror(aFehler))));
@@ -62,8 +58,7 @@ void XlsxPruefen(lxw_error aFehler)
 
 } // namespace
 
-QByteArray XlsxBytes(const PreparedReport& aBericht)
-{
+QByteArray XlsxBytes(const PreparedReport& aBericht) {
     const BerichtTabelle tabelle = BerichtAlsTabelle(aBericht);
     ExcelGrenzenPruefen(tabelle);
     // libxlsxwriter writes into a file only: one in a private temporary folder.
@@ -115,8 +110,7 @@ QByteArray XlsxBytes(const PreparedReport& aBericht)
     return f.readAll();
 }
 
-QByteArray ExcelXmlBytes(const PreparedReport& aBericht)
-{
+QByteArray ExcelXmlBytes(const PreparedReport& aBericht) {
     const BerichtTabelle tabelle = BerichtAlsTabelle(aBericht);
     ExcelGrenzenPruefen(tabelle);
     const QString ss = QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet");

@@ -7,19 +7,16 @@
 
 namespace report {
 
-QString SchreibFehlerText(const QString& aDatei)
-{
+QString SchreibFehlerText(const QString& aDatei) {
     return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei);
 }
 
-void ExportDateiSchreiben(const QByteArray& aDaten, const QString& aDatei)
-{
+void ExportDateiSchreiben(const QByteArray& aDaten, const QString& aDatei) {
     if (aDatei.isEmpty() || !DateiAtomarSchreiben(aDaten, aDatei))
         throw Fehler(SchreibFehlerText(aDatei));
 }
 
-QStringList SeitenDateien(const QString& aDatei, int aAnzahl, ExportArt aArt)
-{
+QStringList SeitenDateien(const QString& aDatei, int aAnzahl, ExportArt aArt) {
     QStringList dateien{aDatei};
     const QFileInfo info(aDatei);
     QString stamm = aDatei;
@@ -32,13 +29,11 @@ QStringList SeitenDateien(const QString& aDatei, int aAnzahl, ExportArt aArt)
     return dateien;
 }
 
-QStringList PngDateien(const QString& aDatei, int aAnzahl)
-{
+QStringList PngDateien(const QString& aDatei, int aAnzahl) {
     return SeitenDateien(aDatei, aAnzahl, ExportArt::Png);
 }
 
-bool IstBildformat(ExportArt aArt)
-{
+bool IstBildformat(ExportArt aArt) {
     switch (aArt) {
     case ExportArt::Png:
     case ExportArt::Bmp:
@@ -51,8 +46,7 @@ bool IstBildformat(ExportArt aArt)
     }
 }
 
-void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei)
-{
+void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei) {
     const QStringList dateien = SeitenDateien(aDatei, aBericht.pageCount(), aArt);
     QStringList geschrieben;
     try {
@@ -68,53 +62,43 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
     }
 }
 
-void PngExportieren(const PreparedReport& aBericht, const QString& aDatei)
-{
+void PngExportieren(const PreparedReport& aBericht, const QString& aDatei) {
     BilderExportieren(ExportArt::Png, aBericht, aDatei);
 }
 
-void PdfExportieren(const PreparedReport& aBericht, const QString& aDatei)
-{
+void PdfExportieren(const PreparedReport& aBericht, const QString& aDatei) {
     ExportDateiSchreiben(PdfBytes(aBericht), aDatei);
 }
 
-void HtmlExportieren(const PreparedReport& aBericht, const QString& aDatei)
-{
+void HtmlExportieren(const PreparedReport& aBericht, const QString& aDatei) {
     ExportDateiSchreiben(HtmlBytes(aBericht), aDatei);
 }
 
-void TextExportieren(const PreparedReport& aBericht, const QString& aDatei)
-{
+void TextExportieren(const PreparedReport& aBericht, const QString& aDatei) {
     ExportDateiSchreiben(TextBytes(aBericht), aDatei);
 }
 
-void CsvExportieren(const PreparedReport& aBericht, const QString& aDatei)
-{
+void CsvExportieren(const PreparedReport& aBericht, const QString& aDatei) {
     ExportDateiSchreiben(CsvBytes(aBericht), aDatei);
 }
 
-void XlsxExportieren(const PreparedReport& aBericht, const QString& aDatei)
-{
+void XlsxExportieren(const PreparedReport& aBericht, const QString& aDatei) {
     ExportDateiSchreiben(XlsxBytes(aBericht), aDatei);
 }
 
-void ExcelXmlExportieren(const PreparedReport& aBericht, const QString& aDatei)
-{
+void ExcelXmlExportieren(const PreparedReport& aBericht, const QString& aDatei) {
     ExportDateiSchreiben(ExcelXmlBytes(aBericht), aDatei);
 }
 
-void RtfExportieren(const PreparedReport& aBericht, const QString& aDatei)
-{
+void RtfExportieren(const PreparedReport& aBericht, const QString& aDatei) {
     ExportDateiSchreiben(RtfBytes(aBericht), aDatei);
 }
 
-QStringList ExportDateien(ExportArt aArt, const QString& aDatei, int aAnzahl)
-{
+QStringList ExportDateien(ExportArt aArt, const QString& aDatei, int aAnzahl) {
     return IstBildformat(aArt) ? SeitenDateien(aDatei, aAnzahl, aArt) : QStringList{aDatei};
 }
 
-void Exportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei)
-{
+void Exportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei) {
     if (IstBildformat(aArt)) {
         BilderExportieren(aArt, aBericht, aDatei);
         return;

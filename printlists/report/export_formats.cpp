@@ -4,8 +4,7 @@
 
 namespace report {
 
-const std::vector<ExportFormat>& ExportFormate()
-{
+const std::vector<ExportFormat>& ExportFormate() {
     static const std::vector<ExportFormat> formate{
         {ExportArt::Pdf, QStringLiteral("PDF"), QStringLiteral("PDF-Datei (*.pdf)"), QStringLiteral("pdf")},
         {ExportArt::Png, QStringLiteral("PNG"), QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png")},
@@ -25,8 +24,7 @@ const std::vector<ExportFormat>& ExportFormate()
     return formate;
 }
 
-const ExportFormat& ExportFormatVon(ExportArt aArt)
-{
+const ExportFormat& ExportFormatVon(ExportArt aArt) {
     for (const ExportFormat& f : ExportFormate()) {
         if (f.art == aArt)
             return f;
@@ -34,16 +32,14 @@ const ExportFormat& ExportFormatVon(ExportArt aArt)
     return ExportFormate().front();
 }
 
-QStringList ExportFilter()
-{
+QStringList ExportFilter() {
     QStringList filter;
     for (const ExportFormat& f : ExportFormate())
         filter << f.filter;
     return filter;
 }
 
-ExportArt ArtNachEndung(const QString& aDatei)
-{
+ExportArt ArtNachEndung(const QString& aDatei) {
     const QString endung = QFileInfo(aDatei).suffix().toLower();
     if (endung.isEmpty())
         return ExportArt::Pdf;

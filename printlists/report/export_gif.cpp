@@ -19,20 +19,17 @@ namespace {
 constexpr int kGifWuerfelStufen = 6;
 constexpr int kGifGrauStufen = 40;
 
-int GifWuerfelWert(int aStufe)
-{
+int GifWuerfelWert(int aStufe) {
     return aStufe * 51;
 }
 
-int GifGrauWert(int aStufe)
-{
+int GifGrauWert(int aStufe) {
     return (aStufe * 255 + (kGifGrauStufen + 1) / 2) / (kGifGrauStufen + 1);
 }
 
 struct GifPalette {
     std::array<GifColorType, 256> farben{};
-    GifPalette()
-    {
+    GifPalette() {
         int i = 0;
         for (int r = 0; r < kGifWuerfelStufen; ++r)
             for (int g = 0; g < kGifWuerfelStufen; ++g)
@@ -46,8 +43,7 @@ struct GifPalette {
     }
 };
 
-int GifAbstand(QRgb aFarbe, const GifColorType& aPalette)
-{
+int GifAbstand(QRgb aFarbe, const GifColorType& aPalette) {
     const int dr = qRed(aFarbe) - aPalette.Red;
     const int dg = qGreen(aFarbe) - aPalette.Green;
     const int db = qBlue(aFarbe) - aPalette.Blue;
@@ -55,11 +51,10 @@ int GifAbstand(QRgb aFarbe, const GifColorType& aPalette)
 }
 
 // The nearest of the cube colour and the nearest grey.
-GifByteType GifIndex(QRgb aFarbe, const GifPalette& aPalette)
-{
+GifByteType GifIndex(QRgb aFarbe, const GifPalette& aPalette) {
     auto stufe = [](int v) { return (v + 25) / 51; };
-    const int wuerfel = (stufe(qRed(aFarbe)) * kGifWuerfelStufen + stufe(qGreen(aFarbe))) * kGifWuerfelStufen +
-                        stufe(qBlue(aFarbe));
+    const int wuerfel =
+        (stufe(qRed(aFarbe)) * kGifWuerfelStufen + stufe(qGreen(aFarbe))) * kGifWuerfelStufen + stufe(qBlue(aFarbe));
     const int grau = (qRed(aFarbe) * 299 + qGreen(aFarbe) * 587 + qBlue(aFarbe) * 114) / 1000;
     int k = (grau * (kGifGrauStufen + 1) + 127) / 255;
     k = std::clamp(k, 1, kGifGrauStufen);
@@ -70,14 +65,12 @@ GifByteType GifIndex(QRgb aFarbe, const GifPalette& aPalette)
                            : wuerfel);
 }
 
-int GifInPuffer(GifFileType* aGif, const GifByteType* aDaten, int aLaenge)
-{
+int GifInPuffer(GifFileType* aGif, const GifByteType* aDaten, int aLaenge) {
     static_cast<QByteArray*>(aGif->UserData)->append(reinterpret_cast<const char*>(aDaten), aLaenge);
     return aLaenge;
 }
 
-[[noreturn]] void GifFehler(int aCode)
-{
+[[noreturn]] void GifFehler(int aCode) {
     const char* text = GifErrorString(aCode);
     throw Fehler(QStringLiteral("Die Seite kann nicht als GIF geschrieben werden: %1")
                      .arg(text ? QString::fromLatin1(text) : QString::number(aCode)));
@@ -85,8 +78,7 @@ int GifInPuffer(GifFileType* aGif, const GifByteType* aDaten, int aLaenge)
 
 } // namespace
 
-QByteArray GifBytes(const QImage& aBild)
-{
+QByteArray GifBytes(const QImage& aBild) {
     static const GifPalette palette;
     const QImage bild = aBild.convertToFormat(QImage::Format_RGB32);
     QByteArray daten;

@@ -7,19 +7,16 @@ namespace report {
 
 namespace {
 
-QString Px(double v)
-{
+QString Px(double v) {
     return QString::number(v, 'f', 2);
 }
 
-QString Css(TColor c)
-{
+QString Css(TColor c) {
     return c == clNone ? QStringLiteral("transparent") : ZuQColor(c).name();
 }
 
 // A font name goes into a style attribute: only letters, digits, blanks and dashes.
-QString SchriftName(const QString& s)
-{
+QString SchriftName(const QString& s) {
     QString n;
     for (const QChar c : s) {
         if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-'))
@@ -28,8 +25,7 @@ QString SchriftName(const QString& s)
     return n;
 }
 
-QString MemoHtml(const Memo& m, const QString& text)
-{
+QString MemoHtml(const Memo& m, const QString& text) {
     static const char* const ausrichtung[] = {"left", "center", "right", "justify"};
     static const char* const senkrecht[] = {"flex-start", "center", "flex-end"};
     QString stil = QStringLiteral("left:%1px;top:%2px;width:%3px;height:%4px;padding:%5px;")
@@ -47,8 +43,10 @@ QString MemoHtml(const Memo& m, const QString& text)
     if (!m.wordWrap)
         stil += QStringLiteral("white-space:pre;");
     const QString rand = QStringLiteral("%1px solid %2;").arg(Px(m.frameWidth), Css(m.frameColor));
-    static const std::pair<FrameSide, const char*> seiten[] = {
-        {FrameLeft, "border-left:"}, {FrameTop, "border-top:"}, {FrameRight, "border-right:"}, {FrameBottom, "border-bottom:"}};
+    static const std::pair<FrameSide, const char*> seiten[] = {{FrameLeft, "border-left:"},
+                                                               {FrameTop, "border-top:"},
+                                                               {FrameRight, "border-right:"},
+                                                               {FrameBottom, "border-bottom:"}};
     for (const auto& [seite, css] : seiten) {
         if (m.frameSides & seite)
             stil += QLatin1String(css) + rand;
@@ -58,8 +56,7 @@ QString MemoHtml(const Memo& m, const QString& text)
     return QStringLiteral("<div class=\"m\" style=\"%1\"><span>%2</span></div>\n").arg(stil, inhalt);
 }
 
-QString SvgHtml(const ReportObject& o)
-{
+QString SvgHtml(const ReportObject& o) {
     if (o.kind() == Component::Kind::Line) {
         const auto& l = static_cast<const Line&>(o);
         return QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" stroke-width=\"%6\"/>\n")
@@ -77,8 +74,7 @@ QString SvgHtml(const ReportObject& o)
         .arg(Px(s.left), Px(s.top), Px(s.width), Px(s.height), Px(radius), farben);
 }
 
-QString BildHtml(const Picture& b)
-{
+QString BildHtml(const Picture& b) {
     const QString art = b.format == "png" ? QStringLiteral("image/png") : QStringLiteral("image/jpeg");
     return QStringLiteral("<img style=\"left:%1px;top:%2px;width:%3px;height:%4px;object-fit:%5\" "
                           "src=\"data:%6;base64,%7\" alt=\"\">\n")
@@ -89,8 +85,7 @@ QString BildHtml(const Picture& b)
 
 } // namespace
 
-QByteArray HtmlBytes(const PreparedReport& aBericht)
-{
+QByteArray HtmlBytes(const PreparedReport& aBericht) {
     QString html = QStringLiteral(
         "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>Bericht</title>\n<style>\n"
         ".s{position:relative;background:#fff;margin:8px auto;box-shadow:0 0 4px #888;overflow:hidden}\n"

@@ -13,16 +13,14 @@
 
 namespace report {
 
-QPageLayout SeitenLayout(const QSizeF& aGroesse)
-{
+QPageLayout SeitenLayout(const QSizeF& aGroesse) {
     const bool quer = aGroesse.width() > aGroesse.height();
     const QSizeF hoch = quer ? aGroesse.transposed() : aGroesse;
     const QPageSize papier(hoch * 72.0 / kEinheitenProZoll, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
     return QPageLayout(papier, quer ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-QImage SeitenBild(const PreparedReport& aBericht, int aIndex)
-{
+QImage SeitenBild(const PreparedReport& aBericht, int aIndex) {
     const QSizeF groesse = aBericht.pages[size_t(aIndex)].size * (kPngDpi / kEinheitenProZoll);
     QImage bild(int(std::lround(groesse.width())), int(std::lround(groesse.height())), QImage::Format_RGB32);
     bild.setDotsPerMeterX(int(std::lround(kPngDpi / 0.0254)));
@@ -35,8 +33,7 @@ QImage SeitenBild(const PreparedReport& aBericht, int aIndex)
     return bild;
 }
 
-QByteArray BildBytes(const PreparedReport& aBericht, int aIndex, ExportArt aArt)
-{
+QByteArray BildBytes(const PreparedReport& aBericht, int aIndex, ExportArt aArt) {
     if (aArt == ExportArt::Gif)
         return GifBytes(SeitenBild(aBericht, aIndex));
     const char* format = nullptr;
@@ -74,8 +71,7 @@ QByteArray BildBytes(const PreparedReport& aBericht, int aIndex, ExportArt aArt)
     return daten;
 }
 
-QByteArray PngBytes(const PreparedReport& aBericht, int aIndex)
-{
+QByteArray PngBytes(const PreparedReport& aBericht, int aIndex) {
     return BildBytes(aBericht, aIndex, ExportArt::Png);
 }
 

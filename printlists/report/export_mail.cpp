@@ -7,8 +7,7 @@
 
 namespace report {
 
-QString BerichtDateiname(const QString& aName)
-{
+QString BerichtDateiname(const QString& aName) {
     QString name;
     for (const QChar c : aName.trimmed()) {
         const bool erlaubt = c.isLetterOrNumber() || QStringLiteral(" -_.,()").contains(c);
@@ -20,15 +19,13 @@ QString BerichtDateiname(const QString& aName)
     return name.isEmpty() ? QStringLiteral("Bericht") : name;
 }
 
-QString EMailOrdner()
-{
+QString EMailOrdner() {
     if (PfadLokal.isEmpty())
         throw Fehler(QStringLiteral("Der Ordner für E-Mail-Anhänge ist nicht bekannt."));
     return PfadLokal + QStringLiteral("/Mail");
 }
 
-QStringList PerEMailSenden(ExportArt aArt, const PreparedReport& aBericht, const QString& aName)
-{
+QStringList PerEMailSenden(ExportArt aArt, const PreparedReport& aBericht, const QString& aName) {
     const QString ordner = EMailOrdner();
     if (!QDir().mkpath(ordner))
         throw Fehler(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ordner));

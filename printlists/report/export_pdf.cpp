@@ -23,8 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <memory>
+#include <tuple>
 
 namespace report {
 
@@ -32,14 +32,12 @@ namespace {
 
 constexpr double kPunkteJeEinheit = 72.0 / kEinheitenProZoll;
 
-cairo_status_t InPuffer(void* aZiel, const unsigned char* aDaten, unsigned int aLaenge)
-{
+cairo_status_t InPuffer(void* aZiel, const unsigned char* aDaten, unsigned int aLaenge) {
     static_cast<QByteArray*>(aZiel)->append(reinterpret_cast<const char*>(aDaten), qsizetype(aLaenge));
     return CAIRO_STATUS_SUCCESS;
 }
 
-void Farbe(cairo_t* cr, TColor aFarbe)
-{
+void Farbe(cairo_t* cr, TColor aFarbe) {
     const QColor c = ZuQColor(aFarbe);
     cairo_set_source_rgb(cr, c.redF(), c.greenF(), c.blueF());
 }
@@ -48,14 +46,12 @@ void Farbe(cairo_t* cr, TColor aFarbe)
 // fontconfig as Qt finds it; one face per family, weight and style.
 class Schriften {
 public:
-    ~Schriften()
-    {
+    ~Schriften() {
         for (cairo_font_face_t* f : std::as_const(m_faces))
             cairo_font_face_destroy(f);
     }
 
-    cairo_font_face_t* face(const QRawFont& aSchrift)
-    {
+    cairo_font_face_t* face(const QRawFont& aSchrift) {
         // The runs of a page come from a few fonts: found by the font itself before
         // a name is put together.
         for (const auto& [schrift, f] : m_zuletzt) {
@@ -68,10 +64,9 @@ public:
     }
 
 private:
-    cairo_font_face_t* faceSuchen(const QRawFont& aSchrift)
-    {
-        const QString schluessel = aSchrift.familyName() + QLatin1Char('|') + aSchrift.styleName() +
-                                   QLatin1Char('|') + QString::number(aSchrift.weight()) + QLatin1Char('|') +
+    cairo_font_face_t* faceSuchen(const QRawFont& aSchrift) {
+        const QString schluessel = aSchrift.familyName() + QLatin1Char('|') + aSchrift.styleName() + QLatin1Char('|') +
+                                   QString::number(aSchrift.weight()) + QLatin1Char('|') +
                                    QString::number(int(aSchrift.style()));
         if (cairo_font_face_t* f = m_faces.value(schluessel))
             return f;
@@ -82,8 +77,8 @@ private:
         if (!stil.isEmpty())
             FcPatternAddString(muster, FC_STYLE, reinterpret_cast<const FcChar8*>(stil.constData()));
         FcPatternAddInteger(muster, FC_WEIGHT, FcWeightFromOpenType(aSchrift.weight()));
-        FcPatternAddInteger(muster, FC_SLANT, aSchrift.style() == QFont::StyleNormal ? FC_SLANT_ROMAN
-                                                                                      : FC_SLANT_ITALIC);
+        FcPatternAddInteger(muster, FC_SLANT,
+                            aSchrift.style() == QFont::StyleNormal ? FC_SLANT_ROMAN : FC_SLANT_ITALIC);
         FcConfigSubstitute(nullptr, muster, FcMatchPattern);
         FcDefaultSubstitute(muster);
         FcResult ergebnis;
@@ -103,16 +98,14 @@ private:
 class PdfMaler {
 public:
     explicit PdfMaler(cairo_t* cr) : m_cr(cr) {}
-    ~PdfMaler()
-    {
+    ~PdfMaler() {
         for (auto& b : m_bilder)
             cairo_surface_destroy(b.second);
     }
     PdfMaler(const PdfMaler&) = delete;
     PdfMaler& operator=(const PdfMaler&) = delete;
 
-    void seite(const PreparedPage& aSeite, int aNummer, int aAnzahl)
-    {
+    void seite(const PreparedPage& aSeite, int aNummer, int aAnzahl) {
         for (const auto& o : aSeite.objects) {
             if (!o->visible)
                 continue;
@@ -143,8 +136,8 @@ private:
         TColor farbe;
         double breite;
         bool waagerecht;
-        double lage;     // y of a horizontal side, x of a vertical one
-        double von, bis; // along it
+        double lage;       // y of a horizontal side, x of a vertical one
+        double von, bis;   // along it
         bool eckig = true; // square ends (frames) or flat ones (lines)
     };
 
@@ -157,8 +150,7 @@ private:
         std::vector<cairo_glyph_t> glyphen;
     };
 
-    void textMalen()
-    {
+    void textMalen() {
         for (const Stapel& s : m_stapel) {
             Farbe(m_cr, s.farbe);
             cairo_set_font_face(m_cr, s.face);
@@ -168,16 +160,14 @@ private:
         m_stapel.clear();
     }
 
-    void strich(TColor aFarbe, double aBreite, cairo_line_cap_t aEnde)
-    {
+    void strich(TColor aFarbe, double aBreite, cairo_line_cap_t aEnde) {
         Farbe(m_cr, aFarbe);
         cairo_set_line_width(m_cr, aBreite);
         cairo_set_line_cap(m_cr, aEnde);
         cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_BEVEL);
     }
 
-    void memo(const Memo& m, int aNummer, int aAnzahl)
-    {
+    void memo(const Memo& m, int aNummer, int aAnzahl) {
         const QRectF r = m.rect();
         if (m.fillColor != clNone) {
             textMalen();
@@ -190,8 +180,7 @@ private:
             seiten(m.frameColor, m.frameWidth, m.frameSides, r);
     }
 
-    void seiten(TColor aFarbe, double aBreite, unsigned aSeiten, const QRectF& r)
-    {
+    void seiten(TColor aFarbe, double aBreite, unsigned aSeiten, const QRectF& r) {
         if (aSeiten & FrameLeft)
             m_strecken.push_back({aFarbe, aBreite, false, r.left(), r.top(), r.bottom()});
         if (aSeiten & FrameTop)
@@ -205,8 +194,7 @@ private:
     // The frames of a page's memos and rectangles, drawn last as few long lines: the cells of a
     // table share their sides, and one line per row or column says the same as a
     // rectangle per cell in a fraction of the file.
-    void rahmenMalen()
-    {
+    void rahmenMalen() {
         std::sort(m_strecken.begin(), m_strecken.end(), [](const Strecke& a, const Strecke& b) {
             return std::tie(a.eckig, a.farbe, a.breite, a.waagerecht, a.lage, a.von) <
                    std::tie(b.eckig, b.farbe, b.breite, b.waagerecht, b.lage, b.von);
@@ -239,8 +227,7 @@ private:
     }
 
     // As the painter: a text that does not fit is put out as fitting makes it.
-    void text(const Memo& m, const QString& aText)
-    {
+    void text(const Memo& m, const QString& aText) {
         if (aText.isEmpty())
             return;
         bool passt = true;
@@ -269,8 +256,7 @@ private:
         }
     }
 
-    void glyphen(const QGlyphRun& aLauf, const Memo& m, QPointF o)
-    {
+    void glyphen(const QGlyphRun& aLauf, const Memo& m, QPointF o) {
         const QList<quint32> nummern = aLauf.glyphIndexes();
         const QList<QPointF> orte = aLauf.positions();
         if (nummern.isEmpty())
@@ -289,20 +275,19 @@ private:
             const double ende =
                 o.x() + orte.last().x() + schrift.advancesForGlyphIndexes(QList<quint32>{nummern.last()}).value(0).x();
             const double y = o.y() + orte.first().y() + schrift.underlinePosition();
-            m_strecken.push_back({m.textColor, std::max(0.5, schrift.lineThickness()), true, y,
-                                  o.x() + orte.first().x(), ende, false});
+            m_strecken.push_back(
+                {m.textColor, std::max(0.5, schrift.lineThickness()), true, y, o.x() + orte.first().x(), ende, false});
         }
     }
 
-    void linie(const Line& l)
-    {
+    void linie(const Line& l) {
         // Rulings across or down the page join the frames.
         if (l.height == 0 || l.width == 0) {
             const bool waagerecht = l.height == 0;
             const double a = waagerecht ? l.left : l.top;
             const double b = a + (waagerecht ? l.width : l.height);
-            m_strecken.push_back({l.color, l.penWidth, waagerecht, waagerecht ? l.top : l.left, std::min(a, b),
-                                  std::max(a, b), false});
+            m_strecken.push_back(
+                {l.color, l.penWidth, waagerecht, waagerecht ? l.top : l.left, std::min(a, b), std::max(a, b), false});
             return;
         }
         strich(l.color, l.penWidth, CAIRO_LINE_CAP_BUTT);
@@ -311,8 +296,7 @@ private:
         cairo_stroke(m_cr);
     }
 
-    void form(const Shape& s)
-    {
+    void form(const Shape& s) {
         const QRectF r = s.rect();
         switch (s.shape) {
         case ShapeKind::Rectangle:
@@ -364,16 +348,15 @@ private:
         cairo_new_path(m_cr);
     }
 
-    void bild(const Picture& b)
-    {
+    void bild(const Picture& b) {
         if (b.image.isNull() || b.width <= 0 || b.height <= 0)
             return;
         const QRectF ziel = BildZiel(b);
         textMalen();
         const QImage bild = b.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        cairo_surface_t* quelle = cairo_image_surface_create_for_data(
-            const_cast<uchar*>(bild.constBits()), CAIRO_FORMAT_ARGB32, bild.width(), bild.height(),
-            int(bild.bytesPerLine()));
+        cairo_surface_t* quelle =
+            cairo_image_surface_create_for_data(const_cast<uchar*>(bild.constBits()), CAIRO_FORMAT_ARGB32, bild.width(),
+                                                bild.height(), int(bild.bytesPerLine()));
         cairo_save(m_cr);
         cairo_translate(m_cr, ziel.left(), ziel.top());
         cairo_scale(m_cr, ziel.width() / bild.width(), ziel.height() / bild.height());
@@ -393,15 +376,14 @@ private:
 
 } // namespace
 
-QByteArray PdfBytes(const PreparedReport& aBericht, int aVon, int aBis)
-{
+QByteArray PdfBytes(const PreparedReport& aBericht, int aVon, int aBis) {
     if (aBis < 0 || aBis >= aBericht.pageCount())
         aBis = aBericht.pageCount() - 1;
     QByteArray daten;
     // Without pages the file still holds one empty page, as a printer would give.
     const QSizeF erste = aVon <= aBis ? aBericht.pages[size_t(aVon)].size : PapierGroesse(Paper::A4);
     cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(InPuffer, &daten, erste.width() * kPunkteJeEinheit,
-                                                                erste.height() * kPunkteJeEinheit);
+                                                               erste.height() * kPunkteJeEinheit);
     cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "Taveno 7");
     cairo_t* cr = cairo_create(pdf);
     cairo_font_options_t* optionen = cairo_font_options_create();

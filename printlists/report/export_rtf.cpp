@@ -8,15 +8,13 @@ namespace report {
 namespace {
 
 // RTF measures in twips: 1440 per inch, report units 96.
-int RtfTwips(double aEinheiten)
-{
+int RtfTwips(double aEinheiten) {
     return int(std::lround(aEinheiten * 15));
 }
 
 // Plain ASCII as it is, the RTF specials escaped, line breaks and tabs as control
 // words, everything else as a \uN? escape of its UTF-16 units (signed, as RTF reads them).
-QString RtfText(const QString& aText)
-{
+QString RtfText(const QString& aText) {
     QString rtf;
     for (const QChar c : aText) {
         const char16_t u = c.unicode();
@@ -38,8 +36,7 @@ QString RtfText(const QString& aText)
 
 class RtfSchriften {
 public:
-    int nummer(const QString& aFamilie)
-    {
+    int nummer(const QString& aFamilie) {
         int i = int(m_namen.indexOf(aFamilie));
         if (i < 0) {
             m_namen << aFamilie;
@@ -47,8 +44,7 @@ public:
         }
         return i;
     }
-    QString tabelle() const
-    {
+    QString tabelle() const {
         QString t = QStringLiteral("{\\fonttbl");
         for (int i = 0; i < m_namen.size(); ++i)
             t += QStringLiteral("{\\f%1\\fswiss %2;}").arg(i).arg(RtfText(m_namen.at(i)));
@@ -59,8 +55,7 @@ private:
     QStringList m_namen{QStringLiteral("Arial")};
 };
 
-QString RtfZeichen(const Memo& m, RtfSchriften& aSchriften)
-{
+QString RtfZeichen(const Memo& m, RtfSchriften& aSchriften) {
     QString z = QStringLiteral("\\f%1\\fs%2").arg(aSchriften.nummer(m.font.family)).arg(std::lround(m.font.size * 2));
     if (m.font.bold)
         z += QStringLiteral("\\b");
@@ -71,16 +66,14 @@ QString RtfZeichen(const Memo& m, RtfSchriften& aSchriften)
     return z + QLatin1Char(' ');
 }
 
-QString RtfAbsatz(const Memo& m)
-{
+QString RtfAbsatz(const Memo& m) {
     static const char* const ausrichtung[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
     return QLatin1String(ausrichtung[int(m.hAlign)]);
 }
 
 // The paper of a page, for the document or (aAbschnitt) for a section, turned
 // when the page is wider than high.
-QString RtfSeitenFormat(const QSizeF& aGroesse, bool aAbschnitt)
-{
+QString RtfSeitenFormat(const QSizeF& aGroesse, bool aAbschnitt) {
     const bool quer = aGroesse.width() > aGroesse.height();
     const QString format =
         aAbschnitt ? QStringLiteral("\\pgwsxn%1\\pghsxn%2%3") : QStringLiteral("\\paperw%1\\paperh%2%3");
@@ -90,8 +83,7 @@ QString RtfSeitenFormat(const QSizeF& aGroesse, bool aAbschnitt)
 
 } // namespace
 
-QByteArray RtfBytes(const PreparedReport& aBericht)
-{
+QByteArray RtfBytes(const PreparedReport& aBericht) {
     RtfSchriften schriften;
     QString inhalt;
     for (int i = 0; i < aBericht.pageCount(); ++i) {
@@ -100,8 +92,7 @@ QByteArray RtfBytes(const PreparedReport& aBericht)
         if (i > 0 && seite.size == aBericht.pages[size_t(i - 1)].size)
             inhalt += QStringLiteral("\\page\n");
         else if (i > 0)
-            inhalt += QStringLiteral("\\sect\\sectd") + RtfSeitenFormat(seite.size, true) +
-                      QLatin1Char('\n');
+            inhalt += QStringLiteral("\\sect\\sectd") + RtfSeitenFormat(seite.size, true) + QLatin1Char('\n');
         const auto zeilen = SeitenStellen(aBericht, i);
         double linkerRand = seite.size.width();
         for (const auto& zeile : zeilen)

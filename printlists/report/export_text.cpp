@@ -8,16 +8,14 @@ namespace report {
 
 namespace {
 
-QString Feld(QString text)
-{
+QString Feld(QString text) {
     text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 } // namespace
 
-QByteArray TextBytes(const PreparedReport& aBericht)
-{
+QByteArray TextBytes(const PreparedReport& aBericht) {
     QString text;
     for (int i = 0; i < aBericht.pageCount(); ++i) {
         if (i > 0)
@@ -32,8 +30,7 @@ QByteArray TextBytes(const PreparedReport& aBericht)
     return text.toUtf8();
 }
 
-QByteArray CsvBytes(const PreparedReport& aBericht)
-{
+QByteArray CsvBytes(const PreparedReport& aBericht) {
     QString text;
     for (int i = 0; i < aBericht.pageCount(); ++i) {
         const PreparedPage& seite = aBericht.pages[size_t(i)];
@@ -45,7 +42,8 @@ QByteArray CsvBytes(const PreparedReport& aBericht)
                 if (const Memo* m = alsMemo(seite.objects[size_t(k)].get()))
                     memos.push_back(m);
             }
-            std::stable_sort(memos.begin(), memos.end(), [](const Memo* a, const Memo* c) { return a->left < c->left; });
+            std::stable_sort(memos.begin(), memos.end(),
+                             [](const Memo* a, const Memo* c) { return a->left < c->left; });
             QStringList felder;
             for (const Memo* m : memos)
                 felder << Feld(AusgabeText(*m, i + 1, aBericht.pageCount()));

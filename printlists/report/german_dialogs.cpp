@@ -13,8 +13,7 @@ std::unique_ptr<QTranslator> g_uebersetzer;
 
 } // namespace
 
-DeutscheDruckdialoge::DeutscheDruckdialoge()
-{
+DeutscheDruckdialoge::DeutscheDruckdialoge() {
     if (g_tiefe++ > 0)
         return;
     auto uebersetzer = std::make_unique<QTranslator>();
@@ -23,8 +22,7 @@ DeutscheDruckdialoge::DeutscheDruckdialoge()
         g_uebersetzer = std::move(uebersetzer);
 }
 
-DeutscheDruckdialoge::~DeutscheDruckdialoge()
-{
+DeutscheDruckdialoge::~DeutscheDruckdialoge() {
     if (--g_tiefe > 0)
         return;
     if (g_uebersetzer) {

@@ -7,9 +7,8 @@
 
 namespace report {
 
-std::vector<Memo*> MatrixZellenAnlegen(Report& aReport, Band& aBand, const QString& aStamm, int aAnzahl,
-                                       double aLinks, double aBreite, const Memo* aMuster)
-{
+std::vector<Memo*> MatrixZellenAnlegen(Report& aReport, Band& aBand, const QString& aStamm, int aAnzahl, double aLinks,
+                                       double aBreite, const Memo* aMuster) {
     std::vector<Memo*> zellen;
     zellen.reserve(size_t(std::max(0, aAnzahl)));
     for (int i = 0; i < aAnzahl; ++i) {
@@ -31,8 +30,7 @@ std::vector<Memo*> MatrixZellenAnlegen(Report& aReport, Band& aBand, const QStri
 }
 
 std::vector<std::pair<int, int>> MatrixBloecke(int aSpalten, double aKopfBreite, double aZellBreite,
-                                               double aDruckBreite)
-{
+                                               double aDruckBreite) {
     std::vector<std::pair<int, int>> bloecke;
     if (aSpalten <= 0)
         return bloecke;
@@ -44,8 +42,7 @@ std::vector<std::pair<int, int>> MatrixBloecke(int aSpalten, double aKopfBreite,
     return bloecke;
 }
 
-void MatrixBlockZeigen(const std::vector<Memo*>& aZellen, std::pair<int, int> aBlock, double aLinks)
-{
+void MatrixBlockZeigen(const std::vector<Memo*>& aZellen, std::pair<int, int> aBlock, double aLinks) {
     if (aZellen.empty())
         return;
     double x = aLinks + aZellen[0]->width;

@@ -14,8 +14,8 @@ class Memo;
 // The cells of a matrix row band: memos named aStamm + index (0 .. aAnzahl-1),
 // side by side from aLinks, each aBreite wide and as high as the band; cell 0 is
 // the head column. Each takes the look of aMuster when one is given.
-std::vector<Memo*> MatrixZellenAnlegen(Report& aReport, Band& aBand, const QString& aStamm, int aAnzahl,
-                                       double aLinks, double aBreite, const Memo* aMuster = nullptr);
+std::vector<Memo*> MatrixZellenAnlegen(Report& aReport, Band& aBand, const QString& aStamm, int aAnzahl, double aLinks,
+                                       double aBreite, const Memo* aMuster = nullptr);
 
 // Columns 1 .. aSpalten split into blocks that fit the printable width beside the
 // head column: each block is (first, last); at least one column per block.

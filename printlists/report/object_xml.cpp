@@ -7,13 +7,11 @@
 
 namespace report::format {
 
-void Ablehnen(const QString& aGrund)
-{
+void Ablehnen(const QString& aGrund) {
     throw Ablehnung{aGrund};
 }
 
-QString XmlTauglich(const QString& s)
-{
+QString XmlTauglich(const QString& s) {
     QString ergebnis;
     ergebnis.reserve(s.size());
     for (int i = 0; i < s.size(); ++i) {
@@ -33,42 +31,35 @@ QString XmlTauglich(const QString& s)
 
 // ---- writing
 
-void ObjektSchreiber::text(const char* name, const QString& wert)
-{
+void ObjektSchreiber::text(const char* name, const QString& wert) {
     m_xml.writeAttribute(QLatin1String(name), XmlTauglich(wert));
 }
 
-void ObjektSchreiber::zahl(const char* name, double wert)
-{
+void ObjektSchreiber::zahl(const char* name, double wert) {
     m_xml.writeAttribute(QLatin1String(name), Zahl(wert));
 }
 
-void ObjektSchreiber::zahl(const char* name, double wert, double vorgabe)
-{
+void ObjektSchreiber::zahl(const char* name, double wert, double vorgabe) {
     if (wert != vorgabe)
         zahl(name, wert);
 }
 
-void ObjektSchreiber::schalter(const char* name, bool wert, bool vorgabe)
-{
+void ObjektSchreiber::schalter(const char* name, bool wert, bool vorgabe) {
     if (wert != vorgabe)
         m_xml.writeAttribute(QLatin1String(name), wert ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-void ObjektSchreiber::farbe(const char* name, TColor wert, TColor vorgabe)
-{
+void ObjektSchreiber::farbe(const char* name, TColor wert, TColor vorgabe) {
     if (wert != vorgabe)
         m_xml.writeAttribute(QLatin1String(name), FarbeName(wert));
 }
 
-void ObjektSchreiber::wort(const char* name, const QString& wert, const QString& vorgabe)
-{
+void ObjektSchreiber::wort(const char* name, const QString& wert, const QString& vorgabe) {
     if (wert != vorgabe)
         m_xml.writeAttribute(QLatin1String(name), wert);
 }
 
-void ObjektSchreiber::kopf(const char* element, const ReportObject& o)
-{
+void ObjektSchreiber::kopf(const char* element, const ReportObject& o) {
     m_xml.writeStartElement(QLatin1String(element));
     text("name", o.name);
     zahl("left", o.left);
@@ -78,8 +69,7 @@ void ObjektSchreiber::kopf(const char* element, const ReportObject& o)
     schalter("visible", o.visible, true);
 }
 
-void ObjektSchreiber::objekt(const ReportObject& o)
-{
+void ObjektSchreiber::objekt(const ReportObject& o) {
     switch (o.kind()) {
     case Component::Kind::Memo:
         memo(static_cast<const Memo&>(o));
@@ -119,8 +109,7 @@ void ObjektSchreiber::objekt(const ReportObject& o)
     }
 }
 
-void ObjektSchreiber::memo(const Memo& m)
-{
+void ObjektSchreiber::memo(const Memo& m) {
     const Memo v;
     kopf("memo", m);
     wort("font", XmlTauglich(m.font.family), v.font.family);
@@ -144,13 +133,11 @@ void ObjektSchreiber::memo(const Memo& m)
 
 // ---- reading
 
-void ObjektLeser::unbekannt(const QDomElement& e)
-{
+void ObjektLeser::unbekannt(const QDomElement& e) {
     Ablehnen(QStringLiteral("das Element \"%1\" ist unbekannt").arg(e.tagName()));
 }
 
-QString ObjektLeser::name(const QDomElement& e)
-{
+QString ObjektLeser::name(const QDomElement& e) {
     const QString n = e.attribute(QStringLiteral("name"));
     if (n.isEmpty() && m_eindeutig)
         Ablehnen(QStringLiteral("ein Element \"%1\" hat keinen Namen").arg(e.tagName()));
@@ -169,8 +156,7 @@ QString ObjektLeser::name(const QDomElement& e)
     return n;
 }
 
-double ObjektLeser::zahl(const QDomElement& e, const char* attr, double vorgabe, double min, double max)
-{
+double ObjektLeser::zahl(const QDomElement& e, const char* attr, double vorgabe, double min, double max) {
     const QString a = QLatin1String(attr);
     if (!e.hasAttribute(a))
         return vorgabe;
@@ -182,13 +168,11 @@ double ObjektLeser::zahl(const QDomElement& e, const char* attr, double vorgabe,
     return v;
 }
 
-double ObjektLeser::zahl(const QDomElement& e, const char* attr, double vorgabe)
-{
+double ObjektLeser::zahl(const QDomElement& e, const char* attr, double vorgabe) {
     return zahl(e, attr, vorgabe, -limits::kMaxBetrag, limits::kMaxBetrag);
 }
 
-bool ObjektLeser::schalter(const QDomElement& e, const char* attr, bool vorgabe)
-{
+bool ObjektLeser::schalter(const QDomElement& e, const char* attr, bool vorgabe) {
     const QString a = QLatin1String(attr);
     if (!e.hasAttribute(a))
         return vorgabe;
@@ -200,20 +184,17 @@ bool ObjektLeser::schalter(const QDomElement& e, const char* attr, bool vorgabe)
     Ablehnen(QStringLiteral("der Wert \"%1\" von \"%2\" ist weder true noch false").arg(v.left(40), a));
 }
 
-TColor ObjektLeser::farbe(const QDomElement& e, const char* attr, TColor vorgabe)
-{
+TColor ObjektLeser::farbe(const QDomElement& e, const char* attr, TColor vorgabe) {
     return wort<TColor>(e, attr, vorgabe, &FarbeAusName);
 }
 
-bool ObjektLeser::istObjekt(const QDomElement& e)
-{
+bool ObjektLeser::istObjekt(const QDomElement& e) {
     const QString art = e.tagName();
     return art == QLatin1String("memo") || art == QLatin1String("line") || art == QLatin1String("shape") ||
            art == QLatin1String("picture");
 }
 
-void ObjektLeser::kopf(const QDomElement& e, ReportObject& o, bool flaeche)
-{
+void ObjektLeser::kopf(const QDomElement& e, ReportObject& o, bool flaeche) {
     o.name = name(e);
     o.left = zahl(e, "left", 0);
     o.top = zahl(e, "top", 0);
@@ -223,8 +204,7 @@ void ObjektLeser::kopf(const QDomElement& e, ReportObject& o, bool flaeche)
     o.visible = schalter(e, "visible", true);
 }
 
-std::unique_ptr<ReportObject> ObjektLeser::objekt(const QDomElement& e)
-{
+std::unique_ptr<ReportObject> ObjektLeser::objekt(const QDomElement& e) {
     const QString art = e.tagName();
     if (art == QLatin1String("memo"))
         return memo(e);
@@ -249,8 +229,7 @@ std::unique_ptr<ReportObject> ObjektLeser::objekt(const QDomElement& e)
     unbekannt(e);
 }
 
-std::unique_ptr<ReportObject> ObjektLeser::bild(const QDomElement& e)
-{
+std::unique_ptr<ReportObject> ObjektLeser::bild(const QDomElement& e) {
     auto p = std::make_unique<Picture>();
     kopf(e, *p, true);
     p->keepAspect = schalter(e, "keepAspect", true);
@@ -274,8 +253,7 @@ std::unique_ptr<ReportObject> ObjektLeser::bild(const QDomElement& e)
     return p;
 }
 
-std::unique_ptr<ReportObject> ObjektLeser::memo(const QDomElement& e)
-{
+std::unique_ptr<ReportObject> ObjektLeser::memo(const QDomElement& e) {
     auto m = std::make_unique<Memo>();
     kopf(e, *m, true);
     m->font.family = e.attribute(QStringLiteral("font"), m->font.family);

@@ -66,8 +66,7 @@ public:
     [[noreturn]] static void unbekannt(const QDomElement& e);
 
     template <class T>
-    static T wort(const QDomElement& e, const char* attr, T vorgabe, std::optional<T> (*aus)(const QString&))
-    {
+    static T wort(const QDomElement& e, const char* attr, T vorgabe, std::optional<T> (*aus)(const QString&)) {
         const QString a = QLatin1String(attr);
         if (!e.hasAttribute(a))
             return vorgabe;

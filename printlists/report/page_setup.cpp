@@ -10,25 +10,21 @@
 
 namespace report {
 
-SeitenEinrichtung EinrichtungVon(const Page& aVorlage)
-{
+SeitenEinrichtung EinrichtungVon(const Page& aVorlage) {
     return {aVorlage.paper, aVorlage.orientation,
             QMarginsF(aVorlage.marginLeft, aVorlage.marginTop, aVorlage.marginRight, aVorlage.marginBottom)};
 }
 
-QPageLayout EinrichtungsLayout(const Page& aVorlage)
-{
+QPageLayout EinrichtungsLayout(const Page& aVorlage) {
     const QSizeF hoch = PapierGroesse(aVorlage.paper) * (72.0 / kEinheitenProZoll);
     return QPageLayout(QPageSize(hoch, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
-                       aVorlage.orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                                      : QPageLayout::Portrait,
+                       aVorlage.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(EinheitenZuMm(aVorlage.marginLeft), EinheitenZuMm(aVorlage.marginTop),
                                  EinheitenZuMm(aVorlage.marginRight), EinheitenZuMm(aVorlage.marginBottom)),
                        QPageLayout::Millimeter);
 }
 
-std::optional<SeitenEinrichtung> EinrichtungAusLayout(const QPageLayout& aLayout)
-{
+std::optional<SeitenEinrichtung> EinrichtungAusLayout(const QPageLayout& aLayout) {
     SeitenEinrichtung wahl;
     switch (aLayout.pageSize().id()) {
     case QPageSize::A4:
@@ -46,8 +42,7 @@ std::optional<SeitenEinrichtung> EinrichtungAusLayout(const QPageLayout& aLayout
     default:
         return std::nullopt;
     }
-    wahl.orientation = aLayout.orientation() == QPageLayout::Landscape ? Orientation::Landscape
-                                                                        : Orientation::Portrait;
+    wahl.orientation = aLayout.orientation() == QPageLayout::Landscape ? Orientation::Landscape : Orientation::Portrait;
     const QMarginsF mm = aLayout.margins(QPageLayout::Millimeter);
     wahl.margins = QMarginsF(MmZuEinheiten(mm.left()), MmZuEinheiten(mm.top()), MmZuEinheiten(mm.right()),
                              MmZuEinheiten(mm.bottom()));
@@ -56,8 +51,7 @@ std::optional<SeitenEinrichtung> EinrichtungAusLayout(const QPageLayout& aLayout
 
 namespace {
 
-void EinrichtungSetzen(Page& aSeite, const SeitenEinrichtung& aWert)
-{
+void EinrichtungSetzen(Page& aSeite, const SeitenEinrichtung& aWert) {
     aSeite.paper = aWert.paper;
     aSeite.orientation = aWert.orientation;
     aSeite.marginLeft = aWert.margins.left();
@@ -68,8 +62,7 @@ void EinrichtungSetzen(Page& aSeite, const SeitenEinrichtung& aWert)
 
 } // namespace
 
-void SeiteEinrichten(Report& aReport, int aVorlage, const SeitenEinrichtung& aWahl)
-{
+void SeiteEinrichten(Report& aReport, int aVorlage, const SeitenEinrichtung& aWahl) {
     if (aVorlage < 0 || size_t(aVorlage) >= aReport.pages.size())
         return;
     // The template pages keep their objects: the build handler may hold pointers into them.

@@ -12,8 +12,7 @@ namespace report {
 
 namespace {
 
-void RahmenMalen(QPainter& p, const Memo& m)
-{
+void RahmenMalen(QPainter& p, const Memo& m) {
     if (!m.frameSides || m.frameWidth <= 0)
         return;
     p.setPen(QPen(ZuQColor(m.frameColor), m.frameWidth, Qt::SolidLine, Qt::SquareCap));
@@ -30,8 +29,7 @@ void RahmenMalen(QPainter& p, const Memo& m)
 
 // No text is cut silently: one that does not fit is painted as fitting makes it,
 // on a copy, so that the prepared page stays as it was built.
-void GanzenTextMalen(QPainter& p, const Memo& m, const QString& text)
-{
+void GanzenTextMalen(QPainter& p, const Memo& m, const QString& text) {
     if (PassendenMemoTextMalen(p, m, text))
         return;
     Memo eingepasst(m);
@@ -40,16 +38,14 @@ void GanzenTextMalen(QPainter& p, const Memo& m, const QString& text)
     MemoTextMalen(p, eingepasst, eingepasst.text());
 }
 
-void MemoMalen(QPainter& p, const Memo& m, int seite, int anzahl)
-{
+void MemoMalen(QPainter& p, const Memo& m, int seite, int anzahl) {
     if (m.fillColor != clNone)
         p.fillRect(m.rect(), ZuQColor(m.fillColor));
     GanzenTextMalen(p, m, AusgabeText(m, seite, anzahl));
     RahmenMalen(p, m);
 }
 
-void FormMalen(QPainter& p, const Shape& s)
-{
+void FormMalen(QPainter& p, const Shape& s) {
     p.setPen(s.frameWidth > 0 ? QPen(ZuQColor(s.frameColor), s.frameWidth) : QPen(Qt::NoPen));
     p.setBrush(s.fillColor == clNone ? QBrush(Qt::NoBrush) : QBrush(ZuQColor(s.fillColor)));
     const QRectF r = s.rect();
@@ -69,8 +65,7 @@ void FormMalen(QPainter& p, const Shape& s)
     p.setBrush(Qt::NoBrush);
 }
 
-void BildMalen(QPainter& p, const Picture& b)
-{
+void BildMalen(QPainter& p, const Picture& b) {
     if (b.image.isNull() || b.width <= 0 || b.height <= 0)
         return;
     p.drawImage(BildZiel(b), b.image);
@@ -78,8 +73,7 @@ void BildMalen(QPainter& p, const Picture& b)
 
 } // namespace
 
-QRectF BildZiel(const Picture& b)
-{
+QRectF BildZiel(const Picture& b) {
     QRectF ziel = b.rect();
     if (b.keepAspect && !b.image.isNull()) {
         const QSizeF s = QSizeF(b.image.size()).scaled(ziel.size(), Qt::KeepAspectRatio);
@@ -89,8 +83,7 @@ QRectF BildZiel(const Picture& b)
     return ziel;
 }
 
-void ObjektMalen(QPainter& p, const ReportObject& o, int aSeite, int aAnzahl)
-{
+void ObjektMalen(QPainter& p, const ReportObject& o, int aSeite, int aAnzahl) {
     if (!o.visible)
         return;
     switch (o.kind()) {
@@ -115,8 +108,7 @@ void ObjektMalen(QPainter& p, const ReportObject& o, int aSeite, int aAnzahl)
     }
 }
 
-void SeiteMalen(QPainter& p, const PreparedReport& aBericht, int aIndex, double aDpi, int aMarke)
-{
+void SeiteMalen(QPainter& p, const PreparedReport& aBericht, int aIndex, double aDpi, int aMarke) {
     if (aIndex < 0 || aIndex >= aBericht.pageCount())
         return;
     const PreparedPage& seite = aBericht.pages[size_t(aIndex)];

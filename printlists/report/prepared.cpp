@@ -2,8 +2,7 @@
 
 namespace report {
 
-QString AusgabeText(const Memo& memo, int aSeite, int aAnzahl)
-{
+QString AusgabeText(const Memo& memo, int aSeite, int aAnzahl) {
     QString text = memo.text();
     if (aSeite > 0 && text.contains(QLatin1Char('['))) {
         text.replace(QStringLiteral("[Seitenanzahl]"), QString::number(aAnzahl));

@@ -21,7 +21,7 @@ struct PlacedBand {
 // One page of the prepared report: copies of the objects with the values they had
 // when their band was shown, at their places on the page.
 struct PreparedPage {
-    QSizeF size; // report units
+    QSizeF size;          // report units
     int templatePage = 0; // the report's template page it was built on
     std::vector<std::unique_ptr<ReportObject>> objects;
     std::vector<PlacedBand> bands;

@@ -25,14 +25,12 @@ constexpr int kBerichtVersion = 1;
 
 class BerichtSchreiber {
 public:
-    explicit BerichtSchreiber(QByteArray* ziel) : m_xml(ziel)
-    {
+    explicit BerichtSchreiber(QByteArray* ziel) : m_xml(ziel) {
         m_xml.setAutoFormatting(true);
         m_xml.setAutoFormattingIndent(1);
     }
 
-    void bericht(const PreparedReport& r)
-    {
+    void bericht(const PreparedReport& r) {
         m_xml.writeStartDocument();
         m_xml.writeStartElement(QStringLiteral("preparedReport"));
         m_xml.writeAttribute(QStringLiteral("version"), QString::number(kBerichtVersion));
@@ -56,8 +54,7 @@ public:
     }
 
 private:
-    void seite(const PreparedPage& p)
-    {
+    void seite(const PreparedPage& p) {
         m_xml.writeStartElement(QStringLiteral("page"));
         m_o.zahl("width", p.size.width());
         m_o.zahl("height", p.size.height());
@@ -80,8 +77,7 @@ private:
 
 class BerichtLeser {
 public:
-    PreparedReport lesen(const QDomDocument& dok)
-    {
+    PreparedReport lesen(const QDomDocument& dok) {
         const QDomElement wurzel = dok.documentElement();
         if (wurzel.tagName() != QLatin1String("preparedReport"))
             Ablehnen(QStringLiteral("das Wurzelelement ist nicht \"preparedReport\""));
@@ -116,8 +112,7 @@ public:
     }
 
 private:
-    static int ganzeZahl(const QDomElement& e, const char* attr, int min, int max)
-    {
+    static int ganzeZahl(const QDomElement& e, const char* attr, int min, int max) {
         if (!e.hasAttribute(QLatin1String(attr)))
             Ablehnen(QStringLiteral("einem Element \"%1\" fehlt \"%2\"").arg(e.tagName(), QLatin1String(attr)));
         const double v = ObjektLeser::zahl(e, attr, 0, min, max);
@@ -126,8 +121,7 @@ private:
         return int(v);
     }
 
-    void gliederung(const QDomElement& e, PreparedReport& bericht)
-    {
+    void gliederung(const QDomElement& e, PreparedReport& bericht) {
         for (QDomElement g = e.firstChildElement(); !g.isNull(); g = g.nextSiblingElement()) {
             if (g.tagName() != QLatin1String("entry") || g.firstChildElement().isElement())
                 ObjektLeser::unbekannt(g.tagName() != QLatin1String("entry") ? g : g.firstChildElement());
@@ -136,18 +130,16 @@ private:
             OutlineEntry eintrag;
             eintrag.text = g.attribute(QStringLiteral("text"));
             if (eintrag.text.size() > limits::kMaxNameLaenge)
-                Ablehnen(QStringLiteral("ein Eintrag der Gliederung ist länger als %1 Zeichen")
-                             .arg(limits::kMaxNameLaenge));
+                Ablehnen(
+                    QStringLiteral("ein Eintrag der Gliederung ist länger als %1 Zeichen").arg(limits::kMaxNameLaenge));
             eintrag.page = ganzeZahl(g, "page", 1, limits::kMaxVorbereiteteSeiten) - 1;
-            eintrag.level = g.hasAttribute(QStringLiteral("level"))
-                                ? ganzeZahl(g, "level", 0, limits::kMaxGliederungsEbene)
-                                : 0;
+            eintrag.level =
+                g.hasAttribute(QStringLiteral("level")) ? ganzeZahl(g, "level", 0, limits::kMaxGliederungsEbene) : 0;
             bericht.outline.push_back(eintrag);
         }
     }
 
-    PreparedPage seite(const QDomElement& e)
-    {
+    PreparedPage seite(const QDomElement& e) {
         PreparedPage p;
         for (const char* kante : {"width", "height"}) {
             if (!e.hasAttribute(QLatin1String(kante)))
@@ -172,8 +164,7 @@ private:
         return p;
     }
 
-    PlacedBand band(const QDomElement& e)
-    {
+    PlacedBand band(const QDomElement& e) {
         PlacedBand b;
         b.name = m_leser.name(e);
         if (!e.hasAttribute(QStringLiteral("kind")))
@@ -188,13 +179,11 @@ private:
     int m_objekte = 0;
 };
 
-QString BerichtMeldung(const QString& aName, const QString& aGrund)
-{
+QString BerichtMeldung(const QString& aName, const QString& aGrund) {
     return QStringLiteral("Der Bericht %1 kann nicht gelesen werden: %2.").arg(aName, aGrund);
 }
 
-QString GrundOhnePunkt(QString aText)
-{
+QString GrundOhnePunkt(QString aText) {
     if (aText.endsWith(QLatin1Char('.')))
         aText.chop(1);
     return aText;
@@ -202,8 +191,7 @@ QString GrundOhnePunkt(QString aText)
 
 } // namespace
 
-QByteArray BerichtText(const PreparedReport& aBericht)
-{
+QByteArray BerichtText(const PreparedReport& aBericht) {
     QByteArray text;
     BerichtSchreiber(&text).bericht(aBericht);
     // What is written must open again: a report beyond the limits is not saved.
@@ -223,15 +211,13 @@ QByteArray BerichtText(const PreparedReport& aBericht)
     return text;
 }
 
-void BerichtSpeichern(const PreparedReport& aBericht, const QString& aDatei)
-{
+void BerichtSpeichern(const PreparedReport& aBericht, const QString& aDatei) {
     const QByteArray text = BerichtText(aBericht);
     if (!DateiAtomarSchreiben(text, aDatei))
         throw Fehler(SchreibFehlerText(aDatei));
 }
 
-PreparedReport BerichtAusText(const QByteArray& aText, const QString& aName)
-{
+PreparedReport BerichtAusText(const QByteArray& aText, const QString& aName) {
     if (aText.size() > limits::kMaxBerichtDateiBytes)
         throw Fehler(BerichtMeldung(
             aName, QStringLiteral("die Datei ist größer als %1 MiB").arg(limits::kMaxBerichtDateiBytes >> 20)));
@@ -245,8 +231,7 @@ PreparedReport BerichtAusText(const QByteArray& aText, const QString& aName)
     }
 }
 
-PreparedReport BerichtLaden(const QString& aDatei)
-{
+PreparedReport BerichtLaden(const QString& aDatei) {
     QFile datei(aDatei);
     if (!datei.open(QIODevice::ReadOnly))
         throw Fehler(BerichtMeldung(aDatei, QStringLiteral("die Datei lässt sich nicht öffnen")));

@@ -7,8 +7,7 @@
 
 namespace report {
 
-std::vector<std::vector<LeseStelle>> SeitenStellen(const PreparedReport& aBericht, int aIndex)
-{
+std::vector<std::vector<LeseStelle>> SeitenStellen(const PreparedReport& aBericht, int aIndex) {
     std::vector<std::vector<LeseStelle>> zeilen;
     if (aIndex < 0 || aIndex >= aBericht.pageCount())
         return zeilen;
@@ -42,8 +41,7 @@ std::vector<std::vector<LeseStelle>> SeitenStellen(const PreparedReport& aBerich
     return zeilen;
 }
 
-std::vector<QStringList> SeitenZeilen(const PreparedReport& aBericht, int aIndex)
-{
+std::vector<QStringList> SeitenZeilen(const PreparedReport& aBericht, int aIndex) {
     std::vector<QStringList> zeilen;
     for (const auto& z : SeitenStellen(aBericht, aIndex)) {
         QStringList texte;
@@ -54,8 +52,7 @@ std::vector<QStringList> SeitenZeilen(const PreparedReport& aBericht, int aIndex
     return zeilen;
 }
 
-QStringList SeitenTexte(const PreparedReport& aBericht, int aIndex)
-{
+QStringList SeitenTexte(const PreparedReport& aBericht, int aIndex) {
     QStringList texte;
     for (const QStringList& z : SeitenZeilen(aBericht, aIndex))
         texte << z;
@@ -71,8 +68,7 @@ namespace {
 // The columns: left edges of the memos put out, those within the tolerance of the
 // first edge of a group taken as that group's column.
 std::vector<double> TabellenSpaltenKanten(const PreparedReport& aBericht,
-                                  const std::vector<std::vector<std::vector<LeseStelle>>>& aSeiten)
-{
+                                          const std::vector<std::vector<std::vector<LeseStelle>>>& aSeiten) {
     std::vector<double> kanten;
     for (size_t i = 0; i < aSeiten.size(); ++i) {
         for (const auto& zeile : aSeiten[i]) {
@@ -89,16 +85,14 @@ std::vector<double> TabellenSpaltenKanten(const PreparedReport& aBericht,
     return spalten;
 }
 
-int TabellenSpalteVon(const std::vector<double>& aKanten, double aLinks)
-{
+int TabellenSpalteVon(const std::vector<double>& aKanten, double aLinks) {
     const auto it = std::upper_bound(aKanten.begin(), aKanten.end(), aLinks + 1e-9);
     return std::max(0, int(it - aKanten.begin()) - 1);
 }
 
 } // namespace
 
-BerichtTabelle BerichtAlsTabelle(const PreparedReport& aBericht)
-{
+BerichtTabelle BerichtAlsTabelle(const PreparedReport& aBericht) {
     BerichtTabelle tabelle;
     std::vector<std::vector<std::vector<LeseStelle>>> seiten;
     for (int i = 0; i < aBericht.pageCount(); ++i)
@@ -131,8 +125,7 @@ BerichtTabelle BerichtAlsTabelle(const PreparedReport& aBericht)
     return tabelle;
 }
 
-std::optional<double> ZahlAusZelle(const QString& aText)
-{
+std::optional<double> ZahlAusZelle(const QString& aText) {
     static const QRegularExpression zahl(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(,[0-9]{1,15})?$"));
     if (!zahl.match(aText).hasMatch())
         return std::nullopt;

@@ -32,7 +32,7 @@ struct TabellenZelle {
     QString text;
 };
 struct TabellenZeile {
-    int seite = 0; // 0-based
+    int seite = 0;                     // 0-based
     std::vector<TabellenZelle> zellen; // by column, each column at most once
 };
 struct BerichtTabelle {

@@ -11,8 +11,7 @@ namespace report {
 Report::Report() = default;
 Report::~Report() = default;
 
-std::unique_ptr<Report> Report::copy() const
-{
+std::unique_ptr<Report> Report::copy() const {
     auto kopie = std::make_unique<Report>();
     for (const auto& p : pages)
         kopie->pages.push_back(std::make_unique<Page>(*p));
@@ -21,15 +20,13 @@ std::unique_ptr<Report> Report::copy() const
     return kopie;
 }
 
-void Report::replaceTemplate(Report&& aOther)
-{
+void Report::replaceTemplate(Report&& aOther) {
     pages = std::move(aOther.pages);
     sourcePath = aOther.sourcePath;
     m_prepared.pages.clear();
 }
 
-void AlleKomponenten(const Report& aReport, const std::function<void(Component&)>& aTun)
-{
+void AlleKomponenten(const Report& aReport, const std::function<void(Component&)>& aTun) {
     for (const auto& p : aReport.pages) {
         aTun(*p);
         for (const auto& b : p->bands) {
@@ -44,15 +41,13 @@ namespace {
 
 // Case folding maps each UTF-16 unit to one unit, so names of other lengths never
 // match; the length test spares most of the folding compares of a lookup.
-bool NameGleich(const QString& a, const QString& b)
-{
+bool NameGleich(const QString& a, const QString& b) {
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-Component* Report::find(const QString& aName) const
-{
+Component* Report::find(const QString& aName) const {
     for (const auto& p : pages) {
         if (NameGleich(p->name, aName))
             return p.get();
@@ -68,32 +63,27 @@ Component* Report::find(const QString& aName) const
     return nullptr;
 }
 
-Band* Report::findBand(const QString& aName) const
-{
+Band* Report::findBand(const QString& aName) const {
     Component* c = find(aName);
     return c && c->kind() == Component::Kind::Band ? static_cast<Band*>(c) : nullptr;
 }
 
-ReportObject* Report::findObject(const QString& aName) const
-{
+ReportObject* Report::findObject(const QString& aName) const {
     Component* c = find(aName);
     if (!c || c->kind() == Component::Kind::Band || c->kind() == Component::Kind::Page)
         return nullptr;
     return static_cast<ReportObject*>(c);
 }
 
-Memo* Report::findMemo(const QString& aName) const
-{
+Memo* Report::findMemo(const QString& aName) const {
     return alsMemo(find(aName));
 }
 
-bool Report::nameTaken(const QString& aName) const
-{
+bool Report::nameTaken(const QString& aName) const {
     return find(aName) != nullptr;
 }
 
-QString Report::freeName(const QString& aStem) const
-{
+QString Report::freeName(const QString& aStem) const {
     for (int i = 1;; ++i) {
         const QString name = aStem + QString::number(i);
         if (!nameTaken(name))
@@ -103,8 +93,7 @@ QString Report::freeName(const QString& aStem) const
 
 namespace {
 
-void NeuenNamenPruefen(const Report& aReport, const QString& aName)
-{
+void NeuenNamenPruefen(const Report& aReport, const QString& aName) {
     if (aName.isEmpty() || aName.size() > limits::kMaxNameLaenge)
         throw Fehler(QStringLiteral("Der Name \"%1\" ist für ein Berichtsobjekt nicht zulässig.").arg(aName));
     if (aReport.nameTaken(aName))
@@ -113,25 +102,21 @@ void NeuenNamenPruefen(const Report& aReport, const QString& aName)
 
 } // namespace
 
-Memo* Report::createMemo(Band& aBand, const QString& aName)
-{
+Memo* Report::createMemo(Band& aBand, const QString& aName) {
     NeuenNamenPruefen(*this, aName);
     return aBand.addMemo(aName);
 }
 
-Line* Report::createLine(Band& aBand, const QString& aName)
-{
+Line* Report::createLine(Band& aBand, const QString& aName) {
     NeuenNamenPruefen(*this, aName);
     return aBand.addLine(aName);
 }
 
-bool Report::designed() const
-{
+bool Report::designed() const {
     return sourcePath.isEmpty() || sourcePath.startsWith(QLatin1Char(':'));
 }
 
-void Report::prepare()
-{
+void Report::prepare() {
     PreparedReport ergebnis;
     Builder builder(*this, ergebnis);
     builder.reuse(std::move(m_prepared.pages));

@@ -8,16 +8,14 @@
 
 namespace report {
 
-void ReportObject::setRect(const QRectF& r)
-{
+void ReportObject::setRect(const QRectF& r) {
     left = r.left();
     top = r.top();
     width = r.width();
     height = r.height();
 }
 
-void Memo::copyFrom(const ReportObject& aOther)
-{
+void Memo::copyFrom(const ReportObject& aOther) {
     const auto& m = static_cast<const Memo&>(aOther);
     // A reused memo mostly holds the template's own name and font already: strings
     // shared with it are left alone instead of being counted off and on again.
@@ -47,8 +45,7 @@ void Memo::copyFrom(const ReportObject& aOther)
     gap = m.gap;
 }
 
-void Memo::setText(const QString& text)
-{
+void Memo::setText(const QString& text) {
     static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
     // Rows repeat texts and leave cells empty: neither needs a new list.
     if (text.isEmpty()) {
@@ -62,8 +59,7 @@ void Memo::setText(const QString& text)
         lines = text.split(umbruch);
 }
 
-bool Picture::setData(const QByteArray& aDaten)
-{
+bool Picture::setData(const QByteArray& aDaten) {
     if (aDaten.isEmpty() || aDaten.size() > limits::kMaxBildBytes)
         return false;
     QBuffer puffer;
@@ -87,13 +83,11 @@ bool Picture::setData(const QByteArray& aDaten)
     return true;
 }
 
-Memo* alsMemo(Component* c)
-{
+Memo* alsMemo(Component* c) {
     return c && c->kind() == Component::Kind::Memo ? static_cast<Memo*>(c) : nullptr;
 }
 
-const Memo* alsMemo(const Component* c)
-{
+const Memo* alsMemo(const Component* c) {
     return c && c->kind() == Component::Kind::Memo ? static_cast<const Memo*>(c) : nullptr;
 }
 

@@ -25,7 +25,7 @@ public:
 
     Kind kind() const override { return Kind::Page; }
 
-    QSizeF size() const;          // in report units, turned by the orientation
+    QSizeF size() const;           // in report units, turned by the orientation
     double printableWidth() const; // between the margins
     double columnWidth() const;
     double columnLeft(int column) const; // 0-based, from the page's left edge

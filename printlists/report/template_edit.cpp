@@ -17,12 +17,9 @@ constexpr int kUndoSchritte = 100;
 class Schritt final : public QUndoCommand {
 public:
     Schritt(Report& r, const QString& text, QByteArray vorher, QByteArray nachher)
-        : QUndoCommand(text), m_report(r), m_vorher(std::move(vorher)), m_nachher(std::move(nachher))
-    {
-    }
+        : QUndoCommand(text), m_report(r), m_vorher(std::move(vorher)), m_nachher(std::move(nachher)) {}
     void undo() override { VorlageAusText(m_report, m_vorher, m_report.sourcePath); }
-    void redo() override
-    {
+    void redo() override {
         if (m_erstesMal) { // the change is in the report already
             m_erstesMal = false;
             return;
@@ -37,8 +34,7 @@ private:
     bool m_erstesMal = true;
 };
 
-QString Stamm(BandKind art)
-{
+QString Stamm(BandKind art) {
     switch (art) {
     case BandKind::ReportTitle:
         return QStringLiteral("ReportTitle");
@@ -60,13 +56,11 @@ QString Stamm(BandKind art)
 
 } // namespace
 
-VorlagenBearbeitung::VorlagenBearbeitung(Report& aReport) : m_report(aReport)
-{
+VorlagenBearbeitung::VorlagenBearbeitung(Report& aReport) : m_report(aReport) {
     m_undo.setUndoLimit(kUndoSchritte);
 }
 
-void VorlagenBearbeitung::aendern(const QString& aText, const std::function<void(Report&)>& aAendern)
-{
+void VorlagenBearbeitung::aendern(const QString& aText, const std::function<void(Report&)>& aAendern) {
     const QByteArray vorher = VorlageText(m_report);
     try {
         aAendern(m_report);
@@ -85,8 +79,7 @@ void VorlagenBearbeitung::aendern(const QString& aText, const std::function<void
     }
 }
 
-Band* VorlagenBearbeitung::bandVon(const QString& aObjekt) const
-{
+Band* VorlagenBearbeitung::bandVon(const QString& aObjekt) const {
     const ReportObject* o = m_report.findObject(aObjekt);
     for (const auto& p : m_report.pages) {
         for (const auto& b : p->bands) {
@@ -101,17 +94,16 @@ Band* VorlagenBearbeitung::bandVon(const QString& aObjekt) const
 
 namespace {
 
-Band& BandOderFehler(Report& r, const QString& aBand)
-{
+Band& BandOderFehler(Report& r, const QString& aBand) {
     Band* b = r.findBand(aBand);
     if (!b)
         throw Fehler(QStringLiteral("Band ") + aBand + QStringLiteral(" nicht gefunden."));
     return *b;
 }
 
-template <class T> QString Einfuegen(VorlagenBearbeitung& v, const QString& aBand, const QString& stamm,
-                                     const QString& schritt, const QRectF& r, const std::function<void(T&)>& setzen)
-{
+template <class T>
+QString Einfuegen(VorlagenBearbeitung& v, const QString& aBand, const QString& stamm, const QString& schritt,
+                  const QRectF& r, const std::function<void(T&)>& setzen) {
     QString name;
     v.aendern(schritt, [&](Report& bericht) {
         Band& band = BandOderFehler(bericht, aBand);
@@ -127,27 +119,23 @@ template <class T> QString Einfuegen(VorlagenBearbeitung& v, const QString& aBan
 
 } // namespace
 
-QString VorlagenBearbeitung::memoEinfuegen(const QString& aBand, const QPointF& aPlatz)
-{
+QString VorlagenBearbeitung::memoEinfuegen(const QString& aBand, const QPointF& aPlatz) {
     return Einfuegen<Memo>(*this, aBand, QStringLiteral("Memo"), QStringLiteral("Text einfügen"),
                            QRectF(aPlatz, QSizeF(MmZuEinheiten(30), MmZuEinheiten(5))),
                            [](Memo& m) { m.setText(QStringLiteral("Text")); });
 }
 
-QString VorlagenBearbeitung::linieEinfuegen(const QString& aBand, const QPointF& aPlatz)
-{
+QString VorlagenBearbeitung::linieEinfuegen(const QString& aBand, const QPointF& aPlatz) {
     return Einfuegen<Line>(*this, aBand, QStringLiteral("Line"), QStringLiteral("Linie einfügen"),
                            QRectF(aPlatz, QSizeF(MmZuEinheiten(30), 0)), [](Line&) {});
 }
 
-QString VorlagenBearbeitung::formEinfuegen(const QString& aBand, const QPointF& aPlatz)
-{
+QString VorlagenBearbeitung::formEinfuegen(const QString& aBand, const QPointF& aPlatz) {
     return Einfuegen<Shape>(*this, aBand, QStringLiteral("Shape"), QStringLiteral("Form einfügen"),
                             QRectF(aPlatz, QSizeF(MmZuEinheiten(20), MmZuEinheiten(10))), [](Shape&) {});
 }
 
-QString VorlagenBearbeitung::bildEinfuegen(const QString& aBand, const QPointF& aPlatz, const QByteArray& aBild)
-{
+QString VorlagenBearbeitung::bildEinfuegen(const QString& aBand, const QPointF& aPlatz, const QByteArray& aBild) {
     Picture probe;
     if (!probe.setData(aBild))
         throw Fehler(QStringLiteral("Das Bild ist kein PNG- oder JPEG-Bild bis 2 MiB und 4096 × 4096 Bildpunkte."));
@@ -156,8 +144,7 @@ QString VorlagenBearbeitung::bildEinfuegen(const QString& aBand, const QPointF& 
                               [&](Picture& p) { p.setData(aBild); });
 }
 
-QString VorlagenBearbeitung::bandEinfuegen(int aSeite, BandKind aArt, const QString& aNach)
-{
+QString VorlagenBearbeitung::bandEinfuegen(int aSeite, BandKind aArt, const QString& aNach) {
     QString name;
     aendern(QStringLiteral("Band einfügen"), [&](Report& r) {
         if (aSeite < 0 || aSeite >= int(r.pages.size()))
@@ -183,8 +170,7 @@ QString VorlagenBearbeitung::bandEinfuegen(int aSeite, BandKind aArt, const QStr
     return name;
 }
 
-void VorlagenBearbeitung::bandEntfernen(const QString& aBand)
-{
+void VorlagenBearbeitung::bandEntfernen(const QString& aBand) {
     aendern(QStringLiteral("Band entfernen"), [&](Report& r) {
         const Band* weg = &BandOderFehler(r, aBand);
         const QString name = weg->name;
@@ -200,8 +186,7 @@ void VorlagenBearbeitung::bandEntfernen(const QString& aBand)
     });
 }
 
-void VorlagenBearbeitung::objekteEntfernen(const QStringList& aNamen)
-{
+void VorlagenBearbeitung::objekteEntfernen(const QStringList& aNamen) {
     aendern(QStringLiteral("Löschen"), [&](Report& r) {
         for (const QString& n : aNamen) {
             if (Band* b = bandVon(n))
@@ -210,8 +195,7 @@ void VorlagenBearbeitung::objekteEntfernen(const QStringList& aNamen)
     });
 }
 
-void VorlagenBearbeitung::verschieben(const QStringList& aNamen, double dx, double dy)
-{
+void VorlagenBearbeitung::verschieben(const QStringList& aNamen, double dx, double dy) {
     aendern(QStringLiteral("Verschieben"), [&](Report& r) {
         for (const QString& n : aNamen) {
             if (ReportObject* o = r.findObject(n)) {
@@ -222,8 +206,7 @@ void VorlagenBearbeitung::verschieben(const QStringList& aNamen, double dx, doub
     });
 }
 
-void VorlagenBearbeitung::groesseAendern(const QStringList& aNamen, double dBreite, double dHoehe)
-{
+void VorlagenBearbeitung::groesseAendern(const QStringList& aNamen, double dBreite, double dHoehe) {
     aendern(QStringLiteral("Größe ändern"), [&](Report& r) {
         for (const QString& n : aNamen) {
             if (ReportObject* o = r.findObject(n)) {
@@ -235,16 +218,14 @@ void VorlagenBearbeitung::groesseAendern(const QStringList& aNamen, double dBrei
     });
 }
 
-void VorlagenBearbeitung::rechteckSetzen(const QString& aName, const QRectF& aRechteck)
-{
+void VorlagenBearbeitung::rechteckSetzen(const QString& aName, const QRectF& aRechteck) {
     aendern(QStringLiteral("Verschieben"), [&](Report& r) {
         if (ReportObject* o = r.findObject(aName))
             o->setRect(aRechteck);
     });
 }
 
-void VorlagenBearbeitung::umbenennen(const QString& aAlt, const QString& aNeu)
-{
+void VorlagenBearbeitung::umbenennen(const QString& aAlt, const QString& aNeu) {
     if (aAlt == aNeu)
         return;
     aendern(QStringLiteral("Umbenennen"), [&](Report& r) {

@@ -9,9 +9,7 @@ namespace report::format {
 
 namespace {
 
-template <class E, size_t N>
-QString NameVon(const std::array<std::pair<E, const char*>, N>& tabelle, E wert)
-{
+template <class E, size_t N> QString NameVon(const std::array<std::pair<E, const char*>, N>& tabelle, E wert) {
     for (const auto& [w, n] : tabelle) {
         if (w == wert)
             return QString::fromLatin1(n);
@@ -20,8 +18,7 @@ QString NameVon(const std::array<std::pair<E, const char*>, N>& tabelle, E wert)
 }
 
 template <class E, size_t N>
-std::optional<E> WertVon(const std::array<std::pair<E, const char*>, N>& tabelle, const QString& s)
-{
+std::optional<E> WertVon(const std::array<std::pair<E, const char*>, N>& tabelle, const QString& s) {
     for (const auto& [w, n] : tabelle) {
         if (s == QLatin1String(n))
             return w;
@@ -45,28 +42,51 @@ constexpr std::array<std::pair<HAlign, const char*>, 4> kHAlign{
 constexpr std::array<std::pair<VAlign, const char*>, 3> kVAlign{
     {{VAlign::Top, "top"}, {VAlign::Center, "center"}, {VAlign::Bottom, "bottom"}}};
 constexpr std::array<std::pair<ShapeKind, const char*>, 3> kForm{{{ShapeKind::Rectangle, "rectangle"},
-                                                                 {ShapeKind::RoundRectangle, "roundRectangle"},
-                                                                 {ShapeKind::Ellipse, "ellipse"}}};
+                                                                  {ShapeKind::RoundRectangle, "roundRectangle"},
+                                                                  {ShapeKind::Ellipse, "ellipse"}}};
 constexpr std::array<std::pair<FrameSide, char>, 4> kSeiten{
     {{FrameLeft, 'l'}, {FrameTop, 't'}, {FrameRight, 'r'}, {FrameBottom, 'b'}}};
 
 } // namespace
 
-QString PapierName(Paper p) { return NameVon(kPapier, p); }
-std::optional<Paper> PapierAusName(const QString& s) { return WertVon(kPapier, s); }
-QString AusrichtungName(Orientation o) { return NameVon(kAusrichtung, o); }
-std::optional<Orientation> AusrichtungAusName(const QString& s) { return WertVon(kAusrichtung, s); }
-QString BandArtName(BandKind k) { return NameVon(kBandArt, k); }
-std::optional<BandKind> BandArtAusName(const QString& s) { return WertVon(kBandArt, s); }
-QString HAlignName(HAlign a) { return NameVon(kHAlign, a); }
-std::optional<HAlign> HAlignAusName(const QString& s) { return WertVon(kHAlign, s); }
-QString VAlignName(VAlign a) { return NameVon(kVAlign, a); }
-std::optional<VAlign> VAlignAusName(const QString& s) { return WertVon(kVAlign, s); }
-QString FormName(ShapeKind k) { return NameVon(kForm, k); }
-std::optional<ShapeKind> FormAusName(const QString& s) { return WertVon(kForm, s); }
+QString PapierName(Paper p) {
+    return NameVon(kPapier, p);
+}
+std::optional<Paper> PapierAusName(const QString& s) {
+    return WertVon(kPapier, s);
+}
+QString AusrichtungName(Orientation o) {
+    return NameVon(kAusrichtung, o);
+}
+std::optional<Orientation> AusrichtungAusName(const QString& s) {
+    return WertVon(kAusrichtung, s);
+}
+QString BandArtName(BandKind k) {
+    return NameVon(kBandArt, k);
+}
+std::optional<BandKind> BandArtAusName(const QString& s) {
+    return WertVon(kBandArt, s);
+}
+QString HAlignName(HAlign a) {
+    return NameVon(kHAlign, a);
+}
+std::optional<HAlign> HAlignAusName(const QString& s) {
+    return WertVon(kHAlign, s);
+}
+QString VAlignName(VAlign a) {
+    return NameVon(kVAlign, a);
+}
+std::optional<VAlign> VAlignAusName(const QString& s) {
+    return WertVon(kVAlign, s);
+}
+QString FormName(ShapeKind k) {
+    return NameVon(kForm, k);
+}
+std::optional<ShapeKind> FormAusName(const QString& s) {
+    return WertVon(kForm, s);
+}
 
-QString RahmenName(unsigned seiten)
-{
+QString RahmenName(unsigned seiten) {
     QString s;
     for (const auto& [seite, zeichen] : kSeiten) {
         if (seiten & seite)
@@ -75,8 +95,7 @@ QString RahmenName(unsigned seiten)
     return s;
 }
 
-std::optional<unsigned> RahmenAusName(const QString& s)
-{
+std::optional<unsigned> RahmenAusName(const QString& s) {
     unsigned seiten = 0;
     size_t naechste = 0; // the letters come in the fixed order, each once
     for (const QChar c : s) {
@@ -95,16 +114,14 @@ std::optional<unsigned> RahmenAusName(const QString& s)
     return seiten;
 }
 
-QString FarbeName(TColor c)
-{
+QString FarbeName(TColor c) {
     if (c == clNone)
         return QStringLiteral("none");
     const QColor q = ZuQColor(c);
     return q.name(QColor::HexRgb).toUpper();
 }
 
-std::optional<TColor> FarbeAusName(const QString& s)
-{
+std::optional<TColor> FarbeAusName(const QString& s) {
     if (s == QLatin1String("none"))
         return clNone;
     if (s.size() != 7 || s.at(0) != QLatin1Char('#'))
@@ -117,8 +134,7 @@ std::optional<TColor> FarbeAusName(const QString& s)
     return RGBFarbe(int(rgb >> 16), int(rgb >> 8), int(rgb));
 }
 
-QString Zahl(double v)
-{
+QString Zahl(double v) {
     if (v == 0)
         v = 0; // no "-0"
     char puffer[40];

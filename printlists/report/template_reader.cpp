@@ -22,8 +22,7 @@ using format::ObjektLeser;
 
 class Leser {
 public:
-    std::unique_ptr<Report> lesen(const QDomDocument& dok)
-    {
+    std::unique_ptr<Report> lesen(const QDomDocument& dok) {
         const QDomElement wurzel = dok.documentElement();
         if (wurzel.tagName() != QLatin1String("report"))
             Ablehnen(QStringLiteral("das Wurzelelement ist nicht \"report\""));
@@ -50,22 +49,18 @@ private:
     [[noreturn]] static void Unbekannt(const QDomElement& e) { ObjektLeser::unbekannt(e); }
     QString name(const QDomElement& e) { return m_leser.name(e); }
     static double zahl(const QDomElement& e, const char* attr, double vorgabe, double min = -limits::kMaxBetrag,
-                       double max = limits::kMaxBetrag)
-    {
+                       double max = limits::kMaxBetrag) {
         return ObjektLeser::zahl(e, attr, vorgabe, min, max);
     }
-    static bool schalter(const QDomElement& e, const char* attr, bool vorgabe)
-    {
+    static bool schalter(const QDomElement& e, const char* attr, bool vorgabe) {
         return ObjektLeser::schalter(e, attr, vorgabe);
     }
     template <class T>
-    static T wort(const QDomElement& e, const char* attr, T vorgabe, std::optional<T> (*aus)(const QString&))
-    {
+    static T wort(const QDomElement& e, const char* attr, T vorgabe, std::optional<T> (*aus)(const QString&)) {
         return ObjektLeser::wort(e, attr, vorgabe, aus);
     }
 
-    std::unique_ptr<Page> seite(const QDomElement& e)
-    {
+    std::unique_ptr<Page> seite(const QDomElement& e) {
         auto p = std::make_unique<Page>();
         p->name = name(e);
         p->paper = wort(e, "paper", p->paper, &format::PapierAusName);
@@ -93,8 +88,7 @@ private:
 
     // A child band follows a band of its own page, and no chain of children
     // leads back to where it started.
-    static void kinderPruefen(const Page& p)
-    {
+    static void kinderPruefen(const Page& p) {
         auto elternVon = [&](const Band& kind) -> const Band* {
             for (const auto& b : p.bands) {
                 if (b.get() != &kind && b->name.compare(kind.parentName, Qt::CaseInsensitive) == 0)
@@ -116,8 +110,7 @@ private:
         }
     }
 
-    std::unique_ptr<Band> band(const QDomElement& e)
-    {
+    std::unique_ptr<Band> band(const QDomElement& e) {
         auto b = std::make_unique<Band>();
         b->name = name(e);
         if (!e.hasAttribute(QStringLiteral("kind")))
@@ -142,15 +135,13 @@ private:
     int m_objekte = 0;
 };
 
-QString Meldung(const QString& aName, const QString& aGrund)
-{
+QString Meldung(const QString& aName, const QString& aGrund) {
     return QStringLiteral("Die Formularvorlage %1 kann nicht gelesen werden: %2.").arg(aName, aGrund);
 }
 
 } // namespace
 
-void VorlageAusText(Report& aZiel, const QByteArray& aText, const QString& aName)
-{
+void VorlageAusText(Report& aZiel, const QByteArray& aText, const QString& aName) {
     if (aText.size() > limits::kMaxDateiBytes)
         throw Fehler(Meldung(aName, QStringLiteral("die Datei ist größer als 4 MiB")));
     std::unique_ptr<Report> neu;
@@ -169,8 +160,7 @@ void VorlageAusText(Report& aZiel, const QByteArray& aText, const QString& aName
     aZiel.replaceTemplate(std::move(*neu));
 }
 
-void VorlageLaden(Report& aZiel, const QString& aDatei)
-{
+void VorlageLaden(Report& aZiel, const QString& aDatei) {
     QFile datei(aDatei);
     if (!datei.open(QIODevice::ReadOnly))
         throw Fehler(Meldung(aDatei, QStringLiteral("die Datei lässt sich nicht öffnen")));

@@ -14,14 +14,12 @@ namespace {
 
 class Schreiber {
 public:
-    explicit Schreiber(QByteArray* ziel) : m_xml(ziel)
-    {
+    explicit Schreiber(QByteArray* ziel) : m_xml(ziel) {
         m_xml.setAutoFormatting(true);
         m_xml.setAutoFormattingIndent(1);
     }
 
-    void bericht(const Report& r)
-    {
+    void bericht(const Report& r) {
         m_xml.writeStartDocument();
         m_xml.writeStartElement(QStringLiteral("report"));
         m_xml.writeAttribute(QStringLiteral("version"), QString::number(format::kVersion));
@@ -38,8 +36,7 @@ private:
     void schalter(const char* name, bool wert, bool vorgabe) { m_o.schalter(name, wert, vorgabe); }
     void wort(const char* name, const QString& wert, const QString& vorgabe) { m_o.wort(name, wert, vorgabe); }
 
-    void seite(const Page& p)
-    {
+    void seite(const Page& p) {
         const Page vorgabe;
         m_xml.writeStartElement(QStringLiteral("page"));
         text("name", p.name);
@@ -55,8 +52,7 @@ private:
         m_xml.writeEndElement();
     }
 
-    void band(const Band& b)
-    {
+    void band(const Band& b) {
         m_xml.writeStartElement(QStringLiteral("band"));
         text("name", b.name);
         m_xml.writeAttribute(QStringLiteral("kind"), format::BandArtName(b.bandKind));
@@ -76,15 +72,13 @@ private:
 
 } // namespace
 
-QByteArray VorlageText(const Report& aReport)
-{
+QByteArray VorlageText(const Report& aReport) {
     QByteArray text;
     Schreiber(&text).bericht(aReport);
     return text;
 }
 
-void VorlageSpeichern(const Report& aReport, const QString& aDatei)
-{
+void VorlageSpeichern(const Report& aReport, const QString& aDatei) {
     if (!DateiAtomarSchreiben(VorlageText(aReport), aDatei))
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
 }

@@ -9,8 +9,7 @@
 
 namespace report {
 
-std::vector<TextUeberlauf> TexteOhnePlatz(const PreparedReport& aBericht)
-{
+std::vector<TextUeberlauf> TexteOhnePlatz(const PreparedReport& aBericht) {
     std::vector<TextUeberlauf> ergebnis;
     const int anzahl = aBericht.pageCount();
     for (int s = 0; s < anzahl; ++s) {
@@ -32,8 +31,7 @@ namespace {
 const QChar kAuslassung(0x2026);
 
 // The longest start of aZeile that fits aBreite with "…" behind it.
-QString MitAuslassung(const QFontMetricsF& fm, const QString& aZeile, double aBreite)
-{
+QString MitAuslassung(const QFontMetricsF& fm, const QString& aZeile, double aBreite) {
     QString rest = aZeile;
     while (!rest.isEmpty() && fm.horizontalAdvance(rest + kAuslassung) > aBreite)
         rest.chop(1);
@@ -44,8 +42,7 @@ QString MitAuslassung(const QFontMetricsF& fm, const QString& aZeile, double aBr
 
 namespace {
 
-Einpassung Einpassen(Memo& aMemo)
-{
+Einpassung Einpassen(Memo& aMemo) {
     if (MemoTextPasst(aMemo, aMemo.text()))
         return Einpassung::Passt;
     const double groesse = aMemo.font.size;
@@ -77,21 +74,18 @@ struct Eingepasst {
     QStringList zeilen;
 };
 
-QHash<QString, Eingepasst>& EingepassteTexte()
-{
+QHash<QString, Eingepasst>& EingepassteTexte() {
     static QHash<QString, Eingepasst> s_eingepasst;
     return s_eingepasst;
 }
 
 } // namespace
 
-void EingepassteTexteVergessen()
-{
+void EingepassteTexteVergessen() {
     EingepassteTexte().clear();
 }
 
-Einpassung MemoEinpassen(Memo& aMemo)
-{
+Einpassung MemoEinpassen(Memo& aMemo) {
     // A list puts the same text into the same box on many pages: each is fitted once.
     auto& s_eingepasst = EingepassteTexte();
     constexpr int kHoechstens = 5000;

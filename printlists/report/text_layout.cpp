@@ -1,10 +1,10 @@
 #include "printlists/report/text_layout.h"
 
 #include <QFontMetricsF>
-#include <QImage>
-#include <QPainter>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QTextLayout>
 
 #include <array>
@@ -17,8 +17,7 @@ namespace report {
 
 namespace {
 
-QImage& Bild96()
-{
+QImage& Bild96() {
     static QImage bild = [] {
         // Arial has no file here; Liberation Sans has the same metrics.
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -30,8 +29,7 @@ QImage& Bild96()
     return bild;
 }
 
-QString MitZeilentrennern(QString text)
-{
+QString MitZeilentrennern(QString text) {
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return text;
 }
@@ -47,8 +45,7 @@ struct Gesetzt {
     mutable std::optional<QList<QGlyphRun>> glyphen;
 };
 
-Qt::Alignment Ausrichtung(HAlign a)
-{
+Qt::Alignment Ausrichtung(HAlign a) {
     switch (a) {
     case HAlign::Left:
         return Qt::AlignLeft;
@@ -62,21 +59,19 @@ Qt::Alignment Ausrichtung(HAlign a)
     return Qt::AlignLeft;
 }
 
-QHash<QString, std::shared_ptr<Gesetzt>>& GesetzteTexte()
-{
+QHash<QString, std::shared_ptr<Gesetzt>>& GesetzteTexte() {
     static QHash<QString, std::shared_ptr<Gesetzt>> s_gesetzt;
     return s_gesetzt;
 }
 
-std::shared_ptr<const Gesetzt> Setzen(const Memo& m, const QString& aText)
-{
+std::shared_ptr<const Gesetzt> Setzen(const Memo& m, const QString& aText) {
     auto& s_gesetzt = GesetzteTexte();
     constexpr int kHoechstens = 20000;
     const double breite = std::max(0.0, m.width - 2 * m.gap);
     // The key holds the numbers as their bits: writing them as text would cost more
     // than the look-up saves.
-    const unsigned schalter = unsigned(m.font.bold) | unsigned(m.font.italic) << 1 |
-                              unsigned(m.font.underline) << 2 | unsigned(m.wordWrap) << 3 | unsigned(m.hAlign) << 4;
+    const unsigned schalter = unsigned(m.font.bold) | unsigned(m.font.italic) << 1 | unsigned(m.font.underline) << 2 |
+                              unsigned(m.wordWrap) << 3 | unsigned(m.hAlign) << 4;
     double zahlen[2] = {m.font.size, breite};
     QString schluessel;
     schluessel.reserve(m.font.family.size() + aText.size() + 12);
@@ -114,8 +109,7 @@ std::shared_ptr<const Gesetzt> Setzen(const Memo& m, const QString& aText)
 
 } // namespace
 
-QFont BerichtSchrift(const FontSpec& aSpec)
-{
+QFont BerichtSchrift(const FontSpec& aSpec) {
     Bild96();
     QFont f(aSpec.family);
     f.setPointSizeF(aSpec.size);
@@ -127,13 +121,11 @@ QFont BerichtSchrift(const FontSpec& aSpec)
     return f;
 }
 
-QPaintDevice& Referenzgeraet()
-{
+QPaintDevice& Referenzgeraet() {
     return Bild96();
 }
 
-void GesetzteTexteVergessen()
-{
+void GesetzteTexteVergessen() {
     GesetzteTexte().clear();
 }
 
@@ -146,8 +138,7 @@ struct MemoSatz {
     bool kappen = false;
 };
 
-MemoSatz MemoSetzen(const Memo& aMemo, const QString& aText)
-{
+MemoSatz MemoSetzen(const Memo& aMemo, const QString& aText) {
     const QRectF r = aMemo.rect();
     const double verfuegbar = r.height() - 2 * aMemo.gap;
     MemoSatz s;
@@ -163,8 +154,7 @@ MemoSatz MemoSetzen(const Memo& aMemo, const QString& aText)
 }
 
 // Paints the text; with aNurWennPasst a text that does not fit is not painted.
-bool TextMalen(QPainter& p, const Memo& aMemo, const QString& aText, bool aNurWennPasst)
-{
+bool TextMalen(QPainter& p, const Memo& aMemo, const QString& aText, bool aNurWennPasst) {
     if (aText.isEmpty())
         return true;
     const MemoSatz s = MemoSetzen(aMemo, aText);
@@ -183,18 +173,15 @@ bool TextMalen(QPainter& p, const Memo& aMemo, const QString& aText, bool aNurWe
 
 } // namespace
 
-void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText)
-{
+void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText) {
     TextMalen(p, aMemo, aText, false);
 }
 
-bool PassendenMemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText)
-{
+bool PassendenMemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText) {
     return TextMalen(p, aMemo, aText, true);
 }
 
-QList<QGlyphRun> MemoGlyphen(const Memo& aMemo, const QString& aText, QPointF& aUrsprung, bool* aPasst)
-{
+QList<QGlyphRun> MemoGlyphen(const Memo& aMemo, const QString& aText, QPointF& aUrsprung, bool* aPasst) {
     if (aPasst)
         *aPasst = true;
     if (aText.isEmpty())
@@ -219,13 +206,11 @@ struct Schriftmass {
     std::array<double, 256> breite{};
 };
 
-bool Latin1Druckbar(char16_t c)
-{
+bool Latin1Druckbar(char16_t c) {
     return (c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c <= 0xff && c != 0xad);
 }
 
-const Schriftmass& SchriftmassVon(const FontSpec& aSpec)
-{
+const Schriftmass& SchriftmassVon(const FontSpec& aSpec) {
     static std::vector<std::unique_ptr<Schriftmass>> s_masse;
     // The memos of a list share the family of their template: compared by reference first.
     const auto gleich = [&aSpec](const FontSpec& a) {
@@ -268,8 +253,7 @@ const Schriftmass& SchriftmassVon(const FontSpec& aSpec)
 
 // True only when the text surely fits: one line of Latin-1 characters whose widths
 // (with room for kerning) stay inside the memo. Anything else is laid out.
-bool PasstSicher(const Memo& aMemo, const QString& aText)
-{
+bool PasstSicher(const Memo& aMemo, const QString& aText) {
     if (aText.size() > 200)
         return false;
     const Schriftmass& mass = SchriftmassVon(aMemo.font);
@@ -287,13 +271,11 @@ bool PasstSicher(const Memo& aMemo, const QString& aText)
 
 } // namespace
 
-bool MemoTextPasstSicher(const Memo& aMemo, const QString& aText)
-{
+bool MemoTextPasstSicher(const Memo& aMemo, const QString& aText) {
     return aText.isEmpty() || PasstSicher(aMemo, aText);
 }
 
-bool MemoTextPasst(const Memo& aMemo, const QString& aText)
-{
+bool MemoTextPasst(const Memo& aMemo, const QString& aText) {
     // Most cells of a list hold a short text: no need to lay it out to know it fits.
     if (MemoTextPasstSicher(aMemo, aText))
         return true;
@@ -301,8 +283,7 @@ bool MemoTextPasst(const Memo& aMemo, const QString& aText)
     return !u->zuBreit && u->hoehe <= aMemo.height - 2 * aMemo.gap + 0.01;
 }
 
-QStringList MemoZeilenumbruch(const Memo& aMemo, const QString& aText)
-{
+QStringList MemoZeilenumbruch(const Memo& aMemo, const QString& aText) {
     const auto gesetzt = Setzen(aMemo, aText);
     const QTextLayout& layout = gesetzt->layout;
     const QString text = layout.text();

@@ -7,7 +7,11 @@ namespace report {
 constexpr double kEinheitenProZoll = 96.0;
 constexpr double kEinheitenProMm = kEinheitenProZoll / 25.4; // 3.7795...
 
-constexpr double MmZuEinheiten(double mm) { return mm * kEinheitenProMm; }
-constexpr double EinheitenZuMm(double einheiten) { return einheiten / kEinheitenProMm; }
+constexpr double MmZuEinheiten(double mm) {
+    return mm * kEinheitenProMm;
+}
+constexpr double EinheitenZuMm(double einheiten) {
+    return einheiten / kEinheitenProMm;
+}
 
 } // namespace report

@@ -12,8 +12,7 @@
 
 namespace drucklisten {
 
-TFormDruckSe::TFormDruckSe(QWidget* parent) : TFormBasis<QDialog>(parent)
-{
+TFormDruckSe::TFormDruckSe(QWidget* parent) : TFormBasis<QDialog>(parent) {
     setObjectName(QStringLiteral("FormDruckSe"));
     setWindowTitle(QStringLiteral("Übersicht aller Listen"));
     TreeView1 = new QTreeWidget(this);
@@ -26,8 +25,7 @@ TFormDruckSe::TFormDruckSe(QWidget* parent) : TFormBasis<QDialog>(parent)
     FormularEinrichten(520, 480);
 }
 
-void TFormDruckSe::BaumFuellen()
-{
+void TFormDruckSe::BaumFuellen() {
     TreeView1->clear();
     const int anzahl = std::min(DrucklistenKatalog.Anzahl, tRecDrucklistenKatalog::MaxListen);
     for (const char* kategorie : {"Listen", "Formulare", "Prüfung"}) {
@@ -41,16 +39,14 @@ void TFormDruckSe::BaumFuellen()
     }
 }
 
-void TFormDruckSe::Doppelklick()
-{
+void TFormDruckSe::Doppelklick() {
     const QTreeWidgetItem* knoten = TreeView1->currentItem();
     if (!knoten || !knoten->isSelected())
         return;
     DrucklisteAusfuehren(knoten->text(0), TDruckTexte{});
 }
 
-void DrucklistenUebersichtZeigen()
-{
+void DrucklistenUebersichtZeigen() {
     DeutscheDruckdialoge deutsch;
     TFormDruckSe fenster(DrucklistenHauptfenster());
     fenster.BaumFuellen();

@@ -26,8 +26,7 @@ const QString kFachwahlstatistikName = QStringLiteral("Fachwahlstatistik");
 
 } // namespace
 
-void KurslisteDrucken(const QString& aKurzform, const QString& aUnbenutzt)
-{
+void KurslisteDrucken(const QString& aKurzform, const QString& aUnbenutzt) {
     Q_UNUSED(aUnbenutzt);
     QCoreApplication::processEvents();
     TKursliste liste;
@@ -64,8 +63,7 @@ void KurslisteDrucken(const QString& aKurzform, const QString& aUnbenutzt)
     });
 }
 
-void ListeAllerKurseDrucken()
-{
+void ListeAllerKurseDrucken() {
     QCoreApplication::processEvents();
     TKursKopien kopien;
     ListeDrucken([&](report::Report& bericht) {
@@ -75,8 +73,7 @@ void ListeAllerKurseDrucken()
     });
 }
 
-void FachwahlstatistikDrucken()
-{
+void FachwahlstatistikDrucken() {
     QCoreApplication::processEvents();
     TKursKopien kopien;
     ListeDrucken([&](report::Report& bericht) {
@@ -88,15 +85,13 @@ void FachwahlstatistikDrucken()
     });
 }
 
-void KurslistenEinsetzen()
-{
+void KurslistenEinsetzen() {
     DrucklisteEinsetzen(kKurslisteName, [](const TDruckTexte& t) { KurslisteDrucken(t[0], t[1]); });
     DrucklisteEinsetzen(kListeAllerKurseName, [](const TDruckTexte&) { ListeAllerKurseDrucken(); });
     DrucklisteEinsetzen(kFachwahlstatistikName, [](const TDruckTexte&) { FachwahlstatistikDrucken(); });
 }
 
-void KurslistenEntfernen()
-{
+void KurslistenEntfernen() {
     for (const QString& name : {kKurslisteName, kListeAllerKurseName, kFachwahlstatistikName})
         DrucklisteEinsetzen(name, nullptr);
 }

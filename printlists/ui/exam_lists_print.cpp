@@ -25,14 +25,12 @@ const QString kPlNameV1 = QStringLiteral("Prüfungsplan Lehrerliste Variante 1 (
 const QString kPlNameV2 = QStringLiteral("Prüfungsplan Lehrerliste Variante 2 (mündliche Prüfung)");
 const QString kPkName = QStringLiteral("Fachprüfungskommissionen (mündliche Prüfung)");
 
-TMemIniFile& PruefListenIni()
-{
+TMemIniFile& PruefListenIni() {
     static TMemIniFile ohneJahrgang;
     return JahrgangIni ? *JahrgangIni : ohneJahrgang;
 }
 
-void SchuelerlisteDrucken(int aVariante)
-{
+void SchuelerlisteDrucken(int aVariante) {
     TMemIniFile& ini = PruefListenIni();
     if (!PruefungsplanSchuelerEinstZeigen(ini, aVariante))
         return;
@@ -53,8 +51,7 @@ void SchuelerlisteDrucken(int aVariante)
     });
 }
 
-void LehrerlisteDrucken(int aVariante)
-{
+void LehrerlisteDrucken(int aVariante) {
     TMemIniFile& ini = PruefListenIni();
     if (!PruefungsplanLehrerEinstZeigen(ini, aVariante))
         return;
@@ -78,28 +75,23 @@ void LehrerlisteDrucken(int aVariante)
 
 } // namespace
 
-void PruefungsplanSchuelerDrucken()
-{
+void PruefungsplanSchuelerDrucken() {
     SchuelerlisteDrucken(1);
 }
 
-void PruefungsplanSchuelerV2Drucken()
-{
+void PruefungsplanSchuelerV2Drucken() {
     SchuelerlisteDrucken(2);
 }
 
-void PruefungsplanLehrerDrucken()
-{
+void PruefungsplanLehrerDrucken() {
     LehrerlisteDrucken(1);
 }
 
-void PruefungsplanLehrerV2Drucken()
-{
+void PruefungsplanLehrerV2Drucken() {
     LehrerlisteDrucken(2);
 }
 
-void PpKommissionDrucken()
-{
+void PpKommissionDrucken() {
     QCoreApplication::processEvents();
     const TPlanungLeihe leihe;
     ListeDrucken([](report::Report& bericht) {
@@ -112,8 +104,7 @@ void PpKommissionDrucken()
     });
 }
 
-void PruefungslistenEinsetzen()
-{
+void PruefungslistenEinsetzen() {
     DrucklisteEinsetzen(kPsNameV1, [](const TDruckTexte&) { PruefungsplanSchuelerDrucken(); });
     DrucklisteEinsetzen(kPsNameV2, [](const TDruckTexte&) { PruefungsplanSchuelerV2Drucken(); });
     DrucklisteEinsetzen(kPlNameV1, [](const TDruckTexte&) { PruefungsplanLehrerDrucken(); });
@@ -121,8 +112,7 @@ void PruefungslistenEinsetzen()
     DrucklisteEinsetzen(kPkName, [](const TDruckTexte&) { PpKommissionDrucken(); });
 }
 
-void PruefungslistenEntfernen()
-{
+void PruefungslistenEntfernen() {
     for (const QString& name : {kPsNameV1, kPsNameV2, kPlNameV1, kPlNameV2, kPkName})
         DrucklisteEinsetzen(name, nullptr);
 }

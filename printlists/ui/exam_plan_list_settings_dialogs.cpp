@@ -15,15 +15,13 @@ namespace drucklisten {
 
 namespace {
 
-QRadioButton* EinstRadio(const QString& aText, const char* aName, QGroupBox* aGruppe, QHBoxLayout* aLayout)
-{
+QRadioButton* EinstRadio(const QString& aText, const char* aName, QGroupBox* aGruppe, QHBoxLayout* aLayout) {
     auto* r = Benannt(new QRadioButton(aText, aGruppe), aName);
     aLayout->addWidget(r);
     return r;
 }
 
-QCheckBox* EinstCheck(const QString& aText, const char* aName, QGroupBox* aGruppe)
-{
+QCheckBox* EinstCheck(const QString& aText, const char* aName, QGroupBox* aGruppe) {
     auto* c = Benannt(new QCheckBox(aText, aGruppe), aName);
     aGruppe->layout()->addWidget(c);
     return c;
@@ -31,17 +29,15 @@ QCheckBox* EinstCheck(const QString& aText, const char* aName, QGroupBox* aGrupp
 
 } // namespace
 
-TFormPruefungsplanListeEinst::TFormPruefungsplanListeEinst(TMemIniFile& aIni, const QString& aTitel,
-                                                           const char* aName, QWidget* parent)
-    : TPruefungslisteEinstDialog(QString::fromLatin1(aName), aTitel, parent), m_ini(aIni)
-{
+TFormPruefungsplanListeEinst::TFormPruefungsplanListeEinst(TMemIniFile& aIni, const QString& aTitel, const char* aName,
+                                                           QWidget* parent)
+    : TPruefungslisteEinstDialog(QString::fromLatin1(aName), aTitel, parent), m_ini(aIni) {
     GroupAllgemein =
         Benannt(new QGroupBox(QStringLiteral("Allgemeine Einstellungen"), SeiteGrundeinstellungen), "GroupAllgemein");
     m_allgemein = new QVBoxLayout(GroupAllgemein);
 }
 
-void TFormPruefungsplanListeEinst::Fertigstellen(QGroupBox* aDritteGruppe)
-{
+void TFormPruefungsplanListeEinst::Fertigstellen(QGroupBox* aDritteGruppe) {
     SeitenLayout()->addWidget(GroupAllgemein);
     TexteGruppe(GruppeTexte);
     if (aDritteGruppe)
@@ -50,14 +46,12 @@ void TFormPruefungsplanListeEinst::Fertigstellen(QGroupBox* aDritteGruppe)
 }
 
 TFormPruefungsplanSchuelerEinst::TFormPruefungsplanSchuelerEinst(TMemIniFile& aIni, int aVariante, QWidget* parent)
-    : TFormPruefungsplanListeEinst(aIni,
-                                   aVariante == 2 ? QStringLiteral("Prüfungsplan Schülerliste - Variante 2")
-                                                  : QStringLiteral("Prüfungsplan Schülerliste"),
-                                   aVariante == 2 ? "FormPruefungsplanSchuelerV2Einst"
-                                                  : "FormPruefungsplanSchuelerEinst",
-                                   parent),
-      m_variante(aVariante == 2 ? 2 : 1)
-{
+    : TFormPruefungsplanListeEinst(
+          aIni,
+          aVariante == 2 ? QStringLiteral("Prüfungsplan Schülerliste - Variante 2")
+                         : QStringLiteral("Prüfungsplan Schülerliste"),
+          aVariante == 2 ? "FormPruefungsplanSchuelerV2Einst" : "FormPruefungsplanSchuelerEinst", parent),
+      m_variante(aVariante == 2 ? 2 : 1) {
     m_allgemein->addWidget(new QLabel(QStringLiteral("Sortierung nach:"), GroupAllgemein));
     auto* radios = new QHBoxLayout;
     m_allgemein->addLayout(radios);
@@ -93,8 +87,7 @@ TFormPruefungsplanSchuelerEinst::TFormPruefungsplanSchuelerEinst(TMemIniFile& aI
     Fertigstellen(spalten);
 }
 
-void TFormPruefungsplanSchuelerEinst::PsEinstellungenAnzeigen(const tRecPsEinstellungen& aWerte)
-{
+void TFormPruefungsplanSchuelerEinst::PsEinstellungenAnzeigen(const tRecPsEinstellungen& aWerte) {
     // A stored value outside the buttons ticks none.
     for (QRadioButton* r : {RadioName, RadioFach, RadioBeginn, RadioKlasse, RadioRaum}) {
         if (!r)
@@ -138,22 +131,19 @@ void TFormPruefungsplanSchuelerEinst::PsEinstellungenAnzeigen(const tRecPsEinste
     GruppeTexte->Anzeigen(aWerte.Texte);
 }
 
-void TFormPruefungsplanSchuelerEinst::VorgabenAnzeigen()
-{
+void TFormPruefungsplanSchuelerEinst::VorgabenAnzeigen() {
     tRecPsEinstellungen werte;
     PsEinstellungenVorgabe(werte);
     PsEinstellungenAnzeigen(werte);
 }
 
-void TFormPruefungsplanSchuelerEinst::Anzeigen()
-{
+void TFormPruefungsplanSchuelerEinst::Anzeigen() {
     tRecPsEinstellungen& werte = PsEinstellungen(m_variante);
     PsEinstellungenLesen(m_ini, m_variante, werte);
     PsEinstellungenAnzeigen(werte);
 }
 
-void TFormPruefungsplanSchuelerEinst::Speichern()
-{
+void TFormPruefungsplanSchuelerEinst::Speichern() {
     tRecPsEinstellungen werte;
     if (RadioRaum && RadioRaum->isChecked())
         werte.Sort = 4;
@@ -179,43 +169,37 @@ TFormPruefungsplanLehrerEinst::TFormPruefungsplanLehrerEinst(TMemIniFile& aIni, 
                                                   : QStringLiteral("Prüfungsplan Lehrerliste (Variante 1)"),
                                    aVariante == 2 ? "FormPruefungsplanLehrerV2Einst" : "FormPruefungsplanLehrerEinst",
                                    parent),
-      m_variante(aVariante == 2 ? 2 : 1)
-{
+      m_variante(aVariante == 2 ? 2 : 1) {
     CheckEineSeite = Benannt(new QCheckBox(QStringLiteral("eine Seite pro Lehrer"), GroupAllgemein), "CheckEineSeite");
     m_allgemein->addWidget(CheckEineSeite);
     Fertigstellen();
 }
 
-void TFormPruefungsplanLehrerEinst::PlEinstellungenAnzeigen(const tRecPlEinstellungen& aWerte)
-{
+void TFormPruefungsplanLehrerEinst::PlEinstellungenAnzeigen(const tRecPlEinstellungen& aWerte) {
     CheckEineSeite->setChecked(aWerte.EineSeite);
     GruppeTexte->Anzeigen(aWerte.Texte);
 }
 
-void TFormPruefungsplanLehrerEinst::VorgabenAnzeigen()
-{
+void TFormPruefungsplanLehrerEinst::VorgabenAnzeigen() {
     tRecPlEinstellungen werte;
     PlEinstellungenVorgabe(werte);
     PlEinstellungenAnzeigen(werte);
 }
 
-void TFormPruefungsplanLehrerEinst::Anzeigen()
-{
+void TFormPruefungsplanLehrerEinst::Anzeigen() {
     tRecPlEinstellungen& werte = PlEinstellungen(m_variante);
     PlEinstellungenLesen(m_ini, m_variante, werte);
     PlEinstellungenAnzeigen(werte);
 }
 
-void TFormPruefungsplanLehrerEinst::Speichern()
-{
+void TFormPruefungsplanLehrerEinst::Speichern() {
     tRecPlEinstellungen werte;
     werte.EineSeite = CheckEineSeite->isChecked();
     GruppeTexte->Uebernehmen(werte.Texte);
     PlEinstellungenSchreiben(m_ini, m_variante, werte);
 }
 
-bool PruefungsplanSchuelerEinstZeigen(TMemIniFile& aIni, int aVariante)
-{
+bool PruefungsplanSchuelerEinstZeigen(TMemIniFile& aIni, int aVariante) {
     if (aVariante == 2) {
         TFormPruefungsplanSchuelerV2Einst dialog(aIni);
         return FensterAusfuehren(dialog) == QDialog::Accepted;
@@ -224,8 +208,7 @@ bool PruefungsplanSchuelerEinstZeigen(TMemIniFile& aIni, int aVariante)
     return FensterAusfuehren(dialog) == QDialog::Accepted;
 }
 
-bool PruefungsplanLehrerEinstZeigen(TMemIniFile& aIni, int aVariante)
-{
+bool PruefungsplanLehrerEinstZeigen(TMemIniFile& aIni, int aVariante) {
     if (aVariante == 2) {
         TFormPruefungsplanLehrerV2Einst dialog(aIni);
         return FensterAusfuehren(dialog) == QDialog::Accepted;

@@ -66,9 +66,7 @@ class TFormPruefungsplanSchuelerV2Einst : public TFormPruefungsplanSchuelerEinst
     Q_OBJECT
 public:
     explicit TFormPruefungsplanSchuelerV2Einst(TMemIniFile& aIni, QWidget* parent = nullptr)
-        : TFormPruefungsplanSchuelerEinst(aIni, 2, parent)
-    {
-    }
+        : TFormPruefungsplanSchuelerEinst(aIni, 2, parent) {}
 };
 
 // "Prüfungsplan Lehrerliste (Variante 1)" and "(Variante 2)".
@@ -94,9 +92,7 @@ class TFormPruefungsplanLehrerV2Einst : public TFormPruefungsplanLehrerEinst {
     Q_OBJECT
 public:
     explicit TFormPruefungsplanLehrerV2Einst(TMemIniFile& aIni, QWidget* parent = nullptr)
-        : TFormPruefungsplanLehrerEinst(aIni, 2, parent)
-    {
-    }
+        : TFormPruefungsplanLehrerEinst(aIni, 2, parent) {}
 };
 
 // The variant's dialog on aIni; true when it closed with "&Ok" (the settings then

@@ -2,8 +2,8 @@
 
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/modal_exec.h"
-#include "printlists/supervision_plan_list.h"
 #include "foundation/ui/named_widgets.h"
+#include "printlists/supervision_plan_list.h"
 #include "printlists/ui/notice_text_group.h"
 
 #include <QCheckBox>

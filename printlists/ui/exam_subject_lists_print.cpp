@@ -24,16 +24,14 @@ const QString kPruefungslisteName = QStringLiteral("Prüfungsliste");
 const QString kPfFaecherTitel = QStringLiteral("Fächer auswählen");
 
 // Without an open year group the settings go into a throwaway ini.
-TMemIniFile& PfJahrgangIni()
-{
+TMemIniFile& PfJahrgangIni() {
     static TMemIniFile ohneJahrgang;
     return JahrgangIni ? *JahrgangIni : ohneJahrgang;
 }
 
 } // namespace
 
-void PpKollisionsmatrixDrucken(int aModus)
-{
+void PpKollisionsmatrixDrucken(int aModus) {
     TPpKollisionsmatrix matrix(aModus);
     matrix.KopienNehmen();
     matrix.PkmAuswahlFuellen();
@@ -46,14 +44,12 @@ void PpKollisionsmatrixDrucken(int aModus)
     });
 }
 
-bool PruefungslisteEinstZeigen()
-{
+bool PruefungslisteEinstZeigen() {
     JahrgangGeaendert = true;
     return PruefungslisteEinstBearbeiten(PfJahrgangIni(), Grunddaten.Bundesland);
 }
 
-bool PlsFaecherWaehlen(TPruefungsliste& aListe)
-{
+bool PlsFaecherWaehlen(TPruefungsliste& aListe) {
     TStringList nichtGewaehlt;
     TStringList gewaehlt;
     aListe.FaecherAnbieten(nichtGewaehlt, gewaehlt);
@@ -63,8 +59,7 @@ bool PlsFaecherWaehlen(TPruefungsliste& aListe)
     return true;
 }
 
-void PruefungslisteDrucken()
-{
+void PruefungslisteDrucken() {
     if (!PruefungslisteEinstZeigen())
         return;
     TPruefungsliste liste;
@@ -84,15 +79,13 @@ void PruefungslisteDrucken()
     });
 }
 
-void PruefungsfachlistenEinsetzen()
-{
+void PruefungsfachlistenEinsetzen() {
     DrucklisteEinsetzen(kPkmFaecherName, [](const TDruckTexte&) { PpKollisionsmatrixDrucken(PkmNachFaechern); });
     DrucklisteEinsetzen(kPkmKlassenName, [](const TDruckTexte&) { PpKollisionsmatrixDrucken(PkmNachKlassen); });
     DrucklisteEinsetzen(kPruefungslisteName, [](const TDruckTexte&) { PruefungslisteDrucken(); });
 }
 
-void PruefungsfachlistenEntfernen()
-{
+void PruefungsfachlistenEntfernen() {
     for (const QString& name : {kPkmFaecherName, kPkmKlassenName, kPruefungslisteName})
         DrucklisteEinsetzen(name, nullptr);
 }

@@ -15,8 +15,7 @@ namespace drucklisten {
 TFormPruefungslisteEinst::TFormPruefungslisteEinst(TMemIniFile& aIni, int aBundesland, QWidget* parent)
     : TPruefungslisteEinstDialog(QStringLiteral("FormPruefungslisteEinst"),
                                  QStringLiteral("Einstellungen der Pruefungsliste"), parent),
-      m_ini(aIni), m_bundesland(aBundesland)
-{
+      m_ini(aIni), m_bundesland(aBundesland) {
     auto* allgemein = new QGroupBox(QStringLiteral("Allgemeine Einstellungen"), SeiteGrundeinstellungen);
     ComboBoxArt = Benannt(new QComboBox(allgemein), "ComboBoxArt");
     ComboBoxArt->addItems(PlsArtenAngebot(aBundesland));
@@ -24,8 +23,8 @@ TFormPruefungslisteEinst::TFormPruefungslisteEinst(TMemIniFile& aIni, int aBunde
         Benannt(new QCheckBox(QStringLiteral("nach Kursen sortieren"), allgemein), "CheckBoxSortNachKurs");
     CheckBoxEineSeiteProKurs =
         Benannt(new QCheckBox(QStringLiteral("eine Seite pro Kurs"), allgemein), "CheckBoxEineSeiteProKurs");
-    CheckBoxListeneinstellungen = Benannt(
-        new QCheckBox(QStringLiteral("Listeneinstellungen anzeigen"), allgemein), "CheckBoxListeneinstellungen");
+    CheckBoxListeneinstellungen = Benannt(new QCheckBox(QStringLiteral("Listeneinstellungen anzeigen"), allgemein),
+                                          "CheckBoxListeneinstellungen");
     CheckBoxListeneinstellungen->hide();
     auto* allgemeinLayout = new QFormLayout(allgemein);
     allgemeinLayout->addRow(QStringLiteral("Art:"), ComboBoxArt);
@@ -46,16 +45,14 @@ TFormPruefungslisteEinst::TFormPruefungslisteEinst(TMemIniFile& aIni, int aBunde
     Fertig(QSize(360, 0));
 }
 
-void TFormPruefungslisteEinst::Zeigen(const TPlsEinstellungen& aEinstellungen)
-{
+void TFormPruefungslisteEinst::Zeigen(const TPlsEinstellungen& aEinstellungen) {
     ComboBoxArt->setCurrentIndex(ComboBoxArt->findText(aEinstellungen.Art, Qt::MatchExactly | Qt::MatchCaseSensitive));
     CheckBoxSortNachKurs->setChecked(aEinstellungen.SortNachKurs);
     CheckBoxEineSeiteProKurs->setChecked(aEinstellungen.EineSeiteProKurs);
     CheckBoxListeneinstellungen->setChecked(aEinstellungen.Listeneinstellungen);
 }
 
-void TFormPruefungslisteEinst::Speichern()
-{
+void TFormPruefungslisteEinst::Speichern() {
     TPlsEinstellungen e;
     e.SortNachKurs = CheckBoxSortNachKurs->isChecked();
     e.EineSeiteProKurs = CheckBoxEineSeiteProKurs->isChecked();
@@ -64,18 +61,15 @@ void TFormPruefungslisteEinst::Speichern()
     PlsEinstellungenSchreiben(m_ini, e);
 }
 
-void TFormPruefungslisteEinst::Anzeigen()
-{
+void TFormPruefungslisteEinst::Anzeigen() {
     Zeigen(PlsEinstellungenLesen(m_ini, m_bundesland));
 }
 
-void TFormPruefungslisteEinst::VorgabenAnzeigen()
-{
+void TFormPruefungslisteEinst::VorgabenAnzeigen() {
     Zeigen(PlsEinstellungenVorgabe(m_bundesland));
 }
 
-bool PruefungslisteEinstBearbeiten(TMemIniFile& aIni, int aBundesland)
-{
+bool PruefungslisteEinstBearbeiten(TMemIniFile& aIni, int aBundesland) {
     TFormPruefungslisteEinst dialog(aIni, aBundesland);
     return FensterAusfuehren(dialog) == QDialog::Accepted;
 }

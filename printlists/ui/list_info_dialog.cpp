@@ -14,8 +14,7 @@
 
 namespace drucklisten {
 
-TFormInfoDruckliste::TFormInfoDruckliste(QWidget* parent) : TFormBasis<QDialog>(parent)
-{
+TFormInfoDruckliste::TFormInfoDruckliste(QWidget* parent) : TFormBasis<QDialog>(parent) {
     setObjectName(QStringLiteral("FormInfoDruckliste"));
     setWindowTitle(QStringLiteral("Informationen zur Druckliste"));
     EditNameOriginal = Benannt(new QLineEdit(this), "EditNameOriginal");
@@ -26,8 +25,8 @@ TFormInfoDruckliste::TFormInfoDruckliste(QWidget* parent) : TFormBasis<QDialog>(
     EditKategorie = Benannt(new QLineEdit(this), "EditKategorie");
     EditKategorie->setReadOnly(true);
     CheckBoxInaktiv = Benannt(new QCheckBox(QStringLiteral("inaktiv"), this), "CheckBoxInaktiv");
-    QHBoxLayout* knoepfe = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen,
-                                            {.OkText = QStringLiteral("Ok"), .OkAnnehmen = true});
+    QHBoxLayout* knoepfe =
+        OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen, {.OkText = QStringLiteral("Ok"), .OkAnnehmen = true});
 
     auto* felder = new QFormLayout;
     felder->addRow(QStringLiteral("Originalname:"), EditNameOriginal);
@@ -41,8 +40,7 @@ TFormInfoDruckliste::TFormInfoDruckliste(QWidget* parent) : TFormBasis<QDialog>(
     FormularEinrichten(300, 420);
 }
 
-void TFormInfoDruckliste::Anzeigen(const tRecDruckliste& aListe)
-{
+void TFormInfoDruckliste::Anzeigen(const tRecDruckliste& aListe) {
     EditNameOriginal->setText(aListe.dlText);
     EditNameBenutzer->setText(aListe.dlTextBenutzer);
     MemoBeschreibung->setPlainText(aListe.dlBeschreibung);
@@ -50,15 +48,13 @@ void TFormInfoDruckliste::Anzeigen(const tRecDruckliste& aListe)
     CheckBoxInaktiv->setChecked(!aListe.dlVisible);
 }
 
-void TFormInfoDruckliste::Uebernehmen(tRecDruckliste& aListe) const
-{
+void TFormInfoDruckliste::Uebernehmen(tRecDruckliste& aListe) const {
     aListe.dlVisible = !CheckBoxInaktiv->isChecked();
     aListe.dlTextBenutzer = EditNameBenutzer->text();
     aListe.dlBeschreibung = MemoBeschreibung->toPlainText();
 }
 
-bool DrucklisteInfoBearbeiten(tRecDruckliste& aListe)
-{
+bool DrucklisteInfoBearbeiten(tRecDruckliste& aListe) {
     TFormInfoDruckliste fenster;
     fenster.Anzeigen(aListe);
     if (FensterAusfuehren(fenster) != QDialog::Accepted)

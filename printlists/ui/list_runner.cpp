@@ -8,8 +8,7 @@
 
 namespace drucklisten {
 
-void ListeDrucken(const std::function<bool(report::Report&)>& aEinrichten)
-{
+void ListeDrucken(const std::function<bool(report::Report&)>& aEinrichten) {
     report::Report bericht;
     // Files saved from the preview are proposed under the list's name.
     bericht.name = LaufendeDruckliste();
@@ -17,8 +16,7 @@ void ListeDrucken(const std::function<bool(report::Report&)>& aEinrichten)
         if (!aEinrichten(bericht))
             return;
         // A list printed outside the catalogue goes by its title.
-        if (const report::Memo* titel = bericht.findMemo(QStringLiteral("MemoTitel"));
-            bericht.name.isEmpty() && titel)
+        if (const report::Memo* titel = bericht.findMemo(QStringLiteral("MemoTitel")); bericht.name.isEmpty() && titel)
             bericht.name = titel->text().simplified();
         report::BerichtZeigen(bericht);
     } catch (const Fehler& f) {

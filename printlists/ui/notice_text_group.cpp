@@ -10,20 +10,19 @@ namespace drucklisten {
 
 namespace {
 
-QStringList Zeilen(const QPlainTextEdit* aMemo)
-{
+QStringList Zeilen(const QPlainTextEdit* aMemo) {
     const QString text = aMemo->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
 } // namespace
 
-TMitteilungGruppe::TMitteilungGruppe(QWidget* parent) : QWidget(parent)
-{
+TMitteilungGruppe::TMitteilungGruppe(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("GruppeMitteilung"));
     MemoMitteilungOben = Benannt(new QPlainTextEdit(this), "MemoMitteilungOben");
     MemoMitteilungUnten = Benannt(new QPlainTextEdit(this), "MemoMitteilungUnten");
-    auto* labelOben = Benannt(new QLabel(QStringLiteral("Mitteilung oben (max. 10 Zeilen)"), this), "LabelMitteilungOben");
+    auto* labelOben =
+        Benannt(new QLabel(QStringLiteral("Mitteilung oben (max. 10 Zeilen)"), this), "LabelMitteilungOben");
     auto* labelUnten =
         Benannt(new QLabel(QStringLiteral("Mitteilung unten  (max. 10 Zeilen)"), this), "LabelMitteilungUnten");
     labelOben->setBuddy(MemoMitteilungOben);
@@ -36,14 +35,12 @@ TMitteilungGruppe::TMitteilungGruppe(QWidget* parent) : QWidget(parent)
     layout->addWidget(MemoMitteilungUnten);
 }
 
-void TMitteilungGruppe::Anzeigen(const TMitteilungstexte& aTexte)
-{
+void TMitteilungGruppe::Anzeigen(const TMitteilungstexte& aTexte) {
     MemoMitteilungOben->setPlainText(MitteilungZeilen(aTexte.Oben).join(QLatin1Char('\n')));
     MemoMitteilungUnten->setPlainText(MitteilungZeilen(aTexte.Unten).join(QLatin1Char('\n')));
 }
 
-void TMitteilungGruppe::Uebernehmen(TMitteilungstexte& aTexte) const
-{
+void TMitteilungGruppe::Uebernehmen(TMitteilungstexte& aTexte) const {
     aTexte.Oben = MitteilungAusZeilen(Zeilen(MemoMitteilungOben));
     aTexte.Unten = MitteilungAusZeilen(Zeilen(MemoMitteilungUnten));
 }

@@ -8,8 +8,7 @@
 
 namespace drucklisten {
 
-TFormDrExport::TFormDrExport(QWidget* parent) : QDialog(parent)
-{
+TFormDrExport::TFormDrExport(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormDrExport"));
     setWindowTitle(QStringLiteral("Ausgabeformat wählen"));
     const auto knopf = [this](const char* name, const QString& text) {
@@ -36,14 +35,12 @@ TFormDrExport::TFormDrExport(QWidget* parent) : QDialog(parent)
     setFixedHeight(sizeHint().height());
 }
 
-void TFormDrExport::Waehlen(int aAuswahl)
-{
+void TFormDrExport::Waehlen(int aAuswahl) {
     Auswahl = aAuswahl;
     accept();
 }
 
-int AusgabeformatWaehlen()
-{
+int AusgabeformatWaehlen() {
     TFormDrExport dialog;
     dialog.Auswahl = 0;
     return FensterAusfuehren(dialog) == QDialog::Accepted ? dialog.Auswahl : 0;

@@ -5,35 +5,31 @@
 #include "printlists/report/german_dialogs.h"
 #include "printlists/ui/catalogue_window.h"
 #include "printlists/ui/course_lists_print.h"
-#include "printlists/ui/exam_subject_lists_print.h"
-#include "printlists/ui/exam_plan_lists_print.h"
 #include "printlists/ui/exam_lists_print.h"
+#include "printlists/ui/exam_plan_lists_print.h"
+#include "printlists/ui/exam_subject_lists_print.h"
 #include "printlists/ui/list_info_dialog.h"
 #include "printlists/ui/rail_lists_print.h"
 #include "printlists/ui/string_list_print.h"
 #include "printlists/ui/student_timetables_print.h"
 
-
 namespace drucklisten {
 
 namespace {
 
-std::function<QWidget*()>& Hauptfenster()
-{
+std::function<QWidget*()>& Hauptfenster() {
     static std::function<QWidget*()> hauptfenster;
     return hauptfenster;
 }
 
 } // namespace
 
-QWidget* DrucklistenHauptfenster()
-{
+QWidget* DrucklistenHauptfenster() {
     return Hauptfenster() ? Hauptfenster()() : nullptr;
 }
 
 void DrucklisteAufrufen(const QString& aName, const QString& aText1, const QString& aText2, const QString& aText3,
-                        const QString& aText4, const QString& aText5)
-{
+                        const QString& aText4, const QString& aText5) {
     const QString name = DruckText(aName);
     const TDruckTexte texte{DruckText(aText1), DruckText(aText2), DruckText(aText3), DruckText(aText4),
                             DruckText(aText5)};
@@ -47,8 +43,7 @@ void DrucklisteAufrufen(const QString& aName, const QString& aText1, const QStri
 
 } // namespace drucklisten
 
-THookTabelle DrucklistenHooks(std::function<QWidget*()> aHauptfenster)
-{
+THookTabelle DrucklistenHooks(std::function<QWidget*()> aHauptfenster) {
     namespace d = drucklisten;
     return THookTabelle()
         .Hook(d::Hauptfenster(), std::move(aHauptfenster))
@@ -66,12 +61,10 @@ THookTabelle DrucklistenHooks(std::function<QWidget*()> aHauptfenster)
         .Paar(d::PruefungslistenEinsetzen, d::PruefungslistenEntfernen);
 }
 
-void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster)
-{
+void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster) {
     DrucklistenHooks(std::move(aHauptfenster)).Installieren();
 }
 
-void DrucklistenHooksEntfernen()
-{
+void DrucklistenHooksEntfernen() {
     DrucklistenHooks().Entfernen();
 }

@@ -1,8 +1,8 @@
 #include "printlists/ui/rail_lists_print.h"
 
-#include "coursedata/file_objects.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
+#include "coursedata/file_objects.h"
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "printlists/catalogue.h"
@@ -20,8 +20,7 @@ namespace {
 
 // Private copies of the tables a list reads, for one print.
 struct Kopien {
-    Kopien()
-    {
+    Kopien() {
         if (FaecherDatei)
             FaecherDatei->InClassKopieren(faecher);
         if (KurseDatei)
@@ -51,8 +50,7 @@ const Eintrag kSchienenlisten[] = {
 
 } // namespace
 
-void SchienenKursbelegungDrucken()
-{
+void SchienenKursbelegungDrucken() {
     QCoreApplication::processEvents();
     const Kopien k;
     ListeDrucken([&](report::Report& bericht) {
@@ -61,8 +59,7 @@ void SchienenKursbelegungDrucken()
     });
 }
 
-void SchuelerlisteKursstundenDrucken()
-{
+void SchuelerlisteKursstundenDrucken() {
     const Kopien k;
     ListeDrucken([&](report::Report& bericht) {
         SchuelerlisteKursstundenEinrichten(bericht, k.faecher, k.schueler, JahrgangEinstellungen.Jahrgang);
@@ -70,8 +67,7 @@ void SchuelerlisteKursstundenDrucken()
     });
 }
 
-void SchuelerlisteSchienenDrucken()
-{
+void SchuelerlisteSchienenDrucken() {
     QCoreApplication::processEvents();
     const Kopien k;
     TMemIniFile ohneJahrgang;
@@ -85,8 +81,7 @@ void SchuelerlisteSchienenDrucken()
     });
 }
 
-void KollisionsmatrixDrucken()
-{
+void KollisionsmatrixDrucken() {
     const Kopien k;
     TStringList quelle;
     TStringList ziel(KursFaecher(k.kurse));
@@ -102,14 +97,12 @@ void KollisionsmatrixDrucken()
     });
 }
 
-void SchienenlistenEinsetzen()
-{
+void SchienenlistenEinsetzen() {
     for (const Eintrag& e : kSchienenlisten)
         DrucklisteEinsetzen(QString::fromUtf8(e.name), [aufruf = e.aufruf](const TDruckTexte&) { aufruf(); });
 }
 
-void SchienenlistenEntfernen()
-{
+void SchienenlistenEntfernen() {
     for (const Eintrag& e : kSchienenlisten)
         DrucklisteEinsetzen(QString::fromUtf8(e.name), nullptr);
 }

@@ -9,8 +9,7 @@
 
 namespace drucklisten {
 
-void StringListeReportZeigen(const QStringList* aZeilen, const QString& aTitel)
-{
+void StringListeReportZeigen(const QStringList* aZeilen, const QString& aTitel) {
     if (!aZeilen)
         return;
     QCoreApplication::processEvents();
@@ -20,8 +19,7 @@ void StringListeReportZeigen(const QStringList* aZeilen, const QString& aTitel)
     });
 }
 
-void StringListeDrucken(const QStringList& aZeilen, const QString& aTitel)
-{
+void StringListeDrucken(const QStringList& aZeilen, const QString& aTitel) {
     DeutscheDruckdialoge deutsch;
     StringListeReportZeigen(&aZeilen, aTitel.left(100));
 }

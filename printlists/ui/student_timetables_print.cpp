@@ -1,8 +1,8 @@
 #include "printlists/ui/student_timetables_print.h"
 
-#include "coursedata/file_objects.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
+#include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/choice_dialogs.h"
@@ -23,8 +23,7 @@ const QString kStundenplanGesamtName = QStringLiteral("Stundenplan Schüler (Ges
 
 } // namespace
 
-void StundenplanSchuelerDrucken(int aModus, const QString& aName)
-{
+void StundenplanSchuelerDrucken(int aModus, const QString& aName) {
     TMemIniFile ohneJahrgang;
     TMemIniFile& ini = JahrgangIni ? *JahrgangIni : ohneJahrgang;
     if (!PlanDruckEinstellungenBearbeiten(ini))
@@ -54,16 +53,14 @@ void StundenplanSchuelerDrucken(int aModus, const QString& aName)
     });
 }
 
-void StundenplaeneEinsetzen()
-{
+void StundenplaeneEinsetzen() {
     DrucklisteEinsetzen(kStundenplanEinzelName,
                         [](const TDruckTexte& t) { StundenplanSchuelerDrucken(StundenplanEinzel, t[0]); });
     DrucklisteEinsetzen(kStundenplanGesamtName,
                         [](const TDruckTexte& t) { StundenplanSchuelerDrucken(StundenplanGesamt, t[0]); });
 }
 
-void StundenplaeneEntfernen()
-{
+void StundenplaeneEntfernen() {
     for (const QString& name : {kStundenplanEinzelName, kStundenplanGesamtName})
         DrucklisteEinsetzen(name, nullptr);
 }

@@ -25,8 +25,7 @@ namespace drucklisten {
 
 namespace {
 
-QPushButton* Knopf(QWidget* parent, const char* name, const QString& text)
-{
+QPushButton* Knopf(QWidget* parent, const char* name, const QString& text) {
     auto* b = Benannt(new QPushButton(text, parent), name);
     b->setAutoDefault(false);
     return b;
@@ -38,8 +37,7 @@ TFormDruckListeEinstellungen::TFormDruckListeEinstellungen(const QString& aStand
                                                            const QString& aAlternativOrdner, const QString& aStamm,
                                                            const QString& aVorlage, int aModus, QWidget* parent)
     : TFormBasis<QDialog>(parent), m_standardPfad(aStandardOrdner + QLatin1Char('/') + aVorlage),
-      m_alternativOrdner(aAlternativOrdner), m_stamm(Schluesselstamm(aStamm, aVorlage)), m_vorlage(aVorlage)
-{
+      m_alternativOrdner(aAlternativOrdner), m_stamm(Schluesselstamm(aStamm, aVorlage)), m_vorlage(aVorlage) {
     setObjectName(QStringLiteral("FormDruckListeEinstellungen"));
     setWindowTitle(QStringLiteral("Einstellungen Druckliste"));
 
@@ -108,32 +106,27 @@ TFormDruckListeEinstellungen::TFormDruckListeEinstellungen(const QString& aStand
     FormularEinrichten(260, 620);
 }
 
-void TFormDruckListeEinstellungen::Anzeigen()
-{
+void TFormDruckListeEinstellungen::Anzeigen() {
     CheckBoxAlternativ->setChecked(AlternativBenutzen);
     EditAlternativ->setText(AlternativDatei);
 }
 
-void TFormDruckListeEinstellungen::Schreiben()
-{
+void TFormDruckListeEinstellungen::Schreiben() {
     ListeEinstellungenSchreiben(m_stamm, CheckBoxAlternativ->isChecked(), EditAlternativ->text());
 }
 
-QString TFormDruckListeEinstellungen::Filter() const
-{
+QString TFormDruckListeEinstellungen::Filter() const {
     return QStringLiteral("alle Druckformulare (*.fr3)");
 }
 
-bool TFormDruckListeEinstellungen::OrdnerPruefen(const QString& aDatei)
-{
+bool TFormDruckListeEinstellungen::OrdnerPruefen(const QString& aDatei) {
     if (LiegtImOrdner(aDatei, m_alternativOrdner))
         return true;
     MessageDlg(FalscherOrdnerText(m_alternativOrdner), MessageKind::Error, mbOK);
     return false;
 }
 
-void TFormDruckListeEinstellungen::Auswaehlen()
-{
+void TFormDruckListeEinstellungen::Auswaehlen() {
     FileDialogRequest anfrage;
     anfrage.folder = m_alternativOrdner + QLatin1Char('/');
     anfrage.filters = {Filter()};
@@ -144,8 +137,7 @@ void TFormDruckListeEinstellungen::Auswaehlen()
     CheckBoxAlternativ->setChecked(true);
 }
 
-void TFormDruckListeEinstellungen::Bearbeiten()
-{
+void TFormDruckListeEinstellungen::Bearbeiten() {
     const QString name = EditAlternativ->text();
     if (name.isEmpty()) {
         MessageDlg(QStringLiteral("Noch keine alternative Formularvorlage ausgewählt."), MessageKind::Error, mbOK);
@@ -160,8 +152,7 @@ void TFormDruckListeEinstellungen::Bearbeiten()
     ReportDesignerStarten(pfad);
 }
 
-void TFormDruckListeEinstellungen::Erstellen()
-{
+void TFormDruckListeEinstellungen::Erstellen() {
     FileDialogRequest anfrage;
     anfrage.folder = m_alternativOrdner + QLatin1Char('/');
     anfrage.fileName = QFileInfo(m_vorlage).completeBaseName() + QStringLiteral(" - Kopie");
@@ -190,16 +181,14 @@ void TFormDruckListeEinstellungen::Erstellen()
     activateWindow();
 }
 
-void TFormDruckListeEinstellungen::Ok()
-{
+void TFormDruckListeEinstellungen::Ok() {
     Schreiben();
     ListeEinstellungenLesen(m_stamm, m_vorlage);
     Anzeigen();
     accept();
 }
 
-void TFormDruckListeEinstellungen::Vorgabe()
-{
+void TFormDruckListeEinstellungen::Vorgabe() {
     if (MessageDlg(QStringLiteral("Alle Einstellungen werden auf die Standardwerte zurückgesetzt."),
                    MessageKind::Warning, mbOKCancel) != mrOk)
         return;
@@ -208,8 +197,7 @@ void TFormDruckListeEinstellungen::Vorgabe()
 }
 
 bool DruckListeEinstellungenZeigen(const QString& aStandardOrdner, const QString& aAlternativOrdner,
-                                   const QString& aStamm, const QString& aVorlage, int aModus)
-{
+                                   const QString& aStamm, const QString& aVorlage, int aModus) {
     TFormDruckListeEinstellungen fenster(aStandardOrdner, aAlternativOrdner, aStamm, aVorlage, aModus);
     return FensterAusfuehren(fenster) == QDialog::Accepted;
 }

@@ -19,8 +19,7 @@ class TFormDruckListeEinstellungen : public TFormBasis<QDialog> {
     Q_OBJECT
 public:
     TFormDruckListeEinstellungen(const QString& aStandardOrdner, const QString& aAlternativOrdner,
-                                 const QString& aStamm, const QString& aVorlage, int aModus,
-                                 QWidget* parent = nullptr);
+                                 const QString& aStamm, const QString& aVorlage, int aModus, QWidget* parent = nullptr);
 
     QTabWidget* TabSeiten;
     QLabel* LabelVerzeichnis;

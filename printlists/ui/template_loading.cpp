@@ -13,8 +13,7 @@
 
 namespace drucklisten {
 
-bool ReportVorlageLaden(report::Report& aReport, const QString& aVorlage)
-{
+bool ReportVorlageLaden(report::Report& aReport, const QString& aVorlage) {
     if (!DruckListeEinstellungenZeigen(PfadReportsSystemSe, PfadReportsSe, {}, aVorlage, 1))
         return false;
     QString pfad;
@@ -24,8 +23,7 @@ bool ReportVorlageLaden(report::Report& aReport, const QString& aVorlage)
     return true;
 }
 
-void ReportDesignerStarten(const QString& aPfad)
-{
+void ReportDesignerStarten(const QString& aPfad) {
     DesignerDatei = aPfad;
     QCoreApplication::processEvents();
     TemporaererMauszeiger sanduhr;

@@ -1,8 +1,8 @@
 #include "printlists/ui/timetable_print_settings_dialog.h"
 
 #include "foundation/ui/modal_exec.h"
-#include "printlists/student_timetables.h"
 #include "foundation/ui/named_widgets.h"
+#include "printlists/student_timetables.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -22,8 +22,7 @@ namespace {
 
 constexpr int kPlanEinstellungGueltigAbLaenge = 30;
 
-QSpinBox* PlanStundenSpin(QWidget* aEltern, const char* aName)
-{
+QSpinBox* PlanStundenSpin(QWidget* aEltern, const char* aName) {
     auto* spin = Benannt(new QSpinBox(aEltern), aName);
     spin->setRange(0, PlanStunden - 1);
     return spin;
@@ -31,8 +30,8 @@ QSpinBox* PlanStundenSpin(QWidget* aEltern, const char* aName)
 
 } // namespace
 
-TFormEinstellPlanSchueler::TFormEinstellPlanSchueler(TMemIniFile& aIni, QWidget* parent) : QDialog(parent), m_ini(aIni)
-{
+TFormEinstellPlanSchueler::TFormEinstellPlanSchueler(TMemIniFile& aIni, QWidget* parent)
+    : QDialog(parent), m_ini(aIni) {
     setObjectName(QStringLiteral("FormEinstellPlanSchueler"));
     setWindowTitle(QStringLiteral("Einstellungen Stundenplanausdruck"));
 
@@ -89,8 +88,7 @@ TFormEinstellPlanSchueler::TFormEinstellPlanSchueler(TMemIniFile& aIni, QWidget*
     Anzeigen();
 }
 
-void TFormEinstellPlanSchueler::Anzeigen()
-{
+void TFormEinstellPlanSchueler::Anzeigen() {
     const TPlanDruckEinstellungen e = PlanDruckEinstellungenLesen(m_ini);
     SpinRandLinks->setValue(e.RandLinks);
     EditGueltigAb->setText(e.GueltigAb);
@@ -98,8 +96,7 @@ void TFormEinstellPlanSchueler::Anzeigen()
     NachStSpinEdit->setValue(e.StundenBisSt - 1);
 }
 
-void TFormEinstellPlanSchueler::Drucken()
-{
+void TFormEinstellPlanSchueler::Drucken() {
     TPlanDruckEinstellungen e;
     e.RandLinks = SpinRandLinks->value();
     e.GueltigAb = EditGueltigAb->text();
@@ -110,8 +107,7 @@ void TFormEinstellPlanSchueler::Drucken()
     accept();
 }
 
-bool PlanDruckEinstellungenBearbeiten(TMemIniFile& aIni)
-{
+bool PlanDruckEinstellungenBearbeiten(TMemIniFile& aIni) {
     TFormEinstellPlanSchueler dialog(aIni);
     return FensterAusfuehren(dialog) == QDialog::Accepted;
 }

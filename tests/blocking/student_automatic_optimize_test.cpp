@@ -5,8 +5,8 @@
 #include "blocking/student_automatic.h"
 #include "tests/blocking/engine_fixture.h"
 #include "tests/blocking/student_task_fixture.h"
-#include "tests/support/fakes.h"
 #include "tests/support/blocking_year_group.h"
+#include "tests/support/fakes.h"
 
 #include "foundation/core/random_generator.h"
 

@@ -4,9 +4,9 @@
 #include "tests/blocking/engine_fixture.h"
 #include "tests/support/blocking_year_group.h"
 
+#include "foundation/core/random_generator.h"
 #include "foundation/files/mem_ini.h"
 #include "tests/support/fakes.h"
-#include "foundation/core/random_generator.h"
 
 #include <QRegularExpression>
 

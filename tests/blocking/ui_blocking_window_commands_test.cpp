@@ -255,8 +255,9 @@ TEST_F(BlockingWindowCommands, BackupRefusesAFileRecordedForAnotherUser) {
     EXPECT_EQ(shown[0].caption, QStringLiteral("Sicherungskopie erzeugen"));
     EXPECT_EQ(shown[0].text, szene.ordner.path());
     EXPECT_EQ(shown[2].kind, MessageKind::Error);
-    EXPECT_EQ(shown[2].text, QStringLiteral("Jahrgangsdatei \n\r\n\r") + ziel +
-                                 QStringLiteral("\n\r\n\rwird gegenwärtig von Anwender\n\r\n\rmueller\n\r\n\rbenutzt."));
+    EXPECT_EQ(shown[2].text,
+              QStringLiteral("Jahrgangsdatei \n\r\n\r") + ziel +
+                  QStringLiteral("\n\r\n\rwird gegenwärtig von Anwender\n\r\n\rmueller\n\r\n\rbenutzt."));
     EXPECT_FALSE(QFile::exists(ziel));
     EXPECT_TRUE((*jg.schienen)[3].siKurs[1].toString().isEmpty()) << "nothing stored back";
 }

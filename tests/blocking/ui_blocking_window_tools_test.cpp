@@ -210,8 +210,8 @@ TEST_F(BlockingWindowTools, TakeOverButtonsApplyTheStoredDistribution) {
 
         struct Fall {
             int knopf;
-            int antwort;     // 0: no box
-            int schiene;     // rail holding E3 afterwards; 0: none
+            int antwort; // 0: no box
+            int schiene; // rail holding E3 afterwards; 0: none
         };
         const Fall faelle[] = {{1, mrOk, 3}, {2, mrCancel, 3}, {2, mrOk, 4}, {3, 0, 4}, {10, 0, 4}, {0, mrOk, 0}};
         QStringList erwartet;

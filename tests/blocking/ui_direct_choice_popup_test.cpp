@@ -69,13 +69,20 @@ TEST_F(DirectChoicePopup, APressOrEnterChoosesARightPressOrEscapeChoosesNothing)
         QString erwartet;
     };
     const Fall faelle[] = {
-        {"left press", [](TFormAuswahlDirekt& f) { QTest::mousePress(f.GridAuswahl->viewport(), Qt::LeftButton, {}, mitte(f.GridAuswahl, 1, 0)); },
+        {"left press",
+         [](TFormAuswahlDirekt& f) {
+             QTest::mousePress(f.GridAuswahl->viewport(), Qt::LeftButton, {}, mitte(f.GridAuswahl, 1, 0));
+         },
          QStringLiteral("K16")},
         {"press on an empty cell",
-         [](TFormAuswahlDirekt& f) { QTest::mousePress(f.GridAuswahl->viewport(), Qt::LeftButton, {}, mitte(f.GridAuswahl, 1, 5)); },
+         [](TFormAuswahlDirekt& f) {
+             QTest::mousePress(f.GridAuswahl->viewport(), Qt::LeftButton, {}, mitte(f.GridAuswahl, 1, 5));
+         },
          QString()},
         {"double click",
-         [](TFormAuswahlDirekt& f) { QTest::mouseDClick(f.GridAuswahl->viewport(), Qt::LeftButton, {}, mitte(f.GridAuswahl, 0, 2)); },
+         [](TFormAuswahlDirekt& f) {
+             QTest::mouseDClick(f.GridAuswahl->viewport(), Qt::LeftButton, {}, mitte(f.GridAuswahl, 0, 2));
+         },
          QStringLiteral("K3")},
         {"enter",
          [](TFormAuswahlDirekt& f) {
@@ -83,7 +90,10 @@ TEST_F(DirectChoicePopup, APressOrEnterChoosesARightPressOrEscapeChoosesNothing)
              QTest::keyClick(f.GridAuswahl, Qt::Key_Return);
          },
          QStringLiteral("K5")},
-        {"right press", [](TFormAuswahlDirekt& f) { QTest::mousePress(f.GridAuswahl->viewport(), Qt::RightButton, {}, mitte(f.GridAuswahl, 0, 1)); },
+        {"right press",
+         [](TFormAuswahlDirekt& f) {
+             QTest::mousePress(f.GridAuswahl->viewport(), Qt::RightButton, {}, mitte(f.GridAuswahl, 0, 1));
+         },
          QString()},
         {"escape", [](TFormAuswahlDirekt& f) { QTest::keyClick(f.GridAuswahl, Qt::Key_Escape); }, QString()},
     };

@@ -111,7 +111,8 @@ TEST_F(DataCheckWindow, SavesTheReportAsAnsiTextLines) {
     ASSERT_EQ(dialoge->shown().size(), 1);
     EXPECT_EQ(dialoge->shown().at(0).what, "save");
     EXPECT_EQ(dialoge->shown().at(0).caption, "Datei speichern");
-    EXPECT_EQ(readFileBytes(datei), QByteArray("Pr\xfc" "fen Datenintegrit\xe4t\r\n"
+    EXPECT_EQ(readFileBytes(datei), QByteArray("Pr\xfc"
+                                               "fen Datenintegrit\xe4t\r\n"
                                                "1. Sch\xfcler <Kurs Ph1>: Fach Ph nicht in Fachdatei.\r\n"));
 }
 

@@ -95,9 +95,9 @@ TEST_F(ExamSubjects, ClicksGiveTakeAndMarkAndKeepRegularBeforeAdditional) {
 
 TEST_F(ExamSubjects, WrittenPositionsAllowKindsByFederalState) {
     const std::tuple<int, int, int, bool> faelle[] = {
-        {13, 1, 12, true}, {13, 1, 13, false}, {13, 2, 4, true},  {13, 3, 14, true}, {13, 3, 4, false},
-        {13, 4, 5, true},  {13, 4, 7, true},   {13, 4, 8, false}, {5, 1, 1, true},   {5, 4, 255, true},
-        {5, 2, 0, false},  {13, 4, 0, false},
+        {13, 1, 12, true}, {13, 1, 13, false}, {13, 2, 4, true}, {13, 3, 14, true},
+        {13, 3, 4, false}, {13, 4, 5, true},   {13, 4, 7, true}, {13, 4, 8, false},
+        {5, 1, 1, true},   {5, 4, 255, true},  {5, 2, 0, false}, {13, 4, 0, false},
     };
     for (const auto& [land, pos, art, erlaubt] : faelle)
         EXPECT_EQ(SchrFachArtErlaubt(land, pos, art), erlaubt) << land << "/" << pos << "/" << art;
@@ -175,7 +175,7 @@ TEST_F(ExamSubjects, MarkTextsAndWrittenEntries) {
     eintrag.Note[2] = "4";
     EXPECT_TRUE(SchrEintragSchreiben(eintrag, rec));
     EXPECT_EQ(rec.sPrSFach[1].toString(), "DEUTS"); // cut to 5 characters
-    EXPECT_EQ(rec.sPrSNoteJ[1], 0);                // 9 showed empty and saves as 0
+    EXPECT_EQ(rec.sPrSNoteJ[1], 0);                 // 9 showed empty and saves as 0
     EXPECT_EQ(rec.sPrSNote[2], 4);
     EXPECT_TRUE(rec.sPrSNachtermin[1]); // untouched
     EXPECT_EQ(rec.sPrFach[1].toString(), "EN");

@@ -2,9 +2,9 @@
 
 #include "coursedata/file_objects.h"
 #include "foundation/ui/se_grid.h"
-#include "tests/support/settings_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
+#include "tests/support/settings_fixture.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QAbstractButton>

@@ -99,11 +99,12 @@ TEST_F(ShellAnonymise, TheRealFilesNameIsRefused) {
         boxen->answer(mrOk);
         anonymisieren(f);
         ASSERT_EQ(boxen->shown().size(), 6);
-        EXPECT_EQ(boxen->shown().at(4).text, QStringLiteral("Die Daten wurden anonymisiert.\r\nDie Datei mit den echten "
-                                                            "Daten\r\n") +
-                                                 jahrgang10 +
-                                                 QStringLiteral("\r\nwird nicht überschrieben. Bitte einen anderen "
-                                                                "Dateinamen wählen."));
+        EXPECT_EQ(boxen->shown().at(4).text,
+                  QStringLiteral("Die Daten wurden anonymisiert.\r\nDie Datei mit den echten "
+                                 "Daten\r\n") +
+                      jahrgang10 +
+                      QStringLiteral("\r\nwird nicht überschrieben. Bitte einen anderen "
+                                     "Dateinamen wählen."));
         EXPECT_EQ(boxen->shown().at(5).text, nichtGespeichert);
         EXPECT_EQ(AktJahrgangDatei, jahrgang10);
         EXPECT_EQ(EchtdatenDatei, jahrgang10);

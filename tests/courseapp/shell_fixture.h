@@ -62,8 +62,7 @@ inline const QByteArray kStandardwerte = "[Standardwerte]\r\n"
                                          "Anmeldetext=\"TestAnmeldung\"\r\n";
 
 inline QStringList NamenIn(const QString& aOrdner, const QStringList& aMuster = {}) {
-    return QDir(aOrdner).entryList(aMuster, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                   QDir::Name);
+    return QDir(aOrdner).entryList(aMuster, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 class ShellWorld : public ::testing::Test {
@@ -210,9 +209,7 @@ public:
     }
 
     // The work folders "Se_..." in the temporary folder.
-    QStringList arbeitsordner() const {
-        return NamenIn(PfadTemp, {QStringLiteral("Se_*")});
-    }
+    QStringList arbeitsordner() const { return NamenIn(PfadTemp, {QStringLiteral("Se_*")}); }
 
     // The "Se" lines of "Access.ini".
     QStringList zugriffe() const {

@@ -19,7 +19,10 @@
 
 namespace {
 
-#define SHELL_HOOK(h) {#h, [] { return static_cast<bool>(h); }}
+#define SHELL_HOOK(h)                                                                                                  \
+    {                                                                                                                  \
+#h, [] { return static_cast<bool>(h); }                                                                        \
+    }
 
 TEST(ShellHookTable, EveryHookIsFilledAtTheStartAndEmptyAfterTheEnd) {
     const std::vector<std::pair<const char*, bool (*)()>> hooks = {

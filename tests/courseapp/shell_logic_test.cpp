@@ -29,9 +29,13 @@ TEST_F(ShellCommandLine, FileAndNewArguments) {
         {"a missing file is ignored", {QStringLiteral("/file:") + fehlt}, QString(), false},
         {"a folder is no file", {QStringLiteral("/file:") + ordner}, QString(), false},
         {"a later file replaces an earlier one",
-         {QStringLiteral("/file:") + a, QStringLiteral("/file:") + b}, b, false},
+         {QStringLiteral("/file:") + a, QStringLiteral("/file:") + b},
+         b,
+         false},
         {"a missing later file keeps the earlier",
-         {QStringLiteral("/file:") + a, QStringLiteral("/file:") + fehlt}, a, false},
+         {QStringLiteral("/file:") + a, QStringLiteral("/file:") + fehlt},
+         a,
+         false},
         {"the prefix is case-sensitive", {QStringLiteral("/File:") + a}, QString(), false},
         {"/new clears the file", {QStringLiteral("/file:") + a, QStringLiteral("/new")}, QString(), true},
         {"/new before the file clears it too", {QStringLiteral("/new"), QStringLiteral("/file:") + a}, QString(), true},
@@ -60,8 +64,8 @@ protected:
         ProgramFolderTest::TearDown();
     }
     void updateInfo(const QByteArray& aText) const {
-        folder->writeFile(QDir(folder->root()).relativeFilePath(PfadUpdatesDownload + QStringLiteral("/Se/updatese7.txt")),
-                          aText);
+        folder->writeFile(
+            QDir(folder->root()).relativeFilePath(PfadUpdatesDownload + QStringLiteral("/Se/updatese7.txt")), aText);
     }
 };
 

@@ -213,9 +213,9 @@ TEST_F(ShellMainWindow, ClosingAsksToSaveAndCountsForTheBackupReminder) {
         boxen->answer(mrNo);
         boxen->answer(mrNo);
         EXPECT_TRUE(f.close());
-        EXPECT_EQ(boxen->shownTexts().mid(1), (QStringList{QStringLiteral("Daten speichern?"),
-                                                            QStringLiteral("Daten speichern?"),
-                                                            QStringLiteral("Sicherungskopie anlegen?")}));
+        EXPECT_EQ(boxen->shownTexts().mid(1),
+                  (QStringList{QStringLiteral("Daten speichern?"), QStringLiteral("Daten speichern?"),
+                               QStringLiteral("Sicherungskopie anlegen?")}));
         fenster.script({});
     });
 }

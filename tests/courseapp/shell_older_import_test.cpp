@@ -21,7 +21,9 @@ protected:
 
     // An older year group of one subject and two students; without aOhne.
     static QByteArray archiv(const QByteArray& aKennung, const char* aOhne = "") {
-        const auto m = [](const char* name, const QByteArray& klar) { return older::Member{name, older::rlePack(klar)}; };
+        const auto m = [](const char* name, const QByteArray& klar) {
+            return older::Member{name, older::rlePack(klar)};
+        };
         QList<older::Member> l{
             m("SeFach.dat", tableText(QStringLiteral("SeFach"), {Row{{"Kurzform", t("D")}}})),
             m("SeKlasse.dat", tableText(QStringLiteral("SeKlasse"), {Row{{"Kurzform", t("10a")}}})),
@@ -40,10 +42,18 @@ protected:
         const char* schluessel;
         QString datei;
     };
-    Import v6() { return {"MenuImportV6", "PfadImportV6", folder->writeFile(QStringLiteral("Alt6/Kl10.se6"), archiv("Se6-Archiv"))}; }
-    Import v5() { return {"MenuImportV5", "PfadImportV5", folder->writeFile(QStringLiteral("Alt5/Kl10.se3"), archiv("Se3-Archiv"))}; }
+    Import v6() {
+        return {"MenuImportV6", "PfadImportV6",
+                folder->writeFile(QStringLiteral("Alt6/Kl10.se6"), archiv("Se6-Archiv"))};
+    }
+    Import v5() {
+        return {"MenuImportV5", "PfadImportV5",
+                folder->writeFile(QStringLiteral("Alt5/Kl10.se3"), archiv("Se3-Archiv"))};
+    }
 
-    QString abgeschlossen() const { return QStringLiteral("Import abgeschlossen. Bitte überprüfen Sie die Einstellungen!"); }
+    QString abgeschlossen() const {
+        return QStringLiteral("Import abgeschlossen. Bitte überprüfen Sie die Einstellungen!");
+    }
 };
 
 // Each import becomes "Kl10.jx7" beside the archive, with the default password,
@@ -118,10 +128,14 @@ TEST_F(ShellOlderImport, FailuresLeaveTheYearGroupAndReportNoImport) {
     } faelle[] = {
         {"v5 declined", "MenuImportV5", v5().datei, true},
         {"v6 declined", "MenuImportV6", v6().datei, true},
-        {"v5 wrong signature", "MenuImportV5", folder->writeFile(QStringLiteral("Alt5/Falsch.se3"), archiv("Se6-Archiv")), false},
-        {"v6 wrong signature", "MenuImportV6", folder->writeFile(QStringLiteral("Alt6/Falsch.se6"), archiv("Se3-Archiv")), false, mrCancel},
-        {"v5 missing table", "MenuImportV5", folder->writeFile(QStringLiteral("Alt5/Ohne.se3"), archiv("Se3-Archiv", "SeKurs.dat")), false},
-        {"v6 missing table", "MenuImportV6", folder->writeFile(QStringLiteral("Alt6/Ohne.se6"), archiv("Se6-Archiv", "SeKurs.dat")), false},
+        {"v5 wrong signature", "MenuImportV5",
+         folder->writeFile(QStringLiteral("Alt5/Falsch.se3"), archiv("Se6-Archiv")), false},
+        {"v6 wrong signature", "MenuImportV6",
+         folder->writeFile(QStringLiteral("Alt6/Falsch.se6"), archiv("Se3-Archiv")), false, mrCancel},
+        {"v5 missing table", "MenuImportV5",
+         folder->writeFile(QStringLiteral("Alt5/Ohne.se3"), archiv("Se3-Archiv", "SeKurs.dat")), false},
+        {"v6 missing table", "MenuImportV6",
+         folder->writeFile(QStringLiteral("Alt6/Ohne.se6"), archiv("Se6-Archiv", "SeKurs.dat")), false},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

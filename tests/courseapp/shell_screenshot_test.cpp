@@ -51,9 +51,9 @@ TEST_F(DISABLED_ShellScreenshot, MainWindowInLightAndDarkStyle) {
             QTest::qWait(200);
             const QImage bild = f.grab().toImage();
             ASSERT_FALSE(bild.isNull());
-            const QString datei =
-                ordner + QStringLiteral("/shell-") + QString(stil).replace(QLatin1Char(' '), QLatin1Char('-')) +
-                QStringLiteral("-") + QString::number(AnzeigeDpi) + QStringLiteral(".png");
+            const QString datei = ordner + QStringLiteral("/shell-") +
+                                  QString(stil).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral("-") +
+                                  QString::number(AnzeigeDpi) + QStringLiteral(".png");
             EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
             std::printf("%s\n", qPrintable(datei));
         });

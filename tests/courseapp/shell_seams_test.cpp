@@ -91,7 +91,7 @@ public:
         const char* name;
         std::function<bool(THauptForm&, ShellSeams&)> aktiv;
         std::function<void(THauptForm&, ShellSeams&)> benutzen;
-        QString erwartet; // the call recorded
+        QString erwartet;      // the call recorded
         bool vomStart = false; // start-up installs its hook (its subsystem is built)
     };
 
@@ -106,9 +106,7 @@ public:
     }
     static Eintrag Baumzeile(int nr, QString erwartet) {
         return {"tree row",
-                [nr](THauptForm& f, ShellSeams&) {
-                    return bool(f.BaumKnotenSuchen(nr)->flags() & Qt::ItemIsEnabled);
-                },
+                [nr](THauptForm& f, ShellSeams&) { return bool(f.BaumKnotenSuchen(nr)->flags() & Qt::ItemIsEnabled); },
                 [nr](THauptForm& f, ShellSeams&) {
                     QTreeWidget* baum = f.VirtualStringTree1;
                     QTest::mouseClick(baum->viewport(), Qt::LeftButton, {},
@@ -127,7 +125,8 @@ public:
             {"SpeedButtonSchulportal", [](THauptForm& f, ShellSeams&) { return f.SpeedButtonSchulportal->isEnabled(); },
              [](THauptForm& f, ShellSeams&) { f.SpeedButtonSchulportal->click(); },
              QStringLiteral("Prüfungsauswertung"), true},
-            {"MenuImportText", [](THauptForm& f, ShellSeams&) { return f.Aktion(QStringLiteral("MenuImportText"))->isEnabled(); },
+            {"MenuImportText",
+             [](THauptForm& f, ShellSeams&) { return f.Aktion(QStringLiteral("MenuImportText"))->isEnabled(); },
              [](THauptForm& f, ShellSeams& t) {
                  t.boxen->answer(mrOk);
                  f.Aktion(QStringLiteral("MenuImportText"))->trigger();
@@ -137,8 +136,7 @@ public:
             VomStart(Menue("MenuImportPln", QStringLiteral("PLN"))),
             VomStart(Menue("MenuImportPrimeline1", QStringLiteral("PrimeLine|1"))),
             VomStart(Menue("MenuImportPrimeline2", QStringLiteral("PrimeLine|2"))),
-            {"print-list grid",
-             [](THauptForm& f, ShellSeams&) { return Zeile(f.GridDrucklisten, 1) >= 0; },
+            {"print-list grid", [](THauptForm& f, ShellSeams&) { return Zeile(f.GridDrucklisten, 1) >= 0; },
              [](THauptForm& f, ShellSeams&) {
                  TStringGridDrucklisten* grid = f.GridDrucklisten;
                  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
@@ -146,7 +144,9 @@ public:
              },
              QStringLiteral("Druckliste|Liste aller Kurse|||||")},
             {"print-list information button",
-             [](THauptForm& f, ShellSeams&) { return Zeile(f.GridDrucklisten, 1) >= 0 && f.GridDrucklisten->BtnInfo()->isEnabled(); },
+             [](THauptForm& f, ShellSeams&) {
+                 return Zeile(f.GridDrucklisten, 1) >= 0 && f.GridDrucklisten->BtnInfo()->isEnabled();
+             },
              [](THauptForm& f, ShellSeams&) {
                  TStringGridDrucklisten* grid = f.GridDrucklisten;
                  QTest::mouseMove(grid->viewport(), grid->CellRect(2, Zeile(grid, 3)).ToQRect().center());
@@ -156,20 +156,16 @@ public:
              QStringLiteral("Info|Prüfungsplan")},
             {"courses window: Kursliste",
              [](THauptForm& f, ShellSeams& t) { return t.KursDruck(f, QStringLiteral("MenuKursliste"), false); },
-             [](THauptForm& f, ShellSeams& t) { t.KursDruck(f, QStringLiteral("MenuKursliste"), true); },
-             QString()},
+             [](THauptForm& f, ShellSeams& t) { t.KursDruck(f, QStringLiteral("MenuKursliste"), true); }, QString()},
             {"courses window: Liste aller Kurse",
              [](THauptForm& f, ShellSeams& t) { return t.KursDruck(f, QStringLiteral("MenuListeAllerKurse"), false); },
              [](THauptForm& f, ShellSeams& t) { t.KursDruck(f, QStringLiteral("MenuListeAllerKurse"), true); },
              QString()},
             {"blocking window: the catalogue of all lists",
              [](THauptForm& f, ShellSeams& t) { return t.BlockungDruck(f, false); },
-             [](THauptForm& f, ShellSeams& t) { t.BlockungDruck(f, true); },
-             QStringLiteral("Druckliste||||||")},
-            {"classes window: import",
-             [](THauptForm& f, ShellSeams& t) { return t.KlassenImport(f, false); },
-             [](THauptForm& f, ShellSeams& t) { t.KlassenImport(f, true); },
-             QStringLiteral("Textimport|2|0"), true},
+             [](THauptForm& f, ShellSeams& t) { t.BlockungDruck(f, true); }, QStringLiteral("Druckliste||||||")},
+            {"classes window: import", [](THauptForm& f, ShellSeams& t) { return t.KlassenImport(f, false); },
+             [](THauptForm& f, ShellSeams& t) { t.KlassenImport(f, true); }, QStringLiteral("Textimport|2|0"), true},
         };
         return e;
     }

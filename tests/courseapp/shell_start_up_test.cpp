@@ -44,8 +44,8 @@ Inhalt Lesen(const QString& aDatei, const QByteArray& aSchluessel = {}) {
     TPruefungenDatei pruefungen;
     TMemIniFile ini;
     TMemIniFile auswahl;
-    tArrayDateien dat{&faecher, &kurse, &lehrer, &klassen, &schienen, &schueler, &fpa, &aufsichten, &pruefungen,
-                      &ini, &auswahl};
+    tArrayDateien dat{&faecher, &kurse,      &lehrer,     &klassen, &schienen, &schueler,
+                      &fpa,     &aufsichten, &pruefungen, &ini,     &auswahl};
     TClassDatenbank db(dat);
     db.MitNotizen = true;
     Inhalt inhalt;
@@ -178,7 +178,9 @@ TEST_F(ShellStartUp, TheWayOfEndingDecidesWhatStartsNext) {
         {"Modulverwaltung öffnen", nullptr, "MenuModulverwaltung", {QStringLiteral("Quorvant7")}},
         {"tree row Ende", nullptr, "Ende", {}},
         {"close box in a development folder", "Release/Selvaro7", nullptr, {}},
-        {"Modulverwaltung öffnen in a development folder", "Release/Selvaro7", "MenuModulverwaltung",
+        {"Modulverwaltung öffnen in a development folder",
+         "Release/Selvaro7",
+         "MenuModulverwaltung",
          {QStringLiteral("Quorvant7")}},
     };
     for (const Fall& fall : faelle) {
@@ -288,7 +290,8 @@ TEST_F(ShellStartUp, CommandLineSignInAndEarlyEnds) {
         QFile::remove(lokal(QStringLiteral("LastUser.txt")));
         const QStringList argumente = fall.vorbereiten(*this);
         QString geoeffnet;
-        const int ergebnis = starten(argumente, [&](THauptForm&) { geoeffnet = QFileInfo(AktJahrgangDatei).fileName(); });
+        const int ergebnis =
+            starten(argumente, [&](THauptForm&) { geoeffnet = QFileInfo(AktJahrgangDatei).fileName(); });
         EXPECT_TRUE(fenster.allShown());
         EXPECT_EQ(geoeffnet, fall.geoeffnet);
         EXPECT_EQ(schleifen, fall.geoeffnet.isEmpty() ? 0 : 1);

@@ -17,7 +17,6 @@ protected:
         status.OpenProject(QStringLiteral("Se"), aDatei, QStringLiteral("Kollege"), QStringLiteral("Bearbeiten"),
                            meldung);
     }
-
 };
 
 TEST_F(ShellYearGroupCommands, SavingWithoutADialogOnlyInTheYearGroupFolder) {
@@ -26,9 +25,9 @@ TEST_F(ShellYearGroupCommands, SavingWithoutADialogOnlyInTheYearGroupFolder) {
     QFile::copy(jahrgaenge(QStringLiteral("Jahrgang10.jx7")), anderswo);
     const struct Fall {
         const char* name;
-        QString datei;    // opened; empty: a new year group
+        QString datei; // opened; empty: a new year group
         const char* befehl;
-        bool dialog;      // the save dialog is shown
+        bool dialog;       // the save dialog is shown
         QString vorschlag; // the name it proposes
     } faelle[] = {
         {"in the year-group folder", jahrgaenge(QStringLiteral("Jahrgang10.jx7")), "MenuSpeichern", false, {}},

@@ -45,8 +45,7 @@ protected:
         NeueKlasse("10a");
         NeueKlasse("10b");
         m_ids = {Neu("Adam", "10a", {{"EN", "en1"}, {"MA", "ma1"}, {"DE", ""}}),
-                 Neu("Berg", "10b", {{"DE", "de1"}, {"EN", ""}}),
-                 Neu("Cron", "", {{"MA", ""}})};
+                 Neu("Berg", "10b", {{"DE", "de1"}, {"EN", ""}}), Neu("Cron", "", {{"MA", ""}})};
     }
     static QString Neu(const char* nachname, const char* klasse,
                        const QList<std::pair<const char*, const char*>>& plaetze) {
@@ -96,21 +95,40 @@ TEST_F(StudentsCommands, ChosenStudentsGetTheirFieldWritten) {
     auto prFach1 = [](const tRecSeSchueler& s) { return s.sPrFach[1].toString(); };
     auto prFach2 = [](const tRecSeSchueler& s) { return s.sPrFach[2].toString(); };
     const Fall faelle[] = {
-        {"class", [](const TClassSchueler&, const QList<int>& g) { KlasseEintragen(g, "10b"); }, klasse, {0, 2},
+        {"class",
+         [](const TClassSchueler&, const QList<int>& g) { KlasseEintragen(g, "10b"); },
+         klasse,
+         {0, 2},
          {"10b", "10b", "10b"}},
-        {"class emptied", [](const TClassSchueler&, const QList<int>& g) { KlasseEintragen(g, ""); }, klasse, {1},
+        {"class emptied",
+         [](const TClassSchueler&, const QList<int>& g) { KlasseEintragen(g, ""); },
+         klasse,
+         {1},
          {"10a", "", ""}},
-        {"oral subject 1", [](const TClassSchueler&, const QList<int>& g) { PrFachEintragen(g, 1, "MA"); }, prFach1,
-         {1, 2}, {"", "MA", "MA"}},
-        {"oral subject 2", [](const TClassSchueler&, const QList<int>& g) { PrFachEintragen(g, 2, "EN"); }, prFach2,
-         {0}, {"EN", "", ""}},
+        {"oral subject 1",
+         [](const TClassSchueler&, const QList<int>& g) { PrFachEintragen(g, 1, "MA"); },
+         prFach1,
+         {1, 2},
+         {"", "MA", "MA"}},
+        {"oral subject 2",
+         [](const TClassSchueler&, const QList<int>& g) { PrFachEintragen(g, 2, "EN"); },
+         prFach2,
+         {0},
+         {"EN", "", ""}},
         {"own subject 2 as oral subject 2",
-         [](const TClassSchueler& s, const QList<int>& g) { FachAlsPrFachEintragen(s, g, 2); }, prFach2, {0, 1, 2},
+         [](const TClassSchueler& s, const QList<int>& g) { FachAlsPrFachEintragen(s, g, 2); },
+         prFach2,
+         {0, 1, 2},
          {"MA", "EN", ""}},
         {"own subject 1 as oral subject 1, not chosen ones untouched",
-         [](const TClassSchueler& s, const QList<int>& g) { FachAlsPrFachEintragen(s, g, 1); }, prFach1, {1},
+         [](const TClassSchueler& s, const QList<int>& g) { FachAlsPrFachEintragen(s, g, 1); },
+         prFach1,
+         {1},
          {"", "DE", ""}},
-        {"nobody chosen", [](const TClassSchueler&, const QList<int>& g) { KlasseEintragen(g, "10b"); }, klasse, {},
+        {"nobody chosen",
+         [](const TClassSchueler&, const QList<int>& g) { KlasseEintragen(g, "10b"); },
+         klasse,
+         {},
          {"10a", "10b", ""}},
     };
     for (const Fall& f : faelle) {
@@ -140,17 +158,21 @@ TEST_F(StudentsCommands, QuestionsAndErrorsOfTheChosenSetCommands) {
         const char* klasse;
         const char* fehler;
     } faelle[] = {
-        {"", ""}, {"10a", ""}, {"10A", "Kurzform \"10A\" nicht in Klassendatei."},
+        {"", ""},
+        {"10a", ""},
+        {"10A", "Kurzform \"10A\" nicht in Klassendatei."},
         {"11", "Kurzform \"11\" nicht in Klassendatei."},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(KlasseEintragenFehler(f.klasse, klassen), QString::fromUtf8(f.fehler)) << f.klasse;
-    EXPECT_EQ(KlasseEintragenFrage("10a"), QStringLiteral("Für die ausgewählten Schüler wird die Klasse \"10a\" eingetragen."));
+    EXPECT_EQ(KlasseEintragenFrage("10a"),
+              QStringLiteral("Für die ausgewählten Schüler wird die Klasse \"10a\" eingetragen."));
     // This message has no closing quote.
     EXPECT_EQ(PrFachEintragenFrage(2, "MA"),
               QStringLiteral("Für die ausgewählten Schüler wird das mdl. Prüfungsfach 2 \"MA eingetragen."));
-    EXPECT_EQ(FachAlsPrFachFrage(4),
-              QStringLiteral("Für die ausgewählten Schüler wird das Fach 4 der Fachwahl als Prüfungsfach 4 eingetragen."));
+    EXPECT_EQ(
+        FachAlsPrFachFrage(4),
+        QStringLiteral("Für die ausgewählten Schüler wird das Fach 4 der Fachwahl als Prüfungsfach 4 eingetragen."));
     EXPECT_EQ(SchuelerAktionAbgeschlossen(), QStringLiteral("Aktion abgeschlossen."));
 }
 
@@ -170,9 +192,9 @@ TEST_F(StudentsCommands, PositionSwapNeedsTwoDifferentSlotsOfDifferentSubjects) 
         {1, 2, "Die Positionen der Fächer EN und MA werden getauscht."},
         {3, 1, "Die Positionen der Fächer DE und EN werden getauscht."},
         {1, 4, "Die Positionen der Fächer EN und  werden getauscht."},
-        {2, 2, ""},  // the same slot
-        {4, 5, ""},  // both empty: the same subject
-        {0, 1, ""},  // outside the slots
+        {2, 2, ""}, // the same slot
+        {4, 5, ""}, // both empty: the same subject
+        {0, 1, ""}, // outside the slots
         {1, 16, ""},
     };
     for (const auto& f : faelle)

@@ -64,9 +64,8 @@ TEST(StudentsRules, TypeAheadSearchesBelowTheCurrentRowThenWrapsToTheTop) {
         QChar taste;
         int zeile;
     } faelle[] = {
-        {1, QLatin1Char('M'), 3}, {3, QLatin1Char('M'), 4}, {4, QLatin1Char('M'), 1},
-        {6, QLatin1Char('Z'), 0}, {2, QLatin1Char('Z'), 6}, {1, QLatin1Char('X'), 0},
-        {1, QLatin1Char('1'), 0}, {0, QLatin1Char('A'), 2},
+        {1, QLatin1Char('M'), 3}, {3, QLatin1Char('M'), 4}, {4, QLatin1Char('M'), 1}, {6, QLatin1Char('Z'), 0},
+        {2, QLatin1Char('Z'), 6}, {1, QLatin1Char('X'), 0}, {1, QLatin1Char('1'), 0}, {0, QLatin1Char('A'), 2},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(TypAheadZeile(namen, f.aktuell, f.taste), f.zeile) << f.aktuell << " " << f.taste.toLatin1();
@@ -126,11 +125,8 @@ TEST(StudentsRules, AgeCountsWholeYearsOf365QuarterDaysFromNoon) {
         int alter;
     } faelle[] = {
         {"01.01.2012", QDate(2025, 12, 31), 14}, // 5113.5 days are exactly 14 years
-        {"01.01.2012", QDate(2025, 12, 30), 13},
-        {"29.02.2008", QDate(2026, 2, 28), 18},
-        {"", QDate(2025, 12, 31), 0},
-        {"kein Datum", QDate(2025, 12, 31), 0},
-        {"31.12.2025", QDate(2025, 12, 31), 0},
+        {"01.01.2012", QDate(2025, 12, 30), 13}, {"29.02.2008", QDate(2026, 2, 28), 18}, {"", QDate(2025, 12, 31), 0},
+        {"kein Datum", QDate(2025, 12, 31), 0},  {"31.12.2025", QDate(2025, 12, 31), 0},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(SchuelerAlter(QString::fromUtf8(f.geburt), f.heute), f.alter) << f.geburt;
@@ -152,9 +148,9 @@ TEST(StudentsRules, WrittenSubjectKindsFollowTheFederalState) {
         int land;
         bool erlaubt;
     } faelle[] = {
-        {1, 12, 13, true}, {1, 13, 13, true}, {1, 4, 13, false},  {2, 4, 13, true},   {2, 12, 13, false},
-        {3, 14, 13, true}, {3, 4, 13, false}, {4, 5, 13, true},   {4, 7, 13, true},   {4, 8, 13, false},
-        {1, 4, 9, true},   {4, 0, 9, true},   {2, 100, 9, true},  {3, 101, 9, false},
+        {1, 12, 13, true}, {1, 13, 13, true}, {1, 4, 13, false}, {2, 4, 13, true},   {2, 12, 13, false},
+        {3, 14, 13, true}, {3, 4, 13, false}, {4, 5, 13, true},  {4, 7, 13, true},   {4, 8, 13, false},
+        {1, 4, 9, true},   {4, 0, 9, true},   {2, 100, 9, true}, {3, 101, 9, false},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(SchriftlichesFachErlaubt(f.position, f.art, f.land), f.erlaubt)

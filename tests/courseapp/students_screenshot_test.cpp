@@ -17,9 +17,9 @@ TEST_F(DISABLED_StudentsScreenshot, WindowWithAllThreePanes) {
                                : QDir::tempPath() + QStringLiteral("/students-screens");
     QDir().mkpath(ordner);
     const char* const namen[][4] = {
-        {"10a", "Arndt", "Jana", "w"},  {"10a", "Bauer", "Tim", "m"},     {"10a", "Christ", "Lea", "w"},
-        {"10b", "Dorn", "Paul", "m"},   {"10b", "Eckert", "Mia", "w"},    {"10b", "Fuchs", "Jonas", "m"},
-        {"10c", "Graf", "Emma", "w"},   {"10c", "Hahn", "Luca", "m"},     {"10c", "Illner", "Sophie", "w"},
+        {"10a", "Arndt", "Jana", "w"}, {"10a", "Bauer", "Tim", "m"},  {"10a", "Christ", "Lea", "w"},
+        {"10b", "Dorn", "Paul", "m"},  {"10b", "Eckert", "Mia", "w"}, {"10b", "Fuchs", "Jonas", "m"},
+        {"10c", "Graf", "Emma", "w"},  {"10c", "Hahn", "Luca", "m"},  {"10c", "Illner", "Sophie", "w"},
     };
     for (const auto& n : namen)
         Neu(QString::fromUtf8(n[1]), QString::fromUtf8(n[2]), [&](tRecSeSchueler& s) {

@@ -147,8 +147,11 @@ TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
     const TKursZeile ma2{true, "Ma2", ""};
     const Fall faelle[] = {
         {"unchanged", {ma1, ma2}, {"Ma1/MUE", "Ma2/", "Ph1/"}, {}, "Ma1"},
-        {"leaders are saved and cut", {{true, "Ma1", "SCHMIDT"}, {true, "Ma2", "SCH"}},
-         {"Ma1/SCHMI", "Ma2/SCH", "Ph1/"}, {}, "Ma1"},
+        {"leaders are saved and cut",
+         {{true, "Ma1", "SCHMIDT"}, {true, "Ma2", "SCH"}},
+         {"Ma1/SCHMI", "Ma2/SCH", "Ph1/"},
+         {},
+         "Ma1"},
         {"rename", {{true, "Ma9", "MUE"}, ma2}, {"Ma9/MUE", "Ma2/", "Ph1/"}, {}, "Ma9"},
         {"rename in letter case only", {{true, "MA1", "MUE"}, ma2}, {"MA1/MUE", "Ma2/", "Ph1/"}, {}, "MA1"},
         {"rename to another course's name, letter case aside",
@@ -156,7 +159,10 @@ TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
          {"Ma1/MUE", "Ma2/", "Ph1/"},
          {"Kurs \"ph1\" bereits vorhanden."},
          "Ma1"},
-        {"a row without a name keeps its course as it is", {{true, "", "SCH"}, ma2}, {"Ma1/MUE", "Ma2/", "Ph1/"}, {},
+        {"a row without a name keeps its course as it is",
+         {{true, "", "SCH"}, ma2},
+         {"Ma1/MUE", "Ma2/", "Ph1/"},
+         {},
          "Ma1"},
         {"unticked rows delete their courses", {{false, "Ma1", "MUE"}, {false, "Ma2", ""}}, {"Ph1/"}, {}, "Ma1"},
         {"create", {ma1, ma2, {true, "Ma3", "SCH"}}, {"Ma1/MUE", "Ma2/", "Ph1/", "Ma3/SCH"}, {}, "Ma1"},
@@ -170,8 +176,11 @@ TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
          {"Ma1/MUE", "Ma2/", "Ph1/"},
          {},
          "Ma1"},
-        {"long names are cut", {ma1, ma2, {false, "", ""}, {true, "Mathe12345", ""}},
-         {"Ma1/MUE", "Ma2/", "Ph1/", "Mathe123/"}, {}, "Ma1"},
+        {"long names are cut",
+         {ma1, ma2, {false, "", ""}, {true, "Mathe12345", ""}},
+         {"Ma1/MUE", "Ma2/", "Ph1/", "Mathe123/"},
+         {},
+         "Ma1"},
         {"a name created by one row is taken for the next",
          {ma1, ma2, {true, "Ma3", ""}, {true, "MA3", ""}},
          {"Ma1/MUE", "Ma2/", "Ph1/", "Ma3/"},
@@ -205,8 +214,8 @@ TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
 
 TEST_F(SubjectsSave, ACreatedCourseTakesTheSubjectsNameAndHoursAndARenamedOneKeepsItsRecord) {
     NeuerKurs("Ma1", "MA");
-    EXPECT_TRUE(FachKurseSpeichern(Fach("MA"), {"Ma1"}, {{true, "Ma0", "SCH"}, {false, "", ""}, {true, "Ma3", ""}})
-                    .isEmpty());
+    EXPECT_TRUE(
+        FachKurseSpeichern(Fach("MA"), {"Ma1"}, {{true, "Ma0", "SCH"}, {false, "", ""}, {true, "Ma3", ""}}).isEmpty());
     const tRecSeKurs* neu = GespeicherterKurs("Ma3");
     ASSERT_NE(neu, nullptr);
     EXPECT_EQ(neu->kLangform.toString(), QStringLiteral("Mathematik Kurs 3"));
@@ -268,7 +277,8 @@ TEST_F(SubjectsSave, DeletingWarnsOfTheFirstStudentAndTheFirstCourseOfTheSubject
         KurseDatei->InClassKopieren(kurse);
         QStringList erwartet;
         if (f.schueler)
-            erwartet.append(QStringLiteral("Fach MA sollte erst aus Schülerdatei (Schüler Berg, Vorname) entfernt werden!"));
+            erwartet.append(
+                QStringLiteral("Fach MA sollte erst aus Schülerdatei (Schüler Berg, Vorname) entfernt werden!"));
         if (f.kurs)
             // The array holds the courses by short form.
             erwartet.append(QStringLiteral("Fach MA sollte erst aus Kursdatei (Kurs Ma1) entfernt werden!"));
@@ -294,8 +304,8 @@ TEST_F(SubjectsSave, RemovingFromTheChoicesClearsSlotsAndCountsThem) {
     QStringList belegt;
     for (int i = 1; i <= SchuelerDatei->Arr.AnzSchueler; ++i)
         for (int slot = 1; slot <= 15; ++slot)
-            if (const tRecSeSchueler& s = (*SchuelerDatei->Arr.Schueler)[i]; !s.sFach[slot].toString().isEmpty() ||
-                                                                          !s.sKurs[slot].toString().isEmpty())
+            if (const tRecSeSchueler& s = (*SchuelerDatei->Arr.Schueler)[i];
+                !s.sFach[slot].toString().isEmpty() || !s.sKurs[slot].toString().isEmpty())
                 belegt.append(s.sFach[slot].toString() + QLatin1Char('/') + s.sKurs[slot].toString());
     EXPECT_EQ(belegt, QStringList{"DE/De1"});
     EXPECT_EQ(AusFachwahlenEntfernen(QStringLiteral("PH")), QStringLiteral("Fach PH wurde bei 0 Schülern entfernt."));

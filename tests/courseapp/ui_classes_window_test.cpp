@@ -55,7 +55,9 @@ protected:
         k.kStufe = stufe;
         KlassenDatei->DatensatzNeu(k);
     }
-    static int Gemerkt() { return JahrgangIni->ReadInteger(QStringLiteral("Klassendatei"), QStringLiteral("KlasseNr"), -1); }
+    static int Gemerkt() {
+        return JahrgangIni->ReadInteger(QStringLiteral("Klassendatei"), QStringLiteral("KlasseNr"), -1);
+    }
 };
 
 TEST(ClassesWindowGradeLevel, FollowsTheFirstOneOrTwoCharacters) {

@@ -148,29 +148,27 @@ TEST_P(CoursesWindowChecks, SaveChecksSubjectAndLeaderExactly) {
         EXPECT_EQ(f.Protokoll()->Modus(),
                   gespeichert ? TBearbeitungsProtokoll::Anzeige : TBearbeitungsProtokoll::Geaendert);
         if (!gespeichert) {
-            QWidget* fokus = QString::fromUtf8(fall.meldung).startsWith(QStringLiteral("Lehrer")) ? f.EditKursleiter
-                                                                                                  : f.EditFach;
+            QWidget* fokus =
+                QString::fromUtf8(fall.meldung).startsWith(QStringLiteral("Lehrer")) ? f.EditKursleiter : f.EditFach;
             EXPECT_EQ(QApplication::focusWidget(), fokus);
             Klick(f.SpeedButtonAbbruch);
         }
         f.MenuBeenden->trigger();
     }});
     KursdateiBearbeiten();
-    EXPECT_EQ(boxen->shownTexts(),
-              gespeichert ? QStringList() : QStringList{QString::fromUtf8(fall.meldung)});
+    EXPECT_EQ(boxen->shownTexts(), gespeichert ? QStringList() : QStringList{QString::fromUtf8(fall.meldung)});
     const tRecSeKurs* k = KursSatz("ma2");
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->kFach.toString(), gespeichert ? QString::fromUtf8(fall.fach) : QStringLiteral("MA"));
     EXPECT_EQ(k->kKursleiter.toString(), gespeichert ? QString::fromUtf8(fall.leiter) : QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, CoursesWindowChecks,
-    ::testing::Values(PruefFall{"", "MUE", "Kein Fach eingetragen."},
-                      PruefFall{"ma", "", "Fach \"ma\" nicht in Fachdatei."},
-                      PruefFall{"Ph", "MUE", "Fach \"Ph\" nicht in Fachdatei."},
-                      PruefFall{"De", "mue", "Lehrer \"mue\" nicht in Lehrerliste."},
-                      PruefFall{"De", "", ""}, PruefFall{"De", "MUE", ""}));
+INSTANTIATE_TEST_SUITE_P(Faelle, CoursesWindowChecks,
+                         ::testing::Values(PruefFall{"", "MUE", "Kein Fach eingetragen."},
+                                           PruefFall{"ma", "", "Fach \"ma\" nicht in Fachdatei."},
+                                           PruefFall{"Ph", "MUE", "Fach \"Ph\" nicht in Fachdatei."},
+                                           PruefFall{"De", "mue", "Lehrer \"mue\" nicht in Lehrerliste."},
+                                           PruefFall{"De", "", ""}, PruefFall{"De", "MUE", ""}));
 
 TEST_F(CoursesWindowTest, NewAsksFirstAndRefusesAnExistingShortFormExactly) {
     Bedienen({[this](QDialog& d) {

@@ -34,8 +34,9 @@ protected:
         layout->setMenuBar(menue);
         for (QWidget* w : std::initializer_list<QWidget*>{liste, kurzform, langform, zahl})
             layout->addWidget(w);
-        protokoll = new TBearbeitungsProtokoll(&fenster, {QStringLiteral("Modus: Anzeige"),
-                                                          QStringLiteral("Modus: Eingabe"), QStringLiteral("Modus: Neu")});
+        protokoll =
+            new TBearbeitungsProtokoll(&fenster, {QStringLiteral("Modus: Anzeige"), QStringLiteral("Modus: Eingabe"),
+                                                  QStringLiteral("Modus: Neu")});
         layout->addWidget(protokoll->Statusleiste());
         protokoll->MenueSetzen(menue);
         protokoll->KnoepfeSetzen(knoepfe[0], knoepfe[1], knoepfe[2], knoepfe[3], knoepfe[4]);

@@ -46,10 +46,9 @@ TEST_P(NewcomerLayoutShell, EveryTreeRowIsInViewWithTheCourseBlockingViewOn) {
         EXPECT_EQ(f.CurrentPPI(), dpi);
         f.resize(NlSkaliert(1084, dpi), NlSkaliert(654, dpi));
         if (!f.CheckBoxKursblockung->isChecked())
-            QTest::mouseClick(f.CheckBoxKursblockung, Qt::LeftButton, {},
-                              QStyle::visualRect(f.layoutDirection(), f.CheckBoxKursblockung->rect(),
-                                                 QRect(2, 2, 10, 10))
-                                  .center());
+            QTest::mouseClick(
+                f.CheckBoxKursblockung, Qt::LeftButton, {},
+                QStyle::visualRect(f.layoutDirection(), f.CheckBoxKursblockung->rect(), QRect(2, 2, 10, 10)).center());
         ASSERT_TRUE(f.CheckBoxKursblockung->isChecked());
         QCoreApplication::processEvents();
         QTreeWidget* baum = f.VirtualStringTree1;
@@ -61,8 +60,8 @@ TEST_P(NewcomerLayoutShell, EveryTreeRowIsInViewWithTheCourseBlockingViewOn) {
                 continue;
             ++zeilen;
             const QRect r = baum->visualItemRect(z);
-            EXPECT_TRUE(sicht.contains(r)) << z->text(0).toStdString() << " at " << r.y() << "+" << r.height()
-                                           << " in " << sicht.height();
+            EXPECT_TRUE(sicht.contains(r))
+                << z->text(0).toStdString() << " at " << r.y() << "+" << r.height() << " in " << sicht.height();
             EXPECT_GE(r.height(), baum->fontMetrics().height()) << z->text(0).toStdString();
         }
         EXPECT_GE(zeilen, 20);
@@ -161,8 +160,7 @@ TEST_P(NewcomerLayoutTitles, PromptAndBoxShowTheirWholeTitle) {
     EXPECT_EQ(titel.value(0), QStringLiteral("Wiederherstellen verschlüsselt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ppi, NewcomerLayoutTitles,
-                         ::testing::Values(NlTitelFall{"96", 96}, NlTitelFall{"144", 144}),
+INSTANTIATE_TEST_SUITE_P(Ppi, NewcomerLayoutTitles, ::testing::Values(NlTitelFall{"96", 96}, NlTitelFall{"144", 144}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -69,8 +69,7 @@ TEST(DISABLED_NewcomerScreenshotBoxes, PromptOverTheWaitBoxAndAShortMessage) {
     TInfoBox* wartebox = nullptr;
     WarteboxZeigen(wartebox, QStringLiteral("Bitte warten..."));
     QString passwort;
-    PasswortDialogZeigen(QStringLiteral("Wiederherstellen verschlüsselt"), QStringLiteral("Passwort:"), passwort,
-                         true);
+    PasswortDialogZeigen(QStringLiteral("Wiederherstellen verschlüsselt"), QStringLiteral("Passwort:"), passwort, true);
     EXPECT_TRUE(FensterAufnehmen(*wartebox, ordner, QStringLiteral("wait-box")));
     WarteboxSchliessen(wartebox);
     DialogFacility* vorher = &DialogFacility::instance();

@@ -2,9 +2,9 @@
 
 #include "coursedata/file_objects.h"
 #include "foundation/ui/se_grid.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
 #include "tests/support/settings_fixture.h"
-#include "tests/support/scripted_dialogs.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QCheckBox>
@@ -197,10 +197,10 @@ TEST_F(OralExamSubjects, SubjectHeadingAssignsOrRemovesForAll) {
         Klick(f, EN, 0); // Berta lacks EN: given to all
         EXPECT_EQ(Spalte(f, 8), (QStringList{"EN", "EN", "EN"}));
     });
-    EXPECT_EQ(dialoge->shownTexts(), (QStringList{"Prüfungsfach \"MA\" wird bei allen Schülern entfernt.",
-                                                  "Prüfungsfach \"MA\" wird bei allen Schülern entfernt.",
-                                                  "Allen Schülern wird das Prüfungsfach \"EN\" zugeteilt.",
-                                                  "Änderungen speichern?"}));
+    EXPECT_EQ(dialoge->shownTexts(),
+              (QStringList{"Prüfungsfach \"MA\" wird bei allen Schülern entfernt.",
+                           "Prüfungsfach \"MA\" wird bei allen Schülern entfernt.",
+                           "Allen Schülern wird das Prüfungsfach \"EN\" zugeteilt.", "Änderungen speichern?"}));
     EXPECT_EQ(dialoge->shown().at(0).kind, MessageKind::Warning);
     for (int nr = 1; nr <= 3; ++nr) {
         EXPECT_EQ(gespeichert(nr).sPrFach[1].toString(), "EN") << nr;

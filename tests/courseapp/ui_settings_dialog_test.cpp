@@ -1,9 +1,9 @@
 #include "courseapp/ui/settings_dialog.h"
 #include "foundation/ui/box_choice_dialog.h"
 #include "foundation/ui/uni_grid.h"
-#include "tests/support/settings_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
+#include "tests/support/settings_fixture.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QCheckBox>

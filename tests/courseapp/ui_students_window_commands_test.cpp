@@ -13,8 +13,8 @@
 #include "tests/courseapp/students_fixture.h"
 
 #include <QAction>
-#include <cmath>
 #include <QRadioButton>
+#include <cmath>
 
 namespace {
 
@@ -240,8 +240,8 @@ TEST_F(StudentsWindowCommands, WithoutTheImportSeamTheImportItemsAreDisabled) {
 TEST_F(StudentsWindowCommands, PrintItemsAndExportReachTheirServices) {
     Neu(QStringLiteral("Arndt"), QStringLiteral("Jan"));
     QStringList listen;
-    DrucklisteAufrufenHook = [&](const QString& name, const QString&, const QString&, const QString&,
-                                 const QString&, const QString&) { listen.append(name); };
+    DrucklisteAufrufenHook = [&](const QString& name, const QString&, const QString&, const QString&, const QString&,
+                                 const QString&) { listen.append(name); };
     QStringList exporte;
     int zeilen = -1;
     TabellenExportHook = [&](MemTable& t, QString&, QString& datei, QString& trenner, const QStringList*) {

@@ -118,7 +118,8 @@ TEST_F(StudentsWindow, AStoredNumberBeyondTheStudentsOpensTheFirst) {
 }
 
 TEST_F(StudentsWindow, EditingOnePaneDisablesTheOthersUntilSavedOrDiscarded) {
-    const QString id = Neu(QStringLiteral("Arndt"), QStringLiteral("Jan"), [](tRecSeSchueler& s) { s.sKlasse = "10a"; });
+    const QString id =
+        Neu(QStringLiteral("Arndt"), QStringLiteral("Jan"), [](tRecSeSchueler& s) { s.sKlasse = "10a"; });
     Neu(QStringLiteral("Bauer"), QStringLiteral("Eva"));
     JahrgangIni->WriteBool(SchuelerAbschnitt, QStringLiteral("FensterFachVisible"), true);
     const struct {
@@ -130,30 +131,29 @@ TEST_F(StudentsWindow, EditingOnePaneDisablesTheOthersUntilSavedOrDiscarded) {
         SCOPED_TRACE(fall.antwort);
         boxen.get() = ScriptedDialogs();
         const ScriptedWindows::Step schritt = [&](QDialog& d) {
-                     TFormSchueler& f = Fenster(d);
-                     TFormFensterPersoenlich* p = f.FensterPersoenlich();
-                     // Filling by program started nothing.
-                     EXPECT_FALSE(f.Bearbeitung());
-                     Tippen(p->EditKlasse, QStringLiteral("10c"));
-                     EXPECT_TRUE(f.Bearbeitung());
-                     EXPECT_TRUE(f.SpeedButtonUebernehmen->isEnabled());
-                     EXPECT_TRUE(p->isEnabled());
-                     EXPECT_FALSE(f.FensterTabelle()->isEnabled());
-                     EXPECT_FALSE(f.FensterFachwahl()->isEnabled());
-                     boxen->answer(fall.antwort);
-                     Menue(f, "MenuNeu")->trigger();
-                     EXPECT_EQ(boxen->shownTexts(), QStringList{"Datensatz speichern?"});
-                     EXPECT_EQ(f.Bearbeitung(), fall.bleibt);
-                     EXPECT_EQ(f.FensterTabelle()->isEnabled(), !fall.bleibt);
-                     EXPECT_EQ(p->EditKlasse->text(), fall.bleibt ? QStringLiteral("10c")
-                                                                  : QString::fromUtf8(fall.gespeichert));
-                     if (fall.bleibt) {
-                         boxen->answer(mrYes);
-                         f.BearbeitenAbbrechen();
-                         EXPECT_EQ(p->EditKlasse->text(), QStringLiteral("10a"));
-                     }
-                     d.close();
-                 };
+            TFormSchueler& f = Fenster(d);
+            TFormFensterPersoenlich* p = f.FensterPersoenlich();
+            // Filling by program started nothing.
+            EXPECT_FALSE(f.Bearbeitung());
+            Tippen(p->EditKlasse, QStringLiteral("10c"));
+            EXPECT_TRUE(f.Bearbeitung());
+            EXPECT_TRUE(f.SpeedButtonUebernehmen->isEnabled());
+            EXPECT_TRUE(p->isEnabled());
+            EXPECT_FALSE(f.FensterTabelle()->isEnabled());
+            EXPECT_FALSE(f.FensterFachwahl()->isEnabled());
+            boxen->answer(fall.antwort);
+            Menue(f, "MenuNeu")->trigger();
+            EXPECT_EQ(boxen->shownTexts(), QStringList{"Datensatz speichern?"});
+            EXPECT_EQ(f.Bearbeitung(), fall.bleibt);
+            EXPECT_EQ(f.FensterTabelle()->isEnabled(), !fall.bleibt);
+            EXPECT_EQ(p->EditKlasse->text(), fall.bleibt ? QStringLiteral("10c") : QString::fromUtf8(fall.gespeichert));
+            if (fall.bleibt) {
+                boxen->answer(mrYes);
+                f.BearbeitenAbbrechen();
+                EXPECT_EQ(p->EditKlasse->text(), QStringLiteral("10a"));
+            }
+            d.close();
+        };
         if (fall.bleibt)
             Oeffnen({schritt});
         else
@@ -204,18 +204,42 @@ TEST_F(StudentsWindow, TheCheckBeforeSavingStopsOrWarns) {
         int antwort; // of the last box
         bool gespeichert;
     } faelle[] = {
-        {"course of another subject", [](tRecSeSchueler& s) { s.sKurs[1] = "MA10"; }, {},
-         {"Fach \"DE\" nicht nicht zulässig. Schüler befindet sich bereits im Kurs MA10."}, mrOk, false},
-        {"subject twice", [](tRecSeSchueler& s) { s.sFach[3] = "DE"; }, {}, {"Fach \"DE\" mehrfach belegt."}, mrOk,
+        {"course of another subject",
+         [](tRecSeSchueler& s) { s.sKurs[1] = "MA10"; },
+         {},
+         {"Fach \"DE\" nicht nicht zulässig. Schüler befindet sich bereits im Kurs MA10."},
+         mrOk,
          false},
-        {"oral mark 7", {}, [](TFormFensterFachwahl* w) { ComboTippen(w->ComboBoxPrNote[1], QStringLiteral("7")); },
-         {"Prüfungsfach EN mit unzulässiger Note."}, mrOk, false},
-        {"two oral EN warn, OK saves", [](tRecSeSchueler& s) { s.sPrFach[2] = "EN"; }, {},
-         {"Prüfungsfach \"EN\" mehrfach belegt."}, mrOk, true},
-        {"two oral EN warn, Cancel stops", [](tRecSeSchueler& s) { s.sPrFach[2] = "EN"; }, {},
-         {"Prüfungsfach \"EN\" mehrfach belegt."}, mrCancel, false},
-        {"written mark 7 is stored", {},
-         [](TFormFensterFachwahl* w) { ComboTippen(w->ComboBoxPrSNote[1], QStringLiteral("7")); }, {}, mrOk, true},
+        {"subject twice",
+         [](tRecSeSchueler& s) { s.sFach[3] = "DE"; },
+         {},
+         {"Fach \"DE\" mehrfach belegt."},
+         mrOk,
+         false},
+        {"oral mark 7",
+         {},
+         [](TFormFensterFachwahl* w) { ComboTippen(w->ComboBoxPrNote[1], QStringLiteral("7")); },
+         {"Prüfungsfach EN mit unzulässiger Note."},
+         mrOk,
+         false},
+        {"two oral EN warn, OK saves",
+         [](tRecSeSchueler& s) { s.sPrFach[2] = "EN"; },
+         {},
+         {"Prüfungsfach \"EN\" mehrfach belegt."},
+         mrOk,
+         true},
+        {"two oral EN warn, Cancel stops",
+         [](tRecSeSchueler& s) { s.sPrFach[2] = "EN"; },
+         {},
+         {"Prüfungsfach \"EN\" mehrfach belegt."},
+         mrCancel,
+         false},
+        {"written mark 7 is stored",
+         {},
+         [](TFormFensterFachwahl* w) { ComboTippen(w->ComboBoxPrSNote[1], QStringLiteral("7")); },
+         {},
+         mrOk,
+         true},
     };
     JahrgangIni->WriteBool(SchuelerAbschnitt, QStringLiteral("FensterFachVisible"), true);
     for (const Fall& fall : faelle) {

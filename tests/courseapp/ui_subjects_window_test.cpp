@@ -202,9 +202,9 @@ TEST_F(SubjectsWindowTest, ATooLongProposalIsReportedAndCutAndAnEditedRowNameRen
         f.MenuBeenden->trigger();
     }});
     FachdateiBearbeiten();
-    EXPECT_EQ(boxen->shownTexts(),
-              QStringList{QStringLiteral("Ungültiger Kursname \"GESCH1010\".\n\rKursname darf maximal 8-stellig sein.\n\r"
-                                         "Ändern Sie ggf. den Suffix in den Einstellungen des Jahrgangs.")});
+    EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral(
+                                       "Ungültiger Kursname \"GESCH1010\".\n\rKursname darf maximal 8-stellig sein.\n\r"
+                                       "Ändern Sie ggf. den Suffix in den Einstellungen des Jahrgangs.")});
     EXPECT_EQ(Kurse(), QStringList{"GE9"});
     const tRecSeKurs& kurs = (*KurseDatei->Arr.Kurse)[1];
     EXPECT_EQ(kurs.kKursleiter.toString(), QStringLiteral("SCH"));
@@ -258,7 +258,10 @@ TEST_P(SubjectsWindowEmptying, OnlyAConfirmedJaEmptiesTheTable) {
     Kurs("ma1", "MA");
     boxen->answer(mrOk);
     boxen->answerText(QString::fromUtf8(GetParam().antwort));
-    Bedienen({[](QDialog& d) { FachFenster(d).MenuLeeren->trigger(); FachFenster(d).MenuBeenden->trigger(); }});
+    Bedienen({[](QDialog& d) {
+        FachFenster(d).MenuLeeren->trigger();
+        FachFenster(d).MenuBeenden->trigger();
+    }});
     FachdateiBearbeiten();
     EXPECT_EQ(boxen->shown().at(1).caption, QStringLiteral("Warnung"));
     EXPECT_EQ(boxen->shown().at(1).text, QStringLiteral("Wirklich alle Datensätze löschen?"));

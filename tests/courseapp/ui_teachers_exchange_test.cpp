@@ -97,7 +97,7 @@ private:
 TEST_F(TeachersExchange, AddingTakesUnknownTeachersOnly) {
     struct Fall {
         Zeile zeile;
-        const char* kurz;   // the teacher expected afterwards
+        const char* kurz; // the teacher expected afterwards
         const char* lang;
         const char* fach1;
         int gezaehlt;
@@ -106,7 +106,10 @@ TEST_F(TeachersExchange, AddingTakesUnknownTeachersOnly) {
         {{{"Kurzform", "ABC"}, {"Geschlecht", "w"}, {"Nachname", "Meier"}}, "ABC", "Frau Meier", "", 1},
         {{{"Kurzform", "ABC"}, {"Geschlecht", "W"}, {"Nachname", "Meier"}}, "ABC", "Herr Meier", "", 1},
         {{{"Kurzform", " ABCDEFG "}, {"Geschlecht", " w "}, {"Nachname", " Ott "}, {"Fach1", " MATHEM "}},
-         "ABCDE", "Frau Ott", "MATHE", 1},
+         "ABCDE",
+         "Frau Ott",
+         "MATHE",
+         1},
         {{{"Kurzform", "LEER"}}, "LEER", "Herr ", "", 1},
         // Known ignoring case: stays as it is.
         {{{"Kurzform", "mei"}, {"Nachname", "Neu"}, {"Fach1", "X"}}, "MEI", "Frau Meier", "F1", 0},
@@ -230,9 +233,8 @@ TEST_F(TeachersExchange, Version6ArchiveIsUnpackedAndOnlyNewTeachersAdded) {
     tv.addColumn(QStringLiteral("Name"), FieldKind::WideString, 50);
     tv.addColumn(QStringLiteral("Kurzform"), FieldKind::WideString, 10);
     tv.addColumn(QStringLiteral("Geschlecht"), FieldKind::WideString, 1);
-    for (const auto& [name, kurz, g] :
-         {std::tuple{"Meier", "mei", "w"}, std::tuple{"Zorn", "ZOR", "w"}, std::tuple{"Huber", "hu", "m"},
-          std::tuple{"Müller", "MÜ", "m"}}) {
+    for (const auto& [name, kurz, g] : {std::tuple{"Meier", "mei", "w"}, std::tuple{"Zorn", "ZOR", "w"},
+                                        std::tuple{"Huber", "hu", "m"}, std::tuple{"Müller", "MÜ", "m"}}) {
         const int r = tv.appendRow();
         tv.setText(r, 0, QString::fromUtf8(name));
         tv.setText(r, 1, QString::fromUtf8(kurz));
@@ -249,21 +251,21 @@ TEST_F(TeachersExchange, Version6ArchiveIsUnpackedAndOnlyNewTeachersAdded) {
 
     // Refused files keep the window open and add nothing.
     Bedienen({[&](QDialog& d) {
-                  TFormLehrer& f = TauschFenster(d);
-                  for (const QString& datei : {tv5, ohne}) {
-                      boxen->answerText(datei);
-                      boxen->answer(mrOk);
-                      f.MenuImportV6->trigger();
-                  }
-                  boxen->answerCancel();
-                  f.MenuImportV6->trigger();
-                  EXPECT_TRUE(d.isVisible());
-                  EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 3);
-                  boxen->answerText(tv6);
-                  boxen->answer(mrOk);
-                  boxen->answer(mrOk);
-                  f.MenuImportV6->trigger();
-              }});
+        TFormLehrer& f = TauschFenster(d);
+        for (const QString& datei : {tv5, ohne}) {
+            boxen->answerText(datei);
+            boxen->answer(mrOk);
+            f.MenuImportV6->trigger();
+        }
+        boxen->answerCancel();
+        f.MenuImportV6->trigger();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 3);
+        boxen->answerText(tv6);
+        boxen->answer(mrOk);
+        boxen->answer(mrOk);
+        f.MenuImportV6->trigger();
+    }});
     LehrerdateiBearbeiten();
     const auto& shown = boxen->shown();
     ASSERT_EQ(shown.size(), 8);
@@ -395,7 +397,8 @@ TEST_F(TeachersExchange, WindowExportsAndReimportsAndRefreshesItsList) {
     const auto& shown = boxen->shown();
     ASSERT_EQ(shown.size(), 7);
     EXPECT_EQ(shown[4].kind, MessageKind::Error);
-    EXPECT_TRUE(shown[4].text.contains(QStringLiteral("konnte nicht geschrieben werden"))) << shown[4].text.toStdString();
+    EXPECT_TRUE(shown[4].text.contains(QStringLiteral("konnte nicht geschrieben werden")))
+        << shown[4].text.toStdString();
     EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 2);
     EXPECT_TRUE(QFile::exists(zip));
 }

@@ -92,8 +92,8 @@ TEST_F(TeachersWindowTest, ChangeModeRefusesClosingAbortRestoresAndSaveWritesThe
         f.MenuBeenden->trigger();
     }});
     LehrerdateiBearbeiten();
-    EXPECT_EQ(boxen->shownTexts(), (QStringList{QStringLiteral("Kurzform ändern über Menü \"Bearbeiten\"."),
-                                                NurAnzeige}));
+    EXPECT_EQ(boxen->shownTexts(),
+              (QStringList{QStringLiteral("Kurzform ändern über Menü \"Bearbeiten\"."), NurAnzeige}));
     EXPECT_EQ(Gespeichert("MEI").lLangform, QStringLiteral("Frau Meier"));
 }
 
@@ -206,9 +206,9 @@ TEST_F(TeachersWindowTest, RenameRefusesCaseChangeCutsToFiveAndReachesCourses) {
         f.MenuBeenden->trigger();
     }});
     LehrerdateiBearbeiten();
-    EXPECT_EQ(boxen->shownTexts(), (QStringList{QStringLiteral("Neuer Name:"),
-                                                QStringLiteral("Kurzform \"hu\" bereits vorhanden."),
-                                                QStringLiteral("Neuer Name:")}));
+    EXPECT_EQ(boxen->shownTexts(),
+              (QStringList{QStringLiteral("Neuer Name:"), QStringLiteral("Kurzform \"hu\" bereits vorhanden."),
+                           QStringLiteral("Neuer Name:")}));
     EXPECT_EQ(LehrerDatei->Arr.Index("HU"), 0);
     EXPECT_GT(LehrerDatei->Arr.Index("HUBER"), 0);
     EXPECT_EQ((*KurseDatei->Arr.Kurse)[KurseDatei->Arr.Index("De1")].kKursleiter.toString(), QStringLiteral("HUBER"));

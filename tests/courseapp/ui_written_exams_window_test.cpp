@@ -2,9 +2,9 @@
 
 #include "coursedata/file_objects.h"
 #include "foundation/ui/se_grid.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
 #include "tests/support/settings_fixture.h"
-#include "tests/support/scripted_dialogs.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QPushButton>
@@ -78,7 +78,9 @@ protected:
         ASSERT_TRUE(zelle.isValid()) << c << "/" << r;
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, zelle.center());
     }
-    static void Taste(NotenFenster& f, Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(f.GridSchueler, k, m); }
+    static void Taste(NotenFenster& f, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(f.GridSchueler, k, m);
+    }
     static QStringList Spalte(NotenFenster& f, int c) {
         QStringList texte;
         for (int r = 1; r < f.GridSchueler->RowCount(); ++r)
@@ -105,9 +107,9 @@ TEST_F(WrittenExams, PrefillsTheOnlyAllowedSubjectAndClosingAsksAtOnce) {
     Bedienen(10, [](NotenFenster& f) {
         EXPECT_EQ(f.windowTitle(), "Prüfungsfächer und Noten eintragen (schriftliche Prüfung)");
         TSeGrid* g = f.GridSchueler;
-        EXPECT_EQ(g->Rows(0), (QStringList{"", "Schüler", "G.", "Klasse", "Pr.1", "Note J 1", "Note P1", "Pr.2",
-                                           "Note J 2", "Note P2", "Pr.3", "Note J 3", "Note P3", "Pr.4", "Note J 4",
-                                           "Note P4"}));
+        EXPECT_EQ(g->Rows(0),
+                  (QStringList{"", "Schüler", "G.", "Klasse", "Pr.1", "Note J 1", "Note P1", "Pr.2", "Note J 2",
+                               "Note P2", "Pr.3", "Note J 3", "Note P3", "Pr.4", "Note J 4", "Note P4"}));
         EXPECT_EQ(Spalte(f, 1), (QStringList{"Berta, X", "Cora, X", "Alf, X"})); // "keine Prüfung" is listed
         EXPECT_EQ(Spalte(f, 4), (QStringList{"Deu", "Deu", "XY"}));
         EXPECT_EQ(Spalte(f, 7), (QStringList{"", "", ""})); // two subjects of kind 4: no prefill
@@ -129,7 +131,8 @@ TEST_F(WrittenExams, PrefillsTheOnlyAllowedSubjectAndClosingAsksAtOnce) {
 }
 
 TEST_F(WrittenExams, KeysEnterAllowedSubjectsAndMarksMovingDown) {
-    faecher({{"DE", 13}, {"Deu", 12}, {"Eng", 12}, {"EN", 4}, {"Fr", 4}, {"Bio", 14}, {"Ch", 14}, {"MA", 5}, {"Mu", 6}});
+    faecher(
+        {{"DE", 13}, {"Deu", 12}, {"Eng", 12}, {"EN", 4}, {"Fr", 4}, {"Bio", 14}, {"Ch", 14}, {"MA", 5}, {"Mu", 6}});
     tRecSeSchueler cem = datensatz(1);
     cem.sPrSNoteJ[1] = 9; // shows empty
     cem.sPrSNote[1] = 3;
@@ -233,7 +236,8 @@ TEST_F(WrittenExams, OtherStatesNeverOfferSubjectsOfKindZero) {
     Bedienen(9, [](NotenFenster& f) {
         EXPECT_EQ(Spalte(f, 1), QStringList{"Neun, X"});
         // Ku is the only subject that counts, for every position.
-        EXPECT_EQ(f.GridSchueler->Rows(1).mid(4), (QStringList{"Ku", "", "", "Ku", "", "", "Ku", "", "", "Ku", "", ""}));
+        EXPECT_EQ(f.GridSchueler->Rows(1).mid(4),
+                  (QStringList{"Ku", "", "", "Ku", "", "", "Ku", "", "", "Ku", "", ""}));
         Klick(f, 4, 1);
         Taste(f, Qt::Key_Space);
         EXPECT_EQ(f.GridSchueler->Cells(4, 1), "");

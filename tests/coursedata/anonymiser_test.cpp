@@ -90,7 +90,7 @@ TEST_F(AnonymiserInvention, DrawsUnusedPairsWithMatchingGender) {
         const TErfundenerName n = erfinder.NamenErfinden();
         ASSERT_TRUE(erfinder.Nachnamen.contains(n.Nachname));
         ASSERT_TRUE(n.Geschlecht == "m" ? erfinder.VornamenM.contains(n.Vorname)
-                                         : n.Geschlecht == "w" && erfinder.VornamenW.contains(n.Vorname));
+                                        : n.Geschlecht == "w" && erfinder.VornamenW.contains(n.Vorname));
         gezogen.insert(n.Nachname + ", " + n.Vorname);
     }
     EXPECT_EQ(gezogen.size(), 60);
@@ -369,8 +369,7 @@ TEST_F(AnonymiserRun, TeachersWithoutOrWithRepeatedAbbreviationLoseTheirNamesToo
     for (int i = 1; i <= 4; ++i) {
         const QString lang = (*LehrerDatei->Arr.Lehrer)[i].lLangform;
         SCOPED_TRACE(lang.toStdString());
-        EXPECT_FALSE(lang == "Hans Müller" || lang == "Eva Schulz" || lang == "Karl Müller" ||
-                     lang == "Ohne Kürzel");
+        EXPECT_FALSE(lang == "Hans Müller" || lang == "Eva Schulz" || lang == "Karl Müller" || lang == "Ohne Kürzel");
     }
     EXPECT_TRUE(bericht.contains("  4 Lehrerkürzel mit 10 Verweisen"));
 }

@@ -1,9 +1,9 @@
 #include "coursedata/auto_backups.h"
 
-#include "foundation/files/atomic_file.h"
-#include "foundation/crypto/crypto_primitives.h"
-#include "foundation/files/ini_helpers.h"
 #include "foundation/core/random_generator.h"
+#include "foundation/crypto/crypto_primitives.h"
+#include "foundation/files/atomic_file.h"
+#include "foundation/files/ini_helpers.h"
 #include "tests/coursedata/year_group_world.h"
 #include "tests/support/scripted_dialogs.h"
 

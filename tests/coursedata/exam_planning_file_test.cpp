@@ -1,9 +1,9 @@
 #include "coursedata/exam_planning_file.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/error.h"
-#include "foundation/files/paths.h"
 #include "foundation/core/random_generator.h"
 #include "foundation/data/safe_xml.h"
+#include "foundation/files/paths.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>
@@ -28,7 +28,8 @@ protected:
         folder->clock.time = QDateTime(QDate(2026, 12, 13), QTime(8, 0));
         m_alterPfad = PfadTempSe;
         PfadTempSe = folder->makeFolder(QStringLiteral("Se"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_DATA_DIR "/configpp.xml"), PfadTempSe + QStringLiteral("/configpp.xml")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TEST_DATA_DIR "/configpp.xml"), PfadTempSe + QStringLiteral("/configpp.xml")));
     }
     void TearDown() override {
         PfadTempSe = m_alterPfad;
@@ -132,13 +133,11 @@ TEST_P(ExamPlanningFileDates, GermanThenUsFormThenToday) {
     EXPECT_EQ(gelesen, GetParam().erwartet) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(ExamPlanningFile, ExamPlanningFileDates,
-                         ::testing::Values(DatumCase{"24.12.2024", QDate(2024, 12, 24)},
-                                           DatumCase{"1.2.2024", QDate(2024, 2, 1)},
-                                           DatumCase{"12/24/2024", QDate(2024, 12, 24)},
-                                           DatumCase{"31.13.2024", QDate(2026, 1, 5)},
-                                           DatumCase{"13/24/2024", QDate(2026, 1, 5)},
-                                           DatumCase{"", QDate(2026, 1, 5)}));
+INSTANTIATE_TEST_SUITE_P(
+    ExamPlanningFile, ExamPlanningFileDates,
+    ::testing::Values(DatumCase{"24.12.2024", QDate(2024, 12, 24)}, DatumCase{"1.2.2024", QDate(2024, 2, 1)},
+                      DatumCase{"12/24/2024", QDate(2024, 12, 24)}, DatumCase{"31.13.2024", QDate(2026, 1, 5)},
+                      DatumCase{"13/24/2024", QDate(2026, 1, 5)}, DatumCase{"", QDate(2026, 1, 5)}));
 
 TEST_F(ExamPlanningFile, DamagedOrMissingFileIsFehler) {
     QFile f(PfadTempSe + QStringLiteral("/configpp.xml"));

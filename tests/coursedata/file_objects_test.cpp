@@ -4,9 +4,9 @@
 
 #include "table_samples.h"
 
+#include "foundation/core/random_generator.h"
 #include "foundation/data/mem_table_json.h"
 #include "foundation/data/ordered_json.h"
-#include "foundation/core/random_generator.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/year_group_fixture.h"
 

@@ -54,8 +54,8 @@ protected:
     static Member m(const char* name, const QByteArray& klar) { return Member{name, rlePack(klar)}; }
     QList<Member> alleTabellen() {
         QList<Member> l;
-        for (const char* n : {"SeFach.dat", "SeKlasse.dat", "SeKurs.dat", "SeLehrer.dat", "SeSchueler.dat",
-                              "SeBlockung.dat"})
+        for (const char* n :
+             {"SeFach.dat", "SeKlasse.dat", "SeKurs.dat", "SeLehrer.dat", "SeSchueler.dat", "SeBlockung.dat"})
             l.append(m(n, QByteArray("Inhalt von ") + n));
         return l;
     }
@@ -95,12 +95,13 @@ TEST_F(OlderArchives, ExtractsAMemberByItsFileNamePartInItsStoredCase) {
     EXPECT_EQ(readFileBytes(ziel + QStringLiteral("/sefach.DAT")), QByteArray("AAAAAAAAAAfach"));
     ASSERT_TRUE(SicherungMitgliedExtrahieren(0, QStringLiteral("Se6-Archiv"), a, QStringLiteral("SELEHRER.DAT"), ziel));
     EXPECT_EQ(readFileBytes(ziel + QStringLiteral("/SeLehrer.dat")), QByteArray("\x83roh")) << "copied packed";
-    EXPECT_FALSE(SicherungMitgliedExtrahieren(1, QStringLiteral("Se6-Archiv"), a, QStringLiteral("SeKlasse.dat"), ziel));
+    EXPECT_FALSE(
+        SicherungMitgliedExtrahieren(1, QStringLiteral("Se6-Archiv"), a, QStringLiteral("SeKlasse.dat"), ziel));
 }
 
 TEST_F(OlderArchives, NamesThatLeaveTheFolderAreNotMembers) {
-    const QString a = archiv({Member{"..", rlePack("x")}, Member{"SeFach.dat/..", rlePack("x")},
-                              Member{"Se Fach.dat", rlePack("x")}});
+    const QString a = archiv(
+        {Member{"..", rlePack("x")}, Member{"SeFach.dat/..", rlePack("x")}, Member{"Se Fach.dat", rlePack("x")}});
     const QString ziel = folder->makeFolder(QStringLiteral("ziel"));
     for (const char* name : {"..", "Se Fach.dat"})
         EXPECT_FALSE(SicherungMitgliedExtrahieren(1, QStringLiteral("Se6-Archiv"), a, QString::fromLatin1(name), ziel));
@@ -122,8 +123,9 @@ TEST_F(OlderArchives, DamagedHeadersAreFehler) {
     const QString ziel = folder->makeFolder(QStringLiteral("ziel"));
     for (const QByteArray& kaputt : {zuViele, negativ, negativeGroesse, abgeschnitten}) {
         const QString a = writeArchive(QStringLiteral("kaputt.se6"), kaputt);
-        EXPECT_THROW(SicherungMitgliedExtrahieren(1, QStringLiteral("Se6-Archiv"), a, QStringLiteral("SeFach.dat"), ziel),
-                     Fehler);
+        EXPECT_THROW(
+            SicherungMitgliedExtrahieren(1, QStringLiteral("Se6-Archiv"), a, QStringLiteral("SeFach.dat"), ziel),
+            Fehler);
     }
 }
 
@@ -148,8 +150,8 @@ TEST_F(OlderArchives, RestoreUnpacksTablesAndOptionalFilesIntoTheWorkFolder) {
 
 TEST_F(OlderArchives, MissingOrEmptyTablesAreReportedOnceEachAndAtTheEnd) {
     QList<Member> l = alleTabellen();
-    l.removeAt(2);                     // SeKurs.dat
-    l[0].packed.clear();               // SeFach.dat of size 0
+    l.removeAt(2);       // SeKurs.dat
+    l[0].packed.clear(); // SeFach.dat of size 0
     ScopedDialogs dialogs;
     for (int i = 0; i < 3; ++i)
         dialogs->answer(mrOk);
@@ -181,9 +183,9 @@ TEST_F(OlderArchives, WrongSignatureCancelAndCopyFailureWriteNothing) {
         dialogs->answer(mrOk);
         const QString fehlt = folder->root() + QStringLiteral("/fehlt.se6");
         EXPECT_FALSE(AltsicherungWiederherstellen(QStringLiteral("Se6-Archiv"), false, fehlt));
-        EXPECT_EQ(dialogs->shownTexts(),
-                  QStringList{QStringLiteral("Fehler beim Kopieren! Sicherungsdatei %1 Datei nicht einlesbar.")
-                                  .arg(fehlt)});
+        EXPECT_EQ(
+            dialogs->shownTexts(),
+            QStringList{QStringLiteral("Fehler beim Kopieren! Sicherungsdatei %1 Datei nicht einlesbar.").arg(fehlt)});
     }
     EXPECT_TRUE(dateienIn(PfadTempSe).isEmpty());
     ScopedDialogs dialogs;

@@ -75,10 +75,15 @@ TEST_F(OlderTableFiles, RailsOutsideOneToTwentyArePassedOverAndALaterRowWins) {
 }
 
 TEST_F(OlderTableFiles, StudentsGetBirthDatesMarksAndSwitchesAndFillTheTable) {
-    tabelle("SeSchueler", {Row{{"Nachname", t("Zander")}, {"Vorname", t("Anna")},
-                               {"Geburtsdatum", MemValue::fromDate(QDate(2009, 3, 3))}, {"PrNote1", t("2")},
-                               {"PrSNoteJ4", t("gut")}, {"PrZusatz5", t("True")}, {"BildungsgangHS", t("1")},
-                               {"Kurs15", t("D-GK12345")}, {"PrKurs1", t("X")}},
+    tabelle("SeSchueler", {Row{{"Nachname", t("Zander")},
+                               {"Vorname", t("Anna")},
+                               {"Geburtsdatum", MemValue::fromDate(QDate(2009, 3, 3))},
+                               {"PrNote1", t("2")},
+                               {"PrSNoteJ4", t("gut")},
+                               {"PrZusatz5", t("True")},
+                               {"BildungsgangHS", t("1")},
+                               {"Kurs15", t("D-GK12345")},
+                               {"PrKurs1", t("X")}},
                            Row{{"Nachname", t("Ärmel")}, {"Vorname", t("Bea")}}});
     TSchuelerDatei s;
     xEinlesen(s, QString());
@@ -100,7 +105,8 @@ TEST_F(OlderTableFiles, StudentsGetBirthDatesMarksAndSwitchesAndFillTheTable) {
 TEST_F(OlderTableFiles, CapacityStopsWithTheWarningAndLeavesTheArrayUnsorted) {
     QList<Row> rows;
     for (int i = 0; i < MaxKurse + 1; ++i)
-        rows.append(Row{{"Kurzform", MemValue::fromText(QStringLiteral("K%1").arg(MaxKurse - i, 3, 10, QLatin1Char('0')))}});
+        rows.append(
+            Row{{"Kurzform", MemValue::fromText(QStringLiteral("K%1").arg(MaxKurse - i, 3, 10, QLatin1Char('0')))}});
     tabelle("SeKurs", rows);
     ScopedDialogs dialogs;
     dialogs->answer(mrOk);
@@ -142,21 +148,25 @@ TEST_F(OlderTableFiles, MissingTableIsFehler) {
 class OlderTableFilesMigration : public older::OlderMigrationWorld {
 protected:
     QList<older::Member> mitglieder(const QByteArray& kurse) {
-        const auto m = [](const char* name, const QByteArray& klar) { return older::Member{name, older::rlePack(klar)}; };
-        return {m("SeFach.dat", tableText(QStringLiteral("SeFach"), {Row{{"Kurzform", t("D")}}})),
-                m("SeKlasse.dat", tableText(QStringLiteral("SeKlasse"), {Row{{"Kurzform", t("10a")}}})),
-                m("SeKurs.dat", kurse),
-                m("SeLehrer.dat", tableText(QStringLiteral("SeLehrer"), {Row{{"Kurzform", t("MUE")}}})),
-                m("SeSchueler.dat",
-                  tableText(QStringLiteral("SeSchueler"), {Row{{"Nachname", t("B")}}, Row{{"Nachname", t("A")}}})),
-                m("SeBlockung.dat", tableText(QStringLiteral("SeBlockung"), {Row{{"Nummer", t("1")}, {"Kurs1", t("D1")}}})),
-                m("Jahrgang.ini", "[Einstellungen]\r\n"),
-                m("configpp.xml", "<pruefungsplanung><kommissionen><kommission><fach>D</fach></kommission>"
-                                  "</kommissionen><einstellungen><PrAbstand>15</PrAbstand></einstellungen>"
-                                  "</pruefungsplanung>")};
+        const auto m = [](const char* name, const QByteArray& klar) {
+            return older::Member{name, older::rlePack(klar)};
+        };
+        return {
+            m("SeFach.dat", tableText(QStringLiteral("SeFach"), {Row{{"Kurzform", t("D")}}})),
+            m("SeKlasse.dat", tableText(QStringLiteral("SeKlasse"), {Row{{"Kurzform", t("10a")}}})),
+            m("SeKurs.dat", kurse),
+            m("SeLehrer.dat", tableText(QStringLiteral("SeLehrer"), {Row{{"Kurzform", t("MUE")}}})),
+            m("SeSchueler.dat",
+              tableText(QStringLiteral("SeSchueler"), {Row{{"Nachname", t("B")}}, Row{{"Nachname", t("A")}}})),
+            m("SeBlockung.dat", tableText(QStringLiteral("SeBlockung"), {Row{{"Nummer", t("1")}, {"Kurs1", t("D1")}}})),
+            m("Jahrgang.ini", "[Einstellungen]\r\n"),
+            m("configpp.xml", "<pruefungsplanung><kommissionen><kommission><fach>D</fach></kommission>"
+                              "</kommissionen><einstellungen><PrAbstand>15</PrAbstand></einstellungen>"
+                              "</pruefungsplanung>")};
     }
     void wiederherstellen(const QByteArray& kurse) {
-        const QString a = writeArchive(QStringLiteral("Kl10.se6"), older::buildArchive("Se6-Archiv", mitglieder(kurse)));
+        const QString a =
+            writeArchive(QStringLiteral("Kl10.se6"), older::buildArchive("Se6-Archiv", mitglieder(kurse)));
         ScopedDialogs dialogs;
         ASSERT_TRUE(AltsicherungWiederherstellen(QStringLiteral("Se6-Archiv"), false, a));
     }

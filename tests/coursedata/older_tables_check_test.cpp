@@ -27,15 +27,14 @@ TEST_P(OlderTablesCheckExpand, ExpandsNumberedLines) {
     EXPECT_EQ(liste, erwartet.isEmpty() ? QStringList() : erwartet.split(QLatin1Char('\n')));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OlderTablesCheck, OlderTablesCheckExpand,
-    ::testing::Values(ExpandCase{"Plain", "[SeFach]\nKurzform", "[SeFach]\nKurzform"},
-                      ExpandCase{"Range", "Fach#3", "Fach1\nFach2\nFach3"},
-                      ExpandCase{"Zero", "Fach#0", ""}, ExpandCase{"NotANumber", "Fach#x", ""},
-                      ExpandCase{"Negative", "Fach#-2", ""},
-                      ExpandCase{"FirstHashCounts", "A#2#5\nB", "B"},
-                      ExpandCase{"MixedKeepsOrder", "Id\nKurs#2\nEnde", "Id\nKurs1\nKurs2\nEnde"}),
-    [](const ::testing::TestParamInfo<ExpandCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OlderTablesCheck, OlderTablesCheckExpand,
+                         ::testing::Values(ExpandCase{"Plain", "[SeFach]\nKurzform", "[SeFach]\nKurzform"},
+                                           ExpandCase{"Range", "Fach#3", "Fach1\nFach2\nFach3"},
+                                           ExpandCase{"Zero", "Fach#0", ""}, ExpandCase{"NotANumber", "Fach#x", ""},
+                                           ExpandCase{"Negative", "Fach#-2", ""},
+                                           ExpandCase{"FirstHashCounts", "A#2#5\nB", "B"},
+                                           ExpandCase{"MixedKeepsOrder", "Id\nKurs#2\nEnde", "Id\nKurs1\nKurs2\nEnde"}),
+                         [](const ::testing::TestParamInfo<ExpandCase>& info) { return std::string(info.param.name); });
 
 class OlderTablesCheck : public ::testing::Test {
 protected:

@@ -2,8 +2,8 @@
 #include "coursedata/timetable_project_choice.h"
 
 #include "foundation/crypto/file_container.h"
-#include "foundation/files/paths.h"
 #include "foundation/data/zip_archive.h"
+#include "foundation/files/paths.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 

@@ -1,8 +1,8 @@
 // Presetting the subjects from the installation's text files: which file a state
 // reads, how its lines are taken, and that a broken file leaves the subjects alone.
 
-#include "foundation/text/ansi_codec.h"
 #include "foundation/core/error.h"
+#include "foundation/text/ansi_codec.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QDir>

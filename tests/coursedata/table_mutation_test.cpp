@@ -6,8 +6,8 @@
 #include "table_samples.h"
 
 #include "foundation/core/error.h"
-#include "foundation/data/mem_table_json.h"
 #include "foundation/core/random_generator.h"
+#include "foundation/data/mem_table_json.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "coursedata/year_group_file.h"
 
-#include "foundation/files/atomic_file.h"
 #include "foundation/crypto/maker_key.h"
 #include "foundation/crypto/old_format.h"
 #include "foundation/data/zip_archive.h"
+#include "foundation/files/atomic_file.h"
 #include "tests/coursedata/year_group_world.h"
 #include "tests/support/scripted_dialogs.h"
 

@@ -1,8 +1,8 @@
 #include "coursedata/year_group_open_save.h"
 
 #include "coursedata/auto_backups.h"
-#include "foundation/files/atomic_file.h"
 #include "foundation/data/zip_archive.h"
+#include "foundation/files/atomic_file.h"
 #include "tests/coursedata/year_group_world.h"
 #include "tests/support/scripted_dialogs.h"
 

@@ -36,7 +36,10 @@ TEST_F(PortalResults, RowOneListsTheParticipantsOfItsColumn) {
         const char* titel;
         std::initializer_list<const char*> zeilen;
     } faelle[] = {
-        {9, 0, "Ergebnisse BLF", {"Ergebnisse BLF Teilnehmer, gesamt:", "1. 9a, Am, Max", "2. 9a, Bw, Max", "3. 9a, Cm, Max"}},
+        {9,
+         0,
+         "Ergebnisse BLF",
+         {"Ergebnisse BLF Teilnehmer, gesamt:", "1. 9a, Am, Max", "2. 9a, Bw, Max", "3. 9a, Cm, Max"}},
         {9, 1, "Ergebnisse BLF", {"Ergebnisse BLF Teilnehmer, männl.:", "1. 9a, Am, Max", "2. 9a, Cm, Max"}},
         {9, 2, "Ergebnisse BLF", {"Ergebnisse BLF Teilnehmer, weibl.:", "1. 9a, Bw, Max"}},
         {10, 2, "Ergebnisse Prüfung", {"Ergebnisse Prüfung Teilnehmer, weibl.:"}},
@@ -102,11 +105,11 @@ TEST_F(PortalSection, WritesItsLinesInOrderAndMarksTheYearGroup) {
     EXPECT_TRUE(SchulportalWerteSchreiben(*m_ini, w));
     EXPECT_TRUE(JahrgangGeaendert);
     EXPECT_EQ(m_ini->ReadSectionValues(QStringLiteral("Schulportal")),
-              Liste({"Disch=  ", "Schuljahr=2027", "Ergebnisse921=3", "Ergebnisse922=4", "Ergebnisse931=5",
-                     "Ergebnisse932=6", "Ergebnisse941=7", "Ergebnisse942=8", "Ergebnisse961=11", "Ergebnisse962=12",
-                     "Ergebnisse971=13", "Ergebnisse972=14", "Ergebnisse1021=17", "Ergebnisse1022=18",
-                     "Ergebnisse1031=19", "Ergebnisse1032=20", "Ergebnisse1051=23", "Ergebnisse1052=0",
-                     "Ergebnisse1061=25", "Ergebnisse1062=26"}));
+              Liste({"Disch=  ",          "Schuljahr=2027",    "Ergebnisse921=3",   "Ergebnisse922=4",
+                     "Ergebnisse931=5",   "Ergebnisse932=6",   "Ergebnisse941=7",   "Ergebnisse942=8",
+                     "Ergebnisse961=11",  "Ergebnisse962=12",  "Ergebnisse971=13",  "Ergebnisse972=14",
+                     "Ergebnisse1021=17", "Ergebnisse1022=18", "Ergebnisse1031=19", "Ergebnisse1032=20",
+                     "Ergebnisse1051=23", "Ergebnisse1052=0",  "Ergebnisse1061=25", "Ergebnisse1062=26"}));
 
     // Unchanged values leave the year group as it is.
     JahrgangGeaendert = false;

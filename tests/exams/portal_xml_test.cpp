@@ -75,7 +75,7 @@ TEST_F(PortalXml, SchoolYearFromTheExaminationYear) {
         const char* jahr;
         int sj;
     } faelle[] = {{"2019", 202526}, {"2020", 201920}, {"2025", 202425}, {"2035", 203435},
-                  {"2036", 202526}, {"abc", 202526}, {"", 202526},      {" 2030", 202526}};
+                  {"2036", 202526}, {"abc", 202526},  {"", 202526},     {" 2030", 202526}};
     for (const auto& fall : faelle)
         EXPECT_EQ(SchulportalSchuljahr(QString::fromUtf8(fall.jahr)), fall.sj) << fall.jahr;
 }
@@ -156,24 +156,23 @@ TEST_F(PortalSchema, CollectionsAndUnwrittenParts) {
     EXPECT_EQ(p.Noten()[0].Stufe(), 9);
     EXPECT_EQ(p.Noten()[2].Stufe(), 11);
     EXPECT_EQ(rsa.Bestanden(), QStringLiteral("j"));
-    EXPECT_EQ(QString::fromUtf8(dok.Text()),
-              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                             "<pruefungsdaten sj=\"202728\" type=\"ms\">\n"
-                             "  <noten stufe=\"9\"/>\n"
-                             "  <noten stufe=\"10\"/>\n"
-                             "  <noten stufe=\"11\"/>\n"
-                             "  <mdlpruefung stufe=\"9\"/>\n"
-                             "  <schulfremdenpruefung>\n"
-                             "    <sfp geburtsjahr=\"2008\">\n"
-                             "      <rsa gym=\"n\" bestanden=\"j\"/>\n"
-                             "    </sfp>\n"
-                             "  </schulfremdenpruefung>\n"
-                             "  <feststellungspruefung>\n"
-                             "    <sprache sprachid=\"7\">\n"
-                             "      <anzahl stufe=\"8\"/>\n"
-                             "    </sprache>\n"
-                             "  </feststellungspruefung>\n"
-                             "</pruefungsdaten>\n"));
+    EXPECT_EQ(QString::fromUtf8(dok.Text()), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                            "<pruefungsdaten sj=\"202728\" type=\"ms\">\n"
+                                                            "  <noten stufe=\"9\"/>\n"
+                                                            "  <noten stufe=\"10\"/>\n"
+                                                            "  <noten stufe=\"11\"/>\n"
+                                                            "  <mdlpruefung stufe=\"9\"/>\n"
+                                                            "  <schulfremdenpruefung>\n"
+                                                            "    <sfp geburtsjahr=\"2008\">\n"
+                                                            "      <rsa gym=\"n\" bestanden=\"j\"/>\n"
+                                                            "    </sfp>\n"
+                                                            "  </schulfremdenpruefung>\n"
+                                                            "  <feststellungspruefung>\n"
+                                                            "    <sprache sprachid=\"7\">\n"
+                                                            "      <anzahl stufe=\"8\"/>\n"
+                                                            "    </sprache>\n"
+                                                            "  </feststellungspruefung>\n"
+                                                            "</pruefungsdaten>\n"));
 }
 
 class PortalExport : public PortalXml {
@@ -232,7 +231,8 @@ TEST_F(PortalExport, AnUnwritableTargetIsReported) {
     EXPECT_FALSE(Exportieren());
     ASSERT_EQ(dialoge->shown().size(), 2);
     EXPECT_EQ(dialoge->shown()[1].kind, MessageKind::Error);
-    EXPECT_EQ(dialoge->shown()[1].text, QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(Ziel()));
+    EXPECT_EQ(dialoge->shown()[1].text,
+              QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(Ziel()));
 }
 
 TEST_F(PortalExport, AnUnwritableSharedSettingsFileDoesNotStopTheExport) {

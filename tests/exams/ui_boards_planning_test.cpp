@@ -27,7 +27,8 @@ TEST_F(BoardsInPlanning, TheBoardsAndSupervisionWindowsAreChildrenWithTheirMenuI
         EXPECT_EQ(aufsicht->windowTitle(), QStringLiteral("Prüfungsaufsichten"));
         EXPECT_EQ(aufsicht->geometry(), Eingepasst(f, QRect(792, 457, 228, 197)));
         EXPECT_EQ(f.FormPpFensterPlan->KommissionenQuelle.data(), boards->GridKommissionen);
-        EXPECT_EQ(f.Aktion(QStringLiteral("MenuFensterKommissionen"))->text(), QStringLiteral("Fenster Fachausschüsse"));
+        EXPECT_EQ(f.Aktion(QStringLiteral("MenuFensterKommissionen"))->text(),
+                  QStringLiteral("Fenster Fachausschüsse"));
         for (TFormPpKind* k : {static_cast<TFormPpKind*>(boards), static_cast<TFormPpKind*>(aufsicht)}) {
             EXPECT_TRUE(k->isVisible());
             k->Schliessen();
@@ -66,8 +67,8 @@ TEST_F(BoardsInPlanning, ABoardDraggedOntoASlotOfAnotherSubjectChangesNothing) {
         const auto ablegen = [&](int nr) {
             const TRect z = plan->CellRect(1, 4 + 3 * (nr - 1) + 2);
             TDragController::instance().Beginnen(boards->GridKommissionen);
-            return TDragController::instance().Ablegen(
-                plan->viewport(), plan->viewport()->mapToGlobal(QPoint(z.Left + 5, z.Top + 5)));
+            return TDragController::instance().Ablegen(plan->viewport(),
+                                                       plan->viewport()->mapToGlobal(QPoint(z.Left + 5, z.Top + 5)));
         };
         const tRecPpLeiste vorher = p.PpLeisten[1];
         EXPECT_TRUE(ablegen(1));

@@ -96,8 +96,8 @@ TEST_F(BoardsWindow, BoardsAreListedBySubjectAndTheCurrentNumberStays) {
     p().AktKommission = 1;
     Zeigen();
     EXPECT_EQ(g()->ColCount(), 9);
-    EXPECT_EQ(g()->Rows(0), (QStringList{"Nr.", "Fach", "Klasse", "Vorsitz", "Prüfer", "Prot.", "Lehr.4", "Lehr.5",
-                                         "Lehr.6"}));
+    EXPECT_EQ(g()->Rows(0),
+              (QStringList{"Nr.", "Fach", "Klasse", "Vorsitz", "Prüfer", "Prot.", "Lehr.4", "Lehr.5", "Lehr.6"}));
     EXPECT_EQ(g()->RowCount(), 4);
     EXPECT_EQ(Spalte(g(), 0), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(Spalte(g(), 1), (QStringList{"D", "E", "M"}));
@@ -120,7 +120,7 @@ TEST_F(BoardsWindow, PlacementTitleAndHintsFollowTheFederalState) {
         EXPECT_EQ(f.windowTitle(), QString::fromUtf8(titel));
         const QString a = QString::fromLatin1(art);
         EXPECT_EQ(f.SpeedButtonNeu->toolTip(), a == "Ausschuss" ? QStringLiteral("neuen Ausschuss anlegen")
-                                                                 : QStringLiteral("neue Kommission anlegen"));
+                                                                : QStringLiteral("neue Kommission anlegen"));
         EXPECT_EQ(f.SpeedButtonKopieren->toolTip(), a + QStringLiteral(" kopieren"));
         EXPECT_EQ(f.SpeedButtonAendern->toolTip(), a + QStringLiteral(" ändern"));
         EXPECT_EQ(f.SpeedButtonLoeschen->toolTip(), a + QStringLiteral(" löschen"));
@@ -196,8 +196,8 @@ TEST_F(BoardsWindow, AChangeIsAskedOnceAndCarriedIntoTheSlotsOfItsSubject) {
     Dialog([](TFormAuswahlKommission& d) { Lehrer1(d, "WEB"); });
     fenster->SpeedButtonAendern->click();
     EXPECT_EQ(dialogs->shown().size(), 2);
-    for (const auto& [leiste, nr, vorsitz] : {std::tuple{2, 1, "WEB"}, {2, 2, "WEB"}, {5, 3, "WEB"},
-                                              {3, 1, "KOE"}, {4, 1, "KOE"}})
+    for (const auto& [leiste, nr, vorsitz] :
+         {std::tuple{2, 1, "WEB"}, {2, 2, "WEB"}, {5, 3, "WEB"}, {3, 1, "KOE"}, {4, 1, "KOE"}})
         EXPECT_EQ(Platz(leiste, nr).Lehrer[1].toString(), QString::fromLatin1(vorsitz)) << leiste << "/" << nr;
     EXPECT_EQ(g()->Cells(3, 1), QStringLiteral("WEB"));
     // A board that no slot uses is changed without a question.

@@ -76,7 +76,7 @@ protected:
     }
     static bool CeAblegen(TStringGrid* ziel, int c, int r) {
         return TDragController::instance().Ablegen(ziel->viewport(),
-                                                    ziel->viewport()->mapToGlobal(CeMitte(ziel, c, r)));
+                                                   ziel->viewport()->mapToGlobal(CeMitte(ziel, c, r)));
     }
     static bool CeZiehen(TStringGrid* quelle, int c1, int r1, TStringGrid* ziel, int c2, int r2) {
         EXPECT_TRUE(CeZiehenBeginnen(quelle, c1, r1));
@@ -106,8 +106,8 @@ TEST_F(CommitteeEditor, AnEmptyPairStartsAtTheFirstPairWithBothBoxesTicked) {
         gesehen = true;
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Fachausschüsse verwalten"));
         EXPECT_EQ(d.GroupBoxFpa->title(), QStringLiteral("Fachausschüsse"));
-        EXPECT_EQ(d.GridFpa->Rows(0), (QStringList{"Nr.", "Fach", "Klasse", "Vorsitz", "Prüfer", "Prot.", "Lehr.4",
-                                                   "Lehr.5", "Lehr.6"}));
+        EXPECT_EQ(d.GridFpa->Rows(0),
+                  (QStringList{"Nr.", "Fach", "Klasse", "Vorsitz", "Prüfer", "Prot.", "Lehr.4", "Lehr.5", "Lehr.6"}));
         EXPECT_EQ(d.GridLehrer->Rows(0), (QStringList{"Kurzf.", "Lehrer"}));
         EXPECT_TRUE(d.CheckBoxFachlehrer->isChecked());
         EXPECT_TRUE(d.CheckBoxNurFachKlasse->isChecked());
@@ -188,8 +188,8 @@ TEST_F(CommitteeEditor, DropsAreTakenOnPlacesOtherThanTheExaminerOfTheSubjectOnl
                                              {3, 3, false},
                                              {6, 3, false}}) {
             ASSERT_TRUE(CeZiehenBeginnen(d.GridLehrer, 0, 2));
-            EXPECT_EQ(TDragController::instance().Bewegen(
-                          d.GridFpa->viewport(), d.GridFpa->viewport()->mapToGlobal(CeMitte(d.GridFpa, c, r))),
+            EXPECT_EQ(TDragController::instance().Bewegen(d.GridFpa->viewport(),
+                                                          d.GridFpa->viewport()->mapToGlobal(CeMitte(d.GridFpa, c, r))),
                       genommen)
                 << c << "," << r;
             TDragController::instance().Abbrechen();

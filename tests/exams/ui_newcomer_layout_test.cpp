@@ -35,9 +35,9 @@ protected:
             ASSERT_NE(k, nullptr);
             ASSERT_TRUE(k->isVisible()) << k->objectName().toStdString();
             const QRect lage(k->mapTo(f.ScrollBoxBackground->viewport(), QPoint(0, 0)), k->size());
-            EXPECT_TRUE(sicht.contains(lage)) << k->windowTitle().toStdString() << " at " << lage.x() << ","
-                                              << lage.y() << " " << lage.width() << "x" << lage.height()
-                                              << " in " << sicht.width() << "x" << sicht.height();
+            EXPECT_TRUE(sicht.contains(lage))
+                << k->windowTitle().toStdString() << " at " << lage.x() << "," << lage.y() << " " << lage.width() << "x"
+                << lage.height() << " in " << sicht.width() << "x" << sicht.height();
         }
         const QStringList fehler = LayoutFehler(f);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();

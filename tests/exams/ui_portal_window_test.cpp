@@ -131,12 +131,13 @@ TEST_F(PortalWindow, CancelledOrEmptyChoiceShowsNoWindow) {
         std::function<void(TZweiListenAuswahl&)> auswahl;
     } faelle[] = {
         {"abgebrochen", [](TZweiListenAuswahl& a) { a.CancelBtn->click(); }},
-        {"leer", [](TZweiListenAuswahl& a) {
+        {"leer",
+         [](TZweiListenAuswahl& a) {
              a.ExAllBtn->click();
              a.OKBtn->click();
          }},
     };
-    Uebertragen(); // the entry frees the working copies
+    Uebertragen();         // the entry frees the working copies
     dialoge->answer(mrOk); // "Es wurde nichts ausgewählt." of the empty choice
     for (const auto& fall : faelle) {
         m_auswahl = fall.auswahl;
@@ -201,7 +202,8 @@ TEST_F(PortalWindow, OpensOnTheFirstPageWithCountsResultsAndChecks) {
         f.ButtonBeenden->click();
     }));
     EXPECT_EQ(m_titel, QStringLiteral("Auswahl..."));
-    EXPECT_EQ(m_angeboten, Liste({"10a, Carl, Max", "10a, Dora, Max", "10a, Emil, Max", "9a, Anna, Max", "9a, Bert, Max"}));
+    EXPECT_EQ(m_angeboten,
+              Liste({"10a, Carl, Max", "10a, Dora, Max", "10a, Emil, Max", "9a, Anna, Max", "9a, Bert, Max"}));
     EXPECT_EQ(JahrgangIni->ReadString(QStringLiteral("Schulportal"), QStringLiteral("Ergebnisse1032"), {}),
               QStringLiteral("1"));
     EXPECT_TRUE(JahrgangGeaendert);
@@ -236,8 +238,8 @@ TEST_F(PortalWindow, OnlyAnEmptyGradeTenListIsReportedAndTheWindowOpens) {
             EXPECT_EQ(f.Seite(stufe).GridMatrix->Cells(2, 1), QString());
             f.ButtonBeenden->click();
         })) << stufe;
-        EXPECT_EQ(dialoge->shownTexts(), stufe == 10 ? QStringList{QStringLiteral("Keine Prüfungsfächer vorhanden.")}
-                                                     : QStringList{});
+        EXPECT_EQ(dialoge->shownTexts(),
+                  stufe == 10 ? QStringList{QStringLiteral("Keine Prüfungsfächer vorhanden.")} : QStringList{});
         SchulportalDatenAnlegen(); // the fixture's copies for the next round
         SetUpDaten();
     }
@@ -270,7 +272,7 @@ TEST_F(PortalWindow, StatisticsPagesMoveRedrawAndList) {
             tSchulportalStatistikSeite& s = f.Pruefung;
             EXPECT_EQ(s.ComboBoxFach->currentText(), QStringLiteral("D"));
             EXPECT_EQ(s.GridMatrix->Cells(3, 5), QStringLiteral("1")); // male, P 3, J 2
-            s.ButtonVoriges->click();                                 // nowhere to move
+            s.ButtonVoriges->click();                                  // nowhere to move
             EXPECT_EQ(s.ComboBoxFach->currentIndex(), 0);
             s.ButtonLetztes->click();
             EXPECT_EQ(s.ComboBoxFach->currentText(), QStringLiteral("M"));
@@ -297,11 +299,10 @@ TEST_F(PortalWindow, StatisticsPagesMoveRedrawAndList) {
             f.ButtonBeenden->click();
         },
         4));
-    EXPECT_EQ(m_listen,
-              Liste({"Prüfungsnote / Jahresnote | D, alle, Prüfung 3, Jahr 2, männlich: | 1. 10a, Carl, Max",
-                     "mündliche Prüfung | , Zusatz, mündliche Prüfung, alle: | 1. 10a, Carl, Max",
-                     "Schülerzahlen je Klassenstufe | Kl. 10 keine Prüfung | 1. 10a, Emil, Max",
-                     "Daten prüfen | Prüfung mdl. - fehlende Fächer | 1. 10a, Carl, Max: Prüfungsfach 1"}));
+    EXPECT_EQ(m_listen, Liste({"Prüfungsnote / Jahresnote | D, alle, Prüfung 3, Jahr 2, männlich: | 1. 10a, Carl, Max",
+                               "mündliche Prüfung | , Zusatz, mündliche Prüfung, alle: | 1. 10a, Carl, Max",
+                               "Schülerzahlen je Klassenstufe | Kl. 10 keine Prüfung | 1. 10a, Emil, Max",
+                               "Daten prüfen | Prüfung mdl. - fehlende Fächer | 1. 10a, Carl, Max: Prüfungsfach 1"}));
 }
 
 } // namespace
@@ -323,7 +324,8 @@ TEST_F(DISABLED_PortalScreenshot, CountsAndWrittenPages) {
         for (const auto& [seite, name] : {std::pair{1, "schuelerzahlen"}, std::pair{2, "blf-schr"}}) {
             f.PageControl->setCurrentIndex(seite);
             QTest::qWait(300);
-            const QString datei = ordner + QStringLiteral("/portal-") + QString::fromLatin1(name) + QStringLiteral(".png");
+            const QString datei =
+                ordner + QStringLiteral("/portal-") + QString::fromLatin1(name) + QStringLiteral(".png");
             EXPECT_TRUE(f.grab().toImage().save(datei)) << datei.toStdString();
             std::printf("%s\n", qPrintable(datei));
         }

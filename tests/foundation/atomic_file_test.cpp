@@ -20,16 +20,14 @@ namespace {
 class AtomicFileTest : public ProgramFolderTest {
 protected:
     QString pfad(const QString& name) const { return folder->root() + QLatin1Char('/') + name; }
-    static mode_t modus(const QString& datei)
-    {
+    static mode_t modus(const QString& datei) {
         struct stat st {};
         ::stat(QFile::encodeName(datei).constData(), &st);
         return st.st_mode & 07777;
     }
 };
 
-TEST_F(AtomicFileTest, ReplacesTheWholeFileAndLeavesNoTemporaryFile)
-{
+TEST_F(AtomicFileTest, ReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     const QString ziel = pfad(QStringLiteral("Access.ini"));
     ASSERT_TRUE(DateiAtomarSchreiben(QByteArray(100000, 'a'), ziel));
     ASSERT_TRUE(DateiAtomarSchreiben("kurz", ziel));
@@ -41,8 +39,7 @@ TEST_F(AtomicFileTest, ReplacesTheWholeFileAndLeavesNoTemporaryFile)
     EXPECT_EQ(AtomarTempName(ziel), ziel + QStringLiteral(".~neu"));
 }
 
-TEST_F(AtomicFileTest, KeepsTheModeOfTheOldFileUnlessOneIsGiven)
-{
+TEST_F(AtomicFileTest, KeepsTheModeOfTheOldFileUnlessOneIsGiven) {
     const QString ziel = pfad(QStringLiteral("geteilt.jx7"));
     ASSERT_TRUE(DateiAtomarSchreiben("1", ziel));
     ::chmod(QFile::encodeName(ziel).constData(), 0664);
@@ -53,8 +50,7 @@ TEST_F(AtomicFileTest, KeepsTheModeOfTheOldFileUnlessOneIsGiven)
     EXPECT_EQ(readFileBytes(ziel), QByteArray("3"));
 }
 
-TEST_F(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporaryFile)
-{
+TEST_F(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporaryFile) {
     const QString datei = folder->writeFile(QStringLiteral("datei.txt"), "alt");
     // Tests run as root, so "cannot be written" is made by a parent that is a file.
     const QString unterDatei = datei + QStringLiteral("/neu.txt");
@@ -72,8 +68,7 @@ TEST_F(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporaryFile)
     EXPECT_FALSE(DateiAtomarSchreiben("neu", QString()));
 }
 
-TEST_F(AtomicFileTest, ASecondWriterFailsWhileTheFirstHoldsTheTemporaryFile)
-{
+TEST_F(AtomicFileTest, ASecondWriterFailsWhileTheFirstHoldsTheTemporaryFile) {
     const QString ziel = folder->writeFile(QStringLiteral("Jahrgang.jx7"), "alt");
     const QString temp = AtomarTempName(ziel);
     // Another program is writing: it holds the temporary file under its lock.
@@ -93,8 +88,7 @@ TEST_F(AtomicFileTest, ASecondWriterFailsWhileTheFirstHoldsTheTemporaryFile)
     EXPECT_FALSE(QFileInfo::exists(temp));
 }
 
-TEST_F(AtomicFileTest, ATemporaryNameThatIsALinkIsNotFollowed)
-{
+TEST_F(AtomicFileTest, ATemporaryNameThatIsALinkIsNotFollowed) {
     const QString opfer = folder->writeFile(QStringLiteral("opfer.txt"), "unberuehrt");
     const QString ziel = pfad(QStringLiteral("ziel.txt"));
     ASSERT_TRUE(QFile::link(opfer, AtomarTempName(ziel)));
@@ -103,8 +97,7 @@ TEST_F(AtomicFileTest, ATemporaryNameThatIsALinkIsNotFollowed)
     EXPECT_FALSE(QFileInfo::exists(ziel));
 }
 
-TEST_F(AtomicFileTest, WritersOfOneTargetNeverMixTheirBytes)
-{
+TEST_F(AtomicFileTest, WritersOfOneTargetNeverMixTheirBytes) {
     const QString ziel = pfad(QStringLiteral("Jahrgang.jx7"));
     const int kSchreiber = 6;
     const qsizetype kGroesse = 512 * 1024;
@@ -132,8 +125,7 @@ TEST_F(AtomicFileTest, WritersOfOneTargetNeverMixTheirBytes)
     }
 }
 
-TEST_F(AtomicFileTest, ReadsAWholeFileOrNothing)
-{
+TEST_F(AtomicFileTest, ReadsAWholeFileOrNothing) {
     QByteArray daten = "vorher";
     const QString datei = folder->writeFile(QStringLiteral("ganz.bin"), QByteArray(70000, 'z'));
     ASSERT_TRUE(DateiGanzLesen(datei, daten));

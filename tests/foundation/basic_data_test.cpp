@@ -10,28 +10,24 @@ namespace {
 
 class BasicData : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ProgramFolderTest::SetUp();
         PfadeZuruecksetzen();
         ModulPfadeEinlesen(true);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Grunddaten = TGrunddaten();
         PfadeZuruecksetzen();
         ProgramFolderTest::TearDown();
     }
-    void grundIni(const QByteArray& zeilen) const
-    {
+    void grundIni(const QByteArray& zeilen) const {
         folder->writeFile(QStringLiteral("Programm/Daten/Grund.ini"), "[Grunddaten]\r\n" + zeilen);
     }
 };
 
 } // namespace
 
-TEST_F(BasicData, NoGrundIniGivesSachsenAndNoSchoolType)
-{
+TEST_F(BasicData, NoGrundIniGivesSachsenAndNoSchoolType) {
     Grunddaten.Bundesland = 5;
     Grunddaten.SchultypGy = true;
     ASSERT_FALSE(QFile::exists(DateiGrundIni));
@@ -44,8 +40,7 @@ TEST_F(BasicData, NoGrundIniGivesSachsenAndNoSchoolType)
         EXPECT_FALSE(schalter);
 }
 
-TEST_F(BasicData, StateOutsideOneToSeventeenBecomesSachsen)
-{
+TEST_F(BasicData, StateOutsideOneToSeventeenBecomesSachsen) {
     const std::pair<const char*, int> faelle[] = {
         {"0", 13}, {"18", 13}, {"17", 17}, {"1", 1}, {"-3", 13}, {"Bayern", 13}, {"", 13}, {" 9 ", 9},
     };
@@ -56,8 +51,7 @@ TEST_F(BasicData, StateOutsideOneToSeventeenBecomesSachsen)
     }
 }
 
-TEST_F(BasicData, EachSchoolTypeReadsItsOwnKey)
-{
+TEST_F(BasicData, EachSchoolTypeReadsItsOwnKey) {
     grundIni("Bundesland=10\r\nSchultypGy=1\r\nschultypbs=2\r\nSchultypRs=ja\r\nSchultypHs=0\r\n"
              "[Andere]\r\nSchultypGs=1\r\n");
 
@@ -73,8 +67,7 @@ TEST_F(BasicData, EachSchoolTypeReadsItsOwnKey)
     EXPECT_FALSE(Grunddaten.SchultypOs);
 }
 
-TEST_F(BasicData, StateNamesByNumber)
-{
+TEST_F(BasicData, StateNamesByNumber) {
     const std::pair<int, const char*> faelle[] = {
         {1, "Baden-Württemberg"},
         {8, "Mecklenburg-Vorp."},

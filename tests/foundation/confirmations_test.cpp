@@ -14,15 +14,14 @@
 namespace {
 
 struct AntwortFall {
-    const char* antwort;  // nullptr: cancelled
+    const char* antwort; // nullptr: cancelled
     bool ja;
     int jaImmer;
 };
 
 class ConfirmationsTyped : public ::testing::TestWithParam<AntwortFall> {};
 
-TEST_P(ConfirmationsTyped, OnlyTheExactWordsAgree)
-{
+TEST_P(ConfirmationsTyped, OnlyTheExactWordsAgree) {
     const AntwortFall& f = GetParam();
     const QString frage = QStringLiteral("Wirklich alle Schüler löschen?");
     for (int runde = 0; runde < 2; ++runde) {
@@ -46,19 +45,16 @@ INSTANTIATE_TEST_SUITE_P(Confirmations, ConfirmationsTyped,
                          ::testing::Values(AntwortFall{"ja", true, mrYes}, AntwortFall{"Ja", true, mrYes},
                                            AntwortFall{"JA", true, mrYes}, AntwortFall{"jaa", false, mrCancel},
                                            AntwortFall{"ja ", false, mrCancel}, AntwortFall{" ja", false, mrCancel},
-                                           AntwortFall{"nein", false, mrCancel},
-                                           AntwortFall{"immer", false, mrAll}, AntwortFall{"Immer", false, mrAll},
-                                           AntwortFall{"immer ", false, mrCancel},
-                                           AntwortFall{"", false, mrCancel},
-                                           AntwortFall{nullptr, false, mrCancel}));
+                                           AntwortFall{"nein", false, mrCancel}, AntwortFall{"immer", false, mrAll},
+                                           AntwortFall{"Immer", false, mrAll}, AntwortFall{"immer ", false, mrCancel},
+                                           AntwortFall{"", false, mrCancel}, AntwortFall{nullptr, false, mrCancel}));
 
 // Accepts the input box as it is shown, so the preset is what comes back.
 class PresetAccepting final : public DialogFacility {
 public:
     QString preset;
     int message(MessageKind, const QString&, MessageButtons, const QString&) override { return mrOk; }
-    bool input(const QString&, const QString&, QString& value) override
-    {
+    bool input(const QString&, const QString&, QString& value) override {
         preset = value;
         return true;
     }
@@ -69,8 +65,7 @@ public:
     bool chooseColor(TColor&) override { return false; }
 };
 
-TEST(Confirmations, OkOnThePresetRefuses)
-{
+TEST(Confirmations, OkOnThePresetRefuses) {
     DialogFacility* previous = &DialogFacility::instance();
     PresetAccepting facility;
     DialogFacility::install(&facility);
@@ -82,8 +77,7 @@ TEST(Confirmations, OkOnThePresetRefuses)
     EXPECT_EQ(jaImmer, mrCancel);
 }
 
-TEST(Confirmations, ErrorBoxWithOneOkButton)
-{
+TEST(Confirmations, ErrorBoxWithOneOkButton) {
     ScopedDialogs dialogs;
     dialogs->answer(mrOk);
     FehlerMeldung(QStringLiteral("Die Datei fehlt."));
@@ -96,8 +90,7 @@ TEST(Confirmations, ErrorBoxWithOneOkButton)
 
 class ConfirmationsComponentLookup : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         form = std::make_unique<QWidget>();
         auto* box = new QGroupBox(form.get());
         auto* layout = new QVBoxLayout(box);
@@ -110,9 +103,8 @@ protected:
     std::unique_ptr<QWidget> form;
 };
 
-TEST_F(ConfirmationsComponentLookup, FindsNumberedControlsAtAnyDepth)
-{
-    ScopedDialogs dialogs;  // no box may appear
+TEST_F(ConfirmationsComponentLookup, FindsNumberedControlsAtAnyDepth) {
+    ScopedDialogs dialogs; // no box may appear
     for (int i = 1; i <= 3; ++i) {
         QObject* found = KomponenteSuchen(form.get(), QStringLiteral("EditNote%1").arg(i));
         ASSERT_NE(found, nullptr);
@@ -123,17 +115,15 @@ TEST_F(ConfirmationsComponentLookup, FindsNumberedControlsAtAnyDepth)
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
-TEST_F(ConfirmationsComponentLookup, AMissingNameIsReported)
-{
+TEST_F(ConfirmationsComponentLookup, AMissingNameIsReported) {
     ScopedDialogs dialogs;
     dialogs->answer(mrOk);
     dialogs->answer(mrOk);
     EXPECT_EQ(KomponenteSuchen(form.get(), QStringLiteral("EditNote4")), nullptr);
     // An empty name matches nothing, although Qt's own search would take any child.
     EXPECT_EQ(KomponenteSuchen(form.get(), QString()), nullptr);
-    EXPECT_EQ(dialogs->shownTexts(),
-              (QStringList{QStringLiteral("Komponente EditNote4 nicht gefunden."),
-                           QStringLiteral("Komponente  nicht gefunden.")}));
+    EXPECT_EQ(dialogs->shownTexts(), (QStringList{QStringLiteral("Komponente EditNote4 nicht gefunden."),
+                                                  QStringLiteral("Komponente  nicht gefunden.")}));
     EXPECT_EQ(dialogs->shown().first().kind, MessageKind::Error);
 }
 

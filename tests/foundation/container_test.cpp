@@ -1,9 +1,9 @@
-#include "foundation/files/atomic_file.h"
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/file_container.h"
 #include "foundation/crypto/maker_key.h"
 #include "foundation/crypto/old_format.h"
 #include "foundation/crypto/rsa_blob.h"
+#include "foundation/files/atomic_file.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>
@@ -22,8 +22,7 @@ struct TestHersteller {
     QByteArray privat, oeffentlich;
 };
 
-const TestHersteller& testHersteller()
-{
+const TestHersteller& testHersteller() {
     static const TestHersteller h = [] {
         TestHersteller t;
         t.privat = RsaPrivatBlobErzeugen(3072);
@@ -33,8 +32,7 @@ const TestHersteller& testHersteller()
     return h;
 }
 
-const QByteArray& fremderHersteller()
-{
+const QByteArray& fremderHersteller() {
     static const QByteArray privat = RsaPrivatBlobErzeugen(3072);
     return privat;
 }
@@ -44,16 +42,14 @@ const int kMakerKopf = 98 + 384; // H with the maker copy of a 3072-bit key
 
 class ContainerTest : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ProgramFolderTest::SetUp();
         m_iterationen = ContainerIterationen();
         ContainerIterationenSetzen(kTestIterationen);
         ASSERT_FALSE(testHersteller().oeffentlich.isEmpty());
         HerstellerSchluesselSetzen(testHersteller().oeffentlich);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ContainerIterationenSetzen(m_iterationen);
         HerstellerSchluesselZuruecksetzen();
         ProgramFolderTest::TearDown();
@@ -64,8 +60,7 @@ protected:
     bool existiert(const QString& name) const { return QFileInfo::exists(pfad(name)); }
 
     // A container of the given form, in memory.
-    QByteArray container(const QByteArray& klartext, bool mitHersteller, const QByteArray& schluessel = {})
-    {
+    QByteArray container(const QByteArray& klartext, bool mitHersteller, const QByteArray& schluessel = {}) {
         QByteArray c;
         EXPECT_TRUE(ContainerErzeugen(klartext, QStringLiteral("Geheim123"), mitHersteller, schluessel, c));
         return c;
@@ -77,8 +72,7 @@ protected:
 const QByteArray kSchluessel = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
 const QByteArray kAlt = "alter Inhalt, der bleiben muss";
 
-TEST_F(ContainerTest, RoundTripsByPasswordRawKeyAndMakerKey)
-{
+TEST_F(ContainerTest, RoundTripsByPasswordRawKeyAndMakerKey) {
     struct Form {
         const char* name;
         bool mitHersteller;
@@ -137,8 +131,7 @@ TEST_F(ContainerTest, RoundTripsByPasswordRawKeyAndMakerKey)
     }
 }
 
-TEST_F(ContainerTest, WritesTheRealIterationCountByDefault)
-{
+TEST_F(ContainerTest, WritesTheRealIterationCountByDefault) {
     ContainerIterationenSetzen(m_iterationen);
     ASSERT_EQ(ContainerIterationen(), 600000u);
     const QString ziel = pfad(QStringLiteral("echt.jx7"));
@@ -153,8 +146,7 @@ TEST_F(ContainerTest, WritesTheRealIterationCountByDefault)
     EXPECT_EQ(klar, QByteArray("Notizen"));
 }
 
-TEST_F(ContainerTest, HeaderRejectionRules)
-{
+TEST_F(ContainerTest, HeaderRejectionRules) {
     const QByteArray gut = container("abc", true);
     ASSERT_EQ(gut.size(), kMakerKopf + 12 + 3 + 16);
     const auto mitIterationen = [&](quint32 n) {
@@ -210,8 +202,7 @@ TEST_F(ContainerTest, HeaderRejectionRules)
     EXPECT_EQ(kopf.DatenLaenge, 3);
 }
 
-TEST_F(ContainerTest, KeyWrappingIsBoundToTheFirst28Bytes)
-{
+TEST_F(ContainerTest, KeyWrappingIsBoundToTheFirst28Bytes) {
     // With a raw key the key-encryption key is known, so the wrapping can be checked alone.
     const QByteArray gut = container("abc", false, kSchluessel);
     const auto auspacken = [&](const QByteArray& c) {
@@ -231,8 +222,7 @@ TEST_F(ContainerTest, KeyWrappingIsBoundToTheFirst28Bytes)
 
 // Every single-byte change and every truncation must make reading fail, by password
 // and by the maker's key, and leave the target as it was.
-TEST_F(ContainerTest, EveryChangedByteAndEveryTruncationIsRefused)
-{
+TEST_F(ContainerTest, EveryChangedByteAndEveryTruncationIsRefused) {
     const QByteArray gut = container("Jahrgang 10", true);
     const QString quelle = pfad(QStringLiteral("kaputt.jx7"));
     const QString ziel = datei(QStringLiteral("ziel.bin"), kAlt);
@@ -266,8 +256,7 @@ TEST_F(ContainerTest, EveryChangedByteAndEveryTruncationIsRefused)
     EXPECT_EQ(readFileBytes(ziel), QByteArray("Jahrgang 10"));
 }
 
-TEST_F(ContainerTest, KeyKindsAndModesMustMatch)
-{
+TEST_F(ContainerTest, KeyKindsAndModesMustMatch) {
     const QString mitPasswort = datei(QStringLiteral("p.jx7"), container("klar", false));
     const QString mitSchluessel = datei(QStringLiteral("s.jx7"), container("klar", true, kSchluessel));
     const QString ziel = datei(QStringLiteral("ziel.bin"), kAlt);
@@ -303,8 +292,7 @@ TEST_F(ContainerTest, KeyKindsAndModesMustMatch)
     EXPECT_EQ(readFileBytes(ziel), QByteArray("klar"));
 }
 
-TEST_F(ContainerTest, FailedWritesLeaveTheTargetAsItWas)
-{
+TEST_F(ContainerTest, FailedWritesLeaveTheTargetAsItWas) {
     const QString quelle = datei(QStringLiteral("klar.bin"), "neuer Inhalt");
     const QString ziel = datei(QStringLiteral("Jahrgang.jx7"), kAlt);
     const QString pw = QStringLiteral("Geheim123");
@@ -355,8 +343,7 @@ TEST_F(ContainerTest, FailedWritesLeaveTheTargetAsItWas)
     EXPECT_FALSE(existiert(QStringLiteral("Ordner.jx7.~neu")));
 }
 
-TEST_F(ContainerTest, PlainBytesStayInMemoryBothWays)
-{
+TEST_F(ContainerTest, PlainBytesStayInMemoryBothWays) {
     const QByteArray klartext = ZufallsBytes(5000);
     const QString ziel = pfad(QStringLiteral("speicher.jx7"));
     ASSERT_TRUE(DateiVerschluesseln(klartext, ziel, QStringLiteral("Geheim123"), true));
@@ -381,8 +368,7 @@ TEST_F(ContainerTest, PlainBytesStayInMemoryBothWays)
               QFile::Permissions());
 }
 
-TEST_F(ContainerTest, FilesWithoutTheMagicAreReadInTheOlderFormat)
-{
+TEST_F(ContainerTest, FilesWithoutTheMagicAreReadInTheOlderFormat) {
     const QString alt = datei(QStringLiteral("alt.se6"), AltformatVerschluesseln("alte Daten", QStringLiteral("pw")));
     EXPECT_EQ(ContainerArtErmitteln(alt), kKeinContainer);
     const QString ziel = datei(QStringLiteral("ziel.bin"), kAlt);
@@ -394,8 +380,7 @@ TEST_F(ContainerTest, FilesWithoutTheMagicAreReadInTheOlderFormat)
     EXPECT_FALSE(DateiMitSchluesselEntschluesseln(alt, ziel, kSchluessel));
 }
 
-TEST_F(ContainerTest, KindIsTakenFromTheFirstSixBytes)
-{
+TEST_F(ContainerTest, KindIsTakenFromTheFirstSixBytes) {
     const std::pair<QByteArray, int> faelle[] = {
         {QByteArray("QRAX\x01\x00", 6), kPasswortContainer},   {QByteArray("QRAX\x07\x01", 6), kPasswortContainer},
         {QByteArray("QRAX\x01\x02", 6), kSchluesselContainer}, {QByteArray("QRAX\x01\x03", 6), kSchluesselContainer},
@@ -409,8 +394,7 @@ TEST_F(ContainerTest, KindIsTakenFromTheFirstSixBytes)
     EXPECT_EQ(ContainerArtErmitteln(pfad(QStringLiteral("fehlt.bin"))), kKeinContainer);
 }
 
-TEST_F(ContainerTest, CheckComparesWithThePlainBytes)
-{
+TEST_F(ContainerTest, CheckComparesWithThePlainBytes) {
     QByteArray c;
     ASSERT_TRUE(ContainerErzeugen("Klartext", {}, false, kSchluessel, c));
     QByteArray anderer = kSchluessel;

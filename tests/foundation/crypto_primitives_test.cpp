@@ -1,5 +1,5 @@
-#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/core/error.h"
+#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/maker_key.h"
 #include "foundation/crypto/rsa_blob.h"
 
@@ -15,8 +15,7 @@
 
 namespace {
 
-QByteArray hex(const char* text)
-{
+QByteArray hex(const char* text) {
     return QByteArray::fromHex(QByteArray(text));
 }
 
@@ -45,8 +44,7 @@ const GcmFall kGcmFaelle[] = {
     {"vierBloecke", kKey15, "cafebabefacedbaddecaf888", "", kPlain15, kCipher15, "b094dac5d93471bdec1a502270e3cc6c"},
 };
 
-TEST(CryptoPrimitivesAesGcm, PublishedVectorsEncryptAndDecrypt)
-{
+TEST(CryptoPrimitivesAesGcm, PublishedVectorsEncryptAndDecrypt) {
     for (const GcmFall& f : kGcmFaelle) {
         SCOPED_TRACE(f.name);
         QByteArray cipher, tag;
@@ -59,8 +57,7 @@ TEST(CryptoPrimitivesAesGcm, PublishedVectorsEncryptAndDecrypt)
     }
 }
 
-TEST(CryptoPrimitivesAesGcm, AdditionalDataAndTagAreChecked)
-{
+TEST(CryptoPrimitivesAesGcm, AdditionalDataAndTagAreChecked) {
     // Test case 16: additional data and a plain text that is no whole number of blocks.
     const QByteArray key = hex(kKey15), iv = hex("cafebabefacedbaddecaf888");
     const QByteArray aad = hex("feedfacedeadbeeffeedfacedeadbeefabaddad2");
@@ -92,8 +89,7 @@ TEST(CryptoPrimitivesAesGcm, AdditionalDataAndTagAreChecked)
     }
 }
 
-TEST(CryptoPrimitivesAesGcm, RefusesWrongSizes)
-{
+TEST(CryptoPrimitivesAesGcm, RefusesWrongSizes) {
     const QByteArray key(32, 'k'), iv(12, 'n');
     QByteArray out, tag;
     EXPECT_FALSE(AesGcm(true, key.left(31), iv, {}, "x", out, tag));
@@ -111,8 +107,7 @@ struct Pbkdf2Fall {
     const char* ergebnis; // the first 32 bytes of the published output
 };
 
-TEST(CryptoPrimitivesPbkdf2, PublishedVectors)
-{
+TEST(CryptoPrimitivesPbkdf2, PublishedVectors) {
     const Pbkdf2Fall faelle[] = {
         {"password", "salt", 1, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
         {"password", "salt", 2, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
@@ -130,8 +125,7 @@ TEST(CryptoPrimitivesPbkdf2, PublishedVectors)
               QByteArray("939a20cda6d5e4407abd31604ec3bf5731a0b7e80202ae1bf824c4e5aba0450e"));
 }
 
-TEST(CryptoPrimitivesPbkdf2, ZeroIterationsRaiseTheFailureText)
-{
+TEST(CryptoPrimitivesPbkdf2, ZeroIterationsRaiseTheFailureText) {
     try {
         Pbkdf2Sha256(QStringLiteral("pw"), "salt", 0);
         FAIL() << "no exception";
@@ -142,8 +136,7 @@ TEST(CryptoPrimitivesPbkdf2, ZeroIterationsRaiseTheFailureText)
     EXPECT_EQ(Pbkdf2Sha256(QString(), "salt", 1).size(), 32);
 }
 
-TEST(CryptoPrimitivesKdf, HkdfAndHmacPublishedVectors)
-{
+TEST(CryptoPrimitivesKdf, HkdfAndHmacPublishedVectors) {
     // RFC 5869 test case 1 and RFC 4231 test case 2.
     EXPECT_EQ(
         HkdfSha256(QByteArray(22, '\x0b'), hex("000102030405060708090a0b0c"), hex("f0f1f2f3f4f5f6f7f8f9"), 42).toHex(),
@@ -152,8 +145,7 @@ TEST(CryptoPrimitivesKdf, HkdfAndHmacPublishedVectors)
               QByteArray("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"));
 }
 
-TEST(CryptoPrimitivesBase64, StandardAlphabetWithFillAndStrictDecoding)
-{
+TEST(CryptoPrimitivesBase64, StandardAlphabetWithFillAndStrictDecoding) {
     // RFC 4648 vectors.
     const std::pair<const char*, const char*> faelle[] = {
         {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "+/8="},
@@ -168,16 +160,14 @@ TEST(CryptoPrimitivesBase64, StandardAlphabetWithFillAndStrictDecoding)
     EXPECT_TRUE(Base64ZuBytes(QStringLiteral("Zm9vä")).isEmpty());
 }
 
-TEST(CryptoPrimitivesRandom, DrawsTheCountAsked)
-{
+TEST(CryptoPrimitivesRandom, DrawsTheCountAsked) {
     EXPECT_EQ(ZufallsBytes(32).size(), 32);
     EXPECT_NE(ZufallsBytes(32), ZufallsBytes(32));
     EXPECT_TRUE(ZufallsBytes(0).isEmpty());
     EXPECT_TRUE(ZufallsBytes(-1).isEmpty());
 }
 
-TEST(CryptoPrimitivesWipe, LeavesOtherHoldersOfASharedBufferAlone)
-{
+TEST(CryptoPrimitivesWipe, LeavesOtherHoldersOfASharedBufferAlone) {
     QByteArray geheim("geheimer Schluessel");
     geheim.detach();
     const QByteArray kopie = geheim; // shares the buffer
@@ -193,8 +183,7 @@ struct TestSchluessel {
     QByteArray privat, oeffentlich;
 };
 
-QByteArray zahl(EVP_PKEY* key, const char* name)
-{
+QByteArray zahl(EVP_PKEY* key, const char* name) {
     BIGNUM* bn = nullptr;
     EXPECT_EQ(EVP_PKEY_get_bn_param(key, name, &bn), 1);
     QByteArray b(BN_num_bytes(bn), '\0');
@@ -203,8 +192,7 @@ QByteArray zahl(EVP_PKEY* key, const char* name)
     return b;
 }
 
-QByteArray kopf(const char* magic, quint32 bits, const QList<QByteArray>& teile)
-{
+QByteArray kopf(const char* magic, quint32 bits, const QList<QByteArray>& teile) {
     QByteArray b(magic, 4);
     char buf[4];
     qToLittleEndian<quint32>(bits, buf);
@@ -218,8 +206,7 @@ QByteArray kopf(const char* magic, quint32 bits, const QList<QByteArray>& teile)
     return b;
 }
 
-const TestSchluessel& testSchluessel()
-{
+const TestSchluessel& testSchluessel() {
     static TestSchluessel s = [] {
         TestSchluessel t;
         t.key = EVP_RSA_gen(3072);
@@ -233,8 +220,7 @@ const TestSchluessel& testSchluessel()
 }
 
 // Decrypts or encrypts with OpenSSL directly, OAEP with the given MGF1 hash.
-QByteArray direkt(bool verschluesseln, EVP_PKEY* key, const EVP_MD* mgf1, const QByteArray& in)
-{
+QByteArray direkt(bool verschluesseln, EVP_PKEY* key, const EVP_MD* mgf1, const QByteArray& in) {
     EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_from_pkey(nullptr, key, nullptr);
     QByteArray out(512, '\0');
     size_t laenge = size_t(out.size());
@@ -250,8 +236,7 @@ QByteArray direkt(bool verschluesseln, EVP_PKEY* key, const EVP_MD* mgf1, const 
     return ok ? out.left(qsizetype(laenge)) : QByteArray();
 }
 
-TEST(CryptoPrimitivesRsa, OaepWithSha256MatchesOpenSslOnBothSides)
-{
+TEST(CryptoPrimitivesRsa, OaepWithSha256MatchesOpenSslOnBothSides) {
     const TestSchluessel& t = testSchluessel();
     const QByteArray datenschluessel = ZufallsBytes(32);
 
@@ -269,8 +254,7 @@ TEST(CryptoPrimitivesRsa, OaepWithSha256MatchesOpenSslOnBothSides)
     EXPECT_TRUE(RsaOaep(true, t.oeffentlich, QStringLiteral("RSAFULLPRIVATEBLOB"), "abc").isEmpty());
 }
 
-TEST(CryptoPrimitivesRsa, PublicBlobAndKeyIdOfAPrivateBlob)
-{
+TEST(CryptoPrimitivesRsa, PublicBlobAndKeyIdOfAPrivateBlob) {
     const TestSchluessel& t = testSchluessel();
     EXPECT_EQ(OeffentlichenSchluesselErmitteln(t.privat), t.oeffentlich);
     const QByteArray id = SchluesselId(t.oeffentlich);
@@ -286,8 +270,7 @@ TEST(CryptoPrimitivesRsa, PublicBlobAndKeyIdOfAPrivateBlob)
     EXPECT_EQ(RsaOaep(false, eigen, kRsaPrivateBlob, RsaOaep(true, pub, kRsaPublicBlob, "k")), "k");
 }
 
-TEST(CryptoPrimitivesRsa, DamagedBlobsGiveEmptyResults)
-{
+TEST(CryptoPrimitivesRsa, DamagedBlobsGiveEmptyResults) {
     const TestSchluessel& t = testSchluessel();
     QByteArray falschesP = t.privat;
     falschesP[24 + 3 + 384 + 10] = char(falschesP[24 + 3 + 384 + 10] ^ 0x01);
@@ -312,8 +295,7 @@ TEST(CryptoPrimitivesRsa, DamagedBlobsGiveEmptyResults)
     EXPECT_TRUE(RsaOaep(true, t.oeffentlich.left(100), kRsaPublicBlob, "k").isEmpty());
 }
 
-TEST(CryptoPrimitivesMakerKey, BuiltInKeyIsA3072BitPublicBlob)
-{
+TEST(CryptoPrimitivesMakerKey, BuiltInKeyIsA3072BitPublicBlob) {
     HerstellerSchluesselZuruecksetzen();
     ASSERT_TRUE(HerstellerSchluesselVorhanden());
     const QByteArray blob = HerstellerSchluessel();

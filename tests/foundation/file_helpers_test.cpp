@@ -14,8 +14,7 @@ class FolderEnvironment : public FakeEnvironment {
 public:
     QString documents = QStringLiteral("/home/lehrer/Dokumente");
     QString local = QStringLiteral("/home/lehrer/.local/share");
-    QString specialFolder(SpecialFolder folder) const override
-    {
+    QString specialFolder(SpecialFolder folder) const override {
         switch (folder) {
         case SpecialFolder::Documents:
             return documents;
@@ -29,21 +28,18 @@ public:
 
 class FileHelpers : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ProgramFolderTest::SetUp();
         Environment::install(&environment);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Environment::install(&folder->environment);
         ProgramFolderTest::TearDown();
     }
     FolderEnvironment environment;
 };
 
-TEST_F(FileHelpers, SpecialFoldersByNumber)
-{
+TEST_F(FileHelpers, SpecialFoldersByNumber) {
     EXPECT_EQ(SystemOrdnerPfad(5), environment.documents);
     EXPECT_EQ(SystemOrdnerPfad(26), environment.local);
     EXPECT_EQ(SystemOrdnerPfad(28), environment.local);
@@ -54,15 +50,14 @@ TEST_F(FileHelpers, SpecialFoldersByNumber)
     EXPECT_EQ(EigeneDateienPfad(), QString());
 }
 
-TEST_F(FileHelpers, EmptyingAFolderKeepsItsSubFolders)
-{
+TEST_F(FileHelpers, EmptyingAFolderKeepsItsSubFolders) {
     struct Fall {
         bool mitUnterordner;
         bool ordnerLoeschen;
         bool ordnerBleibt;
     };
-    for (const Fall& f : {Fall{true, false, true}, Fall{true, true, true}, Fall{false, false, true},
-                          Fall{false, true, false}}) {
+    for (const Fall& f :
+         {Fall{true, false, true}, Fall{true, true, true}, Fall{false, false, true}, Fall{false, true, false}}) {
         const QString dir = folder->makeFolder(QStringLiteral("Qv7Temp"));
         folder->writeFile(QStringLiteral("Qv7Temp/a.txt"), "a");
         folder->writeFile(QStringLiteral("Qv7Temp/.versteckt"), "b");
@@ -83,8 +78,7 @@ TEST_F(FileHelpers, EmptyingAFolderKeepsItsSubFolders)
     EXPECT_TRUE(QDir(folder->root()).exists());
 }
 
-TEST_F(FileHelpers, CopyingReplacesTheTarget)
-{
+TEST_F(FileHelpers, CopyingReplacesTheTarget) {
     const QString source = folder->writeFile(QStringLiteral("quelle.txt"), "neu");
     const QString target = folder->writeFile(QStringLiteral("ziel.txt"), "alter, längerer Inhalt");
     EXPECT_EQ(DateiKopieren(source, target), 1);
@@ -93,14 +87,13 @@ TEST_F(FileHelpers, CopyingReplacesTheTarget)
 
     folder->writeFile(QStringLiteral("ziel.txt"), "bleibt");
     EXPECT_EQ(DateiKopieren(folder->root() + QStringLiteral("/fehlt.txt"), target), -1);
-    EXPECT_EQ(DateiKopieren(folder->root(), target), -1);  // a folder is no file
+    EXPECT_EQ(DateiKopieren(folder->root(), target), -1); // a folder is no file
     EXPECT_EQ(readFileBytes(target), QByteArray("bleibt"));
     EXPECT_EQ(DateiKopieren(source, folder->root() + QStringLiteral("/fehlt/ziel.txt")), -1);
-    EXPECT_EQ(DateiKopieren(source, target + QStringLiteral("/ziel.txt")), -1);  // parent is a file
+    EXPECT_EQ(DateiKopieren(source, target + QStringLiteral("/ziel.txt")), -1); // parent is a file
 }
 
-TEST_F(FileHelpers, TheFirstPercentPairIsReplacedRegardlessOfCase)
-{
+TEST_F(FileHelpers, TheFirstPercentPairIsReplacedRegardlessOfCase) {
     environment.variables.insert(QStringLiteral("APPDATA"), QStringLiteral("/home/lehrer/.local/share"));
     environment.variables.insert(QStringLiteral("SCHULE"), QStringLiteral("Gymnasium"));
     struct Fall {
@@ -111,9 +104,9 @@ TEST_F(FileHelpers, TheFirstPercentPairIsReplacedRegardlessOfCase)
         {"%appdata%/Taveno", "/home/lehrer/.local/share/Taveno"},
         {"%APPDATA%/Taveno", "/home/lehrer/.local/share/Taveno"},
         {"x%AppData%", "x/home/lehrer/.local/share"},
-        {"%Schule%/%APPDATA%", "Gymnasium/%APPDATA%"},  // further pairs stay
+        {"%Schule%/%APPDATA%", "Gymnasium/%APPDATA%"}, // further pairs stay
         {"%TAVENO_NICHT_GESETZT%/x", "/x"},
-        {"50% Rabatt", "50% Rabatt"},  // one percent sign
+        {"50% Rabatt", "50% Rabatt"}, // one percent sign
         {"ohne", "ohne"},
         {"", ""},
     };
@@ -123,16 +116,15 @@ TEST_F(FileHelpers, TheFirstPercentPairIsReplacedRegardlessOfCase)
     EXPECT_EQ(UmgebungsvariableLesen(QStringLiteral("TAVENO_NICHT_GESETZT")), QString());
 }
 
-TEST(FileHelpersSeparators, TrailingSeparators)
-{
+TEST(FileHelpersSeparators, TrailingSeparators) {
     struct Fall {
         const char* pfad;
         bool endet;
         const char* ohne;
     };
-    for (const Fall& f : {Fall{"/a/b/", true, "/a/b"}, Fall{"C:\\Schule\\", true, "C:\\Schule"},
-                          Fall{"/a/b", false, "/a/b"}, Fall{"/a//", true, "/a/"}, Fall{"/", true, ""},
-                          Fall{"", false, ""}}) {
+    for (const Fall& f :
+         {Fall{"/a/b/", true, "/a/b"}, Fall{"C:\\Schule\\", true, "C:\\Schule"}, Fall{"/a/b", false, "/a/b"},
+          Fall{"/a//", true, "/a/"}, Fall{"/", true, ""}, Fall{"", false, ""}}) {
         EXPECT_EQ(EndetMitPfadtrenner(QString::fromUtf8(f.pfad)), f.endet) << f.pfad;
         EXPECT_EQ(PfadtrennerEntfernen(QString::fromUtf8(f.pfad)), QString::fromUtf8(f.ohne)) << f.pfad;
     }

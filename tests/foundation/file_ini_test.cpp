@@ -12,8 +12,7 @@ protected:
     void schreiben(const QByteArray& bytes) { folder->writeFile(QStringLiteral("Netz.ini"), bytes); }
 };
 
-TEST_F(FileIni, AnInPlaceUpdateKeepsCommentsOrderAndEncoding)
-{
+TEST_F(FileIni, AnInPlaceUpdateKeepsCommentsOrderAndEncoding) {
     // LF line ends, comments, blank lines and a section with a blank line before the next.
     const QString vorher = QStringLiteral("; Einstellungen der Schule\n"
                                           "[Netz]\n"
@@ -46,8 +45,7 @@ TEST_F(FileIni, AnInPlaceUpdateKeepsCommentsOrderAndEncoding)
     }
 }
 
-TEST_F(FileIni, ANewFileIsAnsiAndAnAnsiFileThatCannotHoldATextBecomesUtf8)
-{
+TEST_F(FileIni, ANewFileIsAnsiAndAnAnsiFileThatCannotHoldATextBecomesUtf8) {
     TIniFile ini(path());
     ini.WriteString(QStringLiteral("Schüler"), QStringLiteral("Name"), QStringLiteral("Müller"));
     EXPECT_EQ(readFileBytes(path()), QByteArray("[Sch\xFCler]\r\nName=M\xFCller\r\n"));
@@ -62,8 +60,7 @@ TEST_F(FileIni, ANewFileIsAnsiAndAnAnsiFileThatCannotHoldATextBecomesUtf8)
     EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("y"), QString()), QStringLiteral("é"));
 }
 
-TEST_F(FileIni, AFileIsNeverWrittenSoThatItReadsBackDifferently)
-{
+TEST_F(FileIni, AFileIsNeverWrittenSoThatItReadsBackDifferently) {
     // In ANSI, "ß²" is DF B2, a valid UTF-8 sequence; only the "ü" (FC) keeps the
     // file from being taken for UTF-8. Once that key is gone, ANSI bytes would read
     // back as a different character, so the file is written as UTF-8.
@@ -75,8 +72,7 @@ TEST_F(FileIni, AFileIsNeverWrittenSoThatItReadsBackDifferently)
     EXPECT_EQ(readFileBytes(path()), QStringLiteral("[A]\r\nEinheit=Maß²\r\n").toUtf8());
 }
 
-TEST_F(FileIni, ReadsAsTheClassicReader)
-{
+TEST_F(FileIni, ReadsAsTheClassicReader) {
     schreiben("[A]\r\n"
               "dq=\"  x  \"\r\n"
               "sq='y'\r\n"
@@ -96,9 +92,9 @@ TEST_F(FileIni, ReadsAsTheClassicReader)
         const char* key;
         const char* erwartet;
     };
-    const Fall faelle[] = {{"A", "dq", "  x  "},      {"A", "SQ", "y"},         {"a", "mixed", "\"z'"},
-                           {"A", "inner", "a\"b"},    {"A", "one", "\""},       {"A", "empty", ""},
-                           {"A", "blanks", "w"},      {"A", "later", "2"},      {"A", "fehlt", "vorgabe"},
+    const Fall faelle[] = {{"A", "dq", "  x  "},   {"A", "SQ", "y"},    {"a", "mixed", "\"z'"},
+                           {"A", "inner", "a\"b"}, {"A", "one", "\""},  {"A", "empty", ""},
+                           {"A", "blanks", "w"},   {"A", "later", "2"}, {"A", "fehlt", "vorgabe"},
                            {"C", "k", "vorgabe"}};
     for (const Fall& f : faelle) {
         EXPECT_EQ(ini.ReadString(QString::fromUtf8(f.section), QString::fromUtf8(f.key), QStringLiteral("vorgabe")),
@@ -117,8 +113,7 @@ TEST_F(FileIni, ReadsAsTheClassicReader)
     EXPECT_EQ(missing.ReadString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d")), QStringLiteral("d"));
 }
 
-TEST_F(FileIni, ErasingASectionOrKeyKeepsTheRest)
-{
+TEST_F(FileIni, ErasingASectionOrKeyKeepsTheRest) {
     schreiben("; Kopf\r\n[A]\r\nk=1\r\nK=2\r\nm=3\r\n\r\n[B]\r\nk=4\r\n[a]\r\nk=5\r\n");
     TIniFile ini(path());
     ini.DeleteKey(QStringLiteral("A"), QStringLiteral("k"));
@@ -133,8 +128,7 @@ TEST_F(FileIni, ErasingASectionOrKeyKeepsTheRest)
     EXPECT_FALSE(QFile::exists(missing.FileName()));
 }
 
-TEST_F(FileIni, WritesThatCannotBeDoneRaiseAndLeaveTheFile)
-{
+TEST_F(FileIni, WritesThatCannotBeDoneRaiseAndLeaveTheFile) {
     schreiben("[A]\r\nk=1\r\n");
     TIniFile ini(path());
     EXPECT_THROW(ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("1\n[B]")), Fehler);

@@ -92,7 +92,7 @@ TEST(GermanFormat, NamesSortAsGermanReadersExpectAndKeysAgree) {
 TEST(DateTimeDigits, DatesAndTimesReadAsQtWritesThem) {
     // Every day of several years across the edges of four-digit years, and every
     // minute of a day.
-    const QDate anfaenge[] = {QDate(999, 12, 1), QDate(1000, 1, 1), QDate(1899, 12, 1), QDate(2000, 1, 1),
+    const QDate anfaenge[] = {QDate(999, 12, 1), QDate(1000, 1, 1),  QDate(1899, 12, 1), QDate(2000, 1, 1),
                               QDate(2024, 1, 1), QDate(9999, 11, 1), QDate(-44, 3, 1)};
     int tage = 0;
     for (const QDate& anfang : anfaenge) {

@@ -12,8 +12,7 @@ struct AuffuellenFall {
     QList<int> erwartet;
 };
 
-TEST(GridHelpers, FillingColumnTakesWhatTheOthersLeave)
-{
+TEST(GridHelpers, FillingColumnTakesWhatTheOthersLeave) {
     const QList<int> breiten{50, 60, 70};
     const AuffuellenFall faelle[] = {
         {2, 96, {50, 60, 300 - 51 - 61 - 21}},
@@ -39,15 +38,13 @@ struct AnteiligFall {
 
 class GridHelpersProportional : public ::testing::TestWithParam<AnteiligFall> {};
 
-TEST_P(GridHelpersProportional, WidthsFollowTheWeights)
-{
+TEST_P(GridHelpersProportional, WidthsFollowTheWeights) {
     const AnteiligFall& f = GetParam();
     const QList<int> vorher(f.spalten, 64);
     EXPECT_EQ(SpaltenAnteiligSetzen(f.gewichte, f.gridBreite, vorher, f.ppi), f.erwartet);
 }
 
-QList<int> twelveColumns()
-{
+QList<int> twelveColumns() {
     // available = 700 - 20 - 12 = 668, sum 55: factor 12.145...
     QList<int> w;
     for (int i = 1; i <= 10; ++i)
@@ -71,15 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         AnteiligFall{"otherPpi", {1, 2, 1}, 400, 3, 120, {93, 186, 400 - 94 - 187 - 25}},
         AnteiligFall{"zeroWeight", {2, 0, 1}, 400, 3, 96, {251, 0, 400 - 252 - 1 - 21}},
         AnteiligFall{"beyondTheTenth", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 700, 12, 96, twelveColumns()},
-        AnteiligFall{"noWeight", {0, 0}, 400, 2, 96, {64, 64}},
-        AnteiligFall{"noColumns", {1}, 400, 0, 96, {}},
+        AnteiligFall{"noWeight", {0, 0}, 400, 2, 96, {64, 64}}, AnteiligFall{"noColumns", {1}, 400, 0, 96, {}},
         AnteiligFall{"overHundredColumns", {1}, 4000, 101, 96, QList<int>(101, 64)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GridHelpers, CellsGoToTheClipboardWithTabsAndLineBreaks)
-{
-    const QStringList cells{QStringLiteral("Name"), QStringLiteral("Kurs"), QStringLiteral("Note"),
-                            QStringLiteral("Müller"), QString(), QStringLiteral("2")};
+TEST(GridHelpers, CellsGoToTheClipboardWithTabsAndLineBreaks) {
+    const QStringList cells{
+        QStringLiteral("Name"), QStringLiteral("Kurs"), QStringLiteral("Note"), QStringLiteral("Müller"), QString(),
+        QStringLiteral("2")};
     const GridZelle zelle = [&](int col, int row) { return cells.at(row * 3 + col); };
     ScopedClipboard clipboard;
     GridInZwischenablage(3, 2, zelle);
@@ -88,8 +84,7 @@ TEST(GridHelpers, CellsGoToTheClipboardWithTabsAndLineBreaks)
     EXPECT_EQ(GridText(3, 0, zelle), QString());
 }
 
-TEST(Clipboard, SystemClipboardHoldsTheTextAndARecorderReplacesIt)
-{
+TEST(Clipboard, SystemClipboardHoldsTheTextAndARecorderReplacesIt) {
     Clipboard& system = Clipboard::instance();
     system.setText(QStringLiteral("Kurs\tSchiene\r\n"));
     EXPECT_EQ(system.text(), QStringLiteral("Kurs\tSchiene\r\n"));

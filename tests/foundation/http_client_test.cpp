@@ -110,8 +110,8 @@ TEST_F(HttpClientTest, RefusedConnectionAndPlainHttpRaiseTheirOwnMessage) {
     const quint16 port = server->serverPort();
     server.reset();
     TDmHttpClient client;
-    for (const QString& adresse : {QStringLiteral("https://127.0.0.1:%1/a").arg(port),
-                                   QStringLiteral("http://127.0.0.1:%1/a").arg(port)}) {
+    for (const QString& adresse :
+         {QStringLiteral("https://127.0.0.1:%1/a").arg(port), QStringLiteral("http://127.0.0.1:%1/a").arg(port)}) {
         try {
             client.Get(adresse);
             ADD_FAILURE() << adresse.toStdString();
@@ -196,9 +196,9 @@ TEST(HttpClientSizes, DateigroesseText) {
     const struct {
         qint64 n;
         const char* text;
-    } cases[] = {{-1, "Unbekannt (-1)"},       {0, "0 Byte"},           {1023, "1023 Byte"},
-                 {1024, "1,00 KB"},            {1536, "1,50 KB"},       {1048575, "1024,00 KB"},
-                 {1048576, "1,00 MB"},         {1073741823, "1024,00 MB"}, {1073741824, ""}};
+    } cases[] = {{-1, "Unbekannt (-1)"}, {0, "0 Byte"},           {1023, "1023 Byte"},  {1024, "1,00 KB"},
+                 {1536, "1,50 KB"},      {1048575, "1024,00 KB"}, {1048576, "1,00 MB"}, {1073741823, "1024,00 MB"},
+                 {1073741824, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(DateigroesseText(c.n), QString::fromUtf8(c.text)) << c.n;
 }

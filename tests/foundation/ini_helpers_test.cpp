@@ -1,14 +1,13 @@
-#include "foundation/text/ansi_codec.h"
 #include "foundation/core/error.h"
 #include "foundation/files/ini_helpers.h"
+#include "foundation/text/ansi_codec.h"
 #include "tests/support/program_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray bytesOf(const char* text)
-{
+QByteArray bytesOf(const char* text) {
     return QByteArray(text);
 }
 
@@ -22,34 +21,31 @@ struct KodierungFall {
 
 class IniHelpersEncoding : public ::testing::TestWithParam<KodierungFall> {};
 
-TEST_P(IniHelpersEncoding, IsDetectedFromTheBytes)
-{
+TEST_P(IniHelpersEncoding, IsDetectedFromTheBytes) {
     EXPECT_EQ(KodierungErmitteln(GetParam().bytes), GetParam().erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     IniHelpers, IniHelpersEncoding,
-    ::testing::Values(
-        KodierungFall{"empty", QByteArray(), TextEncoding::Utf8},
-        KodierungFall{"sevenBit", bytesOf("[A]\r\nx=1\r\n"), TextEncoding::Utf8},
-        KodierungFall{"ansiUmlaut", bytesOf("Name=M\xFCller"), TextEncoding::Ansi},
-        KodierungFall{"utf8Umlaut", bytesOf("Name=M\xC3\xBCller"), TextEncoding::Utf8},
-        KodierungFall{"utf8WithBom", bytesOf("\xEF\xBB\xBFName=M\xC3\xBCller"), TextEncoding::Utf8Bom},
-        KodierungFall{"bomAlone", bytesOf("\xEF\xBB\xBF"), TextEncoding::Utf8Bom},
-        KodierungFall{"bomThenAnsi", bytesOf("\xEF\xBB\xBFName=M\xFCller"), TextEncoding::Ansi},
-        KodierungFall{"truncatedTwoByte", bytesOf("Name=M\xC3\xBCller\xC3"), TextEncoding::Ansi},
-        KodierungFall{"truncatedThreeByte", bytesOf("Preis=5\xE2\x82"), TextEncoding::Ansi},
-        KodierungFall{"fourByte", bytesOf("a\xF0\x9F\x98\x80"), TextEncoding::Utf8},
-        KodierungFall{"strayContinuation", bytesOf("a\x80z"), TextEncoding::Ansi},
-        KodierungFall{"leadWithoutContinuation", bytesOf("\xC3z"), TextEncoding::Ansi},
-        KodierungFall{"fiveByteLead", bytesOf("\xF8\x88\x80\x80\x80"), TextEncoding::Ansi},
-        // Only the structure counts: overlong forms and surrogates pass.
-        KodierungFall{"overlong", bytesOf("\xC0\xAF"), TextEncoding::Utf8},
-        KodierungFall{"surrogate", bytesOf("\xED\xA0\x80"), TextEncoding::Utf8}),
+    ::testing::Values(KodierungFall{"empty", QByteArray(), TextEncoding::Utf8},
+                      KodierungFall{"sevenBit", bytesOf("[A]\r\nx=1\r\n"), TextEncoding::Utf8},
+                      KodierungFall{"ansiUmlaut", bytesOf("Name=M\xFCller"), TextEncoding::Ansi},
+                      KodierungFall{"utf8Umlaut", bytesOf("Name=M\xC3\xBCller"), TextEncoding::Utf8},
+                      KodierungFall{"utf8WithBom", bytesOf("\xEF\xBB\xBFName=M\xC3\xBCller"), TextEncoding::Utf8Bom},
+                      KodierungFall{"bomAlone", bytesOf("\xEF\xBB\xBF"), TextEncoding::Utf8Bom},
+                      KodierungFall{"bomThenAnsi", bytesOf("\xEF\xBB\xBFName=M\xFCller"), TextEncoding::Ansi},
+                      KodierungFall{"truncatedTwoByte", bytesOf("Name=M\xC3\xBCller\xC3"), TextEncoding::Ansi},
+                      KodierungFall{"truncatedThreeByte", bytesOf("Preis=5\xE2\x82"), TextEncoding::Ansi},
+                      KodierungFall{"fourByte", bytesOf("a\xF0\x9F\x98\x80"), TextEncoding::Utf8},
+                      KodierungFall{"strayContinuation", bytesOf("a\x80z"), TextEncoding::Ansi},
+                      KodierungFall{"leadWithoutContinuation", bytesOf("\xC3z"), TextEncoding::Ansi},
+                      KodierungFall{"fiveByteLead", bytesOf("\xF8\x88\x80\x80\x80"), TextEncoding::Ansi},
+                      // Only the structure counts: overlong forms and surrogates pass.
+                      KodierungFall{"overlong", bytesOf("\xC0\xAF"), TextEncoding::Utf8},
+                      KodierungFall{"surrogate", bytesOf("\xED\xA0\x80"), TextEncoding::Utf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(IniHelpers, BomAndValidityFromAnIndex)
-{
+TEST(IniHelpers, BomAndValidityFromAnIndex) {
     EXPECT_TRUE(HatUtf8Bom(bytesOf("\xEF\xBB\xBF")));
     EXPECT_FALSE(HatUtf8Bom(bytesOf("\xEF\xBB")));
     EXPECT_FALSE(HatUtf8Bom(bytesOf("x\xEF\xBB\xBF")));
@@ -59,10 +55,10 @@ TEST(IniHelpers, BomAndValidityFromAnIndex)
     EXPECT_TRUE(IstGueltigesUtf8(bytesOf("ab"), 2));
 }
 
-TEST(IniHelpers, TextIsDecodedAndEncodedInItsEncoding)
-{
+TEST(IniHelpers, TextIsDecodedAndEncodedInItsEncoding) {
     const QString text = QStringLiteral("Größe=€ 5");
-    EXPECT_EQ(TextKodieren(text, TextEncoding::Ansi), bytesOf("Gr\xF6\xDF" "e=\x80 5"));
+    EXPECT_EQ(TextKodieren(text, TextEncoding::Ansi), bytesOf("Gr\xF6\xDF"
+                                                              "e=\x80 5"));
     EXPECT_EQ(TextKodieren(text, TextEncoding::Utf8), text.toUtf8());
     EXPECT_EQ(TextKodieren(text, TextEncoding::Utf8Bom), bytesOf("\xEF\xBB\xBF") + text.toUtf8());
     for (TextEncoding e : {TextEncoding::Ansi, TextEncoding::Utf8, TextEncoding::Utf8Bom})
@@ -81,14 +77,13 @@ protected:
 
 struct QuoteFall {
     const char* geschrieben;
-    const char* gespeichert;  // the line in the file
+    const char* gespeichert; // the line in the file
     const char* gelesen;
 };
 
 class IniHelpersQuoting : public IniHelpersFile, public ::testing::WithParamInterface<QuoteFall> {};
 
-TEST_P(IniHelpersQuoting, WritesBetweenQuotesAndReadsBack)
-{
+TEST_P(IniHelpersQuoting, WritesBetweenQuotesAndReadsBack) {
     const QuoteFall& f = GetParam();
     IniTextSchreiben(path(), QStringLiteral("Daten"), QStringLiteral("Wert"), QString::fromUtf8(f.geschrieben));
     EXPECT_EQ(readFileBytes(path()), QByteArray("[Daten]\r\nWert=") + f.gespeichert + "\r\n");
@@ -98,18 +93,16 @@ TEST_P(IniHelpersQuoting, WritesBetweenQuotesAndReadsBack)
 
 INSTANTIATE_TEST_SUITE_P(IniHelpers, IniHelpersQuoting,
                          ::testing::Values(QuoteFall{"abc", "\"abc\"", "abc"},
-                                           QuoteFall{"\"abc\"", "\"abc\"", "abc"},     // stored unchanged
-                                           QuoteFall{"\"", "\"", "\""},                 // a lone quote stays
-                                           QuoteFall{"", "", ""},                       // empty, not the default
-                                           QuoteFall{"\"abc", "\"abc\"", "abc"},
-                                           QuoteFall{"abc\"", "\"abc\"", "abc"},
-                                           QuoteFall{" a b ", "\" a b \"", " a b "},    // blanks kept by the quotes
+                                           QuoteFall{"\"abc\"", "\"abc\"", "abc"}, // stored unchanged
+                                           QuoteFall{"\"", "\"", "\""},            // a lone quote stays
+                                           QuoteFall{"", "", ""},                  // empty, not the default
+                                           QuoteFall{"\"abc", "\"abc\"", "abc"}, QuoteFall{"abc\"", "\"abc\"", "abc"},
+                                           QuoteFall{" a b ", "\" a b \"", " a b "}, // blanks kept by the quotes
                                            QuoteFall{"a\"b", "\"a\"b\"", "a\"b"},
                                            // a backslash may belong to a password: it stays
                                            QuoteFall{"Pa\\wort", "\"Pa\\wort\"", "Pa\\wort"}));
 
-TEST_F(IniHelpersFile, ReadingRemovesOnlyTheOuterPairAndTreatsTheDefaultAlike)
-{
+TEST_F(IniHelpersFile, ReadingRemovesOnlyTheOuterPairAndTreatsTheDefaultAlike) {
     ini("[A]\r\nDrei=\"x\"y\"\r\nEins=\"\r\nOhne=abc\r\n");
     const auto lesen = [&](const char* key, const char* def) {
         return IniTextLesen(path(), QStringLiteral("a"), QString::fromUtf8(key), QString::fromUtf8(def));
@@ -123,8 +116,7 @@ TEST_F(IniHelpersFile, ReadingRemovesOnlyTheOuterPairAndTreatsTheDefaultAlike)
               QStringLiteral("\"d\""));
 }
 
-TEST_F(IniHelpersFile, DefaultWithoutFileOrSection)
-{
+TEST_F(IniHelpersFile, DefaultWithoutFileOrSection) {
     const QString def = QStringLiteral("vorgabe");
     EXPECT_EQ(IniTextLesen(path(), QStringLiteral("A"), QStringLiteral("Wert"), def), def);
     EXPECT_TRUE(IniSchalterLesen(path(), QStringLiteral("A"), QStringLiteral("An"), true));
@@ -137,8 +129,7 @@ TEST_F(IniHelpersFile, DefaultWithoutFileOrSection)
     EXPECT_EQ(IniTextLesen(dir, QStringLiteral("A"), QStringLiteral("Wert"), def), def);
 }
 
-TEST_F(IniHelpersFile, UmlautsAreReadInTheEncodingOfTheFile)
-{
+TEST_F(IniHelpersFile, UmlautsAreReadInTheEncodingOfTheFile) {
     const QString text = QStringLiteral("[Daten]\r\nName=\"Jürgen Weiß\"\r\n");
     struct Fall {
         QByteArray bytes;
@@ -157,8 +148,7 @@ TEST_F(IniHelpersFile, UmlautsAreReadInTheEncodingOfTheFile)
     }
 }
 
-TEST_F(IniHelpersFile, WritingKeepsTheEncodingOfTheFile)
-{
+TEST_F(IniHelpersFile, WritingKeepsTheEncodingOfTheFile) {
     const QString vorher = QStringLiteral("; Einstellungen\r\n[A]\r\nAlt=\"Bär\"\r\n");
     const QString nachher = QStringLiteral("; Einstellungen\r\n[A]\r\nAlt=\"Bär\"\r\nNeu=\"Öl\"\r\n");
     for (TextEncoding e : {TextEncoding::Ansi, TextEncoding::Utf8, TextEncoding::Utf8Bom}) {
@@ -173,8 +163,7 @@ TEST_F(IniHelpersFile, WritingKeepsTheEncodingOfTheFile)
     EXPECT_EQ(readFileBytes(path()), bytesOf("[A]\r\nNeu=\"\xD6l\"\r\n"));
 }
 
-TEST_F(IniHelpersFile, SwitchesAndIntegers)
-{
+TEST_F(IniHelpersFile, SwitchesAndIntegers) {
     IniZahlSchreiben(path(), QStringLiteral("A"), QStringLiteral("Minus"), -5);
     IniZahlSchreiben(path(), QStringLiteral("A"), QStringLiteral("Null"), 0);
     EXPECT_EQ(readFileBytes(path()), bytesOf("[A]\r\nMinus=-5\r\nNull=0\r\n"));
@@ -192,8 +181,7 @@ TEST_F(IniHelpersFile, SwitchesAndIntegers)
     }
 }
 
-TEST_F(IniHelpersFile, IntegersReadWithTheirDefault)
-{
+TEST_F(IniHelpersFile, IntegersReadWithTheirDefault) {
     // Keys are file names, as the year-group colours store them; the file is ANSI.
     ini(bytesOf("[JahrgangFarben]\r\nJahrgang B\xE4r.jx7=8388608\r\nHex=$800000\r\nMinus=-2\r\n"
                 "Text=blau\r\nLeer=\r\n"));
@@ -206,24 +194,21 @@ TEST_F(IniHelpersFile, IntegersReadWithTheirDefault)
          {Fall{"JahrgangFarben", "Jahrgang B\u00e4r.jx7", 8388608}, Fall{"jahrgangfarben", "HEX", 0x800000},
           Fall{"JahrgangFarben", "Minus", -2}, Fall{"JahrgangFarben", "Text", 7}, Fall{"JahrgangFarben", "Leer", 7},
           Fall{"JahrgangFarben", "Fehlt", 7}, Fall{"Andere", "Hex", 7}}) {
-        EXPECT_EQ(IniZahlLesen(path(), QString::fromUtf8(f.section), QString::fromUtf8(f.key), 7), f.erwartet)
-            << f.key;
+        EXPECT_EQ(IniZahlLesen(path(), QString::fromUtf8(f.section), QString::fromUtf8(f.key), 7), f.erwartet) << f.key;
     }
     // No file, or a folder in its place.
     EXPECT_EQ(IniZahlLesen(folder->root() + QStringLiteral("/fehlt.ini"), QStringLiteral("A"), QStringLiteral("k"), 3),
               3);
-    EXPECT_EQ(IniZahlLesen(folder->makeFolder(QStringLiteral("ordner.ini")), QStringLiteral("A"), QStringLiteral("k"),
-                           4),
-              4);
+    EXPECT_EQ(
+        IniZahlLesen(folder->makeFolder(QStringLiteral("ordner.ini")), QStringLiteral("A"), QStringLiteral("k"), 4), 4);
 }
 
-TEST_F(IniHelpersFile, RefusesWhatWouldBreakTheLines)
-{
+TEST_F(IniHelpersFile, RefusesWhatWouldBreakTheLines) {
     const QByteArray content = bytesOf("[A]\r\nx=\"1\"\r\n");
     ini(content);
     struct Fall {
         QString section, key, wert;
-        bool nameFalsch;  // an integer cannot break the line, a name can
+        bool nameFalsch; // an integer cannot break the line, a name can
     };
     const Fall faelle[] = {
         {QStringLiteral("A"), QStringLiteral("a=b"), QStringLiteral("1"), true},
@@ -243,16 +228,15 @@ TEST_F(IniHelpersFile, RefusesWhatWouldBreakTheLines)
     EXPECT_EQ(readFileBytes(path()), content);
 }
 
-TEST_F(IniHelpersFile, AFailedWriteRaises)
-{
+TEST_F(IniHelpersFile, AFailedWriteRaises) {
     // CI runs as root, so a file where a folder should be makes the write fail.
     const QString file = ini("[A]\r\n");
     EXPECT_THROW(IniTextSchreiben(file + QStringLiteral("/x.ini"), QStringLiteral("A"), QStringLiteral("k"),
                                   QStringLiteral("v")),
                  Fehler);
-    EXPECT_THROW(IniZahlSchreiben(folder->root() + QStringLiteral("/fehlt/x.ini"), QStringLiteral("A"),
-                                  QStringLiteral("k"), 1),
-                 Fehler);
+    EXPECT_THROW(
+        IniZahlSchreiben(folder->root() + QStringLiteral("/fehlt/x.ini"), QStringLiteral("A"), QStringLiteral("k"), 1),
+        Fehler);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // Ini files come from outside (hand-edited, other programs, older versions): the
 // readers and the in-place writer are fed seeded mutations of a sample file.
 #include "foundation/core/error.h"
+#include "foundation/core/random_generator.h"
 #include "foundation/files/file_ini.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/mem_ini.h"
-#include "foundation/core/random_generator.h"
 #include "tests/support/program_folder.h"
 
 #include <QMap>
@@ -26,10 +26,9 @@ const QByteArray kSample = QByteArray("; Kopf\r\n"
                                       "[Plan]\r\n"
                                       "1=D1;1;2;LE;R1;A;\r\n");
 
-QByteArray mutieren(QByteArray bytes, RandomGenerator& r)
-{
-    static const char kBytes[] = {'[', ']', '=', ';', '\r', '\n', '"', '\'', ' ', '\0', '\xC3', '\xA4',
-                                  '\xE4', '\xEF', '\xBB', '\xBF', '\x80', 'x'};
+QByteArray mutieren(QByteArray bytes, RandomGenerator& r) {
+    static const char kBytes[] = {'[',  ']',    '=',    ';',    '\r',   '\n',   '"',    '\'',   ' ',
+                                  '\0', '\xC3', '\xA4', '\xE4', '\xEF', '\xBB', '\xBF', '\x80', 'x'};
     const int schritte = r.between(1, 8);
     for (int s = 0; s < schritte; ++s) {
         const char b = r.below(4) == 0 ? char(r.below(256)) : kBytes[r.below(int(sizeof kBytes))];
@@ -51,8 +50,7 @@ QByteArray mutieren(QByteArray bytes, RandomGenerator& r)
 }
 
 // Every value the file ini reads, by section and key as listed.
-QMap<QPair<QString, QString>, QString> alleWerte(const TIniFile& ini)
-{
+QMap<QPair<QString, QString>, QString> alleWerte(const TIniFile& ini) {
     QMap<QPair<QString, QString>, QString> werte;
     for (const QString& section : ini.ReadSections()) {
         for (const QString& key : ini.ReadSection(section))
@@ -61,8 +59,7 @@ QMap<QPair<QString, QString>, QString> alleWerte(const TIniFile& ini)
     return werte;
 }
 
-TEST(MemIniMutation, AnyTextReadsBackAsItWasWritten)
-{
+TEST(MemIniMutation, AnyTextReadsBackAsItWasWritten) {
     RandomGenerator r(20261213);
     for (int i = 0; i < 400; ++i) {
         const QByteArray bytes = mutieren(kSample, r);
@@ -81,8 +78,7 @@ TEST(MemIniMutation, AnyTextReadsBackAsItWasWritten)
 
 class FileIniMutation : public ProgramFolderTest {};
 
-TEST_F(FileIniMutation, AWriteChangesOnlyItsOwnKey)
-{
+TEST_F(FileIniMutation, AWriteChangesOnlyItsOwnKey) {
     RandomGenerator r(4711);
     const QString path = folder->root() + QStringLiteral("/Mutation.ini");
     for (int i = 0; i < 200; ++i) {
@@ -93,11 +89,11 @@ TEST_F(FileIniMutation, AWriteChangesOnlyItsOwnKey)
         const auto vorher = alleWerte(ini);
 
         const QStringList sections = ini.ReadSections();
-        const QString section = sections.isEmpty() || r.below(5) == 0 ? QStringLiteral("Neu")
-                                                                      : sections.at(r.below(int(sections.size())));
+        const QString section =
+            sections.isEmpty() || r.below(5) == 0 ? QStringLiteral("Neu") : sections.at(r.below(int(sections.size())));
         const QStringList keys = ini.ReadSection(section);
-        const QString key = keys.isEmpty() || r.below(3) == 0 ? QStringLiteral("NeuerSchluessel")
-                                                              : keys.at(r.below(int(keys.size())));
+        const QString key =
+            keys.isEmpty() || r.below(3) == 0 ? QStringLiteral("NeuerSchluessel") : keys.at(r.below(int(keys.size())));
         const QString wert = QStringLiteral("wert-%1").arg(i);
         try {
             ini.WriteString(section, key, wert);
@@ -109,8 +105,8 @@ TEST_F(FileIniMutation, AWriteChangesOnlyItsOwnKey)
         ASSERT_EQ(ini.ReadString(section, key, QString()), wert);
         const auto nachher = alleWerte(ini);
         for (auto it = vorher.constBegin(); it != vorher.constEnd(); ++it) {
-            const bool geschrieben = it.key().first.compare(section, Qt::CaseInsensitive) == 0
-                                     && it.key().second.compare(key, Qt::CaseInsensitive) == 0;
+            const bool geschrieben = it.key().first.compare(section, Qt::CaseInsensitive) == 0 &&
+                                     it.key().second.compare(key, Qt::CaseInsensitive) == 0;
             if (!geschrieben) {
                 ASSERT_EQ(nachher.value(it.key(), QStringLiteral("<verloren>")), it.value())
                     << it.key().first.toStdString() << "/" << it.key().second.toStdString();

@@ -18,36 +18,31 @@
 
 namespace {
 
-QByteArray standardwerte(const char* entropie)
-{
+QByteArray standardwerte(const char* entropie) {
     return QByteArray("[Standardwerte]\r\nSchluesselEntropie=\"") + entropie + "\"\r\n";
 }
 
 class KeyStoreTest : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ProgramFolderTest::SetUp();
         // "Standardwerte.ini" is found through the program folder of this test.
         PfadeZuruecksetzen();
         folder->writeSystemFile(QStringLiteral("Standardwerte.ini"), standardwerte("Taveno-Schluessel-2026"));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         PfadeZuruecksetzen();
         ProgramFolderTest::TearDown();
     }
 
-    static mode_t modus(const QString& pfad)
-    {
+    static mode_t modus(const QString& pfad) {
         struct stat st {};
         ::lstat(QFile::encodeName(pfad).constData(), &st);
         return st.st_mode & 07777;
     }
 };
 
-TEST_F(KeyStoreTest, ProtectedKeyComesBackForTheSameUser)
-{
+TEST_F(KeyStoreTest, ProtectedKeyComesBackForTheSameUser) {
     const QByteArray schluessel = ZufallsBytes(32);
     const QString text = SchluesselSchuetzen(schluessel);
     ASSERT_FALSE(text.isEmpty());
@@ -58,8 +53,7 @@ TEST_F(KeyStoreTest, ProtectedKeyComesBackForTheSameUser)
     EXPECT_TRUE(SchluesselSchuetzen({}).isEmpty());
 }
 
-TEST_F(KeyStoreTest, MasterKeyIsTheUsersOwnFile)
-{
+TEST_F(KeyStoreTest, MasterKeyIsTheUsersOwnFile) {
     ASSERT_FALSE(SchluesselSchuetzen("x").isEmpty());
     const QString datei = SchluesselspeicherDatei();
     EXPECT_TRUE(datei.startsWith(folder->home() + QStringLiteral("/.config/")));
@@ -74,8 +68,7 @@ TEST_F(KeyStoreTest, MasterKeyIsTheUsersOwnFile)
     EXPECT_EQ(QDir(QFileInfo(datei).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
-TEST_F(KeyStoreTest, AnotherStoreCannotUnprotect)
-{
+TEST_F(KeyStoreTest, AnotherStoreCannotUnprotect) {
     const QByteArray schluessel = ZufallsBytes(32);
     const QString text = SchluesselSchuetzen(schluessel);
     ASSERT_FALSE(text.isEmpty());
@@ -116,8 +109,7 @@ TEST_F(KeyStoreTest, AnotherStoreCannotUnprotect)
               readFileBytes(SchluesselspeicherDatei()));
 }
 
-TEST_F(KeyStoreTest, DamagedTextsGiveEmptyBytes)
-{
+TEST_F(KeyStoreTest, DamagedTextsGiveEmptyBytes) {
     const QString text = SchluesselSchuetzen(ZufallsBytes(32));
     QByteArray bytes = Base64ZuBytes(text);
     QByteArray gekippt = bytes;
@@ -136,8 +128,7 @@ TEST_F(KeyStoreTest, DamagedTextsGiveEmptyBytes)
         EXPECT_TRUE(SchluesselEntschuetzen(f).isEmpty()) << qPrintable(f);
 }
 
-TEST_F(KeyStoreTest, ForeignOrLooseMasterKeyFilesAreRefusedNotReplaced)
-{
+TEST_F(KeyStoreTest, ForeignOrLooseMasterKeyFilesAreRefusedNotReplaced) {
     const QString text = SchluesselSchuetzen("geheim");
     const QString datei = SchluesselspeicherDatei();
     const QByteArray d = QFile::encodeName(datei);
@@ -182,8 +173,7 @@ TEST_F(KeyStoreTest, ForeignOrLooseMasterKeyFilesAreRefusedNotReplaced)
     }
 }
 
-TEST_F(KeyStoreTest, FirstUseFromManyThreadsMakesOneMasterKey)
-{
+TEST_F(KeyStoreTest, FirstUseFromManyThreadsMakesOneMasterKey) {
     const int kAnzahl = 8;
     std::vector<QString> texte(kAnzahl);
     std::atomic<bool> los{false};
@@ -202,8 +192,7 @@ TEST_F(KeyStoreTest, FirstUseFromManyThreadsMakesOneMasterKey)
         EXPECT_EQ(SchluesselEntschuetzen(texte[size_t(i)]), QByteArray(1, char('a' + i))) << i;
 }
 
-TEST_F(KeyStoreTest, HmacIsTiedToTheUserAndTheMachine)
-{
+TEST_F(KeyStoreTest, HmacIsTiedToTheUserAndTheMachine) {
     const QByteArray mac = SchluesselspeicherHmac("lehrer|2026-12-13 08:00:00");
     ASSERT_EQ(mac.size(), 32);
     EXPECT_EQ(SchluesselspeicherHmac("lehrer|2026-12-13 08:00:00"), mac);

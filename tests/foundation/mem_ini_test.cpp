@@ -6,16 +6,14 @@
 
 namespace {
 
-QString crlf(const QStringList& lines)
-{
+QString crlf(const QStringList& lines) {
     QString text;
     for (const QString& l : lines)
         text += l + QStringLiteral("\r\n");
     return text;
 }
 
-TEST(MemIni, ParsesAndWritesBackInFileOrder)
-{
+TEST(MemIni, ParsesAndWritesBackInFileOrder) {
     TMemIniFile ini;
     ini.SetStrings(QStringLiteral("; Kopf\n"
                                   "[Einstellungen]\r\n"
@@ -63,29 +61,37 @@ TEST(MemIni, ParsesAndWritesBackInFileOrder)
     EXPECT_FALSE(ini.SectionExists(QStringLiteral("Kopf")));
 }
 
-TEST(MemIni, WritingUpdatesInPlaceAndAppendsWhatIsNew)
-{
+TEST(MemIni, WritingUpdatesInPlaceAndAppendsWhatIsNew) {
     TMemIniFile ini;
     ini.SetStrings(QStringLiteral("[Schülerdatei]\nSpalte=1\nBreite=2\n"));
     ini.WriteString(QStringLiteral("SCHÜLERDATEI"), QStringLiteral("spalte"), QStringLiteral("neu"));
     ini.WriteInteger(QStringLiteral("Schülerdatei"), QStringLiteral("Zahl"), -4);
     ini.WriteBool(QStringLiteral("Merken"), QStringLiteral("An"), true);
     ini.WriteBool(QStringLiteral("Merken"), QStringLiteral("Aus"), false);
-    EXPECT_EQ(ini.Lines(), (QStringList{QStringLiteral("[Schülerdatei]"), QStringLiteral("Spalte=neu"),
-                                        QStringLiteral("Breite=2"), QStringLiteral("Zahl=-4"), QString(),
-                                        QStringLiteral("[Merken]"), QStringLiteral("An=1"), QStringLiteral("Aus=0"),
-                                        QString()}));
+    EXPECT_EQ(ini.Lines(),
+              (QStringList{QStringLiteral("[Schülerdatei]"), QStringLiteral("Spalte=neu"), QStringLiteral("Breite=2"),
+                           QStringLiteral("Zahl=-4"), QString(), QStringLiteral("[Merken]"), QStringLiteral("An=1"),
+                           QStringLiteral("Aus=0"), QString()}));
 }
 
-TEST(MemIni, IntegersAndSwitchesAsTheClassicReaderTakesThem)
-{
+TEST(MemIni, IntegersAndSwitchesAsTheClassicReaderTakesThem) {
     struct Fall {
         const char* wert;
-        int zahl;  // with default 77
+        int zahl; // with default 77
     };
-    const Fall faelle[] = {{"12", 12},   {"-7", -7},     {"+3", 3},         {"$1F", 31},         {"0x1f", 31},
-                           {"$FFFFFFFF", -1}, {"abc", 77}, {"", 77},        {"12abc", 77},       {"1F", 77},
-                           {"2147483647", 2147483647},    {"2147483648", 77}, {"99999999999", 77}};
+    const Fall faelle[] = {{"12", 12},
+                           {"-7", -7},
+                           {"+3", 3},
+                           {"$1F", 31},
+                           {"0x1f", 31},
+                           {"$FFFFFFFF", -1},
+                           {"abc", 77},
+                           {"", 77},
+                           {"12abc", 77},
+                           {"1F", 77},
+                           {"2147483647", 2147483647},
+                           {"2147483648", 77},
+                           {"99999999999", 77}};
     for (const Fall& f : faelle) {
         TMemIniFile ini;
         ini.SetStrings(QStringLiteral("[A]\nk=") + QString::fromUtf8(f.wert));
@@ -100,8 +106,7 @@ TEST(MemIni, IntegersAndSwitchesAsTheClassicReaderTakesThem)
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("B"), QStringLiteral("null"), 5), 5);
 }
 
-TEST(MemIni, ErasingAndDeletingKeepTheRestFindable)
-{
+TEST(MemIni, ErasingAndDeletingKeepTheRestFindable) {
     TMemIniFile ini;
     ini.SetStrings(QStringLiteral("[A]\na=1\n[B]\nb=2\n[C]\nk=1\nm=2\nK=3\n"));
     ini.EraseSection(QStringLiteral("b"));
@@ -115,15 +120,14 @@ TEST(MemIni, ErasingAndDeletingKeepTheRestFindable)
     ini.DeleteKey(QStringLiteral("C"), QStringLiteral("k"));
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("C"), QStringLiteral("k")));
     ini.WriteString(QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("6"));
-    EXPECT_EQ(ini.Lines(), (QStringList{QStringLiteral("[A]"), QStringLiteral("a=1"), QString(),
-                                        QStringLiteral("[C]"), QStringLiteral("m=6"), QString()}));
+    EXPECT_EQ(ini.Lines(), (QStringList{QStringLiteral("[A]"), QStringLiteral("a=1"), QString(), QStringLiteral("[C]"),
+                                        QStringLiteral("m=6"), QString()}));
     ini.EraseSection(QStringLiteral("fehlt"));
     ini.DeleteKey(QStringLiteral("fehlt"), QStringLiteral("a"));
     EXPECT_EQ(ini.ReadSections().size(), 2);
 }
 
-TEST(MemIni, AValueWithALineBreakIsRefusedAndChangesNothing)
-{
+TEST(MemIni, AValueWithALineBreakIsRefusedAndChangesNothing) {
     TMemIniFile ini;
     ini.WriteString(QStringLiteral("Einstellungen"), QStringLiteral("Name"), QStringLiteral("alt"));
     EXPECT_THROW(ini.WriteString(QStringLiteral("Einstellungen"), QStringLiteral("Name"),
@@ -133,8 +137,7 @@ TEST(MemIni, AValueWithALineBreakIsRefusedAndChangesNothing)
     EXPECT_FALSE(ini.SectionExists(QStringLiteral("Fremd")));
 }
 
-TEST(MemIni, ThousandsOfKeysKeepTheirOrder)
-{
+TEST(MemIni, ThousandsOfKeysKeepTheirOrder) {
     TMemIniFile ini;
     for (int i = 1; i <= 4000; ++i)
         ini.WriteString(QStringLiteral("Plan"), QString::number(i), QStringLiteral("K%1;1;2;LE;R1;A;").arg(i));
@@ -150,8 +153,7 @@ TEST(MemIni, ThousandsOfKeysKeepTheirOrder)
 
 class MemIniFile : public ProgramFolderTest {};
 
-TEST_F(MemIniFile, ReadsInTheDetectedEncodingAndWritesItBack)
-{
+TEST_F(MemIniFile, ReadsInTheDetectedEncodingAndWritesItBack) {
     const QString path = folder->root() + QStringLiteral("/Jahrgang.ini");
     const QString vorher = QStringLiteral("[Fächer]\r\nDE=Deutsch\r\nMU=Musik\r\n");
     const QString nachher = QStringLiteral("[Fächer]\r\nDE=Deutsch\r\nMU=Musik\r\nFR=Französisch\r\n\r\n");
@@ -171,8 +173,7 @@ TEST_F(MemIniFile, ReadsInTheDetectedEncodingAndWritesItBack)
     EXPECT_EQ(readFileBytes(path), TextKodieren(vorher + QStringLiteral("\r\n"), TextEncoding::Ansi));
 }
 
-TEST_F(MemIniFile, AMissingFileIsEmptyAndAFailedWriteIsReported)
-{
+TEST_F(MemIniFile, AMissingFileIsEmptyAndAFailedWriteIsReported) {
     const QString path = folder->root() + QStringLiteral("/neu.ini");
     TMemIniFile ini(path);
     EXPECT_EQ(ini.FileName(), path);

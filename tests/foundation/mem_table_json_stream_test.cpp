@@ -1,8 +1,8 @@
 #include "foundation/core/error.h"
+#include "foundation/core/random_generator.h"
 #include "foundation/data/json_cursor.h"
 #include "foundation/data/mem_table_json.h"
 #include "foundation/data/mem_table_json_stream.h"
-#include "foundation/core/random_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@
 namespace {
 
 // Every column kind, nulls, texts that need escaping, a slash in a name.
-MemTable sampleTable()
-{
+MemTable sampleTable() {
     MemTable t(QStringLiteral("SePruefungen"));
     t.addColumn(QStringLiteral("Leiste"), FieldKind::Int16, 0, true);
     t.addColumn(QStringLiteral("Raum/Alt"), FieldKind::AnsiString, 10);
@@ -42,7 +41,8 @@ MemTable sampleTable()
 // "Current" before "Original", a deleted row, a null value object, a member of
 // another letter case and one with an escaped name, a column of unknown kind,
 // tables and members that are passed over.
-const QByteArray kPlatformText = "\xEF\xBB\xBF" R"({ "Extra": [1, {"FDBS": 0}],
+const QByteArray kPlatformText = "\xEF\xBB\xBF"
+                                 R"({ "Extra": [1, {"FDBS": 0}],
  "FDBS": { "Version": 16, "Manager": { "Locale": 1031, "TableList": [
   { "class": "Table", "TabID": 0, "ColumnList": [
      {"class": "Column", "Name": "Kurzform", "DataType": "AnsiString", "Size": 3, "OInKey": true},
@@ -62,13 +62,12 @@ const QByteArray kPlatformText = "\xEF\xBB\xBF" R"({ "Extra": [1, {"FDBS": 0}],
   { "class": "Table", "Name": "Zweite", "ColumnList": 5 }],
  "RelationList": [] } }, "FDBS": 1 })";
 
-::testing::AssertionResult sameTable(const MemTable& a, const MemTable& b)
-{
+::testing::AssertionResult sameTable(const MemTable& a, const MemTable& b) {
     if (a.name() != b.name())
         return ::testing::AssertionFailure() << "name " << a.name().toStdString() << " vs " << b.name().toStdString();
     if (a.columnCount() != b.columnCount() || a.rowCount() != b.rowCount())
-        return ::testing::AssertionFailure() << "size " << a.columnCount() << "x" << a.rowCount() << " vs "
-                                             << b.columnCount() << "x" << b.rowCount();
+        return ::testing::AssertionFailure()
+               << "size " << a.columnCount() << "x" << a.rowCount() << " vs " << b.columnCount() << "x" << b.rowCount();
     for (int c = 0; c < a.columnCount(); ++c) {
         const MemColumn &x = a.column(c), &y = b.column(c);
         if (x.name != y.name || x.kind != y.kind || x.size != y.size || x.required != y.required)
@@ -79,16 +78,15 @@ const QByteArray kPlatformText = "\xEF\xBB\xBF" R"({ "Extra": [1, {"FDBS": 0}],
             return ::testing::AssertionFailure() << "row id " << r;
         for (int c = 0; c < a.columnCount(); ++c) {
             if (a.value(r, c) != b.value(r, c))
-                return ::testing::AssertionFailure() << "row " << r << ", column " << c << ": "
-                                                     << a.asText(r, c).toStdString() << " vs "
-                                                     << b.asText(r, c).toStdString();
+                return ::testing::AssertionFailure()
+                       << "row " << r << ", column " << c << ": " << a.asText(r, c).toStdString() << " vs "
+                       << b.asText(r, c).toStdString();
         }
     }
     return ::testing::AssertionSuccess();
 }
 
-std::optional<MemTable> throughTree(const QByteArray& text)
-{
+std::optional<MemTable> throughTree(const QByteArray& text) {
     try {
         return MemTableJson::LoadThroughTree(text);
     } catch (const Fehler&) {
@@ -97,12 +95,31 @@ std::optional<MemTable> throughTree(const QByteArray& text)
 }
 
 // Up to four random changes: flipped bits, cuts, removed or inserted bytes, tokens.
-QByteArray damaged(QByteArray text, RandomGenerator& random)
-{
-    static const QByteArray tokens[] = {"{", "}", "[", "]", ",", ":", "\"", "\\", "null", "true", "-", "1e999",
-                                        "\\u", "\\u0041", "\xFF", "\xC3", "\"Current\":{},", "\"Current\":null,",
-                                        "\"RowState\":\"Deleted\",", "\"Original\":[],", "\"RowList\":[],",
-                                        "[[[", "\"Gehalt\":[1],", "\"kurzform\":\"x\","};
+QByteArray damaged(QByteArray text, RandomGenerator& random) {
+    static const QByteArray tokens[] = {"{",
+                                        "}",
+                                        "[",
+                                        "]",
+                                        ",",
+                                        ":",
+                                        "\"",
+                                        "\\",
+                                        "null",
+                                        "true",
+                                        "-",
+                                        "1e999",
+                                        "\\u",
+                                        "\\u0041",
+                                        "\xFF",
+                                        "\xC3",
+                                        "\"Current\":{},",
+                                        "\"Current\":null,",
+                                        "\"RowState\":\"Deleted\",",
+                                        "\"Original\":[],",
+                                        "\"RowList\":[],",
+                                        "[[[",
+                                        "\"Gehalt\":[1],",
+                                        "\"kurzform\":\"x\","};
     const int changes = random.between(1, 4);
     for (int k = 0; k < changes && !text.isEmpty(); ++k) {
         const int at = random.below(int(text.size()));
@@ -132,8 +149,7 @@ QByteArray damaged(QByteArray text, RandomGenerator& random)
 
 // ---------------------------------------------------------------- cursor
 
-TEST(OrderedJsonCursor, WalksMembersByNameAndGivesRawStrings)
-{
+TEST(OrderedJsonCursor, WalksMembersByNameAndGivesRawStrings) {
     const QByteArray text = R"( {"a\u0062":-12,"x":[1,{"y":"z"},[]],"s":"q\"\u00e4","t":"pl\u00e4in","u":"\u00fc\/"} )";
     JsonCursor c(text, {});
     c.beginDocument();
@@ -162,8 +178,7 @@ TEST(OrderedJsonCursor, WalksMembersByNameAndGivesRawStrings)
     EXPECT_EQ(names, (QStringList{"ab", "x", "s", "t", "u"}));
 }
 
-TEST(OrderedJsonCursor, SkippingAcceptsAndRefusesExactlyWhatParsingDoesWithTheSameMessage)
-{
+TEST(OrderedJsonCursor, SkippingAcceptsAndRefusesExactlyWhatParsingDoesWithTheSameMessage) {
     // Skipping is the cheap road through the parts of a text nobody reads; it must
     // not let through what reading would refuse, nor refuse what reading takes.
     const QByteArray valid = MemTableJson::SaveToStream(sampleTable());
@@ -193,8 +208,7 @@ TEST(OrderedJsonCursor, SkippingAcceptsAndRefusesExactlyWhatParsingDoesWithTheSa
     EXPECT_LT(refused, 3900);
 }
 
-TEST(OrderedJsonCursor, DepthIsLimitedAlsoWhenSkipping)
-{
+TEST(OrderedJsonCursor, DepthIsLimitedAlsoWhenSkipping) {
     JsonValue::Limits limits;
     limits.maxDepth = 3;
     for (const char* literal : {"[[[1]]]", "[[[[1]]]]", "{\"a\":[{}]}", "{\"a\":[{\"b\":[]}]}"}) {
@@ -217,8 +231,7 @@ TEST(OrderedJsonCursor, DepthIsLimitedAlsoWhenSkipping)
 
 // ---------------------------------------------------------------- streaming reader
 
-TEST(MemTableJsonStream, ReadsTheWrittenAndThePlatformsTextAsTheTreeReaderDoes)
-{
+TEST(MemTableJsonStream, ReadsTheWrittenAndThePlatformsTextAsTheTreeReaderDoes) {
     const QByteArray texts[] = {
         MemTableJson::SaveToStream(sampleTable()),
         MemTableJson::SaveToStream(MemTable(QStringLiteral("Leer"))),
@@ -235,26 +248,24 @@ TEST(MemTableJsonStream, ReadsTheWrittenAndThePlatformsTextAsTheTreeReaderDoes)
     const MemTable t = *MemTableJson::LoadStreaming(kPlatformText);
     EXPECT_EQ(t.name(), QStringLiteral("SeLehrer"));
     ASSERT_EQ(t.rowCount(), 4);
-    EXPECT_EQ(t.asText(0, 0), QStringLiteral("MÜL"));          // cut to the column's size
-    EXPECT_EQ(t.asText(0, 1), QStringLiteral("1234.5"));       // unknown kind: as text
+    EXPECT_EQ(t.asText(0, 0), QStringLiteral("MÜL"));    // cut to the column's size
+    EXPECT_EQ(t.asText(0, 1), QStringLiteral("1234.5")); // unknown kind: as text
     EXPECT_EQ(t.asTimeMs(0, 3), -90500);
-    EXPECT_EQ(t.asText(1, 0), QStringLiteral("SZ"));           // "Current", by name without case
-    EXPECT_EQ(t.asInt(1, 4), 12);                              // escaped name
-    EXPECT_TRUE(t.isNull(2, 2));                               // an empty date is null
-    EXPECT_EQ(t.asInt(2, 4), 7);                               // the later member of a name wins
-    EXPECT_EQ(t.asText(3, 0), QStringLiteral("B"));            // the first "Original" counts
+    EXPECT_EQ(t.asText(1, 0), QStringLiteral("SZ")); // "Current", by name without case
+    EXPECT_EQ(t.asInt(1, 4), 12);                    // escaped name
+    EXPECT_TRUE(t.isNull(2, 2));                     // an empty date is null
+    EXPECT_EQ(t.asInt(2, 4), 7);                     // the later member of a name wins
+    EXPECT_EQ(t.asText(3, 0), QStringLiteral("B"));  // the first "Original" counts
 }
 
-TEST(MemTableJsonStream, LeavesUnusualLayoutsToTheTreeReaderWhichReadsThem)
-{
+TEST(MemTableJsonStream, LeavesUnusualLayoutsToTheTreeReaderWhichReadsThem) {
     struct Case {
         const char* what;
         QByteArray text;
     };
     const Case cases[] = {
-        {"rows before the columns",
-         R"({"FDBS":{"Manager":{"TableList":[{"Name":"T","RowList":[{"Original":{"W":5}}],)"
-         R"("ColumnList":[{"Name":"W","DataType":"Int32"}]}]}}})"},
+        {"rows before the columns", R"({"FDBS":{"Manager":{"TableList":[{"Name":"T","RowList":[{"Original":{"W":5}}],)"
+                                    R"("ColumnList":[{"Name":"W","DataType":"Int32"}]}]}}})"},
         {"an array as the value of a column of unknown kind",
          R"({"FDBS":{"Manager":{"TableList":[{"Name":"T","ColumnList":[{"Name":"W","DataType":"Blob"}],)"
          R"("RowList":[{"Original":{"W":[1,{"a":"b"}]}}]}]}}})"},
@@ -268,8 +279,7 @@ TEST(MemTableJsonStream, LeavesUnusualLayoutsToTheTreeReaderWhichReadsThem)
     }
 }
 
-TEST(MemTableJsonStream, DamagedTextsAreReadAlikeOrLeftToTheTreeReader)
-{
+TEST(MemTableJsonStream, DamagedTextsAreReadAlikeOrLeftToTheTreeReader) {
     // Whatever the one pass reads, the tree reader reads to the same table; whatever
     // the tree reader refuses, the one pass leaves alone.
     const QByteArray bases[] = {MemTableJson::SaveToStream(sampleTable()), kPlatformText};

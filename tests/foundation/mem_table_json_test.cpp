@@ -1,6 +1,6 @@
 #include "foundation/core/error.h"
-#include "foundation/data/mem_table_json.h"
 #include "foundation/core/random_generator.h"
+#include "foundation/data/mem_table_json.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,28 +12,24 @@
 
 namespace {
 
-std::string bytes(const QByteArray& b)
-{
+std::string bytes(const QByteArray& b) {
     return b.toStdString();
 }
 
 // The envelope around one table "T" as the writer puts it; columns and rows are
 // given as their written text.
-QByteArray tableText(const QByteArray& columns, const QByteArray& rows, const QByteArray& name = "T")
-{
-    return R"({"FDBS":{"Version":16,"Manager":{"TableList":[{"class":"Table","Name":")" + name
-         + R"(","TabID":0,"ColumnList":[)" + columns + R"(],"ConstraintList":[],"ViewList":[],"RowList":[)" + rows
-         + R"(]}],"RelationList":[]}}})";
+QByteArray tableText(const QByteArray& columns, const QByteArray& rows, const QByteArray& name = "T") {
+    return R"({"FDBS":{"Version":16,"Manager":{"TableList":[{"class":"Table","Name":")" + name +
+           R"(","TabID":0,"ColumnList":[)" + columns + R"(],"ConstraintList":[],"ViewList":[],"RowList":[)" + rows +
+           R"(]}],"RelationList":[]}}})";
 }
 
-QByteArray columnText(const QByteArray& name, const QByteArray& kindAndSize)
-{
-    return R"({"class":"Column","Name":")" + name + R"(","SourceID":1,"DataType":)" + kindAndSize
-         + R"(,"Searchable":true,"AllowNull":true,"Base":true})";
+QByteArray columnText(const QByteArray& name, const QByteArray& kindAndSize) {
+    return R"({"class":"Column","Name":")" + name + R"(","SourceID":1,"DataType":)" + kindAndSize +
+           R"(,"Searchable":true,"AllowNull":true,"Base":true})";
 }
 
-QString loadError(const QByteArray& text)
-{
+QString loadError(const QByteArray& text) {
     try {
         MemTableJson::LoadFromStream(text);
     } catch (const Fehler& e) {
@@ -44,8 +40,7 @@ QString loadError(const QByteArray& text)
 }
 
 // A table with one column of each kind, nulls, and texts that need escaping.
-MemTable mixedTable()
-{
+MemTable mixedTable() {
     MemTable t(QStringLiteral("SeGemischt"));
     t.addColumn(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true);
     t.addColumn(QStringLiteral("Name"), FieldKind::WideString, 50);
@@ -63,7 +58,7 @@ MemTable mixedTable()
     t.setBool(0, 4, true);
     t.setDate(0, 5, QDate(2025, 6, 12));
     t.setTimeMs(0, 6, (8 * 60 + 20) * 60000);
-    t.setText(1, 0, QString());  // an empty text is a value, not null
+    t.setText(1, 0, QString()); // an empty text is a value, not null
     t.setBool(1, 4, false);
     t.setInt(1, 3, -1);
     t.setTimeMs(1, 6, -90500);
@@ -72,8 +67,7 @@ MemTable mixedTable()
     return t;
 }
 
-void expectSameTable(const MemTable& actual, const MemTable& expected)
-{
+void expectSameTable(const MemTable& actual, const MemTable& expected) {
     EXPECT_EQ(actual.name(), expected.name());
     ASSERT_EQ(actual.columnCount(), expected.columnCount());
     for (int c = 0; c < expected.columnCount(); ++c) {
@@ -87,8 +81,8 @@ void expectSameTable(const MemTable& actual, const MemTable& expected)
     for (int r = 0; r < expected.rowCount(); ++r) {
         for (int c = 0; c < expected.columnCount(); ++c) {
             SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(r).arg(c).toStdString());
-            EXPECT_TRUE(actual.value(r, c) == expected.value(r, c)) << actual.asText(r, c).toStdString() << " vs "
-                                                                    << expected.asText(r, c).toStdString();
+            EXPECT_TRUE(actual.value(r, c) == expected.value(r, c))
+                << actual.asText(r, c).toStdString() << " vs " << expected.asText(r, c).toStdString();
         }
     }
 }
@@ -97,8 +91,7 @@ void expectSameTable(const MemTable& actual, const MemTable& expected)
 
 // ---------------------------------------------------------------- writing
 
-TEST(MemTableJsonWrite, GoldenTextOfASmallTable)
-{
+TEST(MemTableJsonWrite, GoldenTextOfASmallTable) {
     MemTable t(QStringLiteral("SeFaecher"));
     t.addColumn(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true);
     t.addColumn(QStringLiteral("Langform"), FieldKind::AnsiString, 50);
@@ -121,8 +114,7 @@ TEST(MemTableJsonWrite, GoldenTextOfASmallTable)
     EXPECT_EQ(bytes(MemTableJson::SaveToStream(t)), expected);
 }
 
-TEST(MemTableJsonWrite, AnEmptyTableHasAnEmptyRowList)
-{
+TEST(MemTableJsonWrite, AnEmptyTableHasAnEmptyRowList) {
     MemTable t(QStringLiteral("SePpAufsichten"));
     t.addColumn(QStringLiteral("Nr"), FieldKind::Int16, 0, true);
     const char* expected =
@@ -132,8 +124,7 @@ TEST(MemTableJsonWrite, AnEmptyTableHasAnEmptyRowList)
     EXPECT_EQ(bytes(MemTableJson::SaveToStream(t)), expected);
 }
 
-TEST(MemTableJsonWrite, GoldenTextPerColumnKind)
-{
+TEST(MemTableJsonWrite, GoldenTextPerColumnKind) {
     struct Case {
         const char* what;
         FieldKind kind;
@@ -147,7 +138,9 @@ TEST(MemTableJsonWrite, GoldenTextPerColumnKind)
          R"("AnsiString","Size":10)", R"("Deutsch")"},
         // The ANSI column already lost what Windows-1252 lacks; the euro sign it has.
         {"ANSI text outside the code page", FieldKind::AnsiString, 10, MemValue::fromText(QStringLiteral("Łódź €")),
-         R"("AnsiString","Size":10)", "\"?\xC3\xB3" "d? \xE2\x82\xAC\""},
+         R"("AnsiString","Size":10)",
+         "\"?\xC3\xB3"
+         "d? \xE2\x82\xAC\""},
         {"wide text keeps every character", FieldKind::WideString, 50,
          MemValue::fromText(QStringLiteral("Szymański, Łukasz")), R"("WideString","Size":50)",
          "\"Szyma\xC5\x84ski, \xC5\x81ukasz\""},
@@ -176,8 +169,7 @@ TEST(MemTableJsonWrite, GoldenTextPerColumnKind)
     }
 }
 
-TEST(MemTableJsonWrite, StringEscapesInValuesAndNames)
-{
+TEST(MemTableJsonWrite, StringEscapesInValuesAndNames) {
     struct Case {
         const char* what;
         QString text;
@@ -190,7 +182,9 @@ TEST(MemTableJsonWrite, StringEscapesInValuesAndNames)
         {"other controls", QString(QChar(0x01)) + QChar(0x0B) + QChar(0x1F), R"("\u0001\u000B\u001F")"},
         {"U+0000 ends the string", QLatin1String("vor") + QChar(0) + QLatin1String("nach"), R"("vor")"},
         {"surrogate pair", QStringLiteral("\U0001F600"), "\"\xF0\x9F\x98\x80\""},
-        {"unpaired surrogate", QLatin1String("a") + QChar(0xD800) + QLatin1String("b"), "\"a\xEF\xBF\xBD" "b\""},
+        {"unpaired surrogate", QLatin1String("a") + QChar(0xD800) + QLatin1String("b"),
+         "\"a\xEF\xBF\xBD"
+         "b\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,8 +192,9 @@ TEST(MemTableJsonWrite, StringEscapesInValuesAndNames)
         t.addColumn(QStringLiteral("W"), FieldKind::WideString, 0);
         t.appendRow();
         t.setText(0, 0, c.text);
-        EXPECT_EQ(bytes(MemTableJson::SaveToStream(t)),
-                  bytes(tableText(columnText("W", R"("WideString")"), R"({"RowID":0,"Original":{"W":)" + c.written + "}}")));
+        EXPECT_EQ(
+            bytes(MemTableJson::SaveToStream(t)),
+            bytes(tableText(columnText("W", R"("WideString")"), R"({"RowID":0,"Original":{"W":)" + c.written + "}}")));
     }
 
     // Names are escaped alike, also in the value objects of the rows.
@@ -211,8 +206,7 @@ TEST(MemTableJsonWrite, StringEscapesInValuesAndNames)
               bytes(tableText(columnText(R"(a\/b)", R"("Int32")"), R"({"RowID":0,"Original":{"a\/b":1}})", R"(T\/1)")));
 }
 
-TEST(MemTableJsonWrite, EveryRowCarriesItsRowIdAndNullValuesAreLeftOut)
-{
+TEST(MemTableJsonWrite, EveryRowCarriesItsRowIdAndNullValuesAreLeftOut) {
     MemTable t(QStringLiteral("T"));
     t.addColumn(QStringLiteral("W"), FieldKind::Int32);
     for (int r = 0; r < 3; ++r) {
@@ -226,8 +220,7 @@ TEST(MemTableJsonWrite, EveryRowCarriesItsRowIdAndNullValuesAreLeftOut)
                               R"({"RowID":0,"Original":{}},{"RowID":2,"Original":{"W":20}})")));
 }
 
-TEST(MemTableJsonWrite, OnlyANamedFileBeginsWithTheByteOrderMark)
-{
+TEST(MemTableJsonWrite, OnlyANamedFileBeginsWithTheByteOrderMark) {
     QTemporaryDir dir;
     const MemTable t = mixedTable();
     const QString path = dir.filePath(QStringLiteral("Lehrer.json"));
@@ -242,8 +235,7 @@ TEST(MemTableJsonWrite, OnlyANamedFileBeginsWithTheByteOrderMark)
     expectSameTable(MemTableJson::LoadFromFile(path), t);
 }
 
-TEST(MemTableJsonWrite, AFileThatCannotBeWrittenIsAFehlerAndNotASuccess)
-{
+TEST(MemTableJsonWrite, AFileThatCannotBeWrittenIsAFehlerAndNotASuccess) {
     QTemporaryDir dir;
     // The parent is a file: fails also for root, who may write anywhere.
     const QString blocker = dir.filePath(QStringLiteral("Daten"));
@@ -256,8 +248,7 @@ TEST(MemTableJsonWrite, AFileThatCannotBeWrittenIsAFehlerAndNotASuccess)
 
 // ---------------------------------------------------------------- reading
 
-TEST(MemTableJsonRead, WrittenTextReadsBackToTheSameTable)
-{
+TEST(MemTableJsonRead, WrittenTextReadsBackToTheSameTable) {
     const MemTable t = mixedTable();
     expectSameTable(MemTableJson::LoadFromStream(MemTableJson::SaveToStream(t)), t);
 
@@ -266,12 +257,12 @@ TEST(MemTableJsonRead, WrittenTextReadsBackToTheSameTable)
     expectSameTable(MemTableJson::LoadFromStream(MemTableJson::SaveToStream(empty)), empty);
 }
 
-TEST(MemTableJsonRead, TextInThePlatformsStyleReadsCorrectly)
-{
+TEST(MemTableJsonRead, TextInThePlatformsStyleReadsCorrectly) {
     // Byte-order mark, line breaks, properties we do not use, a constraint, the
     // updates journal, a changed row with "Current", a deleted row, a member of
     // another letter case, a column kind this program does not know.
-    const QByteArray text = "\xEF\xBB\xBF" R"({
+    const QByteArray text = "\xEF\xBB\xBF"
+                            R"({
  "FDBS": {
   "Version": 16,
   "Manager": {
@@ -317,7 +308,7 @@ TEST(MemTableJsonRead, TextInThePlatformsStyleReadsCorrectly)
     MemTable expected(QStringLiteral("SeLehrer"));
     expected.addColumn(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true);
     expected.addColumn(QStringLiteral("Langform"), FieldKind::WideString, 50);
-    expected.addColumn(QStringLiteral("Gehalt"), FieldKind::WideString, 0);  // unknown kind: its values as text
+    expected.addColumn(QStringLiteral("Gehalt"), FieldKind::WideString, 0); // unknown kind: its values as text
     expected.addColumn(QStringLiteral("Stunden"), FieldKind::Int16);
     expected.addColumn(QStringLiteral("Seit"), FieldKind::Date);
     expected.addColumn(QStringLiteral("Beginn"), FieldKind::Time);
@@ -341,17 +332,15 @@ TEST(MemTableJsonRead, TextInThePlatformsStyleReadsCorrectly)
     expectSameTable(MemTableJson::LoadFromStream(text), expected);
 }
 
-TEST(MemTableJsonRead, MissingVersionAndMissingRowListAreTolerated)
-{
+TEST(MemTableJsonRead, MissingVersionAndMissingRowListAreTolerated) {
     const MemTable t = MemTableJson::LoadFromStream(
         R"({"FDBS":{"Manager":{"TableList":[{"class":"Table","Name":"T","ColumnList":[{"Name":"W","DataType":"Int32"}]}]}}})");
     EXPECT_EQ(t.columnCount(), 1);
-    EXPECT_TRUE(t.column(0).required);  // "AllowNull" missing: its default false
+    EXPECT_TRUE(t.column(0).required); // "AllowNull" missing: its default false
     EXPECT_EQ(t.rowCount(), 0);
 }
 
-TEST(MemTableJsonRead, DamagedTextIsAFehlerThatSaysWhat)
-{
+TEST(MemTableJsonRead, DamagedTextIsAFehlerThatSaysWhat) {
     const QByteArray intColumn = columnText("W", R"("Int32")");
     auto row = [](const QByteArray& value) { return R"({"RowID":0,"Original":{"W":)" + value + "}}"; };
     struct Case {
@@ -390,11 +379,27 @@ TEST(MemTableJsonRead, DamagedTextIsAFehlerThatSaysWhat)
     }
 }
 
-TEST(MemTableJsonRead, DamagedTextsFromAValidOneOnlyEverGiveFehler)
-{
+TEST(MemTableJsonRead, DamagedTextsFromAValidOneOnlyEverGiveFehler) {
     const QByteArray valid = MemTableJson::SaveToStream(mixedTable());
-    const QByteArray tokens[] = {"{", "}", "[", "]", ",", ":", "\"", "\\", "null", "true", "-", "1e999", "\\u",
-                                 "\\uD800", "\xEF\xBB\xBF", "\xFF", "\xC3", "\"Current\":{}", "\"RowState\":\"Deleted\","};
+    const QByteArray tokens[] = {"{",
+                                 "}",
+                                 "[",
+                                 "]",
+                                 ",",
+                                 ":",
+                                 "\"",
+                                 "\\",
+                                 "null",
+                                 "true",
+                                 "-",
+                                 "1e999",
+                                 "\\u",
+                                 "\\uD800",
+                                 "\xEF\xBB\xBF",
+                                 "\xFF",
+                                 "\xC3",
+                                 "\"Current\":{}",
+                                 "\"RowState\":\"Deleted\","};
     RandomGenerator random(20250612);
     int rejected = 0;
     int accepted = 0;
@@ -404,20 +409,20 @@ TEST(MemTableJsonRead, DamagedTextsFromAValidOneOnlyEverGiveFehler)
         for (int k = 0; k < changes && !text.isEmpty(); ++k) {
             const int at = random.below(int(text.size()));
             switch (random.below(5)) {
-            case 0:  // flip bits of one byte
+            case 0: // flip bits of one byte
                 text[at] = char(text[at] ^ char(random.between(1, 255)));
                 break;
-            case 1:  // cut the rest
+            case 1: // cut the rest
                 text.truncate(at);
                 break;
-            case 2:  // remove a stretch
+            case 2: // remove a stretch
                 text.remove(at, random.between(1, 40));
                 break;
-            case 3:  // insert random bytes
+            case 3: // insert random bytes
                 for (int n = random.between(1, 8); n > 0; --n)
                     text.insert(at, char(random.below(256)));
                 break;
-            default:  // insert a token
+            default: // insert a token
                 text.insert(at, tokens[random.below(int(std::size(tokens)))]);
                 break;
             }

@@ -14,8 +14,7 @@ protected:
 
 // The format's constants are shared with the suite's other programs; these bytes
 // were computed apart from this code from the format's description.
-TEST(OldFormat, KnownScrambledBytes)
-{
+TEST(OldFormat, KnownScrambledBytes) {
     EXPECT_EQ(AltformatVerschluesseln("Jahrgang", QStringLiteral("quelbron")).toHex(),
               QByteArray("fad286e9d3d0b9f0f1af758727b85dc292e9d0e888ab06b1001121c3bdcdf3dc96cb5c23a3305d581fb8efafaa2a"
                          "cacd355f19c705521f200ced68badba4c624e33628d739233b14"));
@@ -25,8 +24,7 @@ TEST(OldFormat, KnownScrambledBytes)
                          "89b0895cb4f22873dcc5369c85db407a698057a8"));
 }
 
-TEST_F(OldFormatTest, RoundTripsThroughFiles)
-{
+TEST_F(OldFormatTest, RoundTripsThroughFiles) {
     const std::pair<const char*, QByteArray> faelle[] = {
         {"", QByteArray()},
         {"quelbron", QByteArray("Kurse\r\nSchueler\r\n")},
@@ -48,8 +46,7 @@ TEST_F(OldFormatTest, RoundTripsThroughFiles)
     }
 }
 
-TEST_F(OldFormatTest, WrongPasswordOrShortFileWritesNothing)
-{
+TEST_F(OldFormatTest, WrongPasswordOrShortFileWritesNothing) {
     const QString ziel = folder->writeFile(QStringLiteral("ziel.bin"), "alt");
     const QByteArray gut = AltformatVerschluesseln("Daten", QStringLiteral("quelbron"));
     const std::pair<const char*, QByteArray> faelle[] = {

@@ -1,6 +1,6 @@
-#include "foundation/text/ansi_codec.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/suite_helpers.h"
+#include "foundation/text/ansi_codec.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -14,13 +14,11 @@
 
 namespace {
 
-bool istOrdner(const QString& pfad)
-{
+bool istOrdner(const QString& pfad) {
     return QFileInfo(pfad).isDir();
 }
 
-int modus(const QString& pfad)
-{
+int modus(const QString& pfad) {
     struct stat st {};
     return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
@@ -28,13 +26,11 @@ int modus(const QString& pfad)
 // A fresh program folder and empty folder globals for every test.
 class Folders : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ProgramFolderTest::SetUp();
         PfadeZuruecksetzen();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         PfadeZuruecksetzen();
         ProgramFolderTest::TearDown();
     }
@@ -43,22 +39,19 @@ protected:
     QString root() const { return folder->root(); }
     QString lokalBasis() const { return folder->home() + QStringLiteral("/.local/share/Taveno/Version7"); }
     // A text file of the system folder in the ANSI code page with CR LF line ends.
-    void systemdatei(const QString& name, const QStringList& zeilen) const
-    {
+    void systemdatei(const QString& name, const QStringList& zeilen) const {
         folder->writeSystemFile(name, Ansi::encode(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     }
     QString datenTxt() const { return folder->systemFolder() + QStringLiteral("/daten.txt"); }
 };
 
-QString nl()
-{
+QString nl() {
     return QStringLiteral("\n\r");
 }
 
 } // namespace
 
-TEST_F(Folders, PlainInstallationUsesTheProgramFolderAndTheLocalApplicationData)
-{
+TEST_F(Folders, PlainInstallationUsesTheProgramFolderAndTheLocalApplicationData) {
     ModulPfadeEinlesen(true);
 
     EXPECT_EQ(WindowsBenutzer, QStringLiteral("lehrer"));
@@ -108,8 +101,7 @@ TEST_F(Folders, PlainInstallationUsesTheProgramFolderAndTheLocalApplicationData)
     EXPECT_EQ(modus(PfadLokal), 0700) << "the per-user folder is the user's alone";
 }
 
-TEST_F(Folders, ProgramFolderDropsDevelopmentBuildFolders)
-{
+TEST_F(Folders, ProgramFolderDropsDevelopmentBuildFolders) {
     struct Fall {
         const char* ordner;
         const char* programmordner; // below the test's program folder
@@ -131,8 +123,7 @@ TEST_F(Folders, ProgramFolderDropsDevelopmentBuildFolders)
     }
 }
 
-TEST_F(Folders, DatenTxtFirstLineMovesTheDataFolder)
-{
+TEST_F(Folders, DatenTxtFirstLineMovesTheDataFolder) {
     // Backslashes, an environment variable in any letter case and an ANSI umlaut.
     folder->makeFolder(QStringLiteral("Schulnetz/Schüler"));
     folder->environment.variables.insert(QStringLiteral("SCHULNETZ"), root() + QStringLiteral("/Schulnetz"));
@@ -145,8 +136,7 @@ TEST_F(Folders, DatenTxtFirstLineMovesTheDataFolder)
     EXPECT_EQ(DateiGrundIni, PfadDaten + QStringLiteral("/Grund.ini"));
 }
 
-TEST_F(Folders, DatenTxtUserLinesReplaceTheGeneralPathOnlyForTheCurrentUser)
-{
+TEST_F(Folders, DatenTxtUserLinesReplaceTheGeneralPathOnlyForTheCurrentUser) {
     folder->makeFolder(QStringLiteral("Allgemein"));
     folder->makeFolder(QStringLiteral("Eigen"));
     folder->makeFolder(QStringLiteral("Fremd"));
@@ -195,8 +185,7 @@ TEST_F(Folders, DatenTxtUserLinesReplaceTheGeneralPathOnlyForTheCurrentUser)
     }
 }
 
-TEST_F(Folders, DatenTxtWithAMissingGeneralFolderFallsBackToTheProgramFolder)
-{
+TEST_F(Folders, DatenTxtWithAMissingGeneralFolderFallsBackToTheProgramFolder) {
     const QString fehlt = root() + QStringLiteral("/Netzlaufwerk/Daten7");
     systemdatei(QStringLiteral("daten.txt"), {fehlt});
     ScopedDialogs dialogs;
@@ -214,8 +203,7 @@ TEST_F(Folders, DatenTxtWithAMissingGeneralFolderFallsBackToTheProgramFolder)
     EXPECT_FALSE(istOrdner(fehlt));
 }
 
-TEST_F(Folders, DatenTxtWithAnEmptyFirstLine)
-{
+TEST_F(Folders, DatenTxtWithAnEmptyFirstLine) {
     // Alone it keeps the program folder's "Daten" without a message.
     systemdatei(QStringLiteral("daten.txt"), {QString()});
     ModulPfadeEinlesen(true);
@@ -228,8 +216,7 @@ TEST_F(Folders, DatenTxtWithAnEmptyFirstLine)
     EXPECT_EQ(PfadDaten, root() + QStringLiteral("/Daten"));
 }
 
-TEST_F(Folders, MachineDataFolderIsCreatedOnlyWhenItsRootExists)
-{
+TEST_F(Folders, MachineDataFolderIsCreatedOnlyWhenItsRootExists) {
     const QString wurzel = root() + QStringLiteral("/wurzel");
     SystemDatenWurzelSetzen(wurzel);
     const QString ordner = wurzel + QStringLiteral("/var/lib/Taveno/Quorvant7");
@@ -264,8 +251,7 @@ TEST_F(Folders, MachineDataFolderIsCreatedOnlyWhenItsRootExists)
     EXPECT_FALSE(istOrdner(wurzel + QStringLiteral("/var/lib/Taveno/Anderes")));
 }
 
-TEST_F(Folders, MandantenTxtNamesTheUsersFolderBeforeDatenTxt)
-{
+TEST_F(Folders, MandantenTxtNamesTheUsersFolderBeforeDatenTxt) {
     folder->makeFolder(QStringLiteral("Mandant1"));
     folder->makeFolder(QStringLiteral("Allgemein"));
     systemdatei(QStringLiteral("mandanten.txt"),
@@ -281,8 +267,7 @@ TEST_F(Folders, MandantenTxtNamesTheUsersFolderBeforeDatenTxt)
     EXPECT_TRUE(istOrdner(PfadReportsSe));
 }
 
-TEST_F(Folders, MandantenTxtErrorsEndTheStartBeforeAnythingIsWritten)
-{
+TEST_F(Folders, MandantenTxtErrorsEndTheStartBeforeAnythingIsWritten) {
     struct Fall {
         const char* name;
         QString zeile;
@@ -315,8 +300,7 @@ TEST_F(Folders, MandantenTxtErrorsEndTheStartBeforeAnythingIsWritten)
     }
 }
 
-TEST_F(Folders, AppDataJsonMovesThePerUserFolder)
-{
+TEST_F(Folders, AppDataJsonMovesThePerUserFolder) {
     folder->environment.login = QStringLiteral("max.muster");
     folder->environment.variables.insert(QStringLiteral("SCHULPROFILE"), root() + QStringLiteral("/Profile"));
     folder->writeSystemFile(QStringLiteral("AppData.json"),
@@ -331,8 +315,7 @@ TEST_F(Folders, AppDataJsonMovesThePerUserFolder)
     EXPECT_TRUE(istOrdner(PfadSicherungenSe));
 }
 
-TEST_F(Folders, PfadInstallPutsThePerUserPartIntoTheProgramFolder)
-{
+TEST_F(Folders, PfadInstallPutsThePerUserPartIntoTheProgramFolder) {
     folder->writeFile(QStringLiteral("Programm/Daten/Netz.ini"), "[NetzEinstellungen]\r\nPfadInstall=1\r\n");
     const QString merken = folder->writeFile(QStringLiteral("Programm/MerkenLokal.ini"), "[AutosicherSe]\r\n");
     ASSERT_EQ(::chmod(QFile::encodeName(root() + QStringLiteral("/Programm")).constData(), 0755), 0);
@@ -352,8 +335,7 @@ TEST_F(Folders, PfadInstallPutsThePerUserPartIntoTheProgramFolder)
     EXPECT_EQ(modus(merken), 0600);
 }
 
-TEST_F(Folders, WithoutCreationAMissingTempFolderLeavesThePerUserNamesUnset)
-{
+TEST_F(Folders, WithoutCreationAMissingTempFolderLeavesThePerUserNamesUnset) {
     ModulPfadeEinlesen(false);
 
     EXPECT_EQ(PfadTemp, lokalBasis() + QStringLiteral("/Qv7Temp"));
@@ -372,8 +354,7 @@ TEST_F(Folders, WithoutCreationAMissingTempFolderLeavesThePerUserNamesUnset)
     EXPECT_EQ(DateiMerkenLokal, PfadLokal + QStringLiteral("/MerkenLokal.ini"));
 }
 
-TEST_F(Folders, ADataFolderThatCannotBeCreatedIsReportedAndTheSetUpGoesOn)
-{
+TEST_F(Folders, ADataFolderThatCannotBeCreatedIsReportedAndTheSetUpGoesOn) {
     // The test may run as root: a file in the folder's place makes the creation fail.
     QDir(folder->dataFolder()).removeRecursively();
     folder->writeFile(QStringLiteral("Programm/Daten"), "kein Ordner");
@@ -388,8 +369,7 @@ TEST_F(Folders, ADataFolderThatCannotBeCreatedIsReportedAndTheSetUpGoesOn)
     EXPECT_TRUE(istOrdner(PfadTmp));
 }
 
-TEST_F(Folders, TestModeShowsEachStep)
-{
+TEST_F(Folders, TestModeShowsEachStep) {
     Testmodus = true;
     ScopedDialogs dialogs;
     for (int i = 0; i < 4; ++i)
@@ -403,8 +383,7 @@ TEST_F(Folders, TestModeShowsEachStep)
                            QStringLiteral("Temp: ") + lokalBasis() + QStringLiteral("/Qv7Temp")}));
 }
 
-TEST_F(Folders, NoPerUserFolderEndsTheStart)
-{
+TEST_F(Folders, NoPerUserFolderEndsTheStart) {
     struct OhneOrdner : FakeEnvironment {
         QString specialFolder(SpecialFolder) const override { return {}; }
     } umgebung;
@@ -420,8 +399,7 @@ TEST_F(Folders, NoPerUserFolderEndsTheStart)
     Environment::install(&folder->environment);
 }
 
-TEST_F(Folders, LoginJahrgangReadsTheNetworkEntryOfAYearGroupFile)
-{
+TEST_F(Folders, LoginJahrgangReadsTheNetworkEntryOfAYearGroupFile) {
     ModulPfadeEinlesen(true);
     folder->writeFile(QStringLiteral("Programm/Daten/Netz.ini"),
                       "[Login Jahrgaenge]\r\nJahrgang10.jx7=meier\r\n[Andere]\r\nJahrgang9.jx7=schulz\r\n");

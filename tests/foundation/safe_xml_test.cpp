@@ -31,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         XmlCase{"Plain", "<?xml version=\"1.0\"?><pruefungsplanung><a>x</a></pruefungsplanung>", true},
         XmlCase{"DoctypeWithoutEntities", "<!DOCTYPE pruefungsplanung><pruefungsplanung/>", true},
-        XmlCase{"InternalEntity",
-                "<!DOCTYPE p [<!ENTITY a \"aaaaaaaa\">]><pruefungsplanung>&a;</pruefungsplanung>", false},
+        XmlCase{"InternalEntity", "<!DOCTYPE p [<!ENTITY a \"aaaaaaaa\">]><pruefungsplanung>&a;</pruefungsplanung>",
+                false},
         XmlCase{"NestedEntityExpansion",
                 "<!DOCTYPE p [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><pruefungsplanung>&b;"
                 "</pruefungsplanung>",
@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         XmlCase{"ParameterEntity",
                 "<!DOCTYPE p [<!ENTITY % e SYSTEM \"http://127.0.0.1/x.dtd\"> %e;]><pruefungsplanung/>", false},
-        XmlCase{"Malformed", "<pruefungsplanung><a></pruefungsplanung>", false},
-        XmlCase{"Empty", "", false}),
+        XmlCase{"Malformed", "<pruefungsplanung><a></pruefungsplanung>", false}, XmlCase{"Empty", "", false}),
     [](const ::testing::TestParamInfo<XmlCase>& info) { return std::string(info.param.name); });
 
 TEST(SafeXml, RefusesTextAboveTheSizeCap) {
@@ -104,7 +103,8 @@ TEST(SafeXml, FileLoaderReadsAFileAndNamesAMissingOne) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<pruefungsplanung><kommissionen/></pruefungsplanung>");
     f.close();
-    EXPECT_FALSE(SafeXml::DateiLaden(pfad).documentElement().firstChildElement(QStringLiteral("kommissionen")).isNull());
+    EXPECT_FALSE(
+        SafeXml::DateiLaden(pfad).documentElement().firstChildElement(QStringLiteral("kommissionen")).isNull());
     try {
         SafeXml::DateiLaden(dir.filePath(QStringLiteral("fehlt.xml")));
         FAIL() << "a missing file must be refused";

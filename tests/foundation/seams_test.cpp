@@ -1,7 +1,7 @@
-#include "foundation/text/ansi_codec.h"
 #include "foundation/core/random_generator.h"
 #include "foundation/core/syslog_sink.h"
 #include "foundation/core/tcolor.h"
+#include "foundation/text/ansi_codec.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -11,8 +11,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(AnsiCodec, EveryByteRoundTripsAndUnknownCharactersBecomeQuestionMarks)
-{
+TEST(AnsiCodec, EveryByteRoundTripsAndUnknownCharactersBecomeQuestionMarks) {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(char(b));
@@ -23,8 +22,7 @@ TEST(AnsiCodec, EveryByteRoundTripsAndUnknownCharactersBecomeQuestionMarks)
     EXPECT_EQ(Ansi::encode(QStringLiteral("a\u0416b\U0001F600c")), QByteArray("a?b?c"));
 }
 
-TEST(Seams, RandomGeneratorRepeatsForASeedAndDrawsInsideItsBounds)
-{
+TEST(Seams, RandomGeneratorRepeatsForASeedAndDrawsInsideItsBounds) {
     RandomGenerator a(42), b(42), c(43);
     bool differs = false;
     for (int i = 0; i < 100; ++i) {
@@ -57,8 +55,7 @@ TEST(Seams, RandomGeneratorRepeatsForASeedAndDrawsInsideItsBounds)
     EXPECT_EQ(a.seedValue(), 42u);
 }
 
-TEST(Seams, ScriptedDialogsAnswerInOrderAndRecordTexts)
-{
+TEST(Seams, ScriptedDialogsAnswerInOrderAndRecordTexts) {
     ScopedDialogs dialogs;
     dialogs->answer(mrYes);
     dialogs->answerText(QStringLiteral("eingabe"));
@@ -82,13 +79,11 @@ TEST(Seams, ScriptedDialogsAnswerInOrderAndRecordTexts)
     EXPECT_EQ(colour, clTeal);
 }
 
-TEST(Seams, SyslogTextsLoseTheirControlCharacters)
-{
+TEST(Seams, SyslogTextsLoseTheirControlCharacters) {
     EXPECT_EQ(SyslogSink::withoutControlCharacters(QStringLiteral("a\nb\r\tc\x1B")), QStringLiteral("a b  c "));
 }
 
-TEST(Seams, ProgramFolderPointsHomeAndXdgAtTemporaryFolders)
-{
+TEST(Seams, ProgramFolderPointsHomeAndXdgAtTemporaryFolders) {
     TestProgramFolder folder;
     EXPECT_TRUE(QDir(folder.systemFolder()).exists());
     EXPECT_TRUE(QDir(folder.dataFolder()).exists());
@@ -98,8 +93,7 @@ TEST(Seams, ProgramFolderPointsHomeAndXdgAtTemporaryFolders)
     EXPECT_EQ(Environment::instance().loginName(), QStringLiteral("lehrer"));
 }
 
-TEST(TColor, PlatformOrderAndSystemColours)
-{
+TEST(TColor, PlatformOrderAndSystemColours) {
     EXPECT_EQ(ZuQColor(clRed), QColor(255, 0, 0));
     EXPECT_EQ(ZuQColor(RGBFarbe(1, 2, 3)), QColor(1, 2, 3));
     EXPECT_EQ(AusQColor(QColor(0, 0, 255)), clBlue);

@@ -23,6 +23,7 @@ protected:
         folder->writeSystemFile(QLatin1String(SuiteZertifikatDateiname), ca().ca().certPem);
         setup = folder->writeFile(QStringLiteral("Downloads/setupse7"), QByteArray("#!/bin/sh\nexit 0\n"));
     }
+
 public:
     void sign(const TestIdentity& signer) { TestCa::signFile(signer, setup, setup + QStringLiteral(".sig")); }
     static const TestIdentity& makerSigner() {
@@ -44,7 +45,8 @@ TEST_F(SignatureCheckTest, EveryFailureIsRefusedWithTheMessage) {
         const char* name;
         std::function<void(SignatureCheckTest&)> prepare;
     } cases[] = {
-        {"other organisation", [](SignatureCheckTest& t) { t.sign(ca().signerIdentity(QStringLiteral("Morlitz Software"))); }},
+        {"other organisation",
+         [](SignatureCheckTest& t) { t.sign(ca().signerIdentity(QStringLiteral("Morlitz Software"))); }},
         {"no code-signing usage",
          [](SignatureCheckTest& t) { t.sign(ca().signerIdentity(QString::fromLatin1(SetupHerausgeber), false)); }},
         {"signer of another CA",
@@ -76,10 +78,10 @@ TEST_F(SignatureCheckTest, EveryFailureIsRefusedWithTheMessage) {
         EXPECT_FALSE(SignaturPruefen(setup, kMaker));
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->shown()[0].kind, MessageKind::Error);
-        EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Die Datei\r\n") + setup
-                                                + QStringLiteral("\r\nwird nicht gestartet, da ihre digitale Signatur "
-                                                                 "ungültig ist oder nicht von Morlitz Software GmbH "
-                                                                 "stammt."));
+        EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Die Datei\r\n") + setup +
+                                                QStringLiteral("\r\nwird nicht gestartet, da ihre digitale Signatur "
+                                                               "ungültig ist oder nicht von Morlitz Software GmbH "
+                                                               "stammt."));
     }
 }
 
@@ -99,8 +101,8 @@ TEST_F(SignatureCheckTest, StartsTheCheckedPrivateCopyWithoutArguments) {
     EXPECT_NE(call.target, setup);
     EXPECT_TRUE(call.target.startsWith(PfadTemp + QLatin1Char('/')));
     EXPECT_EQ(readFileBytes(call.target), readFileBytes(setup));
-    const auto fremde = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const auto fremde = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_FALSE(QFileInfo(QFileInfo(call.target).absolutePath()).permissions() & fremde);
     EXPECT_TRUE(QFileInfo(call.target).permissions() & QFileDevice::ExeOwner);
 }

@@ -10,13 +10,11 @@
 #include <gtest/gtest.h>
 
 // Shell calls are compared whole (found by argument-dependent look-up, so global).
-static bool operator==(const RecordingShell::Call& a, const RecordingShell::Call& b)
-{
+static bool operator==(const RecordingShell::Call& a, const RecordingShell::Call& b) {
     return a.verb == b.verb && a.target == b.target && a.arguments == b.arguments;
 }
 
-static void PrintTo(const RecordingShell::Call& c, std::ostream* os)
-{
+static void PrintTo(const RecordingShell::Call& c, std::ostream* os) {
     *os << c.verb.toStdString() << " " << c.target.toStdString() << " [" << c.arguments.join(", ").toStdString() << "]";
 }
 
@@ -25,14 +23,12 @@ namespace {
 // The folders set up in a fresh program folder.
 class SuiteHelpers : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ProgramFolderTest::SetUp();
         PfadeZuruecksetzen();
         ModulPfadeEinlesen(true);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         PfadeZuruecksetzen();
         ProgramFolderTest::TearDown();
     }
@@ -46,8 +42,7 @@ class StandardValues : public SuiteHelpers {};
 
 } // namespace
 
-TEST_F(SuiteHelpers, UserNameMustFitItsBuffer)
-{
+TEST_F(SuiteHelpers, UserNameMustFitItsBuffer) {
     struct Fall {
         int laenge; // characters of the login name
         int puffer;
@@ -69,16 +64,14 @@ TEST_F(SuiteHelpers, UserNameMustFitItsBuffer)
     EXPECT_EQ(WindowsBenutzerName(), QString());
 }
 
-TEST_F(SuiteHelpers, StateCodesByNumber)
-{
+TEST_F(SuiteHelpers, StateCodesByNumber) {
     const std::pair<int, const char*> faelle[] = {{0, ""},    {1, "Bw"},   {2, "By"}, {8, "Mv"}, {13, "Sn"},
                                                   {16, "Th"}, {17, "DIA"}, {18, ""},  {-1, ""}};
     for (const auto& [nr, kuerzel] : faelle)
         EXPECT_EQ(BundeslandKuerzel(nr), QString::fromLatin1(kuerzel)) << nr;
 }
 
-TEST_F(SuiteHelpers, ManualOpensAtAPageOrNamedDestination)
-{
+TEST_F(SuiteHelpers, ManualOpensAtAPageOrNamedDestination) {
     DateiHandbuch = PfadHilfe + QStringLiteral("/Handbuch Selvaro 7.pdf");
     EXPECT_FALSE(HandbuchOeffnen(nullptr, 3, QString()));
     EXPECT_TRUE(aufrufe().isEmpty());
@@ -120,8 +113,7 @@ TEST_F(SuiteHelpers, ManualOpensAtAPageOrNamedDestination)
             {QStringLiteral("open"), pdf, {}}}));
 }
 
-TEST_F(SuiteHelpers, HomePageAndInfoTextsOpenThroughTheDesktop)
-{
+TEST_F(SuiteHelpers, HomePageAndInfoTextsOpenThroughTheDesktop) {
     HomepageOeffnen(nullptr);
     InfoTextOeffnen(QStringLiteral("Lizenz.txt"));
     folder->shell.succeed = false; // a failed start is ignored
@@ -133,8 +125,7 @@ TEST_F(SuiteHelpers, HomePageAndInfoTextsOpenThroughTheDesktop)
                        {QStringLiteral("open"), programm() + QStringLiteral("Texte/Info/Se/Neuerungen.txt"), {}}}));
 }
 
-TEST_F(SuiteHelpers, OrganisationComesFromTheMachineKeysInOrder)
-{
+TEST_F(SuiteHelpers, OrganisationComesFromTheMachineKeysInOrder) {
     struct Fall {
         const char* erster; // nullptr: value missing
         const char* zweiter;
@@ -164,8 +155,7 @@ TEST_F(SuiteHelpers, OrganisationComesFromTheMachineKeysInOrder)
     }
 }
 
-TEST_F(Registry, ValuesRoundTripPerRootAndKeyPath)
-{
+TEST_F(Registry, ValuesRoundTripPerRootAndKeyPath) {
     TRegistry benutzer(RegistryRoot::CurrentUser);
     TRegistry maschine(RegistryRoot::LocalMachine);
     EXPECT_EQ(benutzer.FileName(), PfadLokal + QStringLiteral("/Registry.ini"));
@@ -189,8 +179,7 @@ TEST_F(Registry, ValuesRoundTripPerRootAndKeyPath)
     EXPECT_TRUE(benutzer.ValueExists(QStringLiteral("Software\\Taveno\\Quorvant7"), QStringLiteral("Version")));
 }
 
-TEST_F(Registry, WithoutFoldersReadsGiveDefaultsAndWritesRaise)
-{
+TEST_F(Registry, WithoutFoldersReadsGiveDefaultsAndWritesRaise) {
     PfadeZuruecksetzen();
     TRegistry benutzer(RegistryRoot::CurrentUser);
     EXPECT_EQ(benutzer.ReadString(QStringLiteral("Software\\Taveno"), QStringLiteral("Pfad"), QStringLiteral("v")),
@@ -203,8 +192,7 @@ TEST_F(Registry, WithoutFoldersReadsGiveDefaultsAndWritesRaise)
                  Fehler);
 }
 
-TEST_F(StandardValues, ReadFromTheSystemFolderWithDefaults)
-{
+TEST_F(StandardValues, ReadFromTheSystemFolderWithDefaults) {
     folder->writeSystemFile(QStringLiteral("Standardwerte.ini"),
                             "; Kommentar\r\n[Andere]\r\nBenutzerpasswort=falsch\r\n"
                             "[Standardwerte]\r\nBenutzerpasswort=\" ge heim \"\r\nLeer=\r\n");

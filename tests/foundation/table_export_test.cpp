@@ -17,8 +17,8 @@ MemTable Schueler() {
         const char* id;
         const char* name;
         int alter;
-    } zeilen[] = {{"s1", "Özdemir", 17}, {"s2", "Bauer", 16}, {"s1", "Özdemir", 17}, {"s3", "Abel", 18},
-                  {"s1", "Adler", 17}, {"s3", "ABEL", 18}};
+    } zeilen[] = {{"s1", "Özdemir", 17}, {"s2", "Bauer", 16}, {"s1", "Özdemir", 17},
+                  {"s3", "Abel", 18},    {"s1", "Adler", 17}, {"s3", "ABEL", 18}};
     for (const auto& z : zeilen) {
         const int r = t.appendRow();
         t.setText(r, 0, QString::fromUtf8(z.id));
@@ -84,8 +84,8 @@ TEST_F(TableExportTest, FileIsUtf8WithoutBomAndCrLfAfterEveryLine) {
 
 TEST_F(TableExportTest, UnwritableFileIsReportedAndClipboardGetsTheLines) {
     const QString sperre = folder->writeFile(QStringLiteral("keinOrdner"), "x");
-    EXPECT_FALSE(DatenExportieren(Schueler(), sperre + QStringLiteral("/export.csv"), QStringLiteral(";"), nullptr,
-                                  {"Id"}));
+    EXPECT_FALSE(
+        DatenExportieren(Schueler(), sperre + QStringLiteral("/export.csv"), QStringLiteral(";"), nullptr, {"Id"}));
 
     ScopedClipboard ablage;
     const QStringList reihenfolge{"s2", "s3"};

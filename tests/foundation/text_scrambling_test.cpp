@@ -7,14 +7,12 @@
 
 namespace {
 
-bool nurZiffern(const QString& s)
-{
+bool nurZiffern(const QString& s) {
     static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
     return digits.match(s).hasMatch();
 }
 
-TEST(TextScrambling, EveryLengthAndEveryAnsiByteRoundTrip)
-{
+TEST(TextScrambling, EveryLengthAndEveryAnsiByteRoundTrip) {
     for (int length = 1; length <= 50; ++length) {
         // Enough texts of this length that every byte 0..255 occurs in one of them.
         for (int first = 0; first < 256; first += length) {
@@ -30,8 +28,7 @@ TEST(TextScrambling, EveryLengthAndEveryAnsiByteRoundTrip)
     }
 }
 
-TEST(TextScrambling, LimitsOfTextAndCode)
-{
+TEST(TextScrambling, LimitsOfTextAndCode) {
     EXPECT_EQ(TextVerschleiern(QString()), QString());
     EXPECT_FALSE(TextVerschleiern(QString(50, QLatin1Char('x'))).isEmpty());
     EXPECT_EQ(TextVerschleiern(QString(51, QLatin1Char('x'))), QString());
@@ -43,11 +40,10 @@ TEST(TextScrambling, LimitsOfTextAndCode)
     EXPECT_EQ(TextEntschleiern(code + QStringLiteral("12")), QStringLiteral("a"));
 }
 
-TEST(TextScrambling, TamperedCodesGiveNothing)
-{
+TEST(TextScrambling, TamperedCodesGiveNothing) {
     const QString code = TextVerschleiern(QStringLiteral("Passwort"));
     QString outOfRange = code;
-    outOfRange.replace(6, 3, QStringLiteral("999"));  // group minus offset above 255
+    outOfRange.replace(6, 3, QStringLiteral("999")); // group minus offset above 255
     QString tooSmall = code;
     tooSmall.replace(6, 3, QStringLiteral("000"));
     QString notANumber = code;
@@ -57,8 +53,7 @@ TEST(TextScrambling, TamperedCodesGiveNothing)
     EXPECT_EQ(TextEntschleiern(QString(36, QLatin1Char('a'))), QString());
 }
 
-TEST(TextScrambling, CodesStoredByEarlierRunsStayReadable)
-{
+TEST(TextScrambling, CodesStoredByEarlierRunsStayReadable) {
     // Codes that settings files already hold; any change of the constants or of
     // the key schedule would make them unreadable for every program of the suite.
     EXPECT_EQ(TextVerschleiern(QStringLiteral("abc")), QStringLiteral("530489467383373460365339483320366491"));

@@ -1,6 +1,6 @@
 #include "foundation/core/error.h"
-#include "foundation/data/mem_table_json.h"
 #include "foundation/core/random_generator.h"
+#include "foundation/data/mem_table_json.h"
 #include "foundation/data/turbodb_reader.h"
 
 #include <QDir>

@@ -109,8 +109,7 @@ TEST_F(BackupChooserTest, HeaderClicksSortAndEinlesenReturnsTheSelectedFile) {
         EXPECT_EQ(grid->Rows(0), (QStringList{"Nr.", "Datei", "geändert"}));
         EXPECT_EQ(Spalte(grid, 0), (QStringList{"1", "2", "3"}));
         EXPECT_EQ(Spalte(grid, 1), (QStringList{"Z2.jx7", "R1.jx7", "Z10.jx7"}));
-        EXPECT_EQ(Spalte(grid, 2),
-                  (QStringList{"03.03.2026 09:00:00", "02.03.2026 18:04:59", "02.03.2026 18:04:59"}));
+        EXPECT_EQ(Spalte(grid, 2), (QStringList{"03.03.2026 09:00:00", "02.03.2026 18:04:59", "02.03.2026 18:04:59"}));
 
         KopfKlicken(grid, 1);
         EXPECT_EQ(Spalte(grid, 1), (QStringList{"R1.jx7", "Z10.jx7", "Z2.jx7"}));

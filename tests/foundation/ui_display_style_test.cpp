@@ -1,6 +1,6 @@
-#include "foundation/view/display_settings.h"
 #include "foundation/ui/display_style.h"
 #include "foundation/ui/grid_canvas.h"
+#include "foundation/view/display_settings.h"
 #include "tests/foundation/ui_grid_fixture.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"

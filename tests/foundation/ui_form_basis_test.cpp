@@ -1,10 +1,10 @@
-#include "foundation/view/display_settings.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/display_style.h"
 #include "foundation/ui/form_basis.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/se_grid.h"
 #include "foundation/ui/uni_grid.h"
+#include "foundation/view/display_settings.h"
 #include "tests/foundation/ui_grid_fixture.h"
 #include "tests/support/program_folder.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/view/display_settings.h"
 #include "foundation/ui/display_style.h"
 #include "foundation/ui/draw_grid.h"
+#include "foundation/view/display_settings.h"
 
 #include <QApplication>
 #include <QImage>

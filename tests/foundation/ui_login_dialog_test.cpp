@@ -116,8 +116,9 @@ TEST_F(LoginDialog, AnInactiveUserTypedByHandIsRefusedAndHelpShowsTheDefaultPass
     });
 
     EXPECT_FALSE(ok);
-    EXPECT_EQ(dialoge->shownTexts(), QStringList({"Benutzer ist inaktiv!",
-                                                 "Standardpasswort: siehe \"Standardwerte.ini\" im Systemordner der Installation."}));
+    EXPECT_EQ(dialoge->shownTexts(),
+              QStringList({"Benutzer ist inaktiv!",
+                           "Standardpasswort: siehe \"Standardwerte.ini\" im Systemordner der Installation."}));
     EXPECT_EQ(dialoge->shown().at(1).kind, MessageKind::Information);
     EXPECT_FALSE(dialoge->shownTexts().join(QString()).contains(QStringLiteral("gerbal")));
     EXPECT_EQ(events(), QStringList{"102"});

@@ -45,15 +45,21 @@ TEST_P(OkCancelRow, NamesCaptionsOrderAndDefaultAreAsTheWindowAsks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OkCancelRow,
-    ::testing::Values(
-        ZeilenFall{"Standard", {}, "OK", "ButtonOk", "Abbrechen", "ButtonAbbrechen"},
-        ZeilenFall{"Tasten", OkAbbrechenMitTasten(), "&Ok", "ButtonOk", "&Abbrechen", "ButtonAbbrechen"},
-        ZeilenFall{"EigeneNamen",
-                   {.OkName = QStringLiteral("OKBtn"), .AbbrechenName = QStringLiteral("CancelBtn")},
-                   "OK", "OKBtn", "Abbrechen", "CancelBtn"},
-        ZeilenFall{"OhneVorgabe",
-                   {.OkText = QStringLiteral("Ok"), .OkName = QStringLiteral("ButtonOK"), .OkVorgabe = false},
-                   "Ok", "ButtonOK", "Abbrechen", "ButtonAbbrechen"}),
+    ::testing::Values(ZeilenFall{"Standard", {}, "OK", "ButtonOk", "Abbrechen", "ButtonAbbrechen"},
+                      ZeilenFall{"Tasten", OkAbbrechenMitTasten(), "&Ok", "ButtonOk", "&Abbrechen", "ButtonAbbrechen"},
+                      ZeilenFall{"EigeneNamen",
+                                 {.OkName = QStringLiteral("OKBtn"), .AbbrechenName = QStringLiteral("CancelBtn")},
+                                 "OK",
+                                 "OKBtn",
+                                 "Abbrechen",
+                                 "CancelBtn"},
+                      ZeilenFall{
+                          "OhneVorgabe",
+                          {.OkText = QStringLiteral("Ok"), .OkName = QStringLiteral("ButtonOK"), .OkVorgabe = false},
+                          "Ok",
+                          "ButtonOK",
+                          "Abbrechen",
+                          "ButtonAbbrechen"}),
     [](const ::testing::TestParamInfo<ZeilenFall>& i) { return std::string(i.param.name); });
 
 // Clicks aKnopf in a shown dialog and returns how the dialog ended (-1: still open).

@@ -88,7 +88,7 @@ TEST_F(RawTableEditorTest, CancelLeavesTheTableUntouched) {
 
 struct EditorAntwortFall {
     const char* name;
-    int ergebnis;       // mrOk typed, or mrCancel
+    int ergebnis; // mrOk typed, or mrCancel
     const char* antwort;
     bool fensterOffen;
     bool immer;

@@ -1,12 +1,12 @@
 // Screenshots of a sample window with each grid, in the light and one dark style.
 // Not part of any label: scripts/screenshots ui-base runs it under Xvfb.
-#include "foundation/view/display_settings.h"
 #include "foundation/ui/display_style.h"
 #include "foundation/ui/form_basis.h"
 #include "foundation/ui/grid_rj.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/se_grid.h"
 #include "foundation/ui/uni_grid.h"
+#include "foundation/view/display_settings.h"
 #include "tests/foundation/ui_grid_fixture.h"
 
 #include <QDialog>

@@ -131,8 +131,7 @@ TEST_F(TableExportDialogTest, TextFileExportWritesTheChosenFileWithTheTypedSepar
     EXPECT_EQ(recorder.anfragen.first().folder, QStringLiteral("/vorher"));
     EXPECT_EQ(recorder.anfragen.first().fileName, QStringLiteral("Kurse.csv"));
     EXPECT_EQ(recorder.anfragen.first().defaultSuffix, QStringLiteral("csv"));
-    EXPECT_EQ(recorder.anfragen.first().filters,
-              (QStringList{"Textdateien (*.csv)", "Textdateien (*.txt)"}));
+    EXPECT_EQ(recorder.anfragen.first().filters, (QStringList{"Textdateien (*.csv)", "Textdateien (*.txt)"}));
     const auto& gezeigt = boxen->shown();
     ASSERT_EQ(gezeigt.size(), 3);
     EXPECT_EQ(gezeigt.at(1).caption, QStringLiteral("Datenexport"));

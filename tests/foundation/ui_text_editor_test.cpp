@@ -6,9 +6,9 @@
 
 namespace {
 
-const QString Warnung = QStringLiteral(
-    "Die Benutzung des Texteditors kann zu Verletzungen der Datenintegrität führen.\r\n"
-    "Sie sollten vorher unbedingt eine Datensicherung anlegen.\r\n\r\nWirklich fortsetzen?");
+const QString Warnung =
+    QStringLiteral("Die Benutzung des Texteditors kann zu Verletzungen der Datenintegrität führen.\r\n"
+                   "Sie sollten vorher unbedingt eine Datensicherung anlegen.\r\n\r\nWirklich fortsetzen?");
 
 class TextEditorTest : public EditorsTest {
 protected:

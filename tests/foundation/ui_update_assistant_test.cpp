@@ -140,9 +140,9 @@ TEST_F(UpdateAssistantWindowTest, FailedHeadEndsTheDownloadWithItsMessage) {
     const QString zertifikat = QStringLiteral("Die sichere Verbindung zu 127.0.0.1 konnte nicht geprüft werden.");
     const struct Case {
         const char* name;
-        QString setupUser;      // the server's user for the setup
-        bool trustServer;       // for the HEAD
-        QString text;           // the box shown (its beginning)
+        QString setupUser; // the server's user for the setup
+        bool trustServer;  // for the HEAD
+        QString text;      // the box shown (its beginning)
         bool onAccessPage;
     } cases[] = {
         {"wrong access data", QStringLiteral("anderer"), true, QStringLiteral("Die Zugangsdaten sind ungültig!"), true},

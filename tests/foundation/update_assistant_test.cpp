@@ -40,14 +40,14 @@ TEST_F(UpdateAssistantTest, StateBlockReplacesTheFirstFiveLines) {
         EXPECT_EQ(t.Version, QLatin1String(c.version));
         EXPECT_EQ(t.Setup, QLatin1String(c.setup));
     }
-    EXPECT_TRUE(UpdateTextAuswerten(folder->root() + QStringLiteral("/fehlt.txt"), QStringLiteral("NW")).Version.isEmpty());
+    EXPECT_TRUE(
+        UpdateTextAuswerten(folder->root() + QStringLiteral("/fehlt.txt"), QStringLiteral("NW")).Version.isEmpty());
 }
 
 TEST(UpdateAssistantNames, OnlyBareSetupNamesAreAccepted) {
     for (const char* gut : {"setupse7.run", "Selvaro7_7.3-1.run", "a"})
         EXPECT_TRUE(SetupNameZulaessig(QLatin1String(gut))) << gut;
-    for (const char* schlecht : {"", "../setup", "a/b", "..", "x..y", ".hidden", "a b", "setup\\x", "-rf",
-                                 "a\nb"})
+    for (const char* schlecht : {"", "../setup", "a/b", "..", "x..y", ".hidden", "a b", "setup\\x", "-rf", "a\nb"})
         EXPECT_FALSE(SetupNameZulaessig(QLatin1String(schlecht))) << schlecht;
     EXPECT_FALSE(SetupNameZulaessig(QString(101, QLatin1Char('a'))));
 }
@@ -97,8 +97,8 @@ TEST_F(UpdateAssistantTest, InstallationRecordAndInstalledVersion) {
               PfadProgramm);
     EXPECT_TRUE(readFileBytes(folder->root() + QStringLiteral("/Install.ini")).contains("pfad=\""));
     InstallPfadEintragen();
-    EXPECT_EQ(TRegistry(RegistryRoot::LocalMachine).ReadString(QStringLiteral("Software\\Taveno\\Quorvant7"),
-                                                                 QStringLiteral("Pfad")),
+    EXPECT_EQ(TRegistry(RegistryRoot::LocalMachine)
+                  .ReadString(QStringLiteral("Software\\Taveno\\Quorvant7"), QStringLiteral("Pfad")),
               PfadProgramm);
 
     const QString version = folder->writeFile(QStringLiteral("version.txt"), "7.2\r\n1100\r\n01.09.2025\r\nx\r\n");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/net/http_client.h"
 #include "foundation/files/paths.h"
+#include "foundation/net/http_client.h"
 #include "tests/support/https_test_server.h"
 #include "tests/support/program_folder.h"
 

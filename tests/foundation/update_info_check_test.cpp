@@ -17,7 +17,9 @@ protected:
     void automatischAus() {
         IniZahlSchreiben(DateiMerkenLokal, QStringLiteral("Versionsinfo"), QStringLiteral("Automatisch"), 0);
     }
-    void settle() { waitFor([] { return false; }, 200); }
+    void settle() {
+        waitFor([] { return false; }, 200);
+    }
 };
 
 TEST_F(UpdateInfoTest, FetchRunsWithoutBlockingAndRaisesTheFlag) {

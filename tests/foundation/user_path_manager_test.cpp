@@ -16,8 +16,7 @@ protected:
 
 } // namespace
 
-TEST_F(UserPathManager, AppDataJsonChoosesTheFolderByUserThenDefault)
-{
+TEST_F(UserPathManager, AppDataJsonChoosesTheFolderByUserThenDefault) {
     const QString r = folder->root();
     folder->environment.variables.insert(QStringLiteral("PROFILE"), r + QStringLiteral("/Profile"));
     struct Fall {
@@ -53,8 +52,7 @@ TEST_F(UserPathManager, AppDataJsonChoosesTheFolderByUserThenDefault)
     }
 }
 
-TEST_F(UserPathManager, RaisesWithoutUserNameOrFolder)
-{
+TEST_F(UserPathManager, RaisesWithoutUserNameOrFolder) {
     folder->environment.login = QStringLiteral("   ");
     try {
         TUserPathManager manager(folder->systemFolder());
@@ -76,8 +74,7 @@ TEST_F(UserPathManager, RaisesWithoutUserNameOrFolder)
     Environment::install(&folder->environment);
 }
 
-TEST_F(UserPathManager, SettingsRoundTripAndFailedWritesRaise)
-{
+TEST_F(UserPathManager, SettingsRoundTripAndFailedWritesRaise) {
     const TUserPathManager manager(folder->systemFolder());
     EXPECT_EQ(manager.LoadSettings(QStringLiteral("Fehlt.json")), QString());
 

@@ -102,13 +102,13 @@ TEST_F(Users, PlainPasswordsAreHashedAndTheSavedFileHoldsOnlyHashesInMemberOrder
 
     benutzer.SpeichernInJSON();
     EXPECT_TRUE(meier->FPasswortHash.startsWith(QStringLiteral("pbkdf2-sha256$"))) << "a plain password is salted";
-    EXPECT_EQ(readFileBytes(usersFile()),
-              "\xEF\xBB\xBF{\"Benutzer\":["
-              "{\"Name\":\"Meier\",\"Beschreibung\":\"Lehrerin\",\"PasswortHash\":\"" +
-                  meier->FPasswortHash.toLatin1().replace("/", "\\/") + "\","
-              "\"Inaktiv\":false,\"Rollen\":[\"Gast\",\"Oberstufe\"]},"
-              "{\"Name\":\"Lutz\",\"Beschreibung\":\"\",\"PasswortHash\":\"" +
-                  QByteArray(kGerbal) + "\",\"Inaktiv\":true,\"Rollen\":[]}]}");
+    EXPECT_EQ(readFileBytes(usersFile()), "\xEF\xBB\xBF{\"Benutzer\":["
+                                          "{\"Name\":\"Meier\",\"Beschreibung\":\"Lehrerin\",\"PasswortHash\":\"" +
+                                              meier->FPasswortHash.toLatin1().replace("/", "\\/") +
+                                              "\","
+                                              "\"Inaktiv\":false,\"Rollen\":[\"Gast\",\"Oberstufe\"]},"
+                                              "{\"Name\":\"Lutz\",\"Beschreibung\":\"\",\"PasswortHash\":\"" +
+                                              QByteArray(kGerbal) + "\",\"Inaktiv\":true,\"Rollen\":[]}]}");
     // Re-reading the plain password gave the same hash: nothing to log.
     EXPECT_TRUE(logLines().isEmpty());
 }

@@ -1,6 +1,6 @@
 #include "foundation/core/error.h"
-#include "foundation/files/paths.h"
 #include "foundation/core/random_generator.h"
+#include "foundation/files/paths.h"
 #include "foundation/files/work_folders.h"
 #include "tests/support/program_folder.h"
 
@@ -19,14 +19,12 @@ namespace {
 
 class WorkFolders : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ProgramFolderTest::SetUp();
         PfadeZuruecksetzen();
         temp = folder->makeFolder(QStringLiteral("Qv7Temp"));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ArbeitsordnerEntfernen();
         RandomGenerator::global().seed(RandomGenerator::entropySeed());
         PfadeZuruecksetzen();
@@ -34,14 +32,12 @@ protected:
     }
 
     // Last write time relative to the test clock's now.
-    void alterSetzen(const QString& pfad, qint64 sekunden) const
-    {
+    void alterSetzen(const QString& pfad, qint64 sekunden) const {
         const qint64 zeit = folder->clock.time.addSecs(-sekunden).toSecsSinceEpoch();
         const struct timespec zeiten[2] = {{zeit, 0}, {zeit, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, 0), 0) << pfad.toStdString();
     }
-    QString ordnerMitInhalt(const QString& name) const
-    {
+    QString ordnerMitInhalt(const QString& name) const {
         const QString pfad = temp + QLatin1Char('/') + name;
         folder->writeFile(QStringLiteral("Qv7Temp/") + name + QStringLiteral("/Unterordner/Jahrgang.ini"), "x");
         return pfad;
@@ -54,8 +50,7 @@ constexpr qint64 kStunde = 3600;
 
 } // namespace
 
-TEST_F(WorkFolders, RandomDigitsFollowTheTextAndRepeatForASeed)
-{
+TEST_F(WorkFolders, RandomDigitsFollowTheTextAndRepeatForASeed) {
     const QRegularExpression muster(QStringLiteral("^Se_[0-9]{10}$"));
     RandomGenerator::global().seed(99);
     const QString erster = ZufallsZiffernAnhaengen(QStringLiteral("Se_"));
@@ -67,8 +62,7 @@ TEST_F(WorkFolders, RandomDigitsFollowTheTextAndRepeatForASeed)
     EXPECT_EQ(ZufallsZiffernAnhaengen(QStringLiteral("Se_")), erster);
 }
 
-TEST_F(WorkFolders, EachRunGetsItsOwnPrivateLockedFolderAndRemovesOnlyThatOne)
-{
+TEST_F(WorkFolders, EachRunGetsItsOwnPrivateLockedFolderAndRemovesOnlyThatOne) {
     PfadTemp = temp;
     const QString eigener = ArbeitsordnerAnlegen(QStringLiteral("Se"));
     TArbeitsordner andererLauf(QStringLiteral("Se"), temp);
@@ -97,8 +91,7 @@ TEST_F(WorkFolders, EachRunGetsItsOwnPrivateLockedFolderAndRemovesOnlyThatOne)
     EXPECT_FALSE(QFileInfo::exists(andererPfad));
 }
 
-TEST_F(WorkFolders, ATakenNameIsNeverReusedButDrawnAgain)
-{
+TEST_F(WorkFolders, ATakenNameIsNeverReusedButDrawnAgain) {
     RandomGenerator::global().seed(7);
     const QString belegt = ZufallsZiffernAnhaengen(QStringLiteral("Se_"));
     folder->writeFile(QStringLiteral("Qv7Temp/") + belegt + QStringLiteral("/fremd.txt"), "bleibt");
@@ -112,14 +105,12 @@ TEST_F(WorkFolders, ATakenNameIsNeverReusedButDrawnAgain)
         QFileInfo::exists(temp + QLatin1Char('/') + belegt + QLatin1Char('/') + TArbeitsordner::Sperrdateiname()));
 }
 
-TEST_F(WorkFolders, AFolderThatCannotBeCreatedRaises)
-{
+TEST_F(WorkFolders, AFolderThatCannotBeCreatedRaises) {
     const QString keinOrdner = folder->writeFile(QStringLiteral("KeinOrdner"), "Datei");
     EXPECT_THROW(TArbeitsordner(QStringLiteral("Se"), keinOrdner), Fehler);
 }
 
-TEST_F(WorkFolders, StaleFoldersAreRemovedAndEverythingElseStays)
-{
+TEST_F(WorkFolders, StaleFoldersAreRemovedAndEverythingElseStays) {
     TArbeitsordner lebend(QStringLiteral("Se"), temp);
     alterSetzen(lebend.Pfad(), 25 * kStunde);
 
@@ -170,8 +161,7 @@ TEST_F(WorkFolders, StaleFoldersAreRemovedAndEverythingElseStays)
     EXPECT_EQ(readFileBytes(ziel), QByteArray("bleibt"));
 }
 
-TEST_F(WorkFolders, AHeldLockAnywhereBelowTheFolderCountsAsInUse)
-{
+TEST_F(WorkFolders, AHeldLockAnywhereBelowTheFolderCountsAsInUse) {
     const QString tief = folder->makeFolder(QStringLiteral("Qv7Temp/Se/Se_1234567890"));
     const QString woanders = folder->makeFolder(QStringLiteral("Woanders/Se_0000000001"));
     ASSERT_TRUE(QFile::link(folder->root() + QStringLiteral("/Woanders"), temp + QStringLiteral("/Verweis")));

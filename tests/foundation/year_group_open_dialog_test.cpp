@@ -1,5 +1,5 @@
-#include "foundation/view/display_settings.h"
 #include "foundation/files/paths.h"
+#include "foundation/view/display_settings.h"
 #include "foundation/view/year_group_open_dialog.h"
 #include "tests/foundation/editors_fixture.h"
 
@@ -8,10 +8,10 @@ namespace {
 struct OeffnenFall {
     const char* name;
     const char* stil;
-    const char* vorschlag;    // aDatei on entry
-    const char* pfad;         // aPfad; "" uses the year-group folder
-    const char* ordner;       // expected start folder, "<jg>" for the year-group folder
-    const char* dateiname;    // expected proposed name, "<jg>" replaced likewise
+    const char* vorschlag; // aDatei on entry
+    const char* pfad;      // aPfad; "" uses the year-group folder
+    const char* ordner;    // expected start folder, "<jg>" for the year-group folder
+    const char* dateiname; // expected proposed name, "<jg>" replaced likewise
 };
 
 class YearGroupOpenDialogTest : public EditorsTest, public ::testing::WithParamInterface<OeffnenFall> {
@@ -53,15 +53,15 @@ TEST_P(YearGroupOpenDialogTest, ProposesFolderAndNameForTheStyleAndReturnsTheCho
     EXPECT_EQ(a.defaultSuffix, QStringLiteral("jx7"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , YearGroupOpenDialogTest,
-    ::testing::Values(OeffnenFall{"WindowsStyleNoFile", "Windows", "", "", "<jg>", "*.jx7"},
-                      OeffnenFall{"StyledNoFileNamesTheFolder", "Lavender Classico", "", "", "", "<jg>/*.jx7"},
-                      OeffnenFall{"ProposedFileKeepsOnlyItsName", "Lavender Classico", "/anderswo/Abi 2027.jx7",
-                                  "", "<jg>", "Abi 2027.jx7"},
-                      OeffnenFall{"GivenFolderLosesTrailingSeparator", "Windows", "", "/srv/jahrgaenge/",
-                                  "/srv/jahrgaenge", "*.jx7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, YearGroupOpenDialogTest,
+                         ::testing::Values(OeffnenFall{"WindowsStyleNoFile", "Windows", "", "", "<jg>", "*.jx7"},
+                                           OeffnenFall{"StyledNoFileNamesTheFolder", "Lavender Classico", "", "", "",
+                                                       "<jg>/*.jx7"},
+                                           OeffnenFall{"ProposedFileKeepsOnlyItsName", "Lavender Classico",
+                                                       "/anderswo/Abi 2027.jx7", "", "<jg>", "Abi 2027.jx7"},
+                                           OeffnenFall{"GivenFolderLosesTrailingSeparator", "Windows", "",
+                                                       "/srv/jahrgaenge/", "/srv/jahrgaenge", "*.jx7"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(YearGroupOpenDialogTest, CancelKeepsTheProposedFile) {
     boxen->answerCancel();

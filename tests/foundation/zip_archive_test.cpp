@@ -1,7 +1,7 @@
 #include "foundation/data/zip_archive.h"
 
-#include "foundation/crypto/crypto_primitives.h"
 #include "foundation/core/random_generator.h"
+#include "foundation/crypto/crypto_primitives.h"
 
 #include <QDir>
 #include <QFile>

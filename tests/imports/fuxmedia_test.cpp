@@ -55,11 +55,11 @@ TEST(FuxmediaProduct, NamesFollowStateAndSchoolTypes) {
 class Fuxmedia : public FuxTest {};
 
 TEST_F(Fuxmedia, ReadsTheValueRules) {
-    const QString ordner = Tabelle({{"01.02.2010", "Müller", "Jörg", "M", "10", "1234", "Dresden", "", "10a"},
-                                    {nullptr, "Ohne", "Datum", "w", "10", "", "", "", ""},
-                                    {"03.04.2010", "Weiß", "Anna", "w", "10a", "01234", "Sehr Langer Ortsname",
-                                     "Weiterer Teil", "10b"},
-                                    {"05.06.2010", "Groß", "Ben", "m", "", "123", "", "", "9a"}});
+    const QString ordner =
+        Tabelle({{"01.02.2010", "Müller", "Jörg", "M", "10", "1234", "Dresden", "", "10a"},
+                 {nullptr, "Ohne", "Datum", "w", "10", "", "", "", ""},
+                 {"03.04.2010", "Weiß", "Anna", "w", "10a", "01234", "Sehr Langer Ortsname", "Weiterer Teil", "10b"},
+                 {"05.06.2010", "Groß", "Ben", "m", "", "123", "", "", "9a"}});
     const TFuxSchuelerListe l = FuxmediaTabelleLesen(ordner, QStringLiteral("schülerdaten.dat"), 13);
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0].Plz, QStringLiteral("01234"));
@@ -76,8 +76,8 @@ TEST_F(Fuxmedia, TheGradeFieldDependsOnTheState) {
     EXPECT_EQ(FuxmediaStufenfeld(9), QStringLiteral("Schüler_Schuljahrgang"));
     EXPECT_EQ(FuxmediaStufenfeld(8), QStringLiteral("Schüler_Jahrgangsstufe"));
     EXPECT_EQ(FuxmediaStufenfeld(13), QStringLiteral("Schüler_Klassenstufe"));
-    const QString ordner = Tabelle({{"01.02.2010", "A", "B", "m", "8", "", "", "", ""}},
-                                   QStringLiteral("Schüler_Jahrgangsstufe"));
+    const QString ordner =
+        Tabelle({{"01.02.2010", "A", "B", "m", "8", "", "", "", ""}}, QStringLiteral("Schüler_Jahrgangsstufe"));
     EXPECT_EQ(FuxmediaTabelleLesen(ordner, QStringLiteral("schülerdaten.dat"), 8).at(0).Stufe, 8);
     EXPECT_EQ(FuxmediaTabelleLesen(ordner, QStringLiteral("schülerdaten.dat"), 13).at(0).Stufe, 0);
 }
@@ -109,8 +109,8 @@ TEST_F(Fuxmedia, TakesOverTheFilteredStudentsAndCountsTheUpdatedOnes) {
     const TFuxErgebnis e = FuxmediaSchuelerUebernehmen(l, TFuxFilter{false, 10, {}});
     EXPECT_EQ(e.Neu, 1);
     EXPECT_EQ(e.Aktualisiert, 1);
-    EXPECT_EQ(dialogs->shownTexts(), QStringList{QStringLiteral(
-                                         "Daten erfolgreich eingelesen.\n\r\n\r1 neue Datensätze angelegt.\n\r"
+    EXPECT_EQ(dialogs->shownTexts(),
+              QStringList{QStringLiteral("Daten erfolgreich eingelesen.\n\r\n\r1 neue Datensätze angelegt.\n\r"
                                          "1 Datensätze aktualisiert.")});
     const MemTable& t = SchuelerDatei->Data.Table;
     ASSERT_EQ(t.rowCount(), 3);

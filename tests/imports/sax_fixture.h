@@ -72,7 +72,8 @@ protected:
             QStringList ids;
             for (int i = 1; i <= 4; ++i)
                 ids.append(r.saxKlSchueler[i]);
-            l.append(QStringList{r.saxKlId, r.saxKlKurzform, r.saxKlStufe, ids.join(QLatin1Char(','))}.join(QLatin1Char('|')));
+            l.append(QStringList{r.saxKlId, r.saxKlKurzform, r.saxKlStufe, ids.join(QLatin1Char(','))}.join(
+                QLatin1Char('|')));
         }
         return l.join(QStringLiteral("; "));
     }

@@ -44,8 +44,8 @@ TEST_F(SaxMalformed, EachFileGivesOneGermanBoxAndWritesNothing) {
     const QByteArray gut = SB::Gross(3, 2, 6).toUtf8();
     QByteArray bombe = "<?xml version=\"1.0\"?>\n<!DOCTYPE saxsvs [\n<!ENTITY a \"aaaaaaaaaa\">\n";
     for (char c = 'b'; c <= 'j'; ++c)
-        bombe += QByteArray("<!ENTITY ") + c + " \"" + QByteArray(10, '&').replace("&", QByteArray("&") + char(c - 1) + ";") +
-                 "\">\n";
+        bombe += QByteArray("<!ENTITY ") + c + " \"" +
+                 QByteArray(10, '&').replace("&", QByteArray("&") + char(c - 1) + ";") + "\">\n";
     bombe += "]>\n<saxsvs>&j;</saxsvs>\n";
     QByteArray gross(SaxDateiHoechstgroesse + 1, ' ');
     gross.replace(0, 8, "<saxsvs>");
@@ -63,10 +63,13 @@ TEST_F(SaxMalformed, EachFileGivesOneGermanBoxAndWritesNothing) {
         {"above the cap", gross, QStringLiteral("ist zu groß.")},
         {"an entity bomb", bombe, QStringLiteral("enthält Entitätsdeklarationen und wird nicht gelesen.")},
         {"an external entity",
-         "<?xml version=\"1.0\"?>\n<!DOCTYPE saxsvs [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n<saxsvs>&x;</saxsvs>\n",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE saxsvs [<!ENTITY x SYSTEM "
+         "\"file:///etc/passwd\">]>\n<saxsvs>&x;</saxsvs>\n",
          QStringLiteral("enthält Entitätsdeklarationen und wird nicht gelesen.")},
-        {"a wrong root", "<?xml version=\"1.0\"?>\n<tables><personal/></tables>\n", QStringLiteral("ist kein SaxSVS-Export.")},
-        {"an empty file", QByteArray(), QStringLiteral("ist kein gültiges XML-Dokument: Vorzeitiges Ende des Dokuments.")},
+        {"a wrong root", "<?xml version=\"1.0\"?>\n<tables><personal/></tables>\n",
+         QStringLiteral("ist kein SaxSVS-Export.")},
+        {"an empty file", QByteArray(),
+         QStringLiteral("ist kein gültiges XML-Dokument: Vorzeitiges Ende des Dokuments.")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

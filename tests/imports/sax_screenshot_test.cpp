@@ -25,7 +25,8 @@ protected:
 TEST_F(DISABLED_SaxScreenshots, ImportWindowWithPresentStudents) {
     StilAnwenden(QStringLiteral("Lavender Classico"));
     for (int s = 3; s <= 30; s += 3)
-        Schueler(QStringLiteral("ID%1").arg(s), QStringLiteral("Nachname%1").arg(s), QStringLiteral("Vorname%1").arg(s));
+        Schueler(QStringLiteral("ID%1").arg(s), QStringLiteral("Nachname%1").arg(s),
+                 QStringLiteral("Vorname%1").arg(s));
     SchuelerDatei->TableIntoArray();
     ImportHooksInstallieren();
     AuswahlDialogErsatz().AuswahlSort = [](TStringList& aLinks, TStringList& aRechts, const QString&) {

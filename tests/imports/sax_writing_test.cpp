@@ -41,8 +41,9 @@ QString SaxSchreibenKlassenTabelle() {
     QStringList l;
     for (int i = 1; i <= KlassenDatei->Arr.AnzKlassen; ++i) {
         const tRecSeKlasse& r = (*KlassenDatei->Arr.Klassen)[i];
-        l.append(QStringLiteral("%1=%2/%3/%4")
-                     .arg(r.kKurzform.toString(), r.kLangform.toString(), QString::number(r.kStufe), r.kLehrer.toString()));
+        l.append(
+            QStringLiteral("%1=%2/%3/%4")
+                .arg(r.kKurzform.toString(), r.kLangform.toString(), QString::number(r.kStufe), r.kLehrer.toString()));
     }
     l.sort();
     return l.join(QStringLiteral("; "));
@@ -60,13 +61,12 @@ class SaxWriting : public SaxTest {};
 
 TEST_F(SaxWriting, TeachersByExactShortForm) {
     SaxSchreibenLehrer(QStringLiteral("Ab"), QStringLiteral("alt"));
-    Lesen(SB::Dokument(SaxSchreibenPerson("P1", "Ab", "Erster", "männl.") +
-                           SaxSchreibenPerson("P2", "Ab", "Zweiter", "männl.") +
-                           SaxSchreibenPerson("P3", "ab", "Dritte", "weibl.") +
-                           SaxSchreibenPerson("P4", "aB", "Vierte", "weibl.") +
-                           SaxSchreibenPerson("P5", "Cd", "Fünfte", QString()) +
-                           SaxSchreibenPerson("P6", "Ef", "Sechster", "weiblich"),
-                       {}, {}));
+    Lesen(SB::Dokument(
+        SaxSchreibenPerson("P1", "Ab", "Erster", "männl.") + SaxSchreibenPerson("P2", "Ab", "Zweiter", "männl.") +
+            SaxSchreibenPerson("P3", "ab", "Dritte", "weibl.") + SaxSchreibenPerson("P4", "aB", "Vierte", "weibl.") +
+            SaxSchreibenPerson("P5", "Cd", "Fünfte", QString()) +
+            SaxSchreibenPerson("P6", "Ef", "Sechster", "weiblich"),
+        {}, {}));
     SaxFortschrittProtokoll box;
     SaxLehrerSchreiben(box);
     EXPECT_EQ(SaxSchreibenLehrerTabelle().toStdString(),
@@ -83,8 +83,9 @@ TEST_F(SaxWriting, FullTablesSkipNewTeachersAndClassesSilently) {
         SaxSchreibenLehrer(QStringLiteral("T%1").arg(i), QStringLiteral("alt"));
         SaxSchreibenKlasse(QStringLiteral("C%1").arg(i), QStringLiteral("alt"), 1);
     }
-    Lesen(SB::Dokument(SaxSchreibenPerson("P1", "Neu", "Neu", "männl.") + SaxSchreibenPerson("P2", "T7", "Sieben", "männl."),
-                       SB::Klasse("K1", "2025/2026", "9z", "9", {}) + SB::Klasse("K2", "2025/2026", "C7", "7", {}), {}));
+    Lesen(SB::Dokument(
+        SaxSchreibenPerson("P1", "Neu", "Neu", "männl.") + SaxSchreibenPerson("P2", "T7", "Sieben", "männl."),
+        SB::Klasse("K1", "2025/2026", "9z", "9", {}) + SB::Klasse("K2", "2025/2026", "C7", "7", {}), {}));
     SaxFortschrittProtokoll box;
     SaxLehrerSchreiben(box);
     SaxKlassenSchreiben(box);
@@ -100,11 +101,12 @@ TEST_F(SaxWriting, FullTablesSkipNewTeachersAndClassesSilently) {
 
 TEST_F(SaxWriting, ChosenClassesOnly) {
     SaxSchreibenKlasse(QStringLiteral("10a"), QStringLiteral("Zehn A"), 9);
-    Lesen(SB::Dokument({},
-                       SB::Klasse("K1", "2025/2026", "10a", "Klasse 10", {}) + SB::Klasse("K2", "2025/2026", "5/1", "5/1", {}) +
-                           SB::Klasse("K3", "2025/2026", "5/1", "5", {}) + SB::Klasse("K4", "2025/2026", "7b", "sieben", {}) +
-                           SB::Klasse("K5", "2025/2026", "8c", "8", {}) + SB::Klasse("K6", "2025/2026", "7B", "7", {}),
-                       {}),
+    Lesen(SB::Dokument(
+              {},
+              SB::Klasse("K1", "2025/2026", "10a", "Klasse 10", {}) + SB::Klasse("K2", "2025/2026", "5/1", "5/1", {}) +
+                  SB::Klasse("K3", "2025/2026", "5/1", "5", {}) + SB::Klasse("K4", "2025/2026", "7b", "sieben", {}) +
+                  SB::Klasse("K5", "2025/2026", "8c", "8", {}) + SB::Klasse("K6", "2025/2026", "7B", "7", {}),
+              {}),
           {QStringLiteral("10a"), QStringLiteral("5/1"), QStringLiteral("7b"), QStringLiteral("7B")});
     SaxFortschrittProtokoll box;
     SaxKlassenSchreiben(box);
@@ -116,10 +118,9 @@ TEST_F(SaxWriting, ChosenClassesOnly) {
 }
 
 TEST_F(SaxWriting, GradeFromText) {
-    const std::pair<const char*, int> faelle[] = {{"10", 10},          {"Klasse 10", 10},         {"5/1", 51},
-                                                  {"sieben", 0},       {"", 0},                   {"0", 0},
-                                                  {"007", 7},          {"2147483647", 2147483647}, {"2147483648", 0},
-                                                  {"99999999999", 0},  {"1a2b3c", 123},           {"١٢", 0}};
+    const std::pair<const char*, int> faelle[] = {
+        {"10", 10}, {"Klasse 10", 10},          {"5/1", 51},       {"sieben", 0},      {"", 0},         {"0", 0},
+        {"007", 7}, {"2147483647", 2147483647}, {"2147483648", 0}, {"99999999999", 0}, {"1a2b3c", 123}, {"١٢", 0}};
     for (const auto& [text, stufe] : faelle)
         EXPECT_EQ(SaxStufeAusText(QString::fromUtf8(text)), stufe) << text;
 }
@@ -143,24 +144,26 @@ TEST_F(SaxWriting, NewStudentsWithTheirFields) {
                            SB::Sorgeberechtigter({lang, QStringLiteral("12b"), QStringLiteral("01067"),
                                                   QStringLiteral("Dresden, Stadt"), QStringLiteral("0351")}) +
                            QStringLiteral("</sorgeberechtigte>");
-    Lesen(SB::Dokument({}, SB::Klasse("K1", "2025/2026", "Kl10abc", "10", {"S1", "S2", "S3"}),
-                       SB::Schueler("S1", "Weiß", "Anna", "03.04.2010", "weibl.") +
-                           SB::Schueler("S2", "Groß", "Ben", "05.06.2010", "männl.",
-                                        SB::Versetzung({"2025/2026=575"}) + eltern) +
-                           SB::Schueler("S3", "Klein", "Lea", "07.08.2010", "weibl.")));
+    Lesen(SB::Dokument(
+        {}, SB::Klasse("K1", "2025/2026", "Kl10abc", "10", {"S1", "S2", "S3"}),
+        SB::Schueler("S1", "Weiß", "Anna", "03.04.2010", "weibl.") +
+            SB::Schueler("S2", "Groß", "Ben", "05.06.2010", "männl.", SB::Versetzung({"2025/2026=575"}) + eltern) +
+            SB::Schueler("S3", "Klein", "Lea", "07.08.2010", "weibl.")));
     ASSERT_EQ(SaxAnzSchueler - SaxAnzVorhanden, 2);
     dialogs->answer(mrOk);
     dialogs->answer(mrOk);
     SaxFortschrittProtokoll box;
     EXPECT_TRUE(SaxSchuelerAnlegen(box));
-    EXPECT_EQ(dialogs->shownTexts(), (QStringList{"Es werden 2 Schüler neu angelegt.", "Schülerdaten erfolgreich angelegt."}));
+    EXPECT_EQ(dialogs->shownTexts(),
+              (QStringList{"Es werden 2 Schüler neu angelegt.", "Schülerdaten erfolgreich angelegt."}));
     EXPECT_EQ(dialogs->shown().at(0).kind, MessageKind::Warning);
     EXPECT_EQ(dialogs->shown().at(0).buttons, mbOKCancel);
     EXPECT_EQ(box.texte, (QStringList{"zeigen:", "abbrechbar:1 von 2 Schülern angelegt.",
                                       "abbrechbar:2 von 2 Schülern angelegt.", "schliessen"}));
     ASSERT_EQ(SchuelerDatei->Arr.AnzSchueler, 3);
     ASSERT_EQ(SaxSchuelerKopie->AnzSchueler, 3);
-    const tRecSeSchueler& ben = (*SchuelerDatei->Arr.Schueler)[SchuelerDatei->Arr.IndexName(QStringLiteral("Groß, Ben"))];
+    const tRecSeSchueler& ben =
+        (*SchuelerDatei->Arr.Schueler)[SchuelerDatei->Arr.IndexName(QStringLiteral("Groß, Ben"))];
     EXPECT_EQ(ben.sId.size(), 20);
     EXPECT_NE(ben.sId, (*SchuelerDatei->Arr.Schueler)[SchuelerDatei->Arr.IndexName(QStringLiteral("Klein, Lea"))].sId);
     EXPECT_EQ(ben.sGeburtsdatum.toString(), QStringLiteral("05.06.2010"));
@@ -172,7 +175,8 @@ TEST_F(SaxWriting, NewStudentsWithTheirFields) {
     EXPECT_TRUE(ben.sBildungsgangHS);
     EXPECT_EQ(ben.sFach[1].toString(), QString());
     EXPECT_EQ(ben, (*SaxSchuelerKopie->Schueler)[2]);
-    const tRecSeSchueler& lea = (*SchuelerDatei->Arr.Schueler)[SchuelerDatei->Arr.IndexName(QStringLiteral("Klein, Lea"))];
+    const tRecSeSchueler& lea =
+        (*SchuelerDatei->Arr.Schueler)[SchuelerDatei->Arr.IndexName(QStringLiteral("Klein, Lea"))];
     EXPECT_EQ(lea.sGeschlecht.toString(), QStringLiteral("w"));
     EXPECT_EQ(lea.sStrasse.toString(), QString());
     EXPECT_FALSE(lea.sBildungsgangHS);
@@ -184,7 +188,8 @@ TEST_F(SaxWriting, StudentCreationStopsAtCancelOrCapacity) {
     QStringList ids;
     for (int i = 1; i <= 3; ++i) {
         ids.append(QStringLiteral("S%1").arg(i));
-        schueler += SB::Schueler(ids.last(), QStringLiteral("Neu%1").arg(i), QStringLiteral("Kind"), "01.01.2010", "weibl.");
+        schueler +=
+            SB::Schueler(ids.last(), QStringLiteral("Neu%1").arg(i), QStringLiteral("Kind"), "01.01.2010", "weibl.");
     }
     const QString dokument = SB::Dokument({}, SB::Klasse("K1", "2025/2026", "10a", "10", ids), schueler);
     struct Fall {

@@ -35,12 +35,11 @@ protected:
 };
 
 TEST_F(DISABLED_ImportScreenshots, LinkRecordAndFuxmediaWindows) {
-    const QString pfad = TextDatei(QStringLiteral("schueler.csv"),
-                                   {QStringLiteral("Nachname;Vorname;Klasse;Geburtsdatum;Ort"),
-                                    QStringLiteral("Müller;Jörg;10a;01.02.2010;Dresden"),
-                                    QStringLiteral("Weiß;Anna;10b;03.04.2010;Leipzig"),
-                                    QStringLiteral("Groß;Ben;10a;05.06.2010;Pirna"),
-                                    QStringLiteral("Schäfer;Lea;10c;07.08.2010;Meißen")});
+    const QString pfad = TextDatei(
+        QStringLiteral("schueler.csv"),
+        {QStringLiteral("Nachname;Vorname;Klasse;Geburtsdatum;Ort"),
+         QStringLiteral("Müller;Jörg;10a;01.02.2010;Dresden"), QStringLiteral("Weiß;Anna;10b;03.04.2010;Leipzig"),
+         QStringLiteral("Groß;Ben;10a;05.06.2010;Pirna"), QStringLiteral("Schäfer;Lea;10c;07.08.2010;Meißen")});
     for (const QString& stil : {QStringLiteral("Lavender Classico"), QStringLiteral("Tablet Dark")}) {
         StilAnwenden(stil);
         const bool dunkel = IstDunklerStil();

@@ -21,8 +21,7 @@ TEST_P(TextFields, ReadsTheFieldAsTheSplitterDefinesIt) {
     const FeldFall& f = GetParam();
     const QString zeile = QString::fromUtf8(f.zeile);
     const QString trenn = QString::fromUtf8(f.trenn);
-    EXPECT_EQ(TextFeldLesen(f.n, trenn, zeile, f.kopf), QString::fromUtf8(f.erwartet))
-        << f.zeile << " field " << f.n;
+    EXPECT_EQ(TextFeldLesen(f.n, trenn, zeile, f.kopf), QString::fromUtf8(f.erwartet)) << f.zeile << " field " << f.n;
     // The split-once form gives the same field.
     const QStringList felder = TextFelderTrennen(trenn, zeile, f.kopf);
     EXPECT_EQ(f.n >= 1 && f.n <= felder.size() ? felder.at(f.n - 1) : QString(), QString::fromUtf8(f.erwartet));
@@ -88,8 +87,7 @@ TEST_F(TextFileReading, ReadsAnsiAndUtf8WithAndWithoutBomInCrLfAndLf) {
 
 TEST_F(TextFileReading, AMissingFileHasNoLinesAndEmptyLinesStay) {
     EXPECT_TRUE(ImportdateiZeilenLesen(folder->root() + QStringLiteral("/fehlt.csv")).isEmpty());
-    EXPECT_EQ(ImportTextZeilen("a\r\n\r\nb\n\nc", QStringLiteral("x")),
-              (QStringList{"a", "", "b", "", "c"}));
+    EXPECT_EQ(ImportTextZeilen("a\r\n\r\nb\n\nc", QStringLiteral("x")), (QStringList{"a", "", "b", "", "c"}));
 }
 
 TEST_F(TextFileReading, AFileCutInsideAUtf8SequenceReadsAsAnsi) {
@@ -123,8 +121,8 @@ TEST_F(TextFileReading, RefusesUtf16BinaryAndOversizedFiles) {
 }
 
 TEST_F(TextFileReading, AMutationSweepRaisesOnlyFehler) {
-    const QByteArray vorlage = QStringLiteral("Name;Vorname;\"Klasse\"\r\nMüller;Jörg;10a\r\nWeiß;\"Anna;10b\"\n")
-                                   .toUtf8();
+    const QByteArray vorlage =
+        QStringLiteral("Name;Vorname;\"Klasse\"\r\nMüller;Jörg;10a\r\nWeiß;\"Anna;10b\"\n").toUtf8();
     RandomGenerator zufall(39);
     for (int runde = 0; runde < 2000; ++runde) {
         QByteArray bytes = vorlage;

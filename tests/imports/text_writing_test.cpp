@@ -96,8 +96,8 @@ TEST_F(TextImportWriting, UpdatesAStudentInOtherLetterCaseKeepingIdAndFilledValu
 
 TEST_F(TextImportWriting, NewRowsGetTheRowNumberAsIdAndExistingKeysAreSkipped) {
     const TMemTableSchueler& s = SchuelerDatei->Data;
-    const MemTable schueler = SchuelerImport({QStringLiteral("Id;Nachname;Vorname"), QStringLiteral(";Weiß;Anna"),
-                                              QStringLiteral(";Groß;Ben")});
+    const MemTable schueler = SchuelerImport(
+        {QStringLiteral("Id;Nachname;Vorname"), QStringLiteral(";Weiß;Anna"), QStringLiteral(";Groß;Ben")});
     TImportDatensaetze d = AlleGewaehlt(schueler);
     d[0].Gewaehlt = false;
     TextImportDatensaetzeSchreiben(ImportZielSchueler, schueler, d);
@@ -156,9 +156,9 @@ TEST_F(TextImportWriting, ARejectedValueAsksAndCancelEndsTheWriting) {
 TEST_F(TextImportWriting, ClassFilterAppendsWithNewIdsAndCreatesSubjects) {
     const TMemTableSchueler& s = SchuelerDatei->Data;
     Schueler(QStringLiteral("7"), QStringLiteral("Alt"), QStringLiteral("A"));
-    const MemTable import = SchuelerImport({QStringLiteral("Id;Nachname;Vorname;Klasse;Fach1;Fach2"),
-                                            QStringLiteral("7;Neu;B;10a;ma;De"), QStringLiteral(";Neu;C;10b;MA;"),
-                                            QStringLiteral("9;Neu;D;10c;ph;")});
+    const MemTable import =
+        SchuelerImport({QStringLiteral("Id;Nachname;Vorname;Klasse;Fach1;Fach2"), QStringLiteral("7;Neu;B;10a;ma;De"),
+                        QStringLiteral(";Neu;C;10b;MA;"), QStringLiteral("9;Neu;D;10c;ph;")});
     TImportDatensaetze d = AlleGewaehlt(import);
     d[2].Gewaehlt = false;
     dialogs->answer(mrNo);

@@ -86,19 +86,19 @@ protected:
     // and one without; "Weiß, Anna" of 10a is in the year group when Vorhanden().
     static QString Beispiel() {
         const QString start = QStringLiteral("01.08.2015");
-        return SB::Dokument(
-            SB::Person("P1", "Ab", "Müller", "weibl.", {SB::Gruppierung(start, QString())}) +
-                SB::Person("P2", "Cd", "Schmidt", "männl.", {SB::Gruppierung(start, "31.07.2030")}) +
-                SB::Person("P3", "Ef", "Alt", "männl.", {SB::Gruppierung(start, "31.07.2020")}),
-            SB::Klasse("K1", "2025/2026", "10a", "Klasse 10", {"S1", "S2", "S3"}) +
-                SB::Klasse("K2", "2025/2026", "10b", "10", {"S4"}) + SB::Klasse("K3", "2024/2025", "9a", "9", {"S5"}) +
-                SB::Klasse("K4", QString(), "8c", "8", {"S6"}),
-            SB::Schueler("S1", "Weiß", "Anna", "03.04.2010", "weibl.") +
-                SB::Schueler("S2", "Groß", "Ben", "05.06.2010", "männl.") +
-                SB::Schueler("S3", "Klein", "Lea", "07.08.2010", "weibl.") +
-                SB::Schueler("S4", "Neu", "Tom", "09.10.2010", "männl.") +
-                SB::Schueler("S5", "Alt", "Max", "01.01.2011", "männl.") +
-                SB::Schueler("S6", "Ohne", "Jahr", "02.02.2012", "weibl."));
+        return SB::Dokument(SB::Person("P1", "Ab", "Müller", "weibl.", {SB::Gruppierung(start, QString())}) +
+                                SB::Person("P2", "Cd", "Schmidt", "männl.", {SB::Gruppierung(start, "31.07.2030")}) +
+                                SB::Person("P3", "Ef", "Alt", "männl.", {SB::Gruppierung(start, "31.07.2020")}),
+                            SB::Klasse("K1", "2025/2026", "10a", "Klasse 10", {"S1", "S2", "S3"}) +
+                                SB::Klasse("K2", "2025/2026", "10b", "10", {"S4"}) +
+                                SB::Klasse("K3", "2024/2025", "9a", "9", {"S5"}) +
+                                SB::Klasse("K4", QString(), "8c", "8", {"S6"}),
+                            SB::Schueler("S1", "Weiß", "Anna", "03.04.2010", "weibl.") +
+                                SB::Schueler("S2", "Groß", "Ben", "05.06.2010", "männl.") +
+                                SB::Schueler("S3", "Klein", "Lea", "07.08.2010", "weibl.") +
+                                SB::Schueler("S4", "Neu", "Tom", "09.10.2010", "männl.") +
+                                SB::Schueler("S5", "Alt", "Max", "01.01.2011", "männl.") +
+                                SB::Schueler("S6", "Ohne", "Jahr", "02.02.2012", "weibl."));
     }
     void Vorhanden() {
         Schueler(QStringLiteral("ID1"), QStringLiteral("Weiß"), QStringLiteral("Anna"), QStringLiteral("10a"));
@@ -113,7 +113,9 @@ protected:
     QString Gemerkt(const QString& aSchluessel) const {
         return IniTextLesen(DateiMerkenGlobal, QStringLiteral("OtPfade"), aSchluessel, QStringLiteral("<fehlt>"));
     }
-    QString JahrGemerkt() const { return m_ini->ReadString(QStringLiteral("SaxImport"), QStringLiteral("Schuljahr"), QStringLiteral("<fehlt>")); }
+    QString JahrGemerkt() const {
+        return m_ini->ReadString(QStringLiteral("SaxImport"), QStringLiteral("Schuljahr"), QStringLiteral("<fehlt>"));
+    }
     static int Zeilen(TBasisDatei* aDatei) { return aDatei->Tabelle().Table.rowCount(); }
 
     ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
@@ -130,19 +132,18 @@ TEST_F(SaxImportWindow, DefaultSchoolYearAndSavedYear) {
         const char* gespeichert; // nullptr: none
         const char* vorgabe;
     };
-    const Fall faelle[] = {{QDate(2026, 7, 31), nullptr, "2025/2026"},
-                           {QDate(2026, 8, 1), nullptr, "2026/2027"},
-                           {QDate(2026, 7, 31), "2026/2027", "2026/2027"},
-                           {QDate(2026, 8, 1), "2025/2026", "2026/2027"},
-                           {QDate(2026, 8, 1), "2026/27", "2026/2027"},
-                           {QDate(2026, 8, 1), " 2030/2031 ", "2030/2031"},
-                           {QDate(2026, 8, 1), "Jahr", "2026/2027"}};
+    const Fall faelle[] = {
+        {QDate(2026, 7, 31), nullptr, "2025/2026"},     {QDate(2026, 8, 1), nullptr, "2026/2027"},
+        {QDate(2026, 7, 31), "2026/2027", "2026/2027"}, {QDate(2026, 8, 1), "2025/2026", "2026/2027"},
+        {QDate(2026, 8, 1), "2026/27", "2026/2027"},    {QDate(2026, 8, 1), " 2030/2031 ", "2030/2031"},
+        {QDate(2026, 8, 1), "Jahr", "2026/2027"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.vorgabe);
         uhr.time = QDateTime(f.heute, QTime(12, 0));
         m_ini->EraseSection(QStringLiteral("SaxImport"));
         if (f.gespeichert)
-            m_ini->WriteString(QStringLiteral("SaxImport"), QStringLiteral("Schuljahr"), QString::fromUtf8(f.gespeichert));
+            m_ini->WriteString(QStringLiteral("SaxImport"), QStringLiteral("Schuljahr"),
+                               QString::fromUtf8(f.gespeichert));
         dialogs->answerCancel();
         ImportSaxAufrufen();
         const ScriptedDialogs::Shown& frage = dialogs->shown().last();
@@ -202,7 +203,8 @@ TEST_F(SaxImportWindow, EachCancelStoresWhatItShould) {
         ImportSaxAufrufen();
         EXPECT_EQ(dialogs->shown().size(), gezeigt + (f.ende == Ende::Jahr ? 1 : 2));
         if (f.gemerkt) {
-            const QString ordner = f.ende == Ende::FehlendeDatei ? folder->dataFolder() : QFileInfo(datei).absolutePath();
+            const QString ordner =
+                f.ende == Ende::FehlendeDatei ? folder->dataFolder() : QFileInfo(datei).absolutePath();
             EXPECT_EQ(Gemerkt(QStringLiteral("PfadImportSax")), ordner + QLatin1Char('/'));
             EXPECT_EQ(Gemerkt(QStringLiteral("DateiImportSax")),
                       f.ende == Ende::FehlendeDatei ? QStringLiteral("fehlt.xml") : QStringLiteral("export.xml"));
@@ -292,16 +294,20 @@ TEST_F(SaxImportWindow, ShowsTheStudentsAndWritesEverything) {
                            "3 von 3 Schülern angelegt.", "schliessen", "schliessen"}));
     // "Ab" differs from "AB" in case only and is new.
     EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 3);
-    EXPECT_EQ((*LehrerDatei->Arr.Lehrer)[LehrerDatei->Arr.Index(QStringLiteral("Ab"))].lLangform, QStringLiteral("Frau Müller"));
-    EXPECT_EQ((*LehrerDatei->Arr.Lehrer)[LehrerDatei->Arr.Index(QStringLiteral("AB"))].lLangform, QStringLiteral("Frau Anders"));
-    EXPECT_EQ((*LehrerDatei->Arr.Lehrer)[LehrerDatei->Arr.Index(QStringLiteral("Cd"))].lLangform, QStringLiteral("Herr Schmidt"));
+    EXPECT_EQ((*LehrerDatei->Arr.Lehrer)[LehrerDatei->Arr.Index(QStringLiteral("Ab"))].lLangform,
+              QStringLiteral("Frau Müller"));
+    EXPECT_EQ((*LehrerDatei->Arr.Lehrer)[LehrerDatei->Arr.Index(QStringLiteral("AB"))].lLangform,
+              QStringLiteral("Frau Anders"));
+    EXPECT_EQ((*LehrerDatei->Arr.Lehrer)[LehrerDatei->Arr.Index(QStringLiteral("Cd"))].lLangform,
+              QStringLiteral("Herr Schmidt"));
     ASSERT_EQ(KlassenDatei->Arr.AnzKlassen, 2);
     const tRecSeKlasse& zehnA = (*KlassenDatei->Arr.Klassen)[KlassenDatei->Arr.Index(QStringLiteral("10a"))];
     EXPECT_EQ(zehnA.kLangform.toString(), QString());
     EXPECT_EQ(zehnA.kStufe, 10);
     EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, 4);
-    EXPECT_EQ((*SchuelerDatei->Arr.Schueler)[SchuelerDatei->Arr.IndexName(QStringLiteral("Neu, Tom"))].sKlasse.toString(),
-              QStringLiteral("10b"));
+    EXPECT_EQ(
+        (*SchuelerDatei->Arr.Schueler)[SchuelerDatei->Arr.IndexName(QStringLiteral("Neu, Tom"))].sKlasse.toString(),
+        QStringLiteral("10b"));
     EXPECT_FALSE(SaxSchueler);
 }
 
@@ -346,7 +352,8 @@ TEST_F(SaxImportWindow, TheClassesAreChosenInTheTwoListDialog) {
                         auto& wahl = dynamic_cast<TFormAuswahlSort&>(d);
                         EXPECT_EQ(wahl.windowTitle(), QStringLiteral("Auswahl..."));
                         ASSERT_EQ(wahl.SrcList->count(), 3);
-                        const QList<QListWidgetItem*> treffer = wahl.SrcList->findItems(QStringLiteral("10b"), Qt::MatchExactly);
+                        const QList<QListWidgetItem*> treffer =
+                            wahl.SrcList->findItems(QStringLiteral("10b"), Qt::MatchExactly);
                         ASSERT_EQ(treffer.size(), 1);
                         wahl.SrcList->setCurrentItem(treffer.first());
                         treffer.first()->setSelected(true);

@@ -74,50 +74,50 @@ protected:
 TEST_F(TextImportWindows, ClassesAreLinkedMarkedAndWrittenAndTheLinksRemembered) {
     const QString pfad = TextDatei(QStringLiteral("klassen.csv"), klassenZeilen, true);
     Datei(pfad);
-    fenster.script({Link([&](TFormImportTextdatei2& f) {
-                        EXPECT_EQ(f.windowTitle(), QStringLiteral("Daten importieren"));
-                        EXPECT_EQ(Texte(f.ListBoxImport), (QStringList{"Kürzel", "Bezeichnung", "Stufe"}));
-                        EXPECT_EQ(f.ListBoxZiel->currentItem()->text(), QStringLiteral("Kurzform"));
-                        EXPECT_EQ(f.ListBoxVerbinden->count(), 0);
-                        f.ButtonVerbinden->click();
-                        EXPECT_EQ(f.ListBoxImport->currentItem()->text(), QStringLiteral("Bezeichnung"));
-                        EXPECT_EQ(f.ListBoxZiel->currentItem()->text(), QStringLiteral("Langform"));
-                        f.ButtonVerbinden->click();
-                        Waehlen(f.ListBoxZiel, QStringLiteral("Lehrer"));
-                        f.ButtonVerbinden->click(); // Stufe <---> Lehrer, removed again
-                        f.ListBoxVerbinden->setCurrentRow(2);
-                        f.ButtonEntfernen->click();
-                        Waehlen(f.ListBoxImport, QStringLiteral("Stufe"));
-                        Waehlen(f.ListBoxZiel, QStringLiteral("Stufe"));
-                        f.ButtonVerbinden->click();
-                        EXPECT_EQ(Texte(f.ListBoxVerbinden),
-                                  (QStringList{"Kürzel<--->Kurzform", "Bezeichnung<--->Langform", "Stufe<--->Stufe"}));
-                        f.ButtonWeiter->click();
-                        EXPECT_FALSE(f.isVisible());
-                    }),
-                    Datensaetze([&](TFormImportDatensaetze& f) {
-                        EXPECT_EQ(f.windowTitle(), QStringLiteral("Datenimport aus Textdatei"));
-                        EXPECT_EQ(f.GridImportdatei->Rows(0),
-                                  (QStringList{"Nr.", "Kurzform", "Langform", "Lehrer", "Lehrer2"}));
-                        EXPECT_EQ(f.GridImportdatei->Rows(1), (QStringList{"1", "10a", "Klasse 10a Größe", "", ""}));
-                        EXPECT_EQ(f.GridImportdatei->Cells(2, 2), QStringLiteral("Klasse 10b"));
-                        EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("0 von 2"));
-                        EXPECT_EQ(f.GridImportdatei->GetFarbe(1, 1), TColor(0xC0C0C0));
-                        ZeileKlicken(f.GridImportdatei, 2);
-                        EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("1 von 2"));
-                        EXPECT_NE(f.GridImportdatei->GetFarbe(1, 2), TColor(0xC0C0C0));
-                        EXPECT_EQ(f.GridImportdatei->GetFarbe(1, 1), TColor(0xC0C0C0));
-                        f.ButtonAlles->click();
-                        EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("2 von 2"));
-                        f.ButtonNichts->click();
-                        EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("0 von 2"));
-                        ZeileKlicken(f.GridImportdatei, 1);
-                        ZeileKlicken(f.GridImportdatei, 2);
-                        dialogs->answer(mrCancel);
-                        f.ButtonEinlesen->click();
-                        EXPECT_TRUE(f.isVisible());
-                        Einlesen(f);
-                    })});
+    fenster.script(
+        {Link([&](TFormImportTextdatei2& f) {
+             EXPECT_EQ(f.windowTitle(), QStringLiteral("Daten importieren"));
+             EXPECT_EQ(Texte(f.ListBoxImport), (QStringList{"Kürzel", "Bezeichnung", "Stufe"}));
+             EXPECT_EQ(f.ListBoxZiel->currentItem()->text(), QStringLiteral("Kurzform"));
+             EXPECT_EQ(f.ListBoxVerbinden->count(), 0);
+             f.ButtonVerbinden->click();
+             EXPECT_EQ(f.ListBoxImport->currentItem()->text(), QStringLiteral("Bezeichnung"));
+             EXPECT_EQ(f.ListBoxZiel->currentItem()->text(), QStringLiteral("Langform"));
+             f.ButtonVerbinden->click();
+             Waehlen(f.ListBoxZiel, QStringLiteral("Lehrer"));
+             f.ButtonVerbinden->click(); // Stufe <---> Lehrer, removed again
+             f.ListBoxVerbinden->setCurrentRow(2);
+             f.ButtonEntfernen->click();
+             Waehlen(f.ListBoxImport, QStringLiteral("Stufe"));
+             Waehlen(f.ListBoxZiel, QStringLiteral("Stufe"));
+             f.ButtonVerbinden->click();
+             EXPECT_EQ(Texte(f.ListBoxVerbinden),
+                       (QStringList{"Kürzel<--->Kurzform", "Bezeichnung<--->Langform", "Stufe<--->Stufe"}));
+             f.ButtonWeiter->click();
+             EXPECT_FALSE(f.isVisible());
+         }),
+         Datensaetze([&](TFormImportDatensaetze& f) {
+             EXPECT_EQ(f.windowTitle(), QStringLiteral("Datenimport aus Textdatei"));
+             EXPECT_EQ(f.GridImportdatei->Rows(0), (QStringList{"Nr.", "Kurzform", "Langform", "Lehrer", "Lehrer2"}));
+             EXPECT_EQ(f.GridImportdatei->Rows(1), (QStringList{"1", "10a", "Klasse 10a Größe", "", ""}));
+             EXPECT_EQ(f.GridImportdatei->Cells(2, 2), QStringLiteral("Klasse 10b"));
+             EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("0 von 2"));
+             EXPECT_EQ(f.GridImportdatei->GetFarbe(1, 1), TColor(0xC0C0C0));
+             ZeileKlicken(f.GridImportdatei, 2);
+             EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("1 von 2"));
+             EXPECT_NE(f.GridImportdatei->GetFarbe(1, 2), TColor(0xC0C0C0));
+             EXPECT_EQ(f.GridImportdatei->GetFarbe(1, 1), TColor(0xC0C0C0));
+             f.ButtonAlles->click();
+             EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("2 von 2"));
+             f.ButtonNichts->click();
+             EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("0 von 2"));
+             ZeileKlicken(f.GridImportdatei, 1);
+             ZeileKlicken(f.GridImportdatei, 2);
+             dialogs->answer(mrCancel);
+             f.ButtonEinlesen->click();
+             EXPECT_TRUE(f.isVisible());
+             Einlesen(f);
+         })});
     EXPECT_TRUE(TextdateiImportieren(2, false));
 
     const FileDialogRequest& anfrage = dialogs->fileRequests().first();
@@ -126,8 +126,8 @@ TEST_F(TextImportWindows, ClassesAreLinkedMarkedAndWrittenAndTheLinksRemembered)
     EXPECT_EQ(dialogs->shown().at(1).caption, QStringLiteral("Importdatei Eigenschaften"));
     EXPECT_EQ(dialogs->shown().at(1).text, QStringLiteral("Trennzeichen:"));
     EXPECT_EQ(dialogs->shown().at(1).preset, QStringLiteral(";"));
-    EXPECT_EQ(dialogs->shownTexts().mid(2), (QStringList{"2 Datensätze werden eingelesen.",
-                                                         "2 Datensätze werden eingelesen.", "Einlesen beendet."}));
+    EXPECT_EQ(dialogs->shownTexts().mid(2),
+              (QStringList{"2 Datensätze werden eingelesen.", "2 Datensätze werden eingelesen.", "Einlesen beendet."}));
     const MemTable& k = KlassenDatei->Data.Table;
     ASSERT_EQ(k.rowCount(), 2);
     EXPECT_EQ(k.asText(0, 1), QStringLiteral("Klasse 10a Größe"));
@@ -155,17 +155,16 @@ TEST_F(TextImportWindows, ClassesAreLinkedMarkedAndWrittenAndTheLinksRemembered)
 
 TEST_F(TextImportWindows, TeachersLinkEqualNamesTwiceAndDropLinksWithoutTarget) {
     JahrgangIni->WriteString(QStringLiteral("Importverbindungen"), QStringLiteral("Name"), QStringLiteral("Weg"));
-    const QString pfad = TextDatei(QStringLiteral("lehrer.txt"),
-                                   {QStringLiteral("KURZFORM\tName\tfach1"), QStringLiteral("MÜL\tMüller\tMa")}, false,
-                                   true, "\n");
+    const QString pfad =
+        TextDatei(QStringLiteral("lehrer.txt"),
+                  {QStringLiteral("KURZFORM\tName\tfach1"), QStringLiteral("MÜL\tMüller\tMa")}, false, true, "\n");
     Datei(pfad, QStringLiteral("\t"));
     fenster.script({Link([&](TFormImportTextdatei2& f) {
                         EXPECT_EQ(f.ListBoxVerbinden->count(), 0);
                         f.ButtonGleicheNamen->click();
                         f.ButtonGleicheNamen->click();
-                        EXPECT_EQ(Texte(f.ListBoxVerbinden),
-                                  (QStringList{"KURZFORM<--->Kurzform", "fach1<--->Fach1", "KURZFORM<--->Kurzform",
-                                               "fach1<--->Fach1"}));
+                        EXPECT_EQ(Texte(f.ListBoxVerbinden), (QStringList{"KURZFORM<--->Kurzform", "fach1<--->Fach1",
+                                                                          "KURZFORM<--->Kurzform", "fach1<--->Fach1"}));
                         f.ButtonWeiter->click();
                     }),
                     Datensaetze([&](TFormImportDatensaetze& f) {
@@ -193,8 +192,8 @@ TEST_F(TextImportWindows, TeachersLinkEqualNamesTwiceAndDropLinksWithoutTarget) 
 }
 
 TEST_F(TextImportWindows, AnEmptySecondLineGivesNoRecordsAndTheWindowStays) {
-    const QString pfad = TextDatei(QStringLiteral("leer.csv"),
-                                   {QStringLiteral("Kurzform"), QString(), QStringLiteral("10a")});
+    const QString pfad =
+        TextDatei(QStringLiteral("leer.csv"), {QStringLiteral("Kurzform"), QString(), QStringLiteral("10a")});
     Datei(pfad);
     fenster.script({Link([&](TFormImportTextdatei2& f) {
         dialogs->answer(mrOk);
@@ -246,21 +245,21 @@ TEST_F(TextImportWindows, MalformedFilesGiveTheirMessageAndChangeNothing) {
 
 TEST_F(TextImportWindows, StudentsAreUpdatedOrGetTheirRowNumberAsId) {
     Schueler(QStringLiteral("ID1"), QStringLiteral("Weiß"), QStringLiteral("Anna"), QStringLiteral("10a"));
-    const QString pfad = TextDatei(QStringLiteral("s.csv"),
-                                   {QStringLiteral("Nachname;Vorname;Klasse;Id"), QStringLiteral("WEISS;x;;"),
-                                    QStringLiteral("weiß;anna;;neu"), QStringLiteral("Groß;Ben;10b;")});
+    const QString pfad =
+        TextDatei(QStringLiteral("s.csv"), {QStringLiteral("Nachname;Vorname;Klasse;Id"), QStringLiteral("WEISS;x;;"),
+                                            QStringLiteral("weiß;anna;;neu"), QStringLiteral("Groß;Ben;10b;")});
     Datei(pfad);
-    fenster.script({Link([&](TFormImportTextdatei2& f) {
-                        f.ButtonGleicheNamen->click();
-                        f.ButtonWeiter->click();
-                    }),
-                    Datensaetze([&](TFormImportDatensaetze& f) {
-                        EXPECT_EQ(f.GridImportdatei->Rows(0), (QStringList{"Nr.", "Id", "Nachname", "Vorname",
-                                                                           "Geburtsdatum"}));
-                        ZeileKlicken(f.GridImportdatei, 2);
-                        ZeileKlicken(f.GridImportdatei, 3);
-                        Einlesen(f);
-                    })});
+    fenster.script(
+        {Link([&](TFormImportTextdatei2& f) {
+             f.ButtonGleicheNamen->click();
+             f.ButtonWeiter->click();
+         }),
+         Datensaetze([&](TFormImportDatensaetze& f) {
+             EXPECT_EQ(f.GridImportdatei->Rows(0), (QStringList{"Nr.", "Id", "Nachname", "Vorname", "Geburtsdatum"}));
+             ZeileKlicken(f.GridImportdatei, 2);
+             ZeileKlicken(f.GridImportdatei, 3);
+             Einlesen(f);
+         })});
     EXPECT_TRUE(TextdateiImportieren(5, false));
     const TMemTableSchueler& s = SchuelerDatei->Data;
     ASSERT_EQ(s.Table.rowCount(), 2);
@@ -273,48 +272,47 @@ TEST_F(TextImportWindows, StudentsAreUpdatedOrGetTheirRowNumberAsId) {
 TEST_F(TextImportWindows, StudentsByClassShowTheChosenClassesAndStoreThem) {
     JahrgangIni->WriteString(QStringLiteral("Importklassen"), QStringLiteral("1"), QStringLiteral("10B"));
     JahrgangIni->WriteString(QStringLiteral("Importklassen"), QStringLiteral("2"), QStringLiteral("9z"));
-    const QString pfad = TextDatei(QStringLiteral("k.csv"),
-                                   {QStringLiteral("Nachname;Vorname;Klasse;Fach1"), QStringLiteral("A;a;10a;Ma"),
-                                    QStringLiteral("B;b;10b;Ph"), QStringLiteral("C;c;10c;ph"),
-                                    QStringLiteral("D;d;10b;Ch")});
+    const QString pfad =
+        TextDatei(QStringLiteral("k.csv"),
+                  {QStringLiteral("Nachname;Vorname;Klasse;Fach1"), QStringLiteral("A;a;10a;Ma"),
+                   QStringLiteral("B;b;10b;Ph"), QStringLiteral("C;c;10c;ph"), QStringLiteral("D;d;10b;Ch")});
     Datei(pfad);
-    fenster.script(
-        {Link([&](TFormImportTextdatei2& f) {
-             f.ButtonGleicheNamen->click();
-             f.ButtonWeiter->click();
-         }),
-         [&](QDialog& d) {
-             auto& f = dynamic_cast<TFormImportTextKlassenAnzeigen&>(d);
-             EXPECT_EQ(Texte(f.ListBoxKlassen), QStringList{"10B"});
-             EXPECT_TRUE(f.CheckBoxNurGewaehlte->isChecked());
-             EXPECT_EQ(f.GridImportdatei->Rows(0), (QStringList{"Nr.", "Klasse", "Nachname", "Vorname",
-                                                                "Geburtsdatum"}));
-             EXPECT_EQ(f.GridImportdatei->RowCount(), 3);
-             EXPECT_EQ(f.GridImportdatei->Cells(2, 2), QStringLiteral("D"));
-             f.CheckBoxNurGewaehlte->click();
-             EXPECT_EQ(f.GridImportdatei->RowCount(), 5);
-             ZeileKlicken(f.GridImportdatei, 1); // 10a, hidden again below
-             f.CheckBoxNurGewaehlte->click();
-             f.ButtonAlles->click();
-             EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("2 von 4"));
-             f.ButtonKlassen->click(); // the choice window: 10c added
-             EXPECT_EQ(Texte(f.ListBoxKlassen), (QStringList{"10B", "10c"}));
-             EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("2 von 4"));
-             ZeileKlicken(f.GridImportdatei, 2);
-             dialogs->answer(mrOk);
-             dialogs->answer(mrYes); // the new subjects
-             dialogs->answer(mrOk);
-             f.ButtonEinlesen->click();
-         },
-         [&](QDialog& d) {
-             auto& w = dynamic_cast<TAuswahl_Dlg&>(d);
-             EXPECT_EQ(w.windowTitle(), QStringLiteral("Klassen auswählen"));
-             EXPECT_EQ(Texte(w.SrcList), (QStringList{"10a", "10c"}));
-             w.SrcList->setCurrentRow(1);
-             w.SrcList->item(1)->setSelected(true);
-             w.IncludeBtn->click();
-             w.OKBtn->click();
-         }});
+    fenster.script({Link([&](TFormImportTextdatei2& f) {
+                        f.ButtonGleicheNamen->click();
+                        f.ButtonWeiter->click();
+                    }),
+                    [&](QDialog& d) {
+                        auto& f = dynamic_cast<TFormImportTextKlassenAnzeigen&>(d);
+                        EXPECT_EQ(Texte(f.ListBoxKlassen), QStringList{"10B"});
+                        EXPECT_TRUE(f.CheckBoxNurGewaehlte->isChecked());
+                        EXPECT_EQ(f.GridImportdatei->Rows(0),
+                                  (QStringList{"Nr.", "Klasse", "Nachname", "Vorname", "Geburtsdatum"}));
+                        EXPECT_EQ(f.GridImportdatei->RowCount(), 3);
+                        EXPECT_EQ(f.GridImportdatei->Cells(2, 2), QStringLiteral("D"));
+                        f.CheckBoxNurGewaehlte->click();
+                        EXPECT_EQ(f.GridImportdatei->RowCount(), 5);
+                        ZeileKlicken(f.GridImportdatei, 1); // 10a, hidden again below
+                        f.CheckBoxNurGewaehlte->click();
+                        f.ButtonAlles->click();
+                        EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("2 von 4"));
+                        f.ButtonKlassen->click(); // the choice window: 10c added
+                        EXPECT_EQ(Texte(f.ListBoxKlassen), (QStringList{"10B", "10c"}));
+                        EXPECT_EQ(f.LabelGewaehlt->text(), QStringLiteral("2 von 4"));
+                        ZeileKlicken(f.GridImportdatei, 2);
+                        dialogs->answer(mrOk);
+                        dialogs->answer(mrYes); // the new subjects
+                        dialogs->answer(mrOk);
+                        f.ButtonEinlesen->click();
+                    },
+                    [&](QDialog& d) {
+                        auto& w = dynamic_cast<TAuswahl_Dlg&>(d);
+                        EXPECT_EQ(w.windowTitle(), QStringLiteral("Klassen auswählen"));
+                        EXPECT_EQ(Texte(w.SrcList), (QStringList{"10a", "10c"}));
+                        w.SrcList->setCurrentRow(1);
+                        w.SrcList->item(1)->setSelected(true);
+                        w.IncludeBtn->click();
+                        w.OKBtn->click();
+                    }});
     EXPECT_TRUE(TextdateiImportieren(5, true));
     EXPECT_EQ(dialogs->shownTexts().mid(2),
               (QStringList{"3 Datensätze werden eingelesen.", "Folgende Fächer werden neu angelegt:\n\r\n\rPh,Ch",

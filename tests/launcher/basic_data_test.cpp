@@ -42,9 +42,9 @@ protected:
     }
 };
 
-const QStringList kBasicSchlicht = {QStringLiteral("Grundschulklassen"),  QStringLiteral("Hauptschulklassen"),
-                                    QStringLiteral("Realschulklassen"),   QStringLiteral("Förderschulklassen"),
-                                    QStringLiteral("Gymnasialklassen"),   QStringLiteral("Gymnasiale Oberstufe"),
+const QStringList kBasicSchlicht = {QStringLiteral("Grundschulklassen"), QStringLiteral("Hauptschulklassen"),
+                                    QStringLiteral("Realschulklassen"),  QStringLiteral("Förderschulklassen"),
+                                    QStringLiteral("Gymnasialklassen"),  QStringLiteral("Gymnasiale Oberstufe"),
                                     QStringLiteral("Berufsschulklassen")};
 
 TEST_F(LauncherBasicData, WithoutGrundIniNothingIsSelectedAndOkWaitsForAState) {
@@ -73,8 +73,9 @@ TEST_F(LauncherBasicData, TheCaptionsFollowTheState) {
     const struct {
         int land;
         const char* schulform; // nullptr: the plain captions
-    } faelle[] = {{13, "Oberschule"},       {2, nullptr},        {8, "Regionale Schule"}, {14, "Sekundarschule"},
-                  {16, "Regelschule"},      {1, nullptr},        {17, nullptr}};
+    } faelle[] = {{13, "Oberschule"},     {2, nullptr},        {8, "Regionale Schule"},
+                  {14, "Sekundarschule"}, {16, "Regelschule"}, {1, nullptr},
+                  {17, nullptr}};
     basicOeffnen([&](TFormGrunddaten& f) {
         EXPECT_EQ(basicBeschriftungen(f), kBasicSchlicht);
         for (const auto& fall : faelle) {
@@ -206,8 +207,9 @@ TEST_F(LauncherBasicData, AFreshFolderOpensTheWindowAtTheFirstActivation) {
         f.ButtonOk->click();
     }});
 
-    EXPECT_EQ(ModulverwaltungAusfuehren({QStringLiteral("/user:Admin"), QStringLiteral("/password:") + standardPasswort()}),
-              0);
+    EXPECT_EQ(
+        ModulverwaltungAusfuehren({QStringLiteral("/user:Admin"), QStringLiteral("/password:") + standardPasswort()}),
+        0);
 
     EXPECT_EQ(fenster, 1);
     EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral("Bitte zuerst Schulgrunddaten eintragen.")});

@@ -100,9 +100,9 @@ TEST_F(LauncherFolderCopy, PathsInsideAFolderAreFoundCanonically) {
         const char* ordner;
         bool drin;
     } faelle[] = {
-        {"A", "A", true},          {"A/B", "A", true},          {"A/B/neu/tiefer", "A", true},
-        {"L/B", "A", true},        {"A/B", "L", true},          {"A/../A/B", "A", true},
-        {"AB", "A", false},        {"A", "A/B", false},         {"Anders/neu", "A", false},
+        {"A", "A", true},   {"A/B", "A", true},  {"A/B/neu/tiefer", "A", true},
+        {"L/B", "A", true}, {"A/B", "L", true},  {"A/../A/B", "A", true},
+        {"AB", "A", false}, {"A", "A/B", false}, {"Anders/neu", "A", false},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(PfadLiegtIn(copyZiel(QString::fromLatin1(f.pfad)), copyZiel(QString::fromLatin1(f.ordner))), f.drin)
@@ -141,7 +141,7 @@ TEST_F(LauncherFolderCopy, TheCommandCopiesIntoTheChosenFolderAndShowsIt) {
     EXPECT_EQ(boxen->fileRequests().at(0).fileName, QStringLiteral("[Bitte keinen Dateinamen eintragen.]"));
     EXPECT_TRUE(boxen->fileRequests().at(0).folder.isEmpty());
     EXPECT_EQ(boxen->shownTexts().mid(1), QStringList{QStringLiteral("Das komplette Datenverzeichnis wird in das "
-                                                                      "Verzeichnis \"%1/\" kopiert.")
+                                                                     "Verzeichnis \"%1/\" kopiert.")
                                                           .arg(ziel)});
     EXPECT_EQ(copyTree(ziel + QStringLiteral("/Daten")), copyTree(folder->dataFolder()));
     EXPECT_EQ(settingsShell(QStringLiteral("explore")), QStringList{ziel + QLatin1Char('/')});

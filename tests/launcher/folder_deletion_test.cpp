@@ -47,8 +47,8 @@ TEST_F(LauncherFolderDeletion, OnlyTheTypedJaConfirmsTheWorkingFolderDeletion) {
         const char* antwort;
         bool abbrechen;
         bool geloescht;
-    } faelle[] = {{"ja", false, true},  {"JA", false, true},  {"Ja", false, true},   {"nein", false, false},
-                  {"JAA", false, false}, {" ja", false, false}, {"", false, false}, {"ja", true, false}};
+    } faelle[] = {{"ja", false, true},   {"JA", false, true},   {"Ja", false, true}, {"nein", false, false},
+                  {"JAA", false, false}, {" ja", false, false}, {"", false, false},  {"ja", true, false}};
     for (const auto& f : faelle) {
         folder->shell.calls.clear();
         ScopedDialogs boxen;
@@ -95,21 +95,23 @@ TEST_F(LauncherFolderDeletion, AMissingFolderIsReportedAndNothingAsked) {
     ArbeitsverzeichnisLoeschen();
     DatenverzeichnisLoeschen();
 
-    EXPECT_EQ(boxen->shownTexts(), (QStringList{QStringLiteral("Das Verzeichnis \"%1\" existiert nicht.").arg(temp),
-                                                QStringLiteral("Das Verzeichnis \"%1\" existiert nicht.").arg(datenOrdner)}));
+    EXPECT_EQ(boxen->shownTexts(),
+              (QStringList{QStringLiteral("Das Verzeichnis \"%1\" existiert nicht.").arg(temp),
+                           QStringLiteral("Das Verzeichnis \"%1\" existiert nicht.").arg(datenOrdner)}));
     EXPECT_TRUE(folder->shell.calls.isEmpty());
 }
 
 TEST_F(LauncherFolderDeletion, AWorkFolderOfARunningProgramBlocksTheWorkingFolderDeletion) {
-    const QString arbeit = folder->makeFolder(PfadTemp.mid(folder->root().size() + 1) + QStringLiteral("/Se_1234567890"));
+    const QString arbeit =
+        folder->makeFolder(PfadTemp.mid(folder->root().size() + 1) + QStringLiteral("/Se_1234567890"));
     QLockFile laufend(arbeit + QLatin1Char('/') + TArbeitsordner::Sperrdateiname());
     ASSERT_TRUE(laufend.tryLock(0));
     {
         ScopedDialogs boxen;
         boxen->answer(mrOk);
         ArbeitsverzeichnisLoeschen();
-        EXPECT_EQ(boxen->shownTexts(),
-                  QStringList{QStringLiteral("Das Arbeitsverzeichnis wird noch von einem laufenden Programm benutzt.")});
+        EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral(
+                                           "Das Arbeitsverzeichnis wird noch von einem laufenden Programm benutzt.")});
         EXPECT_TRUE(folder->shell.calls.isEmpty());
     }
     // Once the program has ended, its lock file left behind no longer counts.
@@ -157,9 +159,10 @@ TEST_F(LauncherFolderDeletion, TheActiveDataFolderIsNotDeletedAsTheOldOneHowever
         deletionAltesLoeschen(vorher, nachher);
         EXPECT_TRUE(vorher) << f.fall;
         EXPECT_TRUE(nachher) << f.fall;
-        EXPECT_EQ(boxen->shownTexts(),
-                  QStringList{QStringLiteral("Das Verzeichnis \"%1Daten\" ist noch aktiv und kann nicht gelöscht werden.")
-                                  .arg(folder->programFolder())})
+        EXPECT_EQ(
+            boxen->shownTexts(),
+            QStringList{QStringLiteral("Das Verzeichnis \"%1Daten\" ist noch aktiv und kann nicht gelöscht werden.")
+                            .arg(folder->programFolder())})
             << f.fall;
         EXPECT_TRUE(folder->shell.calls.isEmpty()) << f.fall;
     }

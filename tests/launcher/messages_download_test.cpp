@@ -19,9 +19,7 @@ protected:
         serviceWaitFor([] { return !MitteilungenLaeuft; });
         LauncherServiceWorld::TearDown();
     }
-    void liste(int aStatus, const QByteArray& aAntwort) {
-        serviceRoute(kMsgListPfad, aStatus, aAntwort);
-    }
+    void liste(int aStatus, const QByteArray& aAntwort) { serviceRoute(kMsgListPfad, aStatus, aAntwort); }
     void datei(const QString& aName, int aStatus, const QByteArray& aInhalt) {
         serviceRoute("/mitteilungen/Version7/" + aName.toUtf8(), aStatus, aInhalt);
     }
@@ -39,9 +37,7 @@ protected:
                 pfade.append(QString::fromUtf8(r.path).section(QLatin1Char('/'), -1));
         return pfade;
     }
-    QStringList gespeichert() const {
-        return QDir(PfadMitteilungen).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList gespeichert() const { return QDir(PfadMitteilungen).entryList(QDir::Files, QDir::Name); }
 };
 
 TEST_F(LauncherMessagesDownload, ReplyOneFetchesNothingAndAnnouncesNothing) {
@@ -61,7 +57,8 @@ TEST_F(LauncherMessagesDownload, TwoValidNamesEachFollowedBySemicolonAreBothFetc
     herunterladen();
     EXPECT_EQ(geholt(), (QStringList{QStringLiteral("Msg2025-01-17.txt"), QStringLiteral("Msg2025-01-20.txt")}));
     EXPECT_EQ(gespeichert(), (QStringList{QStringLiteral("Msg2025-01-17.txt"), QStringLiteral("Msg2025-01-20.txt")}));
-    EXPECT_EQ(readFileBytes(PfadMitteilungen + QStringLiteral("/Msg2025-01-20.txt")), QByteArray("[2025-01-20]\r\nzwei"));
+    EXPECT_EQ(readFileBytes(PfadMitteilungen + QStringLiteral("/Msg2025-01-20.txt")),
+              QByteArray("[2025-01-20]\r\nzwei"));
     EXPECT_TRUE(MitteilungenFertig);
 }
 

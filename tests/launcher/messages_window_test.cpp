@@ -144,45 +144,48 @@ TEST_F(LauncherMessagesWindow, OpensOnTheFirstUnreadAndReadingMarksIt) {
     gelesen(m_tag2, 1);
     ScopedDialogs boxen;
     boxen->answer(mrOk); // unread ones remain when it closes
-    oeffnen([&](TFormMitteilungen& f) {
-        EXPECT_EQ(f.windowTitle(), QStringLiteral("Mitteilungen"));
-        TUniGrid* g = f.GridListe;
-        ASSERT_EQ(g->RowCount(), 5);
-        EXPECT_EQ(g->Rows(0), (QStringList{QString(), QStringLiteral("Datum"), QStringLiteral("Art")}));
-        EXPECT_EQ(spalte(g, 1), (QStringList{QStringLiteral("20.01.2025"), QStringLiteral("20.01.2025"),
-                                             QStringLiteral("17.01.2025"), QStringLiteral("17.01.2025")}));
-        EXPECT_EQ(spalte(g, 2), (QStringList{QStringLiteral("U"), QStringLiteral("U"), QStringLiteral("S"),
-                                             QStringLiteral("S")}));
-        // Row 2, the first unread, is shown and now read.
-        EXPECT_EQ(g->Row(), 2);
-        EXPECT_EQ(f.RichEdit1->toPlainText(), QStringLiteral("Text 2 vom 20"));
-        EXPECT_EQ(f.LabelDatum->text(), QStringLiteral("20.01.2025"));
-        EXPECT_EQ(f.LabelArt->text(), QStringLiteral("Update"));
-        EXPECT_EQ(f.LabelModul->text(), QStringLiteral("Abiturverwaltung"));
-        EXPECT_TRUE(istGelesen(m_tag2, 2));
-        EXPECT_EQ(IniTextLesen(lokal(QStringLiteral("Merkinfo.ini")), QStringLiteral("MerkNachrichten"),
-                               QStringLiteral("20.01.2025-2"), {}),
-                  QStringLiteral("1"));
-        EXPECT_EQ(spalte(g, 0), (QStringList{QStringLiteral("\u2714"), QStringLiteral("\u2714"), QString(), QString()}));
-        EXPECT_EQ(g->GetFarbe(0, 1), clWindow);
-        EXPECT_EQ(g->GetFarbe(0, 3), TColor(RGBFarbe(0, 255, 0)));
-        EXPECT_EQ(g->GetFarbe(0, 4), TColor(RGBFarbe(0, 255, 0)));
+    oeffnen(
+        [&](TFormMitteilungen& f) {
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Mitteilungen"));
+            TUniGrid* g = f.GridListe;
+            ASSERT_EQ(g->RowCount(), 5);
+            EXPECT_EQ(g->Rows(0), (QStringList{QString(), QStringLiteral("Datum"), QStringLiteral("Art")}));
+            EXPECT_EQ(spalte(g, 1), (QStringList{QStringLiteral("20.01.2025"), QStringLiteral("20.01.2025"),
+                                                 QStringLiteral("17.01.2025"), QStringLiteral("17.01.2025")}));
+            EXPECT_EQ(spalte(g, 2), (QStringList{QStringLiteral("U"), QStringLiteral("U"), QStringLiteral("S"),
+                                                 QStringLiteral("S")}));
+            // Row 2, the first unread, is shown and now read.
+            EXPECT_EQ(g->Row(), 2);
+            EXPECT_EQ(f.RichEdit1->toPlainText(), QStringLiteral("Text 2 vom 20"));
+            EXPECT_EQ(f.LabelDatum->text(), QStringLiteral("20.01.2025"));
+            EXPECT_EQ(f.LabelArt->text(), QStringLiteral("Update"));
+            EXPECT_EQ(f.LabelModul->text(), QStringLiteral("Abiturverwaltung"));
+            EXPECT_TRUE(istGelesen(m_tag2, 2));
+            EXPECT_EQ(IniTextLesen(lokal(QStringLiteral("Merkinfo.ini")), QStringLiteral("MerkNachrichten"),
+                                   QStringLiteral("20.01.2025-2"), {}),
+                      QStringLiteral("1"));
+            EXPECT_EQ(spalte(g, 0),
+                      (QStringList{QStringLiteral("\u2714"), QStringLiteral("\u2714"), QString(), QString()}));
+            EXPECT_EQ(g->GetFarbe(0, 1), clWindow);
+            EXPECT_EQ(g->GetFarbe(0, 3), TColor(RGBFarbe(0, 255, 0)));
+            EXPECT_EQ(g->GetFarbe(0, 4), TColor(RGBFarbe(0, 255, 0)));
 
-        // A click shows another one, marks its row and takes the mark off the last.
-        klicken(g, 4);
-        EXPECT_EQ(g->Row(), 4);
-        EXPECT_EQ(f.RichEdit1->toPlainText(), QStringLiteral("Text 2 vom 17"));
-        EXPECT_EQ(f.LabelArt->text(), QStringLiteral("Schulung"));
-        EXPECT_TRUE(f.LabelModul->text().isEmpty());
-        EXPECT_TRUE(istGelesen(m_tag1, 2));
-        EXPECT_FALSE(istGelesen(m_tag1, 1));
-        EXPECT_EQ(g->GetFarbe(1, 4), TColor(RGBFarbe(230, 242, 255)));
-        EXPECT_EQ(g->GetTFarbe(2, 4), clBlack);
-        EXPECT_EQ(g->GetFarbe(0, 4), clWindow); // read now
-        EXPECT_EQ(g->GetFarbe(1, 2), g->Color());
-        EXPECT_EQ(g->GetFarbe(0, 3), TColor(RGBFarbe(0, 255, 0)));
-        f.Button1->click();
-    }, false, true);
+            // A click shows another one, marks its row and takes the mark off the last.
+            klicken(g, 4);
+            EXPECT_EQ(g->Row(), 4);
+            EXPECT_EQ(f.RichEdit1->toPlainText(), QStringLiteral("Text 2 vom 17"));
+            EXPECT_EQ(f.LabelArt->text(), QStringLiteral("Schulung"));
+            EXPECT_TRUE(f.LabelModul->text().isEmpty());
+            EXPECT_TRUE(istGelesen(m_tag1, 2));
+            EXPECT_FALSE(istGelesen(m_tag1, 1));
+            EXPECT_EQ(g->GetFarbe(1, 4), TColor(RGBFarbe(230, 242, 255)));
+            EXPECT_EQ(g->GetTFarbe(2, 4), clBlack);
+            EXPECT_EQ(g->GetFarbe(0, 4), clWindow); // read now
+            EXPECT_EQ(g->GetFarbe(1, 2), g->Color());
+            EXPECT_EQ(g->GetFarbe(0, 3), TColor(RGBFarbe(0, 255, 0)));
+            f.Button1->click();
+        },
+        false, true);
     EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral("Es gibt noch ungelesene Mitteilungen.")});
 }
 
@@ -247,9 +250,9 @@ TEST_F(LauncherMessagesWindow, AutomaticSwitchIsStoredWhenTheWindowCloses) {
 TEST_F(LauncherMessagesWindow, FolderExportAndDownloadButtons) {
     datei(m_tag1, messagesWindowFile(m_tag1, 1));
     // A rich text is shown as its plain text, never interpreted.
-    datei(m_tag2, m_tag2.toString(QStringLiteral("'['yyyy-MM-dd']'\r\n")).toLatin1()
-                      + "[Mitteilung1Kopf]\r\nart=I\r\n[Mitteilung1Text]\r\n{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}"
-                        "Gr\\'fc\\'dfe\\par <b>nicht fett</b>}\r\n");
+    datei(m_tag2, m_tag2.toString(QStringLiteral("'['yyyy-MM-dd']'\r\n")).toLatin1() +
+                      "[Mitteilung1Kopf]\r\nart=I\r\n[Mitteilung1Text]\r\n{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}"
+                      "Gr\\'fc\\'dfe\\par <b>nicht fett</b>}\r\n");
     oeffnen([&](TFormMitteilungen& f) {
         EXPECT_EQ(f.BitBtnOrdnerAnzeigen->text(), QStringLiteral("Nachrichtenordner  anzeigen"));
         EXPECT_EQ(f.RichEdit1->toPlainText(), QStringLiteral("Grüße\n<b>nicht fett</b>"));
@@ -260,7 +263,8 @@ TEST_F(LauncherMessagesWindow, FolderExportAndDownloadButtons) {
 
         f.SpeedButtonExport->click();
         EXPECT_EQ(readFileBytes(PfadMitteilungen + QStringLiteral("/rich.txt")),
-                  QByteArray("Gr\xFC\xDF" "e\r\n<b>nicht fett</b>\r\n"));
+                  QByteArray("Gr\xFC\xDF"
+                             "e\r\n<b>nicht fett</b>\r\n"));
 
         // A file that came meanwhile is read again at once, without waiting.
         const QDate neu(2025, 2, 1);

@@ -19,8 +19,9 @@
 
 namespace {
 
-const QByteArray kNetzIniVorher = "; von Hand gepflegt\r\n[Allgemein]\r\nServer=schule\r\n\r\n[NetzEinstellungen]\r\n"
-                                  "Vorher=ja\r\nPfadInstall=0\r\nNachher=ja\r\n[Login Jahrgaenge]\r\nAbitur.gx7=Anna\r\n";
+const QByteArray kNetzIniVorher =
+    "; von Hand gepflegt\r\n[Allgemein]\r\nServer=schule\r\n\r\n[NetzEinstellungen]\r\n"
+    "Vorher=ja\r\nPfadInstall=0\r\nNachher=ja\r\n[Login Jahrgaenge]\r\nAbitur.gx7=Anna\r\n";
 
 class LauncherNetworkSettings : public LauncherSettingsWorld {
 protected:
@@ -81,9 +82,9 @@ TEST_F(LauncherNetworkSettings, ChoosingTheInstallationFolderWritesOnlyItsLine) 
 TEST_F(LauncherNetworkSettings, TheDefaultButtonAndCancelWriteNothing) {
     networkNetzIni(kNetzIniVorher);
     ScopedDialogs boxen;
-    boxen->answer(mrOk);     // USB warning
-    boxen->answerCancel();   // default: cancelled
-    boxen->answer(mrOk);     // default: OK
+    boxen->answer(mrOk);   // USB warning
+    boxen->answerCancel(); // default: cancelled
+    boxen->answer(mrOk);   // default: OK
     networkOeffnen([&](TFormModulEinstellungen& f) {
         QTest::mouseClick(f.RadioButtonInstall, Qt::LeftButton);
         f.ButtonVorgabe->click();
@@ -121,7 +122,8 @@ TEST_F(LauncherNetworkSettings, OpeningTheWorkingFolderReplacesAVariable) {
         QString fehler; // empty: the explorer opens the folder
         QString ordner;
     } faelle[] = {
-        {"as the window shows it", lokal() + QStringLiteral("/Qv7Temp/"), QString(), lokal() + QStringLiteral("/Qv7Temp")},
+        {"as the window shows it", lokal() + QStringLiteral("/Qv7Temp/"), QString(),
+         lokal() + QStringLiteral("/Qv7Temp")},
         {"with a variable", QStringLiteral("%schulordner%/Qv7Temp/"), QString(),
          folder->root() + QStringLiteral("/Schule/Qv7Temp")},
         {"missing", QStringLiteral("%SCHULORDNER%/Fehlt/"),
@@ -176,8 +178,8 @@ TEST_F(LauncherNetworkSettings, ClosingTheWindowFromTheStartWindowMovesTheFilesA
     jahrgang(QStringLiteral("Jahrgang 2027.jx7"));
     // The recent list of the per-user folder inside the program folder.
     folder->writeFile(QStringLiteral("Programm/Recent.ini"),
-                      zeileAusFeldern({QStringLiteral("Admin"), QStringLiteral("Se"), QStringLiteral("Jahrgang 2027.jx7"),
-                                       QStringLiteral("12.12.2026 10:00")})
+                      zeileAusFeldern({QStringLiteral("Admin"), QStringLiteral("Se"),
+                                       QStringLiteral("Jahrgang 2027.jx7"), QStringLiteral("12.12.2026 10:00")})
                               .toUtf8() +
                           "\r\n");
     ProjektStatus = new TProjectStatusManager(DateiAccessIni, DateiRecentIni);

@@ -16,13 +16,11 @@ constexpr char kToolPfad[] = "/service/daten/TeamViewerQS_de.exe";
 
 class LauncherRemoteMaintenance : public LauncherServiceWorld {
 protected:
-    QString frage() const {
-        return QStringLiteral("Fernwartungstool von unserer Website 127.0.0.1 herunterladen?");
-    }
+    QString frage() const { return QStringLiteral("Fernwartungstool von unserer Website 127.0.0.1 herunterladen?"); }
     QString pruefText(const QString& aDatei) const {
-        return QStringLiteral("Die Datei\r\n") + aDatei
-               + QStringLiteral("\r\nwird nicht gestartet, da ihre digitale Signatur ungültig ist oder nicht von "
-                                "TeamViewer Germany GmbH stammt.");
+        return QStringLiteral("Die Datei\r\n") + aDatei +
+               QStringLiteral("\r\nwird nicht gestartet, da ihre digitale Signatur ungültig ist oder nicht von "
+                              "TeamViewer Germany GmbH stammt.");
     }
     // The tool on the server, signed by aSigner.
     void anbieten(const QString& aSigner, const QByteArray& aInhalt = "#!/bin/sh\necho werkzeug\n") {
@@ -122,10 +120,12 @@ TEST_F(LauncherRemoteMaintenance, DownloadFailures) {
     const QString tot = serviceDeadAddress();
     const QList<Fall> faelle = {
         {"status 404", [&] { serviceRoute(kToolPfad, 404, "weg"); }, {}},
-        {"signature missing", [&] {
+        {"signature missing",
+         [&] {
              serviceRoute(kToolPfad, 200, "#!/bin/sh\n");
              serviceRoute(QByteArray(kToolPfad) + ".sig", 404, "weg");
-         }, {}},
+         },
+         {}},
         {"no connection", [&] { UpdateServerSetzen(tot); },
          [&] { return QStringLiteral("Die Verbindung zu 127.0.0.1 ist fehlgeschlagen"); }},
         {"certificate error", [&] { UpdateServerSetzen(fremd.baseUrl()); },

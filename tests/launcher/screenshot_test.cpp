@@ -2,26 +2,26 @@
 // marks, at 96 and 144 ppi in a light and a dark style, and of the administration
 // windows. Not part of any label:
 // scripts/screenshots launcher runs it under Xvfb.
+#include "foundation/crypto/maker_key.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/files/paths.h"
 #include "foundation/ui/display_style.h"
+#include "foundation/ui/string_grid.h"
 #include "foundation/users/project_status.h"
+#include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
+#include "foundation/users/users.h"
 #include "foundation/view/display_settings.h"
 #include "launcher/launcher_state.h"
 #include "launcher/ui/menu_tree.h"
-#include "launcher/ui/start_window.h"
-#include "foundation/crypto/maker_key.h"
-#include "foundation/ui/string_grid.h"
-#include "foundation/users/roles.h"
-#include "foundation/users/users.h"
 #include "launcher/ui/roles_window.h"
 #include "launcher/ui/security_settings_window.h"
+#include "launcher/ui/start_window.h"
 #include "launcher/ui/user_list_window.h"
 
-#include <QPushButton>
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/scripted_windows.h"
+#include <QPushButton>
 
 #include <QDir>
 #include <QTest>

@@ -56,9 +56,10 @@ TEST_F(DISABLED_LauncherServiceScreenshot, MessagesWindowAndSystemReport) {
                          "Online-Schulung zur Prüfungsplanung am 3. Dezember.\r\nAnmeldung über die Homepage.\r\n"
                          "[Mitteilung2Kopf]\r\nart=U\r\n[Mitteilung2Text]\r\nDas Update 7.4 steht bereit.\r\n"));
     datei(QStringLiteral("Msg2026-12-10.txt"),
-          QStringLiteral("[2026-12-10]\r\n[Mitteilung1Kopf]\r\nart=V\r\n[Mitteilung1Text]\r\n"
-                         "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}Fachtag Schulverwaltung\\par am 15. Januar in Dresden.}\r\n"
-                         "[Mitteilung2Kopf]\r\nart=I\r\n[Mitteilung2Text]\r\nWartungsfenster am Wochenende.\r\n"));
+          QStringLiteral(
+              "[2026-12-10]\r\n[Mitteilung1Kopf]\r\nart=V\r\n[Mitteilung1Text]\r\n"
+              "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}Fachtag Schulverwaltung\\par am 15. Januar in Dresden.}\r\n"
+              "[Mitteilung2Kopf]\r\nart=I\r\n[Mitteilung2Text]\r\nWartungsfenster am Wochenende.\r\n"));
     MitteilungGelesenSchreiben(QDate(2026, 11, 20), 1);
     fenster.every([](QDialog& d) {
         if (auto* f = dynamic_cast<TFormMitteilungen*>(&d)) {

@@ -41,8 +41,8 @@ protected:
     }
     QStringList commandZugriffCodes() const {
         QStringList codes;
-        for (const QString& zeile : QString::fromUtf8(readFileBytes(DateiAccessIni)).split(QStringLiteral("\r\n"),
-                                                                                            Qt::SkipEmptyParts))
+        for (const QString& zeile :
+             QString::fromUtf8(readFileBytes(DateiAccessIni)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             codes.append(TProjectStatusManager::FeldLesen(zeile, 1));
         return codes;
     }
@@ -61,33 +61,34 @@ TEST_F(LauncherStartCommands, TheMainMenuHoldsEveryItemInItsOrder) {
         }
         punkte.append(texte);
     }
-    EXPECT_EQ(menues, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Einstellungen"), QStringLiteral("&Ansicht"),
-                                   QStringLiteral("E&xtras"), QStringLiteral("&System"), QStringLiteral("&Updates"),
-                                   QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(menues, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Einstellungen"),
+                                   QStringLiteral("&Ansicht"), QStringLiteral("E&xtras"), QStringLiteral("&System"),
+                                   QStringLiteral("&Updates"), QStringLiteral("&Hilfe")}));
     ASSERT_EQ(punkte.size(), 7);
     EXPECT_EQ(punkte[1], (QStringList{QStringLiteral("&Grunddaten"), QStringLiteral("&Netzeinstellungen"),
                                       QStringLiteral("&Sicherheit")}));
     EXPECT_EQ(punkte[2], (QStringList{QStringLiteral("Standard"), QStringLiteral("Groß"), QStringLiteral("Sehr groß"),
                                       QStringLiteral("Alle Fenster auf Vorgabepositionen zurücksetzen")}));
-    EXPECT_EQ(punkte[3],
-              (QStringList{QStringLiteral("Mitteilungen anzeigen"), QStringLiteral("Datenverzeichnis kopieren"),
-                           QStringLiteral("Arbeitsverzeichnis löschen (temporäre Dateien, automatische Datensicherungen)"),
-                           QStringLiteral("Datenverzeichnis löschen"), QStringLiteral("Verlauf Stundenplan löschen"),
-                           QStringLiteral("Verlauf Oberstufenverwaltung löschen")}));
-    EXPECT_EQ(punkte[4],
-              (QStringList{QStringLiteral("&Benutzerverwaltung"), QStringLiteral("Benutzer wechseln"),
-                           QStringLiteral("Login löschen (Stundenplan)"), QStringLiteral("Login löschen (Vertretungsplan)"),
-                           QStringLiteral("Login löschen (Oberstufenverwaltung)"),
-                           QStringLiteral("Login löschen (Prüfungsplanung Sek. I)"),
-                           QStringLiteral("Protokolldatei Stundenplan"), QStringLiteral("Protokolldatei Vertretungsplan"),
-                           QStringLiteral("Protokolldatei Oberstufenverwaltung"),
-                           QStringLiteral("(Protokolldatei Prüfungsplanung Sek. I)"),
-                           QStringLiteral("Sicherheitsprotokoll"),
-                           QStringLiteral("Dateiexplorer öffnen (Programmverzeichnis)"),
-                           QStringLiteral("Dateiexplorer öffnen (Datenverzeichnis)"),
-                           QStringLiteral("Dateiexplorer öffnen (lokales Datenverzeichnis)"),
-                           QStringLiteral("Dateiexplorer öffnen (temporäres Arbeitsverzeichnis)"),
-                           QStringLiteral("Vertretungsplan im Notfallmodus aufrufen")}));
+    EXPECT_EQ(
+        punkte[3],
+        (QStringList{QStringLiteral("Mitteilungen anzeigen"), QStringLiteral("Datenverzeichnis kopieren"),
+                     QStringLiteral("Arbeitsverzeichnis löschen (temporäre Dateien, automatische Datensicherungen)"),
+                     QStringLiteral("Datenverzeichnis löschen"), QStringLiteral("Verlauf Stundenplan löschen"),
+                     QStringLiteral("Verlauf Oberstufenverwaltung löschen")}));
+    EXPECT_EQ(
+        punkte[4],
+        (QStringList{QStringLiteral("&Benutzerverwaltung"), QStringLiteral("Benutzer wechseln"),
+                     QStringLiteral("Login löschen (Stundenplan)"), QStringLiteral("Login löschen (Vertretungsplan)"),
+                     QStringLiteral("Login löschen (Oberstufenverwaltung)"),
+                     QStringLiteral("Login löschen (Prüfungsplanung Sek. I)"),
+                     QStringLiteral("Protokolldatei Stundenplan"), QStringLiteral("Protokolldatei Vertretungsplan"),
+                     QStringLiteral("Protokolldatei Oberstufenverwaltung"),
+                     QStringLiteral("(Protokolldatei Prüfungsplanung Sek. I)"), QStringLiteral("Sicherheitsprotokoll"),
+                     QStringLiteral("Dateiexplorer öffnen (Programmverzeichnis)"),
+                     QStringLiteral("Dateiexplorer öffnen (Datenverzeichnis)"),
+                     QStringLiteral("Dateiexplorer öffnen (lokales Datenverzeichnis)"),
+                     QStringLiteral("Dateiexplorer öffnen (temporäres Arbeitsverzeichnis)"),
+                     QStringLiteral("Vertretungsplan im Notfallmodus aufrufen")}));
     EXPECT_EQ(punkte[6], (QStringList{QStringLiteral("&Handbuch"), QStringLiteral("Fernwartung starten"),
                                       QStringLiteral("Fernwartung herunterladen"), QStringLiteral("Taveno-Homepage"),
                                       QStringLiteral("Online-Hilfe (Wiki)"), QStringLiteral("Online-Hilfe (Videos)"),
@@ -122,7 +123,8 @@ TEST_F(LauncherStartCommands, TheSizeItemTickedFollowsTheDisplay) {
     const struct {
         int dpi;
         const char* punkt;
-    } faelle[] = {{96, "AnsichtStandard1"}, {120, "AnsichtGross1"}, {144, "AnsichtSehrGross1"}, {100, "AnsichtStandard1"}};
+    } faelle[] = {
+        {96, "AnsichtStandard1"}, {120, "AnsichtGross1"}, {144, "AnsichtSehrGross1"}, {100, "AnsichtStandard1"}};
     for (const auto& fall : faelle) {
         AnzeigeDpi = fall.dpi;
         TFormStart f;
@@ -179,22 +181,29 @@ TEST_F(LauncherStartCommands, ALoginItemRemovesOnlyItsModulesAccessLines) {
     const QString zeit = QStringLiteral("13.12.2026 07:30");
     const QList<QStringList> zeilen = {
         {QStringLiteral("Plan.tx7"), QStringLiteral("Tv"), QStringLiteral("Anna"), zeit, QStringLiteral("Lesen")},
-        {QStringLiteral("Jahrgang.jx7"), QStringLiteral("Se"), QStringLiteral("Bernd"), zeit, QStringLiteral("Bearbeiten")},
-        {QStringLiteral("Abitur.gx7"), QStringLiteral("Ot"), QStringLiteral("Carla"), zeit, QStringLiteral("Bearbeiten")},
-        {QStringLiteral("Arbeit.mx7"), QStringLiteral("Wz"), QStringLiteral("Dirk"), zeit, QStringLiteral("Bearbeiten")},
+        {QStringLiteral("Jahrgang.jx7"), QStringLiteral("Se"), QStringLiteral("Bernd"), zeit,
+         QStringLiteral("Bearbeiten")},
+        {QStringLiteral("Abitur.gx7"), QStringLiteral("Ot"), QStringLiteral("Carla"), zeit,
+         QStringLiteral("Bearbeiten")},
+        {QStringLiteral("Arbeit.mx7"), QStringLiteral("Wz"), QStringLiteral("Dirk"), zeit,
+         QStringLiteral("Bearbeiten")},
         {QStringLiteral("Jahrgang9.jx7"), QStringLiteral("Se"), QStringLiteral("Anna"), zeit, QStringLiteral("Lesen")}};
     const struct {
         const char* punkt;
         const char* wort;
         QStringList bleiben;
     } faelle[] = {
-        {"LoginLoeschenSe1", "Prüfungsplanung Sek. I",
+        {"LoginLoeschenSe1",
+         "Prüfungsplanung Sek. I",
          {QStringLiteral("Tv"), QStringLiteral("Ot"), QStringLiteral("Wz")}},
-        {"LoginLoeschenTv1", "Stundenplan",
+        {"LoginLoeschenTv1",
+         "Stundenplan",
          {QStringLiteral("Se"), QStringLiteral("Ot"), QStringLiteral("Wz"), QStringLiteral("Se")}},
-        {"LoginLoeschenWz1", "Vertretungsplan",
+        {"LoginLoeschenWz1",
+         "Vertretungsplan",
          {QStringLiteral("Tv"), QStringLiteral("Se"), QStringLiteral("Ot"), QStringLiteral("Se")}},
-        {"LoginLoeschenOt1", "Oberstufenverwaltung",
+        {"LoginLoeschenOt1",
+         "Oberstufenverwaltung",
          {QStringLiteral("Tv"), QStringLiteral("Se"), QStringLiteral("Wz"), QStringLiteral("Se")}},
     };
     TFormStart f;
@@ -225,7 +234,8 @@ TEST_F(LauncherStartCommands, AHistoryItemRemovesOnlyTheSignedInUsersLinesOfItsM
         {"VerlaufStundenplanLoeschen1",
          {QStringLiteral("Admin Ot"), QStringLiteral("Gast Tv"), QStringLiteral("Admin Se")}},
         {"VerlaufOberstufeLoeschen1",
-         {QStringLiteral("Admin Tv"), QStringLiteral("Gast Tv"), QStringLiteral("Admin Tv"), QStringLiteral("Admin Se")}},
+         {QStringLiteral("Admin Tv"), QStringLiteral("Gast Tv"), QStringLiteral("Admin Tv"),
+          QStringLiteral("Admin Se")}},
     };
     TFormStart f;
     f.BereichZuletztFuellen();

@@ -107,8 +107,8 @@ TEST_F(LauncherSystemReport, EmptyValuesGiveEmptyTexts) {
 
 TEST_F(LauncherSystemReport, LiteralTablesOfArchitectureColourDepthAndFontSize) {
     const QList<QPair<int, const char*>> architekturen = {
-        {0, "x86 (32-bit)"}, {5, "ARM"},   {6, "Intel Itanium (IA-64)"}, {9, "x64 (AMD or Intel 64-bit)"},
-        {12, "ARM64"},       {65535, "Unbekannt"}, {1, "Nicht definiert"}, {10, "Nicht definiert"}};
+        {0, "x86 (32-bit)"}, {5, "ARM"},           {6, "Intel Itanium (IA-64)"}, {9, "x64 (AMD or Intel 64-bit)"},
+        {12, "ARM64"},       {65535, "Unbekannt"}, {1, "Nicht definiert"},       {10, "Nicht definiert"}};
     for (const auto& [nummer, text] : architekturen)
         EXPECT_EQ(ProzessorArchitekturText(nummer), QString::fromUtf8(text)) << nummer;
     const QList<QPair<int, const char*>> tiefen = {{4, "16 Farben (4-Bit Farbtiefe)"},
@@ -126,8 +126,8 @@ TEST_F(LauncherSystemReport, LiteralTablesOfArchitectureColourDepthAndFontSize) 
                                                       {72, "Schriftgröße: 72"}};
     for (const auto& [ppi, text] : schriften)
         EXPECT_EQ(SchriftgroesseText(ppi), QString::fromUtf8(text)) << ppi;
-    const QList<QPair<const char*, int>> namen = {{"i386", 0}, {"arm", 5}, {"ia64", 6}, {"x86_64", 9},
-                                                  {"arm64", 12}, {"riscv64", 65535}};
+    const QList<QPair<const char*, int>> namen = {{"i386", 0},   {"arm", 5},    {"ia64", 6},
+                                                  {"x86_64", 9}, {"arm64", 12}, {"riscv64", 65535}};
     for (const auto& [name, nummer] : namen)
         EXPECT_EQ(ProzessorArchitekturNummer(QString::fromLatin1(name)), nummer) << name;
 }
@@ -151,8 +151,8 @@ TEST_F(LauncherSystemReport, WindowShowsTheReportAndSavesIt) {
         QString antwort;
         bool gespeichert;
     };
-    for (const Fall& fall : {Fall{"saved", ziel, true}, Fall{"cancelled", QString(), false},
-                             Fall{"not writable", gesperrt, false}}) {
+    for (const Fall& fall :
+         {Fall{"saved", ziel, true}, Fall{"cancelled", QString(), false}, Fall{"not writable", gesperrt, false}}) {
         SCOPED_TRACE(fall.name);
         QFile::remove(ziel);
         ScopedDialogs boxen;
@@ -185,7 +185,8 @@ TEST_F(LauncherSystemReport, WindowShowsTheReportAndSavesIt) {
         if (fall.gespeichert) {
             const QByteArray inhalt = readFileBytes(ziel);
             EXPECT_TRUE(inhalt.startsWith("Systeminformationen, Stand: 13.12.2026\r\n\r\nSYSTEM\r\n"));
-            EXPECT_TRUE(inhalt.contains("\r\nPr\xFC" "fungsplanung Sek. I: Selvaro7, \r\n"));
+            EXPECT_TRUE(inhalt.contains("\r\nPr\xFC"
+                                        "fungsplanung Sek. I: Selvaro7, \r\n"));
             EXPECT_TRUE(inhalt.endsWith("\r\nBDE-Pfad:  ()\r\n"));
         }
         if (fall.antwort == gesperrt) {

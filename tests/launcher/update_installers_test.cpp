@@ -48,9 +48,8 @@ TEST_F(LauncherUpdateInstallers, MenuItemsReachTheAssistantOfTheirModule) {
     TFormStart start;
     ASSERT_NE(start.MenuUpdates, nullptr);
     EXPECT_EQ(start.MenuUpdates->title(), QStringLiteral("&Updates"));
-    const QList<QPair<QAction*, int>> punkte = {{start.UpdateStundenplan1, 1},
-                                                {start.UpdateOberstufe1, 2},
-                                                {start.UpdatePruefungsplanung1, 3}};
+    const QList<QPair<QAction*, int>> punkte = {
+        {start.UpdateStundenplan1, 1}, {start.UpdateOberstufe1, 2}, {start.UpdatePruefungsplanung1, 3}};
     EXPECT_EQ(start.UpdateStundenplan1->text(), QStringLiteral("&Stundenplan"));
     EXPECT_EQ(start.UpdateOberstufe1->text(), QStringLiteral("&Oberstufenverwaltung"));
     EXPECT_EQ(start.UpdatePruefungsplanung1->text(), QStringLiteral("&Prüfungsplanung Sek. I"));

@@ -7,8 +7,7 @@ namespace {
 
 class AllCoursesList : public CourseListsTest {
 protected:
-    std::unique_ptr<report::Report> Bauen()
-    {
+    std::unique_ptr<report::Report> Bauen() {
         kopien.Nehmen();
         auto r = std::make_unique<report::Report>();
         drucklisten::ListeAllerKurseEinrichten(*r, kopien, 11);
@@ -18,8 +17,7 @@ protected:
     drucklisten::TKursKopien kopien;
 };
 
-TEST_F(AllCoursesList, StrengthsCountSlotsSplitIntoBoysAndGirls)
-{
+TEST_F(AllCoursesList, StrengthsCountSlotsSplitIntoBoysAndGirls) {
     Lehrer("MÜ", "Frau Müller");
     Kurs("Ma1", "Mathematik", "M", "MÜ");
     Kurs("Ph1", "Physik", "PH", "XX");
@@ -46,8 +44,7 @@ TEST_F(AllCoursesList, StrengthsCountSlotsSplitIntoBoysAndGirls)
     EXPECT_EQ(Texte(*r, "MemoSchulname"), QStringList{"Gymnasium am Park"});
 }
 
-TEST_F(AllCoursesList, StrengthTextCases)
-{
+TEST_F(AllCoursesList, StrengthTextCases) {
     tRecSeKurs kurs;
     kurs.kKurzform = "Ku1";
     const struct {
@@ -75,8 +72,7 @@ TEST_F(AllCoursesList, StrengthTextCases)
     }
 }
 
-TEST_F(AllCoursesList, ManyCoursesRunOnToFurtherPagesUnderTheHeaderOfThePrint)
-{
+TEST_F(AllCoursesList, ManyCoursesRunOnToFurtherPagesUnderTheHeaderOfThePrint) {
     for (int i = 1; i <= 60; ++i)
         Kurs(QStringLiteral("K%1").arg(i), QStringLiteral("Kurs %1").arg(i), "F");
     Uebernehmen();
@@ -88,8 +84,7 @@ TEST_F(AllCoursesList, ManyCoursesRunOnToFurtherPagesUnderTheHeaderOfThePrint)
     EXPECT_EQ(Texte(r->prepared().pages[1], "MemoNr").last(), "60");
 }
 
-TEST_F(AllCoursesList, ThePrintByNameShowsThePreviewWithoutTemplateDialog)
-{
+TEST_F(AllCoursesList, ThePrintByNameShowsThePreviewWithoutTemplateDialog) {
     Kurs("Ma1", "Mathematik", "M");
     Uebernehmen();
     const QString txt = folder->root() + "/alle.txt";

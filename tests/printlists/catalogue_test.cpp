@@ -41,8 +41,7 @@ const Erwartet kKatalog[] = {
 
 class PrintListCatalogue : public PrintListTest {};
 
-TEST_F(PrintListCatalogue, HoldsTheTwentyOneListsInOrderThroughTheService)
-{
+TEST_F(PrintListCatalogue, HoldsTheTwentyOneListsInOrderThroughTheService) {
     auto katalog = std::make_unique<TDrucklistenKatalog>();
     ::DrucklistenKatalogHolen(*katalog);
     ::DrucklistenKatalogHolen(*katalog); // rebuilt, not appended
@@ -58,8 +57,7 @@ TEST_F(PrintListCatalogue, HoldsTheTwentyOneListsInOrderThroughTheService)
     EXPECT_TRUE(katalog->Listen[22].Name.isEmpty());
 }
 
-TEST_F(PrintListCatalogue, NamesAreMatchedExactlyOrReportedAsMissing)
-{
+TEST_F(PrintListCatalogue, NamesAreMatchedExactlyOrReportedAsMissing) {
     const QStringList namen{"kursliste", "Kursliste ", "Prüfungsplan Variante 1", "Listen"};
     for (int i = 0; i < namen.size(); ++i)
         boxen->answer(mrOk);
@@ -76,8 +74,7 @@ TEST_F(PrintListCatalogue, NamesAreMatchedExactlyOrReportedAsMissing)
     }
 }
 
-TEST_F(PrintListCatalogue, TextsReachTheListThroughTheCodePageCutToHundred)
-{
+TEST_F(PrintListCatalogue, TextsReachTheListThroughTheCodePageCutToHundred) {
     TDruckTexte erhalten;
     Einsetzen(QStringLiteral("Kursliste"), [&](const TDruckTexte& t) { erhalten = t; });
     const QString lang = QString(140, QLatin1Char('a')) + QStringLiteral("0123456789");
@@ -88,8 +85,7 @@ TEST_F(PrintListCatalogue, TextsReachTheListThroughTheCodePageCutToHundred)
     EXPECT_EQ(erhalten[4], QStringLiteral("5"));
 }
 
-TEST_F(PrintListCatalogue, AListNotYetInThisVersionSaysSo)
-{
+TEST_F(PrintListCatalogue, AListNotYetInThisVersionSaysSo) {
     boxen->answer(mrOk);
     DrucklisteEinsetzen(QStringLiteral("Liste aller Kurse"), nullptr);
     ::DrucklisteAufrufen(QStringLiteral("Liste aller Kurse"));
@@ -98,8 +94,7 @@ TEST_F(PrintListCatalogue, AListNotYetInThisVersionSaysSo)
               QStringLiteral("Die Druckliste \"Liste aller Kurse\" ist in dieser Version noch nicht enthalten."));
 }
 
-TEST_F(PrintListCatalogue, WithoutHooksTheServicesAreAbsent)
-{
+TEST_F(PrintListCatalogue, WithoutHooksTheServicesAreAbsent) {
     EXPECT_TRUE(DrucklisteAufrufenVorhanden());
     EXPECT_TRUE(DrucklistenKatalogVorhanden());
     EXPECT_TRUE(DrucklisteInfoVorhanden());
@@ -112,8 +107,7 @@ TEST_F(PrintListCatalogue, WithoutHooksTheServicesAreAbsent)
 class PrintListCatalogueWindow : public PrintListTest {
 protected:
     static QTreeWidget* Baum(QDialog& d) { return Kind<QTreeWidget>(d, "TreeView1"); }
-    static void Doppelklick(QTreeWidget* baum, QTreeWidgetItem* knoten)
-    {
+    static void Doppelklick(QTreeWidget* baum, QTreeWidgetItem* knoten) {
         baum->scrollToItem(knoten);
         const QPoint p = baum->visualItemRect(knoten).center();
         QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, p);
@@ -121,8 +115,7 @@ protected:
     }
 };
 
-TEST_F(PrintListCatalogueWindow, AnEmptyNameOpensTheTreeOfAllLists)
-{
+TEST_F(PrintListCatalogueWindow, AnEmptyNameOpensTheTreeOfAllLists) {
     Bedienen({[&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Übersicht aller Listen"));
         QTreeWidget* baum = Baum(d);
@@ -151,8 +144,7 @@ TEST_F(PrintListCatalogueWindow, AnEmptyNameOpensTheTreeOfAllLists)
     EXPECT_TRUE(boxen->shown().isEmpty());
 }
 
-TEST_F(PrintListCatalogueWindow, ADoubleClickRunsTheNodeWithEmptyTextsAndTheWindowStays)
-{
+TEST_F(PrintListCatalogueWindow, ADoubleClickRunsTheNodeWithEmptyTextsAndTheWindowStays) {
     TDruckTexte erhalten{QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"),
                          QStringLiteral("x")};
     int gelaufen = 0;
@@ -176,8 +168,7 @@ TEST_F(PrintListCatalogueWindow, ADoubleClickRunsTheNodeWithEmptyTextsAndTheWind
     EXPECT_EQ(boxen->shown()[0].text, QStringLiteral("Die Druckliste \"Listen\" ist nicht vorhanden."));
 }
 
-TEST_F(PrintListCatalogueWindow, ItsParentIsTheMainWindowWhenStartUpSetIt)
-{
+TEST_F(PrintListCatalogueWindow, ItsParentIsTheMainWindowWhenStartUpSetIt) {
     QWidget haupt;
     DrucklistenHooksInstallieren([&] { return &haupt; });
     Bedienen({[&](QDialog& d) {

@@ -13,8 +13,7 @@ using drucklisten::tKollisionsmatrix;
 
 class RailCollisionMatrix : public RailListsTest {
 protected:
-    std::vector<GezeigtesBand> zeilen(const tKollisionsmatrix& m)
-    {
+    std::vector<GezeigtesBand> zeilen(const tKollisionsmatrix& m) {
         drucklisten::KollisionsmatrixEinrichten(bericht, m, faecher(), 10);
         bericht.prepare();
         return baender(bericht.prepared(), "MasterData1");
@@ -22,8 +21,7 @@ protected:
     report::Report bericht;
 };
 
-TEST_F(RailCollisionMatrix, SubjectsAreTheDistinctCourseSubjectsInCourseOrder)
-{
+TEST_F(RailCollisionMatrix, SubjectsAreTheDistinctCourseSubjectsInCourseOrder) {
     struct Fall {
         std::vector<const char*> kursFaecher;
         QStringList erwartet;
@@ -41,16 +39,14 @@ TEST_F(RailCollisionMatrix, SubjectsAreTheDistinctCourseSubjectsInCourseOrder)
     }
 }
 
-TEST_F(RailCollisionMatrix, CountsPairsOfSlotsWithUnknownSubjectsLeftWithoutCounts)
-{
+TEST_F(RailCollisionMatrix, CountsPairsOfSlotsWithUnknownSubjectsLeftWithoutCounts) {
     fach("Ma", 3);
     fach("En", 3);
     fach("De", 4);
     schuelerNeu("Beide", "A", {{"Ma", ""}, {"En", ""}});
     schuelerNeu("Doppelt", "B", {{"De", ""}, {"Xy", ""}, {"De", ""}});
     schuelerNeu("Fremd", "C", {{"Xy", ""}, {"", ""}, {"Ma", ""}});
-    const tKollisionsmatrix m =
-        drucklisten::KollisionsmatrixBerechnen({"Ma", "En", "Xy", "De"}, faecher(), schueler());
+    const tKollisionsmatrix m = drucklisten::KollisionsmatrixBerechnen({"Ma", "En", "Xy", "De"}, faecher(), schueler());
     ASSERT_EQ(m.n, 4);
     EXPECT_EQ(m.fachNr, (std::vector<int>{0, 1, 2, 0, 3}));
     const int erwartet[4][4] = {
@@ -71,8 +67,7 @@ TEST_F(RailCollisionMatrix, CountsPairsOfSlotsWithUnknownSubjectsLeftWithoutCoun
     EXPECT_EQ(zellTexte(z[4], 4), (QStringList{"De", "0", "0", "0", "4"}));
 }
 
-TEST_F(RailCollisionMatrix, AMatrixThatFitsIsLaidOutCellByCell)
-{
+TEST_F(RailCollisionMatrix, AMatrixThatFitsIsLaidOutCellByCell) {
     fach("Ma", 3);
     fach("En", 3);
     schuelerNeu("Beide", "A", {{"Ma", ""}, {"En", ""}});
@@ -99,16 +94,14 @@ TEST_F(RailCollisionMatrix, AMatrixThatFitsIsLaidOutCellByCell)
     EXPECT_EQ(baender(bericht.prepared(), "PageHeader1")[0]["MemoTitel"], "Kollisionsmatrix");
 }
 
-TEST_F(RailCollisionMatrix, NoSubjectLeftPrintsTheLoneEmptyCell)
-{
+TEST_F(RailCollisionMatrix, NoSubjectLeftPrintsTheLoneEmptyCell) {
     const auto z = zeilen(drucklisten::KollisionsmatrixBerechnen({}, faecher(), schueler()));
     ASSERT_EQ(z.size(), 1u);
     EXPECT_EQ(z[0].objekt.size(), 1);
     EXPECT_EQ(z[0]["MemoZelle0"], "");
 }
 
-TEST_F(RailCollisionMatrix, FortySubjectsGoOnInColumnBlocksWithEveryCountOnce)
-{
+TEST_F(RailCollisionMatrix, FortySubjectsGoOnInColumnBlocksWithEveryCountOnce) {
     QStringList namen;
     for (int f = 1; f <= 40; ++f) {
         namen << QStringLiteral("S%1").arg(f, 2, 10, QLatin1Char('0'));
@@ -150,15 +143,13 @@ TEST_F(RailCollisionMatrix, FortySubjectsGoOnInColumnBlocksWithEveryCountOnce)
     }
 
     // Read back: each row's counts, block after block, are the matrix row.
-    const int nichtNull =
-        matrixPdfPruefen(bericht.prepared(), namen, [&](int c, int r) { return m.wert(c, r); });
+    const int nichtNull = matrixPdfPruefen(bericht.prepared(), namen, [&](int c, int r) { return m.wert(c, r); });
     EXPECT_GT(nichtNull, 400);
 }
 
 class RailCollisionMatrixChoice : public RailCollisionMatrix {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         RailCollisionMatrix::SetUp();
         fach("Ma", 3);
         fach("En", 3);
@@ -167,16 +158,14 @@ protected:
         kurs("ma2", "ma");
         schuelerNeu("Beide", "A", {{"Ma", ""}, {"En", ""}});
     }
-    static QStringList eintraege(QListWidget* l)
-    {
+    static QStringList eintraege(QListWidget* l) {
         QStringList t;
         for (int i = 0; i < l->count(); ++i)
             t << l->item(i)->text();
         return t;
     }
     // Opens the list through the services; the choice window is driven by aWahl.
-    void drucken(const std::function<void(QDialog&)>& aWahl, bool aVorschau)
-    {
+    void drucken(const std::function<void(QDialog&)>& aWahl, bool aVorschau) {
         const QString ziel = folder->root() + "/matrix.txt";
         if (aVorschau) {
             boxen->answerText(ziel);
@@ -194,8 +183,7 @@ protected:
     QString text;
 };
 
-TEST_F(RailCollisionMatrixChoice, TheUserDropsSubjectsFromTheCourseSubjects)
-{
+TEST_F(RailCollisionMatrixChoice, TheUserDropsSubjectsFromTheCourseSubjects) {
     drucken(
         [&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Fächer auswählen");
@@ -215,8 +203,7 @@ TEST_F(RailCollisionMatrixChoice, TheUserDropsSubjectsFromTheCourseSubjects)
     EXPECT_FALSE(text.contains("En"));
 }
 
-TEST_F(RailCollisionMatrixChoice, ACancelledChoicePrintsNothingAndNoSubjectPrintsTheEmptyHeading)
-{
+TEST_F(RailCollisionMatrixChoice, ACancelledChoicePrintsNothingAndNoSubjectPrintsTheEmptyHeading) {
     drucken([&](QDialog& d) { Klicken(d, "CancelBtn"); }, false);
     EXPECT_TRUE(boxen->shown().isEmpty());
     boxen->answer(mrOk); // "Es wurde nichts ausgewählt." of the choice

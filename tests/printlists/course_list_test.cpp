@@ -17,8 +17,7 @@ namespace {
 
 class CourseList : public CourseListsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CourseListsTest::SetUp();
         Lehrer("MÜ", "Frau Müller");
         Lehrer("OH", "Herr Ohm");
@@ -35,8 +34,7 @@ protected:
     }
 
     // The list of aKurse built on the shipped template with the order aSort.
-    std::unique_ptr<report::Report> Bauen(drucklisten::TKursliste& aListe, const QStringList& aKurse, int aSort)
-    {
+    std::unique_ptr<report::Report> Bauen(drucklisten::TKursliste& aListe, const QStringList& aKurse, int aSort) {
         auto r = std::make_unique<report::Report>();
         report::VorlageLaden(*r, Mitgeliefert("SeKursliste.fr3"));
         aListe.BerichtEinrichten(*r);
@@ -48,8 +46,7 @@ protected:
     }
 };
 
-TEST_F(CourseList, StudentsAreOrderedBySortSchueler)
-{
+TEST_F(CourseList, StudentsAreOrderedBySortSchueler) {
     const struct {
         int sort;
         QStringList namen;
@@ -85,8 +82,7 @@ TEST_F(CourseList, StudentsAreOrderedBySortSchueler)
     }
 }
 
-TEST_F(CourseList, EachChosenCourseGetsItsPageInCourseOrder)
-{
+TEST_F(CourseList, EachChosenCourseGetsItsPageInCourseOrder) {
     drucklisten::TKursliste liste;
     const auto r = Bauen(liste, {"in1", "PH1", "Ma1"}, 0);
     ASSERT_EQ(r->prepared().pageCount(), 3);
@@ -95,7 +91,8 @@ TEST_F(CourseList, EachChosenCourseGetsItsPageInCourseOrder)
         QString leiter;
         QStringList namen;
     } seiten[] = {
-        {"Ma1 - Mathe", "Frau Müller",
+        {"Ma1 - Mathe",
+         "Frau Müller",
          {"Adam, Ben", "Brandt, Udo", "Meierhof, Anna", "Meier, Zoe", "Özdemir, Can", "Zander, Anna"}},
         {"Ph1 - Physik", "Herr Ohm", {}},
         {"In1", "", {"Adam, Ben", "Meierhof, Anna"}}, // no long form; leader no teacher
@@ -113,15 +110,13 @@ TEST_F(CourseList, EachChosenCourseGetsItsPageInCourseOrder)
     EXPECT_EQ(drucklisten::DruckExportCsvText(liste.Export), QByteArray("\r\n").repeated(50));
 }
 
-TEST_F(CourseList, AnUnknownShortFormPrintsNothingAndShowsNothing)
-{
+TEST_F(CourseList, AnUnknownShortFormPrintsNothingAndShowsNothing) {
     Bedienen({VorlageOk});
     ::DrucklisteAufrufen("Kursliste", "ma1"); // matched exactly
     EXPECT_TRUE(boxen->shown().isEmpty());
 }
 
-TEST_F(CourseList, AnEmptyTextOffersEveryCourseNoneChosenAndCancelStops)
-{
+TEST_F(CourseList, AnEmptyTextOffersEveryCourseNoneChosenAndCancelStops) {
     Bedienen({VorlageOk, [&](QDialog& d) {
                   auto& auswahl = static_cast<TZweiListenAuswahl&>(d);
                   EXPECT_EQ(d.windowTitle(), "Auswahl...");
@@ -137,8 +132,7 @@ TEST_F(CourseList, AnEmptyTextOffersEveryCourseNoneChosenAndCancelStops)
 }
 
 // pdftotext of a file, one text per page with blanks squeezed.
-QStringList CourseListPdfSeiten(const QString& pdf)
-{
+QStringList CourseListPdfSeiten(const QString& pdf) {
     QProcess p;
     p.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
     EXPECT_TRUE(p.waitForFinished(60000));
@@ -150,8 +144,7 @@ QStringList CourseListPdfSeiten(const QString& pdf)
     return seiten;
 }
 
-TEST_F(CourseList, TheChosenCoursesArePreviewedAPageEach)
-{
+TEST_F(CourseList, TheChosenCoursesArePreviewedAPageEach) {
     const QString pdf = folder->root() + "/kursliste.pdf";
     boxen->answerText(pdf);
     const auto waehlen = [](TZweiListenAuswahl& a, int zeile) {
@@ -179,8 +172,8 @@ TEST_F(CourseList, TheChosenCoursesArePreviewedAPageEach)
     ::DrucklisteAufrufen("Kursliste");
     const QStringList seiten = CourseListPdfSeiten(pdf);
     ASSERT_EQ(seiten.size(), 2);
-    for (const char* kopf : {"Kursliste", "Gymnasium am Park", "Jahrgangsstufe 10", "13.12.2026", "Kursleiter:",
-                             "Nr. Name Klasse Bemerkungen", "Seite 1 von 2"})
+    for (const char* kopf : {"Kursliste", "Gymnasium am Park", "Jahrgangsstufe 10", "13.12.2026",
+                             "Kursleiter:", "Nr. Name Klasse Bemerkungen", "Seite 1 von 2"})
         EXPECT_TRUE(seiten[0].contains(QString::fromUtf8(kopf))) << kopf << "\n" << seiten[0].toStdString();
     EXPECT_TRUE(seiten[0].contains("Ma1 - Mathe"));
     EXPECT_TRUE(seiten[0].contains("Frau Müller"));
@@ -192,8 +185,7 @@ TEST_F(CourseList, TheChosenCoursesArePreviewedAPageEach)
     EXPECT_FALSE(seiten[1].contains("Özdemir"));
 }
 
-TEST_F(CourseList, ACourseWithoutStudentsExportsItsTwoHeadingRows)
-{
+TEST_F(CourseList, ACourseWithoutStudentsExportsItsTwoHeadingRows) {
     const QString datei = folder->root() + "/ph.csv";
     boxen->answerText(datei);
     boxen->answer(mrOk);
@@ -221,8 +213,7 @@ TEST_F(CourseList, ACourseWithoutStudentsExportsItsTwoHeadingRows)
     EXPECT_EQ(boxen->shown()[3].text, "Die Datei \"" + falsch + "\" kann nicht geschrieben werden.");
 }
 
-TEST_F(CourseList, ExcelWritesTheRowsToTheUserFolderAndOpensThem)
-{
+TEST_F(CourseList, ExcelWritesTheRowsToTheUserFolderAndOpensThem) {
     JahrgangEinstellungen.SortSchueler = 1;
     Bedienen({VorlageOk, [](QDialog& d) { Klicken(d, "BitBtnExcel"); }});
     ::DrucklisteAufrufen("Kursliste", "In1");
@@ -246,8 +237,7 @@ TEST_F(CourseList, ExcelWritesTheRowsToTheUserFolderAndOpensThem)
     EXPECT_EQ(boxen->shown()[0].text, "Excel kann nicht gefunden werden.");
 }
 
-TEST_F(CourseList, CancellingTheOutputOrTheTemplateStopsQuietly)
-{
+TEST_F(CourseList, CancellingTheOutputOrTheTemplateStopsQuietly) {
     Bedienen({VorlageOk, [](QDialog& d) { Klicken(d, "BitBtnAbbrechen"); }});
     ::DrucklisteAufrufen("Kursliste", "Ma1");
     Bedienen({[](QDialog& d) { Klicken(d, "ButtonAbbrechen"); }});
@@ -256,8 +246,7 @@ TEST_F(CourseList, CancellingTheOutputOrTheTemplateStopsQuietly)
     EXPECT_TRUE(folder->shell.calls.isEmpty());
 }
 
-TEST_F(CourseList, ATemplateWithoutAnObjectStopsTheList)
-{
+TEST_F(CourseList, ATemplateWithoutAnObjectStopsTheList) {
     QByteArray vorlage = readFileBytes(Mitgeliefert("SeKursliste.fr3"));
     vorlage.replace("\"MemoBemerkung\"", "\"MemoAnmerkung\"");
     folder->writeFile(QDir(folder->root()).relativeFilePath(PfadReportsSystemSe + "/SeKursliste.fr3"), vorlage);
@@ -268,8 +257,7 @@ TEST_F(CourseList, ATemplateWithoutAnObjectStopsTheList)
     EXPECT_EQ(boxen->shown()[0].text, "Objekt MemoBemerkung nicht gefunden.");
 }
 
-TEST_F(CourseList, EachCourseIsAnOutlineEntryOnItsPage)
-{
+TEST_F(CourseList, EachCourseIsAnOutlineEntryOnItsPage) {
     drucklisten::TKursliste liste;
     const auto r = Bauen(liste, {"in1", "PH1", "Ma1"}, 0);
     QStringList gliederung;

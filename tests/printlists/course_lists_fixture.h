@@ -17,36 +17,28 @@
 // into the file objects.
 class CourseListsTest : public PrintListTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PrintListTest::SetUp();
         m_dateien = std::make_unique<ScopedYearGroupFiles>();
         for (const char* name : {"SeKursliste.fr3", "SeFachwahlStatistik.fr3"})
             ASSERT_TRUE(QFile::copy(Mitgeliefert(name), PfadReportsSystemSe + "/" + name)) << name;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         m_dateien.reset();
         PrintListTest::TearDown();
     }
 
-    static QString Mitgeliefert(const char* aName)
-    {
+    static QString Mitgeliefert(const char* aName) {
         return QStringLiteral(TAVENO_SOURCE_DIR "/data/Reports/Se/") + QString::fromLatin1(aName);
     }
 
-    void Lehrer(const QString& aKurz, const QString& aLang)
-    {
+    void Lehrer(const QString& aKurz, const QString& aLang) {
         tRecSeLehrer& l = (*m_lehrer)[++m_anzLehrer];
         l.lKurzform = aKurz;
         l.lLangform = aLang;
     }
-    void Fach(const QString& aKurz)
-    {
-        (*m_faecher)[++m_anzFaecher].fKurzform = aKurz;
-    }
-    void Kurs(const QString& aKurz, const QString& aLang, const QString& aFach = {}, const QString& aLeiter = {})
-    {
+    void Fach(const QString& aKurz) { (*m_faecher)[++m_anzFaecher].fKurzform = aKurz; }
+    void Kurs(const QString& aKurz, const QString& aLang, const QString& aFach = {}, const QString& aLeiter = {}) {
         tRecSeKurs& k = (*m_kurse)[++m_anzKurse];
         k.kKurzform = aKurz;
         k.kLangform = aLang;
@@ -55,8 +47,7 @@ protected:
     }
     // Course slots from 1 on; subject slots likewise.
     void Schueler(const QString& aNach, const QString& aVor, const QString& aKlasse, const char* aGeschlecht,
-                  std::initializer_list<const char*> aKurse, std::initializer_list<const char*> aFaecher = {})
-    {
+                  std::initializer_list<const char*> aKurse, std::initializer_list<const char*> aFaecher = {}) {
         tRecSeSchueler& s = (*m_schueler)[++m_anzSchueler];
         s = tRecSeSchueler();
         s.sId = QStringLiteral("%1").arg(m_anzSchueler, 20, 10, QLatin1Char('0'));
@@ -72,8 +63,7 @@ protected:
             s.sFach[++l] = f;
     }
     // The arrays in the order written here (the tables would sort them).
-    void Uebernehmen()
-    {
+    void Uebernehmen() {
         LehrerDatei->Data.FromArray(m_lehrer.get(), m_anzLehrer);
         FaecherDatei->Data.FromArray(m_faecher.get(), m_anzFaecher);
         KurseDatei->Data.FromArray(m_kurse.get(), m_anzKurse);
@@ -81,13 +71,11 @@ protected:
         CourseListsKopieren(*m_lehrer, m_anzLehrer, *LehrerDatei->Arr.Lehrer, LehrerDatei->Arr.AnzLehrer);
         CourseListsKopieren(*m_faecher, m_anzFaecher, *FaecherDatei->Arr.Faecher, FaecherDatei->Arr.AnzFaecher);
         CourseListsKopieren(*m_kurse, m_anzKurse, *KurseDatei->Arr.Kurse, KurseDatei->Arr.AnzKurse);
-        CourseListsKopieren(*m_schueler, m_anzSchueler, *SchuelerDatei->Arr.Schueler,
-                            SchuelerDatei->Arr.AnzSchueler);
+        CourseListsKopieren(*m_schueler, m_anzSchueler, *SchuelerDatei->Arr.Schueler, SchuelerDatei->Arr.AnzSchueler);
     }
 
     // The texts of the memos of one name on a prepared page, in the order shown.
-    static QStringList Texte(const report::PreparedPage& aSeite, const QString& aName)
-    {
+    static QStringList Texte(const report::PreparedPage& aSeite, const QString& aName) {
         QStringList t;
         for (const auto& o : aSeite.objects) {
             if (o->name.compare(aName, Qt::CaseInsensitive) == 0)
@@ -95,8 +83,7 @@ protected:
         }
         return t;
     }
-    static QStringList Texte(const report::Report& aBericht, const QString& aName)
-    {
+    static QStringList Texte(const report::Report& aBericht, const QString& aName) {
         QStringList t;
         for (const auto& seite : aBericht.prepared().pages)
             t << Texte(seite, aName);
@@ -106,8 +93,8 @@ protected:
     static void VorlageOk(QDialog& d) { Klicken(d, "ButtonDrucken"); }
 
 private:
-    template <class Array> static void CourseListsKopieren(const Array& aVon, int aAnzahl, Array& aNach, int& aAnzNach)
-    {
+    template <class Array>
+    static void CourseListsKopieren(const Array& aVon, int aAnzahl, Array& aNach, int& aAnzNach) {
         for (int i = 1; i <= aAnzahl; ++i)
             aNach[i] = aVon[i];
         aAnzNach = aAnzahl;

@@ -9,8 +9,7 @@ namespace {
 
 class CourseListTemplates : public CourseListsTest {};
 
-TEST_F(CourseListTemplates, EveryObjectTheListsLookUpIsThere)
-{
+TEST_F(CourseListTemplates, EveryObjectTheListsLookUpIsThere) {
     const struct {
         QString pfad;
         QStringList masterMemos;

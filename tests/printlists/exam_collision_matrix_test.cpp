@@ -18,23 +18,20 @@ using drucklisten::TPpKollisionsmatrix;
 class ExamCollisionMatrix : public ExamSubjectListsTest {
 protected:
     // The matrix of a mode with the given entries chosen, from the year group.
-    std::unique_ptr<TPpKollisionsmatrix> matrix(int modus, const QStringList& gewaehlt)
-    {
+    std::unique_ptr<TPpKollisionsmatrix> matrix(int modus, const QStringList& gewaehlt) {
         auto m = std::make_unique<TPpKollisionsmatrix>(modus);
         m->KopienNehmen();
         m->Auswahl.AddStrings(gewaehlt);
         m->MatrixBerechnen();
         return m;
     }
-    std::vector<GezeigtesBand> zeilen(TPpKollisionsmatrix& m)
-    {
+    std::vector<GezeigtesBand> zeilen(TPpKollisionsmatrix& m) {
         m.BerichtEinrichten(bericht, 10);
         bericht.prepare();
         return baender(bericht.prepared(), "MasterData1");
     }
     // Rows as texts "subject: counts".
-    static QStringList werte(const TPpKollisionsmatrix& m)
-    {
+    static QStringList werte(const TPpKollisionsmatrix& m) {
         QStringList t;
         for (int r = 1; r <= m.PkmZeilenAnz; ++r) {
             QStringList z;
@@ -47,8 +44,7 @@ protected:
     report::Report bericht;
 };
 
-TEST_F(ExamCollisionMatrix, CountsEveryPairOfExaminationPositions)
-{
+TEST_F(ExamCollisionMatrix, CountsEveryPairOfExaminationPositions) {
     for (const char* f : {"D", "M", "E", "Bio", "Ch"})
         fach(f, 2);
     struct Fall {
@@ -79,8 +75,7 @@ TEST_F(ExamCollisionMatrix, CountsEveryPairOfExaminationPositions)
     }
 }
 
-TEST_F(ExamCollisionMatrix, ByClassesOnlyTheChosenClassesCountAndGiveRows)
-{
+TEST_F(ExamCollisionMatrix, ByClassesOnlyTheChosenClassesCountAndGiveRows) {
     for (const char* f : {"D", "M", "Fr", "Ru"})
         fach(f, 2);
     klasse("10a", {"D", "M", "Fr"});
@@ -100,8 +95,7 @@ TEST_F(ExamCollisionMatrix, ByClassesOnlyTheChosenClassesCountAndGiveRows)
               (QStringList{"D: 2 1 0 1", "M: 1 2 1 0", "Fr: 0 1 1 0", "Ru: 1 0 0 1"}));
 }
 
-TEST_F(ExamCollisionMatrix, OffersWhatAClassListsAndOneOfItsStudentsTakes)
-{
+TEST_F(ExamCollisionMatrix, OffersWhatAClassListsAndOneOfItsStudentsTakes) {
     for (const char* f : {"D", "M", "Ku", "Ch", "Ru"})
         fach(f, 2);
     klasse("9b", {"Ch", "Ku"});
@@ -134,14 +128,13 @@ TEST_F(ExamCollisionMatrix, OffersWhatAClassListsAndOneOfItsStudentsTakes)
         const char* klasse;
         const char* fach;
         bool hat;
-    } pruefungen[] = {{"", "Ru", true},  {"9b", "Ru", true},  {"10a", "Ru", false}, {"9a", "", false},
-                      {"", "", false},   {"10A", "D", false}, {"", "m", true},      {"", "M", false}};
+    } pruefungen[] = {{"", "Ru", true}, {"9b", "Ru", true},  {"10a", "Ru", false}, {"9a", "", false},
+                      {"", "", false},  {"10A", "D", false}, {"", "m", true},      {"", "M", false}};
     for (const auto& p : pruefungen)
         EXPECT_EQ(m.PkmPrueflingHatFach(p.klasse, p.fach), p.hat) << p.klasse << "/" << p.fach;
 }
 
-TEST_F(ExamCollisionMatrix, CellsAndBandingOnThePreparedPages)
-{
+TEST_F(ExamCollisionMatrix, CellsAndBandingOnThePreparedPages) {
     for (const char* f : {"D", "M", "E"})
         fach(f, 2);
     pruefling("A", "10a", {"D", "M"});
@@ -213,8 +206,7 @@ TEST_F(ExamCollisionMatrix, FiveCharacterShortFormsShowWholeInWiderCells) {
     EXPECT_TRUE(report::TexteOhnePlatz(bericht.prepared()).empty());
 }
 
-TEST_F(ExamCollisionMatrix, TheDesignedReportOffersWhatTheListUses)
-{
+TEST_F(ExamCollisionMatrix, TheDesignedReportOffersWhatTheListUses) {
     report::Report r;
     report::VorlageLaden(r, drucklisten::kPpKollisionsmatrixVorlage);
     ASSERT_EQ(r.pages.size(), 1u);
@@ -250,8 +242,7 @@ TEST_F(ExamCollisionMatrix, TheDesignedReportOffersWhatTheListUses)
     EXPECT_NEAR(form->height, master->height, 0.001);
 }
 
-TEST_F(ExamCollisionMatrix, FortySubjectsPrintInBlocksWithEveryCountOnce)
-{
+TEST_F(ExamCollisionMatrix, FortySubjectsPrintInBlocksWithEveryCountOnce) {
     QStringList namen;
     for (int f = 1; f <= 40; ++f) {
         namen << QStringLiteral("S%1").arg(f, 2, 10, QLatin1Char('0'));
@@ -288,15 +279,13 @@ TEST_F(ExamCollisionMatrix, FortySubjectsPrintInBlocksWithEveryCountOnce)
             EXPECT_LE(o->left + o->width, seite.size().width() - seite.marginRight + 1e-6) << o->name.toStdString();
     }
 
-    const int nichtNull =
-        matrixPdfPruefen(bericht.prepared(), namen, [&](int c, int r) { return m->Wert(c, r); });
+    const int nichtNull = matrixPdfPruefen(bericht.prepared(), namen, [&](int c, int r) { return m->Wert(c, r); });
     EXPECT_GT(nichtNull, 200);
 }
 
 class ExamCollisionMatrixEntries : public ExamCollisionMatrix {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ExamCollisionMatrix::SetUp();
         for (const char* f : {"D", "M", "Ch"})
             fach(f, 2);
@@ -305,8 +294,7 @@ protected:
         pruefling("A", "10a", {"D", "M"});
         pruefling("B", "10b", {"Ch", "D"});
     }
-    static QStringList eintraege(QListWidget* l)
-    {
+    static QStringList eintraege(QListWidget* l) {
         QStringList t;
         for (int i = 0; i < l->count(); ++i)
             t << l->item(i)->text();
@@ -314,8 +302,7 @@ protected:
     }
     // Runs a catalogue entry; the choice is checked and driven by aWahl, the preview
     // exports its text.
-    void drucken(const QString& name, const QStringList& angeboten, const std::function<void(QDialog&)>& aWahl)
-    {
+    void drucken(const QString& name, const QStringList& angeboten, const std::function<void(QDialog&)>& aWahl) {
         const QString ziel = folder->root() + "/pkm.txt";
         boxen->answerText(ziel);
         Bedienen({[&](QDialog& d) {
@@ -338,10 +325,8 @@ protected:
     QString text;
 };
 
-TEST_F(ExamCollisionMatrixEntries, TheTwoEntriesStartTheMatrixInTheirModes)
-{
-    drucken("Prüfungsplan Kollisionsmatrix (nach Fächern)", {"D", "M", "Ch"},
-            [&](QDialog& d) { Klicken(d, "OKBtn"); });
+TEST_F(ExamCollisionMatrixEntries, TheTwoEntriesStartTheMatrixInTheirModes) {
+    drucken("Prüfungsplan Kollisionsmatrix (nach Fächern)", {"D", "M", "Ch"}, [&](QDialog& d) { Klicken(d, "OKBtn"); });
     EXPECT_TRUE(text.contains("Kollisionsmatrix Prüfungsfächer")) << text.toStdString();
     EXPECT_FALSE(text.contains("nach Klassen")) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("D\\s+2\\s+1\\s+1\\b"))) << text.toStdString();
@@ -358,8 +343,7 @@ TEST_F(ExamCollisionMatrixEntries, TheTwoEntriesStartTheMatrixInTheirModes)
     EXPECT_EQ(boxen->shown().size(), 2); // the two export file choices
 }
 
-TEST_F(ExamCollisionMatrixEntries, NothingChosenMeetsTheDialogsQuestionAndCancelPrintsNothing)
-{
+TEST_F(ExamCollisionMatrixEntries, NothingChosenMeetsTheDialogsQuestionAndCancelPrintsNothing) {
     boxen->answer(mrOk); // "Es wurde nichts ausgewählt."
     drucken("Prüfungsplan Kollisionsmatrix (nach Fächern)", {"D", "M", "Ch"}, [&](QDialog& d) {
         Klicken(d, "ExAllBtn");

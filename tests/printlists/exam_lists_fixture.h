@@ -6,8 +6,8 @@
 #include "tests/printlists/rail_lists_fixture.h"
 
 #include "exams/board_terms.h"
-#include "exams/planning_memory.h"
 #include "exams/plan_times.h"
+#include "exams/planning_memory.h"
 #include "foundation/files/basic_data.h"
 #include "printlists/report/template_reader.h"
 
@@ -19,31 +19,27 @@
 
 class ExamListsTest : public RailListsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         RailListsTest::SetUp();
         m_altBundesland = Grunddaten.Bundesland;
         Grunddaten.Bundesland = 13;
         PlanungSpeicherAnlegen();
         KommissionBegriffeSetzen(13);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         PlanungSpeicherFreigeben();
         Grunddaten.Bundesland = m_altBundesland;
         RailListsTest::TearDown();
     }
 
-    static QString vorlage(const QString& aName)
-    {
+    static QString vorlage(const QString& aName) {
         return QStringLiteral(TAVENO_SOURCE_DIR "/data/Reports/Se/") + aName;
     }
     static tPlanungSpeicher& p() { return *Planung; }
 
     // Examinee n is the n-th call; examination subjects from position 1.
     static int pruefling(const char* aNachname, const char* aVorname, const char* aKlasse,
-                         std::initializer_list<const char*> aFaecher = {})
-    {
+                         std::initializer_list<const char*> aFaecher = {}) {
         const int nr = ++p().PpAnzPrueflinge;
         tRecPruefling& pr = p().PpPrueflinge[nr];
         PrueflingLeeren(pr);
@@ -56,8 +52,7 @@ protected:
         return nr;
     }
     // A teacher in the teachers' copy and among the planning teachers.
-    static int lehrer(const char* aKurz, const char* aLang)
-    {
+    static int lehrer(const char* aKurz, const char* aLang) {
         const int nr = ++p().PpLehrerKopie.AnzLehrer;
         tRecSeLehrer& l = (*p().PpLehrerKopie.Lehrer)[nr];
         l.lKurzform = QString::fromUtf8(aKurz);
@@ -67,14 +62,12 @@ protected:
         return nr;
     }
     static TDateTime tag(int aMonat, int aTag) { return DateToDateTime(QDate(2026, aMonat, aTag)); }
-    static TDateTime uhr(const char* aZeit)
-    {
+    static TDateTime uhr(const char* aZeit) {
         return UhrzeitAlsZeit(QTime::fromString(QString::fromLatin1(aZeit), QStringLiteral("hh:mm")));
     }
     // A bar with preparation 20, examination 30 and deliberation 15 minutes, all
     // slots free.
-    static int leiste(TDateTime aDatum, const char* aRaum, const char* aVRaum = "V1")
-    {
+    static int leiste(TDateTime aDatum, const char* aRaum, const char* aVRaum = "V1") {
         const int nr = ++p().PpAnzLeisten;
         tRecPpLeiste& l = p().PpLeisten[nr];
         l.Datum = aDatum;
@@ -89,8 +82,7 @@ protected:
     }
     // Slot aNr of bar aLeiste: the examinee's name, subject, start, board places.
     static tRecPpPruefung& pruefung(int aLeiste, int aNr, const QString& aSchueler, const char* aFach,
-                                    const char* aBeginn, std::initializer_list<const char*> aBoard = {})
-    {
+                                    const char* aBeginn, std::initializer_list<const char*> aBoard = {}) {
         tRecPpPruefung& s = p().PpLeisten[aLeiste].Pruefung[aNr];
         s.Schueler = aSchueler;
         s.Fach = QString::fromUtf8(aFach);
@@ -103,8 +95,7 @@ protected:
     static QString name(int aPruefling) { return PrueflingName(aPruefling, p().PpPrueflinge); }
 
     // Loads a shipped template into a new report.
-    report::Report& neuerBericht(const QString& aVorlage)
-    {
+    report::Report& neuerBericht(const QString& aVorlage) {
         m_bericht = std::make_unique<report::Report>();
         report::VorlageLaden(*m_bericht, vorlage(aVorlage));
         return *m_bericht;
@@ -112,16 +103,14 @@ protected:
     report::Report& bericht() const { return *m_bericht; }
 
     // One column of the shown rows of "MasterDataTabelle".
-    QStringList spalte(const char* aObjekt) const
-    {
+    QStringList spalte(const char* aObjekt) const {
         QStringList werte;
         for (const GezeigtesBand& b : baender(m_bericht->prepared(), "MasterDataTabelle"))
             werte << b[QString::fromLatin1(aObjekt)];
         return werte;
     }
     // The page (0-based) of each shown row.
-    QList<int> zeilenSeiten() const
-    {
+    QList<int> zeilenSeiten() const {
         QList<int> seiten;
         for (const GezeigtesBand& b : baender(m_bericht->prepared(), "MasterDataTabelle"))
             seiten << b.seite;

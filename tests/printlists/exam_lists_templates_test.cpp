@@ -19,8 +19,7 @@ protected:
         QString vorlage;
         std::function<void(report::Report&)> einrichten;
     };
-    static std::vector<Liste> listen()
-    {
+    static std::vector<Liste> listen() {
         std::vector<Liste> l;
         for (int v : {1, 2}) {
             l.push_back({drucklisten::PsVorlage(v), [v](report::Report& r) {
@@ -40,8 +39,7 @@ protected:
     }
 };
 
-TEST_F(ExamStudentTeacherBoardTemplates, EveryObjectAListLooksUpIsThereAndMissingOnesStopTheList)
-{
+TEST_F(ExamStudentTeacherBoardTemplates, EveryObjectAListLooksUpIsThereAndMissingOnesStopTheList) {
     for (const Liste& liste : listen()) {
         // The names the list looks up: those whose loss stops it.
         report::Report ganz;
@@ -81,8 +79,7 @@ TEST_F(ExamStudentTeacherBoardTemplates, EveryObjectAListLooksUpIsThereAndMissin
     }
 }
 
-TEST_F(ExamStudentTeacherBoardTemplates, TheRowObjectsOfEachListAreInItsTableBand)
-{
+TEST_F(ExamStudentTeacherBoardTemplates, TheRowObjectsOfEachListAreInItsTableBand) {
     const std::pair<QString, QStringList> faelle[] = {
         {drucklisten::kPsVorlageV1,
          {"MemoNr", "MemoSchueler", "MemoKlasse", "MemoFach", "MemoPruefer", "MemoTag", "MemoVorbereitung",
@@ -93,8 +90,8 @@ TEST_F(ExamStudentTeacherBoardTemplates, TheRowObjectsOfEachListAreInItsTableBan
         {drucklisten::kPlVorlageV1,
          {"MemoNr", "MemoLehrer", "MemoFach", "MemoArt", "MemoTag", "MemoVon", "MemoBis", "MemoRaum"}},
         {drucklisten::kPlVorlageV2,
-         {"MemoNr", "MemoLehrer", "MemoKlasse", "MemoFach", "MemoSchueler", "MemoArt", "MemoTag", "MemoVon",
-          "MemoBis", "MemoRaum"}},
+         {"MemoNr", "MemoLehrer", "MemoKlasse", "MemoFach", "MemoSchueler", "MemoArt", "MemoTag", "MemoVon", "MemoBis",
+          "MemoRaum"}},
         {drucklisten::kPkVorlage,
          {"MemoNr", "MemoFach", "MemoKlasse", "MemoLeiter", "MemoPruefer", "MemoProtokollant", "MemoBeisitzer"}},
     };

@@ -16,8 +16,7 @@ class ExamStudentList : public ExamListsTest {
 protected:
     // Anna (10b) and Cora (10b) around Ben (10a); bar 1 on Monday in room R2, bar 2 on
     // Tuesday in R1. A slot whose examinee was renamed sits in bar 1.
-    void SetUp() override
-    {
+    void SetUp() override {
         ExamListsTest::SetUp();
         pruefling("Adam", "Anna", "10b", {"M", "D", "E"});
         pruefling("Berg", "Ben", "10a", {"D", "M"});
@@ -35,8 +34,7 @@ protected:
     }
 
     // The print of a variant with the settings read from the ini (changed by aAendern).
-    void drucken(int aVariante, const std::function<void(drucklisten::tRecPsEinstellungen&)>& aAendern = {})
-    {
+    void drucken(int aVariante, const std::function<void(drucklisten::tRecPsEinstellungen&)>& aAendern = {}) {
         m_druck = std::make_unique<drucklisten::TPsDruck>();
         m_druck->Variante = aVariante;
         drucklisten::PsEinstellungenLesen(*m_ini, aVariante, m_druck->Einstellungen);
@@ -51,8 +49,7 @@ protected:
     std::unique_ptr<drucklisten::TPsDruck> m_druck;
 };
 
-TEST_F(ExamStudentList, TheDefaultsHoldTheLowerNoticeOfTwoLines)
-{
+TEST_F(ExamStudentList, TheDefaultsHoldTheLowerNoticeOfTwoLines) {
     drucklisten::tRecPsEinstellungen e;
     drucklisten::PsEinstellungenLesen(*m_ini, 2, e);
     EXPECT_EQ(e.Sort, 0);
@@ -66,8 +63,7 @@ TEST_F(ExamStudentList, TheDefaultsHoldTheLowerNoticeOfTwoLines)
     EXPECT_EQ(drucklisten::MitteilungZeilen(e.Texte.Unten).size(), 2);
 }
 
-TEST_F(ExamStudentList, StoredSettingsComeBackAndWritingErasesTheSectionFirst)
-{
+TEST_F(ExamStudentList, StoredSettingsComeBackAndWritingErasesTheSectionFirst) {
     m_ini->WriteString(drucklisten::kPsSektionV2, "Fremd", "x");
     drucklisten::tRecPsEinstellungen e;
     drucklisten::PsEinstellungenVorgabe(e);
@@ -90,8 +86,7 @@ TEST_F(ExamStudentList, StoredSettingsComeBackAndWritingErasesTheSectionFirst)
     EXPECT_EQ(gelesen.Sort, 0);
 }
 
-TEST_F(ExamStudentList, EveryOrderSortsAsItsKeysSay)
-{
+TEST_F(ExamStudentList, EveryOrderSortsAsItsKeysSay) {
     struct Fall {
         int sort;
         QStringList zeilen; // name|subject
@@ -113,8 +108,7 @@ TEST_F(ExamStudentList, EveryOrderSortsAsItsKeysSay)
     }
 }
 
-TEST_F(ExamStudentList, EqualStartsStayAsTheExchangeSortLeavesThem)
-{
+TEST_F(ExamStudentList, EqualStartsStayAsTheExchangeSortLeavesThem) {
     // A third bar at the same day and start as bar 1, slot 1.
     const int b3 = leiste(tag(3, 2), "R3");
     pruefung(b3, 1, name(2), "M", "08:00");
@@ -129,8 +123,7 @@ TEST_F(ExamStudentList, EqualStartsStayAsTheExchangeSortLeavesThem)
     EXPECT_EQ(zeilen, QStringList({"AdamM", "BergM", "BergD", "ColeE", "AdamD"}));
 }
 
-TEST_F(ExamStudentList, VariantOneRowsNameTheExaminerAndThePreparation)
-{
+TEST_F(ExamStudentList, VariantOneRowsNameTheExaminerAndThePreparation) {
     Platz(2, 2).DauerV = 15; // own preparation in a bar of 20
     drucken(1);
     EXPECT_EQ(spalte("MemoNr"), QStringList({"1", "2", "3", "4"}));
@@ -144,8 +137,7 @@ TEST_F(ExamStudentList, VariantOneRowsNameTheExaminerAndThePreparation)
               QString("Prüfungsplan Schülerliste (mündliche Prüfung %1)").arg(Clock::instance().today().year()));
 }
 
-TEST_F(ExamStudentList, EachStudentIsOneOutlineEntryHoweverManyExamsHeHas)
-{
+TEST_F(ExamStudentList, EachStudentIsOneOutlineEntryHoweverManyExamsHeHas) {
     drucken(1);
     QStringList gliederung;
     for (const report::OutlineEntry& e : bericht().prepared().outline)
@@ -153,8 +145,7 @@ TEST_F(ExamStudentList, EachStudentIsOneOutlineEntryHoweverManyExamsHeHas)
     EXPECT_EQ(gliederung, (QStringList{"Adam, Anna @1/0", "Berg, Ben @1/0", "Cole, Cora @1/0"}));
 }
 
-TEST_F(ExamStudentList, NoExaminationsGiveNoRowsButTheLowerNotice)
-{
+TEST_F(ExamStudentList, NoExaminationsGiveNoRowsButTheLowerNotice) {
     p().PpAnzLeisten = 0;
     drucken(1);
     EXPECT_EQ(gezeigt("MasterDataTabelle"), 0);
@@ -162,8 +153,7 @@ TEST_F(ExamStudentList, NoExaminationsGiveNoRowsButTheLowerNotice)
     EXPECT_EQ(bericht().findMemo("MemoMitteilungUnten")->lines.size(), 2);
 }
 
-TEST_F(ExamStudentList, AnEmptyUpperTextHidesItsMemoAndCollapsesItsBand)
-{
+TEST_F(ExamStudentList, AnEmptyUpperTextHidesItsMemoAndCollapsesItsBand) {
     drucken(1);
     EXPECT_FALSE(bericht().findMemo("MemoMitteilungOben")->visible);
     EXPECT_EQ(bericht().findBand("ChildMitteilung")->height, 0);
@@ -176,23 +166,20 @@ TEST_F(ExamStudentList, AnEmptyUpperTextHidesItsMemoAndCollapsesItsBand)
     EXPECT_EQ(gezeigt("MasterDataMitteilungUnten"), 0);
 }
 
-TEST_F(ExamStudentList, ClassOrderStartsEachClassOnANewPage)
-{
+TEST_F(ExamStudentList, ClassOrderStartsEachClassOnANewPage) {
     drucken(1, [](drucklisten::tRecPsEinstellungen& e) { e.Sort = 1; });
-    EXPECT_EQ(spalte("MemoSchueler"), QStringList({"10a, Berg, Ben", "10b, Adam, Anna", "10b, Adam, Anna",
-                                                   "10b, Cole, Cora"}));
+    EXPECT_EQ(spalte("MemoSchueler"),
+              QStringList({"10a, Berg, Ben", "10b, Adam, Anna", "10b, Adam, Anna", "10b, Cole, Cora"}));
     EXPECT_EQ(zeilenSeiten(), QList<int>({0, 1, 1, 1}));
 }
 
-TEST_F(ExamStudentList, RoomOrderOfVariantTwoStartsEachRoomOnANewPage)
-{
+TEST_F(ExamStudentList, RoomOrderOfVariantTwoStartsEachRoomOnANewPage) {
     drucken(2, [](drucklisten::tRecPsEinstellungen& e) { e.Sort = 4; });
     EXPECT_EQ(spalte("MemoRaum"), QStringList({"R1", "R1", "R2", "R2"}));
     EXPECT_EQ(zeilenSeiten(), QList<int>({0, 0, 1, 1}));
 }
 
-TEST_F(ExamStudentList, VariantTwoShowsTheBoardRoomAndListeners)
-{
+TEST_F(ExamStudentList, VariantTwoShowsTheBoardRoomAndListeners) {
     drucken(2);
     EXPECT_EQ(spalte("MemoFPL"), QStringList({"MUE", "MUE", "SCH", "KRA"}));
     EXPECT_EQ(spalte("MemoPruefer"), QStringList({"SCH", "KRA", "MUE", "SCH"}));
@@ -204,16 +191,14 @@ TEST_F(ExamStudentList, VariantTwoShowsTheBoardRoomAndListeners)
     EXPECT_EQ(bericht().findMemo("MemoKopfZuhoerer")->text(), "Zuhörer");
 }
 
-TEST_F(ExamStudentList, WithoutRefusersTheNumbersHaveNoGapsAndTheListenersStayEmpty)
-{
+TEST_F(ExamStudentList, WithoutRefusersTheNumbersHaveNoGapsAndTheListenersStayEmpty) {
     drucken(2, [](drucklisten::tRecPsEinstellungen& e) { e.OhneZuhoererNein = true; });
     EXPECT_EQ(spalte("MemoSchueler"), QStringList({"Adam, Anna", "Adam, Anna", "Cole, Cora"}));
     EXPECT_EQ(spalte("MemoNr"), QStringList({"1", "2", "3"}));
     EXPECT_EQ(spalte("MemoZuhoerer"), QStringList({"", "", ""}));
 }
 
-TEST_F(ExamStudentList, TheResultColumnShowsTheMarkOfTheExaminationSubject)
-{
+TEST_F(ExamStudentList, TheResultColumnShowsTheMarkOfTheExaminationSubject) {
     p().PpPrueflinge[1].PrNote[1] = 2;       // M
     p().PpPrueflinge[1].PrNote[2] = 7;       // D: no mark
     p().PpPrueflinge[2].PrZusatzNote[1] = 4; // D, additional examination
@@ -230,15 +215,13 @@ TEST_F(ExamStudentList, TheResultColumnShowsTheMarkOfTheExaminationSubject)
     EXPECT_EQ(spalte("MemoZuhoerer"), QStringList({"2", "", "4", ""}));
 }
 
-TEST_F(ExamStudentList, WithoutBothColumnsTheListenersColumnIsHidden)
-{
+TEST_F(ExamStudentList, WithoutBothColumnsTheListenersColumnIsHidden) {
     drucken(2, [](drucklisten::tRecPsEinstellungen& e) { e.SpalteZuhoerer = false; });
     EXPECT_FALSE(bericht().findMemo("MemoKopfZuhoerer")->visible);
     EXPECT_FALSE(bericht().findMemo("MemoZuhoerer")->visible);
 }
 
-TEST_F(ExamStudentList, TheClipboardGetsTheHeadingAndEveryPrintedRow)
-{
+TEST_F(ExamStudentList, TheClipboardGetsTheHeadingAndEveryPrintedRow) {
     ScopedClipboard ablage;
     Platz(1, 1).DauerV = 15;
     drucken(2, [](drucklisten::tRecPsEinstellungen& e) {
@@ -254,8 +237,7 @@ TEST_F(ExamStudentList, TheClipboardGetsTheHeadingAndEveryPrintedRow)
     EXPECT_EQ(ablage->texts.last(), erwartet);
 }
 
-TEST_F(ExamStudentList, NoPrintedRowPutsAnEmptyTextOnTheClipboard)
-{
+TEST_F(ExamStudentList, NoPrintedRowPutsAnEmptyTextOnTheClipboard) {
     ScopedClipboard ablage;
     p().PpAnzLeisten = 0;
     drucken(2, [](drucklisten::tRecPsEinstellungen& e) { e.Zwischenablage = true; });
@@ -265,8 +247,7 @@ TEST_F(ExamStudentList, NoPrintedRowPutsAnEmptyTextOnTheClipboard)
     EXPECT_EQ(ablage->texts.size(), 1) << "variant 1 has no copy";
 }
 
-TEST_F(ExamStudentList, AStoredPlanOfSixHundredExaminationsListsEveryOne)
-{
+TEST_F(ExamStudentList, AStoredPlanOfSixHundredExaminationsListsEveryOne) {
     ExamPlanOptions o;
     o.students = 300;
     o.bars = 20;

@@ -13,8 +13,7 @@ class ExamTeacherList : public ExamListsTest {
 protected:
     // Müller examines at 10:00 and supervises at 08:00 on the same day; Schmidt sits
     // on both boards and is the reserve of the supervision; Kraus has nothing to do.
-    void SetUp() override
-    {
+    void SetUp() override {
         ExamListsTest::SetUp();
         pruefling("Adam", "Anna", "10b", {"M"});
         lehrer("KRA", "Kraus, Karl");
@@ -34,8 +33,7 @@ protected:
         LehrerEinsaetzeBerechnen();
     }
 
-    void drucken(int aVariante, bool aEineSeite = false, int aBundesland = 13)
-    {
+    void drucken(int aVariante, bool aEineSeite = false, int aBundesland = 13) {
         m_druck = std::make_unique<drucklisten::TPlDruck>();
         m_druck->Variante = aVariante;
         m_druck->Bundesland = aBundesland;
@@ -50,11 +48,10 @@ protected:
     std::unique_ptr<drucklisten::TPlDruck> m_druck;
 };
 
-TEST_F(ExamTeacherList, EachTeacherShowsHisDeploymentsInTimeOrder)
-{
+TEST_F(ExamTeacherList, EachTeacherShowsHisDeploymentsInTimeOrder) {
     drucken(1);
-    EXPECT_EQ(spalte("MemoLehrer"), QStringList({"Müller, Max", "Müller, Max", "Schmidt, Susi", "Schmidt, Susi",
-                                                 "Schmidt, Susi"}));
+    EXPECT_EQ(spalte("MemoLehrer"),
+              QStringList({"Müller, Max", "Müller, Max", "Schmidt, Susi", "Schmidt, Susi", "Schmidt, Susi"}));
     EXPECT_EQ(spalte("MemoArt"), QStringList({"Aufsicht", "Vorsitz", "Aufsicht (Res.)", "Vorsitz", "Prüfer"}));
     EXPECT_EQ(spalte("MemoVon"), QStringList({"08:00", "10:00", "08:00", "09:00", "10:00"}));
     // The examination ends after its 30 minutes, without the deliberation.
@@ -68,15 +65,13 @@ TEST_F(ExamTeacherList, EachTeacherShowsHisDeploymentsInTimeOrder)
               QString("Prüfungsplan Lehrerliste (mündliche Prüfung %1)").arg(Clock::instance().today().year()));
 }
 
-TEST_F(ExamTeacherList, OnePagePerTeacherStartsTheNumbersAgain)
-{
+TEST_F(ExamTeacherList, OnePagePerTeacherStartsTheNumbersAgain) {
     drucken(1, true);
     EXPECT_EQ(spalte("MemoNr"), QStringList({"1", "2", "1", "2", "3"}));
     EXPECT_EQ(zeilenSeiten(), QList<int>({0, 0, 1, 1, 1}));
 }
 
-TEST_F(ExamTeacherList, EachTeacherIsAnOutlineEntryOnHisFirstPage)
-{
+TEST_F(ExamTeacherList, EachTeacherIsAnOutlineEntryOnHisFirstPage) {
     for (const bool eineSeite : {true, false}) {
         drucken(1, eineSeite);
         QStringList gliederung;
@@ -87,16 +82,14 @@ TEST_F(ExamTeacherList, EachTeacherIsAnOutlineEntryOnHisFirstPage)
     }
 }
 
-TEST_F(ExamTeacherList, VariantTwoPutsExamineeAndClassInColumns)
-{
+TEST_F(ExamTeacherList, VariantTwoPutsExamineeAndClassInColumns) {
     drucken(2);
     EXPECT_EQ(spalte("MemoFach"), QStringList({"", "M", "", "D", "M"}));
     EXPECT_EQ(spalte("MemoSchueler"), QStringList({"", "Adam, Anna", "", "Alt, Name", "Adam, Anna"}));
     EXPECT_EQ(spalte("MemoKlasse"), QStringList({"", "10b", "", "", "10b"}));
 }
 
-TEST_F(ExamTeacherList, TheLeaderPlaceIsNamedByFederalState)
-{
+TEST_F(ExamTeacherList, TheLeaderPlaceIsNamedByFederalState) {
     const std::pair<int, const char*> faelle[] = {{9, "FPL"}, {13, "Vorsitz"}, {16, "Vorsitz"}, {1, "Fachpr.leiter"}};
     for (const auto& [land, text] : faelle)
         EXPECT_EQ(drucklisten::PlPlatzText(1, land), text) << land;
@@ -110,8 +103,7 @@ TEST_F(ExamTeacherList, TheLeaderPlaceIsNamedByFederalState)
     EXPECT_EQ(spalte("MemoArt")[1], "FPL");
 }
 
-TEST_F(ExamTeacherList, EveryDeploymentIsCollectedBeyondFiveThousand)
-{
+TEST_F(ExamTeacherList, EveryDeploymentIsCollectedBeyondFiveThousand) {
     // 255 teachers with 30 deployments each.
     p().PpLehrerKopie.AnzLehrer = 0;
     for (int l = 1; l <= 255; ++l) {
@@ -133,15 +125,13 @@ TEST_F(ExamTeacherList, EveryDeploymentIsCollectedBeyondFiveThousand)
 
 class ExamBoardList : public ExamListsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ExamListsTest::SetUp();
         lehrer("KRA", "Kraus, Karl");
         lehrer("MUE", "Müller, Max");
         lehrer("SCH", "Schmidt, Susi");
     }
-    static tRecSePpFpa& kommission(const char* aFach, const char* aKlasse, std::initializer_list<const char*> aLehrer)
-    {
+    static tRecSePpFpa& kommission(const char* aFach, const char* aKlasse, std::initializer_list<const char*> aLehrer) {
         tRecSePpFpa& k = p().PpFpa[++p().PpAnzFpa];
         KommissionLeeren(k);
         k.Fach = QString::fromUtf8(aFach);
@@ -151,8 +141,7 @@ protected:
             k.Lehrer[++i] = QString::fromUtf8(l);
         return k;
     }
-    void drucken(int aBundesland)
-    {
+    void drucken(int aBundesland) {
         Grunddaten.Bundesland = aBundesland;
         KommissionBegriffeSetzen(aBundesland);
         drucklisten::PkBerichtEinrichten(neuerBericht(drucklisten::kPkVorlage), aBundesland);
@@ -161,8 +150,7 @@ protected:
     }
 };
 
-TEST_F(ExamBoardList, BoardsAreSortedBySubjectAndClassInTheMemoryItself)
-{
+TEST_F(ExamBoardList, BoardsAreSortedBySubjectAndClassInTheMemoryItself) {
     kommission("M", "10b", {"MUE"});
     kommission("D", "10a", {"SCH"});
     kommission("M", "10a", {"KRA"});
@@ -174,18 +162,16 @@ TEST_F(ExamBoardList, BoardsAreSortedBySubjectAndClassInTheMemoryItself)
     EXPECT_EQ(p().PpFpa[3].Lehrer[1].toString(), "MUE") << "the whole record moves";
 }
 
-TEST_F(ExamBoardList, TheSortIsOrdinalAndCaseSensitive)
-{
+TEST_F(ExamBoardList, TheSortIsOrdinalAndCaseSensitive) {
     kommission("d", "10a", {});
     kommission("M", "9a", {});
     kommission("M", "10a", {});
     drucken(13);
-    EXPECT_EQ(spalte("MemoFach") , QStringList({"M", "M", "d"}));
+    EXPECT_EQ(spalte("MemoFach"), QStringList({"M", "M", "d"}));
     EXPECT_EQ(spalte("MemoKlasse"), QStringList({"10a", "9a", "10a"}));
 }
 
-TEST_F(ExamBoardList, PlacesShowLongFormsAndUnknownTeachersAreLeftOut)
-{
+TEST_F(ExamBoardList, PlacesShowLongFormsAndUnknownTeachersAreLeftOut) {
     kommission("D", "10a", {"MUE", "WEG", "", "SCH", "", "KRA"});
     kommission("E", "10a", {"", "SCH", "KRA", "WEG", "MUE", ""});
     drucken(13);
@@ -195,14 +181,12 @@ TEST_F(ExamBoardList, PlacesShowLongFormsAndUnknownTeachersAreLeftOut)
     EXPECT_EQ(spalte("MemoBeisitzer"), QStringList({"Schmidt, Susi,Kraus, Karl", "Müller, Max"}));
 }
 
-TEST_F(ExamBoardList, NoBoardsGiveNoRows)
-{
+TEST_F(ExamBoardList, NoBoardsGiveNoRows) {
     drucken(13);
     EXPECT_EQ(gezeigt("MasterDataTabelle"), 0);
 }
 
-TEST_F(ExamBoardList, TheStateNamesTheTitleAndTheLeaderHeading)
-{
+TEST_F(ExamBoardList, TheStateNamesTheTitleAndTheLeaderHeading) {
     struct Fall {
         int land;
         const char* titel;
@@ -215,15 +199,16 @@ TEST_F(ExamBoardList, TheStateNamesTheTitleAndTheLeaderHeading)
     kommission("D", "10a", {"MUE"});
     for (const Fall& f : faelle) {
         drucken(f.land);
-        const QString titel = QString::fromUtf8(f.titel) +
-                              QString(" (mündliche Prüfung %1)").arg(Clock::instance().today().year());
+        const QString titel =
+            QString::fromUtf8(f.titel) + QString(" (mündliche Prüfung %1)").arg(Clock::instance().today().year());
         EXPECT_EQ(bericht().findMemo("MemoTitel")->text(), titel) << f.land;
         EXPECT_EQ(bericht().findMemo("MemoKopfLeiter")->text(), f.kopf) << f.land;
     }
     drucken(13);
     const QList<QStringList> seiten = pdfSeiten(bericht().prepared());
     ASSERT_EQ(seiten.size(), 1);
-    EXPECT_TRUE(seiten[0].join('\n').contains("Fachausschüsse (mündliche Prüfung")) << seiten[0].join('\n').toStdString();
+    EXPECT_TRUE(seiten[0].join('\n').contains("Fachausschüsse (mündliche Prüfung"))
+        << seiten[0].join('\n').toStdString();
     EXPECT_TRUE(seiten[0].join('\n').contains("Vorsitz"));
     EXPECT_TRUE(seiten[0].join('\n').contains("Müller, Max"));
 }

@@ -11,15 +11,13 @@ using drucklisten::TPruefungsliste;
 
 class ExamineeList : public ExamSubjectListsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ExamSubjectListsTest::SetUp();
         for (const char* f : {"D", "M", "E", "Ku"})
             fach(f, 2);
     }
     // The list of the chosen subjects in the kind aArt, prepared on the shipped template.
-    void bauen(const QString& aArt, const QStringList& aFaecher, bool aSort = false, bool aEineSeite = false)
-    {
+    void bauen(const QString& aArt, const QStringList& aFaecher, bool aSort = false, bool aEineSeite = false) {
         liste = std::make_unique<TPruefungsliste>();
         liste->Einstellungen.Art = aArt;
         liste->Einstellungen.SortNachKurs = aSort;
@@ -35,8 +33,7 @@ protected:
         bericht->prepare();
     }
     // Rows as "page: number name course leader".
-    QStringList zeilen() const
-    {
+    QStringList zeilen() const {
         QStringList t;
         for (const GezeigtesBand& b : baender(bericht->prepared(), "MasterData1"))
             t << QStringLiteral("%1: %2 %3 %4 %5")
@@ -45,8 +42,7 @@ protected:
                      .trimmed();
         return t;
     }
-    QStringList titel() const
-    {
+    QStringList titel() const {
         QStringList t;
         for (const GezeigtesBand& b : baender(bericht->prepared(), "PageHeader1"))
             t << b["MemoTitel"];
@@ -57,18 +53,19 @@ protected:
     std::unique_ptr<report::Report> bericht;
 };
 
-TEST_F(ExamineeList, EachKindListsItsPositions)
-{
+TEST_F(ExamineeList, EachKindListsItsPositions) {
     const struct {
         const char* art;
         int kind;
         std::vector<int> positionen;
         const char* titel;
     } arten[] = {
-        {"P1-P2", 1, {1, 2}, "(P1-P2)"},  {"P1-P3", 2, {1, 2, 3}, "(P1-P3)"}, {"P3", 3, {3}, "(P3)"},
-        {"P4", 4, {4}, "(P4)"},           {"P5", 5, {5}, "(P5)"},             {"P3-P4", 6, {3, 4}, "(P3-P4)"},
-        {"P4-P5", 7, {4, 5}, "(P4-P5)"},  {"Zusatz", 8, {1, 2, 3, 4, 5}, "(Zusatzprüfung)"},
-        {"", 1, {1, 2}, "(P1-P2)"},       {"p3", 1, {1, 2}, "(P1-P2)"},       {"P3 ", 1, {1, 2}, "(P1-P2)"},
+        {"P1-P2", 1, {1, 2}, "(P1-P2)"}, {"P1-P3", 2, {1, 2, 3}, "(P1-P3)"},
+        {"P3", 3, {3}, "(P3)"},          {"P4", 4, {4}, "(P4)"},
+        {"P5", 5, {5}, "(P5)"},          {"P3-P4", 6, {3, 4}, "(P3-P4)"},
+        {"P4-P5", 7, {4, 5}, "(P4-P5)"}, {"Zusatz", 8, {1, 2, 3, 4, 5}, "(Zusatzprüfung)"},
+        {"", 1, {1, 2}, "(P1-P2)"},      {"p3", 1, {1, 2}, "(P1-P2)"},
+        {"P3 ", 1, {1, 2}, "(P1-P2)"},
     };
     for (const auto& a : arten) {
         SCOPED_TRACE(a.art);
@@ -85,8 +82,7 @@ TEST_F(ExamineeList, EachKindListsItsPositions)
     }
 }
 
-TEST_F(ExamineeList, SettingsKeepTheirKeysWithTheStatesDefault)
-{
+TEST_F(ExamineeList, SettingsKeepTheirKeysWithTheStatesDefault) {
     const struct {
         int land;
         const char* art;
@@ -105,8 +101,7 @@ TEST_F(ExamineeList, SettingsKeepTheirKeysWithTheStatesDefault)
     EXPECT_EQ(drucklisten::PlsEinstellungenLesen(*m_ini, 16), e); // a stored empty kind stays empty
 }
 
-TEST_F(ExamineeList, PositionsOfTheKindDecideWhoIsListed)
-{
+TEST_F(ExamineeList, PositionsOfTheKindDecideWhoIsListed) {
     pruefling("Zwei", "10a", {"M", "D"});
     pruefling("Drei", "10a", {"M", "E", "D"});
     pruefling("Fuenf", "10b", {"E", "M", "Ku", "", "D"});
@@ -116,12 +111,12 @@ TEST_F(ExamineeList, PositionsOfTheKindDecideWhoIsListed)
 
     // Any position, and the second subject follows on the same page.
     bauen("Zusatz", {"D", "E"});
-    EXPECT_EQ(zeilen(), (QStringList{"0: 1 Zwei, V", "0: 2 Drei, V", "0: 3 Fuenf, V", "0: 1 Drei, V", "0: 2 Fuenf, V"}));
+    EXPECT_EQ(zeilen(),
+              (QStringList{"0: 1 Zwei, V", "0: 2 Drei, V", "0: 3 Fuenf, V", "0: 1 Drei, V", "0: 2 Fuenf, V"}));
     EXPECT_EQ(titel(), QStringList{"Prüfungsliste D (Zusatzprüfung)"});
 }
 
-TEST_F(ExamineeList, EverySubjectAfterTheFirstStartsAPageWithItsTitle)
-{
+TEST_F(ExamineeList, EverySubjectAfterTheFirstStartsAPageWithItsTitle) {
     pruefling("A", "10a", {"D", "M"});
     pruefling("B", "10a", {"M", "D"});
     pruefling("C", "10a", {"E", "", "M"});
@@ -144,8 +139,7 @@ TEST_F(ExamineeList, EverySubjectAfterTheFirstStartsAPageWithItsTitle)
 
 class ExamineeListCourses : public ExamineeList {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ExamineeList::SetUp();
         kurs("D-2", "D", "Sch");
         kurs("D-1", "D", "Mül");
@@ -158,21 +152,23 @@ protected:
     }
 };
 
-TEST_F(ExamineeListCourses, TheCourseOfTheSubjectAndItsLeaderWithTheTwoOptions)
-{
+TEST_F(ExamineeListCourses, TheCourseOfTheSubjectAndItsLeaderWithTheTwoOptions) {
     const struct {
         bool sort;
         bool eineSeite;
         QStringList zeilen;
     } faelle[] = {
-        {false, false,
+        {false,
+         false,
          {"0: 1 Anton, V D-2 Sch", "0: 2 Berta, V", "0: 3 Carl, V D-1 Mül", "0: 4 Dora, V D-9",
           "0: 5 Emil, V D-2 Sch"}},
         // By course, bytes ascending, no course last, table order within a course.
-        {true, false,
+        {true,
+         false,
          {"0: 1 Carl, V D-1 Mül", "0: 2 Anton, V D-2 Sch", "0: 3 Emil, V D-2 Sch", "0: 4 Dora, V D-9",
           "0: 5 Berta, V"}},
-        {true, true,
+        {true,
+         true,
          {"0: 1 Carl, V D-1 Mül", "1: 2 Anton, V D-2 Sch", "1: 3 Emil, V D-2 Sch", "2: 4 Dora, V D-9",
           "3: 5 Berta, V"}},
     };
@@ -186,8 +182,7 @@ TEST_F(ExamineeListCourses, TheCourseOfTheSubjectAndItsLeaderWithTheTwoOptions)
     EXPECT_EQ(zeilen().mid(5), QStringList{"3: 1 Emil, V E-1 Bra"});
 }
 
-TEST_F(ExamineeList, TheShippedTemplateOffersEveryObjectLookedUp)
-{
+TEST_F(ExamineeList, TheShippedTemplateOffersEveryObjectLookedUp) {
     report::Report r;
     report::VorlageLaden(r, Mitgeliefert());
     const report::Band* master = r.findBand("MasterData1");

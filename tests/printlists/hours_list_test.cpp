@@ -14,8 +14,7 @@ using drucklisten::tStundenZahlen;
 class RailHoursList : public RailListsTest {
 protected:
     // Subjects of 4, 3 and 2 hours (five each) and an unchosen one of 1 hour.
-    void SetUp() override
-    {
+    void SetUp() override {
         RailListsTest::SetUp();
         for (int h : {4, 3, 2})
             for (int i = 1; i <= 5; ++i)
@@ -23,8 +22,7 @@ protected:
         fach("Eins", 1);
     }
     // A student with n4 subjects of 4, n3 of 3 and n2 of 2 hours, then extra slots.
-    static int mitVerteilung(const QString& nachname, int n4, int n3, int n2, const QStringList& extra = {})
-    {
+    static int mitVerteilung(const QString& nachname, int n4, int n3, int n2, const QStringList& extra = {}) {
         const int nr = schuelerNeu(nachname, "V", {});
         tRecSeSchueler& s = (*schueler().Schueler)[nr];
         int p = 0;
@@ -35,15 +33,13 @@ protected:
             s.sFach[++p] = f;
         return nr;
     }
-    std::vector<GezeigtesBand> zeilen()
-    {
+    std::vector<GezeigtesBand> zeilen() {
         drucklisten::SchuelerlisteKursstundenEinrichten(bericht, faecher(), schueler(), 10);
         bericht.prepare();
         return baender(bericht.prepared(), "MasterData1");
     }
     // "name | number | hours" per line.
-    std::vector<std::string> liste()
-    {
+    std::vector<std::string> liste() {
         std::vector<std::string> l;
         for (const auto& z : zeilen())
             l.push_back((z["MemoSchueler"] + " | " + z["MemoNummer"] + " | " + z["MemoStunden"]).toStdString());
@@ -52,8 +48,7 @@ protected:
     report::Report bericht;
 };
 
-TEST_F(RailHoursList, DistributionCountsOnlyKnownSubjectsOfOneToSixHours)
-{
+TEST_F(RailHoursList, DistributionCountsOnlyKnownSubjectsOfOneToSixHours) {
     fach("Sechs", 6);
     fach("Sieben", 7);
     const int s = mitVerteilung("A", 3, 5, 2, {"Sechs", "Sieben", "Unbekannt", "f41"});
@@ -63,8 +58,7 @@ TEST_F(RailHoursList, DistributionCountsOnlyKnownSubjectsOfOneToSixHours)
     EXPECT_EQ(drucklisten::Kategorienzahlen(faecher(), schueler()), (tStundenZahlen{0, 0, 2, 5, 4, 0, 1}));
 }
 
-TEST_F(RailHoursList, TextShowsTheTotalAndTheCountsOfTheUsedCategoriesFromSixDown)
-{
+TEST_F(RailHoursList, TextShowsTheTotalAndTheCountsOfTheUsedCategoriesFromSixDown) {
     struct Fall {
         tStundenZahlen verteilung;
         tStundenZahlen kategorien;
@@ -81,8 +75,7 @@ TEST_F(RailHoursList, TextShowsTheTotalAndTheCountsOfTheUsedCategoriesFromSixDow
         EXPECT_EQ(drucklisten::VerteilungText(f.verteilung, f.kategorien), QString::fromUtf8(f.text));
 }
 
-TEST_F(RailHoursList, TheGroupOfThreeFiveTwoHeadsWithItsHoursAndNumbersOn)
-{
+TEST_F(RailHoursList, TheGroupOfThreeFiveTwoHeadsWithItsHoursAndNumbersOn) {
     mitVerteilung("Zeh", 3, 5, 2);
     mitVerteilung("Abt", 3, 5, 2);
     mitVerteilung("Mai", 3, 5, 2);
@@ -91,8 +84,7 @@ TEST_F(RailHoursList, TheGroupOfThreeFiveTwoHeadsWithItsHoursAndNumbersOn)
                                                  "Ohne, V | 1 | 0 (0,0,0)"}));
 }
 
-TEST_F(RailHoursList, EachGroupIsAnOutlineEntry)
-{
+TEST_F(RailHoursList, EachGroupIsAnOutlineEntry) {
     mitVerteilung("Zeh", 3, 5, 2);
     mitVerteilung("Abt", 3, 5, 2);
     mitVerteilung("Ohne", 0, 0, 0);
@@ -103,8 +95,7 @@ TEST_F(RailHoursList, EachGroupIsAnOutlineEntry)
     EXPECT_EQ(gliederung, (QStringList{"31 (3,5,2) @1/0", "0 (0,0,0) @1/0"}));
 }
 
-TEST_F(RailHoursList, LargerDistributionsFirstAndNamesInCodeUnitOrderWithinAGroup)
-{
+TEST_F(RailHoursList, LargerDistributionsFirstAndNamesInCodeUnitOrderWithinAGroup) {
     mitVerteilung("abel", 0, 5, 0);
     mitVerteilung("Ärger", 0, 5, 0);
     mitVerteilung("Zander", 0, 5, 0);
@@ -113,13 +104,12 @@ TEST_F(RailHoursList, LargerDistributionsFirstAndNamesInCodeUnitOrderWithinAGrou
     mitVerteilung("Zwei", 0, 0, 8);
     mitVerteilung("Fuenf", 0, 4, 2);
     // A collator would put "abel" and "Ärger" before "Zander".
-    EXPECT_EQ(liste(), (std::vector<std::string>{"Vier, V | 1 | 16 (4,0,0)", "Zander, V | 1 | 15 (0,5,0)",
-                                                 "abel, V | 2 | ", "Ärger, V | 3 | ", "Fuenf, V | 1 | 16 (0,4,2)",
-                                                 "Zwei, V | 1 | 16 (0,0,8)"}));
+    EXPECT_EQ(liste(),
+              (std::vector<std::string>{"Vier, V | 1 | 16 (4,0,0)", "Zander, V | 1 | 15 (0,5,0)", "abel, V | 2 | ",
+                                        "Ärger, V | 3 | ", "Fuenf, V | 1 | 16 (0,4,2)", "Zwei, V | 1 | 16 (0,0,8)"}));
 }
 
-TEST_F(RailHoursList, TenSubjectsOfOneCategoryDoNotCarryIntoTheNextDigit)
-{
+TEST_F(RailHoursList, TenSubjectsOfOneCategoryDoNotCarryIntoTheNextDigit) {
     // Packed into digits, three 4-hour, ten 3-hour and one 2-hour subject would be
     // the key of four 4-hour and one 2-hour subject, and the two would share a group.
     mitVerteilung("Zehn", 3, 10, 1);
@@ -131,8 +121,7 @@ TEST_F(RailHoursList, TenSubjectsOfOneCategoryDoNotCarryIntoTheNextDigit)
     EXPECT_FALSE(drucklisten::VerteilungKleiner({0, 1, 0, 4, 0, 0, 0}, {0, 1, 0, 4, 0, 0, 0}));
 }
 
-TEST_F(RailHoursList, TheListRunsInThreeColumnsUnderItsHeadings)
-{
+TEST_F(RailHoursList, TheListRunsInThreeColumnsUnderItsHeadings) {
     for (int i = 1; i <= 200; ++i)
         mitVerteilung(QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0')), i % 3, 1, 0);
     const auto z = zeilen();
@@ -147,7 +136,8 @@ TEST_F(RailHoursList, TheListRunsInThreeColumnsUnderItsHeadings)
             if (zeile.seite == seite)
                 spalten.insert(zeile.objekt["MemoSchueler"]->left);
         }
-        const auto kopfZahl = std::count_if(koepfe.begin(), koepfe.end(), [&](const auto& k) { return k.seite == seite; });
+        const auto kopfZahl =
+            std::count_if(koepfe.begin(), koepfe.end(), [&](const auto& k) { return k.seite == seite; });
         EXPECT_EQ(kopfZahl, spalten.size()) << seite;
         if (seite == 0) {
             EXPECT_EQ(spalten.size(), 3);

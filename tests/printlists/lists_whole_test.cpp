@@ -31,8 +31,7 @@ using report::PreparedPage;
 using report::PreparedReport;
 
 // The overflows as readable lines, for the failure message.
-QString Ueberlaeufe(const PreparedReport& aBericht)
-{
+QString Ueberlaeufe(const PreparedReport& aBericht) {
     QStringList t;
     for (const report::TextUeberlauf& u : report::TexteOhnePlatz(aBericht)) {
         if (t.size() < 8)
@@ -42,8 +41,7 @@ QString Ueberlaeufe(const PreparedReport& aBericht)
 }
 
 // The memos of that name on the page.
-std::vector<const report::Memo*> Memos(const PreparedPage& aSeite, const QString& aName)
-{
+std::vector<const report::Memo*> Memos(const PreparedPage& aSeite, const QString& aName) {
     std::vector<const report::Memo*> m;
     for (const auto& o : aSeite.objects) {
         if (o->name.compare(aName, Qt::CaseInsensitive) == 0 && report::alsMemo(o.get()))
@@ -52,8 +50,7 @@ std::vector<const report::Memo*> Memos(const PreparedPage& aSeite, const QString
     return m;
 }
 
-bool SeiteZeigt(const PreparedPage& aSeite, const QString& aName, const QString& aText)
-{
+bool SeiteZeigt(const PreparedPage& aSeite, const QString& aName, const QString& aText) {
     for (const report::Memo* m : Memos(aSeite, aName)) {
         if (m->text() == aText)
             return true;
@@ -62,8 +59,7 @@ bool SeiteZeigt(const PreparedPage& aSeite, const QString& aName, const QString&
 }
 
 // Pages (1-based) on which a plan's name row and its lessons part.
-QList<int> GeteiltePlaene(const PreparedReport& aBericht)
-{
+QList<int> GeteiltePlaene(const PreparedReport& aBericht) {
     QList<int> geteilt;
     int namensSeite = -1;
     for (int s = 0; s < aBericht.pageCount(); ++s) {
@@ -83,8 +79,7 @@ protected:
     std::unique_ptr<report::Report> bericht = std::make_unique<report::Report>();
 };
 
-TEST_F(PrintListsWholeFaults, ManyCourseSizesWrapBetweenSizesAndShowWhole)
-{
+TEST_F(PrintListsWholeFaults, ManyCourseSizesWrapBetweenSizesAndShowWhole) {
     fach(QStringLiteral("D"), 4);
     for (int k = 1; k <= 20; ++k)
         kurs(QStringLiteral("D%1").arg(k), QStringLiteral("D"));
@@ -107,8 +102,7 @@ TEST_F(PrintListsWholeFaults, ManyCourseSizesWrapBetweenSizesAndShowWhole)
     EXPECT_EQ(kurse[0]->lines.join(QString()), "20 (" + QStringList(20, "25").join(',') + ")");
 }
 
-TEST_F(PrintListsWholeFaults, ShortFormsOfFiveCharactersShowWholeInTheMatrixHeads)
-{
+TEST_F(PrintListsWholeFaults, ShortFormsOfFiveCharactersShowWholeInTheMatrixHeads) {
     const QStringList formen{"ASTR", "CHOR", "ASTRO", "CHORS", "THEAT", "MUSIK", "D"};
     for (const QString& f : formen) {
         fach(f, 2);
@@ -136,8 +130,7 @@ TEST_F(PrintListsWholeFaults, ShortFormsOfFiveCharactersShowWholeInTheMatrixHead
     }
 }
 
-TEST_F(PrintListsWholeFaults, AnOverallPlanStaysOnOnePageWithItsName)
-{
+TEST_F(PrintListsWholeFaults, AnOverallPlanStaysOnOnePageWithItsName) {
     for (const char* k : {"MA1", "DE1"})
         kurs(QString::fromLatin1(k), QString::fromLatin1(k).left(2));
     for (int s = 1; s <= 7; ++s)
@@ -167,8 +160,7 @@ TEST_F(PrintListsWholeFaults, AnOverallPlanStaysOnOnePageWithItsName)
 
 // Fourteen names that differ only behind the 30th character, in every list that
 // prints student names: each shows whole, wrapped in a row that grows.
-TEST_F(PrintListsWholeFaults, LongNamesWrapInTheirGrowingRows)
-{
+TEST_F(PrintListsWholeFaults, LongNamesWrapInTheirGrowingRows) {
     fach("M", 4);
     kurs("M1", "M");
     platz(1, 1, "M1", 4);
@@ -215,8 +207,7 @@ TEST_F(PrintListsWholeFaults, LongNamesWrapInTheirGrowingRows)
     }
 }
 
-TEST_F(PrintListsWholeFaults, ATitleOfHundredCharactersShowsWholeOnEveryPage)
-{
+TEST_F(PrintListsWholeFaults, ATitleOfHundredCharactersShowsWholeOnEveryPage) {
     const QString titel = QString("Schülerinnen und Schüler mit Ergänzungskursen in den Fächern Astronomie, "
                                   "Chor und Theater")
                               .leftJustified(100, '.');
@@ -240,8 +231,7 @@ TEST_F(PrintListsWholeFaults, ATitleOfHundredCharactersShowsWholeOnEveryPage)
     EXPECT_EQ(baender(p, "MasterData1").size(), 400u);
 }
 
-TEST_F(PrintListsWholeFaults, ContinuedPagesRepeatTheirHeads)
-{
+TEST_F(PrintListsWholeFaults, ContinuedPagesRepeatTheirHeads) {
     fach("M", 4);
     for (int k = 1; k <= 60; ++k)
         kurs(QStringLiteral("M%1").arg(k), "M", "L1");
@@ -291,8 +281,7 @@ TEST_F(PrintListsWholeFaults, ContinuedPagesRepeatTheirHeads)
 
 namespace {
 
-std::function<bool(const PreparedPage&)> Zeigt(const char* aMemo, const QString& aText)
-{
+std::function<bool(const PreparedPage&)> Zeigt(const char* aMemo, const QString& aText) {
     return [=](const PreparedPage& seite) { return SeiteZeigt(seite, QString::fromLatin1(aMemo), aText); };
 }
 
@@ -309,8 +298,7 @@ protected:
     };
 
     // Builds a timetable print of the first aAnzahl students.
-    std::function<void(report::Report&)> plaene(int aModus, int aAnzahl)
-    {
+    std::function<void(report::Report&)> plaene(int aModus, int aAnzahl) {
         return [this, aModus, aAnzahl](report::Report& r) {
             auto druck = std::make_shared<drucklisten::TStundenplanDruck>();
             druck->Modus = aModus;
@@ -332,8 +320,7 @@ protected:
         };
     }
 
-    std::vector<Liste> listen()
-    {
+    std::vector<Liste> listen() {
         m_kopien = std::make_shared<drucklisten::TKursKopien>();
         m_kopien->Nehmen();
         auto kursliste = std::make_shared<drucklisten::TKursliste>();
@@ -394,8 +381,7 @@ protected:
     std::vector<std::shared_ptr<void>> m_halten; // what the build handlers refer to
 };
 
-TEST_F(PrintListsWholeCatalogue, TheYearGroupPushesEveryLimit)
-{
+TEST_F(PrintListsWholeCatalogue, TheYearGroupPushesEveryLimit) {
     int zwanzig = 0;
     for (int f = 1; f <= faecher().AnzFaecher; ++f) {
         int kurseDesFachs = 0;
@@ -412,8 +398,7 @@ TEST_F(PrintListsWholeCatalogue, TheYearGroupPushesEveryLimit)
     EXPECT_EQ(titel.size(), 100);
 }
 
-TEST_F(PrintListsWholeCatalogue, EveryListShowsEveryTextWholeWithItsHeadsOnEveryPage)
-{
+TEST_F(PrintListsWholeCatalogue, EveryListShowsEveryTextWholeWithItsHeadsOnEveryPage) {
     for (const Liste& l : listen()) {
         SCOPED_TRACE(l.name);
         report::Report r;
@@ -438,8 +423,7 @@ namespace {
 // Not part of any label: scripts/screenshots report-whole runs it.
 class DISABLED_PrintListsWholePages : public PrintListsWholeCatalogue {};
 
-TEST_F(DISABLED_PrintListsWholePages, EveryListAsPictures)
-{
+TEST_F(DISABLED_PrintListsWholePages, EveryListAsPictures) {
     int nr = 0;
     for (const Liste& l : listen()) {
         report::Report r;

@@ -19,8 +19,7 @@ protected:
     const QString abschnitt = "DruckPruefungsplanSchueler";
 };
 
-TEST_F(PrintListNoticeTexts, LinesGoToTheirKeysAndAreReadBackCut)
-{
+TEST_F(PrintListNoticeTexts, LinesGoToTheirKeysAndAreReadBackCut) {
     TMitteilungstexte texte;
     texte.Oben[0] = "Bitte pünktlich erscheinen.";
     texte.Unten[9] = "Letzte";
@@ -40,8 +39,7 @@ TEST_F(PrintListNoticeTexts, LinesGoToTheirKeysAndAreReadBackCut)
     EXPECT_EQ(gelesen.Unten[9], "Letzte");
 }
 
-TEST_F(PrintListNoticeTexts, TheGroupShowsTheNonEmptyLinesAndStoresLineByLine)
-{
+TEST_F(PrintListNoticeTexts, TheGroupShowsTheNonEmptyLinesAndStoresLineByLine) {
     TMitteilungGruppe gruppe;
     const auto labels = gruppe.findChildren<QLabel*>();
     QStringList texte;
@@ -73,8 +71,7 @@ TEST_F(PrintListNoticeTexts, TheGroupShowsTheNonEmptyLinesAndStoresLineByLine)
 // A student list's notice objects, in code as its template holds them.
 class PrintListNoticeReport : public PrintListTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PrintListTest::SetUp();
         auto seite = std::make_unique<report::Page>();
         seite->name = "Page1";
@@ -93,8 +90,7 @@ protected:
     report::Report r;
 };
 
-TEST_F(PrintListNoticeReport, UpperLinesWithoutTheEmptyOnesAndTheFooterByLowerLines)
-{
+TEST_F(PrintListNoticeReport, UpperLinesWithoutTheEmptyOnesAndTheFooterByLowerLines) {
     TMitteilungstexte t;
     for (int i = 0; i < 10; ++i)
         t.Oben[size_t(i)] = i == 2 ? QString() : QStringLiteral("Oben %1").arg(i + 1);
@@ -132,8 +128,7 @@ TEST_F(PrintListNoticeReport, UpperLinesWithoutTheEmptyOnesAndTheFooterByLowerLi
     EXPECT_GT(datenNachLetzter, letzteZeile);
 }
 
-TEST_F(PrintListNoticeReport, WithoutLinesTheMemoHidesAndTheFooterGoes)
-{
+TEST_F(PrintListNoticeReport, WithoutLinesTheMemoHidesAndTheFooterGoes) {
     const bool unten = MitteilungenFuellen(r, TMitteilungstexte{});
     EXPECT_FALSE(unten);
     EXPECT_FALSE(r.findMemo("MemoMitteilungOben")->visible);
@@ -141,8 +136,7 @@ TEST_F(PrintListNoticeReport, WithoutLinesTheMemoHidesAndTheFooterGoes)
     EXPECT_FALSE(r.findBand("ColumnFooter1")->visible);
 }
 
-TEST_F(PrintListNoticeReport, AMissingNoticeObjectStopsTheList)
-{
+TEST_F(PrintListNoticeReport, AMissingNoticeObjectStopsTheList) {
     r.findBand("ColumnFooter1")->name = "Fuss";
     try {
         MitteilungenFuellen(r, TMitteilungstexte{});

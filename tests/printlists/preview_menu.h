@@ -16,8 +16,7 @@
 // button opens the menu, a submenu named first opens with the right arrow key, a
 // click on the entry chooses it. True when the entry was triggered; a disabled
 // entry is not, and the menu is then closed as Escape would.
-inline bool VorschauMenueWaehlen(QWidget& aFenster, const std::vector<const char*>& aPfad)
-{
+inline bool VorschauMenueWaehlen(QWidget& aFenster, const std::vector<const char*>& aPfad) {
     auto* knopf = aFenster.findChild<QToolButton*>(QStringLiteral("ButtonExtras"));
     if (!knopf || !knopf->menu()) {
         ADD_FAILURE() << "no menu button \"ButtonExtras\"";

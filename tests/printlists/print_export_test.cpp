@@ -12,8 +12,7 @@ namespace {
 using drucklisten::ArrDrExport;
 
 // A table as the course list starts it: rows 1 to 50 with room for 3 cells.
-ArrDrExport PrintExportFuenfzigZeilen()
-{
+ArrDrExport PrintExportFuenfzigZeilen() {
     ArrDrExport t;
     for (int r = 1; r <= 50; ++r) {
         drucklisten::DruckExportZeileAnlegen(r, 3, t);
@@ -22,16 +21,14 @@ ArrDrExport PrintExportFuenfzigZeilen()
     return t;
 }
 
-void PrintExportZeile(ArrDrExport& t, int r, int spalten, const QStringList& felder)
-{
+void PrintExportZeile(ArrDrExport& t, int r, int spalten, const QStringList& felder) {
     drucklisten::DruckExportZeileAnlegen(r, spalten, t);
     int c = 1;
     for (const QString& f : felder)
         drucklisten::DruckExportFeldSetzen(r, c, f, t);
 }
 
-TEST(PrintExportTable, RowsAndCellsFollowTheirLimits)
-{
+TEST(PrintExportTable, RowsAndCellsFollowTheirLimits) {
     struct Fall {
         const char* was;
         std::function<void(ArrDrExport&)> tun;
@@ -61,11 +58,12 @@ TEST(PrintExportTable, RowsAndCellsFollowTheirLimits)
              EXPECT_EQ(c, 0);
          },
          "\"a\";\"b\";\"c\";\r\n"},
-        {"0 columns means 10",
-         [](ArrDrExport& t) { PrintExportZeile(t, 1, 0, {"a"}); },
+        {"0 columns means 10", [](ArrDrExport& t) { PrintExportZeile(t, 1, 0, {"a"}); },
          "\"a\";" + QByteArray("\"\";").repeated(9) + "\r\n"},
         {"rows come with the gap empty",
-         [](ArrDrExport& t) { PrintExportZeile(t, 3, 2, {"a", "b"}); },
+         [](ArrDrExport& t) {
+             PrintExportZeile(t, 3, 2, {"a", "b"});
+         },
          "\r\n\r\n\"a\";\"b\";\r\n"},
         {"a new row over an old one empties it, wider or narrower",
          [](ArrDrExport& t) {
@@ -96,7 +94,9 @@ TEST(PrintExportTable, RowsAndCellsFollowTheirLimits)
          },
          QByteArray("\"\";").repeated(99) + "\"h\";\r\n"},
         {"Windows-1252, a quote doubled",
-         [](ArrDrExport& t) { PrintExportZeile(t, 1, 3, {"Ma1 - Mathe", "Groß \"Kiki\"", "€"}); },
+         [](ArrDrExport& t) {
+             PrintExportZeile(t, 1, 3, {"Ma1 - Mathe", "Groß \"Kiki\"", "€"});
+         },
          QByteArray("\"Ma1 - Mathe\";\"Gro\xdf \"\"Kiki\"\"\";\"\x80\";\r\n")},
     };
     for (const Fall& f : faelle) {
@@ -107,8 +107,7 @@ TEST(PrintExportTable, RowsAndCellsFollowTheirLimits)
     }
 }
 
-TEST(PrintExportTable, TheLastRowsPastTenThousandAreLeftOut)
-{
+TEST(PrintExportTable, TheLastRowsPastTenThousandAreLeftOut) {
     ArrDrExport t;
     PrintExportZeile(t, 10000, 1, {"letzte"});
     t.resize(10005);
@@ -126,14 +125,10 @@ protected:
         return t;
     }();
     const QByteArray bytes = "\"Ma1 - Mathe\";\"\";\"\";\r\n\"1\";\"M\xfcller, Eva\";\"10a\";\r\n";
-    QString Gemerkt() const
-    {
-        return TIniFile(DateiGrundIni).ReadString("DruckExport", "DateiKursliste", "-");
-    }
+    QString Gemerkt() const { return TIniFile(DateiGrundIni).ReadString("DruckExport", "DateiKursliste", "-"); }
 };
 
-TEST_F(PrintExportFile, SavingAsksTheNameWritesAndRemembersIt)
-{
+TEST_F(PrintExportFile, SavingAsksTheNameWritesAndRemembersIt) {
     const QString datei = folder->root() + "/Listen/kurs.csv";
     QDir().mkpath(folder->root() + "/Listen");
     boxen->answerText(datei);
@@ -163,8 +158,7 @@ TEST_F(PrintExportFile, SavingAsksTheNameWritesAndRemembersIt)
     EXPECT_EQ(boxen->shown().size(), 3);
 }
 
-TEST_F(PrintExportFile, AFailedWriteIsReportedAndNotRemembered)
-{
+TEST_F(PrintExportFile, AFailedWriteIsReportedAndNotRemembered) {
     const QString gesperrt = folder->writeFile("keinordner", "x");
     const QString datei = gesperrt + "/kurs.csv";
     TIniFile(DateiGrundIni).WriteString("DruckExport", "DateiKursliste", "/vorher/kurs.csv");
@@ -179,8 +173,7 @@ TEST_F(PrintExportFile, AFailedWriteIsReportedAndNotRemembered)
     EXPECT_EQ(boxen->shown()[1].text, "Die Datei \"" + datei + "\" kann nicht geschrieben werden.");
 }
 
-TEST_F(PrintExportFile, OpeningWritesTheFileAndHandsItToTheDesktop)
-{
+TEST_F(PrintExportFile, OpeningWritesTheFileAndHandsItToTheDesktop) {
     const QString datei = folder->root() + "/Lokal/Excel/Kursliste.csv";
     QDir().mkpath(folder->root() + "/Lokal");
     EXPECT_TRUE(drucklisten::DruckExportExcel(datei, tabelle));
@@ -199,8 +192,7 @@ TEST_F(PrintExportFile, OpeningWritesTheFileAndHandsItToTheDesktop)
     EXPECT_EQ(boxen->shown()[0].kind, MessageKind::Error);
 }
 
-TEST_F(PrintExportFile, OpeningCreatesOneFolderLevelAtMost)
-{
+TEST_F(PrintExportFile, OpeningCreatesOneFolderLevelAtMost) {
     const QString ordner = folder->root() + "/a/b";
     boxen->answer(mrOk);
     EXPECT_FALSE(drucklisten::DruckExportExcel(ordner + "/Kursliste.csv", tabelle));

@@ -19,8 +19,7 @@
 // the print-list services installed, both report folders, and no list put in.
 class PrintListTest : public ReportUiTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ReportUiTest::SetUp();
         m_altIni = JahrgangIni;
         m_ini = std::make_unique<TMemIniFile>();
@@ -32,8 +31,7 @@ protected:
         QDir().mkpath(PfadReportsSystemSe);
         QDir().mkpath(PfadReportsSe);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         DrucklistenHooksEntfernen();
         for (const QString& name : m_eingesetzt)
             drucklisten::DrucklisteEinsetzen(name, nullptr);
@@ -45,8 +43,7 @@ protected:
     }
 
     // Puts a probe in place of a list for this test.
-    void Einsetzen(const QString& aName, drucklisten::TDrucklistenAufruf aAufruf)
-    {
+    void Einsetzen(const QString& aName, drucklisten::TDrucklistenAufruf aAufruf) {
         m_eingesetzt.append(aName);
         drucklisten::DrucklisteEinsetzen(aName, std::move(aAufruf));
     }

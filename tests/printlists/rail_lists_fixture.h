@@ -29,15 +29,13 @@ protected:
         bool hat(const QString& name) const { return objekt.contains(name); }
     };
 
-    void SetUp() override
-    {
+    void SetUp() override {
         PrintListTest::SetUp();
         m_dateien = std::make_unique<ScopedYearGroupFiles>();
         m_altAuswahl = AuswahlIni;
         AuswahlIni = &auswahl;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         AuswahlIni = m_altAuswahl;
         m_dateien.reset();
         PrintListTest::TearDown();
@@ -48,15 +46,13 @@ protected:
     static TClassSchueler& schueler() { return SchuelerDatei->Arr; }
     static TClassSchienen& schienen() { return SchienenDatei->Arr; }
 
-    static void fach(const QString& kurz, int stunden)
-    {
+    static void fach(const QString& kurz, int stunden) {
         tRecSeFach& f = (*faecher().Faecher)[++faecher().AnzFaecher];
         f = tRecSeFach();
         f.fKurzform = kurz;
         f.fStunden = stunden;
     }
-    static void kurs(const QString& kurz, const QString& fachKurz, const QString& leiter = {})
-    {
+    static void kurs(const QString& kurz, const QString& fachKurz, const QString& leiter = {}) {
         tRecSeKurs& k = (*kurse().Kurse)[++kurse().AnzKurse];
         k = tRecSeKurs();
         k.kKurzform = kurz;
@@ -67,8 +63,7 @@ protected:
     // Slots from 1: subject and course ("" leaves the course open).
     static int schuelerNeu(const QString& nachname, const QString& vorname,
                            std::initializer_list<std::pair<QString, QString>> wahlen,
-                           const QString& klasse = QStringLiteral("10a"))
-    {
+                           const QString& klasse = QStringLiteral("10a")) {
         const int nr = ++schueler().AnzSchueler;
         tRecSeSchueler& s = (*schueler().Schueler)[nr];
         TClassSchueler::RecInitialisieren(s);
@@ -84,14 +79,12 @@ protected:
         }
         return nr;
     }
-    static void platz(int schiene, int p, const QString& kurzform, int stunden)
-    {
+    static void platz(int schiene, int p, const QString& kurzform, int stunden) {
         (*schienen().Schienen)[schiene].siKurs[p] = kurzform;
         (*schienen().Schienen)[schiene].siStunden[p] = stunden;
     }
     // The arrays into the tables, as an opened year group holds them.
-    static void tabellenAusArrays()
-    {
+    static void tabellenAusArrays() {
         FaecherDatei->Data.FromArray(faecher().Faecher, faecher().AnzFaecher);
         KurseDatei->Data.FromArray(kurse().Kurse, kurse().AnzKurse);
         SchuelerDatei->Data.FromArray(schueler().Schueler, schueler().AnzSchueler);
@@ -101,8 +94,7 @@ protected:
     }
 
     // Every shown band of that name on the prepared pages, in order.
-    static std::vector<GezeigtesBand> baender(const report::PreparedReport& bericht, const QString& name)
-    {
+    static std::vector<GezeigtesBand> baender(const report::PreparedReport& bericht, const QString& name) {
         std::vector<GezeigtesBand> liste;
         for (int s = 0; s < bericht.pageCount(); ++s) {
             const report::PreparedPage& seite = bericht.pages[size_t(s)];
@@ -124,8 +116,7 @@ protected:
     }
 
     // The texts of a matrix row's cells "MemoZelle0" .. "MemoZelle<n>".
-    static QStringList zellTexte(const GezeigtesBand& zeile, int n)
-    {
+    static QStringList zellTexte(const GezeigtesBand& zeile, int n) {
         QStringList t;
         for (int i = 0; i <= n; ++i)
             t << zeile[QStringLiteral("MemoZelle%1").arg(i)];
@@ -134,8 +125,7 @@ protected:
 
     // pdftotext -layout of the report's PDF (or of a PDF file): the lines of each page,
     // blanks squeezed, empty lines dropped.
-    QList<QStringList> pdfSeiten(const report::PreparedReport& bericht)
-    {
+    QList<QStringList> pdfSeiten(const report::PreparedReport& bericht) {
         const QString pdf = folder->root() + QStringLiteral("/schienenliste.pdf");
         report::PdfExportieren(bericht, pdf);
         return pdfDateiSeiten(pdf);
@@ -145,8 +135,7 @@ protected:
     // continued page once), and each row's counts block after block. Gives the number
     // of cells that are not 0.
     int matrixPdfPruefen(const report::PreparedReport& bericht, const QStringList& namen,
-                         const std::function<int(int, int)>& aWert)
-    {
+                         const std::function<int(int, int)>& aWert) {
         QHash<QString, QStringList> gelesen;
         QStringList koepfe;
         QStringList letzterKopf;
@@ -179,8 +168,7 @@ protected:
         return nichtNull;
     }
 
-    static QList<QStringList> pdfDateiSeiten(const QString& pdf)
-    {
+    static QList<QStringList> pdfDateiSeiten(const QString& pdf) {
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {"-layout", "-enc", "UTF-8", pdf, "-"});
         EXPECT_TRUE(p.waitForFinished(60000));

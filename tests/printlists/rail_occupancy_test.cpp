@@ -12,8 +12,7 @@ using drucklisten::SchienenGesamtstunden;
 
 class RailOccupancy : public RailListsTest {
 protected:
-    const report::PreparedReport& bauen()
-    {
+    const report::PreparedReport& bauen() {
         SchienenbelegungEinrichten(bericht, kurse(), schueler(), schienen(), 10);
         bericht.prepare();
         return bericht.prepared();
@@ -21,8 +20,7 @@ protected:
     report::Report bericht;
 };
 
-TEST_F(RailOccupancy, UsedRailsAndTotalHoursFollowTheNonEmptySlots)
-{
+TEST_F(RailOccupancy, UsedRailsAndTotalHoursFollowTheNonEmptySlots) {
     struct Fall {
         const char* name;
         std::vector<std::tuple<int, int, const char*, int>> plaetze; // rail, slot, course, hours
@@ -47,8 +45,7 @@ TEST_F(RailOccupancy, UsedRailsAndTotalHoursFollowTheNonEmptySlots)
     }
 }
 
-TEST_F(RailOccupancy, SevenUsedRailsGiveSevenColumnsAndLinesEndingAtTheSeventh)
-{
+TEST_F(RailOccupancy, SevenUsedRailsGiveSevenColumnsAndLinesEndingAtTheSeventh) {
     for (int l = 1; l <= 7; ++l) {
         kurs(QStringLiteral("K%1").arg(l), "M");
         platz(l, 1, QStringLiteral("K%1").arg(l), 2);
@@ -79,8 +76,7 @@ TEST_F(RailOccupancy, SevenUsedRailsGiveSevenColumnsAndLinesEndingAtTheSeventh)
     EXPECT_TRUE(kopf[0].hat("LineKopfV0"));
 }
 
-TEST_F(RailOccupancy, CellsShowKnownCoursesWithLeaderAndStrengthRowsOnlyAtUsedSlots)
-{
+TEST_F(RailOccupancy, CellsShowKnownCoursesWithLeaderAndStrengthRowsOnlyAtUsedSlots) {
     fach("Ma", 3);
     kurs("Ma1", "Ma", "MUE");
     kurs("Ma2", "Ma", "SCH");
@@ -146,8 +142,7 @@ TEST_F(RailOccupancy, CellsShowKnownCoursesWithLeaderAndStrengthRowsOnlyAtUsedSl
     EXPECT_TRUE(text.contains("Gymnasium am Park"));
 }
 
-TEST_F(RailOccupancy, WithoutAnyCourseInTheRailsOnlyTheEmptyHeadAndTotalZero)
-{
+TEST_F(RailOccupancy, WithoutAnyCourseInTheRailsOnlyTheEmptyHeadAndTotalZero) {
     kurs("Ma1", "Ma");
     schuelerNeu("Ohne", "A", {{"Ma", "Ma1"}});
     const auto& b = bauen();

@@ -11,8 +11,7 @@ class RailStudentList : public RailListsTest {
 protected:
     // Rails: 1 D1, 2 Ma1 and Ph1, 3 D1 again, 5 En1. Anna: D1, Ma1, Ph1 (Ph is no
     // subject). Bert: En1. Carl: D1, not chosen.
-    void SetUp() override
-    {
+    void SetUp() override {
         RailListsTest::SetUp();
         fach("D", 4);
         fach("Ma", 3);
@@ -34,14 +33,12 @@ protected:
             return true;
         };
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         FrageBoxHook = nullptr;
         AuswahlListenHook = nullptr;
         RailListsTest::TearDown();
     }
-    std::vector<GezeigtesBand> zeilen(const QStringList& namen)
-    {
+    std::vector<GezeigtesBand> zeilen(const QStringList& namen) {
         drucklisten::SchuelerlisteSchienenEinrichten(bericht, namen, faecher(), schueler(), schienen(), 10);
         bericht.prepare();
         return baender(bericht.prepared(), "MasterData1");
@@ -50,8 +47,7 @@ protected:
     QStringList fragen;
 };
 
-TEST_F(RailStudentList, RowsShowTheCourseOfEachRailAndSkipNamesOfNoStudent)
-{
+TEST_F(RailStudentList, RowsShowTheCourseOfEachRailAndSkipNamesOfNoStudent) {
     const auto z = zeilen({"Bert, B", "Weg, X", "anna, A", "Anna, A"});
     ASSERT_EQ(z.size(), 2u);
     struct Erwartet {
@@ -74,13 +70,13 @@ TEST_F(RailStudentList, RowsShowTheCourseOfEachRailAndSkipNamesOfNoStudent)
         EXPECT_EQ(z[i]["MemoKlasse"], QString::fromUtf8(e.klasse));
         EXPECT_EQ(z[i]["MemoStunden"], QString::fromUtf8(e.stunden));
         for (int k = 1; k <= 20; ++k)
-            EXPECT_EQ(z[i][QStringLiteral("MemoFach%1").arg(k)], QString::fromUtf8(e.fach[size_t(k)] ? e.fach[size_t(k)] : ""))
+            EXPECT_EQ(z[i][QStringLiteral("MemoFach%1").arg(k)],
+                      QString::fromUtf8(e.fach[size_t(k)] ? e.fach[size_t(k)] : ""))
                 << k;
     }
 }
 
-TEST_F(RailStudentList, TheHeadCountsAllStudentsPerRailAndLeavesZeroEmpty)
-{
+TEST_F(RailStudentList, TheHeadCountsAllStudentsPerRailAndLeavesZeroEmpty) {
     zeilen({"Bert, B"});
     const auto kopf = baender(bericht.prepared(), "PageHeader1");
     ASSERT_EQ(kopf.size(), 1u);
@@ -92,8 +88,7 @@ TEST_F(RailStudentList, TheHeadCountsAllStudentsPerRailAndLeavesZeroEmpty)
     EXPECT_EQ(bericht.pages[0]->orientation, report::Orientation::Landscape);
 }
 
-TEST_F(RailStudentList, TheChoiceIsOfferedAgainAndACancelledOnePrintsNothing)
-{
+TEST_F(RailStudentList, TheChoiceIsOfferedAgainAndACancelledOnePrintsNothing) {
     QList<QStringList> angeboten;
     QStringList waehlen{"Carl, C", "Anna, A"};
     bool abbrechen = false;

@@ -20,16 +20,14 @@ using Seiten = std::vector<QStringList>;
 // A4 portrait with 10 mm margins leaves 1047.05 units of height.
 // One page header "Kopf" (40 high) and a data band "Zeile" whose memo shows
 // the row number; the band's height decides how many rows fit.
-std::unique_ptr<Report> Liste(double zeilenHoehe, int spalten = 1)
-{
+std::unique_ptr<Report> Liste(double zeilenHoehe, int spalten = 1) {
     auto r = samples::leer(spalten);
     memo(*band(*r, "PageHeader1", BandKind::PageHeader, 40), "MemoKopf", "Kopf", 0, 0, 100, 20);
     memo(*band(*r, "Zeile", BandKind::Data, zeilenHoehe), "MemoZeile", "", 0, 0, 100, 20);
     return r;
 }
 
-void Zeile(Report& r, Builder& b, const QString& text)
-{
+void Zeile(Report& r, Builder& b, const QString& text) {
     r.findMemo("MemoZeile")->setText(text);
     b.ShowBand("Zeile");
 }
@@ -41,8 +39,7 @@ struct Fall {
 };
 
 // Rows of 100 units: (1047 - 40) / 100 = 10 rows fit under the header.
-std::unique_ptr<Report> Ueberlauf()
-{
+std::unique_ptr<Report> Ueberlauf() {
     auto r = Liste(100);
     r->onBuild = [rp = r.get()](Builder& b) {
         for (int i = 1; i <= 12; ++i)
@@ -52,8 +49,7 @@ std::unique_ptr<Report> Ueberlauf()
 }
 
 // A group head kept with its first row: the head would be the page's last band.
-std::unique_ptr<Report> Gruppenkopf()
-{
+std::unique_ptr<Report> Gruppenkopf() {
     auto r = Liste(100);
     Band* kopf = band(*r, "Gruppe", BandKind::Data, 100);
     kopf->keepWithNext = true;
@@ -68,8 +64,7 @@ std::unique_ptr<Report> Gruppenkopf()
 }
 
 // Three columns of 10 rows each, then a new page.
-std::unique_ptr<Report> DreiSpalten()
-{
+std::unique_ptr<Report> DreiSpalten() {
     auto r = Liste(100, 3);
     r->onBuild = [rp = r.get()](Builder& b) {
         for (int i = 1; i <= 31; ++i)
@@ -79,8 +74,7 @@ std::unique_ptr<Report> DreiSpalten()
 }
 
 // A child band of height 0 takes no place; its memo is not put out.
-std::unique_ptr<Report> KindHoeheNull()
-{
+std::unique_ptr<Report> KindHoeheNull() {
     auto r = Liste(100);
     Band* kind = band(*r, "ChildMitteilung", BandKind::Child, 0);
     kind->parentName = "pageheader1";
@@ -94,8 +88,7 @@ std::unique_ptr<Report> KindHoeheNull()
 
 // A column footer of 100: hidden it takes no place (10 rows fit), shown it
 // takes its height (9 rows fit).
-std::unique_ptr<Report> Spaltenfuss(bool sichtbar)
-{
+std::unique_ptr<Report> Spaltenfuss(bool sichtbar) {
     auto r = Liste(100);
     Band* fuss = band(*r, "ColumnFooter1", BandKind::ColumnFooter, 100);
     fuss->visible = sichtbar;
@@ -107,12 +100,15 @@ std::unique_ptr<Report> Spaltenfuss(bool sichtbar)
     return r;
 }
 
-std::unique_ptr<Report> SpaltenfussVersteckt() { return Spaltenfuss(false); }
-std::unique_ptr<Report> SpaltenfussSichtbar() { return Spaltenfuss(true); }
+std::unique_ptr<Report> SpaltenfussVersteckt() {
+    return Spaltenfuss(false);
+}
+std::unique_ptr<Report> SpaltenfussSichtbar() {
+    return Spaltenfuss(true);
+}
 
 // The placed copy keeps the text of the moment its band was shown.
-std::unique_ptr<Report> SpaeterGeaendert()
-{
+std::unique_ptr<Report> SpaeterGeaendert() {
     auto r = Liste(100);
     r->onBuild = [rp = r.get()](Builder& b) {
         Zeile(*rp, b, "vorher");
@@ -122,11 +118,10 @@ std::unique_ptr<Report> SpaeterGeaendert()
     return r;
 }
 
-std::unique_ptr<Report> SeiteVon()
-{
+std::unique_ptr<Report> SeiteVon() {
     auto r = Liste(100);
-    memo(*band(*r, "PageFooter1", BandKind::PageFooter, 20), "MemoSeite", "Seite [Seite] von [Seitenanzahl]", 0,
-         0, 200, 20);
+    memo(*band(*r, "PageFooter1", BandKind::PageFooter, 20), "MemoSeite", "Seite [Seite] von [Seitenanzahl]", 0, 0, 200,
+         20);
     r->onBuild = [rp = r.get()](Builder& b) {
         for (int i = 1; i <= 25; ++i)
             Zeile(*rp, b, QString::number(i));
@@ -135,8 +130,7 @@ std::unique_ptr<Report> SeiteVon()
 }
 
 // A header value set before NewPage reaches the new page only.
-std::unique_ptr<Report> KopfVorNeuerSeite()
-{
+std::unique_ptr<Report> KopfVorNeuerSeite() {
     auto r = Liste(100);
     r->onBuild = [rp = r.get()](Builder& b) {
         Zeile(*rp, b, "a");
@@ -147,8 +141,7 @@ std::unique_ptr<Report> KopfVorNeuerSeite()
     return r;
 }
 
-std::unique_ptr<Report> LeererAufbau()
-{
+std::unique_ptr<Report> LeererAufbau() {
     auto r = Liste(100);
     r->onBuild = [](Builder&) {};
     return r;
@@ -156,8 +149,7 @@ std::unique_ptr<Report> LeererAufbau()
 
 // Showing the header by name starts the page once; NewColumn in one column
 // starts the next page.
-std::unique_ptr<Report> KopfUndNeueSpalte()
-{
+std::unique_ptr<Report> KopfUndNeueSpalte() {
     auto r = Liste(100);
     r->onBuild = [rp = r.get()](Builder& b) {
         b.ShowBand("PageHeader1");
@@ -171,8 +163,7 @@ std::unique_ptr<Report> KopfUndNeueSpalte()
 
 // A band higher than the page goes onto a fresh page and is cut there; its
 // objects below the cut are left out.
-std::unique_ptr<Report> ZuHohesBand()
-{
+std::unique_ptr<Report> ZuHohesBand() {
     auto r = Liste(100);
     Band* riese = band(*r, "Riese", BandKind::Data, 3000);
     memo(*riese, "MemoRiesOben", "oben", 0, 0, 100, 20);
@@ -186,8 +177,7 @@ std::unique_ptr<Report> ZuHohesBand()
 }
 
 // Hidden objects and hidden bands are not put out.
-std::unique_ptr<Report> Versteckt()
-{
+std::unique_ptr<Report> Versteckt() {
     auto r = Liste(100);
     Band* extra = band(*r, "Extra", BandKind::Data, 100);
     memo(*extra, "MemoExtra", "extra", 0, 0, 100, 20);
@@ -201,16 +191,14 @@ std::unique_ptr<Report> Versteckt()
     return r;
 }
 
-QStringList Zahlen(int von, int bis, QStringList vorn = {})
-{
+QStringList Zahlen(int von, int bis, QStringList vorn = {}) {
     for (int i = von; i <= bis; ++i)
         vorn << QString::number(i);
     return vorn;
 }
 
 // Three columns of ten rows read row by row: 1, 11, 21, 2, 12, 22, ...
-QStringList Spaltenweise()
-{
+QStringList Spaltenweise() {
     QStringList texte{"Kopf"};
     for (int i = 1; i <= 10; ++i)
         texte << QString::number(i) << QString::number(i + 10) << QString::number(i + 20);
@@ -238,8 +226,7 @@ const Fall kFaelle[] = {
 
 class ReportBuilding : public ::testing::TestWithParam<Fall> {};
 
-TEST_P(ReportBuilding, GivesThePagesTexts)
-{
+TEST_P(ReportBuilding, GivesThePagesTexts) {
     auto r = GetParam().bauen();
     r->prepare();
     EXPECT_EQ(samples::seiten(*r), GetParam().erwartet);
@@ -248,13 +235,11 @@ TEST_P(ReportBuilding, GivesThePagesTexts)
 INSTANTIATE_TEST_SUITE_P(Faelle, ReportBuilding, ::testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-const PreparedPage& VorbereiteteSeite(const Report& r, int i)
-{
+const PreparedPage& VorbereiteteSeite(const Report& r, int i) {
     return r.prepared().pages[size_t(i)];
 }
 
-const ReportObject* Objekt(const PreparedPage& s, const QString& text)
-{
+const ReportObject* Objekt(const PreparedPage& s, const QString& text) {
     for (const auto& o : s.objects) {
         if (const Memo* m = alsMemo(o.get()); m && m->text() == text)
             return o.get();
@@ -262,8 +247,7 @@ const ReportObject* Objekt(const PreparedPage& s, const QString& text)
     return nullptr;
 }
 
-TEST(ReportBuildingPlaces, ColumnsStandSideBySideAndRowsUnderTheHeader)
-{
+TEST(ReportBuildingPlaces, ColumnsStandSideBySideAndRowsUnderTheHeader) {
     auto r = DreiSpalten();
     r->prepare();
     const Page& p = *r->pages[0];
@@ -279,8 +263,7 @@ TEST(ReportBuildingPlaces, ColumnsStandSideBySideAndRowsUnderTheHeader)
     EXPECT_DOUBLE_EQ(einundzwanzig->left, p.marginLeft + 2 * spalte);
 }
 
-TEST(ReportBuildingPlaces, ChildOfHeightZeroLeavesTheRowsWhereTheyWere)
-{
+TEST(ReportBuildingPlaces, ChildOfHeightZeroLeavesTheRowsWhereTheyWere) {
     auto r = KindHoeheNull();
     r->prepare();
     EXPECT_DOUBLE_EQ(Objekt(VorbereiteteSeite(*r, 0), "1")->top, r->pages[0]->marginTop + 40);
@@ -290,8 +273,7 @@ TEST(ReportBuildingPlaces, ChildOfHeightZeroLeavesTheRowsWhereTheyWere)
     EXPECT_TRUE(Objekt(VorbereiteteSeite(*r, 0), "Mitteilung"));
 }
 
-TEST(ReportBuildingPlaces, FootersStandAtTheBottomOfTheColumn)
-{
+TEST(ReportBuildingPlaces, FootersStandAtTheBottomOfTheColumn) {
     auto r = Spaltenfuss(true);
     memo(*band(*r, "PageFooter1", BandKind::PageFooter, 20), "MemoSeite", "S", 0, 0, 100, 20);
     r->prepare();
@@ -301,8 +283,7 @@ TEST(ReportBuildingPlaces, FootersStandAtTheBottomOfTheColumn)
     EXPECT_DOUBLE_EQ(Objekt(VorbereiteteSeite(*r, 0), "Fuß")->top, unten - 120);
 }
 
-TEST(ReportBuildingPlaces, ACutBandEndsAtTheBottomOfItsPage)
-{
+TEST(ReportBuildingPlaces, ACutBandEndsAtTheBottomOfItsPage) {
     auto r = ZuHohesBand();
     r->prepare();
     ASSERT_EQ(r->prepared().pageCount(), 3);
@@ -310,8 +291,7 @@ TEST(ReportBuildingPlaces, ACutBandEndsAtTheBottomOfItsPage)
     EXPECT_DOUBLE_EQ(Objekt(VorbereiteteSeite(*r, 2), "2")->top, r->pages[0]->marginTop + 40);
 }
 
-TEST(ReportBuildingPlaces, RunTimeChangesOfPaperReachTheNextPage)
-{
+TEST(ReportBuildingPlaces, RunTimeChangesOfPaperReachTheNextPage) {
     auto r = Liste(100);
     r->onBuild = [rp = r.get()](Builder& b) {
         Zeile(*rp, b, "hoch");
@@ -327,8 +307,7 @@ TEST(ReportBuildingPlaces, RunTimeChangesOfPaperReachTheNextPage)
     EXPECT_NEAR(VorbereiteteSeite(*r, 1).size.height(), MmZuEinheiten(148), 1e-9);
 }
 
-TEST(ReportBuildingLimits, MoreThanTenThousandPagesStopWithAFehlerAndNoPages)
-{
+TEST(ReportBuildingLimits, MoreThanTenThousandPagesStopWithAFehlerAndNoPages) {
     auto r = Liste(100);
     r->onBuild = [](Builder& b) {
         for (;;)
@@ -343,8 +322,7 @@ TEST(ReportBuildingLimits, MoreThanTenThousandPagesStopWithAFehlerAndNoPages)
     EXPECT_EQ(r->prepared().pageCount(), 0);
 }
 
-TEST(ReportBuildingLimits, AnUnknownBandIsAFehler)
-{
+TEST(ReportBuildingLimits, AnUnknownBandIsAFehler) {
     auto r = Liste(100);
     r->onBuild = [](Builder& b) { b.ShowBand("MasterData9"); };
     try {
@@ -355,8 +333,7 @@ TEST(ReportBuildingLimits, AnUnknownBandIsAFehler)
     }
 }
 
-TEST(ReportBuildingLimits, ARunAgainStartsFromNothing)
-{
+TEST(ReportBuildingLimits, ARunAgainStartsFromNothing) {
     auto r = SeiteVon();
     r->prepare();
     r->prepare();

@@ -25,18 +25,16 @@ using samples::memo;
 
 // Two columns of students with umlauts, a hidden memo in every row and a footer
 // with the page number: 45 rows give two pages.
-std::unique_ptr<Report> Schuelerliste()
-{
+std::unique_ptr<Report> Schuelerliste() {
     auto r = samples::leer();
-    memo(*band(*r, "PageHeader1", BandKind::PageHeader, 40), "MemoTitel", "Schülerliste Jahrgang 10", 0, 0, 400,
-         24)
+    memo(*band(*r, "PageHeader1", BandKind::PageHeader, 40), "MemoTitel", "Schülerliste Jahrgang 10", 0, 0, 400, 24)
         ->font.bold = true;
     Band* zeile = band(*r, "MasterData1", BandKind::Data, 22);
     memo(*zeile, "MemoNr", "", 0, 0, 40, 20)->hAlign = HAlign::Right;
     memo(*zeile, "MemoName", "", 60, 0, 300, 20);
     memo(*zeile, "MemoGeheim", "GEHEIM", 400, 0, 100, 20)->visible = false;
-    memo(*band(*r, "PageFooter1", BandKind::PageFooter, 20), "MemoSeite", "Seite [Seite] von [Seitenanzahl]", 500,
-         0, 200, 20);
+    memo(*band(*r, "PageFooter1", BandKind::PageFooter, 20), "MemoSeite", "Seite [Seite] von [Seitenanzahl]", 500, 0,
+         200, 20);
     r->onBuild = [rp = r.get()](Builder& b) {
         const QStringList namen{"Jürgen Öztürk", "Ännchen Weiß", "Ludwig Müller", "Zoë Groß"};
         for (int i = 1; i <= 45; ++i) {
@@ -49,17 +47,15 @@ std::unique_ptr<Report> Schuelerliste()
     return r;
 }
 
-QString Vereinfacht(QString zeile)
-{
+QString Vereinfacht(QString zeile) {
     return zeile.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
 }
 
 // pdftotext -layout, page by page, each line with its blanks squeezed.
-std::vector<QStringList> ExportPdfSeiten(const QString& pdf)
-{
+std::vector<QStringList> ExportPdfSeiten(const QString& pdf) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                          pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(60000));
     QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
     if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty())
@@ -76,8 +72,7 @@ std::vector<QStringList> ExportPdfSeiten(const QString& pdf)
     return ergebnis;
 }
 
-std::vector<QStringList> ErwarteteSeiten(const PreparedReport& b)
-{
+std::vector<QStringList> ErwarteteSeiten(const PreparedReport& b) {
     std::vector<QStringList> seiten;
     for (int i = 0; i < b.pageCount(); ++i) {
         QStringList zeilen;
@@ -90,8 +85,7 @@ std::vector<QStringList> ErwarteteSeiten(const PreparedReport& b)
 
 class ReportExport : public ProgramFolderTest {};
 
-TEST_F(ReportExport, PdfReadsBackInOrderWithUmlautsAndWithoutHiddenObjects)
-{
+TEST_F(ReportExport, PdfReadsBackInOrderWithUmlautsAndWithoutHiddenObjects) {
     auto r = Schuelerliste();
     const QString pdf = folder->root() + "/liste.pdf";
     PdfExportieren(r->prepared(), pdf);
@@ -105,8 +99,7 @@ TEST_F(ReportExport, PdfReadsBackInOrderWithUmlautsAndWithoutHiddenObjects)
 }
 
 // The PDF breaks a memo's text where the preview does: both lay it out at 96 dpi.
-TEST_F(ReportExport, PdfWrapsAMemoWhereThePreviewDoes)
-{
+TEST_F(ReportExport, PdfWrapsAMemoWhereThePreviewDoes) {
     auto r = samples::leer();
     Memo* m = memo(*band(*r, "Daten", BandKind::Data, 200), "M",
                    "Die Kollisionsmatrix zeigt für jedes Paar von Prüfungsfächern, wie viele Schülerinnen und "
@@ -133,11 +126,10 @@ struct Papierfall {
     QSize pixel; // at 150 dpi
 };
 
-TEST_F(ReportExport, PngHasThePaperSizeAtOneHundredFiftyDpiAndAFilePerPage)
-{
+TEST_F(ReportExport, PngHasThePaperSizeAtOneHundredFiftyDpiAndAFilePerPage) {
     const Papierfall faelle[] = {
-        {Paper::A4, Orientation::Portrait, {1240, 1754}}, {Paper::A4, Orientation::Landscape, {1754, 1240}},
-        {Paper::A3, Orientation::Portrait, {1754, 2480}}, {Paper::A5, Orientation::Portrait, {874, 1240}},
+        {Paper::A4, Orientation::Portrait, {1240, 1754}},     {Paper::A4, Orientation::Landscape, {1754, 1240}},
+        {Paper::A3, Orientation::Portrait, {1754, 2480}},     {Paper::A5, Orientation::Portrait, {874, 1240}},
         {Paper::Letter, Orientation::Portrait, {1275, 1650}},
     };
     for (const Papierfall& f : faelle) {
@@ -161,8 +153,7 @@ TEST_F(ReportExport, PngHasThePaperSizeAtOneHundredFiftyDpiAndAFilePerPage)
     }
 }
 
-TEST_F(ReportExport, TextIsInReadingOrderWithAFormFeedBetweenPages)
-{
+TEST_F(ReportExport, TextIsInReadingOrderWithAFormFeedBetweenPages) {
     auto r = samples::dreispaltig();
     r->findMemo("MemoDatum")->setText("01.02.2027");
     samples::zeilenZeigen(*r, 2);
@@ -177,8 +168,7 @@ TEST_F(ReportExport, TextIsInReadingOrderWithAFormFeedBetweenPages)
     EXPECT_TRUE(text.contains("\r\n7\tName 7\r\nSeite 3 von 3\r\n")) << text.toStdString();
 }
 
-TEST_F(ReportExport, CsvHasALinePerDataBandWithQuotesDoubled)
-{
+TEST_F(ReportExport, CsvHasALinePerDataBandWithQuotesDoubled) {
     auto r = samples::dreispaltig();
     r->onBuild = [rp = r.get()](Builder& b) {
         rp->findMemo("MemoNr")->setText("1");
@@ -193,8 +183,7 @@ TEST_F(ReportExport, CsvHasALinePerDataBandWithQuotesDoubled)
               QByteArray("\xEF\xBB\xBF\"1\";\"Meier; \"\"Max\"\"\"\r\n\"2\";\"Ölze\nzweite Zeile\"\r\n"));
 }
 
-TEST_F(ReportExport, HtmlEscapesTextsAndCarriesPicturesInside)
-{
+TEST_F(ReportExport, HtmlEscapesTextsAndCarriesPicturesInside) {
     auto r = samples::dreispaltig();
     r->findMemo("MemoTitel")->setText("<script>alert(1)</script> & Co");
     auto bild = std::make_unique<Picture>();
@@ -217,8 +206,7 @@ TEST_F(ReportExport, HtmlEscapesTextsAndCarriesPicturesInside)
     EXPECT_TRUE(html.contains(">Seite 1 von 1<"));
 }
 
-TEST_F(ReportExport, AFailedExportSaysSoAndLeavesNoFile)
-{
+TEST_F(ReportExport, AFailedExportSaysSoAndLeavesNoFile) {
     auto r = Schuelerliste();
     const QString datei = folder->writeFile("datei", "x");
     for (ExportArt art : {ExportArt::Pdf, ExportArt::Png, ExportArt::Html, ExportArt::Text, ExportArt::Csv}) {

@@ -44,8 +44,7 @@ struct Klassenzeile {
 // Two pages of a class list: title, column heads (the heads a few units left of
 // their data, as designed lists have them), four rows with numbers, keys and a
 // date, a footer with the page number.
-std::unique_ptr<Report> Klassenliste()
-{
+std::unique_ptr<Report> Klassenliste() {
     auto r = samples::leer();
     Band* kopf = band(*r, "PageHeader1", BandKind::PageHeader, 60);
     memo(*kopf, "MemoTitel", "Klasse 10b – Jürgen Groß", 0, 0, 400, 24)->font.bold = true;
@@ -60,8 +59,8 @@ std::unique_ptr<Report> Klassenliste()
     name->font.family = "Courier New";
     memo(*daten, "MemoNote", "", 252, 0, 60, 20);
     memo(*daten, "MemoSchluessel", "", 322, 0, 80, 20);
-    memo(*band(*r, "PageFooter1", BandKind::PageFooter, 20), "MemoSeite", "Seite [Seite] von [Seitenanzahl]", 0, 0,
-         300, 20);
+    memo(*band(*r, "PageFooter1", BandKind::PageFooter, 20), "MemoSeite", "Seite [Seite] von [Seitenanzahl]", 0, 0, 300,
+         20);
     r->onBuild = [rp = r.get()](Builder& b) {
         static const Klassenzeile zeilen[] = {{"1", "Öztürk, Zoë", "1,5", "01"},
                                               {"2", "Weiß {Ännchen} \\ Ludwig", "12", "007"},
@@ -82,8 +81,7 @@ std::unique_ptr<Report> Klassenliste()
 }
 
 // What a user sees in the sheet: a row per line of the pages, four columns.
-ExportBlatt ErwartetesBlatt()
-{
+ExportBlatt ErwartetesBlatt() {
     const QStringList koepfe{"Nr.", "Name", "Note", "Schlüssel"};
     return {{"Klasse 10b – Jürgen Groß"},
             koepfe,
@@ -98,8 +96,7 @@ ExportBlatt ErwartetesBlatt()
 }
 
 // Column letters to a 0-based index: "A" 0, "AB" 27.
-int XlsxSpalteAusZelle(const QString& ref)
-{
+int XlsxSpalteAusZelle(const QString& ref) {
     int spalte = 0;
     for (const QChar c : ref) {
         if (!c.isLetter())
@@ -109,8 +106,7 @@ int XlsxSpalteAusZelle(const QString& ref)
     return spalte - 1;
 }
 
-void BlattZelleSetzen(ExportBlatt& blatt, int zeile, int spalte, const QString& wert)
-{
+void BlattZelleSetzen(ExportBlatt& blatt, int zeile, int spalte, const QString& wert) {
     if (int(blatt.size()) <= zeile)
         blatt.resize(size_t(zeile + 1));
     QStringList& z = blatt[size_t(zeile)];
@@ -119,8 +115,7 @@ void BlattZelleSetzen(ExportBlatt& blatt, int zeile, int spalte, const QString& 
     z[spalte] = wert;
 }
 
-QString BlattZahlText(const QString& v)
-{
+QString BlattZahlText(const QString& v) {
     return "n:" + QString::number(v.toDouble(), 'g', 15);
 }
 
@@ -130,8 +125,7 @@ struct XlsxInhalt {
     int umbrueche = 0;
 };
 
-XlsxInhalt XlsxLesen(const QByteArray& xlsx)
-{
+XlsxInhalt XlsxLesen(const QByteArray& xlsx) {
     XlsxInhalt inhalt;
     TZipLeser zip;
     EXPECT_TRUE(zip.Oeffnen(xlsx));
@@ -192,8 +186,7 @@ struct XmlInhalt {
     QString blattName;
 };
 
-XmlInhalt SpreadsheetMlLesen(const QByteArray& daten)
-{
+XmlInhalt SpreadsheetMlLesen(const QByteArray& daten) {
     const QString ss = "urn:schemas-microsoft-com:office:spreadsheet";
     XmlInhalt inhalt;
     QDomDocument dom;
@@ -216,7 +209,9 @@ XmlInhalt SpreadsheetMlLesen(const QByteArray& daten)
             const QDomElement d = c.firstChildElement("Data");
             const QString typ = d.attributeNS(ss, "Type");
             BlattZelleSetzen(inhalt.blatt, zeile, spalte,
-                   typ == "Number" ? BlattZahlText(d.text()) : typ == "String" ? d.text() : "?" + d.text());
+                             typ == "Number"   ? BlattZahlText(d.text())
+                             : typ == "String" ? d.text()
+                                               : "?" + d.text());
         }
         if (zeile >= int(inhalt.blatt.size()))
             BlattZelleSetzen(inhalt.blatt, zeile, 0, QString());
@@ -228,8 +223,7 @@ XmlInhalt SpreadsheetMlLesen(const QByteArray& daten)
 // skipped, "\par" and "\row" end a line, "\cell" a cell (a tab), "\page" and
 // "\sect" a page (a form feed), "\line" a line within a text, "\uN" with its one fallback
 // character becomes the character.
-QString RtfAlsText(const QByteArray& rtf)
-{
+QString RtfAlsText(const QByteArray& rtf) {
     QString text;
     std::vector<bool> ueberspringen{false};
     int auslassen = 0;
@@ -302,8 +296,7 @@ QString RtfAlsText(const QByteArray& rtf)
 
 class ReportWholeExport : public ProgramFolderTest {};
 
-TEST_F(ReportWholeExport, XlsxHoldsTheRowsAndColumnsWithNumbersAsNumbersAndTheReportsWidths)
-{
+TEST_F(ReportWholeExport, XlsxHoldsTheRowsAndColumnsWithNumbersAsNumbersAndTheReportsWidths) {
     auto r = Klassenliste();
     const QString datei = folder->root() + "/liste.xlsx";
     XlsxExportieren(r->prepared(), datei);
@@ -319,8 +312,7 @@ TEST_F(ReportWholeExport, XlsxHoldsTheRowsAndColumnsWithNumbersAsNumbersAndTheRe
     EXPECT_EQ(inhalt.umbrueche, 1) << "a page break where the second page begins";
 }
 
-TEST_F(ReportWholeExport, SpreadsheetMlHoldsTheSameCellsAndWidthsInPoints)
-{
+TEST_F(ReportWholeExport, SpreadsheetMlHoldsTheSameCellsAndWidthsInPoints) {
     auto r = Klassenliste();
     const QString datei = folder->root() + "/liste.xml";
     ExcelXmlExportieren(r->prepared(), datei);
@@ -331,8 +323,7 @@ TEST_F(ReportWholeExport, SpreadsheetMlHoldsTheSameCellsAndWidthsInPoints)
 }
 
 // Both spreadsheets stay well-formed when a text carries characters XML cannot hold.
-TEST_F(ReportWholeExport, SpreadsheetsReplaceCharactersXmlCannotCarry)
-{
+TEST_F(ReportWholeExport, SpreadsheetsReplaceCharactersXmlCannotCarry) {
     auto r = samples::leer();
     memo(*band(*r, "Daten", BandKind::Data, 20), "M", QString("A") + QChar(0x01) + "B", 0, 0, 100, 20);
     r->onBuild = [](Builder& b) { b.ShowBand("Daten"); };
@@ -343,14 +334,12 @@ TEST_F(ReportWholeExport, SpreadsheetsReplaceCharactersXmlCannotCarry)
 }
 
 // A text longer than a cell can hold is refused with a message, never cut.
-TEST_F(ReportWholeExport, SpreadsheetsRefuseATextLongerThanACell)
-{
+TEST_F(ReportWholeExport, SpreadsheetsRefuseATextLongerThanACell) {
     auto r = samples::leer();
     memo(*band(*r, "Daten", BandKind::Data, 20), "M", QString(32768, QLatin1Char('x')), 0, 0, 100, 20);
     r->onBuild = [](Builder& b) { b.ShowBand("Daten"); };
     r->prepare();
-    const QString text =
-        "Ein Text des Berichts ist länger als die 32767 Zeichen, die eine Excel-Zelle aufnehmen kann.";
+    const QString text = "Ein Text des Berichts ist länger als die 32767 Zeichen, die eine Excel-Zelle aufnehmen kann.";
     for (const ExportArt art : {ExportArt::Xlsx, ExportArt::ExcelXml}) {
         const QString datei = folder->root() + "/lang." + ExportFormatVon(art).endung;
         try {
@@ -367,8 +356,7 @@ TEST_F(ReportWholeExport, SpreadsheetsRefuseATextLongerThanACell)
 }
 
 // Two memos of a row that start within one column share its cell; none is lost.
-TEST_F(ReportWholeExport, MemosStartingInOneColumnShareItsCell)
-{
+TEST_F(ReportWholeExport, MemosStartingInOneColumnShareItsCell) {
     auto r = samples::leer();
     Band* b = band(*r, "Daten", BandKind::Data, 20);
     memo(*b, "A", "links", 0, 0, 100, 20);
@@ -393,14 +381,28 @@ struct Zahlfall {
     double wert;
 };
 
-TEST_F(ReportWholeExport, OnlyPlainNumbersWithTheDecimalCommaBecomeNumbers)
-{
+TEST_F(ReportWholeExport, OnlyPlainNumbersWithTheDecimalCommaBecomeNumbers) {
     const Zahlfall faelle[] = {
-        {"0", true, 0},          {"12", true, 12},        {"1,5", true, 1.5},          {"-0,25", true, -0.25},
-        {"0,5", true, 0.5},      {"01", false, 0},        {"007", false, 0},           {"1.5", false, 0},
-        {"1.234", false, 0},     {"12.03.2027", false, 0}, {"08:15", false, 0},         {"3 %", false, 0},
-        {" 12", false, 0},       {"12,", false, 0},       {",5", false, 0},            {"+3", false, 0},
-        {"1e5", false, 0},       {"", false, 0},          {"1234567890123456", false, 0}, {"D1", false, 0},
+        {"0", true, 0},
+        {"12", true, 12},
+        {"1,5", true, 1.5},
+        {"-0,25", true, -0.25},
+        {"0,5", true, 0.5},
+        {"01", false, 0},
+        {"007", false, 0},
+        {"1.5", false, 0},
+        {"1.234", false, 0},
+        {"12.03.2027", false, 0},
+        {"08:15", false, 0},
+        {"3 %", false, 0},
+        {" 12", false, 0},
+        {"12,", false, 0},
+        {",5", false, 0},
+        {"+3", false, 0},
+        {"1e5", false, 0},
+        {"", false, 0},
+        {"1234567890123456", false, 0},
+        {"D1", false, 0},
     };
     for (const Zahlfall& f : faelle) {
         const auto zahl = ZahlAusZelle(f.text);
@@ -411,8 +413,7 @@ TEST_F(ReportWholeExport, OnlyPlainNumbersWithTheDecimalCommaBecomeNumbers)
     }
 }
 
-TEST_F(ReportWholeExport, RtfHasTheTextInReadingOrderWithTablesAndPageBreaks)
-{
+TEST_F(ReportWholeExport, RtfHasTheTextInReadingOrderWithTablesAndPageBreaks) {
     auto r = Klassenliste();
     const QString datei = folder->root() + "/liste.rtf";
     RtfExportieren(r->prepared(), datei);
@@ -431,8 +432,7 @@ TEST_F(ReportWholeExport, RtfHasTheTextInReadingOrderWithTablesAndPageBreaks)
     EXPECT_EQ(rtf.count("\\page"), 1);
 }
 
-TEST_F(ReportWholeExport, RtfCarriesTheFontsSizesAndBoldOfTheMemos)
-{
+TEST_F(ReportWholeExport, RtfCarriesTheFontsSizesAndBoldOfTheMemos) {
     auto r = Klassenliste();
     const QString rtf = QString::fromLatin1(RtfBytes(r->prepared()));
     const QRegularExpression schriften(R"(\{\\f(\d+)\\fswiss ([^;]*);\})");
@@ -458,8 +458,7 @@ TEST_F(ReportWholeExport, RtfCarriesTheFontsSizesAndBoldOfTheMemos)
 std::unique_ptr<Report> ZweiBildseiten();
 
 // A page of another orientation starts a section with its own paper.
-TEST_F(ReportWholeExport, RtfGivesAPageOfAnotherOrientationItsOwnSection)
-{
+TEST_F(ReportWholeExport, RtfGivesAPageOfAnotherOrientationItsOwnSection) {
     auto r = ZweiBildseiten();
     const QByteArray rtf = RtfBytes(r->prepared());
     EXPECT_EQ(RtfAlsText(rtf), "Seite\n\fSeite\n");
@@ -474,8 +473,7 @@ struct Bildfall {
     QByteArray leserFormat;
 };
 
-std::unique_ptr<Report> ZweiBildseiten()
-{
+std::unique_ptr<Report> ZweiBildseiten() {
     auto r = samples::leer();
     auto zweite = std::make_unique<Page>();
     zweite->name = "Page2";
@@ -502,8 +500,7 @@ std::unique_ptr<Report> ZweiBildseiten()
     return r;
 }
 
-TEST_F(ReportWholeExport, PicturesAreAFilePerPageAtTheirSizeInEveryFormat)
-{
+TEST_F(ReportWholeExport, PicturesAreAFilePerPageAtTheirSizeInEveryFormat) {
     const Bildfall faelle[] = {{ExportArt::Png, "png", "png"},
                                {ExportArt::Bmp, "bmp", "bmp"},
                                {ExportArt::Jpeg, "jpg", "jpeg"},
@@ -539,8 +536,7 @@ TEST_F(ReportWholeExport, PicturesAreAFilePerPageAtTheirSizeInEveryFormat)
     }
 }
 
-TEST_F(ReportWholeExport, APictureExportThatFailsOnAPageLeavesNoPage)
-{
+TEST_F(ReportWholeExport, APictureExportThatFailsOnAPageLeavesNoPage) {
     auto r = ZweiBildseiten();
     for (const char* endung : {"bmp", "jpg", "tif", "gif"}) {
         const QString datei = folder->root() + "/teil." + endung;
@@ -558,10 +554,16 @@ TEST_F(ReportWholeExport, APictureExportThatFailsOnAPageLeavesNoPage)
 
 // The fixed palette keeps black, white and the pure colours exactly and the greys
 // of letter edges within a few steps.
-TEST_F(ReportWholeExport, GifKeepsBlackWhiteGreysAndPureColours)
-{
-    const QColor farben[] = {Qt::black, Qt::white, Qt::red, Qt::blue, QColor(0, 153, 0), QColor(128, 128, 128),
-                             QColor(200, 200, 200), QColor(37, 37, 37), QColor(245, 245, 245)};
+TEST_F(ReportWholeExport, GifKeepsBlackWhiteGreysAndPureColours) {
+    const QColor farben[] = {Qt::black,
+                             Qt::white,
+                             Qt::red,
+                             Qt::blue,
+                             QColor(0, 153, 0),
+                             QColor(128, 128, 128),
+                             QColor(200, 200, 200),
+                             QColor(37, 37, 37),
+                             QColor(245, 245, 245)};
     QImage bild(int(std::size(farben)), 3, QImage::Format_RGB32);
     for (int x = 0; x < bild.width(); ++x)
         for (int y = 0; y < 3; ++y)
@@ -579,15 +581,14 @@ TEST_F(ReportWholeExport, GifKeepsBlackWhiteGreysAndPureColours)
     }
 }
 
-TEST_F(ReportWholeExport, TheFormatTableNamesEveryExportOnceWithItsEndings)
-{
+TEST_F(ReportWholeExport, TheFormatTableNamesEveryExportOnceWithItsEndings) {
     const std::pair<const char*, ExportArt> faelle[] = {
-        {"a.pdf", ExportArt::Pdf},      {"a.PNG", ExportArt::Png},   {"a.htm", ExportArt::Html},
-        {"a.html", ExportArt::Html},    {"a.txt", ExportArt::Text},  {"a.csv", ExportArt::Csv},
-        {"a.xlsx", ExportArt::Xlsx},    {"a.xml", ExportArt::ExcelXml}, {"a.rtf", ExportArt::Rtf},
-        {"a.bmp", ExportArt::Bmp},      {"a.jpg", ExportArt::Jpeg},  {"a.JPEG", ExportArt::Jpeg},
-        {"a.tif", ExportArt::Tiff},     {"a.tiff", ExportArt::Tiff}, {"a.gif", ExportArt::Gif},
-        {"a.doc", ExportArt::Pdf},      {"ohne", ExportArt::Pdf},    {"x.gif.txt", ExportArt::Text},
+        {"a.pdf", ExportArt::Pdf},   {"a.PNG", ExportArt::Png},      {"a.htm", ExportArt::Html},
+        {"a.html", ExportArt::Html}, {"a.txt", ExportArt::Text},     {"a.csv", ExportArt::Csv},
+        {"a.xlsx", ExportArt::Xlsx}, {"a.xml", ExportArt::ExcelXml}, {"a.rtf", ExportArt::Rtf},
+        {"a.bmp", ExportArt::Bmp},   {"a.jpg", ExportArt::Jpeg},     {"a.JPEG", ExportArt::Jpeg},
+        {"a.tif", ExportArt::Tiff},  {"a.tiff", ExportArt::Tiff},    {"a.gif", ExportArt::Gif},
+        {"a.doc", ExportArt::Pdf},   {"ohne", ExportArt::Pdf},       {"x.gif.txt", ExportArt::Text},
     };
     for (const auto& [datei, art] : faelle)
         EXPECT_EQ(int(ArtNachEndung(datei)), int(art)) << datei;
@@ -603,23 +604,20 @@ TEST_F(ReportWholeExport, TheFormatTableNamesEveryExportOnceWithItsEndings)
 // The per-user folder as start-up sets it.
 class ReportWholeExportMail : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ProgramFolderTest::SetUp();
         folder->environment.variables.insert(QStringLiteral("USERNAME"), QStringLiteral("lehrer"));
         PfadeZuruecksetzen();
         ModulPfadeEinlesen(true);
         ASSERT_FALSE(PfadLokal.isEmpty());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         PfadeZuruecksetzen();
         ProgramFolderTest::TearDown();
     }
 };
 
-TEST_F(ReportWholeExportMail, TheFileGoesIntoTheMailFolderAndToTheMailProgram)
-{
+TEST_F(ReportWholeExportMail, TheFileGoesIntoTheMailFolderAndToTheMailProgram) {
     auto r = Klassenliste();
     const QStringList dateien = PerEMailSenden(ExportArt::Xlsx, r->prepared(), "Klassenliste 10b");
     const QString datei = PfadLokal + "/Mail/Klassenliste 10b.xlsx";
@@ -631,8 +629,7 @@ TEST_F(ReportWholeExportMail, TheFileGoesIntoTheMailFolderAndToTheMailProgram)
     EXPECT_EQ(folder->shell.calls[0].arguments, (QStringList{"--attach", datei}));
 }
 
-TEST_F(ReportWholeExportMail, PicturesAttachEveryPage)
-{
+TEST_F(ReportWholeExportMail, PicturesAttachEveryPage) {
     auto r = ZweiBildseiten();
     PerEMailSenden(ExportArt::Gif, r->prepared(), "Plan");
     const QString erste = PfadLokal + "/Mail/Plan.gif";
@@ -642,8 +639,7 @@ TEST_F(ReportWholeExportMail, PicturesAttachEveryPage)
     EXPECT_TRUE(QImageReader(zweite).canRead());
 }
 
-TEST_F(ReportWholeExportMail, WithoutAMailProgramTheMessageSaysWhereTheFileStays)
-{
+TEST_F(ReportWholeExportMail, WithoutAMailProgramTheMessageSaysWhereTheFileStays) {
     auto r = Klassenliste();
     folder->shell.succeed = false;
     const QString datei = PfadLokal + "/Mail/Liste.rtf";
@@ -658,8 +654,7 @@ TEST_F(ReportWholeExportMail, WithoutAMailProgramTheMessageSaysWhereTheFileStays
     EXPECT_EQ(readFileBytes(datei), RtfBytes(r->prepared()));
 }
 
-TEST_F(ReportWholeExportMail, ANameNeverLeavesTheMailFolder)
-{
+TEST_F(ReportWholeExportMail, ANameNeverLeavesTheMailFolder) {
     const std::pair<const char*, const char*> faelle[] = {
         {"Kursliste", "Kursliste"},
         {"../../etc/passwd", "_.._etc_passwd"},

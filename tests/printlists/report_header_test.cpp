@@ -14,8 +14,7 @@ using report::Memo;
 
 class PrintListReportHeader : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ProgramFolderTest::SetUp();
         auto seite = std::make_unique<report::Page>();
         seite->name = "Page1";
@@ -26,8 +25,7 @@ protected:
         r.findMemo("MemoTitel")->setText("Kursliste");
         Schulname = "Gymnasium am Park";
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Schulname.clear();
         ProgramFolderTest::TearDown();
     }
@@ -37,8 +35,7 @@ protected:
     report::Band* kopf = nullptr;
 };
 
-TEST_F(PrintListReportHeader, FillsTitleSchoolDateAndGradeLevel)
-{
+TEST_F(PrintListReportHeader, FillsTitleSchoolDateAndGradeLevel) {
     folder->clock.time = QDateTime(QDate(2027, 3, 4), QTime(9, 30));
     ReportKopfFuellen(&r, "Schülerliste", 10);
     EXPECT_EQ(Text("MemoTitel"), "Schülerliste");
@@ -47,8 +44,7 @@ TEST_F(PrintListReportHeader, FillsTitleSchoolDateAndGradeLevel)
     EXPECT_EQ(Text("MemoJahrgang"), "Jahrgangsstufe 10");
 }
 
-TEST_F(PrintListReportHeader, AnEmptyTitleKeepsTheDesignedOneAndMissingMemosAreSkipped)
-{
+TEST_F(PrintListReportHeader, AnEmptyTitleKeepsTheDesignedOneAndMissingMemosAreSkipped) {
     kopf->remove(r.findObject("MemoJahrgang"));
     ReportKopfFuellen(&r, {}, 9);
     EXPECT_EQ(Text("MemoTitel"), "Kursliste");
@@ -59,10 +55,10 @@ TEST_F(PrintListReportHeader, AnEmptyTitleKeepsTheDesignedOneAndMissingMemosAreS
     ReportKopfFuellen(nullptr, "x", 9);
 }
 
-TEST_F(PrintListReportHeader, TheSchoolNameComesFromTheBasicData)
-{
+TEST_F(PrintListReportHeader, TheSchoolNameComesFromTheBasicData) {
     const TGrunddaten vorher = Grunddaten;
-    DateiGrundIni = folder->writeFile("Daten/Grund.ini", "[Grunddaten]\r\nBundesland=3\r\nSchulname=Oberschule Nord\r\n");
+    DateiGrundIni =
+        folder->writeFile("Daten/Grund.ini", "[Grunddaten]\r\nBundesland=3\r\nSchulname=Oberschule Nord\r\n");
     GrunddatenLesen();
     EXPECT_EQ(Schulname, "Oberschule Nord");
     ReportKopfFuellen(&r, {}, 9);
@@ -74,8 +70,7 @@ TEST_F(PrintListReportHeader, TheSchoolNameComesFromTheBasicData)
     Grunddaten = vorher;
 }
 
-TEST_F(PrintListReportHeader, AMissingObjectStopsTheListWithItsName)
-{
+TEST_F(PrintListReportHeader, AMissingObjectStopsTheListWithItsName) {
     EXPECT_EQ(ReportObjektSuchen(nullptr, "MemoTitel"), nullptr);
     EXPECT_EQ(ReportObjektSuchen(&r, "memotitel"), r.findObject("MemoTitel"));
     EXPECT_EQ(ReportBandSuchen(&r, "pageheader1"), kopf);
@@ -88,8 +83,7 @@ TEST_F(PrintListReportHeader, AMissingObjectStopsTheListWithItsName)
     EXPECT_THROW(ReportMemoSuchen(&r, "PageHeader1"), Fehler);
 }
 
-TEST_F(PrintListReportHeader, ObjectsRightOfThePositionMove)
-{
+TEST_F(PrintListReportHeader, ObjectsRightOfThePositionMove) {
     Memo* links = r.findMemo("MemoTitel");
     Memo* mitte = r.findMemo("MemoSchulname");
     report::Line* rechts = r.createLine(*kopf, "Linie1");
@@ -105,8 +99,7 @@ TEST_F(PrintListReportHeader, ObjectsRightOfThePositionMove)
     EXPECT_EQ(rechts->left, 250);
 }
 
-TEST_F(PrintListReportHeader, MemoTableTextIsTheFirstLineWithATabUnlessLast)
-{
+TEST_F(PrintListReportHeader, MemoTableTextIsTheFirstLineWithATabUnlessLast) {
     Memo* m = r.findMemo("MemoTitel");
     m->setText("Erste\nZweite");
     QString text = "alt";

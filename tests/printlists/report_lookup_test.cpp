@@ -12,8 +12,7 @@ using namespace report;
 using samples::band;
 using samples::memo;
 
-std::unique_ptr<Report> SuchBericht()
-{
+std::unique_ptr<Report> SuchBericht() {
     auto r = samples::leer();
     Band* zeile = band(*r, "Zeile", BandKind::Data, 20);
     memo(*zeile, "MemoNr", "1", 0, 0, 50, 20);
@@ -23,8 +22,7 @@ std::unique_ptr<Report> SuchBericht()
     return r;
 }
 
-TEST(ReportSuche, FindsNamesInAnyCaseAndOnlyOfTheSameLength)
-{
+TEST(ReportSuche, FindsNamesInAnyCaseAndOnlyOfTheSameLength) {
     const auto r = SuchBericht();
     struct Fall {
         QString gesucht;
@@ -53,8 +51,7 @@ TEST(ReportSuche, FindsNamesInAnyCaseAndOnlyOfTheSameLength)
     }
 }
 
-TEST(ReportSuche, ShowsBandsNamedInAnotherCase)
-{
+TEST(ReportSuche, ShowsBandsNamedInAnotherCase) {
     auto r = SuchBericht();
     r->onBuild = [](Builder& b) {
         b.report().findMemo(QStringLiteral("memonr"))->setText(QStringLiteral("7"));

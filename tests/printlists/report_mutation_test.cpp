@@ -47,8 +47,7 @@ const char* const kStuecke[] = {
 // clang-format on
 
 // Shows every data and child band of each template page a few times.
-void AllesZeigen(Report& r)
-{
+void AllesZeigen(Report& r) {
     r.onBuild = [&r](Builder& b) {
         for (int runde = 0; runde < 3; ++runde) {
             for (const auto& band : b.templatePage().bands) {
@@ -61,8 +60,7 @@ void AllesZeigen(Report& r)
     };
 }
 
-TEST(ReportMutation, DamagedTemplatesGiveAFehlerOrAWorkingReport)
-{
+TEST(ReportMutation, DamagedTemplatesGiveAFehlerOrAWorkingReport) {
     QList<QByteArray> vorlagen;
     for (const char* name : {"dreispaltig.fr3", "alle_objekte.fr3"}) {
         QFile f(samples::datenPfad(name));
@@ -79,7 +77,8 @@ TEST(ReportMutation, DamagedTemplatesGiveAFehlerOrAWorkingReport)
         try {
             VorlageAusText(r, text, "m.fr3");
         } catch (const Fehler& e) {
-            EXPECT_TRUE(e.text().startsWith("Die Formularvorlage m.fr3 kann nicht gelesen werden: ")) << e.text().toStdString();
+            EXPECT_TRUE(e.text().startsWith("Die Formularvorlage m.fr3 kann nicht gelesen werden: "))
+                << e.text().toStdString();
             ++abgelehnt;
             continue;
         } catch (...) {

@@ -24,8 +24,7 @@ using namespace report;
 using samples::band;
 using samples::memo;
 
-QImage Malen(const Report& r, int marke = -1)
-{
+QImage Malen(const Report& r, int marke = -1) {
     const QSizeF s = r.prepared().pages[0].size;
     QImage bild(int(s.width()), int(s.height()), QImage::Format_RGB32);
     bild.fill(Qt::white);
@@ -35,8 +34,7 @@ QImage Malen(const Report& r, int marke = -1)
 }
 
 // Pixels in the rectangle that are not white.
-int Tinte(const QImage& bild, const QRect& r, bool nurRot = false)
-{
+int Tinte(const QImage& bild, const QRect& r, bool nurRot = false) {
     int n = 0;
     for (int y = std::max(0, r.top()); y <= std::min(bild.height() - 1, r.bottom()); ++y) {
         for (int x = std::max(0, r.left()); x <= std::min(bild.width() - 1, r.right()); ++x) {
@@ -48,8 +46,7 @@ int Tinte(const QImage& bild, const QRect& r, bool nurRot = false)
     return n;
 }
 
-std::unique_ptr<Report> EinMemo(const QString& text, bool umbruch)
-{
+std::unique_ptr<Report> EinMemo(const QString& text, bool umbruch) {
     auto r = samples::leer();
     Memo* m = memo(*band(*r, "Daten", BandKind::Data, 100), "M", text, 100, 0, 120, 40);
     m->wordWrap = umbruch;
@@ -58,8 +55,7 @@ std::unique_ptr<Report> EinMemo(const QString& text, bool umbruch)
     return r;
 }
 
-TEST(ReportPainter, TextStaysInsideItsMemo)
-{
+TEST(ReportPainter, TextStaysInsideItsMemo) {
     const QString lang = QStringLiteral("Ein sehr langer Text, der weder in die Breite noch in die Höhe passt, "
                                         "und noch mehr Wörter, die unten herausragen würden");
     for (bool umbruch : {false, true}) {
@@ -72,18 +68,17 @@ TEST(ReportPainter, TextStaysInsideItsMemo)
     }
 }
 
-TEST(ReportPainter, WrappedTextBreaksAtWords)
-{
+TEST(ReportPainter, WrappedTextBreaksAtWords) {
     Memo m;
     m.setRect(QRectF(0, 0, 120, 100));
     EXPECT_EQ(MemoZeilenumbruch(m, "Kollisionsmatrix Prüfungsfächer nach Klassen"),
               (QStringList{"Kollisionsmatrix", "Prüfungsfächer", "nach Klassen"}));
     m.wordWrap = false;
-    EXPECT_EQ(MemoZeilenumbruch(m, "eins\nzwei drei vier fünf sechs"), (QStringList{"eins", "zwei drei vier fünf sechs"}));
+    EXPECT_EQ(MemoZeilenumbruch(m, "eins\nzwei drei vier fünf sechs"),
+              (QStringList{"eins", "zwei drei vier fünf sechs"}));
 }
 
-TEST(ReportPainter, TheFitCheckNamesEveryMemoWhoseTextLeavesItsBox)
-{
+TEST(ReportPainter, TheFitCheckNamesEveryMemoWhoseTextLeavesItsBox) {
     const QString lang = QStringLiteral("Ein sehr langer Text, der weder in die Breite noch in die Höhe passt, "
                                         "und noch mehr Wörter, die unten herausragen würden");
     for (bool umbruch : {false, true}) {
@@ -99,8 +94,7 @@ TEST(ReportPainter, TheFitCheckNamesEveryMemoWhoseTextLeavesItsBox)
     EXPECT_EQ(TexteOhnePlatz(EinMemo("Kollisionsmatrix Prüfungsfächer nach", false)->prepared()).size(), 1u);
 }
 
-TEST(ReportPainter, FittingShrinksTheFontThenEndsTheTextInAnEllipsis)
-{
+TEST(ReportPainter, FittingShrinksTheFontThenEndsTheTextInAnEllipsis) {
     struct Fall {
         QString text;
         double breite;
@@ -129,23 +123,20 @@ TEST(ReportPainter, FittingShrinksTheFontThenEndsTheTextInAnEllipsis)
     }
 }
 
-TEST(ReportPainter, TheHitOfASearchIsFramedInRed)
-{
+TEST(ReportPainter, TheHitOfASearchIsFramedInRed) {
     auto r = EinMemo("Treffer", true);
     EXPECT_EQ(Tinte(Malen(*r), QRect(0, 0, 800, 300), true), 0);
     EXPECT_GT(Tinte(Malen(*r, 0), QRect(0, 0, 800, 300), true), 100);
 }
 
-TEST(ReportPainter, ArialIsLiberationSansWithoutHinting)
-{
+TEST(ReportPainter, ArialIsLiberationSansWithoutHinting) {
     const QFont f = BerichtSchrift(FontSpec{"Arial", 10, true, false, false});
     EXPECT_EQ(QFontInfo(f).family(), "Liberation Sans");
     EXPECT_EQ(f.hintingPreference(), QFont::PreferNoHinting);
     EXPECT_TRUE(f.bold());
 }
 
-TEST(ReportGermanDialogs, TheGuardTranslatesForOnePrintAndNests)
-{
+TEST(ReportGermanDialogs, TheGuardTranslatesForOnePrintAndNests) {
     // Without the test main's translation, so that the guard's own shows.
     QCoreApplication::removeTranslator(&QtDeutsch());
     const auto drucken = [] { return QCoreApplication::translate("QPrintDialog", "Print"); };
@@ -164,8 +155,7 @@ TEST(ReportGermanDialogs, TheGuardTranslatesForOnePrintAndNests)
     EXPECT_EQ(drucken(), "Drucken");
 }
 
-TEST(ReportMatrix, ColumnsSplitIntoBlocksThatFitWithTheHeadColumnAgain)
-{
+TEST(ReportMatrix, ColumnsSplitIntoBlocksThatFitWithTheHeadColumnAgain) {
     EXPECT_EQ(MatrixBloecke(40, 60, 30, 1047), (std::vector<std::pair<int, int>>{{1, 32}, {33, 40}}));
     EXPECT_EQ(MatrixBloecke(3, 60, 30, 1047), (std::vector<std::pair<int, int>>{{1, 3}}));
     EXPECT_EQ(MatrixBloecke(2, 60, 500, 100), (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}}));

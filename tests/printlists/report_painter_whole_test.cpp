@@ -19,8 +19,7 @@ namespace {
 using namespace report;
 
 // The part aBereich (report units) of page aSeite, painted at aDpi.
-QImage GanzAusschnitt(const PreparedReport& aBericht, const QRectF& aBereich, double aDpi, int aSeite = 0)
-{
+QImage GanzAusschnitt(const PreparedReport& aBericht, const QRectF& aBereich, double aDpi, int aSeite = 0) {
     const double f = aDpi / kEinheitenProZoll;
     QImage bild(int(aBereich.width() * f), int(aBereich.height() * f), QImage::Format_RGB32);
     bild.fill(Qt::white);
@@ -31,8 +30,7 @@ QImage GanzAusschnitt(const PreparedReport& aBericht, const QRectF& aBereich, do
 }
 
 // A page holding only aMemo, at the size of a prepared A4 page.
-PreparedReport GanzeSeiteMit(const Memo& aMemo, const QSizeF& aGroesse)
-{
+PreparedReport GanzeSeiteMit(const Memo& aMemo, const QSizeF& aGroesse) {
     PreparedReport bericht;
     bericht.pages.resize(1);
     bericht.pages[0].size = aGroesse;
@@ -41,8 +39,7 @@ PreparedReport GanzeSeiteMit(const Memo& aMemo, const QSizeF& aGroesse)
 }
 
 // The columns of aBild that hold ink, as runs [from, to] from left to right.
-std::vector<std::pair<int, int>> GanzTintenSpalten(const QImage& aBild)
-{
+std::vector<std::pair<int, int>> GanzTintenSpalten(const QImage& aBild) {
     std::vector<std::pair<int, int>> laeufe;
     for (int x = 0; x < aBild.width(); ++x) {
         bool tinte = false;
@@ -59,8 +56,7 @@ std::vector<std::pair<int, int>> GanzTintenSpalten(const QImage& aBild)
 }
 
 // The rows with ink between the columns aVon and aBis.
-std::pair<int, int> GanzTintenZeilen(const QImage& aBild, int aVon, int aBis)
-{
+std::pair<int, int> GanzTintenZeilen(const QImage& aBild, int aVon, int aBis) {
     int oben = aBild.height();
     int unten = -1;
     for (int y = 0; y < aBild.height(); ++y) {
@@ -74,8 +70,7 @@ std::pair<int, int> GanzTintenZeilen(const QImage& aBild, int aVon, int aBis)
     return {oben, unten};
 }
 
-int GanzAndereBildpunkte(const QImage& a, const QImage& b)
-{
+int GanzAndereBildpunkte(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
         return a.width() * a.height();
     int n = 0;
@@ -97,19 +92,17 @@ struct GanzFall {
     Einpassung erwartet;
 };
 
-void PrintTo(const GanzFall& f, std::ostream* os)
-{
+void PrintTo(const GanzFall& f, std::ostream* os) {
     *os << f.name;
 }
 
 class PainterWholeText : public ::testing::TestWithParam<GanzFall> {};
 
-TEST_P(PainterWholeText, ATextThatDoesNotFitIsPaintedWholeShrunkOrWithAnEllipsis)
-{
+TEST_P(PainterWholeText, ATextThatDoesNotFitIsPaintedWholeShrunkOrWithAnEllipsis) {
     const GanzFall& f = GetParam();
     auto r = samples::leer();
-    Memo* vorlage = samples::memo(*samples::band(*r, "Daten", BandKind::Data, 200), "M", f.text, 100, 0, f.breite,
-                                  f.hoehe);
+    Memo* vorlage =
+        samples::memo(*samples::band(*r, "Daten", BandKind::Data, 200), "M", f.text, 100, 0, f.breite, f.hoehe);
     vorlage->wordWrap = f.umbruch;
     r->onBuild = [](Builder& b) { b.ShowBand("Daten"); };
     r->prepare();
@@ -125,7 +118,8 @@ TEST_P(PainterWholeText, ATextThatDoesNotFitIsPaintedWholeShrunkOrWithAnEllipsis
     const QRectF bereich = gezeigt.rect().adjusted(-20, -20, 60, 60);
     const QImage bild = GanzAusschnitt(bericht, bereich, 192);
     // The page shows the fitted text, and the prepared memo keeps its text and font.
-    EXPECT_EQ(GanzAndereBildpunkte(bild, GanzAusschnitt(GanzeSeiteMit(eingepasst, bericht.pages[0].size), bereich, 192)), 0);
+    EXPECT_EQ(
+        GanzAndereBildpunkte(bild, GanzAusschnitt(GanzeSeiteMit(eingepasst, bericht.pages[0].size), bereich, 192)), 0);
     EXPECT_EQ(gezeigt.text(), f.text);
     EXPECT_EQ(gezeigt.font.size, 10);
 
@@ -139,7 +133,8 @@ TEST_P(PainterWholeText, ATextThatDoesNotFitIsPaintedWholeShrunkOrWithAnEllipsis
     EXPECT_EQ(GanzAndereBildpunkte(bild, GanzAusschnitt(GanzeSeiteMit(weit, bericht.pages[0].size), bereich, 192)), 0);
 
     // No ink outside the memo.
-    const QRect innen = QRectF(20 * 2, 20 * 2, gezeigt.width * 2, gezeigt.height * 2).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect innen =
+        QRectF(20 * 2, 20 * 2, gezeigt.width * 2, gezeigt.height * 2).toAlignedRect().adjusted(-1, -1, 1, 1);
     for (int y = 0; y < bild.height(); ++y) {
         for (int x = 0; x < bild.width(); ++x) {
             if (!innen.contains(x, y)) {
@@ -173,20 +168,19 @@ TEST_P(PainterWholeText, ATextThatDoesNotFitIsPaintedWholeShrunkOrWithAnEllipsis
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, PainterWholeText,
-    ::testing::Values(
-        GanzFall{"NameInOneLineShrinks", kGanzGraf, 200, 20, false, Einpassung::Verkleinert},
-        GanzFall{"NameInANarrowBoxEndsInDots", kGanzGraf, 60, 20, false, Einpassung::Gekuerzt},
-        GanzFall{"WrappedLinesShrink", QStringLiteral("Kollisionsmatrix Prüfungsfächer nach Klassen"), 120, 40, true,
-             Einpassung::Verkleinert},
-        GanzFall{"TooManyWrappedLinesEndInDots", kGanzGraf + " " + kGanzGraf + " " + kGanzGraf + " " + kGanzGraf, 60, 20, true,
-             Einpassung::Gekuerzt},
-        // The template text is wider than the box, the page number put out is not.
-        GanzFall{"PageNumberFilledInFits", QStringLiteral("Seite [Seite] von [Seitenanzahl]"), 90, 20, false,
-             Einpassung::Passt}),
+    ::testing::Values(GanzFall{"NameInOneLineShrinks", kGanzGraf, 200, 20, false, Einpassung::Verkleinert},
+                      GanzFall{"NameInANarrowBoxEndsInDots", kGanzGraf, 60, 20, false, Einpassung::Gekuerzt},
+                      GanzFall{"WrappedLinesShrink", QStringLiteral("Kollisionsmatrix Prüfungsfächer nach Klassen"),
+                               120, 40, true, Einpassung::Verkleinert},
+                      GanzFall{"TooManyWrappedLinesEndInDots",
+                               kGanzGraf + " " + kGanzGraf + " " + kGanzGraf + " " + kGanzGraf, 60, 20, true,
+                               Einpassung::Gekuerzt},
+                      // The template text is wider than the box, the page number put out is not.
+                      GanzFall{"PageNumberFilledInFits", QStringLiteral("Seite [Seite] von [Seitenanzahl]"), 90, 20,
+                               false, Einpassung::Passt}),
     [](const ::testing::TestParamInfo<GanzFall>& i) { return std::string(i.param.name); });
 
-TEST(PainterWholeTextCheck, ThePageNumberCaseFitsOnlyOnceFilledIn)
-{
+TEST(PainterWholeTextCheck, ThePageNumberCaseFitsOnlyOnceFilledIn) {
     // Without this the last case above would show nothing of the filling.
     Memo m;
     m.setRect(QRectF(0, 0, 90, 20));

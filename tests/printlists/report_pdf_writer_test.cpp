@@ -18,8 +18,7 @@ namespace {
 
 using namespace report;
 
-QByteArray PopplerAusgabe(const QString& aProgramm, const QStringList& aArgumente)
-{
+QByteArray PopplerAusgabe(const QString& aProgramm, const QStringList& aArgumente) {
     QProcess p;
     p.start(aProgramm, aArgumente);
     EXPECT_TRUE(p.waitForFinished(60000)) << aProgramm.toStdString();
@@ -28,14 +27,13 @@ QByteArray PopplerAusgabe(const QString& aProgramm, const QStringList& aArgument
 
 // Three framed cells side by side, a ruling below them, bold and plain text with
 // umlauts, and a red picture.
-std::unique_ptr<Report> Tabelle()
-{
+std::unique_ptr<Report> Tabelle() {
     auto r = samples::leer();
     Band* zeile = samples::band(*r, "Zeile", BandKind::Data, 60);
     const char* texte[] = {"Müller", "Weiß", "Öztürk"};
     for (int i = 0; i < 3; ++i) {
-        Memo* m = samples::memo(*zeile, QStringLiteral("Zelle%1").arg(i), QString::fromUtf8(texte[i]), i * 100, 0, 100,
-                                30);
+        Memo* m =
+            samples::memo(*zeile, QStringLiteral("Zelle%1").arg(i), QString::fromUtf8(texte[i]), i * 100, 0, 100, 30);
         m->frameSides = FrameAll;
         m->font.bold = i == 1;
     }
@@ -58,8 +56,7 @@ std::unique_ptr<Report> Tabelle()
 
 class PdfWriterReadBack : public ProgramFolderTest {};
 
-TEST_F(PdfWriterReadBack, FontsAreEmbeddedSubsetsAndTheTextIsExtractable)
-{
+TEST_F(PdfWriterReadBack, FontsAreEmbeddedSubsetsAndTheTextIsExtractable) {
     auto r = Tabelle();
     const QString pdf = folder->root() + "/tabelle.pdf";
     PdfExportieren(r->prepared(), pdf);
@@ -74,8 +71,7 @@ TEST_F(PdfWriterReadBack, FontsAreEmbeddedSubsetsAndTheTextIsExtractable)
     EXPECT_EQ(QString::fromUtf8(PopplerAusgabe("pdfimages", {"-list", pdf})).count("rgb"), 1);
 }
 
-TEST_F(PdfWriterReadBack, FramesAndRulingsStandWhereTheReportHasThem)
-{
+TEST_F(PdfWriterReadBack, FramesAndRulingsStandWhereTheReportHasThem) {
     auto r = Tabelle();
     const QString pdf = folder->root() + "/tabelle.pdf";
     PdfExportieren(r->prepared(), pdf);
@@ -100,7 +96,7 @@ TEST_F(PdfWriterReadBack, FramesAndRulingsStandWhereTheReportHasThem)
         EXPECT_LT(dunkel(x, zelle.top()), 128) << x;
         EXPECT_LT(dunkel(x, zelle.bottom()), 128) << x;
         EXPECT_LT(dunkel(x, zelle.top() + 50), 128) << x; // the ruling
-        EXPECT_GT(dunkel(x, zelle.top() + 40), 200) << x;  // nothing between
+        EXPECT_GT(dunkel(x, zelle.top() + 40), 200) << x; // nothing between
     }
     // The ruling ends where it ends, and the picture is red.
     EXPECT_GT(dunkel(zelle.left() + 320, zelle.top() + 50), 200);

@@ -23,8 +23,7 @@
 #include <ostream>
 
 namespace report {
-inline void PrintTo(const OutlineEntry& e, std::ostream* os)
-{
+inline void PrintTo(const OutlineEntry& e, std::ostream* os) {
     *os << '{' << e.text.toStdString() << ", page " << e.page << ", level " << e.level << '}';
 }
 } // namespace report
@@ -33,8 +32,7 @@ namespace {
 
 using namespace report;
 
-QByteArray PngDaten(int breite, int hoehe)
-{
+QByteArray PngDaten(int breite, int hoehe) {
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     bild.fill(Qt::white);
     QPainter p(&bild);
@@ -49,8 +47,7 @@ QByteArray PngDaten(int breite, int hoehe)
 
 // Three pages of rows in three columns with groups, and a landscape page that
 // holds every kind of object with every attribute away from its default.
-std::unique_ptr<Report> Vielfalt(int zeilen = 400)
-{
+std::unique_ptr<Report> Vielfalt(int zeilen = 400) {
     auto r = samples::dreispaltig();
     r->name = QStringLiteral("Kursliste");
     auto quer = std::make_unique<Page>();
@@ -112,8 +109,7 @@ std::unique_ptr<Report> Vielfalt(int zeilen = 400)
     return r;
 }
 
-QImage Gemalt(const PreparedReport& b, int i)
-{
+QImage Gemalt(const PreparedReport& b, int i) {
     const QSize groesse = b.pages[size_t(i)].size.toSize();
     QImage bild(groesse, QImage::Format_RGB32);
     bild.fill(Qt::white);
@@ -124,8 +120,7 @@ QImage Gemalt(const PreparedReport& b, int i)
 }
 
 // Everything a page holds that the reader could get wrong, in words.
-std::vector<std::string> SeitenObjekte(const PreparedPage& seite)
-{
+std::vector<std::string> SeitenObjekte(const PreparedPage& seite) {
     std::vector<std::string> ergebnis;
     for (const auto& o : seite.objects) {
         QString z = QStringLiteral("%1 %2 %3,%4 %5x%6")
@@ -149,8 +144,7 @@ std::vector<std::string> SeitenObjekte(const PreparedPage& seite)
     return ergebnis;
 }
 
-TEST(ReportPreparedFile, ASavedReportOpensAgainPageForPageIdentical)
-{
+TEST(ReportPreparedFile, ASavedReportOpensAgainPageForPageIdentical) {
     TestProgramFolder ordner;
     auto r = Vielfalt();
     const PreparedReport& vorher = r->prepared();
@@ -175,8 +169,7 @@ TEST(ReportPreparedFile, ASavedReportOpensAgainPageForPageIdentical)
     EXPECT_EQ(TextBytes(nachher), TextBytes(vorher));
 }
 
-TEST(ReportPreparedFile, AReportTheReaderWouldRefuseIsNotSavedAndNoFileIsLeft)
-{
+TEST(ReportPreparedFile, AReportTheReaderWouldRefuseIsNotSavedAndNoFileIsLeft) {
     TestProgramFolder ordner;
     auto r = samples::leer();
     Band* b = samples::band(*r, QStringLiteral("B"), BandKind::Data, 20);
@@ -196,27 +189,23 @@ TEST(ReportPreparedFile, AReportTheReaderWouldRefuseIsNotSavedAndNoFileIsLeft)
 
 // ---- damaged files
 
-QByteArray Gespeichert()
-{
+QByteArray Gespeichert() {
     static const QByteArray text = BerichtText(Vielfalt()->prepared());
     return text;
 }
 
-QByteArray Ersetzt(const QByteArray& vorher, const QByteArray& nachher)
-{
+QByteArray Ersetzt(const QByteArray& vorher, const QByteArray& nachher) {
     QByteArray text = Gespeichert();
     EXPECT_TRUE(text.contains(vorher)) << vorher.toStdString();
     return text.replace(text.indexOf(vorher), vorher.size(), nachher);
 }
 
-QByteArray Huelle(const QByteArray& inhalt)
-{
+QByteArray Huelle(const QByteArray& inhalt) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<preparedReport version=\"1\">" + inhalt +
            "</preparedReport>\n";
 }
 
-QByteArray Wiederholt(const QByteArray& teil, int n)
-{
+QByteArray Wiederholt(const QByteArray& teil, int n) {
     QByteArray text;
     text.reserve(teil.size() * n);
     for (int i = 0; i < n; ++i)
@@ -224,8 +213,7 @@ QByteArray Wiederholt(const QByteArray& teil, int n)
     return text;
 }
 
-QByteArray BildSeite(const QByteArray& daten)
-{
+QByteArray BildSeite(const QByteArray& daten) {
     return Huelle("<page width=\"100\" height=\"100\"><picture name=\"Bild\" left=\"0\" top=\"0\" width=\"10\" "
                   "height=\"10\" format=\"png\">" +
                   daten.toBase64() + "</picture></page>");
@@ -261,10 +249,12 @@ const Schaden kSchaeden[] = {
      "das Bild \"Bild\" ist größer als 2 MiB"},
     {"bild_zu_viele_punkte", [] { return BildSeite(PngDaten(4097, 1)); },
      "das Bild \"Bild\" ist kein PNG- oder JPEG-Bild bis 2 MiB und 4096 × 4096 Bildpunkte"},
-    {"zu_gross", [] { return QByteArray(limits::kMaxBerichtDateiBytes + 1, ' '); },
-     "die Datei ist größer als 32 MiB"},
-    {"band_ohne_objekte", [] { return Ersetzt("name=\"Alles\" kind=\"data\" first=\"0\" count=\"4\"",
-                                              "name=\"Alles\" kind=\"data\" first=\"1\" count=\"4\""); },
+    {"zu_gross", [] { return QByteArray(limits::kMaxBerichtDateiBytes + 1, ' '); }, "die Datei ist größer als 32 MiB"},
+    {"band_ohne_objekte",
+     [] {
+         return Ersetzt("name=\"Alles\" kind=\"data\" first=\"0\" count=\"4\"",
+                        "name=\"Alles\" kind=\"data\" first=\"1\" count=\"4\"");
+     },
      "das Band \"Alles\" verweist auf Objekte, die es nicht gibt"},
     {"gliederung_ins_leere", [] { return Ersetzt("text=\"Anhang\" page=\"4\"", "text=\"Anhang\" page=\"5\""); },
      "die Gliederung verweist auf die Seite 5, die es nicht gibt"},
@@ -277,8 +267,7 @@ const Schaden kSchaeden[] = {
 
 class ReportPreparedFileDamaged : public ::testing::TestWithParam<Schaden> {};
 
-TEST_P(ReportPreparedFileDamaged, IsRefusedWholeWithTheFileNamed)
-{
+TEST_P(ReportPreparedFileDamaged, IsRefusedWholeWithTheFileNamed) {
     const Schaden& s = GetParam();
     TestProgramFolder ordner;
     const QString pfad = ordner.writeFile(QString::fromLatin1(s.name) + ".tpr", s.text());
@@ -296,8 +285,7 @@ TEST_P(ReportPreparedFileDamaged, IsRefusedWholeWithTheFileNamed)
 INSTANTIATE_TEST_SUITE_P(Schaeden, ReportPreparedFileDamaged, ::testing::ValuesIn(kSchaeden),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReportPreparedFileDamagedEdges, TheLimitsThemselvesAreAccepted)
-{
+TEST(ReportPreparedFileDamagedEdges, TheLimitsThemselvesAreAccepted) {
     const PreparedReport seiten = BerichtAusText(Huelle(Wiederholt("<page width=\"10\" height=\"10\"/>", 10000)), "t");
     EXPECT_EQ(seiten.pageCount(), 10000);
     const PreparedReport bild = BerichtAusText(BildSeite(PngDaten(4096, 1)), "t");
@@ -324,8 +312,7 @@ const char* const kBerichtStuecke[] = {
 };
 // clang-format on
 
-TEST(ReportPreparedFileMutation, DamagedFilesGiveAFehlerOrPagesThatPaintExportAndSaveAgain)
-{
+TEST(ReportPreparedFileMutation, DamagedFilesGiveAFehlerOrPagesThatPaintExportAndSaveAgain) {
     const QByteArray vorlage = BerichtText(Vielfalt(30)->prepared());
     RandomGenerator zufall(0x7B9E55);
     int geladen = 0;
@@ -372,8 +359,7 @@ struct GliederungsFall {
     std::vector<OutlineEntry> erwartet;
 };
 
-void DatenZeilen(Builder& b, int n)
-{
+void DatenZeilen(Builder& b, int n) {
     for (int i = 0; i < n; ++i)
         b.ShowBand(QStringLiteral("MasterData1"));
 }
@@ -437,8 +423,7 @@ const GliederungsFall kGliederung[] = {
 
 class ReportOutline : public ::testing::TestWithParam<GliederungsFall> {};
 
-TEST_P(ReportOutline, EntriesPointAtThePageWhereTheirGroupStarts)
-{
+TEST_P(ReportOutline, EntriesPointAtThePageWhereTheirGroupStarts) {
     const GliederungsFall& f = GetParam();
     auto r = samples::dreispaltig();
     Report* bericht = r.get();

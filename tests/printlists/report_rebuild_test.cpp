@@ -20,8 +20,7 @@ using samples::memo;
 
 // A head, rows of a memo and a line, and now and then a framed box: the kinds of a
 // page mix, and their number changes with aZeilen.
-std::unique_ptr<Report> Gemischt(int* aZeilen, int* aVersatz)
-{
+std::unique_ptr<Report> Gemischt(int* aZeilen, int* aVersatz) {
     auto r = samples::leer(2);
     memo(*band(*r, "Kopf", BandKind::PageHeader, 30), "MemoKopf", "Kopf", 0, 0, 200, 20);
     Band* zeile = band(*r, "Zeile", BandKind::Data, 22);
@@ -45,8 +44,7 @@ std::unique_ptr<Report> Gemischt(int* aZeilen, int* aVersatz)
     return r;
 }
 
-TEST(ReportRebuild, PagesBuiltAgainEqualThoseOfAFreshReport)
-{
+TEST(ReportRebuild, PagesBuiltAgainEqualThoseOfAFreshReport) {
     // Fewer, more and shifted rows than the time before, so that old objects are
     // left over, run short and stand where another kind stood.
     int zeilen = 120;
@@ -69,8 +67,7 @@ TEST(ReportRebuild, PagesBuiltAgainEqualThoseOfAFreshReport)
     }
 }
 
-TEST(ReportRebuild, TheTemplateKeepsItsTextsWhenPagesAreReused)
-{
+TEST(ReportRebuild, TheTemplateKeepsItsTextsWhenPagesAreReused) {
     int zeilen = 30;
     int versatz = 0;
     auto r = Gemischt(&zeilen, &versatz);
@@ -89,16 +86,14 @@ TEST(ReportRebuild, TheTemplateKeepsItsTextsWhenPagesAreReused)
 }
 
 // Whether the text fits as the painter finds it: by its laid-out glyphs.
-bool PasstGesetzt(const Memo& m, const QString& text)
-{
+bool PasstGesetzt(const Memo& m, const QString& text) {
     QPointF ursprung;
     bool passt = true;
     MemoGlyphen(m, text, ursprung, &passt);
     return passt;
 }
 
-TEST(MemoFitShortCut, AgreesWithTheLayoutAtEveryWidthAroundTheText)
-{
+TEST(MemoFitShortCut, AgreesWithTheLayoutAtEveryWidthAroundTheText) {
     const QString zeichen = QStringLiteral("iljtfrIWMmwAVTYo0123456789 .,-/()ÄÖÜäöüßéèçÆæ%@&_ÿ«»'\"");
     const FontSpec schriften[] = {{QStringLiteral("Arial"), 10, false, false, false},
                                   {QStringLiteral("Arial"), 12, true, false, false},
@@ -137,14 +132,12 @@ TEST(MemoFitShortCut, AgreesWithTheLayoutAtEveryWidthAroundTheText)
     EXPECT_EQ(geprueft, 4 * 60 * 9 * 6);
 }
 
-TEST(MemoFitShortCut, TextsBeyondOneLatinLineAreLaidOut)
-{
+TEST(MemoFitShortCut, TextsBeyondOneLatinLineAreLaidOut) {
     Memo m;
     m.width = 400;
     m.height = 200;
-    const QString texte[] = {QStringLiteral("zwei\nZeilen"), QStringLiteral("Tab\tim Text"),
-                             QStringLiteral("Ελληνικά"), QStringLiteral("漢字とかな"),
-                             QStringLiteral("wei\u00adches Trennzeichen")};
+    const QString texte[] = {QStringLiteral("zwei\nZeilen"), QStringLiteral("Tab\tim Text"), QStringLiteral("Ελληνικά"),
+                             QStringLiteral("漢字とかな"), QStringLiteral("wei\u00adches Trennzeichen")};
     for (const QString& t : texte) {
         for (const double breite : {10.0, 30.0, 400.0}) {
             m.width = breite;
@@ -156,8 +149,7 @@ TEST(MemoFitShortCut, TextsBeyondOneLatinLineAreLaidOut)
     }
 }
 
-TEST(MemoGrowthMemory, TheNeededHeightFollowsEveryMeasureOfTheBox)
-{
+TEST(MemoGrowthMemory, TheNeededHeightFollowsEveryMeasureOfTheBox) {
     Memo m;
     m.width = 60;
     m.height = 16;

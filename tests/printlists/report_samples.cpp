@@ -7,22 +7,18 @@ namespace samples {
 
 using namespace report;
 
-Band* band(Report& r, const QString& name, BandKind art, double hoehe, int seite)
-{
+Band* band(Report& r, const QString& name, BandKind art, double hoehe, int seite) {
     return r.pages[size_t(seite)]->addBand(name, art, hoehe);
 }
 
-Memo* memo(Band& b, const QString& name, const QString& text, double links, double oben, double breite,
-           double hoehe)
-{
+Memo* memo(Band& b, const QString& name, const QString& text, double links, double oben, double breite, double hoehe) {
     Memo* m = b.addMemo(name);
     m->setText(text);
     m->setRect(QRectF(links, oben, breite, hoehe));
     return m;
 }
 
-std::unique_ptr<Report> leer(int spalten)
-{
+std::unique_ptr<Report> leer(int spalten) {
     auto r = std::make_unique<Report>();
     auto p = std::make_unique<Page>();
     p->name = QStringLiteral("Page1");
@@ -31,8 +27,7 @@ std::unique_ptr<Report> leer(int spalten)
     return r;
 }
 
-std::unique_ptr<Report> dreispaltig()
-{
+std::unique_ptr<Report> dreispaltig() {
     auto r = leer(3);
     Band* kopf = band(*r, QStringLiteral("PageHeader1"), BandKind::PageHeader, 60);
     Memo* titel = memo(*kopf, QStringLiteral("MemoTitel"), QStringLiteral("Liste"), 0, 0, 400, 24);
@@ -49,8 +44,7 @@ std::unique_ptr<Report> dreispaltig()
     return r;
 }
 
-void zeilenZeigen(Report& r, int n)
-{
+void zeilenZeigen(Report& r, int n) {
     r.onBuild = [&r, n](Builder& b) {
         Memo* nr = r.findMemo(QStringLiteral("memonr"));
         Memo* name = r.findMemo(QStringLiteral("MEMONAME"));
@@ -62,21 +56,18 @@ void zeilenZeigen(Report& r, int n)
     };
 }
 
-std::vector<QStringList> seiten(const Report& r)
-{
+std::vector<QStringList> seiten(const Report& r) {
     std::vector<QStringList> ergebnis;
     for (int i = 0; i < r.prepared().pageCount(); ++i)
         ergebnis.push_back(SeitenTexte(r.prepared(), i));
     return ergebnis;
 }
 
-QString datenPfad(const QString& name)
-{
+QString datenPfad(const QString& name) {
     return QStringLiteral(TEST_DATA_DIR "/") + name;
 }
 
-QByteArray xmlMutieren(QByteArray text, RandomGenerator& zufall, std::span<const char* const> aStuecke)
-{
+QByteArray xmlMutieren(QByteArray text, RandomGenerator& zufall, std::span<const char* const> aStuecke) {
     const int schritte = zufall.between(1, 2);
     for (int s = 0; s < schritte && !text.isEmpty(); ++s) {
         const int stelle = zufall.below(int(text.size()));

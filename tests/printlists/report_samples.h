@@ -7,13 +7,12 @@
 #include <QStringList>
 
 #include <memory>
-#include <span>
 #include <ostream>
+#include <span>
 #include <vector>
 
 // Texts readable in the tests' failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
+inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
@@ -21,8 +20,8 @@ inline void PrintTo(const QString& s, std::ostream* os)
 namespace samples {
 
 report::Band* band(report::Report& r, const QString& name, report::BandKind art, double hoehe, int seite = 0);
-report::Memo* memo(report::Band& b, const QString& name, const QString& text, double links, double oben,
-                   double breite, double hoehe);
+report::Memo* memo(report::Band& b, const QString& name, const QString& text, double links, double oben, double breite,
+                   double hoehe);
 
 // One A4 page (portrait, 10 mm margins) named "Page1", columns as given.
 std::unique_ptr<report::Report> leer(int spalten = 1);

@@ -20,22 +20,19 @@ namespace {
 
 using namespace report;
 
-QByteArray Lesen(const QString& pfad)
-{
+QByteArray Lesen(const QString& pfad) {
     QFile f(pfad);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
     return f.readAll();
 }
 
-QString Meldung(const QString& pfad, const QString& grund)
-{
+QString Meldung(const QString& pfad, const QString& grund) {
     return QStringLiteral("Die Formularvorlage %1 kann nicht gelesen werden: %2.").arg(pfad, grund);
 }
 
 class ReportTemplateSamples : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ReportTemplateSamples, SaveLoadSaveGivesTheSameBytes)
-{
+TEST_P(ReportTemplateSamples, SaveLoadSaveGivesTheSameBytes) {
     const QString pfad = samples::datenPfad(QString::fromLatin1(GetParam()));
     Report r;
     VorlageLaden(r, pfad);
@@ -47,16 +44,14 @@ TEST_P(ReportTemplateSamples, SaveLoadSaveGivesTheSameBytes)
 INSTANTIATE_TEST_SUITE_P(Dateien, ReportTemplateSamples,
                          ::testing::Values("dreispaltig.fr3", "alle_objekte.fr3", "schueler500.fr3"));
 
-TEST(ReportTemplateContent, ADesignedReportReadsFromTheProgramsResources)
-{
+TEST(ReportTemplateContent, ADesignedReportReadsFromTheProgramsResources) {
     Report r;
     VorlageLaden(r, ":/berichte/dreispaltig.fr3");
     EXPECT_TRUE(r.designed());
     EXPECT_EQ(VorlageText(r), Lesen(samples::datenPfad("dreispaltig.fr3")));
 }
 
-TEST(ReportTemplateContent, EveryAttributeComesBack)
-{
+TEST(ReportTemplateContent, EveryAttributeComesBack) {
     Report r;
     VorlageLaden(r, samples::datenPfad("alle_objekte.fr3"));
     const Page& p = *r.pages.at(0);
@@ -87,8 +82,7 @@ TEST(ReportTemplateContent, EveryAttributeComesBack)
     EXPECT_EQ(static_cast<const Line*>(r.findObject("LinieDuenn"))->penWidth, 0.5);
 }
 
-TEST(ReportTemplateContent, UnknownAttributesAreIgnored)
-{
+TEST(ReportTemplateContent, UnknownAttributesAreIgnored) {
     Report r;
     VorlageAusText(r,
                    "<report version=\"1\" author=\"x\"><page name=\"P\" shade=\"3\"><band name=\"B\" kind=\"data\" "
@@ -102,47 +96,41 @@ TEST(ReportTemplateContent, UnknownAttributesAreIgnored)
 // Writes the broken variant of a file and returns its path.
 using Erzeuger = std::function<QByteArray()>;
 
-QByteArray Bericht(const QString& seiten)
-{
+QByteArray Bericht(const QString& seiten) {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report version=\"1\">\n%1</report>\n")
         .arg(seiten)
         .toUtf8();
 }
 
-QString Baender(int n, const QString& inhalt = {})
-{
+QString Baender(int n, const QString& inhalt = {}) {
     QString t;
     for (int i = 0; i < n; ++i)
         t += QStringLiteral("<band name=\"B%1\" kind=\"data\" height=\"10\">%2</band>\n").arg(i).arg(inhalt);
     return t;
 }
 
-QByteArray VieleObjekte()
-{
+QByteArray VieleObjekte() {
     QString memos;
     for (int i = 0; i < 20001; ++i)
         memos += QStringLiteral("<line name=\"L%1\" left=\"0\" top=\"0\" width=\"1\" height=\"0\"/>\n").arg(i);
-    return Bericht(QStringLiteral("<page name=\"P\"><band name=\"B\" kind=\"data\" height=\"10\">%1</band></page>")
-                       .arg(memos));
+    return Bericht(
+        QStringLiteral("<page name=\"P\"><band name=\"B\" kind=\"data\" height=\"10\">%1</band></page>").arg(memos));
 }
 
-QByteArray MemoXml(const QString& attribute, const QString& text = {})
-{
+QByteArray MemoXml(const QString& attribute, const QString& text = {}) {
     return Bericht(QStringLiteral("<page name=\"P\"><band name=\"B\" kind=\"data\" height=\"10\"><memo name=\"M\" "
                                   "left=\"0\" top=\"0\" width=\"10\" height=\"10\" %1>%2</memo></band></page>")
                        .arg(attribute, text));
 }
 
-QByteArray Bild(const QByteArray& daten, const char* format = "png")
-{
+QByteArray Bild(const QByteArray& daten, const char* format = "png") {
     return Bericht(QStringLiteral("<page name=\"P\"><band name=\"B\" kind=\"data\" height=\"10\"><picture "
                                   "name=\"Bild\" left=\"0\" top=\"0\" width=\"10\" height=\"10\" format=\"%1\">%2"
                                   "</picture></band></page>")
                        .arg(QLatin1String(format), QString::fromLatin1(daten.toBase64())));
 }
 
-QByteArray Png(int breite, int hoehe)
-{
+QByteArray Png(int breite, int hoehe) {
     QImage bild(breite, hoehe, QImage::Format_Mono);
     bild.fill(0);
     QByteArray daten;
@@ -185,8 +173,7 @@ const Kaputt kKaputt[] = {
 
 class ReportTemplateLimits : public ::testing::TestWithParam<Kaputt> {};
 
-TEST_P(ReportTemplateLimits, RefusesTheFileWithItsReasonAndKeepsTheReport)
-{
+TEST_P(ReportTemplateLimits, RefusesTheFileWithItsReasonAndKeepsTheReport) {
     const Kaputt& k = GetParam();
     TestProgramFolder ordner;
     const QString pfad = k.text ? ordner.writeFile(QString::fromLatin1(k.name) + ".fr3", k.text())
@@ -210,8 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, ReportTemplateLimits, ::testing::ValuesIn(kKap
     return n;
 });
 
-TEST(ReportTemplateLimitsEdges, TheLimitsThemselvesAreAccepted)
-{
+TEST(ReportTemplateLimitsEdges, TheLimitsThemselvesAreAccepted) {
     Report r;
     EXPECT_NO_THROW(VorlageAusText(r, Bericht("<page name=\"P\">" + Baender(500) + "</page>"), "t"));
     EXPECT_NO_THROW(VorlageAusText(r, MemoXml("size=\"200\""), "t"));
@@ -221,8 +207,7 @@ TEST(ReportTemplateLimitsEdges, TheLimitsThemselvesAreAccepted)
     EXPECT_EQ(r.findObject("Bild")->kind(), Component::Kind::Picture);
 }
 
-TEST(ReportTemplateWriting, AFailedSaveLeavesNoFileAndSaysSo)
-{
+TEST(ReportTemplateWriting, AFailedSaveLeavesNoFileAndSaysSo) {
     TestProgramFolder ordner;
     const QString datei = ordner.writeFile("keinOrdner", "x");
     Report r;
@@ -240,10 +225,10 @@ TEST(ReportTemplateWriting, AFailedSaveLeavesNoFileAndSaysSo)
     EXPECT_EQ(readFileBytes(gut), Lesen(samples::datenPfad("dreispaltig.fr3")));
 }
 
-TEST(ReportTemplateWriting, CharactersXmlCannotCarryAreLeftOut)
-{
+TEST(ReportTemplateWriting, CharactersXmlCannotCarryAreLeftOut) {
     auto r = samples::dreispaltig();
-    r->findMemo("MemoTitel")->lines = QStringList{QStringLiteral("a\x01" "b\tc")};
+    r->findMemo("MemoTitel")->lines = QStringList{QStringLiteral("a\x01"
+                                                                 "b\tc")};
     Report zurueck;
     VorlageAusText(zurueck, VorlageText(*r), "t");
     EXPECT_EQ(zurueck.findMemo("MemoTitel")->lines, QStringList{"ab\tc"});

@@ -17,15 +17,13 @@ class ReportUiTest : public ProgramFolderTest {
 protected:
     using Schritt = ScriptedWindows::Step;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ProgramFolderTest::SetUp();
         folder->environment.variables.insert(QStringLiteral("USERNAME"), QStringLiteral("lehrer"));
         PfadeZuruecksetzen();
         ModulPfadeEinlesen(true);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_TRUE(m_fenster.allShown()) << "a scripted window was not shown";
         EXPECT_EQ(boxen->pending(), 0) << "a scripted answer was not used";
         PfadeZuruecksetzen();
@@ -34,14 +32,12 @@ protected:
 
     void Bedienen(std::initializer_list<Schritt> schritte) { m_fenster.script(schritte); }
 
-    template <class T> static T* Kind(QWidget& d, const char* name)
-    {
+    template <class T> static T* Kind(QWidget& d, const char* name) {
         T* w = d.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    static void Klicken(QWidget& d, const char* name)
-    {
+    static void Klicken(QWidget& d, const char* name) {
         QAbstractButton* b = Kind<QAbstractButton>(d, name);
         ASSERT_TRUE(b);
         EXPECT_TRUE(b->isEnabled()) << name;

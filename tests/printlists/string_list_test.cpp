@@ -14,8 +14,7 @@ namespace {
 
 using namespace drucklisten;
 
-QStringList Zeilen(int anzahl)
-{
+QStringList Zeilen(int anzahl) {
     QStringList z;
     for (int i = 1; i <= anzahl; ++i)
         z << QStringLiteral("Schüler %1").arg(i);
@@ -23,8 +22,7 @@ QStringList Zeilen(int anzahl)
 }
 
 // The texts of a prepared page's memos of one name, top to bottom, left to right.
-QStringList Texte(const report::PreparedPage& seite, const QString& name, QList<double>* links = nullptr)
-{
+QStringList Texte(const report::PreparedPage& seite, const QString& name, QList<double>* links = nullptr) {
     QStringList t;
     for (const auto& o : seite.objects) {
         if (o->name == name) {
@@ -37,8 +35,7 @@ QStringList Texte(const report::PreparedPage& seite, const QString& name, QList<
 }
 
 // pdftotext -layout of a file, pages split, blanks squeezed, empty lines dropped.
-QList<QStringList> PdfSeiten(const QString& pdf)
-{
+QList<QStringList> PdfSeiten(const QString& pdf) {
     QProcess p;
     p.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
     EXPECT_TRUE(p.waitForFinished(60000));
@@ -59,8 +56,7 @@ QList<QStringList> PdfSeiten(const QString& pdf)
 class PrintListStringList : public PrintListTest {
 protected:
     // Opens the preview through the services and exports it as PDF and as text.
-    QList<QStringList> Drucken(const QStringList& zeilen, const QString& titel)
-    {
+    QList<QStringList> Drucken(const QStringList& zeilen, const QString& titel) {
         const QString pdf = folder->root() + "/liste.pdf";
         boxen->answerText(pdf);
         boxen->answerText(folder->root() + "/liste.txt");
@@ -77,8 +73,7 @@ protected:
     QString text; // of the text export
 };
 
-TEST_F(PrintListStringList, AnEmptyTitlePrintsListeWithTheHeader)
-{
+TEST_F(PrintListStringList, AnEmptyTitlePrintsListeWithTheHeader) {
     report::Report r;
     StringListeBerichtEinrichten(r, Zeilen(2), {}, 11);
     r.prepare();
@@ -98,8 +93,7 @@ TEST_F(PrintListStringList, AnEmptyTitlePrintsListeWithTheHeader)
     EXPECT_EQ(r.pages[0]->orientation, report::Orientation::Portrait);
 }
 
-TEST_F(PrintListStringList, AnEmptyListPrintsTheHeaderOnly)
-{
+TEST_F(PrintListStringList, AnEmptyListPrintsTheHeaderOnly) {
     report::Report r;
     StringListeBerichtEinrichten(r, {}, "Leer", 10);
     r.prepare();
@@ -108,8 +102,7 @@ TEST_F(PrintListStringList, AnEmptyListPrintsTheHeaderOnly)
     EXPECT_TRUE(Texte(r.prepared().pages[0], "MemoNr").isEmpty());
 }
 
-TEST_F(PrintListStringList, LongListsFillTheThreeColumnsBeforeTheNextPage)
-{
+TEST_F(PrintListStringList, LongListsFillTheThreeColumnsBeforeTheNextPage) {
     report::Report r;
     StringListeBerichtEinrichten(r, Zeilen(300), "Teilnehmer", 10);
     r.prepare();
@@ -130,8 +123,7 @@ TEST_F(PrintListStringList, LongListsFillTheThreeColumnsBeforeTheNextPage)
     EXPECT_DOUBLE_EQ(links[2 * proSpalte], links[0] + 2 * breite);
 }
 
-TEST_F(PrintListStringList, ThePrintShowsTheColumnsSideBySideAndPagesOn)
-{
+TEST_F(PrintListStringList, ThePrintShowsTheColumnsSideBySideAndPagesOn) {
     const auto seiten = Drucken(Zeilen(300), QString(98, 'x') + "ABCDEFGHIJ");
     EXPECT_TRUE(text.contains(QString(98, 'x') + "AB")) << text.left(300).toStdString(); // cut to 100
     EXPECT_FALSE(text.contains("ABC"));
@@ -144,8 +136,7 @@ TEST_F(PrintListStringList, ThePrintShowsTheColumnsSideBySideAndPagesOn)
     EXPECT_EQ(seiten[1].filter("Schüler 300").size(), 1);
 }
 
-TEST_F(PrintListStringList, AFehlerInTheBuildShowsItsTextAndNoPreview)
-{
+TEST_F(PrintListStringList, AFehlerInTheBuildShowsItsTextAndNoPreview) {
     boxen->answer(mrOk);
     ListeDrucken([](report::Report& r) {
         StringListeBerichtEinrichten(r, Zeilen(3), {}, 10);

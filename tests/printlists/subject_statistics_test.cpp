@@ -11,8 +11,7 @@ protected:
     // Subjects M (23 choices, courses of 12 and 11), PH (two courses nobody takes),
     // INF (3 choices, no course), KU (neither), E (45 choices in 4 courses), CH
     // (a course of 2 and an empty one, no choices).
-    void SetUp() override
-    {
+    void SetUp() override {
         CourseListsTest::SetUp();
         for (const char* f : {"M", "PH", "INF", "KU", "E", "CH"})
             Fach(f);
@@ -37,8 +36,7 @@ protected:
     }
 };
 
-TEST_F(SubjectStatistics, SubjectsWithChoicesOrCoursesGetTheirLine)
-{
+TEST_F(SubjectStatistics, SubjectsWithChoicesOrCoursesGetTheirLine) {
     drucklisten::TKursKopien kopien;
     kopien.Nehmen();
     const auto zeilen = drucklisten::FachwahlZeilen(kopien);
@@ -48,11 +46,8 @@ TEST_F(SubjectStatistics, SubjectsWithChoicesOrCoursesGetTheirLine)
         const char* kurseText;
         const char* schnitt;
     } erwartet[] = {
-        {"M", 14, 9, 2, "2 (12,11)", "11,5"},
-        {"PH", 0, 0, 2, "2 ", "0,0"},
-        {"INF", 0, 3, 0, "0", ""},
-        {"E", 0, 45, 4, "4 ", "11,3"},
-        {"CH", 0, 0, 2, "2 (0,12)", "0,0"},
+        {"M", 14, 9, 2, "2 (12,11)", "11,5"}, {"PH", 0, 0, 2, "2 ", "0,0"},       {"INF", 0, 3, 0, "0", ""},
+        {"E", 0, 45, 4, "4 ", "11,3"},        {"CH", 0, 0, 2, "2 (0,12)", "0,0"},
     };
     ASSERT_EQ(zeilen.size(), std::size(erwartet)); // KU is left out
     for (size_t i = 0; i < zeilen.size(); ++i) {
@@ -66,12 +61,11 @@ TEST_F(SubjectStatistics, SubjectsWithChoicesOrCoursesGetTheirLine)
     }
 }
 
-TEST_F(SubjectStatistics, AveragesAndSizeLists)
-{
+TEST_F(SubjectStatistics, AveragesAndSizeLists) {
     const struct {
         int schueler, kurse;
         const char* schnitt;
-    } schnitte[] = {{23, 2, "11,5"}, {45, 4, "11,3"}, {0, 3, "0,0"}, {5, 0, ""},
+    } schnitte[] = {{23, 2, "11,5"}, {45, 4, "11,3"}, {0, 3, "0,0"},  {5, 0, ""},
                     {3, 20, "0,2"},  {7, 3, "2,3"},   {20, 3, "6,7"}, {7500, 1, "7500,0"}};
     for (const auto& s : schnitte)
         EXPECT_EQ(drucklisten::SchnittText(s.schueler, s.kurse), s.schnitt) << s.schueler << "/" << s.kurse;
@@ -83,8 +77,7 @@ TEST_F(SubjectStatistics, AveragesAndSizeLists)
         EXPECT_EQ(drucklisten::KurseText(l.groessen), l.text);
 }
 
-TEST_F(SubjectStatistics, TheTemplateShowsALinePerSubject)
-{
+TEST_F(SubjectStatistics, TheTemplateShowsALinePerSubject) {
     drucklisten::TKursKopien kopien;
     kopien.Nehmen();
     report::Report r;
@@ -102,8 +95,7 @@ TEST_F(SubjectStatistics, TheTemplateShowsALinePerSubject)
     EXPECT_EQ(Texte(r, "MemoNr"), QStringList(5, QString()));
 }
 
-TEST_F(SubjectStatistics, ThePrintByNameLoadsTheTemplateThroughItsDialog)
-{
+TEST_F(SubjectStatistics, ThePrintByNameLoadsTheTemplateThroughItsDialog) {
     const QString txt = folder->root() + "/statistik.txt";
     boxen->answerText(txt);
     Bedienen({VorlageOk, [&](QDialog& d) {

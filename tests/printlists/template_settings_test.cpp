@@ -13,20 +13,17 @@ using namespace drucklisten;
 
 class PrintListTemplateSettings : public PrintListTest {
 protected:
-    static void Datei(const QString& aPfad)
-    {
+    static void Datei(const QString& aPfad) {
         QFile f(aPfad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("<report version=\"1\"/>");
     }
-    QString Wert(const QString& aSchluessel) const
-    {
+    QString Wert(const QString& aSchluessel) const {
         return m_ini->ReadString(kAbschnittReportEinstellungen, aSchluessel, QStringLiteral("<fehlt>"));
     }
 };
 
-TEST_F(PrintListTemplateSettings, KeysFollowTheStemOrTheTemplateName)
-{
+TEST_F(PrintListTemplateSettings, KeysFollowTheStemOrTheTemplateName) {
     ListeEinstellungenSchreiben(QStringLiteral("Kursliste"), true, QStringLiteral("Meine.fr3"));
     EXPECT_EQ(Wert(QStringLiteral("KurslisteAlternativ")), QStringLiteral("1"));
     EXPECT_EQ(Wert(QStringLiteral("KurslisteAlternativDatei")), QStringLiteral("Meine.fr3"));
@@ -40,8 +37,7 @@ TEST_F(PrintListTemplateSettings, KeysFollowTheStemOrTheTemplateName)
     EXPECT_TRUE(AlternativBenutzen);
 }
 
-TEST_F(PrintListTemplateSettings, TheStandardOrTheAlternativeWithoutFallBack)
-{
+TEST_F(PrintListTemplateSettings, TheStandardOrTheAlternativeWithoutFallBack) {
     Datei(PfadReportsSystemSe + "/Kursliste.fr3");
     Datei(PfadReportsSe + "/Eigene.fr3");
     QString pfad;
@@ -58,8 +54,7 @@ TEST_F(PrintListTemplateSettings, TheStandardOrTheAlternativeWithoutFallBack)
     EXPECT_EQ(boxen->shown()[0].kind, MessageKind::Error);
 }
 
-TEST_F(PrintListTemplateSettings, AnAlternativeNameThatIsNoBareTemplateCountsAsMissing)
-{
+TEST_F(PrintListTemplateSettings, AnAlternativeNameThatIsNoBareTemplateCountsAsMissing) {
     QDir().mkpath(PfadReportsSe + "/Unter");
     Datei(PfadReportsSe + "/Unter/Eigene.fr3");
     Datei(PfadReportsSe + "/Eigene.txt");
@@ -75,8 +70,7 @@ TEST_F(PrintListTemplateSettings, AnAlternativeNameThatIsNoBareTemplateCountsAsM
     EXPECT_TRUE(AlternativNameGueltig(QStringLiteral("Kursliste - Kopie.fr3")));
 }
 
-TEST_F(PrintListTemplateSettings, TheFolderCheckComparesCanonicalPathsExactly)
-{
+TEST_F(PrintListTemplateSettings, TheFolderCheckComparesCanonicalPathsExactly) {
     QDir().mkpath(PfadReportsSe + "/Unter");
     const QString gross = folder->dataFolder() + "/REPORTS/SE";
     QDir().mkpath(gross);

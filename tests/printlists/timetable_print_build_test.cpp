@@ -12,22 +12,17 @@ namespace {
 
 class TimetablePrintBuild : public TimetablePrintTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TimetablePrintTest::SetUp();
         // Max: MA1 Monday lesson 0 (row 1) and lesson 1, EN2 Friday lesson 10, DE3 Tuesday
         // lesson 11 (row 12); Berta: PH4 Wednesday lesson 5.
         plan({"MA1;1;1;MUE;A1;0;", "MA1;1;2;MUE;A1;0;", "EN2;5;11;WEB;B2;0;", "DE3;2;12;SCH;C3;0;",
               "PH4;3;6;BEC;D4;0;"});
     }
-    void einstellen(int aVon, int aBis)
-    {
-        drucklisten::PlanDruckEinstellungenSchreiben(*m_ini, {0, {}, aVon, aBis});
-    }
+    void einstellen(int aVon, int aBis) { drucklisten::PlanDruckEinstellungenSchreiben(*m_ini, {0, {}, aVon, aBis}); }
 };
 
-TEST_F(TimetablePrintBuild, TheLessonRangeFollowsTheStoredRows)
-{
+TEST_F(TimetablePrintBuild, TheLessonRangeFollowsTheStoredRows) {
     const struct {
         int von;
         int bis;
@@ -60,8 +55,7 @@ TEST_F(TimetablePrintBuild, TheLessonRangeFollowsTheStoredRows)
     EXPECT_EQ(zeilen("MemoRaum")[11], "11||C3|||");
 }
 
-TEST_F(TimetablePrintBuild, TheMasterBandNamesStudentAndClassAndTheHeaderIsFilled)
-{
+TEST_F(TimetablePrintBuild, TheMasterBandNamesStudentAndClassAndTheHeaderIsFilled) {
     m_ini->WriteString("DruckEinzelplanSchüler", "GültigAb", "ab 1. Februar");
     bauen(drucklisten::StundenplanEinzel, {"Beispiel, Berta"});
     const auto master = baender(bericht().prepared(), "MasterData1");
@@ -78,8 +72,7 @@ TEST_F(TimetablePrintBuild, TheMasterBandNamesStudentAndClassAndTheHeaderIsFille
     EXPECT_EQ(zeilen()[4], "5|||PH4||");
 }
 
-TEST_F(TimetablePrintBuild, ChosenNamesMatchWithoutCaseInStudentOrder)
-{
+TEST_F(TimetablePrintBuild, ChosenNamesMatchWithoutCaseInStudentOrder) {
     schuelerNeu("Muster", "Max", {{"KU", "KU5"}}, "10d");
     bauen(drucklisten::StundenplanGesamt, {"clever, carl", "MUSTER, MAX", "Niemand, Nina"});
     EXPECT_EQ(gedruckt(), (QStringList{"Muster, Max", "Clever, Carl", "Muster, Max"}));
@@ -90,8 +83,7 @@ TEST_F(TimetablePrintBuild, ChosenNamesMatchWithoutCaseInStudentOrder)
         EXPECT_EQ(z[i], QString::number(i - 9) + "|||||");
 }
 
-TEST_F(TimetablePrintBuild, TheSinglePlanStartsAPageForEveryStudentTheOverallPlanDoesNot)
-{
+TEST_F(TimetablePrintBuild, TheSinglePlanStartsAPageForEveryStudentTheOverallPlanDoesNot) {
     const QStringList alle{"Muster, Max", "Beispiel, Berta", "Clever, Carl"};
     bauen(drucklisten::StundenplanEinzel, alle);
     auto master = baender(bericht().prepared(), "MasterData1");
@@ -108,12 +100,11 @@ TEST_F(TimetablePrintBuild, TheSinglePlanStartsAPageForEveryStudentTheOverallPla
     EXPECT_EQ(bericht().prepared().pageCount(), 2);
 }
 
-TEST_F(TimetablePrintBuild, ADoubleBookingWarnsOncePerStudentAndCancelLeavesHimOut)
-{
+TEST_F(TimetablePrintBuild, ADoubleBookingWarnsOncePerStudentAndCancelLeavesHimOut) {
     // Max: MA1 and EN2 share Monday lesson 1 (weeks 1 and 1) and Friday lesson 2
     // (weeks 2 and 2); Berta: PH4 and DE3 in weeks 1 and 2, no warning.
-    plan({"MA1;1;2;MUE;A1;1;", "EN2;1;2;WEB;B2;1;", "MA1;5;3;MUE;A1;2;", "EN2;5;3;WEB;B2;2;",
-          "PH4;3;6;BEC;D4;2;", "DE3;3;6;SCH;C3;1;"});
+    plan({"MA1;1;2;MUE;A1;1;", "EN2;1;2;WEB;B2;1;", "MA1;5;3;MUE;A1;2;", "EN2;5;3;WEB;B2;2;", "PH4;3;6;BEC;D4;2;",
+          "DE3;3;6;SCH;C3;1;"});
     for (const int antwort : {int(mrCancel), int(mrOk)}) {
         SCOPED_TRACE(antwort);
         boxen->answer(antwort);
@@ -139,8 +130,7 @@ TEST_F(TimetablePrintBuild, ADoubleBookingWarnsOncePerStudentAndCancelLeavesHimO
     }
 }
 
-TEST_F(TimetablePrintBuild, TheLeftMarginMovesTheDataObjectsRightOfZero)
-{
+TEST_F(TimetablePrintBuild, TheLeftMarginMovesTheDataObjectsRightOfZero) {
     report::Report vorlage;
     report::VorlageLaden(vorlage, mitgeliefert(drucklisten::kStundenplanEinzelVorlage));
     m_ini->WriteInteger("DruckEinzelplanSchüler", "RandLinks", 20);
@@ -169,8 +159,7 @@ TEST_F(TimetablePrintBuild, TheLeftMarginMovesTheDataObjectsRightOfZero)
                      vorlage.findObject("MemoKurs1")->left + 20);
 }
 
-TEST_F(TimetablePrintBuild, AMissingObjectStopsTheList)
-{
+TEST_F(TimetablePrintBuild, AMissingObjectStopsTheList) {
     report::Report vorlage;
     report::VorlageLaden(vorlage, mitgeliefert(drucklisten::kStundenplanEinzelVorlage));
     report::Band* detail = vorlage.findBand("DetailData1");
@@ -187,8 +176,7 @@ TEST_F(TimetablePrintBuild, AMissingObjectStopsTheList)
     EXPECT_FALSE(vorlage.onBuild);
 }
 
-TEST_F(TimetablePrintBuild, TheOutlineHoldsEachClassWithItsStudentsOnThePagesOfTheirNames)
-{
+TEST_F(TimetablePrintBuild, TheOutlineHoldsEachClassWithItsStudentsOnThePagesOfTheirNames) {
     const QStringList alle{"Muster, Max", "Beispiel, Berta", "Clever, Carl"};
     bauen(drucklisten::StundenplanGesamt, alle);
     QStringList gliederung;

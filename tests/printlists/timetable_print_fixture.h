@@ -19,8 +19,7 @@ class TimetablePrintTest : public RailListsTest {
 protected:
     // Max: MA1, EN2, DE3 (class 10a); Berta: PH4 and DE3 (10b); Carl: no course with
     // lessons (10c).
-    void SetUp() override
-    {
+    void SetUp() override {
         RailListsTest::SetUp();
         for (const QString& name : {drucklisten::kStundenplanEinzelVorlage, drucklisten::kStundenplanGesamtVorlage})
             ASSERT_TRUE(QFile::copy(mitgeliefert(name), PfadReportsSystemSe + "/" + name)) << name.toStdString();
@@ -30,20 +29,17 @@ protected:
         schuelerNeu("Beispiel", "Berta", {{"PH", "PH4"}, {"DE", "DE3"}}, "10b");
         schuelerNeu("Clever", "Carl", {{"KU", "KU5"}}, "10c");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         AuswahlDialogErsatz().AuswahlDlg = nullptr;
         RailListsTest::TearDown();
     }
 
-    static QString mitgeliefert(const QString& aName)
-    {
+    static QString mitgeliefert(const QString& aName) {
         return QStringLiteral(TAVENO_SOURCE_DIR "/data/Reports/Se/") + aName;
     }
 
     // The stored plan: the lines under the keys "1", "2", ...
-    void plan(std::initializer_list<const char*> aZeilen)
-    {
+    void plan(std::initializer_list<const char*> aZeilen) {
         m_ini->EraseSection(PlanSektion());
         int n = 0;
         for (const char* z : aZeilen)
@@ -52,8 +48,7 @@ protected:
 
     // A print of the chosen names in the mode, on the shipped template, built; each
     // call starts a new print.
-    void bauen(int aModus, const QStringList& aNamen)
-    {
+    void bauen(int aModus, const QStringList& aNamen) {
         m_bericht = std::make_unique<report::Report>();
         m_druck = std::make_unique<drucklisten::TStundenplanDruck>();
         m_druck->Modus = aModus;
@@ -70,16 +65,14 @@ protected:
     report::Report& bericht() const { return *m_bericht; }
 
     // The names of the printed students, in order.
-    QStringList gedruckt() const
-    {
+    QStringList gedruckt() const {
         QStringList namen;
         for (const GezeigtesBand& b : baender(m_bericht->prepared(), "MasterData1"))
             namen << b["MemoSchuelername"];
         return namen;
     }
     // The shown detail rows, each "lesson|Monday course|...|Friday course".
-    QStringList zeilen(const char* aWas = "MemoKurs") const
-    {
+    QStringList zeilen(const char* aWas = "MemoKurs") const {
         QStringList z;
         for (const GezeigtesBand& b : baender(m_bericht->prepared(), "DetailData1")) {
             QStringList felder{b["MemoStunde"]};

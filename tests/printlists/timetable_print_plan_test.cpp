@@ -6,15 +6,14 @@ namespace {
 
 class TimetablePrintPlan : public TimetablePrintTest {};
 
-TEST_F(TimetablePrintPlan, StoredEntriesNeedACourseADayOfTheWeekAndARow)
-{
+TEST_F(TimetablePrintPlan, StoredEntriesNeedACourseADayOfTheWeekAndARow) {
     struct Fall {
         const char* zeile;
         bool genommen;
     };
     const Fall faelle[] = {
         {"MA1;1;2;MUE;A12;1;", true},
-        {"XX9;5;21;;;0;", true},   // the print takes a course that is no course of the year group
+        {"XX9;5;21;;;0;", true},    // the print takes a course that is no course of the year group
         {";1;2;MUE;A12;0;", false}, // no course
         {"MA1;6;2;;;0;", false},    // day 6
         {"MA1;0;2;;;0;", false},    // day 0
@@ -39,8 +38,7 @@ TEST_F(TimetablePrintPlan, StoredEntriesNeedACourseADayOfTheWeekAndARow)
     EXPECT_EQ(gelesen[1].Kurs, "EN2");
 }
 
-TEST_F(TimetablePrintPlan, SharedSlotsShowBothEntriesAndWarnUnlessTheWeeksAddUpToThree)
-{
+TEST_F(TimetablePrintPlan, SharedSlotsShowBothEntriesAndWarnUnlessTheWeeksAddUpToThree) {
     struct Fall {
         std::vector<std::pair<const char*, int>> eintraege; // course and week, all on Monday row 2
         const char* kurs;
@@ -77,8 +75,7 @@ TEST_F(TimetablePrintPlan, SharedSlotsShowBothEntriesAndWarnUnlessTheWeeksAddUpT
     }
 }
 
-TEST_F(TimetablePrintPlan, AStudentsEntriesAreThoseOfHisCoursesInPlanOrder)
-{
+TEST_F(TimetablePrintPlan, AStudentsEntriesAreThoseOfHisCoursesInPlanOrder) {
     plan({"DE3;2;4;SCH;R3;0;", "PH4;1;2;BEC;R4;0;", "MA1;1;2;MUE;R1;0;", "de3;3;3;;;0;", "EN2;5;21;WEB;R2;0;",
           "DE3;2;5;SCH;R3;0;"});
     // Max holds DE3 in two slots: its lessons still count once.
@@ -92,8 +89,7 @@ TEST_F(TimetablePrintPlan, AStudentsEntriesAreThoseOfHisCoursesInPlanOrder)
     EXPECT_TRUE(index.SchuelerEintraege((*schueler().Schueler)[3]).empty());
 }
 
-TEST_F(TimetablePrintPlan, SettingsHaveTheirDefaultsAndKeepTheUmlautKeys)
-{
+TEST_F(TimetablePrintPlan, SettingsHaveTheirDefaultsAndKeepTheUmlautKeys) {
     EXPECT_EQ(drucklisten::PlanDruckEinstellungenLesen(*m_ini), (drucklisten::TPlanDruckEinstellungen{0, "", 2, 11}));
     drucklisten::PlanDruckEinstellungenSchreiben(*m_ini, {-15, "1. Februar", 1, 21});
     EXPECT_EQ(m_ini->ReadSectionValues("DruckEinzelplanSchüler"),
@@ -102,8 +98,7 @@ TEST_F(TimetablePrintPlan, SettingsHaveTheirDefaultsAndKeepTheUmlautKeys)
               (drucklisten::TPlanDruckEinstellungen{-15, "1. Februar", 1, 21}));
 }
 
-TEST_F(TimetablePrintPlan, TheChoiceOffersEveryNameButChoosesTheExactlyEqualOne)
-{
+TEST_F(TimetablePrintPlan, TheChoiceOffersEveryNameButChoosesTheExactlyEqualOne) {
     schuelerNeu("Muster", "Max", {}, "10d"); // a second student of the same name
     const struct {
         const char* vorwahl;

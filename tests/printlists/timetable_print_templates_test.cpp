@@ -8,8 +8,7 @@ namespace {
 
 class TimetablePrintTemplates : public TimetablePrintTest {};
 
-TEST_F(TimetablePrintTemplates, EveryObjectTheListLooksUpIsInItsBand)
-{
+TEST_F(TimetablePrintTemplates, EveryObjectTheListLooksUpIsInItsBand) {
     QStringList detail{"MemoStunde"};
     for (int d = 1; d <= 5; ++d)
         detail << QStringLiteral("MemoKurs%1").arg(d) << QStringLiteral("MemoLehrer%1").arg(d)
@@ -20,8 +19,8 @@ TEST_F(TimetablePrintTemplates, EveryObjectTheListLooksUpIsInItsBand)
         {"MasterData1", {"MemoKopfTutor", "MemoSchuelername", "MemoKlassenlehrer"}},
         {"DetailData1", detail},
     };
-    const QStringList ueberschriften{"Plan für Schüler:", "Montag", "Dienstag", "Mittwoch", "Donnerstag",
-                                     "Freitag",           "Schulname:", "Gültig ab:"};
+    const QStringList ueberschriften{"Plan für Schüler:", "Montag",  "Dienstag",   "Mittwoch",
+                                     "Donnerstag",        "Freitag", "Schulname:", "Gültig ab:"};
     for (const QString& name : {drucklisten::kStundenplanEinzelVorlage, drucklisten::kStundenplanGesamtVorlage}) {
         SCOPED_TRACE(name.toStdString());
         report::Report r;

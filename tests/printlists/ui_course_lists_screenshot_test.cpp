@@ -18,8 +18,7 @@ class DISABLED_CourseListScreenshot : public CourseListsTest {
 protected:
     static QString Ziel(const QString& name) { return ScreenshotZiel("course-lists-screens", name); }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         CourseListsTest::SetUp();
         YearGroupOptions optionen;
         optionen.seed = 26;
@@ -54,8 +53,7 @@ protected:
     }
 };
 
-TEST_F(DISABLED_CourseListScreenshot, PreviewOfTheCourseList)
-{
+TEST_F(DISABLED_CourseListScreenshot, PreviewOfTheCourseList) {
     const QString kurs = KurseDatei->Arr.Kurzform(1);
     Bedienen({VorlageOk,
               [&](QDialog& d) {

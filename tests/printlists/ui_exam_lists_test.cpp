@@ -20,14 +20,12 @@ namespace {
 class ExamListSettings : public ExamListsTest {
 protected:
     // Clicks a check box on its box: the box sits at its left edge.
-    static void Ankreuzen(QWidget& d, const char* aName)
-    {
+    static void Ankreuzen(QWidget& d, const char* aName) {
         auto* c = Kind<QCheckBox>(d, aName);
         ASSERT_TRUE(c);
         QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
     }
-    static QStringList gesetzt(QDialog& d)
-    {
+    static QStringList gesetzt(QDialog& d) {
         QStringList namen;
         for (const char* n : {"RadioName", "RadioFach", "RadioBeginn", "RadioKlasse", "RadioRaum"}) {
             auto* r = d.findChild<QRadioButton*>(QString::fromLatin1(n));
@@ -38,8 +36,7 @@ protected:
     }
 };
 
-TEST_F(ExamListSettings, TheStoredOrderTicksItsButtonAndOkStoresTheTickedOne)
-{
+TEST_F(ExamListSettings, TheStoredOrderTicksItsButtonAndOkStoresTheTickedOne) {
     struct Fall {
         const char* gespeichert;
         QStringList angezeigt;
@@ -66,8 +63,7 @@ TEST_F(ExamListSettings, TheStoredOrderTicksItsButtonAndOkStoresTheTickedOne)
     }
 }
 
-TEST_F(ExamListSettings, VariantOneHasNoRoomOrderAndNoColumnGroup)
-{
+TEST_F(ExamListSettings, VariantOneHasNoRoomOrderAndNoColumnGroup) {
     Bedienen({[](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Prüfungsplan Schülerliste");
         EXPECT_EQ(d.findChild<QRadioButton*>("RadioRaum"), nullptr);
@@ -78,8 +74,7 @@ TEST_F(ExamListSettings, VariantOneHasNoRoomOrderAndNoColumnGroup)
     EXPECT_FALSE(m_ini->SectionExists(drucklisten::kPsSektionV1));
 }
 
-TEST_F(ExamListSettings, TheColumnBoxesUntickEachOther)
-{
+TEST_F(ExamListSettings, TheColumnBoxesUntickEachOther) {
     Bedienen({[](QDialog& d) {
         auto* zuhoerer = Kind<QCheckBox>(d, "CheckSpalteZuhoerer");
         auto* ohneNein = Kind<QCheckBox>(d, "CheckOhneZuhoererNein");
@@ -106,8 +101,7 @@ TEST_F(ExamListSettings, TheColumnBoxesUntickEachOther)
     EXPECT_EQ(m_ini->ReadString(s, "TextMitteilungUnten2", ""), "dem angegebenen Vorbereitungstermin erscheinen.");
 }
 
-TEST_F(ExamListSettings, DefaultsThenCancelStoreNothing)
-{
+TEST_F(ExamListSettings, DefaultsThenCancelStoreNothing) {
     m_ini->WriteString(drucklisten::kPsSektionV2, "Sort", "3");
     m_ini->WriteString(drucklisten::kPsSektionV2, "TextMitteilungUnten1", "Eigener Text");
     boxen->answer(mrOk);
@@ -126,8 +120,7 @@ TEST_F(ExamListSettings, DefaultsThenCancelStoreNothing)
               "Achtung! Alle Einstellungen dieser Seite werden auf die Vorgabewerte zurückgesetzt.");
 }
 
-TEST_F(ExamListSettings, TheTeacherDialogStoresOnePagePerTeacherAndTheTexts)
-{
+TEST_F(ExamListSettings, TheTeacherDialogStoresOnePagePerTeacherAndTheTexts) {
     for (int variante : {1, 2}) {
         Bedienen({[variante](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), QString("Prüfungsplan Lehrerliste (Variante %1)").arg(variante));
@@ -145,8 +138,7 @@ TEST_F(ExamListSettings, TheTeacherDialogStoresOnePagePerTeacherAndTheTexts)
     }
 }
 
-TEST_F(ExamListSettings, TheBoardListFromTheCatalogueLeavesALentMemorySorted)
-{
+TEST_F(ExamListSettings, TheBoardListFromTheCatalogueLeavesALentMemorySorted) {
     ExamPlanOptions o;
     o.students = 40;
     o.bars = 2;
@@ -165,11 +157,11 @@ TEST_F(ExamListSettings, TheBoardListFromTheCatalogueLeavesALentMemorySorted)
     ASSERT_TRUE(PlanungSpeicherAngelegt()) << "a lent memory is kept";
     ASSERT_EQ(p().PpAnzFpa, 12);
     for (int k = 2; k <= p().PpAnzFpa; ++k)
-        EXPECT_LE((p().PpFpa[k - 1].Fach + p().PpFpa[k - 1].Klasse).compare(p().PpFpa[k].Fach + p().PpFpa[k].Klasse), 0);
+        EXPECT_LE((p().PpFpa[k - 1].Fach + p().PpFpa[k - 1].Klasse).compare(p().PpFpa[k].Fach + p().PpFpa[k].Klasse),
+                  0);
 }
 
-TEST_F(ExamListSettings, ACancelledSettingsDialogPrintsNothing)
-{
+TEST_F(ExamListSettings, ACancelledSettingsDialogPrintsNothing) {
     for (const char* name : {"Prüfungsplan Schülerliste Variante 1 (mündliche Prüfung)",
                              "Prüfungsplan Lehrerliste Variante 2 (mündliche Prüfung)"}) {
         Bedienen({[](QDialog& d) { Klicken(d, "ButtonAbbrechen"); }});
@@ -180,8 +172,7 @@ TEST_F(ExamListSettings, ACancelledSettingsDialogPrintsNothing)
 
 class ExamListsScreenshot : public ExamListsTest {};
 
-TEST_F(ExamListsScreenshot, StudentListVariantTwoFromTheCatalogue)
-{
+TEST_F(ExamListsScreenshot, StudentListVariantTwoFromTheCatalogue) {
     // The plan as stored in the tables; the print allocates the memory itself.
     ExamPlanOptions o;
     o.students = 40;
@@ -192,7 +183,8 @@ TEST_F(ExamListsScreenshot, StudentListVariantTwoFromTheCatalogue)
         ASSERT_TRUE(QFile::copy(vorlage(n), PfadReportsSystemSe + "/" + n));
     Bedienen({[](QDialog& d) {
                   EXPECT_EQ(d.windowTitle(), "Prüfungsplan Schülerliste - Variante 2");
-                  EXPECT_TRUE(d.grab().save(ScreenshotZiel("exam-lists-screens", "schuelerliste-v2-einstellungen.png")));
+                  EXPECT_TRUE(
+                      d.grab().save(ScreenshotZiel("exam-lists-screens", "schuelerliste-v2-einstellungen.png")));
                   Klicken(d, "ButtonOk");
               },
               [](QDialog& d) { Klicken(d, "ButtonDrucken"); },

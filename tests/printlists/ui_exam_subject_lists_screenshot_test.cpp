@@ -17,8 +17,7 @@ protected:
     static QString ziel(const QString& name) { return ScreenshotZiel("exam-subject-lists-screens", name); }
 };
 
-TEST_F(DISABLED_ExamSubjectListsScreenshot, MatrixPreviewAndExamineeList)
-{
+TEST_F(DISABLED_ExamSubjectListsScreenshot, MatrixPreviewAndExamineeList) {
     ExamPlanOptions optionen;
     optionen.seed = 38;
     installExamPlan(generateExamPlan(optionen));

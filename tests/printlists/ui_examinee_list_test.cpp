@@ -15,28 +15,22 @@ namespace {
 
 class ExamineeListDialog : public ExamSubjectListsTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         Grunddaten = TGrunddaten{};
         JahrgangGeaendert = false;
         ExamSubjectListsTest::TearDown();
     }
-    static QStringList arten(QComboBox* c)
-    {
+    static QStringList arten(QComboBox* c) {
         QStringList t;
         for (int i = 0; i < c->count(); ++i)
             t << c->itemText(i);
         return t;
     }
-    static void ankreuzen(QCheckBox* c)
-    {
-        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
-    }
+    static void ankreuzen(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); }
     QString gespeichert(const char* key) const { return m_ini->ReadString("DruckPruefungsliste", key, "-"); }
 };
 
-TEST_F(ExamineeListDialog, TheStateDecidesTheKindsOfferedAndTheDefault)
-{
+TEST_F(ExamineeListDialog, TheStateDecidesTheKindsOfferedAndTheDefault) {
     const struct {
         int land;
         QStringList angeboten;
@@ -68,8 +62,7 @@ TEST_F(ExamineeListDialog, TheStateDecidesTheKindsOfferedAndTheDefault)
     }
 }
 
-TEST_F(ExamineeListDialog, TheCheckBoxesTieAndOkWritesEveryKey)
-{
+TEST_F(ExamineeListDialog, TheCheckBoxesTieAndOkWritesEveryKey) {
     m_ini->WriteString("DruckPruefungsliste", "Art", "P5");
     m_ini->WriteBool("DruckPruefungsliste", "Listeneinstellungen", true);
     m_ini->WriteString("DruckPruefungsliste", "Fremd", "1");
@@ -99,8 +92,7 @@ TEST_F(ExamineeListDialog, TheCheckBoxesTieAndOkWritesEveryKey)
     EXPECT_EQ(gespeichert("Listeneinstellungen"), "1"); // kept though not shown
 }
 
-TEST_F(ExamineeListDialog, DefaultsAreShownAfterTheWarningAndStoredOnlyByOk)
-{
+TEST_F(ExamineeListDialog, DefaultsAreShownAfterTheWarningAndStoredOnlyByOk) {
     Grunddaten.Bundesland = 16;
     m_ini->WriteString("DruckPruefungsliste", "Art", "Zusatz");
     m_ini->WriteBool("DruckPruefungsliste", "SortNachKurs", true);
@@ -108,18 +100,19 @@ TEST_F(ExamineeListDialog, DefaultsAreShownAfterTheWarningAndStoredOnlyByOk)
     boxen->answer(mrCancel);
     boxen->answer(mrOk);
     Bedienen({[&](QDialog& d) {
-                  QComboBox* art = Kind<QComboBox>(d, "ComboBoxArt");
-                  Klicken(d, "ButtonVorgabe"); // refused
-                  EXPECT_EQ(art->currentText(), "Zusatz");
-                  Klicken(d, "ButtonVorgabe");
-                  EXPECT_EQ(art->currentText(), "P1-P3");
-                  EXPECT_FALSE(Kind<QCheckBox>(d, "CheckBoxSortNachKurs")->isChecked());
-                  EXPECT_FALSE(Kind<QCheckBox>(d, "CheckBoxEineSeiteProKurs")->isChecked());
-                  Klicken(d, "ButtonAbbrechen");
-              }});
+        QComboBox* art = Kind<QComboBox>(d, "ComboBoxArt");
+        Klicken(d, "ButtonVorgabe"); // refused
+        EXPECT_EQ(art->currentText(), "Zusatz");
+        Klicken(d, "ButtonVorgabe");
+        EXPECT_EQ(art->currentText(), "P1-P3");
+        EXPECT_FALSE(Kind<QCheckBox>(d, "CheckBoxSortNachKurs")->isChecked());
+        EXPECT_FALSE(Kind<QCheckBox>(d, "CheckBoxEineSeiteProKurs")->isChecked());
+        Klicken(d, "ButtonAbbrechen");
+    }});
     EXPECT_FALSE(drucklisten::PruefungslisteEinstZeigen());
     ASSERT_EQ(boxen->shown().size(), 2);
-    EXPECT_EQ(boxen->shown()[0].text, "Achtung! Alle Einstellungen dieser Seite werden auf die Vorgabewerte zurückgesetzt.");
+    EXPECT_EQ(boxen->shown()[0].text,
+              "Achtung! Alle Einstellungen dieser Seite werden auf die Vorgabewerte zurückgesetzt.");
     EXPECT_EQ(boxen->shown()[0].kind, MessageKind::Warning);
     EXPECT_EQ(boxen->shown()[0].buttons, mbOKCancel);
     EXPECT_EQ(gespeichert("Art"), "Zusatz");
@@ -128,8 +121,7 @@ TEST_F(ExamineeListDialog, DefaultsAreShownAfterTheWarningAndStoredOnlyByOk)
 
 class ExamineeListEntry : public ExamineeListDialog {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ExamineeListDialog::SetUp();
         for (const char* f : {"M", "D", "E"})
             fach(f, 2);
@@ -140,8 +132,7 @@ protected:
     static void VorlageOk(QDialog& d) { Klicken(d, "ButtonDrucken"); }
     // Moves the named subjects to the chosen side in that order; aAngeboten receives
     // the offer.
-    static Schritt faecherWaehlen(QStringList faecher, QStringList* aAngeboten = nullptr)
-    {
+    static Schritt faecherWaehlen(QStringList faecher, QStringList* aAngeboten = nullptr) {
         return [faecher, aAngeboten](QDialog& d) {
             auto& auswahl = static_cast<TZweiListenAuswahl&>(d);
             EXPECT_EQ(d.windowTitle(), "Fächer auswählen");
@@ -159,8 +150,7 @@ protected:
         };
     }
     // The preview exports its text into the file.
-    Schritt vorschau(const QString& datei)
-    {
+    Schritt vorschau(const QString& datei) {
         boxen->answerText(datei);
         return [](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Vorschau");
@@ -170,8 +160,7 @@ protected:
     }
 };
 
-TEST_F(ExamineeListEntry, AnEmptyKindPrintsTheFirstKindForTheChosenSubjects)
-{
+TEST_F(ExamineeListEntry, AnEmptyKindPrintsTheFirstKindForTheChosenSubjects) {
     m_ini->WriteString("DruckPruefungsliste", "Art", "Quatsch"); // selects no item
     const QString datei = folder->root() + "/pruefungsliste.txt";
     QStringList angeboten;
@@ -190,20 +179,17 @@ TEST_F(ExamineeListEntry, AnEmptyKindPrintsTheFirstKindForTheChosenSubjects)
     EXPECT_TRUE(text.contains("Kursleiter"));
 }
 
-TEST_F(ExamineeListEntry, CancellingAnyStepPrintsNothing)
-{
+TEST_F(ExamineeListEntry, CancellingAnyStepPrintsNothing) {
     Bedienen({[](QDialog& d) { Klicken(d, "ButtonAbbrechen"); }});
     ::DrucklisteAufrufen("Prüfungsliste");
     Bedienen({[](QDialog& d) { Klicken(d, "ButtonOk"); }, [](QDialog& d) { Klicken(d, "ButtonAbbrechen"); }});
     ::DrucklisteAufrufen("Prüfungsliste");
-    Bedienen({[](QDialog& d) { Klicken(d, "ButtonOk"); }, VorlageOk,
-              [](QDialog& d) { Klicken(d, "CancelBtn"); }});
+    Bedienen({[](QDialog& d) { Klicken(d, "ButtonOk"); }, VorlageOk, [](QDialog& d) { Klicken(d, "CancelBtn"); }});
     ::DrucklisteAufrufen("Prüfungsliste");
     EXPECT_TRUE(boxen->shown().isEmpty());
 }
 
-TEST_F(ExamineeListEntry, NoEntryOfTheseListsSaysItIsNotYetThere)
-{
+TEST_F(ExamineeListEntry, NoEntryOfTheseListsSaysItIsNotYetThere) {
     for (const char* name : {"Prüfungsplan Kollisionsmatrix (nach Fächern)",
                              "Prüfungsplan Kollisionsmatrix (nach Klassen und Fächern)", "Prüfungsliste"}) {
         SCOPED_TRACE(name);

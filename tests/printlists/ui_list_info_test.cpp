@@ -10,13 +10,16 @@ namespace {
 
 class PrintListInfoDialog : public PrintListTest {
 protected:
-    tRecDruckliste liste{3, true, QStringLiteral("Formulare"), QStringLiteral("Fachwahlstatistik"),
-                         QStringLiteral("Statistik"), QStringLiteral("Schülerzahlen der einzelnen Fächer")};
+    tRecDruckliste liste{3,
+                         true,
+                         QStringLiteral("Formulare"),
+                         QStringLiteral("Fachwahlstatistik"),
+                         QStringLiteral("Statistik"),
+                         QStringLiteral("Schülerzahlen der einzelnen Fächer")};
 
     // Shows the dialog, checks what it shows, changes the user name and the switch,
     // and leaves by the button.
-    bool Bearbeiten(const char* aKnopf)
-    {
+    bool Bearbeiten(const char* aKnopf) {
         Bedienen({[&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Informationen zur Druckliste"));
             auto* original = Kind<QLineEdit>(d, "EditNameOriginal");
@@ -41,8 +44,7 @@ protected:
     }
 };
 
-TEST_F(PrintListInfoDialog, OkTakesTheUserNameAndTheSwitch)
-{
+TEST_F(PrintListInfoDialog, OkTakesTheUserNameAndTheSwitch) {
     EXPECT_TRUE(Bearbeiten("ButtonOk"));
     EXPECT_EQ(liste.dlTextBenutzer, QStringLiteral("Wahlen"));
     EXPECT_FALSE(liste.dlVisible);
@@ -50,8 +52,7 @@ TEST_F(PrintListInfoDialog, OkTakesTheUserNameAndTheSwitch)
     EXPECT_EQ(liste.dlBeschreibung, QStringLiteral("Schülerzahlen der einzelnen Fächer"));
 }
 
-TEST_F(PrintListInfoDialog, CancelAfterEditsChangesNothing)
-{
+TEST_F(PrintListInfoDialog, CancelAfterEditsChangesNothing) {
     EXPECT_FALSE(Bearbeiten("ButtonAbbrechen"));
     EXPECT_EQ(liste.dlTextBenutzer, QStringLiteral("Statistik"));
     EXPECT_TRUE(liste.dlVisible);

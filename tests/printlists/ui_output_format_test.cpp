@@ -9,8 +9,7 @@ namespace {
 
 class PrintExportDialog : public ReportUiTest {};
 
-TEST_F(PrintExportDialog, EachButtonGivesItsChoice)
-{
+TEST_F(PrintExportDialog, EachButtonGivesItsChoice) {
     const struct {
         const char* knopf;
         const char* text;
@@ -31,8 +30,7 @@ TEST_F(PrintExportDialog, EachButtonGivesItsChoice)
     }
 }
 
-TEST_F(PrintExportDialog, EscapeCancelsAndThePlaceIsNotRemembered)
-{
+TEST_F(PrintExportDialog, EscapeCancelsAndThePlaceIsNotRemembered) {
     Bedienen({[&](QDialog& d) {
         d.move(d.pos() + QPoint(40, 30));
         QTest::keyClick(&d, Qt::Key_Escape);

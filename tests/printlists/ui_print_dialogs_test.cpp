@@ -11,8 +11,7 @@ namespace {
 
 class ReportPrintDialogs : public ReportUiTest {};
 
-TEST_F(ReportPrintDialogs, TheWidgetFacilityShowsQtsDialogsThroughTheModalRunner)
-{
+TEST_F(ReportPrintDialogs, TheWidgetFacilityShowsQtsDialogsThroughTheModalRunner) {
     WidgetDialogs dialoge;
     Bedienen({[&](QDialog& d) {
                   EXPECT_TRUE(qobject_cast<QPrintDialog*>(&d));

@@ -11,7 +11,6 @@
 #include "printlists/template_settings.h"
 #include "printlists/ui/template_dialog.h"
 
-
 namespace {
 
 class DISABLED_PrintListScreenshot : public PrintListTest {
@@ -19,8 +18,7 @@ protected:
     static QString Ziel(const QString& name) { return ScreenshotZiel("printlists-screens", name); }
 };
 
-TEST_F(DISABLED_PrintListScreenshot, CatalogueWindowAndTemplateDialog)
-{
+TEST_F(DISABLED_PrintListScreenshot, CatalogueWindowAndTemplateDialog) {
     Bedienen({[&](QDialog& d) {
         ScreenshotWarten();
         EXPECT_TRUE(d.grab().save(Ziel("katalog.png")));

@@ -18,8 +18,7 @@ protected:
     static QString ziel(const QString& name) { return ScreenshotZiel("rail-lists-screens", name); }
 };
 
-TEST_F(DISABLED_RailListsScreenshot, RailOccupancyPreviewAndListPages)
-{
+TEST_F(DISABLED_RailListsScreenshot, RailOccupancyPreviewAndListPages) {
     YearGroupOptions optionen;
     optionen.seed = 27;
     optionen.students = 120;

@@ -3,8 +3,8 @@
 #include "tests/printlists/rail_lists_fixture.h"
 
 #include "blocking/ui/blocking_window.h"
-#include "coursedata/student_selection.h"
 #include "courseapp/core/module_settings.h"
+#include "coursedata/student_selection.h"
 #include "foundation/ui/drag_controller.h"
 #include "foundation/ui/se_grid.h"
 
@@ -15,8 +15,7 @@ namespace {
 class RailListsWindow : public RailListsTest {
 protected:
     // Rails: 1 D1, 2 E1. Anna: D1, E1. Bob: D and E without course. E2 is in no rail.
-    void SetUp() override
-    {
+    void SetUp() override {
         RailListsTest::SetUp();
         fach("D", 4);
         fach("E", 3);
@@ -31,24 +30,22 @@ protected:
         m_ini->WriteInteger("Einstellungen", "BlockungAnzeigeSchienen", 8);
         m_ini->WriteInteger("Einstellungen", "BlockungAnzeigeKurseProSchiene", 5);
         EinstellungenLesen();
-        FrageBoxHook = [](const QString&, const QString&, const QString&, const QString&, const QString&, bool&,
-                          bool&, bool&) { return true; };
+        FrageBoxHook = [](const QString&, const QString&, const QString&, const QString&, const QString&, bool&, bool&,
+                          bool&) { return true; };
         AuswahlListenHook = [](QStringList& aNicht, QStringList& aGewaehlt, const QString&) {
             aGewaehlt = aNicht;
             aNicht.clear();
             return true;
         };
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         FrageBoxHook = nullptr;
         AuswahlListenHook = nullptr;
         RailListsTest::TearDown();
     }
 
     // Exports the preview as text into the next file and closes it.
-    Schritt vorschau()
-    {
+    Schritt vorschau() {
         return [this](QDialog& d) {
             titel << d.windowTitle();
             Klicken(d, "ButtonExportieren");
@@ -60,8 +57,7 @@ protected:
     QStringList titel;
 };
 
-TEST_F(RailListsWindow, ThePrintMenuOpensTheFourListsAfterStoringTheBlocking)
-{
+TEST_F(RailListsWindow, ThePrintMenuOpensTheFourListsAfterStoringTheBlocking) {
     const char* menue[] = {"MenuDruck2", "MenuDruck1", "MenuDruck3", "MenuDruck5"};
     Bedienen({[&](QDialog& d) {
                   auto* form = qobject_cast<TManuelleBlockungDlg*>(&d);
@@ -98,7 +94,8 @@ TEST_F(RailListsWindow, ThePrintMenuOpensTheFourListsAfterStoringTheBlocking)
     EXPECT_TRUE(texte[0].contains(QRegularExpression("D1\\s+E1\\s+E2"))) << texte[0].toStdString();
     EXPECT_TRUE(texte[0].contains(QRegularExpression("Gesamtstundenzahl:\\s+9"))) << texte[0].toStdString();
     EXPECT_TRUE(texte[1].contains("Schülerliste Schienen"));
-    EXPECT_TRUE(texte[1].contains(QRegularExpression("1\\s+Anna, A\\s+10a\\s+D1\\s+E1\\s+7"))) << texte[1].toStdString();
+    EXPECT_TRUE(texte[1].contains(QRegularExpression("1\\s+Anna, A\\s+10a\\s+D1\\s+E1\\s+7")))
+        << texte[1].toStdString();
     EXPECT_TRUE(texte[1].contains(QRegularExpression("2\\s+Bob, B\\s+10a\\s+7")));
     EXPECT_TRUE(texte[2].contains("Kollisionsmatrix"));
     EXPECT_TRUE(texte[2].contains(QRegularExpression("D\\s+2\\s+2"))) << texte[2].toStdString();

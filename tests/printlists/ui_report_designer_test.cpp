@@ -23,8 +23,7 @@ using namespace report;
 
 class ReportDesigner : public ReportUiTest {
 protected:
-    QString Vorlage(const QString& name = "liste.fr3")
-    {
+    QString Vorlage(const QString& name = "liste.fr3") {
         const QString ziel = PfadReportsSe + "/" + name;
         QFile::remove(ziel);
         EXPECT_TRUE(QFile::copy(samples::datenPfad("dreispaltig.fr3"), ziel));
@@ -33,8 +32,7 @@ protected:
     static DesignerFenster& D(QDialog& d) { return static_cast<DesignerFenster&>(d); }
 };
 
-TEST_F(ReportDesigner, InsertMoveEditUndoSaveAndReload)
-{
+TEST_F(ReportDesigner, InsertMoveEditUndoSaveAndReload) {
     const QString datei = Vorlage();
     Bedienen({[&](QDialog& d) {
         DesignerFenster& f = D(d);
@@ -71,8 +69,7 @@ TEST_F(ReportDesigner, InsertMoveEditUndoSaveAndReload)
     EXPECT_DOUBLE_EQ(zurueck.findMemo("memo1")->left, 11);
 }
 
-TEST_F(ReportDesigner, DraggingAnObjectMovesIt)
-{
+TEST_F(ReportDesigner, DraggingAnObjectMovesIt) {
     const QString datei = Vorlage();
     Bedienen({[&](QDialog& d) {
         DesignerFenster& f = D(d);
@@ -97,8 +94,7 @@ TEST_F(ReportDesigner, DraggingAnObjectMovesIt)
     DesignerDateiZeigen(datei);
 }
 
-TEST_F(ReportDesigner, ARubberBandSelectsTheObjectsItTouches)
-{
+TEST_F(ReportDesigner, ARubberBandSelectsTheObjectsItTouches) {
     const QString datei = Vorlage();
     Bedienen({[&](QDialog& d) {
         DesignerFenster& f = D(d);
@@ -116,8 +112,7 @@ TEST_F(ReportDesigner, ARubberBandSelectsTheObjectsItTouches)
     DesignerDateiZeigen(datei);
 }
 
-TEST_F(ReportDesigner, ClosingWithChangesAsks)
-{
+TEST_F(ReportDesigner, ClosingWithChangesAsks) {
     const QString datei = Vorlage();
     const QByteArray vorher = readFileBytes(datei);
     boxen->answer(mrCancel);
@@ -137,8 +132,7 @@ TEST_F(ReportDesigner, ClosingWithChangesAsks)
     EXPECT_EQ(readFileBytes(datei), vorher);
 }
 
-TEST_F(ReportDesigner, SavesOnlyIntoTheUserReportFolder)
-{
+TEST_F(ReportDesigner, SavesOnlyIntoTheUserReportFolder) {
     const QString system = PfadReportsSystemSe + "/liste.fr3";
     QDir().mkpath(PfadReportsSystemSe);
     ASSERT_TRUE(QFile::copy(samples::datenPfad("dreispaltig.fr3"), system));
@@ -165,8 +159,7 @@ TEST_F(ReportDesigner, SavesOnlyIntoTheUserReportFolder)
     EXPECT_TRUE(neu.findObject("Shape1"));
 }
 
-TEST_F(ReportDesigner, BandsArePutInAndTakenOut)
-{
+TEST_F(ReportDesigner, BandsArePutInAndTakenOut) {
     const QString datei = Vorlage();
     Bedienen({[&](QDialog& d) {
         DesignerFenster& f = D(d);
@@ -193,14 +186,14 @@ TEST_F(ReportDesigner, BandsArePutInAndTakenOut)
         d.reject();
     }});
     DesignerDateiZeigen(datei);
-    EXPECT_EQ(boxen->shown().at(0).text, "Die Änderung ist nicht möglich: der Name \"pageheader1\" kommt mehrfach vor.");
+    EXPECT_EQ(boxen->shown().at(0).text,
+              "Die Änderung ist nicht möglich: der Name \"pageheader1\" kommt mehrfach vor.");
     Report zurueck;
     VorlageLaden(zurueck, datei);
     EXPECT_EQ(zurueck.findBand("Child1")->bandKind, BandKind::Data);
 }
 
-TEST_F(ReportDesigner, APictureComesFromAFileAndStaysInTheTemplate)
-{
+TEST_F(ReportDesigner, APictureComesFromAFileAndStaysInTheTemplate) {
     const QString datei = Vorlage();
     QImage bild(6, 3, QImage::Format_RGB32);
     bild.fill(Qt::blue);
@@ -218,8 +211,7 @@ TEST_F(ReportDesigner, APictureComesFromAFileAndStaysInTheTemplate)
         d.reject();
     }});
     DesignerDateiZeigen(datei);
-    EXPECT_EQ(boxen->shown().at(2).text,
-              "Das Bild ist kein PNG- oder JPEG-Bild bis 2 MiB und 4096 × 4096 Bildpunkte.");
+    EXPECT_EQ(boxen->shown().at(2).text, "Das Bild ist kein PNG- oder JPEG-Bild bis 2 MiB und 4096 × 4096 Bildpunkte.");
     QFile::remove(png);
     Report zurueck;
     VorlageLaden(zurueck, datei);

@@ -17,8 +17,7 @@ using namespace report;
 class ReportWholeExportPreview : public ReportUiTest {
 protected:
     // The menu offers every export; a format is chosen as the menu would.
-    static void Waehlen(QDialog& d, const QString& endung)
-    {
+    static void Waehlen(QDialog& d, const QString& endung) {
         auto* knopf = Kind<QToolButton>(d, "ButtonEMail");
         ASSERT_TRUE(knopf && knopf->menu());
         EXPECT_TRUE(knopf->isEnabled());
@@ -29,8 +28,7 @@ protected:
     }
 };
 
-TEST_F(ReportWholeExportPreview, AChosenFormatIsHandedToTheMailProgram)
-{
+TEST_F(ReportWholeExportPreview, AChosenFormatIsHandedToTheMailProgram) {
     auto r = samples::dreispaltig();
     samples::zeilenZeigen(*r, 5);
     r->name = QStringLiteral("Kursliste");
@@ -47,8 +45,7 @@ TEST_F(ReportWholeExportPreview, AChosenFormatIsHandedToTheMailProgram)
     EXPECT_TRUE(boxen->shown().isEmpty());
 }
 
-TEST_F(ReportWholeExportPreview, WithoutAMailProgramAMessageSaysWhereTheFileIs)
-{
+TEST_F(ReportWholeExportPreview, WithoutAMailProgramAMessageSaysWhereTheFileIs) {
     auto r = samples::dreispaltig();
     samples::zeilenZeigen(*r, 5);
     folder->shell.succeed = false;

@@ -20,16 +20,15 @@ using namespace report;
 
 // A portrait page, then two landscape pages whose red memo "RECHTS" lies beyond
 // the width of a portrait page.
-std::unique_ptr<Report> HochUndQuer()
-{
+std::unique_ptr<Report> HochUndQuer() {
     auto r = samples::leer();
     samples::memo(*samples::band(*r, "DatenHoch", BandKind::Data, 30), "MemoHoch", "HOCHKANT", 0, 0, 200, 20);
     auto quer = std::make_unique<Page>();
     quer->name = QStringLiteral("Page2");
     quer->orientation = Orientation::Landscape;
     r->pages.push_back(std::move(quer));
-    Memo* rechts = samples::memo(*samples::band(*r, "DatenQuer", BandKind::Data, 60, 1), "MemoRechts", "RECHTS",
-                                 900, 0, 120, 50);
+    Memo* rechts =
+        samples::memo(*samples::band(*r, "DatenQuer", BandKind::Data, 60, 1), "MemoRechts", "RECHTS", 900, 0, 120, 50);
     rechts->fillColor = 0x0000FF; // red
     r->onBuild = [](Builder& b) {
         if (b.templatePage().name == QLatin1String("Page1")) {
@@ -47,8 +46,7 @@ std::unique_ptr<Report> HochUndQuer()
 // Every warning Qt writes while an object of this lives.
 class QtWarnungen {
 public:
-    QtWarnungen()
-    {
+    QtWarnungen() {
         s_liste.clear();
         m_vorher = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
             // The offscreen platform's own note on every shown window says nothing of printing.
@@ -65,8 +63,7 @@ private:
     QtMessageHandler m_vorher;
 };
 
-QString Programm(const QString& aName, const QStringList& aArgumente)
-{
+QString Programm(const QString& aName, const QStringList& aArgumente) {
     QProcess p;
     p.start(aName, aArgumente);
     EXPECT_TRUE(p.waitForFinished(60000)) << aName.toStdString();
@@ -74,8 +71,7 @@ QString Programm(const QString& aName, const QStringList& aArgumente)
 }
 
 // Width and height in points of each page, as pdfinfo reads them.
-std::vector<QSizeF> PdfSeitenGroessen(const QString& aPdf, int aSeiten)
-{
+std::vector<QSizeF> PdfSeitenGroessen(const QString& aPdf, int aSeiten) {
     const QString info = Programm("pdfinfo", {"-f", "1", "-l", QString::number(aSeiten), aPdf});
     std::vector<QSizeF> groessen;
     const QRegularExpression muster(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
@@ -87,16 +83,14 @@ std::vector<QSizeF> PdfSeitenGroessen(const QString& aPdf, int aSeiten)
 }
 
 // Left edge (points) of the word on page aSeite, -1 when it is not there.
-double WortLinks(const QString& aPdf, int aSeite, const QString& aWort)
-{
-    const QString bbox = Programm("pdftotext", {"-bbox", "-f", QString::number(aSeite), "-l",
-                                                QString::number(aSeite), aPdf, "-"});
+double WortLinks(const QString& aPdf, int aSeite, const QString& aWort) {
+    const QString bbox =
+        Programm("pdftotext", {"-bbox", "-f", QString::number(aSeite), "-l", QString::number(aSeite), aPdf, "-"});
     const auto m = QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\"[^>]*>%1</word>").arg(aWort)).match(bbox);
     return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }
 
-void HochQuerQuerPruefen(const QString& aPdf)
-{
+void HochQuerQuerPruefen(const QString& aPdf) {
     const auto groessen = PdfSeitenGroessen(aPdf, 3);
     ASSERT_EQ(groessen.size(), 3u) << aPdf.toStdString();
     const QSizeF a4(595.276, 841.89);
@@ -114,8 +108,7 @@ void HochQuerQuerPruefen(const QString& aPdf)
     EXPECT_GE(WortLinks(aPdf, 1, "HOCHKANT"), 0);
 }
 
-int RoteBildpunkte(const QImage& aBild)
-{
+int RoteBildpunkte(const QImage& aBild) {
     int n = 0;
     for (int y = 0; y < aBild.height(); ++y) {
         for (int x = 0; x < aBild.width(); ++x) {
@@ -128,8 +121,7 @@ int RoteBildpunkte(const QImage& aBild)
 
 class PainterWholeOrientation : public ReportUiTest {};
 
-TEST_F(PainterWholeOrientation, ExportAndPrintPutOutEachPageInItsOwnOrientation)
-{
+TEST_F(PainterWholeOrientation, ExportAndPrintPutOutEachPageInItsOwnOrientation) {
     auto r = HochUndQuer();
     ASSERT_EQ(r->prepared().pageCount(), 3);
     QtWarnungen warnungen;
@@ -145,8 +137,7 @@ TEST_F(PainterWholeOrientation, ExportAndPrintPutOutEachPageInItsOwnOrientation)
     EXPECT_EQ(warnungen.liste(), QStringList());
 }
 
-TEST_F(PainterWholeOrientation, ThePreviewPaintsAndPrintsWithoutWarnings)
-{
+TEST_F(PainterWholeOrientation, ThePreviewPaintsAndPrintsWithoutWarnings) {
     auto r = HochUndQuer();
     PrintRequest wahl;
     wahl.toPdfFile = true;
@@ -164,8 +155,7 @@ TEST_F(PainterWholeOrientation, ThePreviewPaintsAndPrintsWithoutWarnings)
     HochQuerQuerPruefen(wahl.fileName);
 }
 
-TEST_F(PainterWholeOrientation, ThePreviewShowsALandscapePageWholeOnThePaperOfTheFirst)
-{
+TEST_F(PainterWholeOrientation, ThePreviewShowsALandscapePageWholeOnThePaperOfTheFirst) {
     auto r = HochUndQuer();
     int rotHoch = -1;
     int rotQuer = -1;

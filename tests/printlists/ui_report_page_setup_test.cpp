@@ -28,8 +28,7 @@ constexpr Orientation kQuer = Orientation::Landscape;
 // One template page per orientation given ("Page1", "Page2", …), each with a data
 // band "Daten<n>" of 30 units whose memo reads "<n>-<row>"; the handler shows
 // aZeilen rows on each. The handler holds the memos it found when it was made.
-std::unique_ptr<Report> MehrereVorlagen(const std::vector<Orientation>& aStand, int aZeilen = 40)
-{
+std::unique_ptr<Report> MehrereVorlagen(const std::vector<Orientation>& aStand, int aZeilen = 40) {
     auto r = samples::leer();
     std::vector<Memo*> memos;
     int n = 0;
@@ -59,25 +58,22 @@ std::unique_ptr<Report> MehrereVorlagen(const std::vector<Orientation>& aStand, 
 }
 
 // The template each prepared page was built on, told by its first text.
-std::vector<int> VorlagenDerSeiten(const Report& r)
-{
+std::vector<int> VorlagenDerSeiten(const Report& r) {
     std::vector<int> vorlagen;
     for (const QStringList& texte : samples::seiten(r))
         vorlagen.push_back(texte.value(0).section('-', 0, 0).toInt() - 1);
     return vorlagen;
 }
 
-QSizeF Papier(Paper aPapier, Orientation aStand)
-{
+QSizeF Papier(Paper aPapier, Orientation aStand) {
     return aStand == kHoch ? PapierGroesse(aPapier) : PapierGroesse(aPapier).transposed();
 }
 
 // Width and height in points of every page of a PDF, as pdfinfo reads them.
-std::vector<QSizeF> PdfSeitenmasse(const QString& aPdf)
-{
+std::vector<QSizeF> PdfSeitenmasse(const QString& aPdf) {
     QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                        QStringLiteral("999"), aPdf});
+    p.start(QStringLiteral("pdfinfo"),
+            {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("999"), aPdf});
     EXPECT_TRUE(p.waitForFinished(60000));
     const QString info = QString::fromUtf8(p.readAllStandardOutput());
     std::vector<QSizeF> masse;
@@ -90,8 +86,7 @@ std::vector<QSizeF> PdfSeitenmasse(const QString& aPdf)
 }
 
 // Each page of the PDF has the paper of its prepared page, in points.
-void PdfPapierPruefen(const QString& aPdf, const Report& r)
-{
+void PdfPapierPruefen(const QString& aPdf, const Report& r) {
     const auto masse = PdfSeitenmasse(aPdf);
     ASSERT_EQ(int(masse.size()), r.prepared().pageCount()) << aPdf.toStdString();
     for (size_t i = 0; i < masse.size(); ++i) {
@@ -103,8 +98,7 @@ void PdfPapierPruefen(const QString& aPdf, const Report& r)
 
 class ReportWholePreviewPageSetup : public ::testing::Test {};
 
-TEST_F(ReportWholePreviewPageSetup, EachPreparedPageKnowsItsTemplatePage)
-{
+TEST_F(ReportWholePreviewPageSetup, EachPreparedPageKnowsItsTemplatePage) {
     auto r = MehrereVorlagen({kHoch, kQuer, kHoch});
     ASSERT_EQ(r->prepared().pageCount(), 6); // 40 rows: 34 fit on A4 upright, 23 across
     std::vector<int> gemerkt;
@@ -121,8 +115,7 @@ struct Stand {
     std::vector<Orientation> nachher;
 };
 
-TEST_F(ReportWholePreviewPageSetup, OnlyTemplatesStandingAsTheShownOneAreTurned)
-{
+TEST_F(ReportWholePreviewPageSetup, OnlyTemplatesStandingAsTheShownOneAreTurned) {
     const Stand faelle[] = {
         {"paper only, from the portrait one", {kHoch, kQuer}, 0, kHoch, {kHoch, kQuer}},
         {"paper only, from the landscape one", {kHoch, kQuer}, 1, kQuer, {kHoch, kQuer}},
@@ -133,8 +126,9 @@ TEST_F(ReportWholePreviewPageSetup, OnlyTemplatesStandingAsTheShownOneAreTurned)
     };
     for (const Stand& f : faelle) {
         auto r = MehrereVorlagen(f.vorher);
-        const SeitenEinrichtung wahl{Paper::A5, f.gewaehlt, QMarginsF(MmZuEinheiten(20), MmZuEinheiten(15),
-                                                                      MmZuEinheiten(10), MmZuEinheiten(25))};
+        const SeitenEinrichtung wahl{
+            Paper::A5, f.gewaehlt,
+            QMarginsF(MmZuEinheiten(20), MmZuEinheiten(15), MmZuEinheiten(10), MmZuEinheiten(25))};
         SeiteEinrichten(*r, f.gezeigt, wahl);
         ASSERT_EQ(r->pages.size(), f.nachher.size()) << f.fall;
         for (size_t i = 0; i < r->pages.size(); ++i) {
@@ -153,8 +147,7 @@ TEST_F(ReportWholePreviewPageSetup, OnlyTemplatesStandingAsTheShownOneAreTurned)
     }
 }
 
-TEST_F(ReportWholePreviewPageSetup, TheDialogShowsTheTemplateAndReadsBackWhatItKnows)
-{
+TEST_F(ReportWholePreviewPageSetup, TheDialogShowsTheTemplateAndReadsBackWhatItKnows) {
     auto r = MehrereVorlagen({kHoch, kQuer});
     r->pages[1]->marginLeft = MmZuEinheiten(25);
     const QPageLayout layout = EinrichtungsLayout(*r->pages[1]);
@@ -170,8 +163,7 @@ TEST_F(ReportWholePreviewPageSetup, TheDialogShowsTheTemplateAndReadsBackWhatItK
     EXPECT_FALSE(EinrichtungAusLayout(QPageLayout(QPageSize(QPageSize::B5), QPageLayout::Portrait, QMarginsF())));
 }
 
-TEST_F(ReportWholePreviewPageSetup, ASetUpTheListCannotBeBuiltOnLeavesTheReportAsItWas)
-{
+TEST_F(ReportWholePreviewPageSetup, ASetUpTheListCannotBeBuiltOnLeavesTheReportAsItWas) {
     auto r = MehrereVorlagen({kHoch, kQuer});
     const auto handler = r->onBuild;
     r->onBuild = [handler](Builder& b) {
@@ -197,8 +189,7 @@ TEST_F(ReportWholePreviewPageSetup, ASetUpTheListCannotBeBuiltOnLeavesTheReportA
     EXPECT_EQ(samples::seiten(*r), vorher);
 }
 
-TEST_F(ReportWholePreviewPageSetup, PrintAndExportPutEachPageOnItsOwnPaperAfterTheSetUp)
-{
+TEST_F(ReportWholePreviewPageSetup, PrintAndExportPutEachPageOnItsOwnPaperAfterTheSetUp) {
     auto r = MehrereVorlagen({kHoch, kQuer});
     ASSERT_EQ(r->prepared().pageCount(), 4);
     SeiteEinrichten(*r, 0, {Paper::A5, kHoch, QMarginsF(20, 20, 20, 20)});
@@ -221,8 +212,7 @@ TEST_F(ReportWholePreviewPageSetup, PrintAndExportPutEachPageOnItsOwnPaperAfterT
 
 class ReportWholePreviewPageSetupWindow : public ReportUiTest {};
 
-TEST_F(ReportWholePreviewPageSetupWindow, SetUpOnALandscapePageKeepsThePortraitPagesUprightInPrintAndExport)
-{
+TEST_F(ReportWholePreviewPageSetupWindow, SetUpOnALandscapePageKeepsThePortraitPagesUprightInPrintAndExport) {
     auto r = MehrereVorlagen({kHoch, kQuer});
     boxen->answerPageSetup(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
                                        QPageLayout::Millimeter));
@@ -265,8 +255,7 @@ TEST_F(ReportWholePreviewPageSetupWindow, SetUpOnALandscapePageKeepsThePortraitP
         EXPECT_NEAR(masse[i].width(), vorlagen[i] == 0 ? 419.5 : 595.3, 1) << "page " << i + 1;
 }
 
-TEST_F(ReportWholePreviewPageSetupWindow, AnUnknownPaperOrACancelledDialogChangesNothing)
-{
+TEST_F(ReportWholePreviewPageSetupWindow, AnUnknownPaperOrACancelledDialogChangesNothing) {
     auto r = MehrereVorlagen({kHoch, kQuer});
     const std::vector<QStringList> vorher = samples::seiten(*r);
     boxen->answerPageSetup(

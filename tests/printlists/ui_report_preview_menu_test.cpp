@@ -22,8 +22,7 @@ namespace {
 using namespace report;
 
 // 400 rows in three columns: three pages, a group every 100 rows.
-std::unique_ptr<Report> MenueBericht()
-{
+std::unique_ptr<Report> MenueBericht() {
     auto r = samples::dreispaltig();
     r->name = QStringLiteral("Kursliste");
     Report* bericht = r.get();
@@ -39,13 +38,11 @@ std::unique_ptr<Report> MenueBericht()
     return r;
 }
 
-QString MenueSeite(QDialog& d)
-{
+QString MenueSeite(QDialog& d) {
     return d.findChild<QLabel*>("LabelSeite")->text();
 }
 
-QString MenueStatus(QDialog& d)
-{
+QString MenueStatus(QDialog& d) {
     return d.findChild<QStatusBar*>("Statuszeile")->currentMessage();
 }
 
@@ -71,8 +68,7 @@ const std::pair<const char*, const char*> kEintraege[] = {
     {"AktionBearbeiten", "ButtonBearbeiten"},
 };
 
-QAction* MenueEintrag(QDialog& d, const char* name)
-{
+QAction* MenueEintrag(QDialog& d, const char* name) {
     auto* knopf = d.findChild<QToolButton*>("ButtonExtras");
     if (!knopf || !knopf->menu())
         return nullptr;
@@ -84,8 +80,7 @@ QAction* MenueEintrag(QDialog& d, const char* name)
 }
 
 // The entries that are enabled, and every entry enabled exactly when its button is.
-QStringList Eingeschaltet(QDialog& d)
-{
+QStringList Eingeschaltet(QDialog& d) {
     QStringList an;
     for (const auto& [eintrag, knopfName] : kEintraege) {
         QAction* a = MenueEintrag(d, eintrag);
@@ -103,8 +98,7 @@ QStringList Eingeschaltet(QDialog& d)
 
 class ReportWholePreviewMenu : public ReportUiTest {};
 
-TEST_F(ReportWholePreviewMenu, TheMenuNamesEveryFunctionInGerman)
-{
+TEST_F(ReportWholePreviewMenu, TheMenuNamesEveryFunctionInGerman) {
     auto r = MenueBericht();
     Bedienen({[&](QDialog& d) {
         auto* knopf = Kind<QToolButton>(d, "ButtonExtras");
@@ -113,11 +107,28 @@ TEST_F(ReportWholePreviewMenu, TheMenuNamesEveryFunctionInGerman)
         QStringList texte;
         for (QAction* a : knopf->menu()->actions())
             texte << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        EXPECT_EQ(texte, (QStringList{"&Drucken …", "Ö&ffnen …", "S&peichern …", "&Exportieren …",
-                                      "Als E-&Mail senden", "-", "&Suchen …", "&Weitersuchen", "-", "&Vergrößern",
-                                      "Ver&kleinern", "&Ganze Seite", "Seiten&breite", "-", "G&liederung",
-                                      "Ers&te Seite", "V&orige Seite", "&Nächste Seite", "Let&zte Seite", "-",
-                                      "Seite ein&richten …", "Be&arbeiten …"}));
+        EXPECT_EQ(texte, (QStringList{"&Drucken …",
+                                      "Ö&ffnen …",
+                                      "S&peichern …",
+                                      "&Exportieren …",
+                                      "Als E-&Mail senden",
+                                      "-",
+                                      "&Suchen …",
+                                      "&Weitersuchen",
+                                      "-",
+                                      "&Vergrößern",
+                                      "Ver&kleinern",
+                                      "&Ganze Seite",
+                                      "Seiten&breite",
+                                      "-",
+                                      "G&liederung",
+                                      "Ers&te Seite",
+                                      "V&orige Seite",
+                                      "&Nächste Seite",
+                                      "Let&zte Seite",
+                                      "-",
+                                      "Seite ein&richten …",
+                                      "Be&arbeiten …"}));
         // The buttons keep their short captions.
         EXPECT_EQ(Kind<QToolButton>(d, "ButtonDrucken")->text(), "Drucken");
         EXPECT_EQ(Kind<QToolButton>(d, "ButtonVergroessern")->text(), "+");
@@ -127,8 +138,7 @@ TEST_F(ReportWholePreviewMenu, TheMenuNamesEveryFunctionInGerman)
     BerichtZeigen(*r);
 }
 
-TEST_F(ReportWholePreviewMenu, PagesZoomOutlineAndFindFromTheMenu)
-{
+TEST_F(ReportWholePreviewMenu, PagesZoomOutlineAndFindFromTheMenu) {
     auto r = MenueBericht();
     boxen->answerText("name 350");
     boxen->answer(mrOk); // "Weitersuchen" finds no later page
@@ -137,10 +147,9 @@ TEST_F(ReportWholePreviewMenu, PagesZoomOutlineAndFindFromTheMenu)
             const char* eintrag;
             const char* seite;
         };
-        for (const Schritt& s : {Schritt{"AktionNaechsteSeite", "Seite 2 von 3"},
-                                 Schritt{"AktionLetzteSeite", "Seite 3 von 3"},
-                                 Schritt{"AktionVorigeSeite", "Seite 2 von 3"},
-                                 Schritt{"AktionErsteSeite", "Seite 1 von 3"}}) {
+        for (const Schritt& s :
+             {Schritt{"AktionNaechsteSeite", "Seite 2 von 3"}, Schritt{"AktionLetzteSeite", "Seite 3 von 3"},
+              Schritt{"AktionVorigeSeite", "Seite 2 von 3"}, Schritt{"AktionErsteSeite", "Seite 1 von 3"}}) {
             EXPECT_TRUE(VorschauMenueWaehlen(d, {s.eintrag})) << s.eintrag;
             EXPECT_EQ(MenueSeite(d), s.seite) << s.eintrag;
         }
@@ -178,8 +187,7 @@ TEST_F(ReportWholePreviewMenu, PagesZoomOutlineAndFindFromTheMenu)
     EXPECT_EQ(boxen->shown().at(1).text, "Der Text \"name 350\" wurde nicht gefunden.");
 }
 
-TEST_F(ReportWholePreviewMenu, PrintSaveExportMailAndOpenFromTheMenu)
-{
+TEST_F(ReportWholePreviewMenu, PrintSaveExportMailAndOpenFromTheMenu) {
     auto r = MenueBericht();
     PrintRequest wahl;
     wahl.toPdfFile = true;
@@ -215,8 +223,7 @@ TEST_F(ReportWholePreviewMenu, PrintSaveExportMailAndOpenFromTheMenu)
     EXPECT_EQ(readFileBytes(PfadLokal + "/Mail/Kursliste.txt"), TextBytes(r->prepared()));
 }
 
-TEST_F(ReportWholePreviewMenu, PageSetUpAndEditFromTheMenu)
-{
+TEST_F(ReportWholePreviewMenu, PageSetUpAndEditFromTheMenu) {
     Report r;
     VorlageLaden(r, samples::datenPfad("dreispaltig.fr3"));
     samples::zeilenZeigen(r, 400);
@@ -238,15 +245,13 @@ TEST_F(ReportWholePreviewMenu, PageSetUpAndEditFromTheMenu)
     EXPECT_EQ(boxen->shown().at(0).what, "pagesetup");
 }
 
-TEST_F(ReportWholePreviewMenu, EntriesAreEnabledAsTheirButtonsAndADisabledOneDoesNothing)
-{
+TEST_F(ReportWholePreviewMenu, EntriesAreEnabledAsTheirButtonsAndADisabledOneDoesNothing) {
     auto r = MenueBericht();
     const QString gespeichert = folder->root() + "/Kursliste.tpr";
     boxen->answerText(gespeichert);
     boxen->answerText(gespeichert);
-    const QStringList immer{"Drucken",  "Oeffnen",       "Speichern",      "Exportieren",
-                            "EMail",    "Suchen",        "Weitersuchen",   "Vergroessern",
-                            "Verkleinern", "GanzeSeite", "Seitenbreite",   "Gliederung"};
+    const QStringList immer{"Drucken",      "Oeffnen",      "Speichern",   "Exportieren", "EMail",        "Suchen",
+                            "Weitersuchen", "Vergroessern", "Verkleinern", "GanzeSeite",  "Seitenbreite", "Gliederung"};
     Bedienen({[&](QDialog& d) {
         // A report designed into the program has no template file to edit.
         EXPECT_EQ(Eingeschaltet(d), (immer + QStringList{"NaechsteSeite", "LetzteSeite", "SeiteEinrichten"}));

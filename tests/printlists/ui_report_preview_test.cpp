@@ -18,20 +18,17 @@ namespace {
 using namespace report;
 
 // 48 rows fit in a column, 144 on a page: 400 rows give three pages.
-std::unique_ptr<Report> DreiSeiten()
-{
+std::unique_ptr<Report> DreiSeiten() {
     auto r = samples::dreispaltig();
     samples::zeilenZeigen(*r, 400);
     return r;
 }
 
-QString Seite(QDialog& d)
-{
+QString Seite(QDialog& d) {
     return d.findChild<QLabel*>("LabelSeite")->text();
 }
 
-QString PdfText(const QString& datei)
-{
+QString PdfText(const QString& datei) {
     QProcess p;
     p.start("pdftotext", {"-layout", datei, "-"});
     p.waitForFinished(60000);
@@ -40,8 +37,7 @@ QString PdfText(const QString& datei)
 
 class ReportPreview : public ReportUiTest {};
 
-TEST_F(ReportPreview, PagesAreCountedAndStepped)
-{
+TEST_F(ReportPreview, PagesAreCountedAndStepped) {
     auto r = DreiSeiten();
     Bedienen({[&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Vorschau");
@@ -63,8 +59,7 @@ TEST_F(ReportPreview, PagesAreCountedAndStepped)
     BerichtZeigen(*r);
 }
 
-TEST_F(ReportPreview, FindGoesToThePageWithTheTextAndFramesTheHit)
-{
+TEST_F(ReportPreview, FindGoesToThePageWithTheTextAndFramesTheHit) {
     auto r = DreiSeiten();
     boxen->answerText("name 350");
     boxen->answer(mrOk); // "Weitersuchen" finds no later page
@@ -84,8 +79,7 @@ TEST_F(ReportPreview, FindGoesToThePageWithTheTextAndFramesTheHit)
     EXPECT_EQ(boxen->shown().at(1).text, "Der Text \"name 350\" wurde nicht gefunden.");
 }
 
-TEST_F(ReportPreview, ExportWritesTheChosenFormatOrSaysWhyNot)
-{
+TEST_F(ReportPreview, ExportWritesTheChosenFormatOrSaysWhyNot) {
     auto r = DreiSeiten();
     const QString csv = folder->root() + "/liste.csv";
     const QString datei = folder->writeFile("datei", "x");
@@ -104,8 +98,7 @@ TEST_F(ReportPreview, ExportWritesTheChosenFormatOrSaysWhyNot)
     EXPECT_EQ(readFileBytes(datei), "x");
 }
 
-TEST_F(ReportPreview, PrintingIntoAPdfFileGivesTheTextOfTheExport)
-{
+TEST_F(ReportPreview, PrintingIntoAPdfFileGivesTheTextOfTheExport) {
     auto r = DreiSeiten();
     PrintRequest wahl;
     wahl.toPdfFile = true;
@@ -131,8 +124,7 @@ TEST_F(ReportPreview, PrintingIntoAPdfFileGivesTheTextOfTheExport)
     EXPECT_EQ(gedruckt, PdfText(export_));
 }
 
-TEST_F(ReportPreview, PageSetUpPreparesAgainOnTheNewPaper)
-{
+TEST_F(ReportPreview, PageSetUpPreparesAgainOnTheNewPaper) {
     auto r = DreiSeiten();
     int laeufe = 0;
     auto handler = r->onBuild;
@@ -155,8 +147,7 @@ TEST_F(ReportPreview, PageSetUpPreparesAgainOnTheNewPaper)
     EXPECT_GT(r->prepared().pages[0].size.width(), r->prepared().pages[0].size.height());
 }
 
-TEST_F(ReportPreview, EditOpensTheDesignerOnTheTemplateFileButNotForDesignedReports)
-{
+TEST_F(ReportPreview, EditOpensTheDesignerOnTheTemplateFileButNotForDesignedReports) {
     auto designed = DreiSeiten();
     Bedienen({[&](QDialog& d) {
         EXPECT_FALSE(Kind<QToolButton>(d, "ButtonBearbeiten")->isEnabled());

@@ -26,8 +26,7 @@ using namespace report;
 
 // 400 rows in three columns (144 a page: three pages), a group every 100 rows
 // and a part every 50.
-std::unique_ptr<Report> Gruppiert(const QString& name = QStringLiteral("Kursliste"))
-{
+std::unique_ptr<Report> Gruppiert(const QString& name = QStringLiteral("Kursliste")) {
     auto r = samples::dreispaltig();
     r->name = name;
     auto* bericht = r.get();
@@ -45,19 +44,16 @@ std::unique_ptr<Report> Gruppiert(const QString& name = QStringLiteral("Kurslist
     return r;
 }
 
-QString SeitenAnzeige(QDialog& d)
-{
+QString SeitenAnzeige(QDialog& d) {
     return d.findChild<QLabel*>("LabelSeite")->text();
 }
 
-QString Statustext(QDialog& d)
-{
+QString Statustext(QDialog& d) {
     return d.findChild<QStatusBar*>("Statuszeile")->currentMessage();
 }
 
 // The outline as text: one line per entry, indented by its depth, with its page.
-QStringList GliederungAlsText(QTreeWidget* baum)
-{
+QStringList GliederungAlsText(QTreeWidget* baum) {
     QStringList zeilen;
     std::function<void(QTreeWidgetItem*, int)> gehen = [&](QTreeWidgetItem* e, int tiefe) {
         zeilen << QString(tiefe * 2, ' ') + e->text(0) + " -> " + e->data(0, Qt::UserRole).toString();
@@ -69,15 +65,13 @@ QStringList GliederungAlsText(QTreeWidget* baum)
     return zeilen;
 }
 
-QTreeWidgetItem* GliederungsEintrag(QTreeWidget* baum, const QString& text)
-{
+QTreeWidgetItem* GliederungsEintrag(QTreeWidget* baum, const QString& text) {
     const auto treffer = baum->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     EXPECT_EQ(treffer.size(), 1) << text.toStdString();
     return treffer.value(0);
 }
 
-void EintragKlicken(QTreeWidget* baum, QTreeWidgetItem* e)
-{
+void EintragKlicken(QTreeWidget* baum, QTreeWidgetItem* e) {
     ASSERT_TRUE(e);
     baum->scrollToItem(e);
     const QRect rect = baum->visualItemRect(e);
@@ -90,8 +84,7 @@ protected:
     FileDialogRequest Anfrage(int i) { return boxen->fileRequests().at(i); }
 };
 
-TEST_F(ReportWholePreview, ASavedReportOpensAgainIntoThePreviewWithItsPagesAndOutline)
-{
+TEST_F(ReportWholePreview, ASavedReportOpensAgainIntoThePreviewWithItsPagesAndOutline) {
     auto r = Gruppiert();
     const QString datei = folder->root() + "/ablage/Kursliste.tpr";
     QDir().mkpath(folder->root() + "/ablage");
@@ -130,8 +123,7 @@ TEST_F(ReportWholePreview, ASavedReportOpensAgainIntoThePreviewWithItsPagesAndOu
     EXPECT_EQ(readFileBytes(csv), CsvBytes(r->prepared()));
 }
 
-TEST_F(ReportWholePreview, ADamagedFileIsRefusedAndThePagesShownStay)
-{
+TEST_F(ReportWholePreview, ADamagedFileIsRefusedAndThePagesShownStay) {
     auto r = Gruppiert();
     const QString kaputt = folder->writeFile("kaputt.tpr", "<preparedReport version=\"1\"><page width=\"1");
     boxen->answerText(kaputt);
@@ -150,14 +142,13 @@ TEST_F(ReportWholePreview, ADamagedFileIsRefusedAndThePagesShownStay)
         << text.toStdString();
 }
 
-TEST_F(ReportWholePreview, TheOutlineShowsGroupsAndPagesAndAClickShowsThePage)
-{
+TEST_F(ReportWholePreview, TheOutlineShowsGroupsAndPagesAndAClickShowsThePage) {
     auto r = Gruppiert();
     Bedienen({[&](QDialog& d) {
         auto* baum = Kind<QTreeWidget>(d, "Gliederung");
         ASSERT_TRUE(baum);
         EXPECT_TRUE(baum->isVisible());
-        const QStringList erwartet{"Gruppe 1 -> 1", "  Teil 1 -> 1",   "  Teil 51 -> 1",  "Gruppe 2 -> 1",
+        const QStringList erwartet{"Gruppe 1 -> 1",   "  Teil 1 -> 1",   "  Teil 51 -> 1",  "Gruppe 2 -> 1",
                                    "  Teil 101 -> 1", "  Teil 151 -> 2", "Gruppe 3 -> 2",   "  Teil 201 -> 2",
                                    "  Teil 251 -> 2", "Gruppe 4 -> 3",   "  Teil 301 -> 3", "  Teil 351 -> 3",
                                    "Seiten -> 1",     "  Seite 1 -> 1",  "  Seite 2 -> 2",  "  Seite 3 -> 3"};
@@ -181,8 +172,7 @@ TEST_F(ReportWholePreview, TheOutlineShowsGroupsAndPagesAndAClickShowsThePage)
     BerichtZeigen(*r);
 }
 
-TEST_F(ReportWholePreview, ExportProposesTheListsNameInTheLastFolderAndTheStatusLineSaysWhere)
-{
+TEST_F(ReportWholePreview, ExportProposesTheListsNameInTheLastFolderAndTheStatusLineSaysWhere) {
     auto r = Gruppiert(QStringLiteral("Kurs 5/6: \"Liste\""));
     const QString ablage = folder->root() + "/ablage";
     QDir().mkpath(ablage);
@@ -209,8 +199,7 @@ TEST_F(ReportWholePreview, ExportProposesTheListsNameInTheLastFolderAndTheStatus
     EXPECT_EQ(readFileBytes(ablage + "/zweite.txt"), TextBytes(r->prepared()));
 }
 
-TEST_F(ReportWholePreview, TheListRunnerNamesTheReportAfterItsCatalogueEntryElseItsTitle)
-{
+TEST_F(ReportWholePreview, TheListRunnerNamesTheReportAfterItsCatalogueEntryElseItsTitle) {
     using namespace drucklisten;
     const QString liste = QStringLiteral("Schülerliste Schienen");
     const auto einrichten = [](Report& bericht) {
@@ -240,8 +229,7 @@ TEST_F(ReportWholePreview, TheListRunnerNamesTheReportAfterItsCatalogueEntryElse
     EXPECT_EQ(Anfrage(1).fileName, "Liste der Prüflinge.pdf");
 }
 
-TEST_F(ReportWholePreview, FindNextGoesOnAfterTheHitOnItsPageThenAcrossThePages)
-{
+TEST_F(ReportWholePreview, FindNextGoesOnAfterTheHitOnItsPageThenAcrossThePages) {
     auto r = Gruppiert();
     // Reading order runs along the rows of the three columns: row 12 of page 1
     // holds 12, 60 and 108; rows 24 to 33 hold 120 to 129 in the third column.
@@ -254,8 +242,9 @@ TEST_F(ReportWholePreview, FindNextGoesOnAfterTheHitOnItsPageThenAcrossThePages)
             if (v.trefferSeite() < 0)
                 return QStringLiteral("0:");
             const auto& seite = r->prepared().pages[size_t(v.trefferSeite())];
-            return QStringLiteral("%1:%2").arg(v.trefferSeite() + 1).arg(
-                alsMemo(seite.objects[size_t(v.trefferObjekt())].get())->text());
+            return QStringLiteral("%1:%2")
+                .arg(v.trefferSeite() + 1)
+                .arg(alsMemo(seite.objects[size_t(v.trefferObjekt())].get())->text());
         };
         QStringList folge;
         Klicken(d, "ButtonSuchen");
@@ -264,9 +253,8 @@ TEST_F(ReportWholePreview, FindNextGoesOnAfterTheHitOnItsPageThenAcrossThePages)
             Klicken(d, "ButtonWeitersuchen");
         }
         folge << treffer();
-        EXPECT_EQ(folge, (QStringList{"1:Name 12", "1:Name 120", "1:Name 121", "1:Name 122", "1:Name 123",
-                                      "1:Name 124", "1:Name 125", "1:Name 126", "1:Name 127", "1:Name 128",
-                                      "1:Name 129", "0:"}));
+        EXPECT_EQ(folge, (QStringList{"1:Name 12", "1:Name 120", "1:Name 121", "1:Name 122", "1:Name 123", "1:Name 124",
+                                      "1:Name 125", "1:Name 126", "1:Name 127", "1:Name 128", "1:Name 129", "0:"}));
         EXPECT_EQ(SeitenAnzeige(d), "Seite 1 von 3");
         Klicken(d, "ButtonSuchen");
         EXPECT_EQ(v.trefferSeite(), 0);
@@ -278,8 +266,7 @@ TEST_F(ReportWholePreview, FindNextGoesOnAfterTheHitOnItsPageThenAcrossThePages)
     BerichtZeigen(*r);
 }
 
-TEST_F(ReportWholePreview, ZoomStepsAndFitsAsTheButtonsSay)
-{
+TEST_F(ReportWholePreview, ZoomStepsAndFitsAsTheButtonsSay) {
     auto r = Gruppiert();
     Bedienen({[&](QDialog& d) {
         auto* vorschau = d.findChild<QPrintPreviewWidget*>();
@@ -301,8 +288,7 @@ TEST_F(ReportWholePreview, ZoomStepsAndFitsAsTheButtonsSay)
     BerichtZeigen(*r);
 }
 
-TEST_F(ReportWholePreview, PageSetUpBuildsThePagesAgainAndTheOutlineFollows)
-{
+TEST_F(ReportWholePreview, PageSetUpBuildsThePagesAgainAndTheOutlineFollows) {
     auto r = Gruppiert();
     boxen->answerPageSetup(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
                                        QPageLayout::Millimeter));

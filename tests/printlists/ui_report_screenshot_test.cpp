@@ -32,8 +32,7 @@ protected:
     static void Warten() { ScreenshotWarten(); }
 };
 
-TEST_F(DISABLED_ReportScreenshot, PreviewDesignerAndExportedPage)
-{
+TEST_F(DISABLED_ReportScreenshot, PreviewDesignerAndExportedPage) {
     Report r;
     VorlageLaden(r, samples::datenPfad("dreispaltig.fr3"));
     r.findMemo("MemoTitel")->setText("Liste der Schülerinnen und Schüler");
@@ -68,14 +67,13 @@ TEST_F(DISABLED_ReportScreenshot, PreviewDesignerAndExportedPage)
 }
 
 // A course list of six courses in classes, three pages, with its outline.
-void GegliederteKursliste(Report& r)
-{
+void GegliederteKursliste(Report& r) {
     VorlageLaden(r, samples::datenPfad("dreispaltig.fr3"));
     r.name = QStringLiteral("Kursliste");
     r.findMemo("MemoTitel")->setText("Kursliste");
     r.findMemo("MemoDatum")->setText("01.02.2027");
-    static const QStringList kurse{"D1 - Deutsch", "E2 - Englisch", "M1 - Mathematik", "GE1 - Geschichte",
-                                   "BIO3 - Biologie", "SP2 - Sport"};
+    static const QStringList kurse{"D1 - Deutsch",     "E2 - Englisch",   "M1 - Mathematik",
+                                   "GE1 - Geschichte", "BIO3 - Biologie", "SP2 - Sport"};
     static const QStringList namen{"Jürgen Öztürk", "Ännchen Weiß", "Ludwig Müller", "Zoë Groß", "Karl Ußner"};
     r.onBuild = [&r](Builder& b) {
         int n = 0;
@@ -93,8 +91,7 @@ void GegliederteKursliste(Report& r)
     };
 }
 
-TEST_F(DISABLED_ReportScreenshot, PreviewWithItsOutline)
-{
+TEST_F(DISABLED_ReportScreenshot, PreviewWithItsOutline) {
     Report r;
     GegliederteKursliste(r);
     Bedienen({[&](QDialog& d) {
@@ -113,8 +110,7 @@ TEST_F(DISABLED_ReportScreenshot, PreviewWithItsOutline)
 }
 
 // The menu is a window of its own: the screen is grabbed where window and menu lie.
-TEST_F(DISABLED_ReportScreenshot, PreviewWithItsToolsMenuOpen)
-{
+TEST_F(DISABLED_ReportScreenshot, PreviewWithItsToolsMenuOpen) {
     Report r;
     GegliederteKursliste(r);
     Bedienen({[&](QDialog& d) {

@@ -16,8 +16,7 @@ namespace {
 
 class PrintListStudentSets : public EngineTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineTest::SetUp();
         jg.fach(QStringLiteral("D"));
         jg.kurs(QStringLiteral("D1"), QStringLiteral("D"));
@@ -26,8 +25,7 @@ protected:
         jg.schuelerNeu(QStringLiteral("Özdemir"), {{"D", ""}});
         ASSERT_TRUE(laden(3));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         DrucklistenHooksEntfernen();
         EXPECT_TRUE(fenster.allShown());
         EngineTest::TearDown();
@@ -38,8 +36,7 @@ protected:
     ScriptedWindows fenster{ScriptedWindows::Options{false, true, true}};
 };
 
-TEST_F(PrintListStudentSets, DruckenIsEnabledOnlyAfterInstallingAndPrintsTheSet)
-{
+TEST_F(PrintListStudentSets, DruckenIsEnabledOnlyAfterInstallingAndPrintsTheSet) {
     DrucklistenHooksEntfernen();
     fenster.script({[](QDialog& d) {
         EXPECT_FALSE(static_cast<TFormSchuelerMengen&>(d).ButtonDrucken->isEnabled());

@@ -26,25 +26,19 @@ protected:
     // The standard template of the course list, a real one.
     void Standard() const { ASSERT_TRUE(QFile::copy(samples::datenPfad("dreispaltig.fr3"), Standardpfad())); }
     static QString Standardpfad() { return PfadReportsSystemSe + "/Kursliste.fr3"; }
-    void Gespeichert(bool aAlternativ, const QString& aDatei)
-    {
+    void Gespeichert(bool aAlternativ, const QString& aDatei) {
         ListeEinstellungenSchreiben(QStringLiteral("Kursliste"), aAlternativ, aDatei);
     }
-    QString Wert(const char* aSchluessel) const
-    {
+    QString Wert(const char* aSchluessel) const {
         return m_ini->ReadString(kAbschnittReportEinstellungen, QString::fromLatin1(aSchluessel), "<fehlt>");
     }
     static QCheckBox* Haken(QDialog& d) { return Kind<QCheckBox>(d, "CheckBoxAlternativ"); }
     static QLineEdit* Alternative(QDialog& d) { return Kind<QLineEdit>(d, "EditAlternativ"); }
     // The dialog for the course list, as the lists open it.
-    bool Zeigen()
-    {
-        return DruckListeEinstellungenZeigen(PfadReportsSystemSe, PfadReportsSe, {}, "Kursliste.fr3", 1);
-    }
+    bool Zeigen() { return DruckListeEinstellungenZeigen(PfadReportsSystemSe, PfadReportsSe, {}, "Kursliste.fr3", 1); }
 };
 
-TEST_F(PrintListTemplateDialog, ShowsTheStandardTemplateAndTheStoredAlternative)
-{
+TEST_F(PrintListTemplateDialog, ShowsTheStandardTemplateAndTheStoredAlternative) {
     Gespeichert(true, "Eigene.fr3");
     Bedienen({[&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Einstellungen Druckliste");
@@ -71,8 +65,7 @@ TEST_F(PrintListTemplateDialog, ShowsTheStandardTemplateAndTheStoredAlternative)
     EXPECT_EQ(AlternativDatei, "Eigene.fr3");
 }
 
-TEST_F(PrintListTemplateDialog, ChoosingTakesOnlyAFileOfTheUserReportFolder)
-{
+TEST_F(PrintListTemplateDialog, ChoosingTakesOnlyAFileOfTheUserReportFolder) {
     QDir().mkpath(PfadReportsSe + "/Unter");
     QDir().mkpath(folder->dataFolder() + "/REPORTS/SE");
     const QString falsch = "Die Formularvorlage muss sich im Verzeichnis " + PfadReportsSe + "/ befinden.";
@@ -104,8 +97,7 @@ TEST_F(PrintListTemplateDialog, ChoosingTakesOnlyAFileOfTheUserReportFolder)
     EXPECT_TRUE(AlternativBenutzen);
 }
 
-TEST_F(PrintListTemplateDialog, VorgabeOnlyShowsTheDefaultsUntilOk)
-{
+TEST_F(PrintListTemplateDialog, VorgabeOnlyShowsTheDefaultsUntilOk) {
     Gespeichert(true, "Eigene.fr3");
     for (const char* ende : {"ButtonAbbrechen", "ButtonDrucken"}) {
         boxen->answer(mrCancel);
@@ -128,8 +120,7 @@ TEST_F(PrintListTemplateDialog, VorgabeOnlyShowsTheDefaultsUntilOk)
     EXPECT_EQ(Wert("KurslisteAlternativDatei"), "");
 }
 
-TEST_F(PrintListTemplateDialog, UebernehmenWritesAtOnceAndCancelKeepsItWithoutPrinting)
-{
+TEST_F(PrintListTemplateDialog, UebernehmenWritesAtOnceAndCancelKeepsItWithoutPrinting) {
     Standard();
     boxen->answerText(PfadReportsSe + "/Eigene.fr3");
     Bedienen({[&](QDialog& d) {
@@ -144,8 +135,7 @@ TEST_F(PrintListTemplateDialog, UebernehmenWritesAtOnceAndCancelKeepsItWithoutPr
     EXPECT_EQ(Wert("KurslisteAlternativ"), "1");
 }
 
-TEST_F(PrintListTemplateDialog, LoadingTakesTheStandardOrReportsTheMissingAlternative)
-{
+TEST_F(PrintListTemplateDialog, LoadingTakesTheStandardOrReportsTheMissingAlternative) {
     Standard();
     Bedienen({[&](QDialog& d) { Klicken(d, "ButtonDrucken"); }});
     report::Report bericht;
@@ -162,8 +152,7 @@ TEST_F(PrintListTemplateDialog, LoadingTakesTheStandardOrReportsTheMissingAltern
     EXPECT_EQ(boxen->shownTexts(), QStringList{"Datei " + PfadReportsSe + "/Geloescht.fr3 nicht gefunden"});
 }
 
-TEST_F(PrintListTemplateDialog, ErstellenCopiesTheStandardAndTicksIt)
-{
+TEST_F(PrintListTemplateDialog, ErstellenCopiesTheStandardAndTicksIt) {
     Standard();
     const QString kopie = PfadReportsSe + "/Kursliste - Kopie.fr3";
     boxen->answerText(PfadReportsSe + "/Kursliste - Kopie");
@@ -184,8 +173,7 @@ TEST_F(PrintListTemplateDialog, ErstellenCopiesTheStandardAndTicksIt)
     EXPECT_EQ(Wert("KurslisteAlternativDatei"), "Kursliste - Kopie.fr3");
 }
 
-TEST_F(PrintListTemplateDialog, ErstellenEntersNothingWhenTheCopyFailsOrLiesElsewhere)
-{
+TEST_F(PrintListTemplateDialog, ErstellenEntersNothingWhenTheCopyFailsOrLiesElsewhere) {
     boxen->answerText(PfadReportsSe + "/Neu.fr3"); // no standard to copy
     boxen->answer(mrOk);
     boxen->answerText(PfadReportsSystemSe + "/Neu.fr3");
@@ -198,15 +186,16 @@ TEST_F(PrintListTemplateDialog, ErstellenEntersNothingWhenTheCopyFailsOrLiesElse
         Klicken(d, "ButtonAbbrechen");
     }});
     EXPECT_FALSE(Zeigen());
-    EXPECT_EQ(boxen->shownTexts(),
-              QStringList({PfadReportsSe + "/", "Die Datei \"" + PfadReportsSe + "/Neu.fr3\" kann nicht geschrieben werden.",
-                           PfadReportsSe + "/", "Die Formularvorlage muss sich im Verzeichnis " + PfadReportsSe + "/ befinden."}));
+    EXPECT_EQ(
+        boxen->shownTexts(),
+        QStringList({PfadReportsSe + "/", "Die Datei \"" + PfadReportsSe + "/Neu.fr3\" kann nicht geschrieben werden.",
+                     PfadReportsSe + "/",
+                     "Die Formularvorlage muss sich im Verzeichnis " + PfadReportsSe + "/ befinden."}));
     EXPECT_FALSE(QFile::exists(PfadReportsSe + "/Neu.fr3"));
     EXPECT_FALSE(QFile::exists(PfadReportsSystemSe + "/Neu.fr3"));
 }
 
-TEST_F(PrintListTemplateDialog, BearbeitenNeedsABareAlternativeAndOpensTheDesigner)
-{
+TEST_F(PrintListTemplateDialog, BearbeitenNeedsABareAlternativeAndOpensTheDesigner) {
     ASSERT_TRUE(QFile::copy(samples::datenPfad("dreispaltig.fr3"), PfadReportsSe + "/Eigene.fr3"));
     boxen->answer(mrOk);
     boxen->answer(mrOk);

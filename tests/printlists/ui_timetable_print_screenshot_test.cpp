@@ -14,8 +14,7 @@ namespace {
 
 class DISABLED_TimetablePrintScreenshot : public TimetablePrintTest {};
 
-TEST_F(DISABLED_TimetablePrintScreenshot, SinglePlanInThePreview)
-{
+TEST_F(DISABLED_TimetablePrintScreenshot, SinglePlanInThePreview) {
     YearGroupOptions optionen;
     optionen.seed = 28;
     optionen.students = 120;

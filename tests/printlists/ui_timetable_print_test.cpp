@@ -17,8 +17,7 @@ namespace {
 
 class TimetablePrintWindow : public TimetablePrintTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TimetablePrintTest::SetUp();
         tabellenAusArrays();
         plan({"MA1;1;2;MUE;A1;1;", "EN2;1;2;WEB;B2;2;", "PH4;3;6;BEC;D4;0;"});
@@ -35,8 +34,7 @@ protected:
     }
 
     // The settings dialog as it opens, closed with "&Drucken" after aAendern.
-    Schritt einstellungen(std::function<void(QDialog&)> aAendern = {})
-    {
+    Schritt einstellungen(std::function<void(QDialog&)> aAendern = {}) {
         return [aAendern](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Einstellungen Stundenplanausdruck");
             if (aAendern)
@@ -45,8 +43,7 @@ protected:
         };
     }
     // The preview: exports the pages as PDF to aDatei.
-    Schritt vorschauAlsPdf(const QString& aDatei)
-    {
+    Schritt vorschauAlsPdf(const QString& aDatei) {
         return [this, aDatei](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Vorschau");
             boxen->answerText(aDatei);
@@ -61,8 +58,7 @@ protected:
     QStringList waehlen;
 };
 
-TEST_F(TimetablePrintWindow, TheDialogShowsStoredRowsAsLessonsAndStoresLessonPlusOne)
-{
+TEST_F(TimetablePrintWindow, TheDialogShowsStoredRowsAsLessonsAndStoresLessonPlusOne) {
     m_ini->WriteString("DruckEinzelplanSchüler", "StundenVonSt", "1");
     m_ini->WriteString("DruckEinzelplanSchüler", "StundenBisSt", "8");
     m_ini->WriteString("DruckEinzelplanSchüler", "GültigAb", "Schuljahr");
@@ -107,8 +103,7 @@ TEST_F(TimetablePrintWindow, TheDialogShowsStoredRowsAsLessonsAndStoresLessonPlu
     EXPECT_TRUE(titelGezeigt.isEmpty());
 }
 
-TEST_F(TimetablePrintWindow, WithoutStudentsTheErrorFollowsTheSettingsDialog)
-{
+TEST_F(TimetablePrintWindow, WithoutStudentsTheErrorFollowsTheSettingsDialog) {
     schueler().AnzSchueler = 0;
     tabellenAusArrays();
     boxen->answer(mrOk);
@@ -121,8 +116,7 @@ TEST_F(TimetablePrintWindow, WithoutStudentsTheErrorFollowsTheSettingsDialog)
     EXPECT_EQ(m_ini->ReadString("DruckEinzelplanSchüler", "StundenBisSt", {}), "11");
 }
 
-TEST_F(TimetablePrintWindow, ANameStartsTheChoiceWithThatStudentChosen)
-{
+TEST_F(TimetablePrintWindow, ANameStartsTheChoiceWithThatStudentChosen) {
     const struct {
         const char* name;
         QStringList angeboten;
@@ -141,8 +135,7 @@ TEST_F(TimetablePrintWindow, ANameStartsTheChoiceWithThatStudentChosen)
     }
 }
 
-TEST_F(TimetablePrintWindow, TheSinglePlanGivesEveryStudentAPageTheOverallPlanSharesThem)
-{
+TEST_F(TimetablePrintWindow, TheSinglePlanGivesEveryStudentAPageTheOverallPlanSharesThem) {
     waehlen = QStringList{"Muster, Max", "Beispiel, Berta"};
     const struct {
         const char* liste;
@@ -154,8 +147,9 @@ TEST_F(TimetablePrintWindow, TheSinglePlanGivesEveryStudentAPageTheOverallPlanSh
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.liste);
         const QString pdf = folder->root() + "/plan.pdf";
-        Bedienen({einstellungen([](QDialog& d) { QTest::keyClicks(Kind<QLineEdit>(d, "EditGueltigAb"), "01.02.2026"); }),
-                  [](QDialog& d) { Klicken(d, "ButtonDrucken"); }, vorschauAlsPdf(pdf)});
+        Bedienen(
+            {einstellungen([](QDialog& d) { QTest::keyClicks(Kind<QLineEdit>(d, "EditGueltigAb"), "01.02.2026"); }),
+             [](QDialog& d) { Klicken(d, "ButtonDrucken"); }, vorschauAlsPdf(pdf)});
         ::DrucklisteAufrufen(QString::fromUtf8(f.liste), "Muster, Max");
         const QList<QStringList> seiten = pdfDateiSeiten(pdf);
         ASSERT_EQ(seiten.size(), f.seitenNamen.size());
@@ -177,8 +171,7 @@ TEST_F(TimetablePrintWindow, TheSinglePlanGivesEveryStudentAPageTheOverallPlanSh
     EXPECT_EQ(boxen->shown().size(), 2); // the two exports, no warning
 }
 
-TEST_F(TimetablePrintWindow, TheUmlautSectionSurvivesSavingAndReopeningTheYearGroup)
-{
+TEST_F(TimetablePrintWindow, TheUmlautSectionSurvivesSavingAndReopeningTheYearGroup) {
     Bedienen({einstellungen([](QDialog& d) {
         Kind<QSpinBox>(d, "VonStSpinEdit")->setValue(0);
         Kind<QSpinBox>(d, "NachStSpinEdit")->setValue(12);
@@ -188,8 +181,11 @@ TEST_F(TimetablePrintWindow, TheUmlautSectionSurvivesSavingAndReopeningTheYearGr
     // Windows-1252 bytes in the member, not the UTF-8 form for characters outside it.
     const QByteArray mitglied = IniMitgliedKodieren(m_ini->GetStrings());
     EXPECT_FALSE(mitglied.startsWith("\xEF\xBB\xBF"));
-    EXPECT_TRUE(mitglied.contains("[DruckEinzelplanSch\xFC" "ler]"));
-    EXPECT_TRUE(mitglied.contains("G\xFC" "ltigAb=Fr\xFC" "hjahr"));
+    EXPECT_TRUE(mitglied.contains("[DruckEinzelplanSch\xFC"
+                                  "ler]"));
+    EXPECT_TRUE(mitglied.contains("G\xFC"
+                                  "ltigAb=Fr\xFC"
+                                  "hjahr"));
 
     folder->writeSystemFile("Standardwerte.ini", "[Standardwerte]\r\nSchluesselEntropie=\"Testentropie\"\r\n");
     const quint32 iterationen = ContainerIterationen();
@@ -199,7 +195,8 @@ TEST_F(TimetablePrintWindow, TheUmlautSectionSurvivesSavingAndReopeningTheYearGr
     QString notizen, passwort = "geheim123", echt;
     ASSERT_TRUE(DatenbankSpeichern({m_ini.get(), &auswahlIni, &notizen, &passwort, &echt}, datei, passwort, {}, false));
     TMemIniFile geoeffnet;
-    ASSERT_TRUE(JahrgangWiederherstellen({&geoeffnet, &auswahlIni, &notizen, &passwort, &echt}, datei, passwort, false));
+    ASSERT_TRUE(
+        JahrgangWiederherstellen({&geoeffnet, &auswahlIni, &notizen, &passwort, &echt}, datei, passwort, false));
     ContainerIterationenSetzen(iterationen);
     JahrgangIni = &geoeffnet;
     Bedienen({[](QDialog& d) {

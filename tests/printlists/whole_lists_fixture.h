@@ -17,8 +17,7 @@
 #include <QStringList>
 
 // A template as the installation ships it.
-inline QString MitgelieferteVorlage(const QString& aName)
-{
+inline QString MitgelieferteVorlage(const QString& aName) {
     return QStringLiteral(TAVENO_SOURCE_DIR "/data/Reports/Se/") + aName;
 }
 
@@ -27,8 +26,7 @@ protected:
     static constexpr int kStudents = 500;
 
     // Renames a subject, its courses ("ASTR3" -> "ASTRO3") and every use of both.
-    static void fachUmbenennen(YearGroup& y, const QString& aAlt, const QString& aNeu)
-    {
+    static void fachUmbenennen(YearGroup& y, const QString& aAlt, const QString& aNeu) {
         const auto kurs = [&](const QString& k) {
             if (!k.startsWith(aAlt) || k.size() == aAlt.size() || !k.at(aAlt.size()).isDigit())
                 return k;
@@ -59,8 +57,7 @@ protected:
         }
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         RailListsTest::SetUp();
         YearGroupOptions o;
         o.seed = 49;

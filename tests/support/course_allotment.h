@@ -10,8 +10,7 @@
 // Gives every subject slot of every student a course of that subject, the courses of
 // a subject taken in turn (student i the (i mod count)-th); slots whose subject has
 // no course stay open.
-inline void KurseReihumZuteilen(YearGroup& aJahrgang)
-{
+inline void KurseReihumZuteilen(YearGroup& aJahrgang) {
     QHash<QString, QList<QString>> kurse;
     for (int k = 1; k <= aJahrgang.courseCount; ++k) {
         const tRecSeKurs& kurs = (*aJahrgang.courses)[k];

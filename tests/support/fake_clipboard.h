@@ -7,10 +7,10 @@
 // Records every text put on the clipboard instead of touching the system one.
 class RecordingClipboard : public Clipboard {
 public:
-    QStringList texts;  // every text set, in order
+    QStringList texts; // every text set, in order
 
     void setText(const QString& text) override;
-    QString text() const override;  // the last text set
+    QString text() const override; // the last text set
 };
 
 // Installs a recording clipboard for one scope and restores the one before.

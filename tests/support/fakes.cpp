@@ -1,7 +1,6 @@
 #include "tests/support/fakes.h"
 
-QString FakeEnvironment::variable(const QString& name) const
-{
+QString FakeEnvironment::variable(const QString& name) const {
     for (auto it = variables.constBegin(); it != variables.constEnd(); ++it) {
         if (it.key().compare(name, Qt::CaseInsensitive) == 0)
             return it.value();
@@ -9,31 +8,26 @@ QString FakeEnvironment::variable(const QString& name) const
     return Environment::variable(name);
 }
 
-bool RecordingShell::open(const QString& target)
-{
+bool RecordingShell::open(const QString& target) {
     calls.append({QStringLiteral("open"), target, {}});
     return succeed;
 }
 
-bool RecordingShell::explore(const QString& folder)
-{
+bool RecordingShell::explore(const QString& folder) {
     calls.append({QStringLiteral("explore"), folder, {}});
     return succeed;
 }
 
-bool RecordingShell::start(const QString& program, const QStringList& arguments, const QString&)
-{
+bool RecordingShell::start(const QString& program, const QStringList& arguments, const QString&) {
     calls.append({QStringLiteral("start"), program, arguments});
     return succeed;
 }
 
-bool RecordingShell::moveToTrash(const QString& path)
-{
+bool RecordingShell::moveToTrash(const QString& path) {
     calls.append({QStringLiteral("trash"), path, {}});
     return succeed;
 }
 
-void RecordingSyslog::write(int eventId, Severity severity, const QString& message)
-{
+void RecordingSyslog::write(int eventId, Severity severity, const QString& message) {
     entries.append({eventId, severity, SyslogSink::withoutControlCharacters(message)});
 }

@@ -15,7 +15,7 @@ class FakeEnvironment : public Environment {
 public:
     QString login = QStringLiteral("lehrer");
     QString host = QStringLiteral("schulrechner");
-    QString program;  // full path of the program file
+    QString program; // full path of the program file
     QString machine = QStringLiteral("0123456789abcdef0123456789abcdef");
     QHash<QString, QString> variables;
 
@@ -36,7 +36,7 @@ public:
 class RecordingShell : public Shell {
 public:
     struct Call {
-        QString verb;  // "open", "explore", "start", "trash"
+        QString verb; // "open", "explore", "start", "trash"
         QString target;
         QStringList arguments;
     };

@@ -6,9 +6,9 @@
 #include <QSslSocket>
 
 #include <openssl/bio.h>
+#include <openssl/cms.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-#include <openssl/cms.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -59,7 +59,8 @@ TestIdentity toIdentity(const Made& m) {
 Made parse(const TestIdentity& id) {
     BIO* keyBio = BIO_new_mem_buf(id.keyPem.constData(), int(id.keyPem.size()));
     BIO* certBio = BIO_new_mem_buf(id.certPem.constData(), int(id.certPem.size()));
-    Made m{PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr), PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr)};
+    Made m{PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr),
+           PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr)};
     BIO_free(keyBio);
     BIO_free(certBio);
     check(m.key && m.cert, "parse identity");
@@ -121,8 +122,8 @@ TestIdentity TestCa::signerIdentity(const QString& organisation, bool codeSignin
     QList<QPair<int, const char*>> extensions{{NID_basic_constraints, "CA:FALSE"},
                                               {NID_key_usage, "critical,digitalSignature"}};
     extensions.append({NID_ext_key_usage, codeSigning ? "codeSigning" : "emailProtection"});
-    TestIdentity id = makeCertificate(&ca, {{"O", organisation}, {"CN", organisation + QStringLiteral(" Code")}},
-                                      extensions);
+    TestIdentity id =
+        makeCertificate(&ca, {{"O", organisation}, {"CN", organisation + QStringLiteral(" Code")}}, extensions);
     freeMade(ca);
     return id;
 }
@@ -225,9 +226,9 @@ void HttpsTestServer::answer(QSslSocket* socket, const QByteArray& head, const Q
             extra = "WWW-Authenticate: Basic realm=\"Taveno\"\r\n";
         }
     }
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: "
-                          + QByteArray::number(content.size()) + "\r\nContent-Type: application/octet-stream\r\n"
-                          + extra + "Connection: close\r\n\r\n";
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) +
+                          " X\r\nContent-Length: " + QByteArray::number(content.size()) +
+                          "\r\nContent-Type: application/octet-stream\r\n" + extra + "Connection: close\r\n\r\n";
     if (request.method != "HEAD")
         response += content;
     socket->write(response);

@@ -42,7 +42,7 @@ public:
     struct Route {
         int status = 200;
         QByteArray body;
-        QString user;     // empty: no authentication
+        QString user; // empty: no authentication
         QString password;
     };
     struct Request {

@@ -219,9 +219,8 @@ private:
                 throw t.error(row.line, QStringLiteral("Der Kurs %1 steht zweimal da.").arg(quoted(name)));
             const int rails = t.number(row, cRails);
             if (rails < 1 || rails > MaxSchienen)
-                throw t.error(row.line, QStringLiteral("Schienenzahl %1 liegt nicht in 1 bis %2.")
-                                            .arg(rails)
-                                            .arg(MaxSchienen));
+                throw t.error(row.line,
+                              QStringLiteral("Schienenzahl %1 liegt nicht in 1 bis %2.").arg(rails).arg(MaxSchienen));
             if (int(m_courses.size()) == MaxKurse)
                 throw t.error(row.line, QStringLiteral("Mehr als %1 Kurse.").arg(MaxKurse));
             const int f = subject(fach, courseKind(Table::text(row, cKind)));
@@ -248,10 +247,13 @@ private:
             s.birthDate = Table::text(row, cBirth);
             // The export's codes: 3 male, 4 female.
             const QString sex = cSex >= 0 ? Table::text(row, cSex) : QString();
-            s.sex = sex == QLatin1String("3") ? QStringLiteral("m") : sex == QLatin1String("4") ? QStringLiteral("w") : QString();
+            s.sex = sex == QLatin1String("3")   ? QStringLiteral("m")
+                    : sex == QLatin1String("4") ? QStringLiteral("w")
+                                                : QString();
             const QString key = studentKey(s.surname, s.firstName, s.birthDate);
             if (m_studentIndex.contains(key))
-                throw t.error(row.line, QStringLiteral("Der Schüler %1 steht zweimal da.").arg(quoted(s.surname + QStringLiteral(", ") + s.firstName)));
+                throw t.error(row.line, QStringLiteral("Der Schüler %1 steht zweimal da.")
+                                            .arg(quoted(s.surname + QStringLiteral(", ") + s.firstName)));
             if (int(m_students.size()) == MaxSchueler)
                 throw t.error(row.line, QStringLiteral("Mehr als %1 Schüler.").arg(MaxSchueler));
             m_studentIndex.insert(key, int(m_students.size()));
@@ -294,7 +296,8 @@ private:
         for (const Table::Row& row : t.rows()) {
             const int rail = t.number(row, cRail) + 1;
             if (rail < 1 || rail > MaxSchienen)
-                throw t.error(row.line, QStringLiteral("Schiene %1 liegt nicht in 0 bis %2.").arg(rail - 1).arg(MaxSchienen - 1));
+                throw t.error(row.line,
+                              QStringLiteral("Schiene %1 liegt nicht in 0 bis %2.").arg(rail - 1).arg(MaxSchienen - 1));
             const int k = course(t, row, cCourse);
             std::vector<int>& inRail = m_rails[rail];
             if (std::find(inRail.begin(), inRail.end(), k) != inRail.end())

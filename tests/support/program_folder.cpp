@@ -5,12 +5,11 @@
 #include <QFileInfo>
 
 namespace {
-const char* const kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                  "XDG_RUNTIME_DIR", "XDG_DOCUMENTS_DIR", "TMPDIR"};
+const char* const kVariables[] = {
+    "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "XDG_DOCUMENTS_DIR", "TMPDIR"};
 }
 
-TestProgramFolder::TestProgramFolder()
-{
+TestProgramFolder::TestProgramFolder() {
     if (!m_dir.isValid())
         throw std::runtime_error("temporary folder");
     for (const char* name : kVariables) {
@@ -44,8 +43,7 @@ TestProgramFolder::TestProgramFolder()
     SyslogSink::install(&syslog);
 }
 
-TestProgramFolder::~TestProgramFolder()
-{
+TestProgramFolder::~TestProgramFolder() {
     Environment::install(nullptr);
     Clock::install(nullptr);
     Shell::install(nullptr);
@@ -56,33 +54,27 @@ TestProgramFolder::~TestProgramFolder()
         qunsetenv(name.constData());
 }
 
-QString TestProgramFolder::root() const
-{
+QString TestProgramFolder::root() const {
     return m_dir.path();
 }
 
-QString TestProgramFolder::programFolder() const
-{
+QString TestProgramFolder::programFolder() const {
     return root() + QStringLiteral("/Programm/");
 }
 
-QString TestProgramFolder::systemFolder() const
-{
+QString TestProgramFolder::systemFolder() const {
     return programFolder() + QStringLiteral("System");
 }
 
-QString TestProgramFolder::dataFolder() const
-{
+QString TestProgramFolder::dataFolder() const {
     return programFolder() + QStringLiteral("Daten");
 }
 
-QString TestProgramFolder::home() const
-{
+QString TestProgramFolder::home() const {
     return root() + QStringLiteral("/home");
 }
 
-QString TestProgramFolder::writeFile(const QString& relativePath, const QByteArray& content) const
-{
+QString TestProgramFolder::writeFile(const QString& relativePath, const QByteArray& content) const {
     const QString path = root() + QLatin1Char('/') + relativePath;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -91,20 +83,17 @@ QString TestProgramFolder::writeFile(const QString& relativePath, const QByteArr
     return path;
 }
 
-QString TestProgramFolder::writeSystemFile(const QString& name, const QByteArray& content) const
-{
+QString TestProgramFolder::writeSystemFile(const QString& name, const QByteArray& content) const {
     return writeFile(QStringLiteral("Programm/System/") + name, content);
 }
 
-QString TestProgramFolder::makeFolder(const QString& relativePath) const
-{
+QString TestProgramFolder::makeFolder(const QString& relativePath) const {
     const QString path = root() + QLatin1Char('/') + relativePath;
     QDir().mkpath(path);
     return path;
 }
 
-QByteArray readFileBytes(const QString& path)
-{
+QByteArray readFileBytes(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};

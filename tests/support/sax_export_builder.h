@@ -35,9 +35,9 @@ inline QString Klasse(const QString& aId, const QString& aSchuljahr, const QStri
                       const QStringList& aSchuelerIds) {
     QString zuordnungen;
     for (const QString& id : aSchuelerIds)
-        zuordnungen += id.isNull() ? QStringLiteral("<schuelerzuordnung von=\"01.08.2025\"/>")
-                                   : QStringLiteral("<schuelerzuordnung id=\"%1\" von=\"01.08.2025\" bis=\"\"/>")
-                                         .arg(Text(id));
+        zuordnungen += id.isNull()
+                           ? QStringLiteral("<schuelerzuordnung von=\"01.08.2025\"/>")
+                           : QStringLiteral("<schuelerzuordnung id=\"%1\" von=\"01.08.2025\" bis=\"\"/>").arg(Text(id));
     return QStringLiteral("<klasse id=\"%1\">").arg(Text(aId)) + Wert(QStringLiteral("400-003"), aSchuljahr) +
            Wert(QStringLiteral("400-012"), aKurz) + Wert(QStringLiteral("400-013"), aStufe) +
            QStringLiteral("<schuelerzuordnungen>") + zuordnungen + QStringLiteral("</schuelerzuordnungen></klasse>");
@@ -98,9 +98,9 @@ inline QString Gross(int aPersonen, int aKlassen, int aSchueler, int aIdsProKlas
         const QStringList gruppen{Gruppierung(QStringLiteral("01.08.2010"), QStringLiteral("31.07.2015")),
                                   p % 5 ? Gruppierung(QStringLiteral("01.08.2015"), QString())
                                         : Gruppierung(QStringLiteral("01.08.2099"), QString())};
-        personal += Person(QStringLiteral("P%1").arg(p), QStringLiteral("L%1").arg(p),
-                           QStringLiteral("Lehrkraft %1").arg(p),
-                           p % 2 ? QStringLiteral("weibl.") : QStringLiteral("männl."), gruppen);
+        personal +=
+            Person(QStringLiteral("P%1").arg(p), QStringLiteral("L%1").arg(p), QStringLiteral("Lehrkraft %1").arg(p),
+                   p % 2 ? QStringLiteral("weibl.") : QStringLiteral("männl."), gruppen);
     }
     QString klassen;
     for (int k = 1; k <= aKlassen; ++k) {
@@ -109,10 +109,10 @@ inline QString Gross(int aPersonen, int aKlassen, int aSchueler, int aIdsProKlas
             ids.append(QStringLiteral("S%1").arg(s));
         for (int extra = int(ids.size()); extra < aIdsProKlasse; ++extra)
             ids.append(QStringLiteral("X%1-%2").arg(k).arg(extra));
-        klassen += Klasse(QStringLiteral("K%1").arg(k), QStringLiteral("2025/2026"), QStringLiteral("%1/%2").arg(5 + k % 8).arg(k),
-                          QString::number(5 + k % 8), ids);
-        klassen += Klasse(QStringLiteral("A%1").arg(k), QStringLiteral("2024/2025"), QStringLiteral("%1/%2").arg(4 + k % 8).arg(k),
-                          QString::number(4 + k % 8), ids);
+        klassen += Klasse(QStringLiteral("K%1").arg(k), QStringLiteral("2025/2026"),
+                          QStringLiteral("%1/%2").arg(5 + k % 8).arg(k), QString::number(5 + k % 8), ids);
+        klassen += Klasse(QStringLiteral("A%1").arg(k), QStringLiteral("2024/2025"),
+                          QStringLiteral("%1/%2").arg(4 + k % 8).arg(k), QString::number(4 + k % 8), ids);
     }
     QString schueler;
     for (int s = 1; s <= aSchueler; ++s) {
@@ -120,13 +120,13 @@ inline QString Gross(int aPersonen, int aKlassen, int aSchueler, int aIdsProKlas
                                QStringLiteral("Dresden, Stadt"), QStringLiteral("0351 %1").arg(s)};
         const Anschrift zweiter{QStringLiteral("Nebenweg"), QStringLiteral("2"), QStringLiteral("01689"),
                                 QStringLiteral("Weinböhla"), QString()};
-        schueler += Schueler(QStringLiteral("S%1").arg(s), QStringLiteral("Nachname%1").arg(s),
-                             QStringLiteral("Vorname%1").arg(s), QStringLiteral("01.02.2012"),
-                             s % 2 ? QStringLiteral("weibl.") : QStringLiteral("männl."),
-                             Versetzung({QStringLiteral("2024/2025=100"),
-                                         QStringLiteral("2025/2026=") + (s % 3 ? QStringLiteral("100") : QStringLiteral("575"))}) +
-                                 QStringLiteral("<sorgeberechtigte>") + Sorgeberechtigter(erster) +
-                                 Sorgeberechtigter(zweiter) + QStringLiteral("</sorgeberechtigte>"));
+        schueler += Schueler(
+            QStringLiteral("S%1").arg(s), QStringLiteral("Nachname%1").arg(s), QStringLiteral("Vorname%1").arg(s),
+            QStringLiteral("01.02.2012"), s % 2 ? QStringLiteral("weibl.") : QStringLiteral("männl."),
+            Versetzung({QStringLiteral("2024/2025=100"),
+                        QStringLiteral("2025/2026=") + (s % 3 ? QStringLiteral("100") : QStringLiteral("575"))}) +
+                QStringLiteral("<sorgeberechtigte>") + Sorgeberechtigter(erster) + Sorgeberechtigter(zweiter) +
+                QStringLiteral("</sorgeberechtigte>"));
     }
     return Dokument(personal, klassen, schueler);
 }

@@ -10,17 +10,17 @@
 class ScriptedDialogs final : public DialogFacility {
 public:
     struct Answer {
-        int result = mrOk;  // button pressed; for input boxes mrOk or mrCancel
-        QString text;       // text typed, file or folder chosen
+        int result = mrOk; // button pressed; for input boxes mrOk or mrCancel
+        QString text;      // text typed, file or folder chosen
         TColor color = clNone;
-        PrintRequest print;  // the print dialog's choice
-        QPageLayout layout;  // the page set-up's choice
+        PrintRequest print; // the print dialog's choice
+        QPageLayout layout; // the page set-up's choice
     };
     struct Shown {
-        QString what;  // "message", "input", "password", "open", "save", "folder", "color", "print", "pagesetup"
+        QString what; // "message", "input", "password", "open", "save", "folder", "color", "print", "pagesetup"
         MessageKind kind = MessageKind::Information;
         QString caption;
-        QString text;  // message text or prompt
+        QString text; // message text or prompt
         MessageButtons buttons = 0;
         QString fileName; // the name a file dialog proposed
         QString preset;   // the value an input box was preset with

@@ -7,13 +7,11 @@
 
 #include <gtest/gtest.h>
 
-ScriptedWindows::~ScriptedWindows()
-{
+ScriptedWindows::~ScriptedWindows() {
     ModalRunnerSetzen(nullptr);
 }
 
-void ScriptedWindows::script(std::initializer_list<Step> steps)
-{
+void ScriptedWindows::script(std::initializer_list<Step> steps) {
     m_steps = std::make_shared<std::deque<Step>>(steps);
     ModalRunnerSetzen([q = m_steps, o = m_options, size = m_size](QDialog& d) {
         if (q->empty()) {
@@ -39,13 +37,11 @@ void ScriptedWindows::script(std::initializer_list<Step> steps)
     });
 }
 
-void ScriptedWindows::each(Step step)
-{
+void ScriptedWindows::each(Step step) {
     install(std::move(step), {}, {});
 }
 
-void ScriptedWindows::install(Step step, std::function<bool(QDialog&)> own, Runner others)
-{
+void ScriptedWindows::install(Step step, std::function<bool(QDialog&)> own, Runner others) {
     *m_shown = 0;
     ModalRunnerSetzen([step = std::move(step), own = std::move(own), others = std::move(others), n = m_shown,
                        size = m_size](QDialog& d) {
@@ -62,8 +58,7 @@ void ScriptedWindows::install(Step step, std::function<bool(QDialog&)> own, Runn
     });
 }
 
-void ScriptedWindows::every(Runner runner)
-{
+void ScriptedWindows::every(Runner runner) {
     *m_shown = 0;
     ModalRunnerSetzen([runner = std::move(runner), n = m_shown](QDialog& d) {
         ++*n;
@@ -71,8 +66,7 @@ void ScriptedWindows::every(Runner runner)
     });
 }
 
-void ScriptedWindows::none()
-{
+void ScriptedWindows::none() {
     *m_shown = 0;
     ModalRunnerSetzen([n = m_shown](QDialog& d) {
         ++*n;
@@ -81,8 +75,7 @@ void ScriptedWindows::none()
     });
 }
 
-void ScriptedWindows::unexpected(QDialog& d)
-{
+void ScriptedWindows::unexpected(QDialog& d) {
     ADD_FAILURE() << "unexpected window " << d.windowTitle().toStdString() << " (" << d.metaObject()->className()
                   << ")";
 }

@@ -17,9 +17,9 @@ public:
     using Step = std::function<void(QDialog&)>;
     using Runner = std::function<int(QDialog&)>;
     struct Options {
-        bool waitForActive = true;          // wait until the window is active
-        bool setActive = false;             // make it the active window without waiting
-        bool leftOpenIsRejected = false;    // a step that leaves the window open closes it as cancelled
+        bool waitForActive = true;       // wait until the window is active
+        bool setActive = false;          // make it the active window without waiting
+        bool leftOpenIsRejected = false; // a step that leaves the window open closes it as cancelled
     };
 
     ScriptedWindows() = default;
@@ -43,12 +43,14 @@ public:
         std::function<bool(QDialog&)> own;
         if (others)
             own = [](QDialog& d) { return dynamic_cast<T*>(&d) != nullptr; };
-        install([user = std::move(user)](QDialog& d) {
-            if (T* t = dynamic_cast<T*>(&d))
-                user(*t);
-            else
-                unexpected(d);
-        }, std::move(own), std::move(others));
+        install(
+            [user = std::move(user)](QDialog& d) {
+                if (T* t = dynamic_cast<T*>(&d))
+                    user(*t);
+                else
+                    unexpected(d);
+            },
+            std::move(own), std::move(others));
     }
     // Every window that opens goes to `runner` as it is, unshown; its answer is the result.
     void every(Runner runner);

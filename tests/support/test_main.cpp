@@ -12,14 +12,12 @@
 
 #include <gtest/gtest.h>
 
-QTranslator& QtDeutsch()
-{
+QTranslator& QtDeutsch() {
     static QTranslator uebersetzer;
     return uebersetzer;
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TavenoApplication::prepareEnvironment();

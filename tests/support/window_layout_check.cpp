@@ -87,7 +87,8 @@ void TextPruefen(QWidget* w, QStringList& fehler) {
     int noetig = 0;
     int hat = w->width();
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text()) || label->pixmap().isNull() == false)
+        if (label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text()) ||
+            label->pixmap().isNull() == false)
             return;
         for (const QString& zeile : label->text().split(QLatin1Char('\n')))
             noetig = std::max(noetig, fm.horizontalAdvance(OhneKuerzel(zeile)));

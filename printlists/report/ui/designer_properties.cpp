@@ -23,8 +23,7 @@ namespace report {
 
 namespace {
 
-QDoubleSpinBox* Mm(QWidget* eltern, const char* name, double min = -limits::kMaxBetrag / kEinheitenProMm)
-{
+QDoubleSpinBox* Mm(QWidget* eltern, const char* name, double min = -limits::kMaxBetrag / kEinheitenProMm) {
     auto* s = Benannt(new QDoubleSpinBox(eltern), QLatin1String(name));
     s->setDecimals(2);
     s->setRange(min, limits::kMaxBetrag / kEinheitenProMm);
@@ -34,16 +33,14 @@ QDoubleSpinBox* Mm(QWidget* eltern, const char* name, double min = -limits::kMax
 
 // The value of a millimetre field in units; a field left as shown keeps the exact
 // value it was shown from.
-double Einheiten(const QDoubleSpinBox* s, double bisher)
-{
+double Einheiten(const QDoubleSpinBox* s, double bisher) {
     const double gezeigt = std::round(EinheitenZuMm(bisher) * 100) / 100;
     return std::abs(s->value() - gezeigt) < 0.001 ? bisher : MmZuEinheiten(s->value());
 }
 
 } // namespace
 
-DesignerEigenschaften::DesignerEigenschaften(QWidget* parent) : QWidget(parent)
-{
+DesignerEigenschaften::DesignerEigenschaften(QWidget* parent) : QWidget(parent) {
     Seiten = new QStackedWidget(this);
 
     auto* seite = new QWidget;
@@ -127,8 +124,7 @@ DesignerEigenschaften::DesignerEigenschaften(QWidget* parent) : QWidget(parent)
     connect(ButtonUebernehmen, &QPushButton::clicked, this, &DesignerEigenschaften::uebernehmenGeklickt);
 }
 
-void DesignerEigenschaften::zeigen(Report& aReport, int aSeite, const QString& aName)
-{
+void DesignerEigenschaften::zeigen(Report& aReport, int aSeite, const QString& aName) {
     m_name = aName;
     m_seite = aSeite;
     Component* c = aName.isEmpty() ? nullptr : aReport.find(aName);
@@ -185,8 +181,7 @@ void DesignerEigenschaften::zeigen(Report& aReport, int aSeite, const QString& a
     Seiten->setCurrentIndex(2);
 }
 
-void DesignerEigenschaften::uebernehmen(VorlagenBearbeitung& aBearbeitung)
-{
+void DesignerEigenschaften::uebernehmen(VorlagenBearbeitung& aBearbeitung) {
     const QString name = m_name;
     const int seite = m_seite;
     const int art = m_art;

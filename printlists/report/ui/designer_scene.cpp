@@ -14,8 +14,7 @@ namespace {
 
 constexpr double kGriff = 6;
 
-QString BandBeschriftung(const Band& b)
-{
+QString BandBeschriftung(const Band& b) {
     static const char* const arten[] = {"Berichtstitel", "Seitenkopf", "Seitenfuß", "Spaltenkopf",
                                         "Spaltenfuß",    "Daten",      "Kind"};
     QString text = b.name + QStringLiteral(" (") + QString::fromUtf8(arten[int(b.bandKind)]);
@@ -28,8 +27,7 @@ QString BandBeschriftung(const Band& b)
 
 } // namespace
 
-BandItem::BandItem(const Band& aBand, double aBreite) : name(aBand.name)
-{
+BandItem::BandItem(const Band& aBand, double aBreite) : name(aBand.name) {
     setRect(0, 0, aBreite, std::max(1.0, aBand.height));
     setBrush(QColor(250, 250, 244));
     setPen(QPen(QColor(150, 150, 150), 0));
@@ -38,29 +36,25 @@ BandItem::BandItem(const Band& aBand, double aBreite) : name(aBand.name)
 }
 
 ObjektItem::ObjektItem(const ReportObject& aObjekt, const QPointF& aUrsprung)
-    : name(aObjekt.name), ursprung(aUrsprung), m_objekt(aObjekt)
-{
+    : name(aObjekt.name), ursprung(aUrsprung), m_objekt(aObjekt) {
     setPos(aUrsprung);
     setFlags(ItemIsSelectable | ItemIsMovable | ItemSendsGeometryChanges);
 }
 
-QRectF ObjektItem::griff() const
-{
+QRectF ObjektItem::griff() const {
     const QRectF r = m_objekt.rect().normalized();
     return QRectF(r.right() + groesseDelta.width() - kGriff / 2, r.bottom() + groesseDelta.height() - kGriff / 2,
                   kGriff, kGriff);
 }
 
-QRectF ObjektItem::boundingRect() const
-{
+QRectF ObjektItem::boundingRect() const {
     QRectF r = m_objekt.rect().normalized();
     r.setWidth(std::max(0.0, r.width() + groesseDelta.width()));
     r.setHeight(std::max(0.0, r.height() + groesseDelta.height()));
     return r.adjusted(-kGriff, -kGriff, kGriff, kGriff);
 }
 
-void ObjektItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
-{
+void ObjektItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     ObjektMalen(*p, m_objekt, 0, 0);
     // Every object shows its outline, so that empty and hidden ones can be found.
     QRectF r = m_objekt.rect().normalized();
@@ -73,8 +67,7 @@ void ObjektItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         p->fillRect(griff(), QColor(0, 90, 200));
 }
 
-void ObjektItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
+void ObjektItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     m_ziehtGriff = isSelected() && griff().contains(event->pos());
     m_start = event->pos();
     if (m_ziehtGriff) {
@@ -84,8 +77,7 @@ void ObjektItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsItem::mousePressEvent(event);
 }
 
-void ObjektItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
-{
+void ObjektItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
     if (!m_ziehtGriff) {
         QGraphicsItem::mouseMoveEvent(event);
         return;
@@ -96,8 +88,7 @@ void ObjektItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     update();
 }
 
-void ObjektItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
+void ObjektItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
     if (!m_ziehtGriff) {
         QGraphicsItem::mouseReleaseEvent(event);
         return;
@@ -110,8 +101,7 @@ void ObjektItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 DesignerSzene::DesignerSzene(QObject* parent) : QGraphicsScene(parent) {}
 
-void DesignerSzene::aufbauen(Report& aReport, int aSeite, const QStringList& aAuswahl)
-{
+void DesignerSzene::aufbauen(Report& aReport, int aSeite, const QStringList& aAuswahl) {
     clear();
     if (aSeite < 0 || aSeite >= int(aReport.pages.size()))
         return;
@@ -138,8 +128,7 @@ void DesignerSzene::aufbauen(Report& aReport, int aSeite, const QStringList& aAu
     setSceneRect(itemsBoundingRect().adjusted(-20, -20, 40, 40));
 }
 
-QStringList DesignerSzene::gewaehlteObjekte() const
-{
+QStringList DesignerSzene::gewaehlteObjekte() const {
     QStringList namen;
     for (QGraphicsItem* i : items(Qt::AscendingOrder)) {
         if (i->isSelected() && i->type() == ObjektItem::Type)
@@ -148,8 +137,7 @@ QStringList DesignerSzene::gewaehlteObjekte() const
     return namen;
 }
 
-QString DesignerSzene::gewaehltesBand() const
-{
+QString DesignerSzene::gewaehltesBand() const {
     for (QGraphicsItem* i : selectedItems()) {
         if (i->type() == BandItem::Type)
             return static_cast<BandItem*>(i)->name;
@@ -157,8 +145,7 @@ QString DesignerSzene::gewaehltesBand() const
     return {};
 }
 
-QPointF DesignerSzene::bandUrsprung(const QString& aBand) const
-{
+QPointF DesignerSzene::bandUrsprung(const QString& aBand) const {
     for (QGraphicsItem* i : items()) {
         if (i->type() == BandItem::Type && static_cast<BandItem*>(i)->name.compare(aBand, Qt::CaseInsensitive) == 0)
             return i->pos();
@@ -166,8 +153,7 @@ QPointF DesignerSzene::bandUrsprung(const QString& aBand) const
     return {};
 }
 
-void DesignerSzene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
+void DesignerSzene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
     QGraphicsScene::mouseReleaseEvent(event);
     QStringList namen;
     QPointF d;
@@ -184,16 +170,14 @@ void DesignerSzene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         emit verschoben(namen, d.x(), d.y());
 }
 
-DesignerAnsicht::DesignerAnsicht(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
-{
+DesignerAnsicht::DesignerAnsicht(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {
     setDragMode(QGraphicsView::RubberBandDrag);
     setRenderHint(QPainter::Antialiasing);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(QColor(200, 200, 200));
 }
 
-void DesignerAnsicht::keyPressEvent(QKeyEvent* event)
-{
+void DesignerAnsicht::keyPressEvent(QKeyEvent* event) {
     const bool groesse = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
     case Qt::Key_Left:

@@ -55,7 +55,7 @@ public:
     void paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     QString name;
-    QPointF ursprung; // where the item stands when it is not moved
+    QPointF ursprung;    // where the item stands when it is not moved
     QSizeF groesseDelta; // a resize in progress
 
 protected:

@@ -27,8 +27,7 @@ namespace report {
 
 namespace {
 
-QToolButton* Werkzeugleistenknopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, const QString& text)
-{
+QToolButton* Werkzeugleistenknopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, const QString& text) {
     auto* b = new QToolButton(eltern);
     b->setObjectName(QLatin1String(name));
     b->setText(text);
@@ -42,8 +41,7 @@ const QString kFilter = QStringLiteral("alle Druckformulare (*.fr3)");
 } // namespace
 
 DesignerFenster::DesignerFenster(std::unique_ptr<Report> aBericht, const QString& aDatei, QWidget* parent)
-    : TFormBasis<QDialog>(parent), m_bericht(std::move(aBericht)), m_datei(aDatei)
-{
+    : TFormBasis<QDialog>(parent), m_bericht(std::move(aBericht)), m_datei(aDatei) {
     m_bearbeitung = std::make_unique<VorlagenBearbeitung>(*m_bericht);
     setObjectName(QStringLiteral("FormDesigner"));
     setWindowTitle(QStringLiteral("Designer"));
@@ -75,7 +73,8 @@ DesignerFenster::DesignerFenster(std::unique_ptr<Report> aBericht, const QString
     ButtonWiederholen = Werkzeugleistenknopf(this, leiste, "ButtonWiederholen", QStringLiteral("Wiederholen"));
     leiste->addStretch();
     ButtonSpeichern = Werkzeugleistenknopf(this, leiste, "ButtonSpeichern", QStringLiteral("Speichern"));
-    ButtonSpeichernUnter = Werkzeugleistenknopf(this, leiste, "ButtonSpeichernUnter", QStringLiteral("Speichern unter …"));
+    ButtonSpeichernUnter =
+        Werkzeugleistenknopf(this, leiste, "ButtonSpeichernUnter", QStringLiteral("Speichern unter …"));
     ButtonSchliessen = Werkzeugleistenknopf(this, leiste, "ButtonSchliessen", QStringLiteral("Schließen"));
 
     Szene = new DesignerSzene(this);
@@ -130,16 +129,18 @@ DesignerFenster::DesignerFenster(std::unique_ptr<Report> aBericht, const QString
         });
     });
     // Queued: the items that report a move are replaced by the rebuild.
-    connect(Szene, &DesignerSzene::verschoben, this,
-            [this](const QStringList& namen, double dx, double dy) {
-                ausfuehren([&] { m_bearbeitung->verschieben(namen, dx, dy); });
-            },
-            Qt::QueuedConnection);
-    connect(Szene, &DesignerSzene::groesseGeaendert, this,
-            [this](const QStringList& namen, double dw, double dh) {
-                ausfuehren([&] { m_bearbeitung->groesseAendern(namen, dw, dh); });
-            },
-            Qt::QueuedConnection);
+    connect(
+        Szene, &DesignerSzene::verschoben, this,
+        [this](const QStringList& namen, double dx, double dy) {
+            ausfuehren([&] { m_bearbeitung->verschieben(namen, dx, dy); });
+        },
+        Qt::QueuedConnection);
+    connect(
+        Szene, &DesignerSzene::groesseGeaendert, this,
+        [this](const QStringList& namen, double dw, double dh) {
+            ausfuehren([&] { m_bearbeitung->groesseAendern(namen, dw, dh); });
+        },
+        Qt::QueuedConnection);
     connect(Szene, &QGraphicsScene::selectionChanged, this, &DesignerFenster::auswahlGeaendert);
     connect(Eigenschaften, &DesignerEigenschaften::uebernehmenGeklickt, this, [this] {
         ausfuehren([this] {
@@ -160,8 +161,7 @@ DesignerFenster::DesignerFenster(std::unique_ptr<Report> aBericht, const QString
     neuAufbauen();
 }
 
-DesignerFenster::~DesignerFenster()
-{
+DesignerFenster::~DesignerFenster() {
     // The undo stack reports its clearing; the scene's items refer to the report.
     QObject::disconnect(&m_bearbeitung->undo(), nullptr, this, nullptr);
     m_bearbeitung.reset();
@@ -169,19 +169,16 @@ DesignerFenster::~DesignerFenster()
     Szene = nullptr;
 }
 
-QStringList DesignerFenster::auswahl() const
-{
+QStringList DesignerFenster::auswahl() const {
     return m_auswahl;
 }
 
-void DesignerFenster::waehlen(const QStringList& aNamen)
-{
+void DesignerFenster::waehlen(const QStringList& aNamen) {
     m_auswahl = aNamen;
     neuAufbauen();
 }
 
-void DesignerFenster::neuAufbauen()
-{
+void DesignerFenster::neuAufbauen() {
     m_baut = true;
     Szene->aufbauen(*m_bericht, ComboSeite->currentIndex(), m_auswahl);
     m_baut = false;
@@ -190,8 +187,7 @@ void DesignerFenster::neuAufbauen()
     auswahlGeaendert();
 }
 
-void DesignerFenster::auswahlGeaendert()
-{
+void DesignerFenster::auswahlGeaendert() {
     if (m_baut)
         return;
     QStringList namen = Szene->gewaehlteObjekte();
@@ -202,8 +198,7 @@ void DesignerFenster::auswahlGeaendert()
     Eigenschaften->zeigen(*m_bericht, ComboSeite->currentIndex(), namen.isEmpty() ? QString() : namen.constLast());
 }
 
-QString DesignerFenster::zielBand() const
-{
+QString DesignerFenster::zielBand() const {
     const QString band = Szene->gewaehltesBand();
     if (!band.isEmpty())
         return band;
@@ -218,8 +213,7 @@ QString DesignerFenster::zielBand() const
     return {};
 }
 
-void DesignerFenster::ausfuehren(const std::function<void()>& aSchritt)
-{
+void DesignerFenster::ausfuehren(const std::function<void()>& aSchritt) {
     try {
         aSchritt();
     } catch (const Fehler& e) {
@@ -228,8 +222,7 @@ void DesignerFenster::ausfuehren(const std::function<void()>& aSchritt)
     neuAufbauen();
 }
 
-void DesignerFenster::einfuegen(int aArt)
-{
+void DesignerFenster::einfuegen(int aArt) {
     const QString band = zielBand();
     if (band.isEmpty()) {
         FehlerMeldung(QStringLiteral("Bitte zuerst ein Band anlegen."));
@@ -263,19 +256,17 @@ void DesignerFenster::einfuegen(int aArt)
 
 // Only the user report folder takes templates: the installation's own stay as
 // they were shipped.
-bool DesignerFenster::dateiErlaubt(const QString& aDatei)
-{
+bool DesignerFenster::dateiErlaubt(const QString& aDatei) {
     const QString ordner = QFileInfo(QFileInfo(aDatei).absolutePath()).canonicalFilePath();
     const QString erlaubt = QFileInfo(PfadReportsSe).canonicalFilePath();
     if (!erlaubt.isEmpty() && ordner == erlaubt && QFileInfo(aDatei).suffix() == QLatin1String("fr3"))
         return true;
     FehlerMeldung(QStringLiteral("Die Formularvorlage muss sich im Verzeichnis ") + PfadReportsSe +
-                 QStringLiteral("/") + QStringLiteral(" befinden."));
+                  QStringLiteral("/") + QStringLiteral(" befinden."));
     return false;
 }
 
-bool DesignerFenster::speichern()
-{
+bool DesignerFenster::speichern() {
     if (m_datei.isEmpty())
         return speichernUnter();
     if (!dateiErlaubt(m_datei))
@@ -290,8 +281,7 @@ bool DesignerFenster::speichern()
     return true;
 }
 
-bool DesignerFenster::speichernUnter()
-{
+bool DesignerFenster::speichernUnter() {
     FileDialogRequest anfrage;
     anfrage.caption = QStringLiteral("Speichern unter");
     anfrage.folder = PfadReportsSe + QLatin1Char('/');
@@ -310,8 +300,7 @@ bool DesignerFenster::speichernUnter()
     return true;
 }
 
-bool DesignerFenster::schliessenErlaubt()
-{
+bool DesignerFenster::schliessenErlaubt() {
     if (!m_bearbeitung->modified())
         return true;
     switch (MessageDlg(QStringLiteral("Änderungen speichern?"), MessageKind::Confirmation, mbYesNoCancel)) {
@@ -324,21 +313,18 @@ bool DesignerFenster::schliessenErlaubt()
     }
 }
 
-void DesignerFenster::reject()
-{
+void DesignerFenster::reject() {
     if (schliessenErlaubt())
         QDialog::reject();
 }
 
-void DesignerZeigen(std::unique_ptr<Report> aBericht, const QString& aDatei)
-{
+void DesignerZeigen(std::unique_ptr<Report> aBericht, const QString& aDatei) {
     DeutscheDruckdialoge deutsch;
     DesignerFenster fenster(std::move(aBericht), aDatei);
     FensterAusfuehren(fenster);
 }
 
-void DesignerDateiZeigen(const QString& aDatei)
-{
+void DesignerDateiZeigen(const QString& aDatei) {
     auto bericht = std::make_unique<Report>();
     try {
         VorlageLaden(*bericht, aDatei);

@@ -14,9 +14,9 @@
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
 #include "printlists/report/template_writer.h"
-#include "printlists/report/units.h"
 #include "printlists/report/ui/designer_window.h"
 #include "printlists/report/ui/print_bridge.h"
+#include "printlists/report/units.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,8 +40,7 @@ namespace report {
 namespace {
 
 QToolButton* Vorschauknopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, const QString& text,
-                           const QString& hinweis = {})
-{
+                           const QString& hinweis = {}) {
     auto* b = new QToolButton(eltern);
     b->setObjectName(QLatin1String(name));
     b->setText(text);
@@ -54,30 +53,25 @@ QToolButton* Vorschauknopf(QWidget* eltern, QHBoxLayout* leiste, const char* nam
 
 // A button of an action: it shows the action's short caption, is enabled and
 // checked as the action is, and a click triggers it.
-QToolButton* Vorschauknopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, QAction* aktion)
-{
+QToolButton* Vorschauknopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, QAction* aktion) {
     QToolButton* b = Vorschauknopf(eltern, leiste, name, aktion->iconText());
     b->setDefaultAction(aktion);
     return b;
 }
 
-void FehlerZeigen(const Fehler& e)
-{
+void FehlerZeigen(const Fehler& e) {
     DialogFacility::instance().message(MessageKind::Error, e.text(), mbOK);
 }
 
 // The folder of the last file the preview wrote or opened in this run.
-QString& VorschauOrdner()
-{
+QString& VorschauOrdner() {
     static QString ordner;
     return ordner;
 }
 
 } // namespace
 
-VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
-    : TFormBasis<QDialog>(parent), m_report(aReport)
-{
+VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent) : TFormBasis<QDialog>(parent), m_report(aReport) {
     setObjectName(QStringLiteral("FormVorschau"));
     setWindowTitle(QStringLiteral("Vorschau"));
     aktionenAnlegen();
@@ -189,8 +183,7 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent)
 
 VorschauFenster::~VorschauFenster() = default;
 
-void VorschauFenster::aktionenAnlegen()
-{
+void VorschauFenster::aktionenAnlegen() {
     // The menu's caption (with its key and "…" where a dialog follows), the
     // button's shorter one and its hint.
     const auto aktion = [this](const char* name, const QString& menue, const QString& knopf,
@@ -206,39 +199,34 @@ void VorschauFenster::aktionenAnlegen()
                            QStringLiteral("Gespeicherten Bericht öffnen"));
     AktionSpeichern = aktion("AktionSpeichern", QStringLiteral("S&peichern …"), QStringLiteral("Speichern"),
                              QStringLiteral("Bericht speichern"));
-    AktionExportieren =
-        aktion("AktionExportieren", QStringLiteral("&Exportieren …"), QStringLiteral("Exportieren"));
+    AktionExportieren = aktion("AktionExportieren", QStringLiteral("&Exportieren …"), QStringLiteral("Exportieren"));
     AktionSuchen = aktion("AktionSuchen", QStringLiteral("&Suchen …"), QStringLiteral("Suchen"));
-    AktionWeitersuchen =
-        aktion("AktionWeitersuchen", QStringLiteral("&Weitersuchen"), QStringLiteral("Weitersuchen"));
-    AktionVergroessern = aktion("AktionVergroessern", QStringLiteral("&Vergrößern"), QStringLiteral("+"),
-                                QStringLiteral("Vergrößern"));
-    AktionVerkleinern = aktion("AktionVerkleinern", QStringLiteral("Ver&kleinern"), QStringLiteral("−"),
-                               QStringLiteral("Verkleinern"));
+    AktionWeitersuchen = aktion("AktionWeitersuchen", QStringLiteral("&Weitersuchen"), QStringLiteral("Weitersuchen"));
+    AktionVergroessern =
+        aktion("AktionVergroessern", QStringLiteral("&Vergrößern"), QStringLiteral("+"), QStringLiteral("Vergrößern"));
+    AktionVerkleinern =
+        aktion("AktionVerkleinern", QStringLiteral("Ver&kleinern"), QStringLiteral("−"), QStringLiteral("Verkleinern"));
     AktionGanzeSeite = aktion("AktionGanzeSeite", QStringLiteral("&Ganze Seite"), QStringLiteral("Ganze Seite"));
-    AktionSeitenbreite =
-        aktion("AktionSeitenbreite", QStringLiteral("Seiten&breite"), QStringLiteral("Seitenbreite"));
+    AktionSeitenbreite = aktion("AktionSeitenbreite", QStringLiteral("Seiten&breite"), QStringLiteral("Seitenbreite"));
     AktionGliederung = aktion("AktionGliederung", QStringLiteral("G&liederung"), QStringLiteral("Gliederung"),
                               QStringLiteral("Gliederung ein- und ausblenden"));
     AktionGliederung->setCheckable(true);
     AktionGliederung->setChecked(true);
-    AktionErsteSeite = aktion("AktionErsteSeite", QStringLiteral("Ers&te Seite"), QStringLiteral("|◀"),
-                              QStringLiteral("Erste Seite"));
+    AktionErsteSeite =
+        aktion("AktionErsteSeite", QStringLiteral("Ers&te Seite"), QStringLiteral("|◀"), QStringLiteral("Erste Seite"));
     AktionVorigeSeite = aktion("AktionVorigeSeite", QStringLiteral("V&orige Seite"), QStringLiteral("◀"),
                                QStringLiteral("Vorige Seite"));
     AktionNaechsteSeite = aktion("AktionNaechsteSeite", QStringLiteral("&Nächste Seite"), QStringLiteral("▶"),
                                  QStringLiteral("Nächste Seite"));
     AktionLetzteSeite = aktion("AktionLetzteSeite", QStringLiteral("Let&zte Seite"), QStringLiteral("▶|"),
                                QStringLiteral("Letzte Seite"));
-    AktionSeiteEinrichten = aktion("AktionSeiteEinrichten", QStringLiteral("Seite ein&richten …"),
-                                   QStringLiteral("Seite einrichten"));
-    AktionBearbeiten =
-        aktion("AktionBearbeiten", QStringLiteral("Be&arbeiten …"), QStringLiteral("Bearbeiten"),
-               QStringLiteral("Vorlage im Designer bearbeiten"));
+    AktionSeiteEinrichten =
+        aktion("AktionSeiteEinrichten", QStringLiteral("Seite ein&richten …"), QStringLiteral("Seite einrichten"));
+    AktionBearbeiten = aktion("AktionBearbeiten", QStringLiteral("Be&arbeiten …"), QStringLiteral("Bearbeiten"),
+                              QStringLiteral("Vorlage im Designer bearbeiten"));
 }
 
-void VorschauFenster::menueAnlegen(QMenu* aMailMenue)
-{
+void VorschauFenster::menueAnlegen(QMenu* aMailMenue) {
     MenueExtras = new QMenu(QStringLiteral("&Extras"), ButtonExtras);
     MenueExtras->setObjectName(QStringLiteral("MenueExtras"));
     MenueExtras->addActions({AktionDrucken, AktionOeffnen, AktionSpeichern, AktionExportieren});
@@ -254,35 +242,29 @@ void VorschauFenster::menueAnlegen(QMenu* aMailMenue)
     MenueExtras->addActions({AktionSeiteEinrichten, AktionBearbeiten});
 }
 
-const PreparedReport& VorschauFenster::bericht() const
-{
+const PreparedReport& VorschauFenster::bericht() const {
     return m_geoeffnet ? *m_geoeffnet : m_report.prepared();
 }
 
-QString VorschauFenster::berichtName() const
-{
+QString VorschauFenster::berichtName() const {
     return bericht().name.isEmpty() ? m_report.name : bericht().name;
 }
 
-QString VorschauFenster::dateiVorschlag(const QString& aEndung) const
-{
+QString VorschauFenster::dateiVorschlag(const QString& aEndung) const {
     return BerichtDateiname(berichtName()) + QLatin1Char('.') + aEndung;
 }
 
-QString VorschauFenster::letzterOrdner()
-{
+QString VorschauFenster::letzterOrdner() {
     const QString& ordner = VorschauOrdner();
     return !ordner.isEmpty() && QDir(ordner).exists() ? ordner : EigeneDateienPfad();
 }
 
-void VorschauFenster::gespeichert(const QString& aDatei)
-{
+void VorschauFenster::gespeichert(const QString& aDatei) {
     VorschauOrdner() = QFileInfo(aDatei).absolutePath();
     Statuszeile->showMessage(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(aDatei)));
 }
 
-void VorschauFenster::gliederungFuellen()
-{
+void VorschauFenster::gliederungFuellen() {
     Gliederung->clear();
     const PreparedReport& b = bericht();
     // The groups as the list entered them, each under the last one of a higher level.
@@ -307,25 +289,21 @@ void VorschauFenster::gliederungFuellen()
     seiten->setExpanded(b.outline.empty());
 }
 
-void VorschauFenster::gliederungGewaehlt(QTreeWidgetItem* aEintrag)
-{
+void VorschauFenster::gliederungGewaehlt(QTreeWidgetItem* aEintrag) {
     if (aEintrag)
         seiteZeigen(aEintrag->data(0, Qt::UserRole).toInt());
 }
 
-int VorschauFenster::aktuelleSeite() const
-{
+int VorschauFenster::aktuelleSeite() const {
     return Vorschau->currentPage();
 }
 
-void VorschauFenster::seiteZeigen(int aSeite)
-{
+void VorschauFenster::seiteZeigen(int aSeite) {
     Vorschau->setCurrentPage(std::clamp(aSeite, 1, std::max(1, bericht().pageCount())));
     seitenAnzeigeAktualisieren();
 }
 
-void VorschauFenster::seitenAnzeigeAktualisieren()
-{
+void VorschauFenster::seitenAnzeigeAktualisieren() {
     const int anzahl = bericht().pageCount();
     LabelSeite->setText(QStringLiteral("Seite %1 von %2").arg(aktuelleSeite()).arg(anzahl));
     AktionErsteSeite->setEnabled(aktuelleSeite() > 1);
@@ -334,14 +312,12 @@ void VorschauFenster::seitenAnzeigeAktualisieren()
     AktionLetzteSeite->setEnabled(aktuelleSeite() < anzahl);
 }
 
-void VorschauFenster::malen(QPrinter* aDrucker)
-{
+void VorschauFenster::malen(QPrinter* aDrucker) {
     const int anzahl = bericht().pageCount();
     AufDruckerMalen(*aDrucker, bericht(), 0, anzahl - 1, 1, m_trefferSeite, m_trefferObjekt);
 }
 
-void VorschauFenster::drucken()
-{
+void VorschauFenster::drucken() {
     try {
         BerichtDruckenMitDialog(bericht());
     } catch (const Fehler& e) {
@@ -352,8 +328,7 @@ void VorschauFenster::drucken()
 // The save dialog of every file the preview writes: the list's name with the
 // format's ending, in the folder last used.
 QString VorschauFenster::speicherDateiWaehlen(const QString& aTitel, const QStringList& aFilter,
-                                              const QString& aEndung) const
-{
+                                              const QString& aEndung) const {
     FileDialogRequest anfrage;
     anfrage.caption = aTitel;
     anfrage.filters = aFilter;
@@ -363,8 +338,7 @@ QString VorschauFenster::speicherDateiWaehlen(const QString& aTitel, const QStri
     return DialogFacility::instance().saveFile(anfrage);
 }
 
-void VorschauFenster::exportieren()
-{
+void VorschauFenster::exportieren() {
     const QString datei = speicherDateiWaehlen(QStringLiteral("Exportieren"), ExportFilter(), QStringLiteral("pdf"));
     if (datei.isEmpty())
         return;
@@ -376,8 +350,7 @@ void VorschauFenster::exportieren()
     }
 }
 
-void VorschauFenster::speichern()
-{
+void VorschauFenster::speichern() {
     const QString datei = speicherDateiWaehlen(QStringLiteral("Bericht speichern"), kBerichtFilter, kBerichtEndung);
     if (datei.isEmpty())
         return;
@@ -389,8 +362,7 @@ void VorschauFenster::speichern()
     }
 }
 
-void VorschauFenster::perEMailSenden(ExportArt aArt)
-{
+void VorschauFenster::perEMailSenden(ExportArt aArt) {
     try {
         PerEMailSenden(aArt, bericht(), berichtName());
     } catch (const Fehler& e) {
@@ -398,8 +370,7 @@ void VorschauFenster::perEMailSenden(ExportArt aArt)
     }
 }
 
-void VorschauFenster::oeffnen()
-{
+void VorschauFenster::oeffnen() {
     FileDialogRequest anfrage;
     anfrage.caption = QStringLiteral("Bericht öffnen");
     anfrage.filters = kBerichtFilter;
@@ -429,8 +400,7 @@ void VorschauFenster::oeffnen()
     Statuszeile->showMessage(QStringLiteral("Geöffnet: %1").arg(QDir::toNativeSeparators(datei)));
 }
 
-void VorschauFenster::suchen(bool aWeiter)
-{
+void VorschauFenster::suchen(bool aWeiter) {
     if (!aWeiter || m_suchtext.isEmpty()) {
         QString text = m_suchtext;
         if (!DialogFacility::instance().input(QStringLiteral("Suchen"), QStringLiteral("Suchtext:"), text) ||
@@ -470,8 +440,7 @@ void VorschauFenster::suchen(bool aWeiter)
                                        QStringLiteral("Der Text \"%1\" wurde nicht gefunden.").arg(m_suchtext), mbOK);
 }
 
-void VorschauFenster::seiteEinrichten()
-{
+void VorschauFenster::seiteEinrichten() {
     if (m_geoeffnet || m_report.pages.empty())
         return;
     // The dialog shows the template page of the page shown.
@@ -501,8 +470,7 @@ void VorschauFenster::seiteEinrichten()
     seiteZeigen(1);
 }
 
-void VorschauFenster::bearbeiten()
-{
+void VorschauFenster::bearbeiten() {
     if (m_report.designed())
         return;
     // The template as its file holds it, without the values the list filled in.
@@ -516,8 +484,7 @@ void VorschauFenster::bearbeiten()
     DesignerZeigen(std::move(kopie), QString());
 }
 
-void BerichtZeigen(Report& aReport)
-{
+void BerichtZeigen(Report& aReport) {
     DeutscheDruckdialoge deutsch;
     aReport.prepare();
     VorschauFenster fenster(aReport);

@@ -21,8 +21,7 @@ namespace {
 
 // Paints a page onto the printer's paper as it is; a page of another size (the
 // preview keeps one paper for all pages) is scaled down to fit it whole, centred.
-void SeiteEingepasstMalen(QPainter& p, QPrinter& aDrucker, const PreparedReport& aBericht, int aIndex, int aMarke)
-{
+void SeiteEingepasstMalen(QPainter& p, QPrinter& aDrucker, const PreparedReport& aBericht, int aIndex, int aMarke) {
     const double dpi = aDrucker.resolution();
     const QSizeF papier = aDrucker.pageLayout().fullRectPixels(int(dpi)).size();
     const QSizeF seite = aBericht.pages[size_t(aIndex)].size * (dpi / kEinheitenProZoll);
@@ -41,8 +40,7 @@ void SeiteEingepasstMalen(QPainter& p, QPrinter& aDrucker, const PreparedReport&
 } // namespace
 
 void AufDruckerMalen(QPrinter& aDrucker, const PreparedReport& aBericht, int aVon, int aBis, int aKopien,
-                     int aMarkeSeite, int aMarkeObjekt)
-{
+                     int aMarkeSeite, int aMarkeObjekt) {
     if (aBericht.pageCount() == 0)
         return;
     aVon = std::clamp(aVon, 0, aBericht.pageCount() - 1);
@@ -74,8 +72,7 @@ void AufDruckerMalen(QPrinter& aDrucker, const PreparedReport& aBericht, int aVo
     p.end();
 }
 
-void BerichtDrucken(const PreparedReport& aBericht, const PrintRequest& aWahl)
-{
+void BerichtDrucken(const PreparedReport& aBericht, const PrintRequest& aWahl) {
     const int von = aWahl.fromPage > 0 ? aWahl.fromPage - 1 : 0;
     const int bis = aWahl.toPage > 0 ? aWahl.toPage - 1 : aBericht.pageCount() - 1;
     QPrinter drucker(QPrinter::HighResolution);
@@ -100,8 +97,7 @@ void BerichtDrucken(const PreparedReport& aBericht, const PrintRequest& aWahl)
     ExportDateiSchreiben(daten, aWahl.fileName);
 }
 
-bool BerichtDruckenMitDialog(const PreparedReport& aBericht)
-{
+bool BerichtDruckenMitDialog(const PreparedReport& aBericht) {
     PrintRequest wahl;
     wahl.pageCount = aBericht.pageCount();
     if (!DialogFacility::instance().print(wahl))
