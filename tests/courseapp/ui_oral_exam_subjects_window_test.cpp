@@ -2,6 +2,7 @@
 
 #include "coursedata/file_objects.h"
 #include "foundation/ui/se_grid.h"
+#include "tests/courseapp/exam_entry_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
 #include "tests/support/settings_fixture.h"
@@ -23,42 +24,21 @@ constexpr TColor Blau = 0x00FFE6CE, Gruen = 0x00A6FFA6;
 
 // Subjects DE, EN, MA; classes 10a and 9a; three grade-10 students (Alf, Berta, Cora
 // in copy order, classes 10b, 10a, 10a) and one grade-9 student.
-class OralExamSubjects : public SettingsTest {
+class OralExamSubjects : public ExamEntryTest {
 protected:
     void SetUp() override {
-        SettingsTest::SetUp();
-        m_dateien = std::make_unique<ScopedYearGroupFiles>();
+        ExamEntryTest::SetUp();
         for (const char* f : {"DE", "EN", "MA"}) {
             tRecSeFach fach;
             fach.fKurzform = f;
             fach.fArt = 1;
             FaecherDatei->DatensatzNeu(fach);
         }
-        for (auto [k, stufe] : {std::pair{"10a", 10}, {"10b", 10}, {"9a", 9}}) {
-            tRecSeKlasse kl;
-            kl.kKurzform = k;
-            kl.kStufe = stufe;
-            KlassenDatei->DatensatzNeu(kl);
-        }
         schueler(1, "Alf", "10b", "m");
         schueler(2, "Berta", "10a", "w");
         schueler(3, "Cora", "10a", "w");
         schueler(4, "Neun", "9a", "m");
-        SchuelerDatei->Data.FromArray(SchuelerDatei->Arr.Schueler, 4);
-        SchuelerDatei->TableIntoArray();
-    }
-    void TearDown() override {
-        m_dateien.reset();
-        SettingsTest::TearDown();
-    }
-    static tRecSeSchueler& schueler(int nr, const char* name, const char* klasse, const char* g) {
-        tRecSeSchueler& s = (*SchuelerDatei->Arr.Schueler)[nr];
-        s.sId = QString::number(nr);
-        s.sNachname = name;
-        s.sVorname = "X";
-        s.sKlasse = klasse;
-        s.sGeschlecht = g;
-        return s;
+        SchuelerUebernehmen(4);
     }
     static void speichern(const tRecSeSchueler& s) { SchuelerDatei->DatensatzSpeichern(s); }
     static const tRecSeSchueler& gespeichert(int nr) { return (*SchuelerDatei->Arr.Schueler)[nr]; }
@@ -91,7 +71,6 @@ protected:
     ScriptedWindows m_fenster{ScriptedWindows::Options{false, false, false}};
 
 private:
-    std::unique_ptr<ScopedYearGroupFiles> m_dateien;
 };
 
 TEST_F(OralExamSubjects, ShowsExamStudentsByClassAndAssignsByClick) {

@@ -2,6 +2,7 @@
 
 #include "coursedata/file_objects.h"
 #include "foundation/ui/se_grid.h"
+#include "tests/courseapp/exam_entry_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
 #include "tests/support/settings_fixture.h"
@@ -20,36 +21,15 @@ using NotenFenster = TFormSchuelerPrNotenEintragen;
 
 // State 13; classes 10a, 10b and 9a; grade-10 students Alf (10b), Berta and Cora (10a,
 // Cora without examination) and the grade-9 student Neun. Each test adds its subjects.
-class WrittenExams : public SettingsTest {
+class WrittenExams : public ExamEntryTest {
 protected:
     void SetUp() override {
-        SettingsTest::SetUp();
-        m_dateien = std::make_unique<ScopedYearGroupFiles>();
-        for (auto [k, stufe] : {std::pair{"10a", 10}, {"10b", 10}, {"9a", 9}}) {
-            tRecSeKlasse kl;
-            kl.kKurzform = k;
-            kl.kStufe = stufe;
-            KlassenDatei->DatensatzNeu(kl);
-        }
+        ExamEntryTest::SetUp();
         schueler(1, "Alf", "10b", "m");
         schueler(2, "Berta", "10a", "w");
         schueler(3, "Cora", "10a", "w").sKeinePruefung = true;
         schueler(4, "Neun", "9a", "m").sBildungsgangHS = true;
-        SchuelerDatei->Data.FromArray(SchuelerDatei->Arr.Schueler, 4);
-        SchuelerDatei->TableIntoArray();
-    }
-    void TearDown() override {
-        m_dateien.reset();
-        SettingsTest::TearDown();
-    }
-    static tRecSeSchueler& schueler(int nr, const char* name, const char* klasse, const char* g) {
-        tRecSeSchueler& s = (*SchuelerDatei->Arr.Schueler)[nr];
-        s.sId = QString::number(nr);
-        s.sNachname = name;
-        s.sVorname = "X";
-        s.sKlasse = klasse;
-        s.sGeschlecht = g;
-        return s;
+        SchuelerUebernehmen(4);
     }
     static void faecher(std::initializer_list<std::pair<const char*, int>> liste) {
         for (auto [kurz, art] : liste) {
@@ -92,7 +72,6 @@ protected:
     ScriptedWindows m_fenster{ScriptedWindows::Options{false, false, false}};
 
 private:
-    std::unique_ptr<ScopedYearGroupFiles> m_dateien;
 };
 
 TEST_F(WrittenExams, PrefillsTheOnlyAllowedSubjectAndClosingAsksAtOnce) {
