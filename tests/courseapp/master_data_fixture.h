@@ -2,6 +2,7 @@
 
 #include "coursedata/file_objects.h"
 #include "foundation/ui/se_grid.h"
+#include "tests/courseapp/master_data_records.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
 #include "tests/support/settings_fixture.h"
@@ -36,40 +37,14 @@ protected:
     }
     void Bedienen(std::initializer_list<Schritt> schritte) { m_fenster.script(schritte); }
 
-    static void Fach(const char* kurz, const char* lang, int stunden = 0) {
-        tRecSeFach f;
-        f.fKurzform = kurz;
-        f.fLangform = lang;
-        f.fStunden = stunden;
-        FaecherDatei->DatensatzNeu(f);
-    }
+    static void Fach(const char* kurz, const char* lang, int stunden = 0) { stammdaten::Fach(kurz, lang, stunden); }
     static void Kurs(const char* kurz, const char* fach, const char* leiter = "") {
-        tRecSeKurs k;
-        k.kKurzform = kurz;
-        k.kLangform = QString::fromUtf8(kurz) + QStringLiteral(" lang");
-        k.kFach = fach;
-        k.kKursleiter = leiter;
-        KurseDatei->DatensatzNeu(k);
+        stammdaten::Kurs(kurz, fach, leiter);
     }
-    static void Lehrer(const char* kurz) {
-        tRecSeLehrer l;
-        l.lKurzform = kurz;
-        l.lLangform = QString::fromUtf8(kurz);
-        LehrerDatei->DatensatzNeu(l);
-    }
+    static void Lehrer(const char* kurz) { stammdaten::Lehrer(kurz); }
     // A student with the given subject in slot 1 and course in slot 1.
     static void Schueler(const char* nachname, const char* fach, const char* kurs = "", const char* klasse = "") {
-        const QString id = SchuelerDatei->ErzeugeSchuelerId();
-        SchuelerDatei->DatensatzNeu(id, QString::fromUtf8(nachname), QStringLiteral("Vorname"),
-                                    QStringLiteral("01.01.2008"));
-        int nr = 1;
-        while (nr < SchuelerDatei->Arr.AnzSchueler && (*SchuelerDatei->Arr.Schueler)[nr].sId != id)
-            ++nr;
-        tRecSeSchueler s = (*SchuelerDatei->Arr.Schueler)[nr];
-        s.sFach[1] = fach;
-        s.sKurs[1] = kurs;
-        s.sKlasse = klasse;
-        SchuelerDatei->DatensatzSpeichern(s);
+        stammdaten::Schueler(nachname, fach, kurs, 1, klasse);
     }
 
     static void Klick(QAbstractButton* knopf) {

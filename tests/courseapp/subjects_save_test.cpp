@@ -2,44 +2,12 @@
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "foundation/files/mem_ini.h"
+#include "tests/courseapp/master_data_records.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void NeuesFach(const char* kurz, const char* lang, int stunden) {
-    tRecSeFach f;
-    f.fKurzform = kurz;
-    f.fLangform = lang;
-    f.fStunden = stunden;
-    FaecherDatei->DatensatzNeu(f);
-}
-
-void NeuerKurs(const char* kurz, const char* fach, const char* leiter = "") {
-    tRecSeKurs k;
-    k.kKurzform = kurz;
-    k.kLangform = QString::fromUtf8(kurz) + QStringLiteral(" lang");
-    k.kFach = fach;
-    k.kKursleiter = leiter;
-    KurseDatei->DatensatzNeu(k);
-}
-
-// A student with aFach in slot aSlot and aKurs beside it.
-void NeuerSchueler(const char* nachname, const char* fach, const char* kurs = "", int slot = 1) {
-    const QString id = SchuelerDatei->ErzeugeSchuelerId();
-    SchuelerDatei->DatensatzNeu(id, QString::fromUtf8(nachname), QStringLiteral("Vorname"),
-                                QStringLiteral("01.01.2008"));
-    for (int i = 1; i <= SchuelerDatei->Arr.AnzSchueler; ++i) {
-        tRecSeSchueler s = (*SchuelerDatei->Arr.Schueler)[i];
-        if (s.sId != id)
-            continue;
-        s.sFach[slot] = fach;
-        s.sKurs[slot] = kurs;
-        SchuelerDatei->DatensatzSpeichern(s);
-        return;
-    }
-}
 
 const tRecSeKurs* GespeicherterKurs(const QString& kurz) {
     const int k = KurseDatei->Arr.Index(kurz);
@@ -69,9 +37,9 @@ protected:
     // Fresh file objects holding the subjects DE, MA and PH.
     static void Frisch() {
         TabellenDateienErzeugen();
-        NeuesFach("DE", "Deutsch", 4);
-        NeuesFach("MA", "Mathematik", 4);
-        NeuesFach("PH", "Physik", 2);
+        stammdaten::Fach("DE", "Deutsch", 4);
+        stammdaten::Fach("MA", "Mathematik", 4);
+        stammdaten::Fach("PH", "Physik", 2);
     }
     static const tRecSeFach& Fach(const char* kurz) {
         return (*FaecherDatei->Arr.Faecher)[FaecherDatei->Arr.Index(kurz)];
@@ -107,7 +75,7 @@ TEST_F(SubjectsSave, ChangedAndNewSubjectsFollowTheShortFormRules) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.kurz) + "/" + std::to_string(f.nr));
         Frisch();
-        NeuesFach("PHYSI", "Physik II", 2);
+        stammdaten::Fach("PHYSI", "Physik II", 2);
         const int vorher = FaecherDatei->Arr.AnzFaecher;
         TClassFaecher kopie;
         FaecherDatei->InClassKopieren(kopie);
@@ -195,10 +163,10 @@ TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Frisch();
-        NeuerKurs("Ma1", "MA", "MUE");
-        NeuerKurs("Ma2", "MA");
-        NeuerKurs("Ph1", "PH");
-        NeuerSchueler("Adam", "MA", "Ma1", 3);
+        stammdaten::Kurs("Ma1", "MA", "MUE");
+        stammdaten::Kurs("Ma2", "MA");
+        stammdaten::Kurs("Ph1", "PH");
+        stammdaten::Schueler("Adam", "MA", "Ma1", 3);
         TClassSchienen schienen;
         SchienenDatei->InClassKopieren(schienen);
         (*schienen.Schienen)[1].siKurs[1] = "Ma1";
@@ -213,7 +181,7 @@ TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
 }
 
 TEST_F(SubjectsSave, ACreatedCourseTakesTheSubjectsNameAndHoursAndARenamedOneKeepsItsRecord) {
-    NeuerKurs("Ma1", "MA");
+    stammdaten::Kurs("Ma1", "MA");
     EXPECT_TRUE(
         FachKurseSpeichern(Fach("MA"), {"Ma1"}, {{true, "Ma0", "SCH"}, {false, "", ""}, {true, "Ma3", ""}}).isEmpty());
     const tRecSeKurs* neu = GespeicherterKurs("Ma3");
@@ -228,7 +196,7 @@ TEST_F(SubjectsSave, ACreatedCourseTakesTheSubjectsNameAndHoursAndARenamedOneKee
 }
 
 TEST_F(SubjectsSave, ANewSubjectCreatesACourseForEveryTickedRow) {
-    NeuerKurs("Ma1", "MA");
+    stammdaten::Kurs("Ma1", "MA");
     QList<TKursZeile> zeilen;
     for (int n = 1; n <= MaxKurseProFach; ++n)
         zeilen.append({n % 3 != 0, QStringLiteral("Ph%1").arg(n), QString()});
@@ -238,9 +206,9 @@ TEST_F(SubjectsSave, ANewSubjectCreatesACourseForEveryTickedRow) {
 }
 
 TEST_F(SubjectsSave, TheRowsShowTheSubjectsCoursesSortedByShortForm) {
-    NeuerKurs("Ma2", "MA");
-    NeuerKurs("Ph1", "PH");
-    NeuerKurs("Ma1", "MA");
+    stammdaten::Kurs("Ma2", "MA");
+    stammdaten::Kurs("Ph1", "PH");
+    stammdaten::Kurs("Ma1", "MA");
     TClassFaecher faecher;
     TClassKurse kurse;
     FaecherDatei->InClassKopieren(faecher);
@@ -261,15 +229,15 @@ TEST_F(SubjectsSave, DeletingWarnsOfTheFirstStudentAndTheFirstCourseOfTheSubject
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Frisch();
-        NeuerSchueler("Adam", "DE");
+        stammdaten::Schueler("Adam", "DE");
         if (f.schueler) {
-            NeuerSchueler("Berg", "MA", "", 15);
-            NeuerSchueler("Cron", "MA");
+            stammdaten::Schueler("Berg", "MA", "", 15);
+            stammdaten::Schueler("Cron", "MA");
         }
-        NeuerKurs("De1", "DE");
+        stammdaten::Kurs("De1", "DE");
         if (f.kurs) {
-            NeuerKurs("Ma7", "MA");
-            NeuerKurs("Ma1", "MA");
+            stammdaten::Kurs("Ma7", "MA");
+            stammdaten::Kurs("Ma1", "MA");
         }
         TClassSchueler schueler;
         TClassKurse kurse;
@@ -293,10 +261,10 @@ TEST_F(SubjectsSave, DeletingWarnsOfTheFirstStudentAndTheFirstCourseOfTheSubject
 }
 
 TEST_F(SubjectsSave, RemovingFromTheChoicesClearsSlotsAndCountsThem) {
-    NeuerKurs("Ph1", "PH");
-    NeuerSchueler("Adam", "PH", "Ph1");
-    NeuerSchueler("Berg", "PH", "", 7);
-    NeuerSchueler("Cron", "DE", "De1");
+    stammdaten::Kurs("Ph1", "PH");
+    stammdaten::Schueler("Adam", "PH", "Ph1");
+    stammdaten::Schueler("Berg", "PH", "", 7);
+    stammdaten::Schueler("Cron", "DE", "De1");
     EXPECT_EQ(AusFachwahlenFrage(QStringLiteral("PH")),
               QStringLiteral("Fach PH wird aus den Fachwahlen sämtlicher Schüler entfernt."));
     EXPECT_EQ(AusFachwahlenEntfernen(QStringLiteral("PH")), QStringLiteral("Fach PH wurde bei 2 Schülern entfernt."));
