@@ -339,6 +339,12 @@ std::unique_ptr<ReportObject> Builder::kopie(const ReportObject& aObjekt) {
             __builtin_prefetch(p + 64);
             __builtin_prefetch(p + 128);
         }
+        // Releasing an old memo's text touches its own block: fetch that one early too.
+        if (const size_t naechst = m_altesObjekt + 2; naechst < alte.size()) {
+            ReportObject* o = alte[naechst].get();
+            if (o && o->kind() == ReportObject::Kind::Memo)
+                __builtin_prefetch(reinterpret_cast<const char*>(static_cast<Memo*>(o)->lines.constData()) - 16, 1);
+        }
         std::unique_ptr<ReportObject>& alt = alte[m_altesObjekt++];
         if (alt && alt->kind() == aObjekt.kind()) {
             alt->copyFrom(aObjekt);
