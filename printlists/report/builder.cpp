@@ -5,6 +5,7 @@
 #include "printlists/report/template_limits.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace report {
 
@@ -341,9 +342,13 @@ std::unique_ptr<ReportObject> Builder::kopie(const ReportObject& aObjekt) {
         }
         // Releasing an old memo's text touches its own block: fetch that one early too.
         if (const size_t naechst = m_altesObjekt + 2; naechst < alte.size()) {
-            ReportObject* o = alte[naechst].get();
-            if (o && o->kind() == ReportObject::Kind::Memo)
-                __builtin_prefetch(reinterpret_cast<const char*>(static_cast<Memo*>(o)->lines.constData()) - 16, 1);
+            const ReportObject* o = alte[naechst].get();
+            if (o && o->kind() == ReportObject::Kind::Memo) {
+                // The block's header lies just before its first element; an empty list has none.
+                if (const auto anfang =
+                        reinterpret_cast<std::uintptr_t>(static_cast<const Memo*>(o)->lines.constData()))
+                    __builtin_prefetch(reinterpret_cast<const void*>(anfang - 16), 1);
+            }
         }
         std::unique_ptr<ReportObject>& alt = alte[m_altesObjekt++];
         if (alt && alt->kind() == aObjekt.kind()) {
