@@ -200,7 +200,7 @@ namespace {
 // What decides without a layout whether a line of Latin-1 text fits: the height of
 // a line and the advance of every character at one font.
 struct Schriftmass {
-    FontSpec spec;
+    FontSpec schriftart;
     double zeilenHoehe = 0;
     double schlupf = 0; // kerning and rounding a text could add per character
     std::array<double, 256> breite{};
@@ -210,23 +210,24 @@ bool Latin1Druckbar(char16_t c) {
     return (c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c <= 0xff && c != 0xad);
 }
 
-const Schriftmass& SchriftmassVon(const FontSpec& aSpec) {
+const Schriftmass& SchriftmassVon(const FontSpec& aSchriftart) {
     static std::vector<std::unique_ptr<Schriftmass>> s_masse;
     // The memos of a list share the family of their template: compared by reference first.
-    const auto gleich = [&aSpec](const FontSpec& a) {
-        return a.size == aSpec.size && a.bold == aSpec.bold && a.italic == aSpec.italic &&
-               a.underline == aSpec.underline && (a.family.isSharedWith(aSpec.family) || a.family == aSpec.family);
+    const auto gleich = [&aSchriftart](const FontSpec& a) {
+        return a.size == aSchriftart.size && a.bold == aSchriftart.bold && a.italic == aSchriftart.italic &&
+               a.underline == aSchriftart.underline &&
+               (a.family.isSharedWith(aSchriftart.family) || a.family == aSchriftart.family);
     };
     for (const auto& m : s_masse) {
-        if (gleich(m->spec))
+        if (gleich(m->schriftart))
             return *m;
     }
     constexpr size_t kHoechstens = 64;
     if (s_masse.size() >= kHoechstens)
         s_masse.clear();
     auto mass = std::make_unique<Schriftmass>();
-    mass->spec = aSpec;
-    const QFont schrift = BerichtSchrift(aSpec);
+    mass->schriftart = aSchriftart;
+    const QFont schrift = BerichtSchrift(aSchriftart);
     const QFontMetricsF fm(schrift, &Referenzgeraet());
     QString alle;
     for (char16_t c = 0; c < 256; ++c) {
