@@ -31,8 +31,9 @@ struct TPrimelineDokument {
     QDomDocument dom;
     std::vector<QDomElement> domZeilen; // the same rows, in the same order
 
-    // Document name number -> index into the names of the last TexteLesen.
-    const QHash<QString, int>* abbildungFuer = nullptr;
+    // Document name number -> index into the names of the last TexteLesen; those names
+    // are kept (a shared copy), so another table is never taken for them.
+    QHash<QString, int> abbildungFuer;
     std::vector<int> abbildung;
 
     void Bauen() {
@@ -145,11 +146,11 @@ void TPrimelineZeile::TexteLesen(const QHash<QString, int>& aNamen, std::vector<
     if (Kompakt()) {
         TPrimelineDokument& d = *m_dokument;
         const TKompaktElement& zeile = d.zeilen[std::size_t(m_index)];
-        if (d.abbildungFuer != &aNamen || d.abbildung.size() != std::size_t(zeile.NamenAnzahl())) {
+        if (!d.abbildungFuer.isSharedWith(aNamen) || d.abbildung.size() != std::size_t(zeile.NamenAnzahl())) {
             d.abbildung.assign(std::size_t(zeile.NamenAnzahl()), -1);
             for (std::int32_t n = 0; n < zeile.NamenAnzahl(); ++n)
                 d.abbildung[std::size_t(n)] = aNamen.value(zeile.NameText(n), -1);
-            d.abbildungFuer = &aNamen;
+            d.abbildungFuer = aNamen;
         }
         for (TKompaktElement kind = zeile.firstChild(); !kind.isNull(); kind = kind.nextSibling()) {
             const int i = d.abbildung[std::size_t(kind.NameNummer())];

@@ -6,6 +6,7 @@
 #include "coursedata/timetable_project_choice.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "foundation/files/ini_helpers.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/size_cap.h"
@@ -109,9 +110,7 @@ bool EnthaeltKlasse(const QStringList& aKlassen, const QStringList& aGewaehlt) {
     return false;
 }
 
-bool HatZeilenumbruch(const QString& aText) {
-    return aText.contains(QLatin1Char('\n')) || aText.contains(QLatin1Char('\r'));
-}
+using IniSyntax::HatZeilenumbruch;
 
 // The first value the import would write that holds a line break, described; empty
 // when there is none. A stored plan line is one line of the year group's ini text,

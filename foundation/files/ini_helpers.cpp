@@ -212,17 +212,18 @@ bool ZahlLesen(const QString& aText, int& aZahl) {
     return true;
 }
 
+bool HatZeilenumbruch(const QString& aText) {
+    return aText.contains(QLatin1Char('\n')) || aText.contains(QLatin1Char('\r'));
+}
+
 void NamenPruefen(const QString& aSection, const QString& aKey, const QString& aWert) {
-    const auto hatZeilenumbruch = [](const QString& s) {
-        return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
-    };
-    if (hatZeilenumbruch(aSection))
+    if (HatZeilenumbruch(aSection))
         throw Fehler(QStringLiteral("Der Abschnittsname \"%1\" ist in einer Ini-Datei nicht zulässig.").arg(aSection));
     const QString key = TextBeschneiden(aKey);
-    if (hatZeilenumbruch(aKey) || key.contains(QLatin1Char('=')) || key.startsWith(QLatin1Char('[')) ||
+    if (HatZeilenumbruch(aKey) || key.contains(QLatin1Char('=')) || key.startsWith(QLatin1Char('[')) ||
         key.startsWith(QLatin1Char(';')))
         throw Fehler(QStringLiteral("Der Schlüssel \"%1\" ist in einer Ini-Datei nicht zulässig.").arg(aKey));
-    if (hatZeilenumbruch(aWert))
+    if (HatZeilenumbruch(aWert))
         throw Fehler(QStringLiteral("Der Wert für \"%1\" enthält einen Zeilenumbruch und kann nicht in eine "
                                     "Ini-Datei geschrieben werden.")
                          .arg(key));

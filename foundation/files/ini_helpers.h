@@ -64,6 +64,8 @@ QString NameFalten(const QString& aName);
 // An integer as the classic ini reader takes it: optional sign, decimal, or
 // hexadecimal after "$" or "0x"; false for anything else or a value beyond int.
 bool ZahlLesen(const QString& aText, int& aZahl);
+// Whether aText holds a CR or LF, which no ini line can.
+bool HatZeilenumbruch(const QString& aText);
 // Raises Fehler when the section, key or value cannot be written as one line
 // that reads back the same.
 void NamenPruefen(const QString& aSection, const QString& aKey, const QString& aWert);
