@@ -84,9 +84,10 @@ private:
         FcResult ergebnis;
         FcPattern* gefunden = FcFontMatch(nullptr, muster, &ergebnis);
         FcPatternDestroy(muster);
-        cairo_font_face_t* f = cairo_ft_font_face_create_for_pattern(gefunden ? gefunden : FcPatternCreate());
-        if (gefunden)
-            FcPatternDestroy(gefunden);
+        // Cairo copies what it needs of the pattern: ours is destroyed in either case.
+        FcPattern* genommen = gefunden ? gefunden : FcPatternCreate();
+        cairo_font_face_t* f = cairo_ft_font_face_create_for_pattern(genommen);
+        FcPatternDestroy(genommen);
         m_faces.insert(schluessel, f);
         return f;
     }
@@ -386,6 +387,7 @@ QByteArray PdfBytes(const PreparedReport& aBericht, int aVon, int aBis) {
                                                                erste.height() * kPunkteJeEinheit);
     cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "Taveno 7");
     cairo_t* cr = cairo_create(pdf);
+    bool kontextGut = false;
     cairo_font_options_t* optionen = cairo_font_options_create();
     cairo_font_options_set_hint_style(optionen, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(optionen, CAIRO_HINT_METRICS_OFF);
@@ -406,10 +408,12 @@ QByteArray PdfBytes(const PreparedReport& aBericht, int aVon, int aBis) {
         }
         if (aVon > aBis)
             cairo_show_page(cr);
+        // A failed drawing call stops all later ones on the context: the pages would be empty.
+        kontextGut = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
         cairo_destroy(cr);
         cairo_surface_finish(pdf);
     }
-    const bool gut = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+    const bool gut = kontextGut && cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(pdf);
     if (!gut)
         throw Fehler(QStringLiteral("Die PDF-Datei kann nicht erzeugt werden."));
