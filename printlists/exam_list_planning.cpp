@@ -1,7 +1,5 @@
 #include "printlists/exam_list_planning.h"
 
-#include "printlists/report/text_fit.h"
-
 #include "courseapp/core/module_settings.h"
 #include "coursedata/file_objects.h"
 #include "exams/board_terms.h"

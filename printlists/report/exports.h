@@ -96,7 +96,6 @@ QString BerichtDateiname(const QString& aName);
 QPageLayout SeitenLayout(const QSizeF& aGroesse);
 
 constexpr double kPngDpi = 150;
-constexpr double kPdfDpi = 1200;
 
 // The writer's message for aDatei.
 QString SchreibFehlerText(const QString& aDatei);

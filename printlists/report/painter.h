@@ -8,7 +8,7 @@ class QPainter;
 
 namespace report {
 
-// The one painter of every output (preview, printer, PDF, images). It paints in
+// The painter of the preview, the printer and the images (the PDF has its own, on cairo). It paints in
 // report units; SeiteMalen scales from 96 dpi to the device's resolution. Page 0
 // leaves "[Seite]" and "[Seitenanzahl]" as they are. A memo text that does not fit
 // its box is painted as MemoEinpassen makes it (shrunk, else ending in "…"); the

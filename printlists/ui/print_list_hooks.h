@@ -21,9 +21,10 @@ QWidget* DrucklistenHauptfenster();
 
 } // namespace drucklisten
 
-// Fills the print-list services of the course program and the print of the
-// student sets; start-up calls it once, handing over how to reach its main window.
+// The print-list services of the course program and the print of the student sets,
+// as entries of the program's hook table; aHauptfenster says how to reach its main window.
 THookTabelle DrucklistenHooks(std::function<QWidget*()> aHauptfenster = {});
+// Installs those entries alone (tests).
 void DrucklistenHooksInstallieren(std::function<QWidget*()> aHauptfenster = {});
-// Empties them again (shut-down, tests).
+// Empties them again (tests).
 void DrucklistenHooksEntfernen();

@@ -23,16 +23,6 @@
 
 namespace drucklisten {
 
-namespace {
-
-QPushButton* Knopf(QWidget* parent, const char* name, const QString& text) {
-    auto* b = Benannt(new QPushButton(text, parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 TFormDruckListeEinstellungen::TFormDruckListeEinstellungen(const QString& aStandardOrdner,
                                                            const QString& aAlternativOrdner, const QString& aStamm,
                                                            const QString& aVorlage, int aModus, QWidget* parent)
@@ -59,7 +49,8 @@ TFormDruckListeEinstellungen::TFormDruckListeEinstellungen(const QString& aStand
     SpeedButtonBearbeiten = Benannt(new QToolButton(gruppe), "SpeedButtonBearbeiten");
     SpeedButtonBearbeiten->setText(QStringLiteral("✎"));
     SpeedButtonBearbeiten->setToolTip(QStringLiteral("alternative Formularvorlage bearbeiten"));
-    ButtonErstellen = Knopf(gruppe, "ButtonErstellen", QStringLiteral("neue alternative Formularvorlage erstellen"));
+    ButtonErstellen = BenannterKnopf(QStringLiteral("neue alternative Formularvorlage erstellen"),
+                                     QStringLiteral("ButtonErstellen"), gruppe);
 
     auto* raster = new QGridLayout(gruppe);
     raster->addWidget(new QLabel(QStringLiteral("Verzeichnis der Originaldatei:"), gruppe), 0, 0);
@@ -76,12 +67,13 @@ TFormDruckListeEinstellungen::TFormDruckListeEinstellungen(const QString& aStand
     seitenLayout->addWidget(gruppe);
     seitenLayout->addStretch();
 
-    ButtonUebernehmen = Knopf(this, "ButtonUebernehmen", QStringLiteral("Übernehmen"));
-    ButtonDrucken = Knopf(this, "ButtonDrucken", aModus == 1 ? QStringLiteral("OK") : QStringLiteral("Drucken"));
+    ButtonUebernehmen = BenannterKnopf(QStringLiteral("Übernehmen"), QStringLiteral("ButtonUebernehmen"), this);
+    ButtonDrucken = BenannterKnopf(aModus == 1 ? QStringLiteral("OK") : QStringLiteral("Drucken"),
+                                   QStringLiteral("ButtonDrucken"), this);
     ButtonDrucken->setDefault(true);
-    ButtonVorgabe = Knopf(this, "ButtonVorgabe", QStringLiteral("Vorgabe"));
-    ButtonAbbrechen = Knopf(this, "ButtonAbbrechen", QStringLiteral("Abbrechen"));
-    ButtonHilfe = Knopf(this, "ButtonHilfe", QStringLiteral("Hilfe"));
+    ButtonVorgabe = BenannterKnopf(QStringLiteral("Vorgabe"), QStringLiteral("ButtonVorgabe"), this);
+    ButtonAbbrechen = BenannterKnopf(QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(ButtonHilfe);
     knoepfe->addWidget(ButtonVorgabe);

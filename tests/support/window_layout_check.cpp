@@ -177,12 +177,13 @@ QStringList WerkzeugUeberlauf(QWidget& fenster) {
         auto* erweiterung = leiste->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
         if (!erweiterung || !erweiterung->isVisible())
             continue;
+        const qsizetype vorher = namen.size();
         for (QAction* a : leiste->actions()) {
             QWidget* knopf = leiste->widgetForAction(a);
             if (!a->isSeparator() && a->isVisible() && (!knopf || !knopf->isVisible()))
                 namen << (a->objectName().isEmpty() ? a->text() : a->objectName());
         }
-        if (namen.isEmpty())
+        if (namen.size() == vorher)
             namen << QStringLiteral("(extension button of %1)").arg(leiste->objectName());
     }
     return namen;
