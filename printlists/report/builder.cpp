@@ -13,10 +13,6 @@ namespace {
 
 constexpr double kToleranz = 1e-6;
 
-bool Gleich(const QString& a, const QString& b) {
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 Builder::Builder(Report& aReport, PreparedReport& aZiel) : m_report(aReport), m_ziel(aZiel) {}
@@ -77,7 +73,7 @@ void Builder::gliederungSetzen(int aBand) {
 void Builder::ShowBand(const QString& aName) {
     Band* band = nullptr;
     for (const auto& b : vorlage().bands) {
-        if (Gleich(b->name, aName)) {
+        if (NameGleich(b->name, aName)) {
             band = b.get();
             break;
         }
@@ -238,7 +234,7 @@ double Builder::hoeheMitKindern(const Band& aBand, int aTiefe) const {
         return 0;
     double hoehe = aBand.height;
     for (const auto& b : vorlage().bands) {
-        if (b->bandKind == BandKind::Child && Gleich(b->parentName, aBand.name) && b.get() != &aBand)
+        if (b->bandKind == BandKind::Child && NameGleich(b->parentName, aBand.name) && b.get() != &aBand)
             hoehe += hoeheMitKindern(*b, aTiefe + 1);
     }
     return hoehe;
@@ -304,7 +300,7 @@ void Builder::flussBandZeigen(Band& aBand) {
 void Builder::kinderZeigen(const Band& aBand, bool aImFluss, double aLinks) {
     if (++m_tiefe <= limits::kMaxBaender) {
         for (const auto& b : vorlage().bands) {
-            if (b->bandKind != BandKind::Child || !Gleich(b->parentName, aBand.name) || b.get() == &aBand)
+            if (b->bandKind != BandKind::Child || !NameGleich(b->parentName, aBand.name) || b.get() == &aBand)
                 continue;
             if (aImFluss)
                 flussBandZeigen(*b);

@@ -23,7 +23,8 @@ std::unique_ptr<Report> Report::copy() const {
 void Report::replaceTemplate(Report&& aOther) {
     pages = std::move(aOther.pages);
     sourcePath = aOther.sourcePath;
-    m_prepared.pages.clear();
+    // Pages, outline and name of the old template go with it.
+    m_prepared = PreparedReport();
 }
 
 void AlleKomponenten(const Report& aReport, const std::function<void(Component&)>& aTun) {
@@ -37,15 +38,11 @@ void AlleKomponenten(const Report& aReport, const std::function<void(Component&)
     }
 }
 
-namespace {
-
 // Case folding maps each UTF-16 unit to one unit, so names of other lengths never
 // match; the length test spares most of the folding compares of a lookup.
 bool NameGleich(const QString& a, const QString& b) {
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
-
-} // namespace
 
 Component* Report::find(const QString& aName) const {
     for (const auto& p : pages) {

@@ -16,6 +16,9 @@ class Builder;
 
 // A report: its template pages with bands and objects, the build handler that
 // shows the bands in code, and the pages it prepared.
+// Whether two component names are the same, as the report compares them: ignoring case.
+bool NameGleich(const QString& a, const QString& b);
+
 class Report {
 public:
     using BuildHandler = std::function<void(Builder&)>;
