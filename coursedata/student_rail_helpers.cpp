@@ -1,12 +1,8 @@
 #include "coursedata/student_rail_helpers.h"
 
-namespace {
-
 bool SchuelerGueltig(int aNr, const TClassSchueler& aSchueler) {
     return aNr >= 1 && aNr <= aSchueler.AnzSchueler;
 }
-
-} // namespace
 
 int SchuelerKursIndex(const QString& aKurs, int aNr, const TClassSchueler& aSchueler) {
     const StrKurzKu kurs(aKurs);

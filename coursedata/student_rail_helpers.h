@@ -12,6 +12,8 @@
 // Student numbers are 1-based indexes into the students array; 0 (or any number
 // outside the used records) means no student.
 
+// Whether aNr names a used record of aSchueler.
+bool SchuelerGueltig(int aNr, const TClassSchueler& aSchueler);
 // The first slot 1..15 of student aNr whose course equals aKurs (cut to 8 characters,
 // compared exactly); 0 when none, for an empty aKurs or no student.
 int SchuelerKursIndex(const QString& aKurs, int aNr, const TClassSchueler& aSchueler);

@@ -2,22 +2,19 @@
 
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/student_rail_helpers.h"
 
 namespace {
 
 const QString SchrSortierungSektion = QStringLiteral("SchuelerPruefungenSchriftlich");
 const QString SchrSortierungSchluessel = QStringLiteral("Sort");
 
-bool SchuelerNummerGueltig(int aNr, const TClassSchueler& aSchueler) {
-    return aNr >= 1 && aNr <= aSchueler.AnzSchueler;
-}
-
 } // namespace
 
 void MdlZeilenSpeichern(const QList<int>& aListe, const std::array<TMdlZeile, MaxSchueler + 1>& aMatrix,
                         const TClassFaecher& aFaecher, TClassSchueler& aSchueler) {
     for (int s : aListe) {
-        if (!SchuelerNummerGueltig(s, aSchueler))
+        if (!SchuelerGueltig(s, aSchueler))
             continue;
         tRecSeSchueler& rec = (*aSchueler.Schueler)[s];
         if (MdlZeileSchreiben(aMatrix[std::size_t(s)], aFaecher, rec))
@@ -28,7 +25,7 @@ void MdlZeilenSpeichern(const QList<int>& aListe, const std::array<TMdlZeile, Ma
 void SchrEintraegeSpeichern(const QList<int>& aListe, const QList<TSchrEintrag>& aEintraege,
                             TClassSchueler& aSchueler) {
     for (int i = 0; i < aListe.size() && i < aEintraege.size(); ++i) {
-        if (!SchuelerNummerGueltig(aListe.at(i), aSchueler))
+        if (!SchuelerGueltig(aListe.at(i), aSchueler))
             continue;
         tRecSeSchueler& rec = (*aSchueler.Schueler)[aListe.at(i)];
         if (SchrEintragSchreiben(aEintraege.at(i), rec))

@@ -2,6 +2,7 @@
 
 #include "courseapp/core/students_rules.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/student_rail_helpers.h"
 
 #include <functional>
 #include <utility>
@@ -49,7 +50,7 @@ void SchuelerLoeschen(const tRecSeSchueler& aSchueler) {
 
 void SchuelerAuswahlLoeschen(const TClassSchueler& aSchueler, const QList<int>& aGewaehlt) {
     for (int nr : aGewaehlt)
-        if (nr >= 1 && nr <= aSchueler.AnzSchueler)
+        if (SchuelerGueltig(nr, aSchueler))
             SchuelerDatei->Data.DatensatzLoeschen((*aSchueler.Schueler)[nr]);
     SchuelerDatei->TableIntoArray();
 }
@@ -74,11 +75,11 @@ void AlleFaecherSortieren(const TClassSchueler& aSchueler, const TClassFaecher& 
 int TauschPosition(const QString& aText) {
     bool ok = false;
     const int n = aText.trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= 15 ? n : 0;
+    return ok && n >= 1 && n <= SchuelerFachPlaetze ? n : 0;
 }
 
 QString PositionenTauschenFrage(const tRecSeSchueler& aSchueler, int aP1, int aP2) {
-    if (aP1 < 1 || aP1 > 15 || aP2 < 1 || aP2 > 15 || aP1 == aP2)
+    if (aP1 < 1 || aP1 > SchuelerFachPlaetze || aP2 < 1 || aP2 > SchuelerFachPlaetze || aP1 == aP2)
         return QString();
     const QString f1 = aSchueler.sFach[aP1].toString();
     const QString f2 = aSchueler.sFach[aP2].toString();
@@ -129,7 +130,7 @@ QString FachAlsPrFachFrage(int aN) {
 
 void FachAlsPrFachEintragen(const TClassSchueler& aSchueler, const QList<int>& aGewaehlt, int aN) {
     SchuelerFeldEintragen(aGewaehlt, SchuelerDatei->Data.FiSeSu_PrFach[aN], [&](int nr) {
-        if (nr < 1 || nr > aSchueler.AnzSchueler)
+        if (!SchuelerGueltig(nr, aSchueler))
             return QString();
         return (*aSchueler.Schueler)[nr].sFach[aN].toString();
     });

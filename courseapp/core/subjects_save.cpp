@@ -130,7 +130,7 @@ QStringList FachLoeschenWarnungen(const QString& aKurz, const TClassSchueler& aS
     for (int s = 1; s <= aSchueler.AnzSchueler; ++s) {
         const tRecSeSchueler& rec = (*aSchueler.Schueler)[s];
         bool hat = false;
-        for (int i = 1; i <= 15 && !hat; ++i)
+        for (int i = 1; i <= SchuelerFachPlaetze && !hat; ++i)
             hat = rec.sFach[i].toString() == aKurz;
         if (!hat)
             continue;
