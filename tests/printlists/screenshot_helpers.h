@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/screen_grab.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QString>
@@ -8,11 +10,7 @@
 // Where the screenshot tests put their pictures: TAVENO_SCREENSHOT_DIR, else a
 // folder of that name below the temporary folder.
 inline QString ScreenshotZiel(const QString& aStandardOrdner, const QString& aName) {
-    const QString ordner = qEnvironmentVariableIsSet("TAVENO_SCREENSHOT_DIR")
-                               ? qEnvironmentVariable("TAVENO_SCREENSHOT_DIR")
-                               : QDir::tempPath() + "/" + aStandardOrdner;
-    QDir().mkpath(ordner);
-    return ordner + "/" + aName;
+    return AufnahmeOrdner(aStandardOrdner) + "/" + aName;
 }
 
 // Lets a real window system lay out and paint before a grab.
