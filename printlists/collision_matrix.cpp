@@ -94,13 +94,13 @@ void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix
         };
         // A matrix that goes on over a page repeats its heading row there.
         const auto koepfeZeigen = [&] {
-            std::vector<std::pair<QStringList, bool>> zeilenInhalt;
+            std::vector<std::pair<QString, bool>> zeilenInhalt;
             for (const report::Memo* zelle : zellen)
-                zeilenInhalt.emplace_back(zelle->lines, zelle->font.bold);
+                zeilenInhalt.emplace_back(zelle->text(), zelle->font.bold);
             koepfeSetzen();
             report::ZeileZeigen(b, *zeile);
             for (size_t i = 0; i < zellen.size(); ++i) {
-                zellen[i]->lines = zeilenInhalt[i].first;
+                zellen[i]->setText(zeilenInhalt[i].first);
                 zellen[i]->font.bold = zeilenInhalt[i].second;
             }
         };

@@ -187,14 +187,14 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
         };
         // A block that goes on over a page repeats its heading row there.
         const auto koepfeZeigen = [&] {
-            std::vector<std::pair<QStringList, bool>> inhalt;
+            std::vector<std::pair<QString, bool>> inhalt;
             for (const report::Memo* zelle : zellen)
-                inhalt.emplace_back(zelle->lines, zelle->font.bold);
+                inhalt.emplace_back(zelle->text(), zelle->font.bold);
             const TColor fuellung = master->fillColor;
             koepfeSetzen();
             report::ZeileZeigen(b, *band);
             for (size_t i = 0; i < zellen.size(); ++i) {
-                zellen[i]->lines = inhalt[i].first;
+                zellen[i]->setText(inhalt[i].first);
                 zellen[i]->font.bold = inhalt[i].second;
             }
             master->fillColor = fuellung;

@@ -60,12 +60,12 @@ bool MitteilungenFuellen(report::Report& aReport, const TMitteilungstexte& aText
     report::Memo* memoOben = ReportMemoSuchen(&aReport, QStringLiteral("MemoMitteilungOben"));
     report::Memo* memoUnten = ReportMemoSuchen(&aReport, QStringLiteral("MemoMitteilungUnten"));
     report::Band* fuss = ReportBandSuchen(&aReport, QStringLiteral("ColumnFooter1"));
-    memoOben->lines = oben;
+    memoOben->setLines(oben);
     if (oben.isEmpty()) {
         memoOben->visible = false;
         ReportBandSuchen(&aReport, QStringLiteral("ChildMitteilung"))->height = 0;
     }
-    memoUnten->lines = unten;
+    memoUnten->setLines(unten);
     if (unten.isEmpty()) {
         fuss->visible = false;
         return false;

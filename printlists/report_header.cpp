@@ -65,7 +65,7 @@ void BandObjekteVerschieben(report::Band* aBand, double aAbstand, double aPositi
 }
 
 void MemoTabellenText(const report::Memo* aMemo, bool aLetzte, QString& aText) {
-    aText = aMemo && !aMemo->lines.isEmpty() ? aMemo->lines.first() : QString();
+    aText = aMemo ? aMemo->text().section(QLatin1Char('\n'), 0, 0) : QString();
     if (!aLetzte)
         aText += QLatin1Char('\t');
 }

@@ -2,11 +2,13 @@
 
 #include "printlists/report/band.h"
 #include "printlists/report/builder.h"
+#include "printlists/report/memo_key.h"
 #include "printlists/report/text_fit.h"
 #include "printlists/report/text_layout.h"
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -46,19 +48,9 @@ double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText) {
     if (MemoTextPasstSicher(aMemo, aText))
         return aMemo.height;
     // A list grows the same text in the same box on many rows: each is measured once.
-    static QHash<QString, double> s_gemessen;
+    static QHash<MemoSchluessel, double> s_gemessen;
     constexpr int kHoechstens = 20000;
-    const double zahlen[4] = {aMemo.font.size, aMemo.width, aMemo.height, aMemo.gap};
-    const unsigned schalter = unsigned(aMemo.font.bold) | unsigned(aMemo.font.italic) << 1 |
-                              unsigned(aMemo.font.underline) << 2 | unsigned(aMemo.wordWrap) << 3 |
-                              unsigned(aMemo.hAlign) << 4;
-    QString schluessel;
-    schluessel.reserve(aMemo.font.family.size() + aText.size() + 18);
-    schluessel.append(reinterpret_cast<const QChar*>(zahlen), qsizetype(sizeof(zahlen)) / qsizetype(sizeof(QChar)));
-    schluessel.append(QChar(char16_t(schalter)));
-    schluessel.append(aMemo.font.family);
-    schluessel.append(QChar(0));
-    schluessel.append(aText);
+    const MemoSchluessel schluessel = KastenSchluessel(aMemo, aText);
     if (const auto it = s_gemessen.constFind(schluessel); it != s_gemessen.constEnd())
         return *it;
     const double hoehe = BenoetigteHoeheMessen(aMemo, aText);
@@ -70,34 +62,41 @@ double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText) {
 
 BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height) {
     // Most rows fit as they are: nothing to grow, move or note.
-    const bool allesPasst = std::all_of(aBand.objects.begin(), aBand.objects.end(), [](const auto& o) {
-        const Memo* m = alsMemo(o.get());
-        return !m || !m->visible || MemoTextPasst(*m, m->text());
-    });
+    QVarLengthArray<Memo*, 64> memos;
+    bool allesPasst = true;
+    for (const auto& o : aBand.objects) {
+        if (Memo* m = alsMemo(o.get()); m && m->visible) {
+            memos.push_back(m);
+            allesPasst = allesPasst && MemoTextPasst(*m, m->text());
+        }
+    }
     if (allesPasst)
         return;
+    m_objekte.reserve(aBand.objects.size());
     for (const auto& o : aBand.objects)
         m_objekte.push_back({o->top, o->height});
 
     // Top to bottom, so that a memo grown above moves the ones below before they grow.
-    std::vector<Memo*> memos;
-    for (const auto& o : aBand.objects) {
-        if (Memo* m = alsMemo(o.get()); m && m->visible)
-            memos.push_back(m);
+    // The memos of a row mostly end alike: inserting keeps that quick and stable.
+    const auto unten = [](const Memo* m) { return m->top + m->height; };
+    for (qsizetype i = 1; i < memos.size(); ++i) {
+        Memo* m = memos[i];
+        qsizetype j = i;
+        for (; j > 0 && unten(m) < unten(memos[j - 1]); --j)
+            memos[j] = memos[j - 1];
+        memos[j] = m;
     }
-    std::stable_sort(memos.begin(), memos.end(),
-                     [](const Memo* a, const Memo* b) { return a->top + a->height < b->top + b->height; });
     for (Memo* m : memos) {
         const double mehr = MemoBenoetigteHoehe(*m, m->text()) - m->height;
         if (mehr <= kSpiel)
             continue;
-        const double unten = m->top + m->height;
+        const double unterkante = m->top + m->height;
         for (const auto& o : aBand.objects) {
             if (o.get() == m)
                 continue;
-            if (o->top >= unten - kSpiel)
+            if (o->top >= unterkante - kSpiel)
                 o->top += mehr;
-            else if (o->top + o->height >= unten - kSpiel)
+            else if (o->top + o->height >= unterkante - kSpiel)
                 o->height += mehr;
         }
         m->height += mehr;
@@ -107,7 +106,7 @@ BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height) {
     for (Memo* m : memos) {
         if (MemoTextPasst(*m, m->text()))
             continue;
-        m_memos.push_back({m, m->font.size, m->lines});
+        m_memos.push_back({m, m->font.size, m->text()});
         MemoEinpassen(*m);
     }
 }
@@ -115,7 +114,7 @@ BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height) {
 BandDehnung::~BandDehnung() {
     for (const MemoMerker& m : m_memos) {
         m.memo->font.size = m.groesse;
-        m.memo->lines = m.zeilen;
+        m.memo->setText(m.text);
     }
     for (size_t i = 0; i < m_objekte.size() && i < m_band.objects.size(); ++i) {
         m_band.objects[i]->top = m_objekte[i].top;

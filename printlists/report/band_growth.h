@@ -39,7 +39,7 @@ private:
     struct MemoMerker {
         Memo* memo = nullptr;
         double groesse = 0;
-        QStringList zeilen;
+        QString text;
     };
     Band& m_band;
     double m_hoehe = 0;

@@ -342,7 +342,7 @@ std::unique_ptr<ReportObject> Builder::kopie(const ReportObject& aObjekt) {
             if (o && o->kind() == ReportObject::Kind::Memo) {
                 // The block's header lies just before its first element; an empty list has none.
                 if (const auto anfang =
-                        reinterpret_cast<std::uintptr_t>(static_cast<const Memo*>(o)->lines.constData()))
+                        reinterpret_cast<std::uintptr_t>(static_cast<const Memo*>(o)->text().constData()))
                     __builtin_prefetch(reinterpret_cast<const void*>(anfang - 16), 1);
             }
         }

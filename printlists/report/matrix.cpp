@@ -17,7 +17,7 @@ std::vector<Memo*> MatrixZellenAnlegen(Report& aReport, Band& aBand, const QStri
             const QString name = m->name;
             *m = *aMuster;
             m->name = name;
-            m->lines.clear();
+            m->setText(QString());
         }
         m->left = aLinks + i * aBreite;
         m->top = 0;

@@ -126,7 +126,7 @@ void ObjektSchreiber::memo(const Memo& m) {
     wort("valign", VAlignName(m.vAlign), VAlignName(v.vAlign));
     schalter("wordWrap", m.wordWrap, v.wordWrap);
     zahl("gap", m.gap, v.gap);
-    for (const QString& zeile : m.lines)
+    for (const QString& zeile : m.lines())
         m_xml.writeTextElement(QStringLiteral("text"), XmlTauglich(zeile));
     m_xml.writeEndElement();
 }
@@ -273,6 +273,7 @@ std::unique_ptr<ReportObject> ObjektLeser::memo(const QDomElement& e) {
     m->wordWrap = schalter(e, "wordWrap", m->wordWrap);
     m->gap = zahl(e, "gap", m->gap, 0, limits::kMaxBetrag);
     qsizetype laenge = 0;
+    QStringList zeilen;
     for (QDomElement z = e.firstChildElement(); !z.isNull(); z = z.nextSiblingElement()) {
         if (z.tagName() != QLatin1String("text"))
             unbekannt(z);
@@ -282,8 +283,9 @@ std::unique_ptr<ReportObject> ObjektLeser::memo(const QDomElement& e) {
         laenge += zeile.size() + 1;
         if (laenge > limits::kMaxTextLaenge + 1)
             Ablehnen(QStringLiteral("der Text von \"%1\" ist länger als 64 KiB").arg(m->name));
-        m->lines.append(zeile);
+        zeilen.append(zeile);
     }
+    m->setLines(zeilen);
     return m;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QRegularExpression>
 
 namespace report {
 
@@ -26,8 +25,8 @@ void Memo::copyFrom(const ReportObject& aOther) {
     top = m.top;
     width = m.width;
     height = m.height;
-    if (!lines.isSharedWith(m.lines))
-        lines = m.lines;
+    if (!m_text.isSharedWith(m.m_text))
+        m_text = m.m_text;
     if (!font.family.isSharedWith(m.font.family))
         font.family = m.font.family;
     font.size = m.font.size;
@@ -46,17 +45,18 @@ void Memo::copyFrom(const ReportObject& aOther) {
 }
 
 void Memo::setText(const QString& text) {
-    static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
-    // Rows repeat texts and leave cells empty: neither needs a new list.
-    if (text.isEmpty()) {
-        if (!lines.isEmpty())
-            lines = QStringList();
-    } else if (lines.size() == 1 && lines.front() == text)
+    if (!text.contains(QLatin1Char('\r'))) {
+        m_text = text; // the common case: shared, not copied
         return;
-    else if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        lines = QStringList{text}; // the common single line, without the expression
-    else
-        lines = text.split(umbruch);
+    }
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_text = t;
+}
+
+QStringList Memo::lines() const {
+    return m_text.isEmpty() ? QStringList() : m_text.split(QLatin1Char('\n'));
 }
 
 bool Picture::setData(const QByteArray& aDaten) {

@@ -67,11 +67,14 @@ public:
     std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Memo>(*this); }
     void copyFrom(const ReportObject& aOther) override; // keep in step with the members
 
-    // The lines joined by line feeds; setting splits at CR LF, LF or CR.
-    QString text() const { return lines.size() == 1 ? lines.front() : lines.join(QLatin1Char('\n')); }
+    // The lines joined by line feeds; setting turns CR LF and CR into LF. The text is
+    // kept whole: a list sets a memo on every row and a shared string costs no copy.
+    const QString& text() const { return m_text; }
     void setText(const QString& text);
+    // The text's lines; an empty text has none.
+    QStringList lines() const;
+    void setLines(const QStringList& aZeilen) { m_text = aZeilen.join(QLatin1Char('\n')); }
 
-    QStringList lines;
     FontSpec font;
     TColor textColor = clBlack;
     TColor fillColor = clNone;
@@ -82,6 +85,9 @@ public:
     VAlign vAlign = VAlign::Top;
     bool wordWrap = true;
     double gap = 2; // inner distance of the text from the frame
+
+private:
+    QString m_text;
 };
 
 // A straight line from (left, top) to (left + width, top + height).

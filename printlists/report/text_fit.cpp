@@ -1,5 +1,6 @@
 #include "printlists/report/text_fit.h"
 
+#include "printlists/report/memo_key.h"
 #include "printlists/report/text_layout.h"
 
 #include <QFontMetricsF>
@@ -64,18 +65,18 @@ Einpassung Einpassen(Memo& aMemo) {
         const QString& z = zeilen.at(i);
         gekuerzt << (letzte || fm.horizontalAdvance(z) > breite ? MitAuslassung(fm, z, breite) : z);
     }
-    aMemo.lines = gekuerzt;
+    aMemo.setLines(gekuerzt);
     return Einpassung::Gekuerzt;
 }
 
 struct Eingepasst {
     Einpassung art;
     double groesse;
-    QStringList zeilen;
+    QString text; // the shortened lines
 };
 
-QHash<QString, Eingepasst>& EingepassteTexte() {
-    static QHash<QString, Eingepasst> s_eingepasst;
+QHash<MemoSchluessel, Eingepasst>& EingepassteTexte() {
+    static QHash<MemoSchluessel, Eingepasst> s_eingepasst;
     return s_eingepasst;
 }
 
@@ -89,26 +90,17 @@ Einpassung MemoEinpassen(Memo& aMemo) {
     // A list puts the same text into the same box on many pages: each is fitted once.
     auto& s_eingepasst = EingepassteTexte();
     constexpr int kHoechstens = 5000;
-    const double zahlen[4] = {aMemo.font.size, aMemo.width, aMemo.height, aMemo.gap};
-    const unsigned schalter = unsigned(aMemo.font.bold) | unsigned(aMemo.font.italic) << 1 |
-                              unsigned(aMemo.font.underline) << 2 | unsigned(aMemo.wordWrap) << 3 |
-                              unsigned(aMemo.hAlign) << 4;
-    QString schluessel;
-    schluessel.append(reinterpret_cast<const QChar*>(zahlen), qsizetype(sizeof(zahlen)) / qsizetype(sizeof(QChar)));
-    schluessel.append(QChar(char16_t(schalter)));
-    schluessel.append(aMemo.font.family);
-    schluessel.append(QChar(0));
-    schluessel.append(aMemo.text());
+    const MemoSchluessel schluessel = KastenSchluessel(aMemo, aMemo.text());
     if (const auto it = s_eingepasst.constFind(schluessel); it != s_eingepasst.constEnd()) {
         aMemo.font.size = it->groesse;
         if (it->art == Einpassung::Gekuerzt)
-            aMemo.lines = it->zeilen;
+            aMemo.setText(it->text);
         return it->art;
     }
     const Einpassung art = Einpassen(aMemo);
     if (s_eingepasst.size() >= kHoechstens)
         s_eingepasst.clear();
-    s_eingepasst.insert(schluessel, {art, aMemo.font.size, art == Einpassung::Gekuerzt ? aMemo.lines : QStringList()});
+    s_eingepasst.insert(schluessel, {art, aMemo.font.size, art == Einpassung::Gekuerzt ? aMemo.text() : QString()});
     return art;
 }
 

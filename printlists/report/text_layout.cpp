@@ -1,5 +1,7 @@
 #include "printlists/report/text_layout.h"
 
+#include "printlists/report/memo_key.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
@@ -59,8 +61,8 @@ Qt::Alignment Ausrichtung(HAlign a) {
     return Qt::AlignLeft;
 }
 
-QHash<QString, std::shared_ptr<Gesetzt>>& GesetzteTexte() {
-    static QHash<QString, std::shared_ptr<Gesetzt>> s_gesetzt;
+QHash<MemoSchluessel, std::shared_ptr<Gesetzt>>& GesetzteTexte() {
+    static QHash<MemoSchluessel, std::shared_ptr<Gesetzt>> s_gesetzt;
     return s_gesetzt;
 }
 
@@ -68,18 +70,7 @@ std::shared_ptr<const Gesetzt> Setzen(const Memo& m, const QString& aText) {
     auto& s_gesetzt = GesetzteTexte();
     constexpr int kHoechstens = 20000;
     const double breite = std::max(0.0, m.width - 2 * m.gap);
-    // The key holds the numbers as their bits: writing them as text would cost more
-    // than the look-up saves.
-    const unsigned schalter = unsigned(m.font.bold) | unsigned(m.font.italic) << 1 | unsigned(m.font.underline) << 2 |
-                              unsigned(m.wordWrap) << 3 | unsigned(m.hAlign) << 4;
-    double zahlen[2] = {m.font.size, breite};
-    QString schluessel;
-    schluessel.reserve(m.font.family.size() + aText.size() + 12);
-    schluessel.append(reinterpret_cast<const QChar*>(zahlen), qsizetype(sizeof(zahlen)) / qsizetype(sizeof(QChar)));
-    schluessel.append(QChar(char16_t(schalter)));
-    schluessel.append(m.font.family);
-    schluessel.append(QChar(0));
-    schluessel.append(aText);
+    const MemoSchluessel schluessel = SatzSchluessel(m, aText, breite);
     auto& eintrag = s_gesetzt[schluessel];
     if (eintrag)
         return eintrag;

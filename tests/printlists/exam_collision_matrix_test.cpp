@@ -199,7 +199,7 @@ TEST_F(ExamCollisionMatrix, FiveCharacterShortFormsShowWholeInWiderCells) {
             SCOPED_TRACE(c->text().toStdString());
             EXPECT_DOUBLE_EQ(c->width, breite);
             EXPECT_DOUBLE_EQ(c->font.size, 8);
-            EXPECT_EQ(c->lines.size(), c->text().isEmpty() ? 0 : 1);
+            EXPECT_EQ(c->lines().size(), c->text().isEmpty() ? 0 : 1);
             EXPECT_TRUE(report::MemoTextPasst(*c, c->text()));
         }
     }

@@ -150,7 +150,7 @@ TEST_F(ExamStudentList, NoExaminationsGiveNoRowsButTheLowerNotice) {
     drucken(1);
     EXPECT_EQ(gezeigt("MasterDataTabelle"), 0);
     EXPECT_EQ(gezeigt("MasterDataMitteilungUnten"), 1);
-    EXPECT_EQ(bericht().findMemo("MemoMitteilungUnten")->lines.size(), 2);
+    EXPECT_EQ(bericht().findMemo("MemoMitteilungUnten")->lines().size(), 2);
 }
 
 TEST_F(ExamStudentList, AnEmptyUpperTextHidesItsMemoAndCollapsesItsBand) {

@@ -96,10 +96,10 @@ TEST_F(PrintListsWholeFaults, ManyCourseSizesWrapBetweenSizesAndShowWhole) {
     EXPECT_TRUE(report::TexteOhnePlatz(bericht->prepared()).empty()) << Ueberlaeufe(bericht->prepared()).toStdString();
     const auto kurse = Memos(bericht->prepared().pages[0], "MemoKurse");
     ASSERT_EQ(kurse.size(), 1u);
-    EXPECT_GT(kurse[0]->lines.size(), 1) << "the sizes wrap";
-    for (const QString& zeile : kurse[0]->lines)
+    EXPECT_GT(kurse[0]->lines().size(), 1) << "the sizes wrap";
+    for (const QString& zeile : kurse[0]->lines())
         EXPECT_TRUE(zeile.endsWith(',') || zeile.endsWith(')')) << zeile.toStdString();
-    EXPECT_EQ(kurse[0]->lines.join(QString()), "20 (" + QStringList(20, "25").join(',') + ")");
+    EXPECT_EQ(kurse[0]->lines().join(QString()), "20 (" + QStringList(20, "25").join(',') + ")");
 }
 
 TEST_F(PrintListsWholeFaults, ShortFormsOfFiveCharactersShowWholeInTheMatrixHeads) {

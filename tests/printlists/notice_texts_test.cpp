@@ -99,9 +99,9 @@ TEST_F(PrintListNoticeReport, UpperLinesWithoutTheEmptyOnesAndTheFooterByLowerLi
     t.Unten[9] = "Drei";
     const bool unten = MitteilungenFuellen(r, t);
     EXPECT_TRUE(unten);
-    EXPECT_EQ(r.findMemo("MemoMitteilungOben")->lines.size(), 9);
+    EXPECT_EQ(r.findMemo("MemoMitteilungOben")->lines().size(), 9);
     EXPECT_TRUE(r.findMemo("MemoMitteilungOben")->visible);
-    EXPECT_EQ(r.findMemo("MemoMitteilungUnten")->lines, QStringList({"Eins", "Zwei", "Drei"}));
+    EXPECT_EQ(r.findMemo("MemoMitteilungUnten")->lines(), QStringList({"Eins", "Zwei", "Drei"}));
     EXPECT_EQ(r.findBand("ColumnFooter1")->height, 68);
     EXPECT_TRUE(r.findBand("ColumnFooter1")->visible);
     EXPECT_EQ(r.findBand("ChildMitteilung")->height, 40);

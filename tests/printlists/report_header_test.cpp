@@ -107,7 +107,7 @@ TEST_F(PrintListReportHeader, MemoTableTextIsTheFirstLineWithATabUnlessLast) {
     EXPECT_EQ(text, "Erste\t");
     MemoTabellenText(m, true, text);
     EXPECT_EQ(text, "Erste");
-    m->lines.clear();
+    m->setText(QString());
     MemoTabellenText(m, false, text);
     EXPECT_EQ(text, "\t");
 }

@@ -126,7 +126,7 @@ TEST_P(PainterWholeText, ATextThatDoesNotFitIsPaintedWholeShrunkOrWithAnEllipsis
     // Nothing of it is cut: painted in a box three times as large (its lines as
     // they break in the memo), the same ink shows.
     Memo weit(eingepasst);
-    weit.lines = MemoZeilenumbruch(eingepasst, eingepasst.text());
+    weit.setLines(MemoZeilenumbruch(eingepasst, eingepasst.text()));
     weit.wordWrap = false;
     weit.width *= 3;
     weit.height *= 3;

@@ -81,7 +81,7 @@ TEST(ReportRebuild, TheTemplateKeepsItsTextsWhenPagesAreReused) {
     EXPECT_EQ(kopf->text(), QStringLiteral("Neu"));
     EXPECT_TRUE(kopf->font.italic);
     // Changing the reused copy leaves the template alone.
-    const_cast<Memo*>(kopf)->lines = QStringList{QStringLiteral("anders")};
+    const_cast<Memo*>(kopf)->setText(QStringLiteral("anders"));
     EXPECT_EQ(r->findMemo("MemoKopf")->text(), QStringLiteral("Neu"));
 }
 

@@ -60,7 +60,7 @@ TEST(ReportTemplateContent, EveryAttributeComesBack) {
     EXPECT_EQ(p.columns, 2);
     const Memo* m = r.findMemo("memotitel");
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->lines, (QStringList{"Prüfungsplan für Jahrgangsstufe 10", "", "  <&> \"Äöü ß\""}));
+    EXPECT_EQ(m->lines(), (QStringList{"Prüfungsplan für Jahrgangsstufe 10", "", "  <&> \"Äöü ß\""}));
     EXPECT_EQ(m->font, (FontSpec{"Liberation Serif", 13.5, true, true, true}));
     EXPECT_EQ(m->textColor, clRed);
     EXPECT_EQ(m->fillColor, clYellow);
@@ -227,11 +227,12 @@ TEST(ReportTemplateWriting, AFailedSaveLeavesNoFileAndSaysSo) {
 
 TEST(ReportTemplateWriting, CharactersXmlCannotCarryAreLeftOut) {
     auto r = samples::dreispaltig();
-    r->findMemo("MemoTitel")->lines = QStringList{QStringLiteral("a\x01"
-                                                                 "b\tc")};
+    r->findMemo("MemoTitel")
+        ->setText(QStringLiteral("a\x01"
+                                 "b\tc"));
     Report zurueck;
     VorlageAusText(zurueck, VorlageText(*r), "t");
-    EXPECT_EQ(zurueck.findMemo("MemoTitel")->lines, QStringList{"ab\tc"});
+    EXPECT_EQ(zurueck.findMemo("MemoTitel")->lines(), QStringList{"ab\tc"});
 }
 
 } // namespace

@@ -100,7 +100,7 @@ TEST_F(SupervisionPlan, TheNoticeTextsShapeTheChildBandAndTheFooter) {
         EXPECT_EQ(fuss->visible, f.fussHoehe > 0);
         if (f.fussHoehe > 0) {
             EXPECT_DOUBLE_EQ(fuss->height, f.fussHoehe);
-            EXPECT_EQ(m_bericht->findMemo("MemoMitteilungUnten")->lines, f.unten);
+            EXPECT_EQ(m_bericht->findMemo("MemoMitteilungUnten")->lines(), f.unten);
         }
         const QStringList gezeigt = folge();
         ASSERT_FALSE(gezeigt.isEmpty());
