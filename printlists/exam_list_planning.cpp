@@ -15,6 +15,10 @@
 #include "printlists/report/text_fit.h"
 #include "printlists/report_header.h"
 
+#include <QHash>
+
+#include <limits>
+
 namespace drucklisten {
 
 TPlanungLeihe::TPlanungLeihe() : m_geliehen(PlanungSpeicherAngelegt()) {
@@ -57,17 +61,40 @@ void PruefungslisteKopfFuellen(report::Report* aReport, const QString& aTitel, b
     }
 }
 
+namespace {
+
+// A plan has few days and times but shows them on every row: each text is made once.
+template <typename Machen> QString Gemerkt(QHash<qint64, QString>& aTexte, qint64 aSchluessel, Machen aMachen) {
+    constexpr qsizetype kHoechstens = 4096;
+    if (const auto it = aTexte.constFind(aSchluessel); it != aTexte.cend())
+        return *it;
+    if (aTexte.size() >= kHoechstens)
+        aTexte.clear();
+    return *aTexte.insert(aSchluessel, aMachen());
+}
+
+QString TagText(TDateTime aWert, bool aMitJahr) {
+    static QHash<qint64, QString> s_texte[2];
+    const QDate tag = DateTimeToDate(aWert);
+    return Gemerkt(s_texte[aMitJahr], tag.isValid() ? tag.toJulianDay() : std::numeric_limits<qint64>::min(),
+                   [&] { return GermanFormat::formatDateWithWeekday(tag, aMitJahr); });
+}
+
+} // namespace
+
 QString PpTagText(TDateTime aWert) {
-    return GermanFormat::formatDateWithWeekday(DateTimeToDate(aWert), false);
+    return TagText(aWert, false);
 }
 
 QString PpTagJahrText(TDateTime aWert) {
-    return GermanFormat::formatDateWithWeekday(DateTimeToDate(aWert), true);
+    return TagText(aWert, true);
 }
 
 QString PpZeitText(TDateTime aWert, int aMinuten) {
+    static QHash<qint64, QString> s_texte;
     const TDateTime zeit = aMinuten == 0 ? aWert : ZeitPlusMinuten(aWert, aMinuten);
-    return GermanFormat::formatTimeShort(QTime::fromMSecsSinceStartOfDay(DateTimeToTimeMs(zeit)));
+    const int ms = DateTimeToTimeMs(zeit);
+    return Gemerkt(s_texte, ms, [ms] { return GermanFormat::formatTimeShort(QTime::fromMSecsSinceStartOfDay(ms)); });
 }
 
 QString PpTitel(const QString& aTitel) {

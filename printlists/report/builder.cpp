@@ -49,6 +49,9 @@ void Builder::finish() {
 
 void Builder::Gliederung(const QString& aText, int aEbene) {
     const int ebene = std::clamp(aEbene, 0, limits::kMaxGliederungsEbene);
+    // Every row of a group names it again: the text kept is already in its final form.
+    if (m_gliederungLetzte.size() > ebene && m_gliederungLetzte.at(ebene) == aText)
+        return;
     const QString text = aText.simplified().left(limits::kMaxNameLaenge);
     if (m_gliederungLetzte.size() > ebene && m_gliederungLetzte.at(ebene) == text)
         return;
