@@ -184,13 +184,14 @@ void TStundenplanDruck::Bauen(report::Builder& aBuilder) {
     const TPlanKursIndex index(Plan);
     int gedruckt = 0;
     for (int s = 1; s <= Schueler.AnzSchueler; ++s) {
-        if (!gewaehlt.contains(Schueler.Name(s).toCaseFolded()))
+        const QString schuelerName = Schueler.Name(s);
+        if (!gewaehlt.contains(schuelerName.toCaseFolded()))
             continue;
         const tRecSeSchueler& schueler = (*Schueler.Schueler)[s];
         const TPlanBelegung woche(index.SchuelerEintraege(schueler));
         if (woche.Doppelbelegung() && !TrotzDoppelbelegungDrucken(s))
             continue;
-        name->setText(Schueler.Name(s));
+        name->setText(schuelerName);
         klasse->setText(schueler.sKlasse.toString());
         if (++gedruckt > 1 && Modus == StundenplanEinzel)
             aBuilder.NewPage();

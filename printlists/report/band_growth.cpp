@@ -62,15 +62,14 @@ double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText) {
 
 BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height) {
     // Most rows fit as they are: nothing to grow, move or note.
+    // Only the memos whose text does not fit are noted: growing the band never makes
+    // a fitting text stop fitting, so the others need no second look.
     QVarLengthArray<Memo*, 64> memos;
-    bool allesPasst = true;
     for (const auto& o : aBand.objects) {
-        if (Memo* m = alsMemo(o.get()); m && m->visible) {
+        if (Memo* m = alsMemo(o.get()); m && m->visible && !MemoTextPasst(*m, m->text()))
             memos.push_back(m);
-            allesPasst = allesPasst && MemoTextPasst(*m, m->text());
-        }
     }
-    if (allesPasst)
+    if (memos.isEmpty())
         return;
     m_objekte.reserve(aBand.objects.size());
     for (const auto& o : aBand.objects)

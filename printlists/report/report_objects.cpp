@@ -14,17 +14,21 @@ void ReportObject::setRect(const QRectF& r) {
     height = r.height();
 }
 
+// A reused object mostly holds the template's own name and font already: strings
+// shared with it are left alone instead of being counted off and on again.
+void ReportObject::ortUebernehmen(const ReportObject& aOther) {
+    if (!name.isSharedWith(aOther.name))
+        name = aOther.name;
+    visible = aOther.visible;
+    left = aOther.left;
+    top = aOther.top;
+    width = aOther.width;
+    height = aOther.height;
+}
+
 void Memo::copyFrom(const ReportObject& aOther) {
     const auto& m = static_cast<const Memo&>(aOther);
-    // A reused memo mostly holds the template's own name and font already: strings
-    // shared with it are left alone instead of being counted off and on again.
-    if (!name.isSharedWith(m.name))
-        name = m.name;
-    visible = m.visible;
-    left = m.left;
-    top = m.top;
-    width = m.width;
-    height = m.height;
+    ortUebernehmen(m);
     if (!m_text.isSharedWith(m.m_text))
         m_text = m.m_text;
     if (!font.family.isSharedWith(m.font.family))
@@ -42,6 +46,22 @@ void Memo::copyFrom(const ReportObject& aOther) {
     vAlign = m.vAlign;
     wordWrap = m.wordWrap;
     gap = m.gap;
+}
+
+void Line::copyFrom(const ReportObject& aOther) {
+    const auto& l = static_cast<const Line&>(aOther);
+    ortUebernehmen(l);
+    penWidth = l.penWidth;
+    color = l.color;
+}
+
+void Shape::copyFrom(const ReportObject& aOther) {
+    const auto& s = static_cast<const Shape&>(aOther);
+    ortUebernehmen(s);
+    shape = s.shape;
+    frameWidth = s.frameWidth;
+    frameColor = s.frameColor;
+    fillColor = s.fillColor;
 }
 
 void Memo::setText(const QString& text) {

@@ -44,6 +44,10 @@ public:
     double top = 0;
     double width = 0;
     double height = 0;
+
+protected:
+    // Name, visibility and place of aOther; a name shared already is left alone.
+    void ortUebernehmen(const ReportObject& aOther);
 };
 
 enum class HAlign { Left, Center, Right, Justify };
@@ -96,7 +100,7 @@ public:
     static constexpr double kMinBreite = 0.5;
     Kind kind() const override { return Kind::Line; }
     std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Line>(*this); }
-    void copyFrom(const ReportObject& aOther) override { *this = static_cast<const Line&>(aOther); }
+    void copyFrom(const ReportObject& aOther) override; // keep in step with the members
     void setPenWidth(double w) { penWidth = w < kMinBreite ? kMinBreite : w; }
 
     double penWidth = 1;
@@ -109,7 +113,7 @@ class Shape final : public ReportObject {
 public:
     Kind kind() const override { return Kind::Shape; }
     std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Shape>(*this); }
-    void copyFrom(const ReportObject& aOther) override { *this = static_cast<const Shape&>(aOther); }
+    void copyFrom(const ReportObject& aOther) override; // keep in step with the members
 
     ShapeKind shape = ShapeKind::Rectangle;
     double frameWidth = 1;
