@@ -159,6 +159,17 @@ private:
             cairo_show_glyphs(m_cr, s.glyphen.data(), int(s.glyphen.size()));
         }
         m_stapel.clear();
+        m_textFlaechen.clear();
+    }
+
+    // Before a fill: the gathered text goes out first only when the fill would cover
+    // some of it. A table's shaded heads lie beside its texts, and every text put out
+    // early costs the text position and size written out again.
+    void textVor(const QRectF& aFlaeche) {
+        const bool bedeckt = std::any_of(m_textFlaechen.begin(), m_textFlaechen.end(),
+                                         [&aFlaeche](const QRectF& r) { return r.intersects(aFlaeche); });
+        if (bedeckt)
+            textMalen();
     }
 
     void strich(TColor aFarbe, double aBreite, cairo_line_cap_t aEnde) {
@@ -171,7 +182,7 @@ private:
     void memo(const Memo& m, int aNummer, int aAnzahl) {
         const QRectF r = m.rect();
         if (m.fillColor != clNone) {
-            textMalen();
+            textVor(r);
             Farbe(m_cr, m.fillColor);
             cairo_rectangle(m_cr, r.left(), r.top(), r.width(), r.height());
             cairo_fill(m_cr);
@@ -251,6 +262,9 @@ private:
         }
         for (const QGlyphRun& lauf : std::as_const(laeufe))
             glyphen(lauf, *gezeigt, ursprung);
+        // Where the glyphs lie: a text that fits keeps inside its box.
+        if (!laeufe.isEmpty())
+            m_textFlaechen.push_back(m.rect());
         if (!passt) {
             textMalen();
             cairo_restore(m_cr);
@@ -302,7 +316,7 @@ private:
         switch (s.shape) {
         case ShapeKind::Rectangle:
             if (s.fillColor != clNone)
-                textMalen();
+                textVor(r);
             cairo_rectangle(m_cr, r.left(), r.top(), r.width(), r.height());
             if (s.frameWidth > 0) {
                 // Its sides join the frames of the page.
@@ -371,6 +385,7 @@ private:
     cairo_t* m_cr;
     Schriften m_schriften;
     std::vector<Stapel> m_stapel;
+    std::vector<QRectF> m_textFlaechen; // of the memos whose glyphs are gathered
     std::vector<Strecke> m_strecken;
     std::vector<std::pair<QImage, cairo_surface_t*>> m_bilder;
 };

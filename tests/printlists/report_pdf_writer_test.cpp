@@ -105,4 +105,34 @@ TEST_F(PdfWriterReadBack, FramesAndRulingsStandWhereTheReportHasThem) {
     EXPECT_LT(bild.green(), 60);
 }
 
+// Text is gathered over the memos and put out late: a shaded cell drawn after a text
+// still covers it, and one beside a text leaves it whole.
+TEST_F(PdfWriterReadBack, AShadedCellCoversTheTextUnderItAndLeavesTheOneBesideIt) {
+    auto r = samples::leer();
+    Band* zeile = samples::band(*r, "Zeile", BandKind::Data, 40);
+    samples::memo(*zeile, "Unten", "WWWWW", 0, 0, 100, 30)->font.size = 14;
+    samples::memo(*zeile, "Daneben", "WWWWW", 100, 0, 100, 30)->font.size = 14;
+    samples::memo(*zeile, "Schatten", "", 200, 0, 100, 30)->fillColor = clYellow;
+    samples::memo(*zeile, "Deckel", "", 0, 0, 100, 30)->fillColor = clYellow;
+    r->onBuild = [](Builder& b) { b.ShowBand("Zeile"); };
+    r->prepare();
+    const QString pdf = folder->root() + "/schatten.pdf";
+    PdfExportieren(r->prepared(), pdf);
+    PopplerAusgabe("pdftoppm", {"-r", "96", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, folder->root() + "/s"});
+    const QImage seite(folder->root() + "/s.png");
+    ASSERT_FALSE(seite.isNull());
+    const QRectF unten = r->prepared().pages[0].objects[0]->rect();
+    // The darkest grey inside the cell that starts aDx units right of the first one.
+    const auto dunkelste = [&](double aDx) {
+        int wert = 255;
+        for (double x = unten.left() + aDx + 3; x < unten.left() + aDx + 97; x += 1)
+            for (double y = unten.top() + 3; y < unten.bottom() - 3; y += 1)
+                wert = std::min(wert, qGray(seite.pixel(int(x), int(y))));
+        return wert;
+    };
+    EXPECT_GT(dunkelste(0), 200) << "the yellow cell drawn later covers the text";
+    EXPECT_LT(dunkelste(100), 80) << "the text beside the shaded cell shows";
+    EXPECT_EQ(seite.pixelColor(QPointF(unten.left() + 250, unten.top() + 15).toPoint()), QColor(Qt::yellow));
+}
+
 } // namespace
