@@ -61,19 +61,15 @@ double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText) {
 }
 
 BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height) {
-    // Most rows fit as they are: nothing to grow, move or note.
-    // Only the memos whose text does not fit are noted: growing the band never makes
-    // a fitting text stop fitting, so the others need no second look.
+    // Most cells of a row surely fit; only the others are looked at. Growing never
+    // makes a fitting text stop fitting, so those need no second look either.
     QVarLengthArray<Memo*, 64> memos;
     for (const auto& o : aBand.objects) {
-        if (Memo* m = alsMemo(o.get()); m && m->visible && !MemoTextPasst(*m, m->text()))
+        if (Memo* m = alsMemo(o.get()); m && m->visible && !MemoTextPasstSicher(*m, m->text()))
             memos.push_back(m);
     }
     if (memos.isEmpty())
         return;
-    m_objekte.reserve(aBand.objects.size());
-    for (const auto& o : aBand.objects)
-        m_objekte.push_back({o->top, o->height});
 
     // Top to bottom, so that a memo grown above moves the ones below before they grow.
     // The memos of a row mostly end alike: inserting keeps that quick and stable.
@@ -89,6 +85,11 @@ BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height) {
         const double mehr = MemoBenoetigteHoehe(*m, m->text()) - m->height;
         if (mehr <= kSpiel)
             continue;
+        if (m_objekte.empty()) { // the places as they were, for the end
+            m_objekte.reserve(aBand.objects.size());
+            for (const auto& o : aBand.objects)
+                m_objekte.push_back({o->top, o->height});
+        }
         const double unterkante = m->top + m->height;
         for (const auto& o : aBand.objects) {
             if (o.get() == m)
