@@ -209,13 +209,21 @@ const Schriftmass& SchriftmassVon(const FontSpec& aSchriftart) {
                a.underline == aSchriftart.underline &&
                (a.family.isSharedWith(aSchriftart.family) || a.family == aSchriftart.family);
     };
+    // Rows ask for the same few fonts over and over: the last one answers most.
+    static const Schriftmass* s_zuletzt = nullptr;
+    if (s_zuletzt && gleich(s_zuletzt->schriftart))
+        return *s_zuletzt;
     for (const auto& m : s_masse) {
-        if (gleich(m->schriftart))
+        if (gleich(m->schriftart)) {
+            s_zuletzt = m.get();
             return *m;
+        }
     }
     constexpr size_t kHoechstens = 64;
-    if (s_masse.size() >= kHoechstens)
+    if (s_masse.size() >= kHoechstens) {
         s_masse.clear();
+        s_zuletzt = nullptr;
+    }
     auto mass = std::make_unique<Schriftmass>();
     mass->schriftart = aSchriftart;
     const QFont schrift = BerichtSchrift(aSchriftart);
@@ -240,7 +248,8 @@ const Schriftmass& SchriftmassVon(const FontSpec& aSchriftart) {
     layout.endLayout();
     mass->schlupf = 0.05 * fm.height();
     s_masse.push_back(std::move(mass));
-    return *s_masse.back();
+    s_zuletzt = s_masse.back().get();
+    return *s_zuletzt;
 }
 
 // True only when the text surely fits: one line of Latin-1 characters whose widths
