@@ -10,6 +10,8 @@
 #include "printlists/report/report.h"
 #include "printlists/report_header.h"
 
+#include <QHash>
+
 namespace drucklisten {
 
 namespace {
@@ -18,6 +20,11 @@ const char* const kPlZeilenV1[] = {"MemoNr",  "MemoLehrer", "MemoFach", "MemoArt
                                    "MemoTag", "MemoVon",    "MemoBis",  "MemoRaum"};
 const char* const kPlZeilenV2[] = {"MemoNr",  "MemoLehrer", "MemoKlasse", "MemoFach", "MemoSchueler",
                                    "MemoArt", "MemoTag",    "MemoVon",    "MemoBis",  "MemoRaum"};
+
+// The texts of an examination's row, the same for each of its teachers.
+struct PlPruefungTexte {
+    QString Fach, Schueler, Klasse, Tag, Von, Bis, Raum;
+};
 
 } // namespace
 
@@ -127,6 +134,27 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
     report::Memo* const memoSchueler = v2 ? memo("MemoSchueler") : nullptr;
     report::Memo* const memoKlasse = v2 ? memo("MemoKlasse") : nullptr;
     report::Band* const zeile = ReportBandSuchen(&r, QStringLiteral("MasterDataTabelle"));
+    // An examination has a row for each of its teachers: its texts are made once.
+    QHash<qint64, PlPruefungTexte> pruefungen;
+    const auto pruefungTexte = [&](const tRecPlEintrag& e) -> const PlPruefungTexte& {
+        const qint64 schluessel = qint64(e.Leiste) << 32 | quint32(e.Pruefung);
+        if (const auto it = pruefungen.constFind(schluessel); it != pruefungen.cend())
+            return *it;
+        const tRecPpLeiste& leiste = p.PpLeisten[e.Leiste];
+        const tRecPpPruefung& slot = leiste.Pruefung[e.Pruefung];
+        PlPruefungTexte t;
+        t.Fach = slot.Fach.toString();
+        t.Schueler = slot.Schueler.toString();
+        if (const int pruefling = prueflinge.value(t.Schueler); pruefling > 0)
+            t.Klasse = p.PpPrueflinge[pruefling].Klasse.toString();
+        if (!v2 && !t.Klasse.isEmpty())
+            t.Fach += QLatin1Char('-') + t.Klasse;
+        t.Tag = PpTagText(leiste.Datum);
+        t.Von = PpZeitText(slot.Beginn);
+        t.Bis = PpZeitText(slot.Beginn, leiste.DauerP);
+        t.Raum = leiste.Raum.toString();
+        return *pruefungen.insert(schluessel, t);
+    };
     for (const tRecPlEintrag& e : Eintraege) {
         if (Einstellungen.EineSeite && vorigerLehrer != 0 && e.Lehrer != vorigerLehrer) {
             aBuilder.NewPage();
@@ -138,24 +166,18 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
         memoNr->setText(QString::number(++nr));
         memoLehrer->setText(lehrerName);
         aBuilder.Gliederung(lehrerName);
-        QString fach;
-        QString schueler;
-        QString klasse;
         if (e.Art == 1) {
-            const tRecPpLeiste& leiste = p.PpLeisten[e.Leiste];
-            const tRecPpPruefung& slot = leiste.Pruefung[e.Pruefung];
-            fach = slot.Fach.toString();
-            schueler = slot.Schueler.toString();
-            const int pruefling = prueflinge.value(schueler);
-            if (pruefling > 0)
-                klasse = p.PpPrueflinge[pruefling].Klasse.toString();
-            if (!v2 && !klasse.isEmpty())
-                fach += QLatin1Char('-') + klasse;
+            const PlPruefungTexte& t = pruefungTexte(e);
             memoArt->setText(PlPlatzText(e.Platz, Bundesland));
-            memoTag->setText(PpTagText(leiste.Datum));
-            memoVon->setText(PpZeitText(slot.Beginn));
-            memoBis->setText(PpZeitText(slot.Beginn, leiste.DauerP));
-            memoRaum->setText(leiste.Raum.toString());
+            memoTag->setText(t.Tag);
+            memoVon->setText(t.Von);
+            memoBis->setText(t.Bis);
+            memoRaum->setText(t.Raum);
+            memoFach->setText(t.Fach);
+            if (v2) {
+                memoSchueler->setText(t.Schueler);
+                memoKlasse->setText(t.Klasse);
+            }
         } else {
             const tRecSePpAufsicht& a = p.PpAufsichten[e.Leiste];
             memoArt->setText(e.Platz > 2 ? QStringLiteral("Aufsicht (Res.)") : QStringLiteral("Aufsicht"));
@@ -163,11 +185,11 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
             memoVon->setText(PpZeitText(a.ZeitVon));
             memoBis->setText(PpZeitText(a.ZeitBis));
             memoRaum->setText(a.Raum);
-        }
-        memoFach->setText(fach);
-        if (v2) {
-            memoSchueler->setText(schueler);
-            memoKlasse->setText(klasse);
+            memoFach->setText(QString());
+            if (v2) {
+                memoSchueler->setText(QString());
+                memoKlasse->setText(QString());
+            }
         }
         report::ZeileZeigen(aBuilder, *zeile);
     }
