@@ -51,7 +51,8 @@ void PkBauen(report::Builder& aBuilder) {
     const tPlanungSpeicher& p = *Planung;
     const int anzLehrer = std::min(p.PpLehrerKopie.AnzLehrer, MaxPpLehrer);
     report::Band* const zeile = ReportBandSuchen(&r, QStringLiteral("MasterDataTabelle"));
-    const auto lang = [&](const StrKurzLe& aKurz) { return p.PpLehrerKopie.KurzformZuLangform(aKurz.toString()); };
+    TLangformen langformen;
+    const auto lang = [&langformen](const StrKurzLe& aKurz) { return langformen(aKurz.toString()); };
     for (int k = 1; k <= p.PpAnzFpa; ++k) {
         const tRecSePpFpa& fpa = p.PpFpa[k];
         PkSetzen(r, "MemoNr", QString::number(k));

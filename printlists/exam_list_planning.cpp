@@ -112,4 +112,16 @@ QStringList PpLeistenTexte() {
     return texte;
 }
 
+TLeistenNachText::TLeistenNachText() {
+    // From the last bar on: of equal texts the first one stays, as a search from the start finds it.
+    for (int l = Planung->PpAnzLeisten; l >= 1; --l)
+        m_leisten.insert(LeisteText(l), l);
+}
+
+QString TLangformen::operator()(const QString& aKurzform) {
+    if (const auto it = m_namen.constFind(aKurzform); it != m_namen.cend())
+        return *it;
+    return *m_namen.insert(aKurzform, Planung->PpLehrerKopie.KurzformZuLangform(aKurzform));
+}
+
 } // namespace drucklisten

@@ -2,6 +2,7 @@
 
 #include "coursedata/date_time_value.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -53,5 +54,26 @@ QString PpAktuellesJahr();
 
 // LeisteText of every bar 1..PpAnzLeisten, in bar order.
 QStringList PpLeistenTexte();
+
+// The bars by their LeisteText, for a list that finds every bar chosen by its text:
+// the first of equal texts, as LeisteSuchen finds it; 0 for a text of no bar.
+class TLeistenNachText {
+public:
+    TLeistenNachText();
+    int Leiste(const QString& aText) const { return m_leisten.value(aText); }
+
+private:
+    QHash<QString, int> m_leisten;
+};
+
+// The planning teachers' full names by short form, each looked up once: a list
+// names the same few teachers on many rows.
+class TLangformen {
+public:
+    QString operator()(const QString& aKurzform);
+
+private:
+    QHash<QString, QString> m_namen;
+};
 
 } // namespace drucklisten

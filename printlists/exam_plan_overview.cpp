@@ -184,8 +184,9 @@ void TGesamtuebersichtDruck::Bauen(report::Builder& aBuilder) {
     const double c = e.BreiteLeistenspalte * kGesamtEinheitenProMm;
 
     std::vector<int> leisten;
+    const TLeistenNachText nachText;
     for (const QString& text : Gewaehlt) {
-        if (const int l = LeisteSuchen(text); l > 0)
+        if (const int l = nachText.Leiste(text); l > 0)
             leisten.push_back(l);
     }
     int erste = MaxLeistenPruefungen + 1;

@@ -129,7 +129,9 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
             zeile.push_back(memo(name));
     }
     const tPlanungSpeicher& p = *Planung;
-    auto langform = [&p](const StrKurzLe& aKurz) { return p.PpLehrerKopie.KurzformZuLangform(aKurz.toString()); };
+    TLangformen langformen;
+    auto langform = [&langformen](const StrKurzLe& aKurz) { return langformen(aKurz.toString()); };
+    const TLeistenNachText leisten;
 
     const QHash<QString, int> prueflinge = PrueflingIndex(p.PpAnzPrueflinge, p.PpPrueflinge);
     report::Band* const raum = ReportBandSuchen(bericht, QStringLiteral("MasterDataRaum"));
@@ -137,7 +139,7 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
     // The bar's room and column heads open it, and again every page it goes on to.
     const auto raumZeigen = [&] { report::ZeileZeigen(aBuilder, *raum); };
     for (const QString& text : Gewaehlt) {
-        const int l = LeisteSuchen(text);
+        const int l = leisten.Leiste(text);
         if (l < 1)
             continue;
         const tRecPpLeiste& leiste = p.PpLeisten[l];

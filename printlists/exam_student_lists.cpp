@@ -204,6 +204,7 @@ void TPsDruck::Bauen(report::Builder& aBuilder) {
     const tPlanungSpeicher& p = *Planung;
     const bool v2 = Variante == 2;
     const bool kopie = v2 && Einstellungen.Zwischenablage;
+    TLangformen langformen;
     QString tabelle;
     QString vorigeKlasse;
     QString vorigerRaum;
@@ -231,7 +232,7 @@ void TPsDruck::Bauen(report::Builder& aBuilder) {
         PsSetzen(r, "MemoFach", e.Fach);
         PsSetzen(r, "MemoTag", PpTagText(leiste.Datum));
         if (!v2) {
-            PsSetzen(r, "MemoPruefer", p.PpLehrerKopie.KurzformZuLangform(slot.Lehrer[2].toString()));
+            PsSetzen(r, "MemoPruefer", langformen(slot.Lehrer[2].toString()));
             PsSetzen(r, "MemoVorbereitung", vorbereitung);
             PsSetzen(r, "MemoPruefung", PpZeitText(slot.Beginn));
             report::ZeileZeigen(aBuilder, *zeile);
