@@ -54,7 +54,7 @@ void ListeAllerKurseEinrichten(report::Report& aReport, const TKursKopien& aKopi
         b.ShowBand(QStringLiteral("MasterData1"));
         for (int n = 1; n <= aKopien.Kurse.AnzKurse; ++n) {
             const tRecSeKurs& kurs = (*aKopien.Kurse.Kurse)[n];
-            nr->setText(QString::number(n));
+            nr->setText(ZeilenNummer(n));
             fach->setText(kurs.kFach.toString());
             kurz->setText(kurs.kKurzform.toString());
             lang->setText(kurs.kLangform.toString());

@@ -116,7 +116,7 @@ void TKursliste::Bauen(report::Builder& aBuilder) {
             if (!HatKurs(s, kurs))
                 continue;
             ++k;
-            nr->setText(QString::number(k));
+            nr->setText(ZeilenNummer(k));
             klasse->setText(s.sKlasse.toString());
             name->setText(Kopien.Schueler.Name(j));
             report::ZeileZeigen(aBuilder, *detail, kopfZeigen);

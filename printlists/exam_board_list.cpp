@@ -55,7 +55,7 @@ void PkBauen(report::Builder& aBuilder) {
     const auto lang = [&langformen](const StrKurzLe& aKurz) { return langformen(aKurz.toString()); };
     for (int k = 1; k <= p.PpAnzFpa; ++k) {
         const tRecSePpFpa& fpa = p.PpFpa[k];
-        PkSetzen(r, "MemoNr", QString::number(k));
+        PkSetzen(r, "MemoNr", ZeilenNummer(k));
         PkSetzen(r, "MemoFach", fpa.Fach);
         PkSetzen(r, "MemoKlasse", fpa.Klasse);
         PkSetzen(r, "MemoLeiter", lang(fpa.Lehrer[1]));

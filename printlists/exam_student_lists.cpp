@@ -225,7 +225,7 @@ void TPsDruck::Bauen(report::Builder& aBuilder) {
         vorigeKlasse = klasse;
         vorigerRaum = raum;
         const QString vorbereitung = PpZeitText(slot.Beginn, -PsVorbereitung(e));
-        PsSetzen(r, "MemoNr", QString::number(v2 ? gedruckt : int(i) + 1));
+        PsSetzen(r, "MemoNr", ZeilenNummer(v2 ? gedruckt : int(i) + 1));
         PsSetzen(r, "MemoSchueler", Einstellungen.Sort == 1 ? klasse + QStringLiteral(", ") + schueler : schueler);
         aBuilder.Gliederung(PsText(r, "MemoSchueler"));
         PsSetzen(r, "MemoKlasse", klasse);

@@ -163,7 +163,7 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
         if (e.Lehrer != vorigerLehrer || lehrerName.isNull())
             lehrerName = p.PpLehrerKopie.KurzformZuLangform(p.PpLehrer[e.Lehrer].lKurzform.toString());
         vorigerLehrer = e.Lehrer;
-        memoNr->setText(QString::number(++nr));
+        memoNr->setText(ZeilenNummer(++nr));
         memoLehrer->setText(lehrerName);
         aBuilder.Gliederung(lehrerName);
         if (e.Art == 1) {

@@ -183,7 +183,7 @@ void TPruefungsliste::Bauen(report::Builder& aBuilder) {
                 aBuilder.NewPage();
             else if (j > 1 && Einstellungen.EineSeiteProKurs && z.Kurs != zeilen[j - 2].Kurs)
                 aBuilder.NewPage();
-            nr->setText(QString::number(j));
+            nr->setText(ZeilenNummer(j));
             name->setText(Schueler.Name(z.Schueler));
             kurs->setText(z.Kurs);
             kursleiter->setText(z.Kursleiter);

@@ -119,7 +119,7 @@ void SchuelerlisteKursstundenEinrichten(report::Report& aReport, const TClassFae
             j = gruppenAnfang ? 1 : j + 1;
             vorher = d;
             schueler->setText(aSchueler.Name(s));
-            nummer->setText(QString::number(j));
+            nummer->setText(ZeilenNummer(j));
             stunden->setText(gruppenAnfang ? VerteilungText(d, kategorien) : QString());
             b.Gliederung(VerteilungText(d, kategorien));
             report::ZeileZeigen(b, *zeile);

@@ -53,7 +53,7 @@ void SchuelerlisteSchienenEinrichten(report::Report& aReport, const QStringList&
             if (s == 0)
                 continue;
             const tRecSeSchueler& schueler = (*aSchueler.Schueler)[s];
-            nr->setText(QString::number(++n));
+            nr->setText(ZeilenNummer(++n));
             name->setText(eintrag);
             klasse->setText(schueler.sKlasse.toString());
             stunden->setText(QString());

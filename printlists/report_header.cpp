@@ -6,6 +6,8 @@
 #include "foundation/text/german_format.h"
 #include "printlists/report/report.h"
 
+#include <vector>
+
 namespace drucklisten {
 
 namespace {
@@ -68,6 +70,19 @@ void MemoTabellenText(const report::Memo* aMemo, bool aLetzte, QString& aText) {
     aText = aMemo ? aMemo->text().section(QLatin1Char('\n'), 0, 0) : QString();
     if (!aLetzte)
         aText += QLatin1Char('\t');
+}
+
+QString ZeilenNummer(int aNummer) {
+    static std::vector<QString> s_texte;
+    constexpr int kHoechstens = 100000;
+    if (aNummer < 0 || aNummer >= kHoechstens)
+        return QString::number(aNummer);
+    if (size_t(aNummer) >= s_texte.size())
+        s_texte.resize(size_t(aNummer) + 1);
+    QString& text = s_texte[size_t(aNummer)];
+    if (text.isNull())
+        text = QString::number(aNummer);
+    return text;
 }
 
 } // namespace drucklisten

@@ -33,4 +33,8 @@ void BandObjekteVerschieben(report::Band* aBand, double aAbstand, double aPositi
 // aLetzte; for the rows of a clipboard copy.
 void MemoTabellenText(const report::Memo* aMemo, bool aLetzte, QString& aText);
 
+// The decimal text of a row's number. A list numbers every row and builds again on
+// each change of the preview: each number's text is made once and then shared.
+QString ZeilenNummer(int aNummer);
+
 } // namespace drucklisten

@@ -26,7 +26,7 @@ void StringListeBerichtEinrichten(report::Report& aReport, const QStringList& aZ
         report::Memo* name = ReportMemoSuchen(&b.report(), QStringLiteral("MemoSchuelername"));
         report::Band* zeile = ReportBandSuchen(&b.report(), QStringLiteral("MasterData1"));
         for (int i = 0; i < aZeilen.size(); ++i) {
-            nr->setText(QString::number(i + 1));
+            nr->setText(ZeilenNummer(i + 1));
             name->setText(aZeilen.at(i));
             report::ZeileZeigen(b, *zeile);
         }

@@ -207,7 +207,7 @@ void TStundenplanDruck::Bauen(report::Builder& aBuilder) {
                 tage[size_t(d)][1]->setText(zelle.Lehrer);
                 tage[size_t(d)][2]->setText(zelle.Raum);
             }
-            stunde->setText(QString::number(k - 1));
+            stunde->setText(ZeilenNummer(k - 1));
             report::ZeileZeigen(aBuilder, *detail);
         }
     }

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace report {
 
 void ReportObject::setRect(const QRectF& r) {
@@ -65,7 +67,9 @@ void Shape::copyFrom(const ReportObject& aOther) {
 }
 
 void Memo::setText(const QString& text) {
-    if (!text.contains(QLatin1Char('\r'))) {
+    // A cell's text is short: a plain loop finds a carriage return sooner than a search.
+    const bool mitRuecklauf = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r'; });
+    if (!mitRuecklauf) {
         m_text = text; // the common case: shared, not copied
         return;
     }
