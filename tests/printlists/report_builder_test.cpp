@@ -340,4 +340,33 @@ TEST(ReportBuildingLimits, ARunAgainStartsFromNothing) {
     EXPECT_EQ(r->prepared().pageCount(), 3);
 }
 
+// A memo keeps its text whole: every kind of line break becomes a line feed, and a
+// text without carriage returns is shared with where it came from, not copied.
+TEST(ReportMemoText, LineBreaksBecomeLineFeedsAndPlainTextIsShared) {
+    const struct {
+        const char* gesetzt;
+        const char* text;
+        QStringList zeilen;
+    } faelle[] = {
+        {"", "", {}},
+        {"a", "a", {"a"}},
+        {"a\r\nb", "a\nb", {"a", "b"}},
+        {"a\rb\nc", "a\nb\nc", {"a", "b", "c"}},
+        {"a\n\nb", "a\n\nb", {"a", "", "b"}},
+        {"a\r\n", "a\n", {"a", ""}},
+    };
+    for (const auto& f : faelle) {
+        Memo m;
+        m.setText(QString::fromUtf8(f.gesetzt));
+        EXPECT_EQ(m.text(), QString::fromUtf8(f.text)) << f.gesetzt;
+        EXPECT_EQ(m.lines(), f.zeilen) << f.gesetzt;
+    }
+    Memo m;
+    m.setLines({"x", "", "y"});
+    EXPECT_EQ(m.text(), "x\n\ny");
+    const QString zeile = QString::number(123456); // a text of its own, not a literal
+    m.setText(zeile);
+    EXPECT_TRUE(m.text().isSharedWith(zeile));
+}
+
 } // namespace
