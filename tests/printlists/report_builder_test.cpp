@@ -342,7 +342,7 @@ TEST(ReportBuildingLimits, ARunAgainStartsFromNothing) {
 
 // A memo keeps its text whole: every kind of line break becomes a line feed, and a
 // text without carriage returns is shared with where it came from, not copied.
-TEST(ReportMemoText, LineBreaksBecomeLineFeedsAndPlainTextIsShared) {
+TEST(ReportBuildingMemoText, LineBreaksBecomeLineFeedsAndPlainTextIsShared) {
     const struct {
         const char* gesetzt;
         const char* text;
