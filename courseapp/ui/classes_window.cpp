@@ -285,9 +285,7 @@ void TFormKlasse::Speichern() {
     FelderSchreiben(felder);
     const TStammSpeichernErgebnis e =
         KlasseSpeichern(m_klassen, m_nr, modus == TBearbeitungsProtokoll::Neu, EditKurzform->text(), felder);
-    for (const QString& fehler : e.Fehler)
-        MessageDlg(fehler, MessageKind::Error, mbOK);
-    if (e.Gespeichert)
+    if (SpeichernGelungen(e))
         NeuAnzeigen(e.Kurzform);
 }
 

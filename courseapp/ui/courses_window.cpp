@@ -242,9 +242,7 @@ void TFormKurs::Speichern() {
     }
     const TStammSpeichernErgebnis e =
         KursSpeichern(m_kurse, m_nr, modus == TBearbeitungsProtokoll::Neu, EditKurzform->text(), felder);
-    for (const QString& fehler : e.Fehler)
-        Fehlermeldung(fehler);
-    if (e.Gespeichert)
+    if (SpeichernGelungen(e))
         NeuAnzeigen(e.Kurzform);
 }
 

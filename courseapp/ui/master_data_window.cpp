@@ -1,5 +1,6 @@
 #include "courseapp/ui/master_data_window.h"
 
+#include "courseapp/core/master_data_save.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "coursedata/short_form_renames.h"
 #include "foundation/core/dialogs.h"
@@ -129,6 +130,12 @@ void TStammdatenFenster::KurzformAendernMit(KurzformAendernErgebnis (*aBefehl)(c
     QString neu;
     if (aBefehl(alt, neu) == KurzformAendernErgebnis::Umbenannt)
         NeuAnzeigen(neu);
+}
+
+bool TStammdatenFenster::SpeichernGelungen(const TStammSpeichernErgebnis& aErgebnis) {
+    for (const QString& fehler : aErgebnis.Fehler)
+        MessageDlg(fehler, MessageKind::Error, mbOK);
+    return aErgebnis.Gespeichert;
 }
 
 bool TStammdatenFenster::LoeschenBestaetigt(const QString& aArt, const QString& aKurzform) {

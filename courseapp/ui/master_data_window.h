@@ -21,6 +21,7 @@ class QWidget;
 class TBearbeitungsProtokoll;
 class TSeGrid;
 enum class KurzformAendernErgebnis;
+struct TStammSpeichernErgebnis;
 
 // What the master-data windows (classes, courses, teachers, subjects) share: the
 // menu bar with "&Datei" and its "&Beenden", the six tool buttons, the record list
@@ -73,6 +74,8 @@ protected:
     void KurzformAendernMit(KurzformAendernErgebnis (*aBefehl)(const QString& aAlt, QString& aNeu));
     // "<aArt> <aKurzform> löschen?" answered Yes.
     static bool LoeschenBestaetigt(const QString& aArt, const QString& aKurzform);
+    // The end of a save: its error boxes in order; true when the record was saved.
+    static bool SpeichernGelungen(const TStammSpeichernErgebnis& aErgebnis);
 
     virtual int Anzahl() const = 0;
     virtual QString Kurzform(int aNr) const = 0;

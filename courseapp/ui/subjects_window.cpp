@@ -401,9 +401,7 @@ void TFormFach::Speichern() {
     eingabe.MaxSchueler = EditSuMaxGk->value();
     eingabe.DiffSchueler = EditSuDiffGk->value();
     const TStammSpeichernErgebnis ergebnis = FachSpeichern(m_faecher, m_nr, neu, eingabe);
-    for (const QString& fehler : ergebnis.Fehler)
-        MessageDlg(fehler, MessageKind::Error, mbOK);
-    if (!ergebnis.Gespeichert)
+    if (!SpeichernGelungen(ergebnis))
         return;
     Auffrischen();
     if (const int fnr = m_faecher.Index(ergebnis.Kurzform); fnr > 0)

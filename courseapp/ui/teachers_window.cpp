@@ -268,9 +268,7 @@ void TFormLehrer::Speichern() {
     FelderSchreiben(felder);
     const TStammSpeichernErgebnis e =
         LehrerSpeichern(m_lehrer, m_nr, modus == TBearbeitungsProtokoll::Neu, EditKurzform->text(), felder);
-    for (const QString& fehler : e.Fehler)
-        MessageDlg(fehler, MessageKind::Error, mbOK);
-    if (e.Gespeichert)
+    if (SpeichernGelungen(e))
         NeuAnzeigen(e.Kurzform);
 }
 
