@@ -67,3 +67,22 @@ QString TextBeschneiden(const QString& aText) {
 QString InAnfuehrungszeichen(const QString& aText) {
     return QLatin1Char('"') + aText + QLatin1Char('"');
 }
+
+QString ZeilenumbruecheVereinheitlichen(const QString& aText) {
+    if (!aText.contains(QLatin1Char('\r')))
+        return aText;
+    QString t;
+    t.reserve(aText.size());
+    for (qsizetype i = 0; i < aText.size(); ++i) {
+        const QChar c = aText.at(i);
+        if (c != u'\r' && c != u'\n') {
+            t += c;
+            continue;
+        }
+        t += QLatin1Char('\n');
+        const QChar partner = c == u'\r' ? u'\n' : u'\r';
+        if (i + 1 < aText.size() && aText.at(i + 1) == partner)
+            ++i;
+    }
+    return t;
+}

@@ -24,3 +24,8 @@ QString TextBeschneiden(const QString& aText);
 
 // The text between double quotes, as the messages name files and entries.
 QString InAnfuehrungszeichen(const QString& aText);
+
+// Every line break as one line feed: the pairs CR LF and LF CR count as one break, as
+// do a lone CR or LF. Messages written for the older platform end their lines with
+// either pair.
+QString ZeilenumbruecheVereinheitlichen(const QString& aText);

@@ -1,5 +1,6 @@
 #include "foundation/ui/widget_dialogs.h"
 
+#include "foundation/text/text_helpers.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 
@@ -66,8 +67,9 @@ bool askText(const QString& caption, const QString& prompt, QString& value, QLin
 } // namespace
 
 int WidgetDialogs::message(MessageKind kind, const QString& text, MessageButtons buttons, const QString& caption) {
-    QMessageBox box(icon(kind), caption.isEmpty() ? defaultCaption(kind) : caption, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    // The box's label would show an LF CR pair as two breaks.
+    QMessageBox box(icon(kind), caption.isEmpty() ? defaultCaption(kind) : caption,
+                    ZeilenumbruecheVereinheitlichen(text), QMessageBox::NoButton, QApplication::activeWindow());
     struct Entry {
         MessageButton button;
         const char* label;

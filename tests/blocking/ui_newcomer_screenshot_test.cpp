@@ -1,5 +1,6 @@
 // Screenshots of the blocking window and the windows it opens at their designed sizes.
 // Not part of any label: scripts/screenshots newcomer runs it under Xvfb.
+#include "foundation/ui/widget_dialogs.h"
 #include "tests/blocking/blocking_window_fixture.h"
 #include "tests/support/screen_grab.h"
 
@@ -24,13 +25,23 @@ TEST_F(DISABLED_NewcomerScreenshotBlocking, WindowsAtTheirDesignedSizes) {
     andereFenster = [&](QDialog& d) {
         d.show();
         EXPECT_TRUE(FensterAufnehmen(d, ordner, name));
-        // The student automatic's two choice dialogs as well.
+        if (name == QStringLiteral("blocking-student-automatic-run"))
+            EXPECT_TRUE(BildschirmAufnehmen(ordner, name + QStringLiteral("-screen")));
+        // The student automatic's two choice dialogs and its summary box as well.
         if (name == QStringLiteral("blocking-student-automatic")) {
             for (const char* knopf : {"ButtonSchuelerAuswahl", "ButtonFaecherAuswahl"}) {
                 name = QStringLiteral("blocking-student-automatic-") + QString::fromLatin1(knopf);
                 if (auto* b = d.findChild<QAbstractButton*>(QString::fromLatin1(knopf)))
                     b->click();
             }
+            // A run ends with the summary in a real message box, as a user sees it.
+            name = QStringLiteral("blocking-student-automatic-run");
+            DialogFacility* vorher = &DialogFacility::instance();
+            WidgetDialogs echt;
+            DialogFacility::install(&echt);
+            if (auto* b = d.findChild<QAbstractButton*>(QStringLiteral("ButtonStart")))
+                b->click();
+            DialogFacility::install(vorher);
             name = QStringLiteral("blocking-student-automatic");
         }
         d.reject();

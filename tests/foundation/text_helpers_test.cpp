@@ -78,4 +78,18 @@ TEST(TextHelpers, TrimmingTakesControlCharactersButNotOtherSpaces) {
     EXPECT_EQ(TextBeschneiden(QStringLiteral(" \u00A0x\u00A0 ")), QStringLiteral("\u00A0x\u00A0"));
 }
 
+TEST(TextHelpers, EachPairOrLoneBreakBecomesOneLineFeed) {
+    const struct {
+        const char* text;
+        const char* erwartet;
+    } faelle[] = {
+        {"a\n\rb", "a\nb"},       {"a\r\nb", "a\nb"},       {"a\rb\nc", "a\nb\nc"},
+        {"a\n\r\n\rb", "a\n\nb"}, {"a\r\n\r\nb", "a\n\nb"}, {"a\n\n\rb", "a\n\nb"},
+        {"a\r\rb", "a\n\nb"},     {"a\nb", "a\nb"},         {"\n\r", "\n"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ZeilenumbruecheVereinheitlichen(QString::fromLatin1(f.text)), QString::fromLatin1(f.erwartet))
+            << QByteArray(f.text).toPercentEncoding().constData();
+}
+
 } // namespace
