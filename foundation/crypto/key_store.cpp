@@ -115,10 +115,15 @@ QByteArray hauptschluessel(bool neuAnlegen) {
         return schluessel;
     // Only a missing key is made; a damaged or foreign one stays, since replacing it
     // would make every key protected so far unreadable.
-    struct stat st {};
-    if (!neuAnlegen || ::lstat(pfad.constData(), &st) == 0 || errno != ENOENT)
+    if (!neuAnlegen)
         return {};
-    anlegen(ordner, pfad);
+    struct stat st {};
+    if (::lstat(pfad.constData(), &st) != 0) {
+        if (errno != ENOENT)
+            return {};
+        anlegen(ordner, pfad);
+    }
+    // Made here, or by another first use since the read above: the key there now counts.
     if (lesen(pfad, schluessel))
         return schluessel;
     return {};

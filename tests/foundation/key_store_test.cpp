@@ -174,22 +174,28 @@ TEST_F(KeyStoreTest, ForeignOrLooseMasterKeyFilesAreRefusedNotReplaced) {
 }
 
 TEST_F(KeyStoreTest, FirstUseFromManyThreadsMakesOneMasterKey) {
+    // Several rounds, each from no key at all: a first use that finds the key made by
+    // another one a moment ago must take that key, not give up.
     const int kAnzahl = 8;
-    std::vector<QString> texte(kAnzahl);
-    std::atomic<bool> los{false};
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kAnzahl; ++i) {
-        threads.emplace_back([&, i] {
-            while (!los)
-                std::this_thread::yield();
-            texte[size_t(i)] = SchluesselSchuetzen(QByteArray(1, char('a' + i)));
-        });
+    for (int runde = 0; runde < 20; ++runde) {
+        QFile::remove(SchluesselspeicherDatei());
+        std::vector<QString> texte(kAnzahl);
+        std::atomic<bool> los{false};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kAnzahl; ++i) {
+            threads.emplace_back([&, i] {
+                while (!los)
+                    std::this_thread::yield();
+                texte[size_t(i)] = SchluesselSchuetzen(QByteArray(1, char('a' + i)));
+            });
+        }
+        los = true;
+        for (auto& t : threads)
+            t.join();
+        for (int i = 0; i < kAnzahl; ++i)
+            ASSERT_EQ(SchluesselEntschuetzen(texte[size_t(i)]), QByteArray(1, char('a' + i)))
+                << "round " << runde << ", thread " << i;
     }
-    los = true;
-    for (auto& t : threads)
-        t.join();
-    for (int i = 0; i < kAnzahl; ++i)
-        EXPECT_EQ(SchluesselEntschuetzen(texte[size_t(i)]), QByteArray(1, char('a' + i))) << i;
 }
 
 TEST_F(KeyStoreTest, HmacIsTiedToTheUserAndTheMachine) {
