@@ -1,12 +1,35 @@
 #include "foundation/ui/named_widgets.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
+namespace {
+
+// A push button that takes Enter for itself while it has the focus, whether or not it
+// is the window's default: a user who tabbed to "Abbrechen" means "Abbrechen".
+class TFokusKnopf final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
 QPushButton* BenannterKnopf(const QString& aText, const QString& aName, QWidget* aEltern, bool aAutoDefault) {
-    auto* knopf = new QPushButton(aText, aEltern);
+    auto* knopf = new TFokusKnopf(aText, aEltern);
     knopf->setObjectName(aName);
     knopf->setAutoDefault(aAutoDefault);
     return knopf;

@@ -17,8 +17,9 @@ template <class W> W* Benannt(W* aWidget, const QString& aName) {
     return aWidget;
 }
 
-// A push button; aAutoDefault false keeps Enter on the dialog's default button even
-// while this one has the focus.
+// A push button that takes Enter while it has the focus; with the focus elsewhere Enter
+// goes to the dialog's default button. aAutoDefault true lets a dialog make the button
+// its default when it has none of its own.
 QPushButton* BenannterKnopf(const QString& aText, const QString& aName, QWidget* aEltern, bool aAutoDefault = false);
 // A flat tool button with a text and a hint, as the windows' speed buttons.
 QToolButton* TextWerkzeugknopf(QWidget* aEltern, const QString& aName, const QString& aHinweis, const QString& aText);

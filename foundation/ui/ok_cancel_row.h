@@ -28,8 +28,8 @@ struct TOkAbbrechenZeile {
     QPushButton* Abbrechen;
 };
 
-// The row at a window's foot: a stretch, then OK and Abbrechen. Neither button takes
-// Enter for itself while it has the focus, so Enter stays with the default button.
+// The row at a window's foot: a stretch, then OK and Abbrechen. A button with the focus
+// takes Enter itself; with the focus in any other control Enter presses the default.
 // The caller may put more buttons before the stretch or after Abbrechen.
 TOkAbbrechenZeile OkAbbrechenZeile(QWidget* aFenster, const TOkAbbrechenArt& aArt = {});
 

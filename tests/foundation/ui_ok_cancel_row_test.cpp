@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
@@ -96,15 +97,29 @@ TEST(OkCancelRowWiring, OkAcceptsOnlyWhenAskedAndAbbrechenRejectsUnlessTheCaller
     }
 }
 
-TEST(OkCancelRowWiring, EnterOnTheFocusedAbbrechenStillPressesOk) {
-    QDialog dialog;
-    const TOkAbbrechenZeile z = OkAbbrechenZeile(&dialog, {.OkAnnehmen = true});
-    (new QVBoxLayout(&dialog))->addLayout(z.Zeile);
-    dialog.show();
-    z.Abbrechen->setFocus();
-    QTest::keyClick(z.Abbrechen, Qt::Key_Return);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+TEST(OkCancelRowWiring, EnterPressesTheFocusedButtonAndOtherwiseTheDefault) {
+    struct Fall {
+        const char* fokus; // "Ok", "Abbrechen" or "Feld"
+        int ergebnis;
+    };
+    for (const Fall& f :
+         {Fall{"Abbrechen", QDialog::Rejected}, Fall{"Ok", QDialog::Accepted}, Fall{"Feld", QDialog::Accepted}}) {
+        SCOPED_TRACE(f.fokus);
+        QDialog dialog;
+        auto* feld = new QLineEdit(&dialog);
+        const TOkAbbrechenZeile z = OkAbbrechenZeile(&dialog, {.OkAnnehmen = true});
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(feld);
+        layout->addLayout(z.Zeile);
+        dialog.show();
+        QWidget* ziel = QByteArray(f.fokus) == "Ok"          ? static_cast<QWidget*>(z.Ok)
+                        : QByteArray(f.fokus) == "Abbrechen" ? static_cast<QWidget*>(z.Abbrechen)
+                                                             : feld;
+        ziel->setFocus();
+        QTest::keyClick(ziel, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), f.ergebnis);
+    }
 }
 
 } // namespace
