@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -38,20 +39,42 @@ bool TDatumsfeld::EingabeUebernehmen() {
     if (datum.isValid() && datum >= minimumDate() && datum <= maximumDate()) {
         m_tippt = false;
         m_ersetzen = false;
-        m_gemeldet.clear();
         setDate(datum);
         // setDate leaves the text alone when the date is the one shown before.
         lineEdit()->setText(textFromDateTime(dateTime()));
         return true;
     }
     m_ersetzen = true;
+    Zeigen(m_eingabe);
     lineEdit()->selectAll();
-    if (m_gemeldet != m_eingabe) {
-        m_gemeldet = m_eingabe;
+    if (!m_gemeldet) {
+        m_gemeldet = true;
         FehlerMeldung(QStringLiteral("\"%1\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.")
                           .arg(m_eingabe));
+        // Back into the field once the act that left it (Tab, a click) is over.
+        QTimer::singleShot(0, this, &TDatumsfeld::Zurueckholen);
     }
     return false;
+}
+
+void TDatumsfeld::Zurueckholen() {
+    m_gemeldet = false;
+    if (!m_tippt || !isVisible())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    Zeigen(m_eingabe);
+    lineEdit()->selectAll();
+}
+
+QValidator::State TDatumsfeld::validate(QString& input, int& pos) const {
+    if (m_tippt)
+        return QValidator::Intermediate;
+    return QDateEdit::validate(input, pos);
+}
+
+void TDatumsfeld::fixup(QString& input) const {
+    if (!m_tippt)
+        QDateEdit::fixup(input);
 }
 
 void TDatumsfeld::keyPressEvent(QKeyEvent* event) {
@@ -90,10 +113,26 @@ void TDatumsfeld::keyPressEvent(QKeyEvent* event) {
     QDateEdit::keyPressEvent(event);
 }
 
+void TDatumsfeld::focusInEvent(QFocusEvent* event) {
+    QDateEdit::focusInEvent(event);
+    // A text still waiting comes back as typed, selected when it was refused.
+    if (m_tippt) {
+        Zeigen(m_eingabe);
+        if (m_ersetzen)
+            lineEdit()->selectAll();
+    }
+}
+
 void TDatumsfeld::focusOutEvent(QFocusEvent* event) {
-    const bool genommen = EingabeUebernehmen();
+    // Only the user leaving the field takes the text over; a message box, the
+    // calendar or a menu taking the focus for a while do not.
+    const Qt::FocusReason grund = event->reason();
+    const bool verlassen =
+        grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && grund != Qt::MenuBarFocusReason;
+    if (verlassen)
+        EingabeUebernehmen();
     QDateEdit::focusOutEvent(event);
-    // The spin box shows its last date again; a refused text stays to be mended.
-    if (!genommen)
+    // The spin box shows its last date again; a waiting text stays to be mended.
+    if (m_tippt)
         Zeigen(m_eingabe);
 }

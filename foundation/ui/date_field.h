@@ -5,26 +5,34 @@
 // A date picker ("dd.MM.yyyy") into which a date can be typed as a whole: digits
 // with or without separators, whatever section the cursor is in (see
 // GetipptesDatum). The typed text is taken over with Enter, on leaving the field
-// or by EingabeUebernehmen; an impossible date is refused with a message and
-// stays in the field, selected, to be typed again.
+// or by EingabeUebernehmen; an impossible date is refused with a message each time
+// and stays in the field as typed, selected and with the focus, to be typed again.
 class TDatumsfeld : public QDateEdit {
     Q_OBJECT
 public:
     explicit TDatumsfeld(QWidget* parent = nullptr);
 
     // Takes a typed text over; true when nothing was typed or the date was taken,
-    // false (after the message) for a date that does not exist.
+    // false (after the message, the focus going back to the field) for a date that
+    // does not exist.
     bool EingabeUebernehmen();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // While a typed text waits, the spin box must not mend it into another date.
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
 
 private:
     void Zeigen(const QString& aText);
+    void Zurueckholen();
 
     bool m_tippt = false;    // a typed text waits in the field
     bool m_ersetzen = false; // the next typed character starts a new text
     QString m_eingabe;
-    QString m_gemeldet; // the refused text whose message was shown
+    // The message of this refusal was shown: a click on OK that took the focus away
+    // and then pressed the button is one act and gets one message.
+    bool m_gemeldet = false;
 };

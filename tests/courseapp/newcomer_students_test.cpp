@@ -127,6 +127,7 @@ TEST_F(NewcomerStudentsBirthDate, AnImpossibleDateIsRefusedAndTypedAgain) {
         SCOPED_TRACE(falsch);
         boxen.get() = ScriptedDialogs();
         boxen->answer(mrOk);
+        boxen->answer(mrOk);
         Bedienen({[&](QDialog& d) {
             auto& k = dynamic_cast<TFormSchluessel&>(d);
             TDatumsfeld* feld = k.DateTimePickerGeburt;
@@ -139,10 +140,14 @@ TEST_F(NewcomerStudentsBirthDate, AnImpossibleDateIsRefusedAndTypedAgain) {
                                                  "TT.MM.JJJJ eingeben.")
                                       .arg(QString::fromLatin1(falsch))});
             EXPECT_EQ(boxen->shown().value(0).kind, MessageKind::Error);
-            // OK with the refused text keeps the dialog open without a second box.
+            // OK with the refused text keeps the dialog open and says so again.
+            QApplication::processEvents();
             k.ButtonOk->click();
+            QApplication::processEvents();
             EXPECT_TRUE(d.isVisible());
-            EXPECT_EQ(boxen->shown().size(), 1);
+            EXPECT_EQ(boxen->shown().size(), 2);
+            EXPECT_EQ(boxen->shownTexts().value(1), boxen->shownTexts().value(0));
+            EXPECT_EQ(d.focusWidget(), feld);
             // Typing again replaces the refused text.
             QTest::keyClicks(feld, QStringLiteral("24.12.2009"));
             k.ButtonOk->click();

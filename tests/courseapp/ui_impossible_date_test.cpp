@@ -1,0 +1,93 @@
+// A date that does not exist, typed into the key dialog of a new student: the message
+// comes, the field keeps what was typed, selected, and OK asks again instead of
+// closing or keeping silent.
+#include "foundation/ui/date_field.h"
+#include "tests/courseapp/students_fixture.h"
+#include "tests/support/button_keys.h"
+
+#include <QApplication>
+
+namespace {
+
+QString Meldung(const QString& getippt) {
+    return QStringLiteral("\"%1\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.").arg(getippt);
+}
+
+// The text selected in the field, as the user sees it marked.
+QString Auswahl(TDatumsfeld* feld) {
+    return feld->findChild<QLineEdit*>()->selectedText();
+}
+
+} // namespace
+
+using StumblesImpossibleDate = StudentsWindowTest;
+
+TEST_F(StumblesImpossibleDate, TheKeyDialogKeepsTheTypedDateAndAsksAgainOnOk) {
+    const QString falsch = QStringLiteral("31.02.2010");
+    boxen->answer(mrOk);
+    boxen->answer(mrOk);
+    Bedienen({[&](QDialog& d) {
+        auto& k = dynamic_cast<TFormSchluessel&>(d);
+        TDatumsfeld* feld = k.DateTimePickerGeburt;
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Neuen Schüler anlegen"));
+        k.EditNachname->setFocus();
+        QTest::keyClicks(k.EditNachname, QStringLiteral("Arndt"));
+        QTest::keyClick(k.EditNachname, Qt::Key_Tab);
+        QTest::keyClicks(k.EditVorname, QStringLiteral("Jan"));
+        ASSERT_TRUE(MitTabHin(d, feld));
+        QTest::keyClicks(feld, falsch);
+        QTest::keyClick(feld, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(boxen->shownTexts(), QStringList{Meldung(falsch)});
+        EXPECT_EQ(feld->text(), falsch);
+        EXPECT_EQ(Auswahl(feld), falsch);
+        EXPECT_EQ(d.focusWidget(), feld);
+
+        // OK with the date still impossible: the message again, the focus back in the field.
+        QTest::mouseClick(k.ButtonOk, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(boxen->shownTexts(), (QStringList{Meldung(falsch), Meldung(falsch)}));
+        EXPECT_EQ(feld->text(), falsch);
+        EXPECT_EQ(Auswahl(feld), falsch);
+        EXPECT_EQ(d.focusWidget(), feld);
+
+        // The selected text is typed over.
+        QTest::keyClicks(feld, QStringLiteral("28.02.2010"));
+        QTest::mouseClick(k.ButtonOk, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    }});
+    QString nachname;
+    QString vorname;
+    QString datum;
+    EXPECT_TRUE(SchuelerSchluesselDialog(nachname, vorname, datum));
+    EXPECT_EQ(nachname + QLatin1Char(',') + vorname + QLatin1Char(',') + datum, QStringLiteral("Arndt,Jan,28.02.2010"));
+}
+
+TEST_F(StumblesImpossibleDate, EveryEnterOnAnImpossibleDateSaysSo) {
+    const QString falsch = QStringLiteral("30.02.2011");
+    boxen->answer(mrOk);
+    boxen->answer(mrOk);
+    Bedienen({[&](QDialog& d) {
+        auto& k = dynamic_cast<TFormSchluessel&>(d);
+        TDatumsfeld* feld = k.DateTimePickerGeburt;
+        feld->setFocus();
+        QTest::keyClicks(feld, falsch);
+        QTest::keyClick(feld, Qt::Key_Return);
+        EXPECT_EQ(feld->text(), falsch);
+        QApplication::processEvents();
+        QTest::keyClick(feld, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(boxen->shownTexts(), (QStringList{Meldung(falsch), Meldung(falsch)}));
+        EXPECT_EQ(feld->text(), falsch);
+        EXPECT_EQ(Auswahl(feld), falsch);
+        EXPECT_EQ(d.focusWidget(), feld);
+        QTest::keyClick(feld, Qt::Key_Escape);
+    }});
+    QString nachname = QStringLiteral("Arndt");
+    QString vorname = QStringLiteral("Jan");
+    QString datum = QStringLiteral("01.01.2010");
+    EXPECT_FALSE(SchuelerSchluesselDialog(nachname, vorname, datum));
+    EXPECT_EQ(datum, QStringLiteral("01.01.2010"));
+}
