@@ -3,6 +3,7 @@
 #include "exams/ui/teacher_choice.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/component_lookup.h"
+#include "foundation/ui/date_field.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
@@ -34,10 +35,9 @@ TFormEingabeAufsicht::TFormEingabeAufsicht(QWidget* parent) : TFormBasis<QDialog
     setWindowTitle(QStringLiteral("Aufsicht bearbeiten"));
 
     auto* kopf = new QGridLayout;
-    auto* datum = new QDateEdit(this);
+    auto* datum = new TDatumsfeld(this);
     datum->setObjectName(QStringLiteral("DateTimePicker1"));
     datum->setCalendarPopup(true);
-    datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     auto* raum = new QLineEdit(this);
     raum->setObjectName(QStringLiteral("EditRaum"));
     kopf->addWidget(new QLabel(QStringLiteral("Datum:"), this), 0, 0);
@@ -83,7 +83,7 @@ TFormEingabeAufsicht::TFormEingabeAufsicht(QWidget* parent) : TFormBasis<QDialog
     layout->addLayout(knoepfe.Zeile);
 
     // The numbered controls are bound by their names.
-    DateTimePicker1 = SdBinden<QDateEdit>(this, QStringLiteral("DateTimePicker1"));
+    DateTimePicker1 = SdBinden<TDatumsfeld>(this, QStringLiteral("DateTimePicker1"));
     EditRaum = SdBinden<QLineEdit>(this, QStringLiteral("EditRaum"));
     for (int r = 1; r <= AufsichtZeitraeume; ++r) {
         for (int t = 1; t <= 3; ++t) {
@@ -127,6 +127,9 @@ TAufsichtEingabe TFormEingabeAufsicht::Eingabe() const {
 }
 
 void TFormEingabeAufsicht::OkGeklickt() {
+    // A typed date not yet taken over counts; an impossible one keeps the dialog open.
+    if (!DateTimePicker1->EingabeUebernehmen())
+        return;
     const TAufsichtEingabe e = Eingabe();
     QString fehler;
     const int stelle = AufsichtPruefen(e, fehler);

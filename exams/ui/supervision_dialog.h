@@ -1,11 +1,11 @@
 #pragma once
 
 #include "exams/supervisions.h"
+#include "foundation/ui/date_field.h"
 #include "foundation/ui/form_basis.h"
 
 #include <QDialog>
 
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
@@ -20,7 +20,7 @@ class TFormEingabeAufsicht : public TFormBasis<QDialog> {
 public:
     explicit TFormEingabeAufsicht(QWidget* parent = nullptr);
 
-    QDateEdit* DateTimePicker1;
+    TDatumsfeld* DateTimePicker1;
     QLineEdit* EditRaum;
     // [place 1..3][row 1..10]
     QLineEdit* EditLehrer[4][AufsichtZeitraeume + 1] = {};
