@@ -66,6 +66,16 @@ function(plant_link line expected)
     endif()
 endfunction()
 
+# keep(<file> <line>): the check must still pass with the line added to the file.
+function(keep file line)
+    fresh_tree()
+    file(APPEND ${WORK}/tree/${file} "\n${line}\n")
+    run_check("${clean_links}")
+    if(NOT passed)
+        set(failures "${failures}refused though allowed: ${file}: ${line}\n${output}\n" PARENT_SCOPE)
+    endif()
+endfunction()
+
 fresh_tree()
 run_check("${clean_links}")
 if(NOT passed)
@@ -93,6 +103,27 @@ plant(foundation/core/error.h "#include <QtWidgets/qwidget.h>")
 plant(coursedata/anonymiser.cpp "#include <QPrinter>")
 plant(coursedata/anonymiser.cpp "#include <QtPrintSupport/QPrintDialog>")
 plant(cmake/pch/logic.h "#include <QWidget>")
+# Paths that reach a widget module through another folder of Qt's or the system's.
+plant(foundation/core/error.cpp "#include <qt6/QtWidgets/QDialog>")
+plant(foundation/core/error.cpp "#include <QtCore/../QtWidgets/QDialog>")
+plant(foundation/core/error.cpp "#include <../QtWidgets/QDialog>")
+plant(foundation/core/error.cpp "#include \"../QtWidgets/QDialog\"")
+plant(foundation/core/error.cpp "#include <x86_64-linux-gnu/qt6/QtWidgets/QDialog>")
+plant(foundation/core/error.cpp "#include </usr/include/x86_64-linux-gnu/qt6/QtPrintSupport/qprinter.h>")
+plant(foundation/core/error.cpp "#include <QtCore/../QtWidgets/6.4.2/QtWidgets/private/qwidget_p.h>")
+plant(foundation/core/error.cpp "#include <QtCore/../QtOpenGLWidgets>")
+# Other ways of writing the directive.
+plant(foundation/core/error.cpp "%:include <QDialog>")
+plant(foundation/core/error.cpp "#include_next <QDialog>")
+plant(foundation/core/error.cpp "#import <QtWidgets/QDialog>")
+plant(foundation/core/error.cpp "#/* a comment */include <QtWidgets/QDialog>")
+plant(foundation/core/error.cpp "#include WIDGETS_HEADER")
+plant(exams/board_terms.cpp "#include PRINTLISTS_CATALOGUE")
+# Allowed: a header of a module that is no widget module, reached through one.
+keep(foundation/core/error.cpp "#include <QtWidgets/../QtCore/QString>")
+keep(foundation/core/error.cpp "#include <qt6/QtCore/qstring.h>")
+keep(foundation/core/error.cpp "#include <QtGui/QAction> // a class that moved to QtGui")
+keep(foundation/core/error.cpp "#include \"foundation/core/./error.h\"")
 # Windows from logic.
 plant(foundation/files/paths.h "#include \"foundation/ui/draw_grid.h\"")
 plant(foundation/view/grid_helpers.cpp "#include \"../ui/draw_grid.h\"")
@@ -102,6 +133,12 @@ plant(exams/board_terms.cpp "#include \"blocking/allocation_info.h\"")
 plant(exams/board_terms.cpp "#include \"printlists/catalogue.h\"")
 plant(printlists/ui/print_list_hooks.cpp "#include \"blocking/ui/student_sets_window.h\"")
 plant(printlists/exam_plan_overview.cpp "#include \"imports/text_import.h\"")
+# A path of the tree written so that it does not start with the folder's name.
+plant(exams/board_terms.cpp "#include \"../printlists/catalogue.h\"")
+plant(exams/board_terms.cpp "#include <./printlists/catalogue.h>")
+plant(exams/board_terms.cpp "#include <courseapp/../printlists/catalogue.h>")
+plant(exams/board_terms.cpp "#include <../tree/printlists/catalogue.h>")
+plant(exams/board_terms.cpp "#include \"${WORK}/tree/printlists/catalogue.h\"")
 
 # A source outside every layer.
 fresh_tree()
@@ -120,6 +157,67 @@ plant_link("blocking|LOGIC|blocking|exams,foundation" "library blocking: links e
 plant_link("blocking|LOGIC|blocking|foundation_ui,foundation" "library blocking: links foundation_ui of foundation/ui")
 plant_link("blocking|LOGIC|blocking|test_support" "library blocking: links test_support of tests/support")
 plant_link("blocking|LOGIC|blocking/engine|foundation" "library blocking: its folder blocking/engine is no layer")
+# Widget libraries in every form a link can name them.
+foreach(form -lQt6Widgets Qt6Widgets /usr/lib/x86_64-linux-gnu/libQt6Widgets.so -l:libQt6Widgets.so.6 Qt6::PrintSupport
+        -lQt6PrintSupport libQt6PrintSupport.so.6 Qt::Widgets Qt6::WidgetsPrivate -lQt6OpenGLWidgets "$<$<BOOL:1>:Qt6::Widgets>")
+    plant_link("exams|LOGIC|exams|courseapp_core,${form},coursedata" "library exams: the logic library links ${form}")
+endforeach()
+
+# The same links written in a project's CMake files: the build's link table must carry
+# each of them to the check, whatever form it has. A small project built with the
+# tree's own functions (cmake/taveno.cmake) stands in for the tree.
+set(project ${WORK}/project)
+file(WRITE ${project}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
+project(PlantedLinks LANGUAGES CXX)
+include(${SOURCE}/cmake/taveno.cmake)
+add_library(Qt6::PrintSupport INTERFACE IMPORTED)
+add_library(widgets_helper INTERFACE)
+target_link_libraries(widgets_helper INTERFACE Qt6Widgets)
+add_subdirectory(exams)
+taveno_write_link_table(\${CMAKE_BINARY_DIR}/links.txt)
+")
+file(WRITE ${project}/exams/plan.cpp "int plan = 0;\n")
+set(generator_options "")
+if(GENERATOR)
+    list(APPEND generator_options -G ${GENERATOR})
+endif()
+if(CXX)
+    list(APPEND generator_options -DCMAKE_CXX_COMPILER=${CXX})
+endif()
+
+# build_link(<cmake line> <expected text>): the check must fail with the text on the
+# table of the project whose exams library has the line ("" passes).
+function(build_link line expected)
+    fresh_tree()
+    file(WRITE ${project}/exams/CMakeLists.txt "taveno_library(exams)\n${line}\n")
+    file(REMOVE ${WORK}/build/links.txt)
+    execute_process(COMMAND ${CMAKE_COMMAND} ${generator_options} -S ${project} -B ${WORK}/build
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0 OR NOT EXISTS ${WORK}/build/links.txt)
+        set(failures "${failures}the project with ${line} does not configure\n${out}${err}\n" PARENT_SCOPE)
+        return()
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK}/tree -DQT_INCLUDE=${QT_INCLUDE}
+                    -DLINKS=${WORK}/build/links.txt -P ${check} RESULT_VARIABLE result OUTPUT_VARIABLE out
+                    ERROR_VARIABLE err)
+    string(FIND "${out}${err}" "${expected}" at)
+    if(expected STREQUAL "" AND NOT result EQUAL 0)
+        set(failures "${failures}refused though allowed: ${line}\n${out}${err}\n" PARENT_SCOPE)
+    elseif(NOT expected STREQUAL "" AND (result EQUAL 0 OR at EQUAL -1))
+        set(failures "${failures}not caught: ${line}\n${out}${err}\n" PARENT_SCOPE)
+    endif()
+endfunction()
+
+set(links_message "library exams: the logic library links")
+build_link("" "")
+build_link("target_link_libraries(exams PRIVATE -lQt6Widgets)" "${links_message} -lQt6Widgets")
+build_link("target_link_libraries(exams PRIVATE Qt6Widgets)" "${links_message} Qt6Widgets")
+build_link("target_link_libraries(exams PRIVATE /usr/lib/x86_64-linux-gnu/libQt6Widgets.so)"
+           "${links_message} /usr/lib/x86_64-linux-gnu/libQt6Widgets.so")
+build_link("target_link_libraries(exams PUBLIC Qt6::PrintSupport)" "${links_message} Qt6::PrintSupport")
+build_link("target_link_libraries(exams PRIVATE -lQt6PrintSupport)" "${links_message} -lQt6PrintSupport")
+build_link("target_link_options(exams INTERFACE -lQt6Widgets)" "${links_message} -lQt6Widgets")
+build_link("target_link_libraries(exams PRIVATE $<$<BOOL:1>:widgets_helper>)" "${links_message} Qt6Widgets")
 
 if(failures)
     message(FATAL_ERROR "${failures}")
