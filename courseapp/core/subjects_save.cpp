@@ -10,16 +10,6 @@
 
 namespace {
 
-void FachFelderSetzen(tRecSeFach& f, const TFachEingabe& e) {
-    f.fLangform = e.Langform.left(100);
-    f.fArt = e.Art;
-    f.fStunden = e.Stunden;
-    f.fMaxKursProSchiene = e.MaxKursProSchiene;
-    f.fMinSchueler = e.MinSchueler;
-    f.fMaxSchueler = e.MaxSchueler;
-    f.fDiffSchueler = e.DiffSchueler;
-}
-
 QString KursVorhanden(const QString& aName) {
     return QStringLiteral("Kurs ") + InAnfuehrungszeichen(aName) + QStringLiteral(" bereits vorhanden.");
 }
@@ -29,6 +19,16 @@ TKursZeile ZeileOderLeer(const QList<TKursZeile>& aZeilen, int n) {
 }
 
 } // namespace
+
+void FachFelderSetzen(tRecSeFach& aFach, const TFachEingabe& aEingabe) {
+    aFach.fLangform = aEingabe.Langform.left(FachLangformLaenge);
+    aFach.fArt = aEingabe.Art;
+    aFach.fStunden = aEingabe.Stunden;
+    aFach.fMaxKursProSchiene = aEingabe.MaxKursProSchiene;
+    aFach.fMinSchueler = aEingabe.MinSchueler;
+    aFach.fMaxSchueler = aEingabe.MaxSchueler;
+    aFach.fDiffSchueler = aEingabe.DiffSchueler;
+}
 
 TStammSpeichernErgebnis FachSpeichern(const TClassFaecher& aFaecher, int aNr, bool aNeu, const TFachEingabe& aEingabe) {
     TStammSpeichernErgebnis e;

@@ -14,6 +14,8 @@
 
 // The longest course short form the subjects window writes.
 constexpr int FachKursnameLaenge = 8;
+// The longest subject long form the subjects window writes into a record.
+constexpr int FachLangformLaenge = 100;
 
 // The details page as the user left it; Kurzform counts only for a new subject.
 struct TFachEingabe {
@@ -26,6 +28,10 @@ struct TFachEingabe {
     int MaxSchueler = 0;
     int DiffSchueler = 0;
 };
+
+// Writes the details page into subject record aFach (not its short form): the long
+// form cut to FachLangformLaenge characters, the kind and the figures as entered.
+void FachFelderSetzen(tRecSeFach& aFach, const TFachEingabe& aEingabe);
 
 // Saves subject aNr of the window's copy aFaecher (changed), or a new subject
 // (aNeu): an empty short form saves nothing, an existing one (compared exactly) is

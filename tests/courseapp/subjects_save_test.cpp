@@ -296,4 +296,31 @@ TEST_F(SubjectsSave, EmptyingLeavesNoSubjectAndTheOrderGoesIntoTheSettings) {
     EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("SortierungFach")), (QStringList{"1=MA", "2=DE"}));
 }
 
+// The details page's long form keeps up to 100 characters in the record, counted as
+// characters (an umlaut is one), the last of them included.
+TEST(SubjectLongFormCut, RecordKeepsTheFirstHundredCharacters) {
+    const struct {
+        int eingegeben;
+        QChar zeichen;
+        int behalten;
+    } faelle[] = {
+        {99, QLatin1Char('L'), 99}, {100, QLatin1Char('L'), 100}, {101, QLatin1Char('L'), 100},
+        {99, QChar(0x00FC), 99},    {100, QChar(0x00FC), 100},    {101, QChar(0x00FC), 100},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(f.eingegeben).arg(f.zeichen).toStdString());
+        // Numbered ends show which characters were kept.
+        TFachEingabe eingabe;
+        eingabe.Langform = QString(f.eingegeben - 3, f.zeichen) + QStringLiteral("123");
+        eingabe.Stunden = 3;
+        tRecSeFach fach;
+        fach.fKurzform = "MA";
+        FachFelderSetzen(fach, eingabe);
+        EXPECT_EQ(fach.fLangform.toString().size(), f.behalten);
+        EXPECT_EQ(fach.fLangform.toString().toStdString(), eingabe.Langform.left(f.behalten).toStdString());
+        EXPECT_EQ(fach.fKurzform.toString(), "MA");
+        EXPECT_EQ(fach.fStunden, 3);
+    }
+}
+
 } // namespace
