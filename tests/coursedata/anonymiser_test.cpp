@@ -406,4 +406,111 @@ TEST_F(AnonymiserRun, ShippedNameListsAreReadFromThePresetFolder) {
     EXPECT_TRUE((*LehrerDatei->Arr.Lehrer)[1].lKurzform.toString().startsWith("Eig"));
 }
 
+// ---- one seed, one result
+
+// Every table as its name in "<>", then one line per row: the cells that hold more
+// than their default, as "column=value" joined with "|".
+QString TabellenText(std::initializer_list<const TMemTableBasis*> aTabellen) {
+    QString text;
+    for (const TMemTableBasis* tabelle : aTabellen) {
+        const MemTable& t = tabelle->Table;
+        text += QLatin1Char('<') + t.name() + QStringLiteral(">\n");
+        for (int r = 0; r < t.rowCount(); ++r) {
+            QStringList zellen;
+            for (int c = 0; c < t.columnCount(); ++c) {
+                const QString wert = t.asText(r, c);
+                if (!wert.isEmpty() && wert != QLatin1String("0") && wert != QLatin1String("False"))
+                    zellen << t.column(c).name + QLatin1Char('=') + wert;
+            }
+            text += zellen.join(QLatin1Char('|')) + QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+// A carriage return shown as "\r", so that the expected text can be written out.
+std::string Sichtbar(const QString& aText) {
+    return QString(aText).replace(QLatin1Char('\r'), QStringLiteral("\\r")).toStdString();
+}
+
+// The year group of AnonymiserRun with a board and a supervision, so that every
+// place of an abbreviation draws. The random draws follow the steps in a fixed
+// order; this pins what the run makes of one seed, so that the same seed keeps
+// giving the same demonstration data.
+class SeededAnonymisation : public AnonymiserRun {
+protected:
+    void SetUp() override {
+        AnonymiserRun::SetUp();
+        tRecSePpFpa& b = (*PpFpaDatei->Arr.PpFpa)[1];
+        b.Fach = "MA";
+        b.Klasse = "5A";
+        b.Lehrer[1] = "ZZ";
+        b.Lehrer[2] = "MUE";
+        PpFpaDatei->Data.FromArray(PpFpaDatei->Arr.PpFpa, 1);
+        tRecSePpAufsicht& a = (*PpAufsichtenDatei->Arr.Aufsichten)[1];
+        a.Nr = 1;
+        a.Raum = "R2";
+        a.Lehrer[1] = "YY";
+        a.Lehrer[2] = "SCH";
+        PpAufsichtenDatei->Data.FromArray(PpAufsichtenDatei->Arr.Aufsichten, 1);
+    }
+};
+
+TEST_F(SeededAnonymisation, OneSeedGivesTheseTablesSettingsAndReport) {
+    RandomGenerator::global().seed(4711);
+    QString bericht;
+    DatenAnonymisieren(jahrgang, auswahl, bericht);
+
+    // MUE, SCH, XY, ZZ, YY, QQ in this order of places: teachers, classes, courses,
+    // boards, supervisions, plan; the two Abels take the first Abel's new name.
+    EXPECT_EQ(Sichtbar(TabellenText({&SchuelerDatei->Data, &LehrerDatei->Data, &KlassenDatei->Data, &KurseDatei->Data,
+                                     &PpFpaDatei->Data, &PpAufsichtenDatei->Data, &PruefungenDatei->Data})),
+              R"(<SeSchueler>
+Id=75713102428420430102|Nachname=Neumann|Vorname=Oskar|Geburtsdatum=05.06.2012|Geschlecht=m|Klasse=5A|PrNote1=2
+Id=88177541694825849110|Nachname=Lange|Vorname=Lukas|Geburtsdatum=03.04.2011|Geschlecht=m|Klasse=5A|PrNote1=2
+Id=17472266810337264177|Nachname=Neumann|Vorname=Jakob|Geburtsdatum=01.02.2010|Geschlecht=m|Klasse=5A|PrNote1=2
+<SeLehrer>
+Kurzform=Vog|Langform=Sophie Vogel
+Kurzform=Fis|Langform=Sophie Fischer
+<SeKlassen>
+Kurzform=5A|Lehrer=Vog|Lehrer2=Bau|Fachlehrer1=Fis
+<SeKurse>
+Kurzform=K1|Stunden=2|Kursleiter=Bau
+<SePpFpa>
+Fach=MA|Klasse=5A|Lehrer1=Gra|Lehrer2=Vog
+<SePpAufsichten>
+Nr=1|Datum=30.12.1899|Raum=R2|ZeitVon=00:00:00|ZeitBis=00:00:00|Lehrer1=Fra|Lehrer2=Fis
+<SePruefungen>
+Datum=30.12.1899|Raum=R1|Beginn=00:00:00|Schueler=Neumann, Oskar|Lehrer1=Vog
+Datum=30.12.1899|Beginn=00:00:00|Schueler=Hartmann, Lotta
+)");
+    EXPECT_EQ(Sichtbar(jahrgang.GetStrings()), R"([Plan]\r
+Datum=01.02.2026\r
+1=K1;1;2;Fis;R1;0;\r
+2=K1;1;3;Win;R1;0;\r
+3=K1;1;4;MUE\r
+\r
+[Schulportal]\r
+Disch=9999\r
+\r
+)");
+    EXPECT_EQ(Sichtbar(auswahl.GetStrings()), R"([Druck]\r
+1=Neumann, Oskar\r
+2=Hartmann, Lotta\r
+4=keinName\r
+\r
+[Andere]\r
+1=Neumann, Jakob\r
+\r
+)");
+    EXPECT_EQ(Sichtbar(bericht), R"(Der Jahrgang wurde anonymisiert:\r
+  3 Schüler (Namen, Geschlecht, Geburtsdaten, Adressen)\r
+  6 Lehrerkürzel mit 13 Verweisen\r
+  2 Prüfungen\r
+\r
+Unverändert sind Klassen, Fächer, Kurse, Räume, Termine und Noten.\r
+Bitte die Langformen von Kursen und Klassen auf Lehrernamen prüfen.\r
+)");
+}
+
 } // namespace
