@@ -25,8 +25,9 @@ TEST_F(DISABLED_NewcomerScreenshotBlocking, WindowsAtTheirDesignedSizes) {
     andereFenster = [&](QDialog& d) {
         d.show();
         EXPECT_TRUE(FensterAufnehmen(d, ordner, name));
-        if (name == QStringLiteral("blocking-student-automatic-run"))
+        if (name == QStringLiteral("blocking-student-automatic-run")) {
             EXPECT_TRUE(BildschirmAufnehmen(ordner, name + QStringLiteral("-screen")));
+        }
         // The student automatic's two choice dialogs and its summary box as well.
         if (name == QStringLiteral("blocking-student-automatic")) {
             for (const char* knopf : {"ButtonSchuelerAuswahl", "ButtonFaecherAuswahl"}) {
