@@ -1,0 +1,126 @@
+// Enter on a focused button presses that button; with the focus in any other control
+// Enter presses the window's default. The launcher's windows with a shared button row,
+// reached with Tab as a user does.
+#include "foundation/ui/login_dialog.h"
+#include "foundation/users/user_session.h"
+#include "foundation/users/users.h"
+#include "launcher/security_settings.h"
+#include "launcher/ui/network_settings_window.h"
+#include "launcher/ui/security_settings_window.h"
+#include "launcher/ui/user_form_window.h"
+#include "tests/launcher/launcher_settings_fixture.h"
+#include "tests/support/button_keys.h"
+#include "tests/support/scripted_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+namespace {
+
+struct EnterFall {
+    const char* knopf; // the control to tab to; empty: Enter where the focus lies
+    const char* ergebnis;
+};
+
+class StumblesEnterLauncher : public LauncherSettingsWorld {
+protected:
+    // Opens the window through aOeffnen; aSchritt acts as the user before Enter on knopf.
+    static void Lauf(const std::function<void()>& aOeffnen, const char* knopf,
+                     const std::function<void(QDialog&)>& aSchritt) {
+        ScriptedWindows::Options o;
+        o.waitForActive = false;
+        o.setActive = true;
+        o.leftOpenIsRejected = true;
+        ScriptedWindows fenster(o);
+        fenster.script({[&](QDialog& d) {
+            aSchritt(d);
+            if (*knopf)
+                EXPECT_TRUE(EnterAufKnopf(d, QString::fromLatin1(knopf)));
+            else
+                EnterImFokus(d);
+        }});
+        aOeffnen();
+        EXPECT_TRUE(fenster.allShown());
+    }
+};
+
+TEST_F(StumblesEnterLauncher, SignIn) {
+    const EnterFall faelle[] = {{"ButtonOk", "ja Admin"}, {"ButtonAbbrechen", "nein "}, {"", "ja Admin"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        Benutzersitzung.FUserName.clear();
+        bool ok = false;
+        Lauf([&] { ok = Anmelden({}, {}); }, f.knopf,
+             [this](QDialog& d) {
+                 auto& p = dynamic_cast<TFormPasswort&>(d);
+                 EXPECT_EQ(p.ComboBoxNamen->currentText(), QStringLiteral("Admin"));
+                 p.EditPasswort->setFocus();
+                 QTest::keyClicks(p.EditPasswort, standardPasswort());
+             });
+        EXPECT_EQ(QString::fromLatin1(ok ? "ja " : "nein ") + Benutzersitzung.FUserName,
+                  QString::fromLatin1(f.ergebnis));
+    }
+}
+
+TEST_F(StumblesEnterLauncher, SecuritySettings) {
+    const EnterFall faelle[] = {{"ButtonOk", "an"}, {"ButtonAbbrechen", "aus"}, {"CheckBoxAes", "an"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        folder->writeFile(QStringLiteral("Programm/Daten/Sicherheit.ini"), "[Sicherheit]\r\nJahrgangAes=0\r\n");
+        Lauf([] { SicherheitEinstellungenZeigen(true); }, f.knopf,
+             [](QDialog& d) {
+                 auto* aes = d.findChild<QCheckBox*>(QStringLiteral("CheckBoxAes"));
+                 aes->setFocus();
+                 QTest::keyClick(aes, Qt::Key_Space);
+             });
+        EXPECT_EQ(QString::fromLatin1(JahrgangAesLesen() ? "an" : "aus"), QString::fromLatin1(f.ergebnis));
+    }
+}
+
+TEST_F(StumblesEnterLauncher, NetworkSettings) {
+    const EnterFall faelle[] = {
+        {"ButtonOk", "PfadInstall=1"}, {"ButtonAbbrechen", "PfadInstall=0"}, {"", "PfadInstall=1"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        folder->writeFile(QStringLiteral("Programm/Daten/Netz.ini"), "[NetzEinstellungen]\r\nPfadInstall=0\r\n");
+        ScopedDialogs boxen;
+        boxen->answer(mrOk); // the warning about the installation folder
+        Lauf([] { ModulEinstellungenZeigen(); }, f.knopf,
+             [](QDialog& d) {
+                 auto* install = d.findChild<QRadioButton*>(QStringLiteral("RadioButtonInstall"));
+                 QTest::mouseClick(install, Qt::LeftButton);
+                 EXPECT_TRUE(install->isChecked());
+             });
+        EXPECT_TRUE(readFileBytes(daten(QStringLiteral("Netz.ini"))).contains(f.ergebnis));
+    }
+}
+
+TEST_F(StumblesEnterLauncher, UserRights) {
+    const EnterFall faelle[] = {{"ButtonOk", "Besuch"}, {"ButtonAbbrechen", ""}, {"", "Besuch"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        standardBenutzer();
+        benutzerLaden();
+        TBenutzer* gast = Benutzerverwaltung->BenutzerSuchen(QStringLiteral("Gast"));
+        ASSERT_NE(gast, nullptr);
+        Lauf([gast] { BenutzerBearbeiten(gast); }, f.knopf,
+             [](QDialog& d) {
+                 auto* beschreibung = d.findChild<QLineEdit*>(QStringLiteral("EditBeschreibung"));
+                 beschreibung->setFocus();
+                 beschreibung->selectAll();
+                 QTest::keyClicks(beschreibung, QStringLiteral("Besuch"));
+             });
+        TBenutzerVerwaltung gespeichert(DateiBenutzer);
+        bool alt = false;
+        gespeichert.LadenAusJSON(alt);
+        const TBenutzer* b = gespeichert.BenutzerSuchen(QStringLiteral("Gast"));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->FBeschreibung, QString::fromLatin1(f.ergebnis));
+    }
+}
+
+} // namespace
