@@ -114,8 +114,14 @@ QStringList SysteminfoErstellen(const TSysteminfoWerte& aWerte) {
         netzName = benutzer;
     const QString bde = QString::fromLatin1(kRegistryBde);
 
+    // The report's date in the same regional format that line 8 names, so support reads
+    // both alike; without a readable format the suite's own German date stands.
+    const QDate heute = Clock::instance().today();
+    const QString stand = aWerte.Datumsformat.isEmpty() ? GermanFormat::formatDate(heute)
+                                                        : QLocale::system().toString(heute, aWerte.Datumsformat);
+
     return {
-        QStringLiteral("Systeminformationen, Stand: ") + GermanFormat::formatDate(Clock::instance().today()),
+        QStringLiteral("Systeminformationen, Stand: ") + stand,
         QString(),
         QStringLiteral("SYSTEM"),
         QStringLiteral("Betriebssystem: ") + aWerte.Betriebssystem,

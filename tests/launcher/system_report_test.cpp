@@ -1,6 +1,7 @@
 // The system report from a fake environment and registry, and its window.
 #include "foundation/files/paths.h"
 #include "foundation/files/registry.h"
+#include "foundation/text/ansi_codec.h"
 #include "foundation/view/display_settings.h"
 #include "launcher/system_report.h"
 #include "launcher/ui/system_info_window.h"
@@ -184,7 +185,11 @@ TEST_F(LauncherSystemReport, WindowShowsTheReportAndSavesIt) {
         EXPECT_EQ(QFile::exists(ziel), fall.gespeichert);
         if (fall.gespeichert) {
             const QByteArray inhalt = readFileBytes(ziel);
-            EXPECT_TRUE(inhalt.startsWith("Systeminformationen, Stand: 13.12.2026\r\n\r\nSYSTEM\r\n"));
+            // The date in the regional short format the report names in line 8.
+            const QLocale region = QLocale::system();
+            const QString stand = region.toString(QDate(2026, 12, 13), region.dateFormat(QLocale::ShortFormat));
+            EXPECT_TRUE(inhalt.startsWith(Ansi::encode(QStringLiteral("Systeminformationen, Stand: ") + stand +
+                                                       QStringLiteral("\r\n\r\nSYSTEM\r\n"))));
             EXPECT_TRUE(inhalt.contains("\r\nPr\xFC"
                                         "fungsplanung Sek. I: Selvaro7, \r\n"));
             EXPECT_TRUE(inhalt.endsWith("\r\nBDE-Pfad:  ()\r\n"));
