@@ -69,6 +69,21 @@ QString decodeEscaped(const char* p, const char* end) {
     return result;
 }
 
+// The character whose UTF-8 form begins at p (a lead byte from 0x80 up); empty when the
+// bytes there are no complete, valid UTF-8 sequence.
+QString utf8Zeichen(const char* p, const char* end) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    const qsizetype laenge = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (laenge == 0 || end - p < laenge)
+        return {};
+    for (qsizetype i = 1; i < laenge; ++i) {
+        if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80)
+            return {};
+    }
+    const QString zeichen = QString::fromUtf8(p, laenge);
+    return zeichen.contains(QChar::ReplacementCharacter) ? QString() : zeichen;
+}
+
 } // namespace
 
 JsonCursor::JsonCursor(const QByteArray& utf8, const JsonValue::Limits& limits)
@@ -100,8 +115,18 @@ void JsonCursor::failUnexpected() const {
     const unsigned char c = static_cast<unsigned char>(*m_p);
     if (c >= 0x20 && c < 0x7F)
         fail(QStringLiteral("unerwartetes Zeichen \"%1\"").arg(QChar(c)));
-    fail(
-        QStringLiteral("unerwartetes Zeichen (Byte %1)").arg(QString::number(c, 16).toUpper().rightJustified(2, u'0')));
+    if (c < 0x80)
+        fail(QStringLiteral("unerwartetes Steuerzeichen"));
+    // The user reads characters, not byte values: a letter is named as it looks.
+    const QString zeichen = utf8Zeichen(m_p, m_end);
+    if (zeichen.isEmpty())
+        fail(QStringLiteral("unerwartetes Zeichen, das nicht in UTF-8 kodiert ist"));
+    const char32_t code = zeichen.toUcs4().value(0);
+    if (QChar::isSpace(code))
+        fail(QStringLiteral("unerwartetes Leerzeichen"));
+    if (!QChar::isPrint(code) || QChar::category(code) == QChar::Other_Format)
+        fail(QStringLiteral("unerwartetes unsichtbares Zeichen"));
+    fail(QStringLiteral("unerwartetes Zeichen \"%1\"").arg(zeichen));
 }
 
 void JsonCursor::expectWord(const char* word) {

@@ -1,10 +1,10 @@
 #include "foundation/users/roles.h"
 
 #include "foundation/core/error.h"
+#include "foundation/users/rights_files.h"
 #include "foundation/users/security_log.h"
 #include "foundation/users/users.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -71,10 +71,7 @@ void TRollenverwaltung::LadenAusJSON() {
         SpeichernInJSON();
         return;
     }
-    QFile datei(FDatei);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(FDatei));
-    const QByteArray text = datei.readAll();
+    const QByteArray text = RechtedateiLesen(FDatei);
     JsonValue wurzel;
     try {
         wurzel = JsonValue::parse(text);
@@ -82,10 +79,10 @@ void TRollenverwaltung::LadenAusJSON() {
         wurzel = JsonValue();
     }
     if (!wurzel.isObject())
-        throw Fehler(QStringLiteral("Die JSON-Datei ist ungültig oder leer."));
+        throw Fehler(RechtedateiFehlerText(FDatei, QStringLiteral("Die JSON-Datei ist ungültig oder leer.")));
     const JsonValue& rollen = wurzel.value(u"Rollen");
     if (!rollen.isObject())
-        throw Fehler(QStringLiteral("Das JSON enthält keine \"Rollen\"-Definition."));
+        throw Fehler(RechtedateiFehlerText(FDatei, QStringLiteral("Das JSON enthält keine \"Rollen\"-Definition.")));
     FRollen = rollen;
     StandNehmen();
 }

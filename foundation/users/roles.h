@@ -17,8 +17,9 @@ public:
     explicit TRollenverwaltung(const QString& Datei);
 
     // Loads the roles file; a missing file is created with the default roles.
-    // Raises "Die JSON-Datei ist ungültig oder leer." and
-    // "Das JSON enthält keine "Rollen"-Definition.".
+    // Raises, after the file's name (foundation/users/rights_files.h), "Die
+    // JSON-Datei ist ungültig oder leer." and "Das JSON enthält keine
+    // "Rollen"-Definition.", and for a file above its cap.
     void LadenAusJSON();
     // Writes the roles file and logs the changes since the last load or save.
     // A failed write raises and keeps the changes for the next save's log.

@@ -4,9 +4,9 @@
 #include "foundation/files/standard_values.h"
 #include "foundation/text/german_format.h"
 #include "foundation/users/password_hash.h"
+#include "foundation/users/rights_files.h"
 #include "foundation/users/security_log.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
@@ -25,11 +25,14 @@ QString rollenSortiert(const QStringList& rollen) {
     return sortiert.join(QStringLiteral(", "));
 }
 
+// The users file under its cap; a text that is no JSON is refused naming the file.
 JsonValue dateiLesen(const QString& datei) {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(datei));
-    return JsonValue::parse(f.readAll());
+    const QByteArray text = RechtedateiLesen(datei);
+    try {
+        return JsonValue::parse(text);
+    } catch (const Fehler& f) {
+        throw Fehler(RechtedateiFehlerText(datei, f.text()));
+    }
 }
 
 // Written whole and renamed: a half-written users file would lock everybody out.
@@ -143,16 +146,22 @@ void TBenutzerVerwaltung::LadenAusJSON(bool& aNeuSchreiben) {
         return;
     }
     const JsonValue wurzel = dateiLesen(FDatei);
-    const JsonValue& liste = wurzel.value(u"Benutzer");
-    if (!liste.isArray())
-        throw Fehler(QStringLiteral("Die Benutzerdatei enthält keine \"Benutzer\"-Liste."));
     // Read into a fresh list: a broken element leaves the users as they were.
     std::vector<std::unique_ptr<TBenutzer>> neu;
-    for (const JsonValue& element : liste.items()) {
-        bool alt = false;
-        neu.push_back(TBenutzer::CreateFromJSON(element, alt));
-        aNeuSchreiben = aNeuSchreiben || alt;
+    bool neuSchreiben = false;
+    try {
+        const JsonValue& liste = wurzel.value(u"Benutzer");
+        if (!liste.isArray())
+            throw Fehler(QStringLiteral("Die Benutzerdatei enthält keine \"Benutzer\"-Liste."));
+        for (const JsonValue& element : liste.items()) {
+            bool alt = false;
+            neu.push_back(TBenutzer::CreateFromJSON(element, alt));
+            neuSchreiben = neuSchreiben || alt;
+        }
+    } catch (const Fehler& f) {
+        throw Fehler(RechtedateiFehlerText(FDatei, f.text()));
     }
+    aNeuSchreiben = neuSchreiben;
     FBenutzerListe = std::move(neu);
     StandNehmen();
 }

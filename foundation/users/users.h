@@ -53,7 +53,8 @@ public:
     ~TBenutzerVerwaltung();
 
     // Loads the users file; without one the two default users stand in memory
-    // only. aNeuSchreiben tells that the file held plain passwords.
+    // only. aNeuSchreiben tells that the file held plain passwords. A file above
+    // its cap, unreadable or damaged raises a text that names it.
     void LadenAusJSON(bool& aNeuSchreiben);
     // Writes the users file and logs the changes since the last load or save.
     void SpeichernInJSON();

@@ -36,9 +36,10 @@ TEST(RobustMessages, ReadersSpeakGrammaticalGermanOnly) {
     };
     const Fall faelle[] = {
         {"a JSON text with a stray umlaut byte", [] { JsonValue::parse("[\xC3]"); }, true,
-         QStringLiteral("Die JSON-Daten sind ungültig (Zeile 1, Spalte 2): unerwartetes Zeichen (Byte C3).")},
+         QStringLiteral("Die JSON-Daten sind ungültig (Zeile 1, Spalte 2): unerwartetes Zeichen, das nicht in UTF-8 "
+                        "kodiert ist.")},
         {"a JSON text with a control byte", [] { JsonValue::parse("[\x01]"); }, true,
-         QStringLiteral("Die JSON-Daten sind ungültig (Zeile 1, Spalte 2): unerwartetes Zeichen (Byte 01).")},
+         QStringLiteral("Die JSON-Daten sind ungültig (Zeile 1, Spalte 2): unerwartetes Steuerzeichen.")},
         {"unnamed XML nested too deep", [] { SafeXml::Laden(Verschachtelt(501)); }, true,
          QStringLiteral("Die XML-Daten sind zu tief verschachtelt (mehr als 500 Ebenen) und werden nicht gelesen.")},
         {"a named XML file nested too deep", [] { SafeXml::Laden(Verschachtelt(501), QStringLiteral("p.xml")); }, true,

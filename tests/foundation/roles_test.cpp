@@ -241,7 +241,10 @@ TEST_F(Roles, BrokenFilesRaiseAndLeaveTheRolesAsTheyWere) {
             rollen.LadenAusJSON();
             ADD_FAILURE() << "no error for " << fall.inhalt.toStdString();
         } catch (const Fehler& f) {
-            EXPECT_EQ(f.text(), QString::fromUtf8(fall.fehler)) << fall.inhalt.toStdString();
+            // The reason follows the file's name: the user must know which file to mend.
+            EXPECT_EQ(f.text(), QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: ").arg(rolesFile()) +
+                                    QString::fromUtf8(fall.fehler))
+                << fall.inhalt.toStdString();
         }
         EXPECT_EQ(rollen.AlleRollen().size(), 6);
         EXPECT_EQ(readFileBytes(rolesFile()), fall.inhalt);
