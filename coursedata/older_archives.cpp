@@ -215,6 +215,32 @@ QString WiederhergestellteSicherung() {
     return LetzteSicherung();
 }
 
+QString SicherungBenennen(QString aText, const QString& aArchiv, const QString& aArbeitsordner,
+                          const QStringList& aMitglieder) {
+    if (aArchiv.isEmpty() || aArbeitsordner.isEmpty())
+        return aText;
+    const QString inArchiv = QStringLiteral(" aus der Sicherungskopie \"%1\"").arg(aArchiv);
+    const QRegularExpression pfad(QLatin1Char('"') + QRegularExpression::escape(QDir(aArbeitsordner).path()) +
+                                  QStringLiteral("/([^\"/]+)\""));
+    QStringList benannt;
+    for (QRegularExpressionMatch treffer = pfad.match(aText); treffer.hasMatch();
+         treffer = pfad.match(aText, treffer.capturedStart() + 1)) {
+        benannt.append(treffer.captured(1));
+        aText.replace(treffer.capturedStart(), treffer.capturedLength(),
+                      QLatin1Char('"') + treffer.captured(1) + QLatin1Char('"') + inArchiv);
+    }
+    for (const QString& name : aMitglieder) {
+        const QString vorne = name + QStringLiteral(": ");
+        if (!aText.startsWith(vorne, Qt::CaseInsensitive))
+            continue;
+        // The rest already names the member in the archive: once is enough.
+        if (benannt.contains(aText.left(name.size()), Qt::CaseInsensitive))
+            return aText.mid(vorne.size());
+        return QLatin1Char('"') + aText.left(name.size()) + QLatin1Char('"') + inArchiv + aText.mid(name.size());
+    }
+    return aText;
+}
+
 bool AltsicherungWiederherstellen(const QString& aKennung, bool aNachfragen, const QString& aArchiv) {
     LetzteSicherung().clear();
     if (PfadTempSe.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -65,3 +66,11 @@ bool AltsicherungWiederherstellen(const QString& aKennung, bool aNachfragen, con
 // the first or after a failed one. The migration names it in its messages instead of
 // the work copies.
 QString WiederhergestellteSicherung();
+
+// A reader's message about members that were unpacked from the archive aArchiv into
+// aArbeitsordner, told as the user knows them: a quoted path in that folder becomes the
+// member's name "aus der Sicherungskopie" aArchiv, and a table reader's leading name
+// ("SeSchueler.dat: ...") of one of aMitglieder is named the same way. Unchanged when
+// aArchiv or aArbeitsordner is empty.
+QString SicherungBenennen(QString aText, const QString& aArchiv, const QString& aArbeitsordner,
+                          const QStringList& aMitglieder);

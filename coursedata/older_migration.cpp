@@ -8,10 +8,8 @@
 #include "foundation/data/turbodb_reader.h"
 #include "foundation/files/paths.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -46,29 +44,6 @@ struct Frisch {
     TPruefungenDatei pruefungen;
     tRecPpEinstellungen einstellungen;
 };
-
-// The user knows the archive, not this run's work copies of its members: a path in
-// the work folder becomes the member's name in the archive the user chose.
-QString SicherungBenennen(QString aText) {
-    const QString archiv = WiederhergestellteSicherung();
-    if (archiv.isEmpty() || PfadTempSe.isEmpty())
-        return aText;
-    const QString inArchiv = QStringLiteral(" aus der Sicherungskopie \"%1\"").arg(archiv);
-    // A table reader's message begins with the table's file name.
-    for (const char* name : kDateien) {
-        const QString vorne = QString::fromLatin1(name) + QStringLiteral(": ");
-        if (aText.startsWith(vorne, Qt::CaseInsensitive))
-            return QLatin1Char('"') + aText.left(vorne.size() - 2) + QLatin1Char('"') + inArchiv +
-                   aText.mid(vorne.size() - 2);
-    }
-    const QRegularExpression pfad(QLatin1Char('"') + QRegularExpression::escape(QDir(PfadTempSe).path()) +
-                                  QStringLiteral("/([^\"/]+)\""));
-    const QRegularExpressionMatch treffer = pfad.match(aText);
-    if (treffer.hasMatch())
-        aText.replace(treffer.capturedStart(), treffer.capturedLength(),
-                      QLatin1Char('"') + treffer.captured(1) + QLatin1Char('"') + inArchiv);
-    return aText;
-}
 
 // False when the archive held no examination planning.
 bool Lesen(Frisch& f) {
@@ -147,7 +122,11 @@ QString AlteDateienEinlesen(const TJahrgangKontext& aKontext) {
     try {
         mitPlanung = Lesen(*frisch);
     } catch (const Fehler& f) {
-        throw Fehler(SicherungBenennen(f.text()));
+        // The user knows the archive, not this run's work copies of its members.
+        QStringList mitglieder;
+        for (const char* name : kDateien)
+            mitglieder.append(QString::fromLatin1(name));
+        throw Fehler(SicherungBenennen(f.text(), WiederhergestellteSicherung(), PfadTempSe, mitglieder));
     }
     Uebernehmen(*frisch, aKontext);
     return mitPlanung ? QString() : kHinweisOhnePruefungsplanung;

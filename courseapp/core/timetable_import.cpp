@@ -84,12 +84,17 @@ bool PlanAltEinlesen(int aVersion, TSchuelerPlan& aPlan, TMemIniFile& aIni, cons
     // so the readers below find them whatever case the archive stored.
     for (const QString& name : {PlanMitglied, UnterrichtMitglied})
         if (!SicherungMitgliedExtrahieren(1, kennung, kopie, name, ordner, datei, name,
-                                          name == PlanMitglied ? PlanablageHoechstgroesse : MaxSicherungMitglied))
+                                          name == PlanMitglied ? PlanablageHoechstgroesse : UnterrichtHoechstgroesse))
             MessageDlg(QStringLiteral("Datei ") + name + QStringLiteral(" nicht in Sicherungskopie vorhanden."),
                        MessageKind::Error, mbOK);
 
     TUnterrichtListe unterricht;
-    UnterrichtLesen(ordner, unterricht);
+    try {
+        UnterrichtLesen(ordner, unterricht);
+    } catch (const Fehler& f) {
+        // The user chose the archive; the unpacked copy in the work folder means nothing to them.
+        throw Fehler(SicherungBenennen(f.text(), datei, ordner, {UnterrichtMitglied}));
+    }
     aPlan.Klassen = unterricht.Klassen;
     const QString text = Ansi::decode(DateiLesen(ordner + QLatin1Char('/') + PlanMitglied));
     QStringList namen;
@@ -163,13 +168,25 @@ bool PlanV7Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDi
     try {
         if (!TvProjektEinlesen(datei, mitglieder))
             return false;
-        const auto u = mitglieder.constFind(UnterrichtJson);
-        mitUnterricht = UnterrichtJsonLesen(u == mitglieder.cend() ? nullptr : &*u, unterricht);
     } catch (const Fehler& f) {
         throw Fehler(QStringLiteral("Die Projektdatei \"%1\" kann nicht gelesen werden: ").arg(datei) + f.text());
     } catch (const std::exception&) {
         throw Fehler(
             QStringLiteral("Die Projektdatei \"%1\" ist beschädigt und kann nicht gelesen werden.").arg(datei));
+    }
+    const auto u = mitglieder.constFind(UnterrichtJson);
+    if (u != mitglieder.cend())
+        MitgliedgroessePruefen(UnterrichtJson, datei, u->size(), UnterrichtHoechstgroesse);
+    try {
+        mitUnterricht = UnterrichtJsonLesen(u == mitglieder.cend() ? nullptr : &*u, unterricht);
+    } catch (const Fehler& f) {
+        throw Fehler(QStringLiteral("Die Datei \"%1\" in der Projektdatei \"%2\" kann nicht gelesen werden: ")
+                         .arg(UnterrichtJson, datei) +
+                     f.text());
+    } catch (const std::exception&) {
+        throw Fehler(QStringLiteral("Die Datei \"%1\" in der Projektdatei \"%2\" ist beschädigt und kann nicht "
+                                    "gelesen werden.")
+                         .arg(UnterrichtJson, datei));
     }
     if (!mitUnterricht) {
         MessageDlg(QStringLiteral("In der Projektdatei wurde keine Unterrichtsdatei gefunden."), MessageKind::Error,

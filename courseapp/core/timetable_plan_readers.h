@@ -24,6 +24,11 @@ constexpr int MaxUnterrichtKlassen = 20;
 // 4000 entries as text (all the readers take) and some 70 of them as JSON. A larger
 // store is refused before it is parsed, which would take longer than a second.
 constexpr qint64 PlanablageHoechstgroesse = 16 * 1024 * 1024;
+// The lessons "TvUnterricht.dat" or "TvUnterricht.json". The module's real ones are
+// about 1 MB; the 6000 lessons the import takes, each with 20 classes and every field
+// at its longest, take some 3.5 MB. A larger table is refused before it is parsed: one
+// of the general 64 MiB would take one to two seconds.
+constexpr qint64 UnterrichtHoechstgroesse = 8 * 1024 * 1024;
 
 struct tRecUnterricht {
     int Nummer = 0;
