@@ -1,0 +1,61 @@
+// Enter on a focused button presses that button; with the focus in any other control
+// Enter presses the dialog's default. The settings dialogs of the examination lists,
+// reached with Tab as a user does.
+#include "printlists/exam_plan_overview.h"
+#include "printlists/ui/exam_plan_overview_dialog.h"
+#include "tests/support/button_keys.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_windows.h"
+
+#include <QSpinBox>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EnterFall {
+    const char* knopf; // the control to tab to; empty: Enter where the focus lies
+    const char* ergebnis;
+};
+
+using StumblesEnterPrintLists = ProgramFolderTest;
+
+TEST_F(StumblesEnterPrintLists, ExamListSettingsDialog) {
+    // "Vorgabe" shows the defaults after its warning and leaves the dialog open; Escape
+    // then cancels it.
+    const EnterFall faelle[] = {
+        {"ButtonOk", "ja 7"}, {"ButtonAbbrechen", "nein 10"}, {"ButtonVorgabe", "offen 10 nein 10"}, {"", "ja 7"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        const QString datei = folder->root() + QStringLiteral("/Gesamt.ini");
+        QFile::remove(datei);
+        ScopedDialogs boxen;
+        if (QByteArray(f.knopf) == "ButtonVorgabe")
+            boxen->answer(mrOk);
+        QString offen;
+        ScriptedWindows fenster{ScriptedWindows::Options{false, true, false}};
+        fenster.script({[&](QDialog& d) {
+            auto& e = dynamic_cast<drucklisten::TFormPruefungsplanGesamtEinst&>(d);
+            e.SpinEditSpalten->setFocus();
+            e.SpinEditSpalten->selectAll();
+            QTest::keyClicks(e.SpinEditSpalten, QStringLiteral("7"));
+            if (*f.knopf)
+                EXPECT_TRUE(EnterAufKnopf(d, QString::fromLatin1(f.knopf)));
+            else
+                EnterImFokus(d);
+            if (d.isVisible()) {
+                offen = QStringLiteral("offen ") + QString::number(e.SpinEditSpalten->value()) + QLatin1Char(' ');
+                QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+            }
+        }});
+        const bool ok = drucklisten::GesamtEinstellungenBearbeiten(datei);
+        EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja " : "nein ") +
+                      QString::number(drucklisten::GesamtEinstellungenLesen(datei).SpaltenProSeite),
+                  QString::fromLatin1(f.ergebnis));
+        EXPECT_EQ(boxen->pending(), 0);
+    }
+}
+
+} // namespace
