@@ -1,8 +1,12 @@
 // Enter on a focused button presses that button; with the focus in any other control
 // Enter presses the dialog's default. The settings dialogs of the examination lists,
 // reached with Tab as a user does.
+#include "foundation/files/mem_ini.h"
 #include "printlists/exam_plan_overview.h"
+#include "printlists/ui/exam_plan_list_settings_dialogs.h"
 #include "printlists/ui/exam_plan_overview_dialog.h"
+#include "printlists/ui/exam_plan_text_dialogs.h"
+#include "printlists/ui/examinee_list_settings_dialog.h"
 #include "tests/support/button_keys.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
@@ -12,6 +16,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -55,6 +61,41 @@ TEST_F(StumblesEnterPrintLists, ExamListSettingsDialog) {
                       QString::number(drucklisten::GesamtEinstellungenLesen(datei).SpaltenProSeite),
                   QString::fromLatin1(f.ergebnis));
         EXPECT_EQ(boxen->pending(), 0);
+    }
+}
+
+TEST_F(StumblesEnterPrintLists, ListSettingsDialogsOnTheYearGroupsIni) {
+    const struct {
+        const char* name;
+        std::function<bool(TMemIniFile&)> oeffnen;
+    } dialoge[] = {
+        {"Schueler", [](TMemIniFile& ini) { return drucklisten::PruefungsplanSchuelerEinstZeigen(ini, 1); }},
+        {"Lehrer", [](TMemIniFile& ini) { return drucklisten::PruefungsplanLehrerEinstZeigen(ini, 1); }},
+        {"Aufsicht", [](TMemIniFile& ini) { return drucklisten::AufsichtEinstellungenBearbeiten(ini); }},
+        {"Variante", [](TMemIniFile& ini) { return drucklisten::PlanVarianteBearbeiten(ini, 1); }},
+        {"Pruefungsliste", [](TMemIniFile& ini) { return drucklisten::PruefungslisteEinstBearbeiten(ini, 13); }},
+    };
+    // OK stores every key; Abbrechen stores nothing; Enter where the dialog puts the focus is OK.
+    const EnterFall faelle[] = {
+        {"ButtonOk", "ja gespeichert"}, {"ButtonAbbrechen", "nein leer"}, {"", "ja gespeichert"}};
+    for (const auto& dialog : dialoge) {
+        for (const EnterFall& f : faelle) {
+            SCOPED_TRACE(std::string(dialog.name) + " " + f.knopf);
+            TMemIniFile ini;
+            ScriptedWindows fenster{ScriptedWindows::Options{false, true, false}};
+            fenster.script({[&](QDialog& d) {
+                if (*f.knopf)
+                    EXPECT_TRUE(EnterAufKnopf(d, QString::fromLatin1(f.knopf)));
+                else
+                    EnterImFokus(d);
+                EXPECT_FALSE(d.isVisible());
+            }});
+            const bool ok = dialog.oeffnen(ini);
+            EXPECT_EQ(QString::fromLatin1(ok ? "ja " : "nein ") + (ini.GetStrings().trimmed().isEmpty()
+                                                                       ? QStringLiteral("leer")
+                                                                       : QStringLiteral("gespeichert")),
+                      QString::fromLatin1(f.ergebnis));
+        }
     }
 }
 
