@@ -3,15 +3,21 @@
 // reached with Tab as a user does.
 #include "foundation/files/mem_ini.h"
 #include "printlists/exam_plan_overview.h"
+#include "printlists/template_settings.h"
 #include "printlists/ui/exam_plan_list_settings_dialogs.h"
 #include "printlists/ui/exam_plan_overview_dialog.h"
 #include "printlists/ui/exam_plan_text_dialogs.h"
 #include "printlists/ui/examinee_list_settings_dialog.h"
+#include "printlists/ui/list_info_dialog.h"
+#include "printlists/ui/template_dialog.h"
+#include "tests/printlists/print_list_fixture.h"
 #include "tests/support/button_keys.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QtTest/QTest>
 
@@ -96,6 +102,77 @@ TEST_F(StumblesEnterPrintLists, ListSettingsDialogsOnTheYearGroupsIni) {
                                                                        : QStringLiteral("gespeichert")),
                       QString::fromLatin1(f.ergebnis));
         }
+    }
+}
+
+class StumblesEnterPrintListDialogs : public PrintListTest {
+protected:
+    // Tabs to knopf and presses Enter; a dialog left open is described by aOffen and
+    // closed with Escape.
+    static QString Druecken(QDialog& d, const char* knopf, const std::function<QString()>& aOffen) {
+        if (*knopf)
+            EXPECT_TRUE(EnterAufKnopf(d, QString::fromLatin1(knopf)));
+        else
+            EnterImFokus(d);
+        if (!d.isVisible())
+            return {};
+        const QString offen = QStringLiteral("offen ") + aOffen() + QLatin1Char(' ');
+        QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+        return offen;
+    }
+};
+
+TEST_F(StumblesEnterPrintListDialogs, ListInformation) {
+    const EnterFall faelle[] = {{"ButtonOk", "ja Wahlen"},
+                                {"ButtonAbbrechen", "nein Statistik"},
+                                {"CheckBoxInaktiv", "ja Wahlen"},
+                                {"", "ja Wahlen"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        tRecDruckliste liste{3,
+                             true,
+                             QStringLiteral("Formulare"),
+                             QStringLiteral("Fachwahlstatistik"),
+                             QStringLiteral("Statistik"),
+                             QStringLiteral("Schülerzahlen")};
+        QString offen;
+        Bedienen({[&](QDialog& d) {
+            auto* benutzer = Kind<QLineEdit>(d, "EditNameBenutzer");
+            benutzer->setFocus();
+            benutzer->selectAll();
+            QTest::keyClicks(benutzer, QStringLiteral("Wahlen"));
+            offen = Druecken(d, f.knopf, [] { return QString(); });
+        }});
+        const bool ok = ::DrucklisteInfoBearbeiten(liste);
+        EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja " : "nein ") + liste.dlTextBenutzer,
+                  QString::fromLatin1(f.ergebnis));
+    }
+}
+
+TEST_F(StumblesEnterPrintListDialogs, TemplateSettings) {
+    // "Übernehmen" writes at once and leaves the dialog open; Escape then cancels it.
+    const EnterFall faelle[] = {{"ButtonDrucken", "ja 0"},
+                                {"ButtonAbbrechen", "nein 1"},
+                                {"ButtonUebernehmen", "offen 0 nein 0"},
+                                {"CheckBoxAlternativ", "ja 0"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        drucklisten::ListeEinstellungenSchreiben(QStringLiteral("Kursliste"), true, QStringLiteral("Eigene.fr3"));
+        auto wert = [this] {
+            return m_ini->ReadString(drucklisten::kAbschnittReportEinstellungen, QStringLiteral("KurslisteAlternativ"),
+                                     QStringLiteral("<fehlt>"));
+        };
+        QString offen;
+        Bedienen({[&](QDialog& d) {
+            auto* haken = Kind<QCheckBox>(d, "CheckBoxAlternativ");
+            EXPECT_TRUE(haken->isChecked());
+            haken->setFocus();
+            QTest::keyClick(haken, Qt::Key_Space);
+            offen = Druecken(d, f.knopf, wert);
+        }});
+        const bool ok = drucklisten::DruckListeEinstellungenZeigen(PfadReportsSystemSe, PfadReportsSe, {},
+                                                                   QStringLiteral("Kursliste.fr3"), 1);
+        EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja " : "nein ") + wert(), QString::fromLatin1(f.ergebnis));
     }
 }
 
