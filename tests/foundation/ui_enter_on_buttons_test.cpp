@@ -1,18 +1,24 @@
 // Enter on a focused button presses that button; with the focus in any other control
 // Enter presses the window's default button. Every window of the foundation with a
 // shared button row, reached with Tab as a user does.
+#include "foundation/files/mem_ini.h"
+#include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/password_dialogs.h"
 #include "foundation/ui/question_boxes.h"
 #include "foundation/ui/raw_table_editor.h"
+#include "foundation/ui/table_export_dialog.h"
+#include "foundation/ui/text_editor.h"
 #include "tests/foundation/editors_fixture.h"
 #include "tests/support/button_keys.h"
+#include "tests/support/fake_clipboard.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
 
@@ -186,6 +192,65 @@ TEST_F(StumblesEnterFoundation, RawTableEditor) {
         const bool ok = TabelleBearbeiten(tabelle, QStringLiteral("Fächer"), immer);
         EXPECT_EQ(Ergebnis(ok, QString::number(tabelle.rowCount())), QString::fromLatin1(f.ergebnis));
     }
+}
+
+TEST_F(StumblesEnterFoundation, IniTextEditor) {
+    // The memo keeps Enter for its lines; the row's buttons take it when they have the focus.
+    const EnterFall faelle[] = {{"ButtonOk", "ja 1"}, {"ButtonAbbrechen", "nein "}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        TMemIniFile ini;
+        ini.SetStrings(QStringLiteral("[Einstellungen]\r\nJahrgang=11\r\n"));
+        boxen->answerText(QStringLiteral("ja"));
+        Bedienen({[&](QDialog& d) {
+            auto* memo = Kind<QPlainTextEdit>(d, "Memo1");
+            memo->setFocus();
+            QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(memo, QStringLiteral("neu=1"));
+            QTest::keyClick(memo, Qt::Key_Return);
+            EXPECT_TRUE(d.isVisible());
+            Druecken(d, f.knopf);
+        }});
+        const bool ok = TextdateiBearbeiten(ini, {});
+        EXPECT_EQ(Ergebnis(ok, ini.ReadString(QStringLiteral("Einstellungen"), QStringLiteral("neu"), {})),
+                  QString::fromLatin1(f.ergebnis));
+    }
+}
+
+TEST_F(StumblesEnterFoundation, TableExport) {
+    DateiMerkenLokal = folder->home() + QStringLiteral("/MerkenLokal.ini");
+    DateiPfadeTv = folder->home() + QStringLiteral("/PfadeTv.ini");
+    // ">>" and "<<" act and leave the dialog open; Escape then cancels it.
+    const EnterFall faelle[] = {{"ButtonZwischenablage", "ja Kurz\tStunden\t\nma1\t5\t\n"},
+                                {"ButtonAbbrechen", "nein "},
+                                {"ButtonAlleEntfernen", "offen 0 nein "}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        MemTable tabelle(QStringLiteral("Kurse"));
+        tabelle.addColumn(QStringLiteral("Kurz"), FieldKind::WideString, 10);
+        tabelle.addColumn(QStringLiteral("Stunden"), FieldKind::Int32);
+        const int r = tabelle.appendRow();
+        tabelle.setText(r, 0, QStringLiteral("ma1"));
+        tabelle.setInt(r, 1, 5);
+        ScopedClipboard ablage;
+        if (QByteArray(f.knopf) == "ButtonZwischenablage")
+            boxen->answer(mrOk); // the note that the data are on the clipboard
+        QString offen;
+        Bedienen({[&](QDialog& d) {
+            QTest::mouseClick(Kind<QPushButton>(d, "ButtonAlleHinzu"), Qt::LeftButton);
+            Druecken(d, f.knopf);
+            if (d.isVisible()) {
+                offen = QStringLiteral("offen %1 ").arg(Kind<QListWidget>(d, "ListBoxZiel")->count());
+                QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+            }
+        }});
+        QString pfad = QStringLiteral("/vorher");
+        QString datei = QStringLiteral("Kurse.csv");
+        QString trenner = QStringLiteral(";");
+        const bool ok = MemTableExportieren(tabelle, pfad, datei, trenner, nullptr);
+        EXPECT_EQ(offen + Ergebnis(ok, ablage->texts.join(QLatin1Char('|'))), QString::fromLatin1(f.ergebnis));
+    }
+    PfadeZuruecksetzen();
 }
 
 } // namespace
