@@ -2,6 +2,9 @@
 // Enter presses the dialog's default. The examination planning's dialogs with a shared
 // button row, reached with Tab as a user does; and the supervision's date typed as an
 // impossible date.
+#include "exams/ui/board_dialog.h"
+#include "exams/ui/check_output_window.h"
+#include "exams/ui/committee_editor_dialog.h"
 #include "exams/ui/exam_settings_dialog.h"
 #include "exams/ui/supervision_dialog.h"
 #include "foundation/ui/date_field.h"
@@ -81,6 +84,47 @@ TEST_F(StumblesEnterExams, ExamSettingsDialog) {
         PpEinstellungenBearbeiten();
         EXPECT_EQ(m_ini->ReadString(QStringLiteral("Pruefungsplanung"), QStringLiteral("FePlanSpaltenbreite"), {}),
                   QString::fromLatin1(f.ergebnis));
+    }
+}
+
+TEST_F(StumblesEnterExams, BoardAndCommitteeDialogs) {
+    Lehrer("KOE");
+    Fach("D");
+    Klasse("10a", 10, {{"D", "KOE"}});
+    const EnterFall faelle[] = {{"ButtonOk", "ja ja"}, {"ButtonAbbrechen", "nein nein"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        tRecSePpFpa k;
+        k.Fach = "D";
+        k.Klasse = QStringLiteral("10a");
+        k.Lehrer[1] = "KOE";
+        Bedienen([&](QDialog& d) { Druecken(d, f.knopf); });
+        const bool kommission = KommissionBearbeiten(k);
+        Bedienen([&](QDialog& d) { Druecken(d, f.knopf); });
+        const bool verwaltet = FpaVerwalten({}, {});
+        EXPECT_EQ(QString::fromLatin1(kommission ? "ja " : "nein ") + QString::fromLatin1(verwaltet ? "ja" : "nein"),
+                  QString::fromLatin1(f.ergebnis));
+    }
+}
+
+TEST_F(StumblesEnterExams, CheckOutputWindow) {
+    // "Speichern" asks for a file (cancelled here) and leaves the window open.
+    const EnterFall faelle[] = {{"ButtonBeenden", "zu 0"}, {"ButtonSpeichern", "offen 1"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        boxen.get() = ScriptedDialogs();
+        if (QByteArray(f.knopf) == "ButtonSpeichern")
+            boxen->answer(mrCancel);
+        QString zustand;
+        Bedienen([&](QDialog& d) {
+            Druecken(d, f.knopf);
+            zustand =
+                QString::fromLatin1(d.isVisible() ? "offen " : "zu ") + QString::number(boxen->fileRequests().size());
+            if (d.isVisible())
+                QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+        });
+        PruefausgabeFensterAnzeigen({QStringLiteral("Kein Prüfungsraum.")});
+        EXPECT_EQ(zustand, QString::fromLatin1(f.ergebnis));
     }
 }
 
