@@ -1,10 +1,12 @@
 // Enter on a focused button presses that button; with the focus in any other control
 // Enter presses the dialog's default. The course program's dialogs with a shared
 // button row, reached with Tab as a user does.
+#include "courseapp/ui/data_check_window.h"
 #include "courseapp/ui/settings_dialog.h"
 #include "tests/courseapp/students_fixture.h"
 #include "tests/support/button_keys.h"
 
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 namespace {
@@ -70,5 +72,26 @@ TEST_F(StumblesEnterCourseApp, GeneralSettingsDialog) {
         const bool ok = EinstellungenBearbeiten(SeiteJahrgang);
         EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja " : "nein ") + Wert(QStringLiteral("Jahrgang")),
                   QString::fromLatin1(f.ergebnis));
+    }
+}
+
+TEST_F(StumblesEnterCourseApp, DataCheckWindow) {
+    // "Prüfen" runs the check and leaves the window open; Escape then cancels it.
+    const EnterFall faelle[] = {
+        {"ButtonOk", "ja"}, {"ButtonAbbrechen", "nein"}, {"ButtonPruefen", "offen geprüft nein"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        QString offen;
+        Bedienen({[&](QDialog& d) {
+            Druecken(d, f.knopf);
+            if (d.isVisible()) {
+                auto& p = dynamic_cast<TFormPruefenAnzeige&>(d);
+                offen = p.MemoFehler->toPlainText().isEmpty() ? QStringLiteral("offen leer ")
+                                                              : QStringLiteral("offen geprüft ");
+                QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+            }
+        }});
+        const bool ok = DatenPruefenAufrufen(0);
+        EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja" : "nein"), QString::fromUtf8(f.ergebnis));
     }
 }
