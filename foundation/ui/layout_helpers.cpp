@@ -5,7 +5,9 @@
 #include "foundation/view/window_geometry.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
@@ -13,6 +15,8 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 const char* const FarbEigenschaft = "tcolor";
@@ -246,6 +250,29 @@ void GridHoehenAnpassen(QWidget* aForm) {
         grid->resize(grid->width(), grid->height() + zuwachs);
         NachUntenSchieben(grid, alterBoden, zuwachs);
     }
+}
+
+void TitelPlatzGeben(QWidget& aFenster) {
+    // Some dialogs build their layout only when asked for their size.
+    (void)aFenster.sizeHint();
+    const int noetig = TitelMindestbreite(&aFenster);
+    QLayout* layout = aFenster.layout();
+    if (std::max(aFenster.minimumWidth(), layout ? layout->totalMinimumSize().width() : 0) >= noetig)
+        return;
+    if (layout) {
+        // A layout that sizes the window from its contents would undo a minimum width
+        // set on the window alone, so the room also goes into the layout.
+        const QMargins rand = layout->contentsMargins();
+        const int innen = noetig - rand.left() - rand.right();
+        auto* box = qobject_cast<QBoxLayout*>(layout);
+        if (box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop))
+            box->addStrut(innen);
+        else if (auto* raster = qobject_cast<QGridLayout*>(layout))
+            raster->addItem(new QSpacerItem(innen, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), raster->rowCount(),
+                            0, 1, std::max(1, raster->columnCount()));
+        layout->invalidate();
+    }
+    aFenster.setMinimumWidth(noetig);
 }
 
 int TitelMindestbreite(const QWidget* aFenster) {

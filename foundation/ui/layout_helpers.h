@@ -47,3 +47,7 @@ void SchriftErsatzEinrichten();
 // The width a window needs for its whole title in the title bar: the title in the
 // bold title font and room for the frame's icon and buttons.
 int TitelMindestbreite(const QWidget* aFenster);
+// Makes the window at least TitelMindestbreite wide, whatever its layout: a window as
+// narrow as its fields would show only the ends of its title. Every own modal window
+// gets it when it runs (foundation/ui/modal_exec.h).
+void TitelPlatzGeben(QWidget& aFenster);

@@ -1,5 +1,7 @@
 #include "foundation/ui/modal_exec.h"
 
+#include "foundation/ui/layout_helpers.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QList>
@@ -37,6 +39,7 @@ private:
 
 int FensterAusfuehren(QDialog& dialog) {
     const WarteboxenVerbergen verborgen;
+    TitelPlatzGeben(dialog);
     // A copy: the runner may install another one while it drives the window, and
     // must not be freed under its own feet.
     const ModalRunner aktiv = runner();

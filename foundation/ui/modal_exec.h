@@ -4,8 +4,9 @@
 
 class QDialog;
 
-// Every own modal window runs through here. Tests replace the runner with a
-// callback that drives the window as a user would and then closes it.
+// Every own modal window runs through here, made wide enough for its whole title
+// first (TitelPlatzGeben). Tests replace the runner with a callback that drives the
+// window as a user would and then closes it.
 using ModalRunner = std::function<int(QDialog&)>;
 
 int FensterAusfuehren(QDialog& dialog);

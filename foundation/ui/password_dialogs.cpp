@@ -4,7 +4,6 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/files/standard_values.h"
-#include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/ok_cancel_row.h"
 
@@ -60,13 +59,6 @@ QString StandardDateiPasswort() {
     return passwort;
 }
 
-// The dialogs take the size of their fields; a longer title widens them through the field.
-static void TitelPlatzGeben(QDialog& aDialog, QWidget* aFeld) {
-    const QMargins rand = aDialog.layout()->contentsMargins();
-    const int breite = TitelMindestbreite(&aDialog) - rand.left() - rand.right();
-    aFeld->setMinimumWidth(std::max(aFeld->minimumWidth(), breite));
-}
-
 // ---- entry -----------------------------------------------------------------
 
 TFormPasswortDialog::TFormPasswortDialog(QWidget* parent) : QDialog(parent) {
@@ -119,7 +111,6 @@ bool PasswortDialogZeigen(const QString& aTitel, const QString& aPrompt, QString
     TFormPasswortDialog dialog;
     if (!aTitel.isEmpty())
         dialog.setWindowTitle(aTitel);
-    TitelPlatzGeben(dialog, dialog.EditPasswort);
     if (!aPrompt.isEmpty())
         dialog.LabelPrompt->setText(aPrompt);
     dialog.EditPasswort->setText(aPasswort);
@@ -246,7 +237,6 @@ bool PasswortAendernAbfragen(const QString& aCaption, QString& aPasswort, bool a
     TFormPasswortAendernDialog dialog(aPasswort, aSichtbar, aMinLaenge, aMaxLaenge, aModus);
     if (!aCaption.isEmpty())
         dialog.setWindowTitle(aCaption);
-    TitelPlatzGeben(dialog, dialog.EditPasswortNeu);
     if (FensterAusfuehren(dialog) != QDialog::Accepted)
         return false;
     const QString neu = dialog.NeuesPasswort();

@@ -1,13 +1,11 @@
 #include "foundation/ui/widget_dialogs.h"
 
 #include "foundation/text/text_helpers.h"
-#include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -93,10 +91,6 @@ int WidgetDialogs::message(MessageKind kind, const QString& text, MessageButtons
         if (buttons & e.button)
             results.insert(box.addButton(QString::fromUtf8(e.label), e.role), e.result);
     }
-    // A short text makes a narrow box whose title bar would show only "…".
-    if (auto* raster = qobject_cast<QGridLayout*>(box.layout()))
-        raster->addItem(new QSpacerItem(TitelMindestbreite(&box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                        raster->rowCount(), 0, 1, raster->columnCount());
     FensterAusfuehren(box);
     const auto it = results.constFind(box.clickedButton());
     if (it != results.constEnd())

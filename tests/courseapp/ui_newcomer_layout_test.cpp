@@ -1,9 +1,10 @@
-// The main window, the subjects window and the password prompt at their designed sizes at
+// The main window, the subjects window and the small dialogs at their designed sizes at
 // 96 and 144 ppi: every row of the navigation tree in view with the course-blocking view on,
 // whole column heads from the first opening on, heads above their fields, whole titles.
 #include "courseapp/ui/main_window.h"
 #include "courseapp/ui/subjects_window.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/password_dialogs.h"
 #include "foundation/ui/se_grid.h"
 #include "foundation/ui/widget_dialogs.h"
@@ -127,10 +128,17 @@ TEST_P(NewcomerLayoutSubjects, HeadsAreWholeAndAboveTheirFieldsFromTheFirstOpeni
 
 INSTANTIATE_TEST_SUITE_P(Ppi, NewcomerLayoutSubjects, ::testing::Values(96, 144));
 
-// The password prompt and a message box with a short text are wide enough for their title.
+// Every small dialog, however narrow its fields, is wide enough for its whole title: the
+// password prompts of a timetable project and of a year group, the password change, the
+// input boxes, the choice dialogs and a message box with a short text.
 struct NlTitelFall {
     const char* name;
     int dpi;
+};
+
+struct NlDialog {
+    const char* titel;
+    std::function<void()> oeffnen;
 };
 
 class NewcomerLayoutTitles : public ::testing::TestWithParam<NlTitelFall> {
@@ -140,24 +148,54 @@ protected:
     ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
 };
 
-TEST_P(NewcomerLayoutTitles, PromptAndBoxShowTheirWholeTitle) {
-    QStringList titel;
-    fenster.each([&](QDialog& d) {
-        titel << d.windowTitle();
-        EXPECT_TRUE(TitelPasst(d)) << d.windowTitle().toStdString() << " in " << d.width();
-        d.reject();
-    });
-    QString passwort;
-    EXPECT_FALSE(PasswortDialogZeigen(QStringLiteral("Wiederherstellen verschlüsselt"),
-                                      QStringLiteral("Passwort Stundenplanprojekt:"), passwort, true));
-    // The message box of the window system, not the tests' scripted one.
+TEST_P(NewcomerLayoutTitles, EveryDialogShowsItsWholeTitle) {
+    // The boxes of the window system, not the tests' scripted ones.
     DialogFacility* vorher = &DialogFacility::instance();
     WidgetDialogs echt;
     DialogFacility::install(&echt);
-    DialogFacility::instance().message(MessageKind::Information, QStringLiteral("Fertig"), mbOK);
+    QString text;
+    TStringList liste(QStringList{QStringLiteral("10a"), QStringLiteral("10b")});
+    TStringList gewaehlt;
+    const auto eingabe = [&](const char* titel, const char* frage) {
+        return [&text, titel, frage] {
+            DialogFacility::instance().input(QString::fromUtf8(titel), QString::fromUtf8(frage), text);
+        };
+    };
+    const NlDialog dialoge[] = {
+        {"Wiederherstellen verschlüsselt",
+         [&] {
+             PasswortDialogZeigen(QStringLiteral("Wiederherstellen verschlüsselt"),
+                                  QStringLiteral("Passwort Stundenplanprojekt:"), text, false, 0, 0);
+         }},
+        {"Wiederherstellen verschlüsselt",
+         [&] {
+             DialogFacility::instance().password(QStringLiteral("Wiederherstellen verschlüsselt"),
+                                                 QStringLiteral("Passwort Jahrgangsdatei:"), text);
+         }},
+        {"Passworteingabe", [&] { PasswortAendernAbfragen(QString(), text, true, 8, 20, 0); }},
+        {"neues Passwort", [&] { PasswortAendernAbfragen(QStringLiteral("neues Passwort"), text, false, 0, 0, 0); }},
+        {"Änderung der Stundenzahl", eingabe("Änderung der Stundenzahl", "Std.:")},
+        {"Importdatei Eigenschaften", eingabe("Importdatei Eigenschaften", "Trennzeichen:")},
+        {"neue Rolle eintragen", eingabe("neue Rolle eintragen", "Name:")},
+        {"Schuljahr eintragen", eingabe("Schuljahr eintragen", "Schuljahr:")},
+        {"Plan auswählen...", [&] { ListenElementAuswaehlen(QStringLiteral("Plan auswählen..."), 1, liste, text); }},
+        {"Klassen auswählen", [&] { AuswahlDlgZeigen(liste, gewaehlt, QStringLiteral("Klassen auswählen")); }},
+        {"Information",
+         [] { DialogFacility::instance().message(MessageKind::Information, QStringLiteral("Fertig"), mbOK); }},
+    };
+    for (const NlDialog& dialog : dialoge) {
+        SCOPED_TRACE(dialog.titel);
+        QStringList titel;
+        fenster.each([&](QDialog& d) {
+            titel << d.windowTitle();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(TitelPasst(d)) << d.windowTitle().toStdString() << " in " << d.width();
+            d.reject();
+        });
+        dialog.oeffnen();
+        EXPECT_EQ(titel, QStringList{QString::fromUtf8(dialog.titel)});
+    }
     DialogFacility::install(vorher);
-    EXPECT_EQ(titel.size(), 2);
-    EXPECT_EQ(titel.value(0), QStringLiteral("Wiederherstellen verschlüsselt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ppi, NewcomerLayoutTitles, ::testing::Values(NlTitelFall{"96", 96}, NlTitelFall{"144", 144}),

@@ -1,18 +1,17 @@
 #include "tests/support/window_layout_check.h"
 
 #include "foundation/ui/draw_grid.h"
+#include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/string_grid.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -190,9 +189,5 @@ QStringList WerkzeugUeberlauf(QWidget& fenster) {
 }
 
 bool TitelPasst(const QWidget& fenster) {
-    const int knopf = fenster.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &fenster);
-    QFont schrift = QApplication::font("QMdiSubWindowTitleBar");
-    schrift.setBold(true);
-    const int noetig = QFontMetrics(schrift).horizontalAdvance(fenster.windowTitle()) + 4 * knopf;
-    return fenster.width() >= noetig;
+    return fenster.width() >= TitelMindestbreite(&fenster);
 }

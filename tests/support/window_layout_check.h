@@ -24,6 +24,6 @@ QStringList LayoutFehler(QWidget& fenster, const LayoutPruefung& pruefung = {});
 // of the window.
 QStringList WerkzeugUeberlauf(QWidget& fenster);
 
-// Whether the window's title fits its title bar at the window's width (the frame's
-// buttons take about three title-bar heights).
+// Whether the window's title fits its title bar at the window's width, by the rule
+// every own modal window is sized with (TitelMindestbreite).
 bool TitelPasst(const QWidget& fenster);
