@@ -99,10 +99,8 @@ TFormKursfuellen::TFormKursfuellen(TKursFuellen& aKursFuellen, QWidget* parent)
         personen + QStringList{QStringLiteral("Kurs"), SchienenKopf(m_kf.KfSchiene1), SchienenKopf(m_kf.KfSchiene2)},
         {30, 160, 40, 35, 35, 35, 60, 60, 60}, this);
 
-    BitBtnEntfernen = new QPushButton(QStringLiteral("&Entfernen >>"), this);
-    BitBtnEntfernen->setObjectName(QStringLiteral("BitBtnEntfernen"));
-    BitBtnHinzufuegen = new QPushButton(QStringLiteral("<< &Hinzufügen"), this);
-    BitBtnHinzufuegen->setObjectName(QStringLiteral("BitBtnHinzufuegen"));
+    BitBtnEntfernen = BenannterKnopf(QStringLiteral("&Entfernen >>"), QStringLiteral("BitBtnEntfernen"), this);
+    BitBtnHinzufuegen = BenannterKnopf(QStringLiteral("<< &Hinzufügen"), QStringLiteral("BitBtnHinzufuegen"), this);
     const TOkAbbrechenZeile knoepfe = OkAbbrechenZeile(this, {.OkText = QStringLiteral("&OK"),
                                                               .OkName = QStringLiteral("ButtonOK"),
                                                               .AbbrechenText = QStringLiteral("&Abbrechen"),
@@ -110,8 +108,6 @@ TFormKursfuellen::TFormKursfuellen(TKursFuellen& aKursFuellen, QWidget* parent)
                                                               .OkAnnehmen = true});
     ButtonOK = knoepfe.Ok;
     ButtonAbbrechen = knoepfe.Abbrechen;
-    for (QPushButton* b : {BitBtnEntfernen, BitBtnHinzufuegen})
-        b->setAutoDefault(false);
 
     auto* mitte = new QVBoxLayout;
     mitte->addStretch();

@@ -4,6 +4,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/string_grid.h"
 #include "foundation/users/roles.h"
@@ -66,9 +67,7 @@ TFormRollenverwaltungAnzeigen::TFormRollenverwaltungAnzeigen(QWidget* parent) : 
                                           [this] { BefehlAusfuehren([this] { LoeschenClick(); }); });
     RolleLoeschen1->setObjectName(QStringLiteral("RolleLoeschen1"));
 
-    ButtonNeu = new QPushButton(QStringLiteral("&Neu"), this);
-    ButtonNeu->setObjectName(QStringLiteral("ButtonNeu"));
-    ButtonNeu->setAutoDefault(false);
+    ButtonNeu = BenannterKnopf(QStringLiteral("&Neu"), QStringLiteral("ButtonNeu"), this);
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(LabelUeberschrift);
     kopf->addStretch();

@@ -59,8 +59,7 @@ TFormPruefungsplanGesamtEinst::TFormPruefungsplanGesamtEinst(const QString& aDat
     auto* farben = Benannt(new QGroupBox(QStringLiteral("Farben"), SeiteGrundeinstellungen), "GroupBoxFarben");
     auto* farbForm = new QFormLayout(farben);
     auto farbKnopf = [this, farben, farbForm](const char* aName, const QString& aText, TColor& aFarbe) {
-        auto* knopf = Benannt(new QPushButton(QStringLiteral("Farbe..."), farben), aName);
-        knopf->setAutoDefault(false);
+        auto* knopf = BenannterKnopf(QStringLiteral("Farbe..."), QString::fromLatin1(aName), farben);
         farbForm->addRow(aText, knopf);
         connect(knopf, &QPushButton::clicked, this, [this, knopf, &aFarbe] { FarbeWaehlen(knopf, aFarbe); });
         return knopf;

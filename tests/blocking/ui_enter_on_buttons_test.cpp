@@ -3,10 +3,12 @@
 // that were there before.
 #include "blocking/course_automatic_store.h"
 #include "blocking/ui/course_automatic_window.h"
+#include "blocking/ui/course_filling_window.h"
 #include "blocking/ui/student_automatic_window.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/files/mem_ini.h"
+#include "foundation/ui/se_grid.h"
 #include "tests/blocking/course_automatic_fixture.h"
 #include "tests/support/button_keys.h"
 #include "tests/support/fakes.h"
@@ -132,6 +134,57 @@ TEST_F(StumblesEnterCourseAutomatic, OkAndAbbrechenAfterARun) {
         else if (VerteilungGleich(z().Verteilung, z().Verteilungsspeicher[1]))
             wie = QStringLiteral("Verteilung 1");
         EXPECT_EQ(QString::fromLatin1(ergebnis == QDialog::Accepted ? "angenommen " : "verworfen ") + wie,
+                  QString::fromLatin1(f.ergebnis));
+    }
+}
+
+// Course M1 in rail 1 holds Anna; Bert chose M without a course.
+class StumblesEnterCourseFilling : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        jg.fach(QStringLiteral("M"));
+        m1 = jg.kurs(QStringLiteral("M1"), QStringLiteral("M"));
+        jg.schiene(1, {{"M1", 2}});
+        jg.schuelerNeu(QStringLiteral("Anna"), {{"M", "M1"}});
+        bert = jg.schuelerNeu(QStringLiteral("Bert"), {{"M", ""}});
+        ASSERT_TRUE(laden(1));
+    }
+    static QStringList Namen(TSeGrid* grid) {
+        QStringList n;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            n << grid->Cells(1, r).section(QLatin1Char(','), 0, 0);
+        return n;
+    }
+
+    ScriptedWindows fenster{ScriptedWindows::Options{false, true, false}};
+    int m1 = 0;
+    int bert = 0;
+};
+
+TEST_F(StumblesEnterCourseFilling, AddAndTheRow) {
+    // "Hinzufügen" takes the marked student in and leaves the window open; Escape then
+    // cancels it and gives every assignment back.
+    const EnterFall faelle[] = {
+        {"BitBtnHinzufuegen", "offen Anna,Bert nein 0"}, {"ButtonOK", "ja 0"}, {"ButtonAbbrechen", "nein 0"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        QString offen;
+        fenster.each<TFormKursfuellen>([&](TFormKursfuellen& form) {
+            TSeGrid* g = form.GridSchueler;
+            int zeile = 1;
+            while (zeile < g->RowCount() && !g->Cells(1, zeile).startsWith(QStringLiteral("Bert")))
+                ++zeile;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(1, zeile).ToQRect().center());
+            Druecken(form, f.knopf);
+            if (form.isVisible()) {
+                offen =
+                    QStringLiteral("offen ") + Namen(form.GridKursSchueler).join(QLatin1Char(',')) + QLatin1Char(' ');
+                QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+            }
+        });
+        const bool ok = KursFuellenZeigen(m1);
+        EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja " : "nein ") + QString::number(vw(bert, 1)),
                   QString::fromLatin1(f.ergebnis));
     }
 }

@@ -2,18 +2,22 @@
 // Enter presses the window's default. The launcher's windows with a shared button row,
 // reached with Tab as a user does.
 #include "foundation/ui/login_dialog.h"
+#include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
 #include "foundation/users/users.h"
 #include "launcher/security_settings.h"
 #include "launcher/ui/network_settings_window.h"
+#include "launcher/ui/roles_window.h"
 #include "launcher/ui/security_settings_window.h"
 #include "launcher/ui/user_form_window.h"
+#include "launcher/ui/user_list_window.h"
 #include "tests/launcher/launcher_settings_fixture.h"
 #include "tests/support/button_keys.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,8 +33,9 @@ struct EnterFall {
 class StumblesEnterLauncher : public LauncherSettingsWorld {
 protected:
     // Opens the window through aOeffnen; aSchritt acts as the user before Enter on knopf.
-    static void Lauf(const std::function<void()>& aOeffnen, const char* knopf,
-                     const std::function<void(QDialog&)>& aSchritt) {
+    // Whether the last window was still open after Enter.
+    bool offen = false;
+    void Lauf(const std::function<void()>& aOeffnen, const char* knopf, const std::function<void(QDialog&)>& aSchritt) {
         ScriptedWindows::Options o;
         o.waitForActive = false;
         o.setActive = true;
@@ -42,6 +47,7 @@ protected:
                 EXPECT_TRUE(EnterAufKnopf(d, QString::fromLatin1(knopf)));
             else
                 EnterImFokus(d);
+            offen = d.isVisible();
         }});
         aOeffnen();
         EXPECT_TRUE(fenster.allShown());
@@ -120,6 +126,45 @@ TEST_F(StumblesEnterLauncher, UserRights) {
         const TBenutzer* b = gespeichert.BenutzerSuchen(QStringLiteral("Gast"));
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->FBeschreibung, QString::fromLatin1(f.ergebnis));
+    }
+}
+
+TEST_F(StumblesEnterLauncher, RolesAndUsersLists) {
+    // "Neu" in the roles asks for the name; the new role is stored only by OK. A window
+    // left open is closed as cancelled, and the question whether to store is answered no.
+    const EnterFall faelle[] = {{"ButtonOk", "zu ja"},
+                                {"ButtonAbbrechen", "zu nein"},
+                                {"ButtonNeu", "offen Name: nein"},
+                                {"ButtonBeenden", "zu"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        standardBenutzer();
+        QFile::remove(DateiRollen);
+        benutzerLaden();
+        ScopedDialogs boxen;
+        QString ergebnis;
+        if (QByteArray(f.knopf) == "ButtonBeenden") {
+            Lauf([] { BenutzerverwaltungZeigen(); }, f.knopf, [](QDialog&) {});
+            ergebnis = QString::fromLatin1(offen ? "offen" : "zu");
+        } else {
+            boxen->answerText(QStringLiteral("Aufsicht"));
+            if (QByteArray(f.knopf) != "ButtonOk")
+                boxen->answer(mrNo); // "Änderungen speichern?" on leaving without OK
+            Lauf([] { RollenverwaltungZeigen(); }, f.knopf,
+                 [&](QDialog& d) {
+                     if (QByteArray(f.knopf) != "ButtonNeu")
+                         QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonNeu")), Qt::LeftButton);
+                 });
+            ergebnis = QString::fromLatin1(offen ? "offen " : "zu ");
+            // Enter on "Neu" asks for the name; the window then stays open.
+            if (QByteArray(f.knopf) == "ButtonNeu")
+                ergebnis += boxen->shownTexts().value(0) + QLatin1Char(' ');
+            TRollenverwaltung gespeichert(DateiRollen);
+            gespeichert.LadenAusJSON();
+            ergebnis +=
+                QString::fromLatin1(gespeichert.AlleRollen().contains(QStringLiteral("Aufsicht")) ? "ja" : "nein");
+        }
+        EXPECT_EQ(ergebnis, QString::fromLatin1(f.ergebnis));
     }
 }
 

@@ -35,10 +35,13 @@ struct EnterFall {
 using StumblesEnterPrintLists = ProgramFolderTest;
 
 TEST_F(StumblesEnterPrintLists, ExamListSettingsDialog) {
-    // "Vorgabe" shows the defaults after its warning and leaves the dialog open; Escape
-    // then cancels it.
-    const EnterFall faelle[] = {
-        {"ButtonOk", "ja 7"}, {"ButtonAbbrechen", "nein 10"}, {"ButtonVorgabe", "offen 10 nein 10"}, {"", "ja 7"}};
+    // "Vorgabe" shows the defaults after its warning, a colour button the colour dialog;
+    // both leave the dialog open and Escape then cancels it.
+    const EnterFall faelle[] = {{"ButtonOk", "ja 7"},
+                                {"ButtonAbbrechen", "nein 10"},
+                                {"ButtonVorgabe", "offen 10 nein 10"},
+                                {"ButtonFarbeKopf1", "offen 7 nein 10"},
+                                {"", "ja 7"}};
     for (const EnterFall& f : faelle) {
         SCOPED_TRACE(f.knopf);
         const QString datei = folder->root() + QStringLiteral("/Gesamt.ini");
@@ -46,6 +49,8 @@ TEST_F(StumblesEnterPrintLists, ExamListSettingsDialog) {
         ScopedDialogs boxen;
         if (QByteArray(f.knopf) == "ButtonVorgabe")
             boxen->answer(mrOk);
+        if (QByteArray(f.knopf) == "ButtonFarbeKopf1")
+            boxen->answerColor(0x0000FF); // the colour dialog
         QString offen;
         ScriptedWindows fenster{ScriptedWindows::Options{false, true, false}};
         fenster.script({[&](QDialog& d) {
