@@ -2,6 +2,7 @@
 // Tab as a user does. Abbrechen with the focus keeps the assignments and distribution
 // that were there before.
 #include "blocking/course_automatic_store.h"
+#include "blocking/ui/blocking_statistics_window.h"
 #include "blocking/ui/course_automatic_window.h"
 #include "blocking/ui/course_filling_window.h"
 #include "blocking/ui/student_automatic_window.h"
@@ -139,7 +140,7 @@ TEST_F(StumblesEnterCourseAutomatic, OkAndAbbrechenAfterARun) {
 }
 
 // Course M1 in rail 1 holds Anna; Bert chose M without a course.
-class StumblesEnterCourseFilling : public EngineTest {
+class StumblesEnterBlockingWindows : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -162,7 +163,7 @@ protected:
     int bert = 0;
 };
 
-TEST_F(StumblesEnterCourseFilling, AddAndTheRow) {
+TEST_F(StumblesEnterBlockingWindows, CourseFilling) {
     // "Hinzufügen" takes the marked student in and leaves the window open; Escape then
     // cancels it and gives every assignment back.
     const EnterFall faelle[] = {
@@ -186,6 +187,22 @@ TEST_F(StumblesEnterCourseFilling, AddAndTheRow) {
         const bool ok = KursFuellenZeigen(m1);
         EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja " : "nein ") + QString::number(vw(bert, 1)),
                   QString::fromLatin1(f.ergebnis));
+    }
+}
+
+TEST_F(StumblesEnterBlockingWindows, StatisticsWindow) {
+    const EnterFall faelle[] = {{"ButtonOK", "angenommen"}, {"ButtonAbbrechen", "verworfen"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        QString ergebnis;
+        fenster.each<TFormStatistik>([&](TFormStatistik& form) {
+            Druecken(form, f.knopf);
+            ergebnis = QString::fromLatin1(form.isVisible()                     ? "offen"
+                                           : form.result() == QDialog::Accepted ? "angenommen"
+                                                                                : "verworfen");
+        });
+        BlockungStatistikZeigen(0, {});
+        EXPECT_EQ(ergebnis, QString::fromLatin1(f.ergebnis));
     }
 }
 
