@@ -290,6 +290,50 @@ void BM_PlanStoreAtTheCap(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanStoreAtTheCap)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The lessons of a timetable project as a memory-table JSON text just below aMiB: rows of
+// real lessons with five classes each, as many as fill the size.
+QByteArray RcbUnterrichtTabelle(int aMiB) {
+    const auto tabelle = [](int aZeilen) {
+        MemTable t(QStringLiteral("TvUnterricht"));
+        QStringList namen = {QStringLiteral("Nummer"), QStringLiteral("Inaktiv"), QStringLiteral("Lehrer1"),
+                             QStringLiteral("Fach"), QStringLiteral("Gruppe")};
+        for (int k = 1; k <= 5; ++k)
+            namen.append(QStringLiteral("Klasse%1").arg(k));
+        for (const QString& name : namen)
+            t.addColumn(name, FieldKind::WideString, 20);
+        for (int r = 0; r < aZeilen; ++r) {
+            const int z = t.appendRow();
+            t.setText(z, 0, QString::number(r + 1));
+            t.setText(z, 1, QStringLiteral("False"));
+            t.setText(z, 2, QStringLiteral("L%1").arg(r % 90));
+            t.setText(z, 3, QStringLiteral("MA"));
+            t.setText(z, 4, QStringLiteral("MA%1").arg(r % 40));
+            for (int k = 1; k <= 5; ++k)
+                t.setText(z, 4 + k, QStringLiteral("%1%2").arg(5 + (r + k) % 8).arg(QChar(u'a' + k)));
+        }
+        return MemTableJson::SaveToStream(t);
+    };
+    // Rows grow a little with their numbers: a few per cent below the size.
+    const qsizetype probe = tabelle(1000).size();
+    return tabelle(int(qint64(aMiB) * 1024 * 1024 * 1000 / probe * 96 / 100));
+}
+
+// The version-7 lessons read at their own cap (8 MiB) and at the general cap of a
+// table text (64 MiB) that held for them before.
+void BM_LessonsAtTheCap(benchmark::State& state) {
+    const QByteArray text = RcbUnterrichtTabelle(int(state.range(0)));
+    TUnterrichtListe liste;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UnterrichtJsonLesen(&text, liste));
+    state.counters["MB"] = double(text.size()) / (1024 * 1024);
+    state.counters["Unterricht"] = double(liste.Stunden.size());
+}
+BENCHMARK(BM_LessonsAtTheCap)
+    ->Arg(UnterrichtHoechstgroesse / (1024 * 1024))
+    ->Arg(MemTableJson::kMaxTextBytes / (1024 * 1024))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 void BM_RefuseFortyThousandAttributes(benchmark::State& state) {
     QByteArray text = "<wurzel><e";
     for (int i = 1; i <= 40000; ++i)
