@@ -5,6 +5,7 @@
 #include "exams/ui/board_dialog.h"
 #include "exams/ui/check_output_window.h"
 #include "exams/ui/committee_editor_dialog.h"
+#include "exams/ui/exam_groups_dialog.h"
 #include "exams/ui/exam_settings_dialog.h"
 #include "exams/ui/supervision_dialog.h"
 #include "foundation/ui/date_field.h"
@@ -125,6 +126,22 @@ TEST_F(StumblesEnterExams, CheckOutputWindow) {
         });
         PruefausgabeFensterAnzeigen({QStringLiteral("Kein Prüfungsraum.")});
         EXPECT_EQ(zustand, QString::fromLatin1(f.ergebnis));
+    }
+}
+
+TEST_F(StumblesEnterExams, ExamGroupsDialog) {
+    Fach("M");
+    Pruefling("Abel", "10a", {"M"});
+    Pruefling("Berg", "10b", {"M"});
+    const EnterFall faelle[] = {{"ButtonOk", "ja"}, {"ButtonAbbrechen", "nein"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        Bedienen([&](QDialog& d) {
+            d.resize(900, 700);
+            Druecken(d, f.knopf);
+        });
+        const bool ok = PruefungsgruppenFestlegen(QStringLiteral("M"), 3);
+        EXPECT_EQ(QString::fromLatin1(ok ? "ja" : "nein"), QString::fromLatin1(f.ergebnis));
     }
 }
 
