@@ -6,6 +6,7 @@
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/older_archives.h"
 #include "coursedata/older_table_files.h"
 #include "coursedata/short_form_renames.h"
 #include "coursedata/timetable_project_choice.h"
@@ -363,7 +364,12 @@ void TFormLehrer::TvV6Importieren() {
         if (!TvV6LehrerEntpacken(datei, ordner))
             return;
         TLehrerDatei gelesen;
-        EinlesenTv(gelesen, ordner);
+        try {
+            EinlesenTv(gelesen, ordner);
+        } catch (const Fehler& f) {
+            // The user chose the archive; the unpacked copy in the work folder means nothing to them.
+            throw Fehler(SicherungBenennen(f.text(), datei, ordner, {QStringLiteral("TvLehrer.dat")}));
+        }
         QFile::remove(tabelle);
         anzahl = TvLehrerHinzufuegen(gelesen);
     } catch (const Fehler& f) {
