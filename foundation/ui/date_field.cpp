@@ -22,6 +22,11 @@ bool DatumsfeldZeichen(const QKeyEvent* event) {
 
 TDatumsfeld::TDatumsfeld(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // A date picked in the calendar or set by the window replaces what was typed.
+    connect(this, &QDateEdit::dateChanged, this, [this] {
+        m_tippt = false;
+        m_ersetzen = false;
+    });
 }
 
 void TDatumsfeld::Zeigen(const QString& aText) {

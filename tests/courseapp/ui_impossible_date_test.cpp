@@ -6,6 +6,7 @@
 #include "tests/support/button_keys.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 
 namespace {
 
@@ -90,4 +91,40 @@ TEST_F(StumblesImpossibleDate, EveryEnterOnAnImpossibleDateSaysSo) {
     QString datum = QStringLiteral("01.01.2010");
     EXPECT_FALSE(SchuelerSchluesselDialog(nachname, vorname, datum));
     EXPECT_EQ(datum, QStringLiteral("01.01.2010"));
+}
+
+TEST_F(StumblesImpossibleDate, ADatePickedInTheCalendarReplacesTheTypedOne) {
+    boxen->answer(mrOk);
+    Bedienen({[&](QDialog& d) {
+        auto& k = dynamic_cast<TFormSchluessel&>(d);
+        TDatumsfeld* feld = k.DateTimePickerGeburt;
+        feld->setFocus();
+        QTest::keyClicks(feld, QStringLiteral("31.02.2010"));
+        QTest::keyClick(feld, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(boxen->shown().size(), 1);
+        // The arrow at the field's right end opens the calendar; Enter there picks its day.
+        QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 6, feld->height() / 2));
+        QCalendarWidget* kalender = feld->calendarWidget();
+        ASSERT_TRUE(kalender->isVisible());
+        kalender->setFocus();
+        QTest::keyClick(kalender->focusWidget() ? kalender->focusWidget() : kalender, Qt::Key_Left);
+        QTest::keyClick(kalender->focusWidget() ? kalender->focusWidget() : kalender, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(kalender->isVisible());
+        EXPECT_EQ(feld->text(), QStringLiteral("12.12.2026"));
+        feld->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(feld->text(), QStringLiteral("12.12.2026"));
+        k.EditNachname->setText(QStringLiteral("Arndt"));
+        k.EditVorname->setText(QStringLiteral("Jan"));
+        QTest::mouseClick(k.ButtonOk, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    }});
+    QString nachname;
+    QString vorname;
+    QString datum;
+    EXPECT_TRUE(SchuelerSchluesselDialog(nachname, vorname, datum));
+    EXPECT_EQ(datum, QStringLiteral("12.12.2026"));
+    EXPECT_EQ(boxen->shown().size(), 1);
 }
