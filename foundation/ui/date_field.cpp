@@ -3,7 +3,9 @@
 #include "foundation/core/clock.h"
 #include "foundation/core/confirmations.h"
 #include "foundation/text/typed_date.h"
+#include "foundation/ui/ok_cancel_row.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -130,10 +132,13 @@ void TDatumsfeld::focusInEvent(QFocusEvent* event) {
 
 void TDatumsfeld::focusOutEvent(QFocusEvent* event) {
     // Only the user leaving the field takes the text over; a message box, the
-    // calendar or a menu taking the focus for a while do not.
+    // calendar or a menu taking the focus for a while do not, and "Abbrechen" throws
+    // the text away anyway.
     const Qt::FocusReason grund = event->reason();
-    const bool verlassen =
-        grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && grund != Qt::MenuBarFocusReason;
+    const QWidget* neu = QApplication::focusWidget();
+    const bool zumVerwerfen = neu != nullptr && neu->property(VerwerfenEigenschaft).toBool();
+    const bool verlassen = grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason &&
+                           grund != Qt::MenuBarFocusReason && !zumVerwerfen;
     if (verlassen)
         EingabeUebernehmen();
     QDateEdit::focusOutEvent(event);

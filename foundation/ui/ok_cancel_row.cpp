@@ -11,6 +11,7 @@ TOkAbbrechenZeile OkAbbrechenZeile(QWidget* aFenster, const TOkAbbrechenArt& aAr
     z.Ok = BenannterKnopf(aArt.OkText, aArt.OkName, aFenster);
     z.Ok->setDefault(aArt.OkVorgabe);
     z.Abbrechen = BenannterKnopf(aArt.AbbrechenText, aArt.AbbrechenName, aFenster);
+    z.Abbrechen->setProperty(VerwerfenEigenschaft, true);
     z.Zeile = new QHBoxLayout;
     z.Zeile->addStretch();
     z.Zeile->addWidget(z.Ok);

@@ -6,6 +6,10 @@ class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
+// The property of a button that throws the window's input away ("Abbrechen"): fields
+// that check what was typed when the focus leaves them let the user go there freely.
+inline constexpr char VerwerfenEigenschaft[] = "verwirft";
+
 // How a window names and wires its OK and Abbrechen buttons.
 struct TOkAbbrechenArt {
     QString OkText = QStringLiteral("OK");

@@ -128,3 +128,28 @@ TEST_F(StumblesImpossibleDate, ADatePickedInTheCalendarReplacesTheTypedOne) {
     EXPECT_EQ(datum, QStringLiteral("12.12.2026"));
     EXPECT_EQ(boxen->shown().size(), 1);
 }
+
+TEST_F(StumblesImpossibleDate, AbbrechenLeavesWithoutAskingAgain) {
+    const QString falsch = QStringLiteral("31.02.2010");
+    boxen->answer(mrOk);
+    Bedienen({[&](QDialog& d) {
+        auto& k = dynamic_cast<TFormSchluessel&>(d);
+        TDatumsfeld* feld = k.DateTimePickerGeburt;
+        feld->setFocus();
+        QTest::keyClicks(feld, falsch);
+        QTest::keyClick(feld, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(boxen->shownTexts(), QStringList{Meldung(falsch)});
+        EXPECT_EQ(d.focusWidget(), feld);
+        // Clicking "Abbrechen" takes the focus from the field and closes the dialog.
+        QTest::mouseClick(k.ButtonAbbrechen, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(boxen->shown().size(), 1);
+    }});
+    QString nachname = QStringLiteral("Arndt");
+    QString vorname = QStringLiteral("Jan");
+    QString datum = QStringLiteral("01.01.2010");
+    EXPECT_FALSE(SchuelerSchluesselDialog(nachname, vorname, datum));
+    EXPECT_EQ(datum, QStringLiteral("01.01.2010"));
+}
