@@ -7,9 +7,9 @@
 class QWidget;
 
 // Presses Tab (a key event to the control that has the focus) until aZiel has the
-// focus; a control that keeps Tab for itself is left with Ctrl+Tab,
-// or past a grid as a click would. False when a whole
-// round of the window's focus chain does not reach aZiel.
+// focus; a control that keeps Tab for itself is left with Ctrl+Tab, a grid that keeps
+// even that is passed as a click would. False when twice the window's focus chain does
+// not reach aZiel.
 bool MitTabHin(QWidget& aFenster, QWidget* aZiel);
 
 // Tabs to the button named aName and presses Enter while it has the focus. False when
