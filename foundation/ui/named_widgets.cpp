@@ -1,8 +1,11 @@
 #include "foundation/ui/named_widgets.h"
 
+#include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -24,6 +27,33 @@ protected:
         }
         QPushButton::keyPressEvent(event);
     }
+    // While it has the focus it also looks like the button Enter presses, and hands
+    // that look back to the dialog's default when the focus moves on.
+    void focusInEvent(QFocusEvent* event) override {
+        QPushButton::focusInEvent(event);
+        auto* dialog = qobject_cast<QDialog*>(window());
+        if (event->reason() == Qt::PopupFocusReason || isDefault() || dialog == nullptr)
+            return;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            if (b != this && b->isDefault() && b->window() == dialog) {
+                m_vorgabe = b;
+                setDefault(true);
+                return;
+            }
+        }
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        if (event->reason() != Qt::PopupFocusReason && m_vorgabe != nullptr) {
+            const QPointer<QPushButton> vorgabe = m_vorgabe;
+            m_vorgabe = nullptr;
+            setDefault(false);
+            vorgabe->setDefault(true);
+        }
+        QPushButton::focusOutEvent(event);
+    }
+
+private:
+    QPointer<QPushButton> m_vorgabe; // the dialog's default while this one stands in
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "foundation/ui/ok_cancel_row.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -112,10 +113,14 @@ TEST(OkCancelRowWiring, EnterPressesTheFocusedButtonAndOtherwiseTheDefault) {
         layout->addWidget(feld);
         layout->addLayout(z.Zeile);
         dialog.show();
+        QApplication::setActiveWindow(&dialog);
         QWidget* ziel = QByteArray(f.fokus) == "Ok"          ? static_cast<QWidget*>(z.Ok)
                         : QByteArray(f.fokus) == "Abbrechen" ? static_cast<QWidget*>(z.Abbrechen)
                                                              : feld;
         ziel->setFocus();
+        // The focused button looks like the one Enter presses; else OK does.
+        EXPECT_EQ(z.Abbrechen->isDefault(), ziel == z.Abbrechen);
+        EXPECT_EQ(z.Ok->isDefault(), ziel != z.Abbrechen);
         QTest::keyClick(ziel, Qt::Key_Return);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), f.ergebnis);
