@@ -87,7 +87,7 @@ void BM_SaxSvsAtTheCap(benchmark::State& state) {
     }
     state.counters["MB"] = double(QFileInfo(datei).size()) / (1024 * 1024);
 }
-BENCHMARK(BM_SaxSvsAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaxSvsAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 QString RcbPrimelineDatei() {
     return RcbDatei(
@@ -118,7 +118,7 @@ void BM_PrimelineAtTheCap(benchmark::State& state) {
     TabellenDateienFreigeben();
     state.counters["MB"] = double(QFileInfo(datei).size()) / (1024 * 1024);
 }
-BENCHMARK(BM_PrimelineAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrimelineAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 QString RcbIniDatei() {
     // Sections of 1,000 keys, as the largest of the suite's own files have.
@@ -155,7 +155,7 @@ void BM_IniAtTheCap(benchmark::State& state) {
     }
 }
 // 0 IniTextLesen, 1 TMemIniFile, 2 TIniFile::ReadString, 3 TIniFile::ReadSection.
-BENCHMARK(BM_IniAtTheCap)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IniAtTheCap)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 // One section of all keys: the shape that made listing its keys cost their square.
 void BM_IniOneSectionAtTheCap(benchmark::State& state) {
@@ -165,7 +165,7 @@ void BM_IniOneSectionAtTheCap(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(TIniFile(datei).ReadSection(QStringLiteral("Plan")).size());
 }
-BENCHMARK(BM_IniOneSectionAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IniOneSectionAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 void BM_DelimitedTextAtTheCap(benchmark::State& state) {
     const QString datei = RcbDatei(
@@ -182,7 +182,7 @@ void BM_DelimitedTextAtTheCap(benchmark::State& state) {
         benchmark::DoNotOptimize(n);
     }
 }
-BENCHMARK(BM_DelimitedTextAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DelimitedTextAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 void BM_FuxmediaAtTheCap(benchmark::State& state) {
     const QString ordner = RcbOrdner().filePath(QStringLiteral("fux"));
@@ -212,7 +212,7 @@ void BM_FuxmediaAtTheCap(benchmark::State& state) {
         benchmark::DoNotOptimize(FuxmediaTabelleLesen(ordner, QStringLiteral("schueler.dat"), 0).size());
     state.counters["MB"] = double(QFileInfo(datei).size()) / (1024 * 1024);
 }
-BENCHMARK(BM_FuxmediaAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FuxmediaAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 // The document loader at the cap of "configpp.xml" and of the portal file (the
 // report templates have the same 4 MiB).
@@ -227,7 +227,7 @@ void BM_XmlDocumentAtTheCap(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(SafeXml::DateiLaden(datei).documentElement().childNodes().count());
 }
-BENCHMARK(BM_XmlDocumentAtTheCap)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_XmlDocumentAtTheCap)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 // The timetable module's plan store at its cap: one plan of 4000 entries as the
 // readers take it, then further plans up to the cap.
@@ -288,7 +288,7 @@ void BM_PlanStoreAtTheCap(benchmark::State& state) {
     state.counters["MB"] = double(text.size()) / (1024 * 1024);
     state.counters["Eintraege"] = double(n);
 }
-BENCHMARK(BM_PlanStoreAtTheCap)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanStoreAtTheCap)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 void BM_RefuseFortyThousandAttributes(benchmark::State& state) {
     QByteArray text = "<wurzel><e";
