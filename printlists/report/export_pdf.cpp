@@ -254,21 +254,17 @@ private:
             laeufe = MemoGlyphen(eingepasst, eingepasst.text(), ursprung, &passt);
             gezeigt = &eingepasst;
         }
-        if (!passt) {
-            textMalen();
-            cairo_save(m_cr);
-            cairo_rectangle(m_cr, m.left, m.top, m.width, m.height);
-            cairo_clip(m_cr);
-        }
         for (const QGlyphRun& lauf : std::as_const(laeufe))
             glyphen(lauf, *gezeigt, ursprung);
-        // Where the glyphs lie: a text that fits keeps inside its box.
-        if (!laeufe.isEmpty())
-            m_textFlaechen.push_back(m.rect());
-        if (!passt) {
-            textMalen();
-            cairo_restore(m_cr);
+        // Where the glyphs lie: a text that fits keeps inside its box; one that
+        // needs more room is put out whole, beyond it.
+        QRectF flaeche = m.rect();
+        for (const QGlyphRun& lauf : std::as_const(laeufe)) {
+            if (!passt)
+                flaeche |= lauf.boundingRect().translated(ursprung);
         }
+        if (!laeufe.isEmpty())
+            m_textFlaechen.push_back(flaeche);
     }
 
     void glyphen(const QGlyphRun& aLauf, const Memo& m, QPointF o) {
