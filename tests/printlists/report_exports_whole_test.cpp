@@ -698,14 +698,11 @@ TEST_F(ReportWholeExportMail, WithoutAMailProgramTheMessageSaysWhereTheFileStays
     auto r = Klassenliste();
     folder->shell.succeed = false;
     const QString datei = PfadLokal + "/Mail/Liste.rtf";
-    try {
-        PerEMailSenden(ExportArt::Rtf, r->prepared(), "Liste");
-        ADD_FAILURE() << "no message";
-    } catch (const Fehler& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Es wurde kein E-Mail-Programm gefunden (xdg-email). Der Bericht wurde "
-                                           "als \"%1\" gespeichert und kann von Hand angehängt werden.")
-                                .arg(datei));
-    }
+    QStringList meldungen;
+    PerEMailSenden(ExportArt::Rtf, r->prepared(), "Liste", [&](const QString& m) { meldungen << m; });
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Es wurde kein E-Mail-Programm gefunden (xdg-email). Der Bericht "
+                                                    "wurde als \"%1\" gespeichert und kann von Hand angehängt werden.")
+                                         .arg(datei)});
     EXPECT_EQ(readFileBytes(datei), RtfBytes(r->prepared()));
 }
 

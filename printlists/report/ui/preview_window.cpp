@@ -15,6 +15,7 @@
 #include "printlists/report/template_writer.h"
 #include "printlists/report/text_search.h"
 #include "printlists/report/ui/designer_window.h"
+#include "printlists/report/ui/page_progress.h"
 #include "printlists/report/ui/print_bridge.h"
 #include "printlists/report/units.h"
 
@@ -318,9 +319,13 @@ void VorschauFenster::malen(QPrinter* aDrucker) {
 }
 
 void VorschauFenster::drucken() {
+    SeitenFortschrittsBox fortschritt(QStringLiteral("Drucken"));
     try {
-        BerichtDruckenMitDialog(bericht());
+        BerichtDruckenMitDialog(bericht(), fortschritt.fortschritt());
+    } catch (const AusgabeAbgebrochen&) {
+        Statuszeile->showMessage(QStringLiteral("Drucken abgebrochen"));
     } catch (const Fehler& e) {
+        fortschritt.schliessen();
         FehlerZeigen(e);
     }
 }
@@ -342,10 +347,14 @@ void VorschauFenster::exportieren() {
     const QString datei = speicherDateiWaehlen(QStringLiteral("Exportieren"), ExportFilter(), QStringLiteral("pdf"));
     if (datei.isEmpty())
         return;
+    SeitenFortschrittsBox fortschritt(QStringLiteral("Exportieren"));
     try {
-        Exportieren(ArtNachEndung(datei), bericht(), datei);
+        Exportieren(ArtNachEndung(datei), bericht(), datei, fortschritt.fortschritt());
         gespeichert(datei);
+    } catch (const AusgabeAbgebrochen&) {
+        Statuszeile->showMessage(QStringLiteral("Export abgebrochen"));
     } catch (const Fehler& e) {
+        fortschritt.schliessen();
         FehlerZeigen(e);
     }
 }
@@ -363,9 +372,20 @@ void VorschauFenster::speichern() {
 }
 
 void VorschauFenster::perEMailSenden(ExportArt aArt) {
+    auto fortschritt = std::make_shared<SeitenFortschrittsBox>(QStringLiteral("Exportieren"));
+    // The mail program answers later, maybe after this window has gone: the message
+    // needs nothing of it, and takes the progress box away when that is still there.
+    const auto misserfolg = [box = std::weak_ptr<SeitenFortschrittsBox>(fortschritt)](const QString& aMeldung) {
+        if (const auto b = box.lock())
+            b->schliessen();
+        FehlerZeigen(Fehler(aMeldung));
+    };
     try {
-        PerEMailSenden(aArt, bericht(), berichtName());
+        PerEMailSenden(aArt, bericht(), berichtName(), misserfolg, fortschritt->fortschritt());
+    } catch (const AusgabeAbgebrochen&) {
+        Statuszeile->showMessage(QStringLiteral("Export abgebrochen"));
     } catch (const Fehler& e) {
+        fortschritt->schliessen();
         FehlerZeigen(e);
     }
 }
