@@ -506,6 +506,7 @@ TEST_F(PrintListsWholeCatalogue, TheYearGroupPushesEveryLimit) {
     EXPECT_EQ(drucklisten::KursBelegungen(schueler(), (*kurse().Kurse)[kurse().Index(kursDerSechzig)]), 60);
     for (const QString& n : namen)
         ASSERT_GE(n.size(), 40) << n.toStdString();
+    EXPECT_EQ((*schueler().Schueler)[1].sKlasse.toString().size(), 10);
     EXPECT_EQ(titel.size(), 100);
 }
 
