@@ -5,15 +5,12 @@
 // counters give the seconds, the pages, the milliseconds a page, the megabytes
 // written and the calls of the callback, which show whether the progress box can
 // follow the work page by page.
+#include "bench/course_list_report.h"
 #include "bench/report_bench_support.h"
-#include "coursedata/record_arrays.h"
-#include "printlists/course_list.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/report.h"
-#include "printlists/report/template_reader.h"
 #include "printlists/report/text_fit.h"
 #include "printlists/report/text_layout.h"
-#include "tests/support/course_allotment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,37 +20,11 @@
 
 namespace {
 
-QString ExportVorlage(const QString& aName) {
-    return QDir::cleanPath(QStringLiteral(TAVENO_BENCH_DATA_DIR "/../../../data/Reports/Se/") + aName);
-}
-
 // The course list of every course; 30 students when every benchmark runs once.
 const report::PreparedReport& Kursliste() {
     static report::Report bericht;
-    static bool fertig = false;
-    if (!fertig) {
-        YearGroupOptions optionen;
-        optionen.seed = 500;
-        optionen.students = BenchEinmal() ? 30 : 500;
-        YearGroup jg = generateYearGroup(optionen);
-        KurseReihumZuteilen(jg);
-        drucklisten::TKursliste liste;
-        for (int i = 1; i <= jg.subjectCount; ++i)
-            (*liste.Kopien.Faecher.Faecher)[i] = (*jg.subjects)[i];
-        liste.Kopien.Faecher.AnzFaecher = jg.subjectCount;
-        for (int i = 1; i <= jg.courseCount; ++i) {
-            (*liste.Kopien.Kurse.Kurse)[i] = (*jg.courses)[i];
-            liste.Gewaehlt << (*jg.courses)[i].kKurzform.toString();
-        }
-        liste.Kopien.Kurse.AnzKurse = jg.courseCount;
-        for (int i = 1; i <= jg.studentCount; ++i)
-            (*liste.Kopien.Schueler.Schueler)[i] = (*jg.students)[i];
-        liste.Kopien.Schueler.AnzSchueler = jg.studentCount;
-        report::VorlageLaden(bericht, ExportVorlage(drucklisten::kKurslisteVorlage));
-        liste.BerichtEinrichten(bericht);
-        bericht.prepare();
-        fertig = true;
-    }
+    if (bericht.prepared().pageCount() == 0)
+        KurslisteVorbereiten(bericht, JahrgangMitKursen(BenchEinmal() ? 30 : 500));
     return bericht.prepared();
 }
 
