@@ -248,12 +248,13 @@ private:
 };
 
 // The writer puts at most 20 attributes on an element (a memo away from every
-// default); an element of many more is no report of ours and is refused before
-// anything is read.
+// default); an element of more is no report of ours and is refused before anything
+// is read. Qt's reader compares each attribute with those before it, so elements of
+// many attributes would cost the most of all.
 SafeXml::Grenzen BerichtGrenzen() {
     SafeXml::Grenzen grenzen;
     grenzen.Bytes = limits::kMaxBerichtDateiBytes;
-    grenzen.AttributeJeElement = 32;
+    grenzen.AttributeJeElement = 20;
     return grenzen;
 }
 
