@@ -122,6 +122,20 @@ TEST_F(PortalSchema, AnElementOfManyAttributesIsRefused) {
     }
 }
 
+// The data of a year group are a few dozen KB; above 1 MiB the file is refused
+// before it is read.
+TEST_F(PortalSchema, AFileAboveOneMiBIsRefused) {
+    const QString datei =
+        folder->writeFile(QStringLiteral("ExportPa.xml"), "<pruefungsdaten type=\"ms\" sj=\"202425\">" +
+                                                              QByteArray(1024 * 1024, ' ') + "</pruefungsdaten>");
+    try {
+        TXMLPruefungsdatenDokument::Laden(datei);
+        FAIL() << "read";
+    } catch (const Fehler& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Die Datei \"%1\" ist zu groß.").arg(datei));
+    }
+}
+
 // The written file read back through the accessor classes.
 TEST_F(PortalSchema, ReadsTheExportBack) {
     const QString datei = folder->writeFile(QStringLiteral("ExportPa.xml"), Text());
