@@ -95,7 +95,7 @@ void RwbTextImport(const QString& aDatei) {
     TextImportKlassenSchreiben(import, datensaetze, gezeigt);
 }
 
-// Arg: the file's size in MiB (16 is the cap).
+// Arg: the file's size in MiB (8 is the cap).
 void BM_DelimitedTextImportWhole(benchmark::State& state) {
     const QString datei = RwbSchuelerDatei(int(state.range(0)));
     StilleDialoge dialoge;
@@ -113,7 +113,7 @@ void BM_DelimitedTextImportWhole(benchmark::State& state) {
     TabellenDateienFreigeben();
     DialogFacility::install(nullptr);
 }
-BENCHMARK(BM_DelimitedTextImportWhole)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DelimitedTextImportWhole)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- prepared reports
 
@@ -159,7 +159,7 @@ const QByteArray& RwbBericht(int aMB) {
 }
 
 // Arg: about the report's size in MB (25: the 24.7 MB of 243 pages the program
-// itself saved; the cap is 32 MiB).
+// itself saved, just below the cap of 24 MiB).
 void BM_PreparedReportOpen(benchmark::State& state) {
     const QString datei = RwbSchreiben(QStringLiteral("bericht.tpr"), RwbBericht(int(state.range(0))));
     int seiten = 0;
@@ -168,74 +168,87 @@ void BM_PreparedReportOpen(benchmark::State& state) {
     state.counters["Seiten"] = seiten;
     state.counters["MB"] = double(QFile(datei).size()) / (1024 * 1024);
 }
-BENCHMARK(BM_PreparedReportOpen)->Arg(1)->Arg(25)->Arg(33)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PreparedReportOpen)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Arg: 0 a file of bare elements, 1 one of bare attributes, each at the cap (range
-// 1) or 1 MiB (range 0).
-void BM_PreparedReportRefused(benchmark::State& state) {
-    const qint64 groesse = state.range(1) ? 32 * 1024 * 1024 - 64 : 1024 * 1024;
-    const QByteArray anfang = "<preparedReport version=\"1\"><page width=\"10\" height=\"10\">";
-    const QByteArray ende = "</page></preparedReport>";
-    const QByteArray text = state.range(0) == 0
-                                ? RwbFuellen(
-                                      groesse, anfang, [](int) { return QByteArray("<line/>"); }, ende)
-                                : RwbFuellen(
-                                      groesse, anfang,
-                                      [](int i) {
-                                          QByteArray e = "<line";
-                                          for (int a = 0; a < 200; ++a)
-                                              e += " a" + QByteArray::number(a) + "=\"" + QByteArray::number(i) + "\"";
-                                          return e + "/>";
-                                      },
-                                      ende);
-    const QString datei = RwbSchreiben(QStringLiteral("abgelehnt.tpr"), text);
-    for (auto _ : state) {
-        try {
-            report::BerichtLaden(datei);
-            state.SkipWithError("accepted");
-        } catch (const Fehler&) {
-        }
-    }
-}
-BENCHMARK(BM_PreparedReportRefused)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// ---- XML of 32 attributes an element
-
-QByteArray RwbAttribute(int i) {
+QByteArray RwbAttribute(int i, int aAnzahl) {
     QByteArray a;
-    for (int k = 1; k <= 32; ++k)
+    for (int k = 1; k <= aAnzahl; ++k)
         a += " a" + QByteArray::number(k) + "=\"" + QByteArray::number(i) + "\"";
     return a;
 }
 
-// Arg: the size in KiB (4096 is the cap of each).
-void BM_PortalFileWith32Attributes(benchmark::State& state) {
+// Arg 1: 0 bare elements, 1 elements of 21 attributes (refused), 2 elements of the
+// 20 attributes an element may have (read whole: lines with attributes of no
+// meaning). Arg 2: 1 at the cap, 0 at 2 MiB.
+void BM_PreparedReportBareMarkup(benchmark::State& state) {
+    const qint64 groesse = state.range(1) ? 24 * 1024 * 1024 - 64 : 2 * 1024 * 1024;
+    const QByteArray anfang = "<preparedReport version=\"1\"><page width=\"10\" height=\"10\">";
+    const QByteArray ende = "</page></preparedReport>";
+    const int attribute = state.range(0) == 1 ? 21 : 20;
+    const QByteArray text =
+        state.range(0) == 0
+            ? RwbFuellen(
+                  groesse, anfang, [](int) { return QByteArray("<line/>"); }, ende)
+            : RwbFuellen(
+                  groesse, anfang, [attribute](int i) { return "<line" + RwbAttribute(i, attribute) + "/>"; }, ende);
+    const QString datei = RwbSchreiben(QStringLiteral("markup.tpr"), text);
+    bool gelesen = false;
+    for (auto _ : state) {
+        try {
+            report::BerichtLaden(datei);
+            gelesen = true;
+        } catch (const Fehler&) {
+            gelesen = false;
+        }
+    }
+    state.counters["gelesen"] = gelesen;
+}
+BENCHMARK(BM_PreparedReportBareMarkup)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- XML files of many attributes an element: the most each reader accepts, and
+// one more
+
+// Arg 1: the size in KiB (1024 is the cap); Arg 2: attributes an element (8 are
+// accepted).
+void BM_PortalFileManyAttributes(benchmark::State& state) {
+    const int attribute = int(state.range(1));
     const QString datei = RwbSchreiben(
         QStringLiteral("ExportPa.xml"),
         RwbFuellen(
-            state.range(0) * 1024, "<pruefungsdaten type=\"ms\" sj=\"202425\">",
-            [](int i) { return "<noten termin=\"E\" stufe=\"9\"" + RwbAttribute(i) + "><fach fachid=\"1\"/></noten>"; },
+            state.range(0) * 1024 - 64, "<pruefungsdaten type=\"ms\" sj=\"202425\">",
+            [attribute](int i) { return "<noten" + RwbAttribute(i, attribute) + "><fach fachid=\"1\"/></noten>"; },
             "</pruefungsdaten>"));
+    bool gelesen = false;
     for (auto _ : state) {
         try {
             benchmark::DoNotOptimize(TXMLPruefungsdatenDokument::Laden(datei).Pruefungsdaten().Element());
+            gelesen = true;
         } catch (const Fehler&) {
+            gelesen = false;
         }
     }
+    state.counters["gelesen"] = gelesen;
 }
-BENCHMARK(BM_PortalFileWith32Attributes)->Arg(256)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PortalFileManyAttributes)
+    ->ArgsProduct({{256, 1024}, {8, 9}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
-// The migration's four readers of "configpp.xml".
-void BM_ExamPlanningFileWith32Attributes(benchmark::State& state) {
+// The migration's four readers of "configpp.xml". Arg 1: the size in KiB (1024 is
+// the cap); Arg 2: attributes an element (8 are accepted).
+void BM_ExamPlanningFileManyAttributes(benchmark::State& state) {
+    const int attribute = int(state.range(1));
     const QString vorher = PfadTempSe;
     PfadTempSe = RwbOrdner().path();
-    RwbSchreiben(
-        QStringLiteral("configpp.xml"),
-        RwbFuellen(
-            state.range(0) * 1024, "<pruefungsplanung><kommissionen>",
-            [](int i) { return "<kommission" + RwbAttribute(i) + "><fach>De</fach><klasse>10a</klasse></kommission>"; },
-            "</kommissionen></pruefungsplanung>"));
+    RwbSchreiben(QStringLiteral("configpp.xml"), RwbFuellen(
+                                                     state.range(0) * 1024 - 64, "<pruefungsplanung><kommissionen>",
+                                                     [attribute](int i) {
+                                                         return "<kommission" + RwbAttribute(i, attribute) +
+                                                                "><fach>De</fach><klasse>10a</klasse></kommission>";
+                                                     },
+                                                     "</kommissionen></pruefungsplanung>"));
     TabellenDateienErzeugen();
+    bool gelesen = false;
     for (auto _ : state) {
         try {
             xEinlesen(*PpFpaDatei);
@@ -243,18 +256,30 @@ void BM_ExamPlanningFileWith32Attributes(benchmark::State& state) {
             tRecPpEinstellungen einstellungen{};
             xEinstellungenEinlesen(*PruefungenDatei, einstellungen);
             xEinlesen(*PruefungenDatei);
+            gelesen = true;
         } catch (const Fehler&) {
+            gelesen = false;
         }
     }
+    state.counters["gelesen"] = gelesen;
     TabellenDateienFreigeben();
     PfadTempSe = vorher;
 }
-BENCHMARK(BM_ExamPlanningFileWith32Attributes)->Arg(256)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExamPlanningFileManyAttributes)
+    ->ArgsProduct({{256, 1024}, {8, 9}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
-void BM_TemplateWith32AttributesRefused(benchmark::State& state) {
+// A template of bands whose attributes mean nothing, refused beyond 500 bands. Arg
+// 1: the size in KiB (4096 is the cap); Arg 2: attributes an element (32 are
+// accepted).
+void BM_TemplateManyAttributesRefused(benchmark::State& state) {
+    const int attribute = int(state.range(1));
     const QByteArray text = RwbFuellen(
         state.range(0) * 1024, "<report version=\"1\"><page name=\"Page1\">",
-        [](int i) { return "<band name=\"B" + QByteArray::number(i) + "\"" + RwbAttribute(i) + "/>"; },
+        [attribute](int i) {
+            return "<band name=\"B" + QByteArray::number(i) + "\"" + RwbAttribute(i, attribute - 1) + "/>";
+        },
         "</page></report>");
     for (auto _ : state) {
         report::Report r;
@@ -265,7 +290,10 @@ void BM_TemplateWith32AttributesRefused(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_TemplateWith32AttributesRefused)->Arg(256)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TemplateManyAttributesRefused)
+    ->ArgsProduct({{256, 4096}, {32, 33}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // ---- SaxSVS: the students written into the year group
 
