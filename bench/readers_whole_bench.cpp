@@ -113,7 +113,7 @@ void BM_DelimitedTextImportWhole(benchmark::State& state) {
     TabellenDateienFreigeben();
     DialogFacility::install(nullptr);
 }
-BENCHMARK(BM_DelimitedTextImportWhole)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DelimitedTextImportWhole)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 // ---- prepared reports
 
@@ -168,7 +168,7 @@ void BM_PreparedReportOpen(benchmark::State& state) {
     state.counters["Seiten"] = seiten;
     state.counters["MB"] = double(QFile(datei).size()) / (1024 * 1024);
 }
-BENCHMARK(BM_PreparedReportOpen)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PreparedReportOpen)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 QByteArray RwbAttribute(int i, int aAnzahl) {
     QByteArray a;
@@ -203,7 +203,10 @@ void BM_PreparedReportBareMarkup(benchmark::State& state) {
     }
     state.counters["gelesen"] = gelesen;
 }
-BENCHMARK(BM_PreparedReportBareMarkup)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PreparedReportBareMarkup)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchDurchlaeufe(3));
 
 // ---- XML files of many attributes an element: the most each reader accepts, and
 // one more
@@ -232,7 +235,7 @@ void BM_PortalFileManyAttributes(benchmark::State& state) {
 BENCHMARK(BM_PortalFileManyAttributes)
     ->ArgsProduct({{256, 1024}, {8, 9}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(BenchDurchlaeufe(3));
 
 // The migration's four readers of "configpp.xml". Arg 1: the size in KiB (1024 is
 // the cap); Arg 2: attributes an element (8 are accepted).
@@ -268,7 +271,7 @@ void BM_ExamPlanningFileManyAttributes(benchmark::State& state) {
 BENCHMARK(BM_ExamPlanningFileManyAttributes)
     ->ArgsProduct({{256, 1024}, {8, 9}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(BenchDurchlaeufe(3));
 
 // A template of bands whose attributes mean nothing, refused beyond 500 bands. Arg
 // 1: the size in KiB (4096 is the cap); Arg 2: attributes an element (32 are
@@ -293,7 +296,7 @@ void BM_TemplateManyAttributesRefused(benchmark::State& state) {
 BENCHMARK(BM_TemplateManyAttributesRefused)
     ->ArgsProduct({{256, 4096}, {32, 33}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(BenchDurchlaeufe(3));
 
 // ---- SaxSVS: the students written into the year group
 
@@ -337,7 +340,12 @@ void BM_SaxSvsWriteStudents(benchmark::State& state) {
     TabellenDateienFreigeben();
     DialogFacility::install(nullptr);
 }
-BENCHMARK(BM_SaxSvsWriteStudents)->Arg(50)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaxSvsWriteStudents)
+    ->Arg(50)
+    ->Arg(250)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchDurchlaeufe(3));
 
 } // namespace
 
