@@ -7,6 +7,7 @@
 #include "printlists/report/painter.h"
 #include "printlists/report/prepared.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -34,5 +35,7 @@ inline int BerichtBenchmarkMain(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const BenchWelt welt;
     QGuiApplication app(argc, argv);
+    // By the time a list is printed, the program's windows have found their fonts.
+    QFontDatabase::families();
     return BenchmarksAusfuehren(argc, argv);
 }
