@@ -187,7 +187,7 @@ template <class E> QString ObjektLeserT<E>::name(const E& e) {
 }
 
 template <class E> double ObjektLeserT<E>::zahl(const E& e, const char* attr, double vorgabe, double min, double max) {
-    const QString a = QLatin1String(attr);
+    const QLatin1String a(attr);
     if (!e.hasAttribute(a))
         return vorgabe;
     bool ok = false;
@@ -203,7 +203,7 @@ template <class E> double ObjektLeserT<E>::zahl(const E& e, const char* attr, do
 }
 
 template <class E> bool ObjektLeserT<E>::schalter(const E& e, const char* attr, bool vorgabe) {
-    const QString a = QLatin1String(attr);
+    const QLatin1String a(attr);
     if (!e.hasAttribute(a))
         return vorgabe;
     const QString v = e.attribute(a);

@@ -68,7 +68,7 @@ public:
     [[noreturn]] static void unbekannt(const E& e);
 
     template <class T> static T wort(const E& e, const char* attr, T vorgabe, std::optional<T> (*aus)(const QString&)) {
-        const QString a = QLatin1String(attr);
+        const QLatin1String a(attr);
         if (!e.hasAttribute(a))
             return vorgabe;
         const std::optional<T> v = aus(e.attribute(a));

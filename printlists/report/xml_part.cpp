@@ -9,7 +9,7 @@ QStringView XmlTeil::tagName() const {
     return QStringView(m_daten->m_namen).mid(k.name, k.nameLaenge);
 }
 
-int XmlTeil::Attribut(QStringView aName) const {
+template <class Name> int XmlTeil::Attribut(Name aName) const {
     if (isNull())
         return -1;
     const auto& k = m_daten->m_knoten[std::size_t(m_index)];
@@ -22,16 +22,27 @@ int XmlTeil::Attribut(QStringView aName) const {
     return -1;
 }
 
+QString XmlTeil::Wert(int aAttribut, const QString& aVorgabe) const {
+    if (aAttribut < 0)
+        return aVorgabe;
+    const auto& a = m_daten->m_attribute[std::size_t(aAttribut)];
+    return m_daten->m_namen.mid(a.wert, a.wertLaenge);
+}
+
 bool XmlTeil::hasAttribute(QStringView aName) const {
     return Attribut(aName) >= 0;
 }
 
+bool XmlTeil::hasAttribute(QLatin1StringView aName) const {
+    return Attribut(aName) >= 0;
+}
+
 QString XmlTeil::attribute(QStringView aName, const QString& aVorgabe) const {
-    const int i = Attribut(aName);
-    if (i < 0)
-        return aVorgabe;
-    const auto& a = m_daten->m_attribute[std::size_t(i)];
-    return m_daten->m_namen.mid(a.wert, a.wertLaenge);
+    return Wert(Attribut(aName), aVorgabe);
+}
+
+QString XmlTeil::attribute(QLatin1StringView aName, const QString& aVorgabe) const {
+    return Wert(Attribut(aName), aVorgabe);
 }
 
 QString XmlTeil::text() const {

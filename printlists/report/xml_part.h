@@ -24,14 +24,18 @@ public:
     bool isElement() const { return !isNull(); }
     QStringView tagName() const;
     bool hasAttribute(QStringView aName) const;
+    bool hasAttribute(QLatin1StringView aName) const;
     QString attribute(QStringView aName, const QString& aVorgabe = {}) const;
+    QString attribute(QLatin1StringView aName, const QString& aVorgabe = {}) const;
     // The text of the element and of its descendants in document order.
     QString text() const;
     XmlTeil firstChildElement() const;
     XmlTeil nextSiblingElement() const;
 
 private:
-    int Attribut(QStringView aName) const;
+    // The names are compared where they stand, without a copy of either.
+    template <class Name> int Attribut(Name aName) const;
+    QString Wert(int aAttribut, const QString& aVorgabe) const;
 
     const XmlTeilDaten* m_daten = nullptr;
     int m_index = -1;
