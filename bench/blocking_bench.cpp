@@ -4,6 +4,7 @@
 // subject (where a plain depth-first search would never finish), and for courses that
 // stand in two rails. The last benchmark counts the non-distributable students of a
 // generated year group of 500 students, as one pass of the automatic does.
+#include "bench/bench_world.h"
 #include "blocking/distributability.h"
 #include "blocking/engine_loading.h"
 #include "foundation/core/random_generator.h"
@@ -267,4 +268,6 @@ BENCHMARK(BM_NeuBerechnen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return EinfacheBenchmarkMain(argc, argv);
+}

@@ -2,6 +2,7 @@
 // against the key derivation that each open and save pays once. The goal: at 1 MiB,
 // everything but the key derivation (encryption, maker copy, the check after writing,
 // atomic replacement, reading) costs less than the derivation itself.
+#include "bench/bench_world.h"
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/file_container.h"
 #include "foundation/crypto/maker_key.h"
@@ -75,4 +76,6 @@ BENCHMARK(BM_ContainerSchreibenMitPasswort)->Arg(1 << 20)->Unit(benchmark::kMill
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return EinfacheBenchmarkMain(argc, argv);
+}

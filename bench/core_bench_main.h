@@ -1,14 +1,12 @@
 #pragma once
 
 // The main() of the benchmarks that need Qt's core event loop only (readers, tables).
+#include "bench/bench_world.h"
+
 #include <QCoreApplication>
 
-#include <benchmark/benchmark.h>
-
 inline int KernBenchmarkMain(int argc, char** argv) {
+    const BenchWelt welt;
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarksAusfuehren(argc, argv);
 }

@@ -7,6 +7,7 @@
 // A faster engine must give the same results for the same seed: the figures and a
 // fingerprint of the stored distributions are checked against those of the engine
 // before it was sped up.
+#include "bench/bench_world.h"
 #include "bench/blocking_bench_support.h"
 #include "tests/support/year_group_generator.h"
 
@@ -157,4 +158,6 @@ BENCHMARK(BM_Kursautomatik)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kS
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return EinfacheBenchmarkMain(argc, argv);
+}

@@ -1,7 +1,8 @@
 // Page building of the examination lists on a generated full plan (500 students, 255
 // teachers, 300 boards, 100 supervision records, 100 full bars): each list's pages
-// should be built within one screen frame of 16.7 ms. One benchmark per list; the
-// plan is loaded once, as the lists load it, and PDF writing is left out.
+// should be built again within one screen frame of 16.7 ms, and the first time in a
+// program within three ("_Erstbau"). Two benchmarks per list; the plan is loaded
+// once, as the lists load it, and PDF writing is left out.
 #include "bench/list_pages_support.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
@@ -74,11 +75,13 @@ void BM_PruefungsplanSchuelerliste1(benchmark::State& state) {
     Schuelerliste(state, 1);
 }
 BENCHMARK(BM_PruefungsplanSchuelerliste1)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_PruefungsplanSchuelerliste1);
 
 void BM_PruefungsplanSchuelerliste2(benchmark::State& state) {
     Schuelerliste(state, 2);
 }
 BENCHMARK(BM_PruefungsplanSchuelerliste2)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_PruefungsplanSchuelerliste2);
 
 void Lehrerliste(benchmark::State& state, int aVariante) {
     TPlDruck druck;
@@ -97,11 +100,13 @@ void BM_PruefungsplanLehrerliste1(benchmark::State& state) {
     Lehrerliste(state, 1);
 }
 BENCHMARK(BM_PruefungsplanLehrerliste1)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_PruefungsplanLehrerliste1);
 
 void BM_PruefungsplanLehrerliste2(benchmark::State& state) {
     Lehrerliste(state, 2);
 }
 BENCHMARK(BM_PruefungsplanLehrerliste2)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_PruefungsplanLehrerliste2);
 
 void BM_Fachpruefungskommissionen(benchmark::State& state) {
     Seitenbau(state, [](report::Report& r) {
@@ -111,6 +116,7 @@ void BM_Fachpruefungskommissionen(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Fachpruefungskommissionen)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_Fachpruefungskommissionen);
 
 void Kollisionsmatrix(benchmark::State& state, int aModus) {
     TPpKollisionsmatrix matrix(aModus);
@@ -126,11 +132,13 @@ void BM_PruefungsKollisionsmatrixFaecher(benchmark::State& state) {
     Kollisionsmatrix(state, PkmNachFaechern);
 }
 BENCHMARK(BM_PruefungsKollisionsmatrixFaecher)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_PruefungsKollisionsmatrixFaecher);
 
 void BM_PruefungsKollisionsmatrixKlassen(benchmark::State& state) {
     Kollisionsmatrix(state, PkmNachKlassen);
 }
 BENCHMARK(BM_PruefungsKollisionsmatrixKlassen)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_PruefungsKollisionsmatrixKlassen);
 
 void BM_Pruefungsliste(benchmark::State& state) {
     TPruefungsliste liste;
@@ -149,6 +157,7 @@ void BM_Pruefungsliste(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Pruefungsliste)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_Pruefungsliste);
 
 void BM_PruefungsplanGesamtuebersicht(benchmark::State& state) {
     TGesamtuebersichtDruck druck;
@@ -159,6 +168,7 @@ void BM_PruefungsplanGesamtuebersicht(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_PruefungsplanGesamtuebersicht)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_PruefungsplanGesamtuebersicht);
 
 void Planvariante(benchmark::State& state, int aVariante) {
     TPlanVarianteDruck druck;
@@ -176,11 +186,13 @@ void BM_PruefungsplanVariante1(benchmark::State& state) {
     Planvariante(state, PlanVariante1);
 }
 BENCHMARK(BM_PruefungsplanVariante1)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_PruefungsplanVariante1);
 
 void BM_PruefungsplanVariante2(benchmark::State& state) {
     Planvariante(state, PlanVariante2);
 }
 BENCHMARK(BM_PruefungsplanVariante2)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_PruefungsplanVariante2);
 
 void BM_PruefungsplanAufsichten(benchmark::State& state) {
     TAufsichtDruck druck;
@@ -191,6 +203,7 @@ void BM_PruefungsplanAufsichten(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_PruefungsplanAufsichten)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_PruefungsplanAufsichten);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // 255 teachers): collecting and sorting the 3000 examinations of the student list by
 // start should stay under 100 ms, collecting and sorting every deployment of the
 // teacher list under 500 ms, so that no list keeps the user waiting before its preview.
+#include "bench/bench_world.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "exams/planning_memory.h"
@@ -63,4 +64,6 @@ BENCHMARK(BM_LehrerlisteSortieren)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return EinfacheBenchmarkMain(argc, argv);
+}

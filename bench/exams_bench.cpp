@@ -3,6 +3,7 @@
 // every refresh of the planning windows rebuilds, should stay under 2 ms; loading the
 // plan from the tables and storing it back under 50 ms together; the counting run of
 // the plan checks, also part of every refresh, under 10 ms.
+#include "bench/bench_world.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "exams/board_terms.h"
@@ -84,4 +85,6 @@ void BM_PlanWarnungenZaehlen(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanWarnungenZaehlen)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return EinfacheBenchmarkMain(argc, argv);
+}

@@ -1,7 +1,8 @@
 // Page building of the print lists on a generated 500-student year group (seed 500,
 // every student chosen, every course placed): each list's pages should be built
-// within one screen frame of 16.7 ms, so that no list keeps the user waiting before
-// its preview. One benchmark per list; PDF writing is measured apart.
+// again within one screen frame of 16.7 ms, and the first time in a program within
+// three ("_Erstbau"), so that no list keeps the user waiting before its preview. Two
+// benchmarks per list; PDF writing is measured apart.
 #include "bench/list_pages_support.h"
 #include "coursedata/record_arrays.h"
 #include "printlists/all_courses_list.h"
@@ -87,11 +88,13 @@ void BM_Kursliste(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Kursliste)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_Kursliste);
 
 void BM_ListeAllerKurse(benchmark::State& state) {
     SeitenbauMessen(state, [](report::Report& r) { drucklisten::ListeAllerKurseEinrichten(r, Jahrgang().kopien, 10); });
 }
 BENCHMARK(BM_ListeAllerKurse)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_ListeAllerKurse);
 
 void BM_Fachwahlstatistik(benchmark::State& state) {
     SeitenbauMessen(state, [](report::Report& r) {
@@ -100,6 +103,7 @@ void BM_Fachwahlstatistik(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Fachwahlstatistik)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_Fachwahlstatistik);
 
 void BM_SchuelerlisteKursstunden(benchmark::State& state) {
     SeitenbauMessen(state, [](report::Report& r) {
@@ -107,6 +111,7 @@ void BM_SchuelerlisteKursstunden(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SchuelerlisteKursstunden)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_SchuelerlisteKursstunden);
 
 void BM_Kollisionsmatrix(benchmark::State& state) {
     const auto& jg = Jahrgang();
@@ -116,6 +121,7 @@ void BM_Kollisionsmatrix(benchmark::State& state) {
         state, [&](report::Report& r) { drucklisten::KollisionsmatrixEinrichten(r, matrix, jg.kopien.Faecher, 10); });
 }
 BENCHMARK(BM_Kollisionsmatrix)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_Kollisionsmatrix);
 
 void BM_SchuelerlisteSchienen(benchmark::State& state) {
     const auto& jg = Jahrgang();
@@ -125,6 +131,7 @@ void BM_SchuelerlisteSchienen(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SchuelerlisteSchienen)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_SchuelerlisteSchienen);
 
 void BM_Schienenbelegung(benchmark::State& state) {
     const auto& jg = Jahrgang();
@@ -133,6 +140,7 @@ void BM_Schienenbelegung(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Schienenbelegung)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_Schienenbelegung);
 
 void Stundenplaene(benchmark::State& state, int aModus) {
     drucklisten::TStundenplanDruck druck;
@@ -150,11 +158,13 @@ void BM_StundenplanEinzel(benchmark::State& state) {
     Stundenplaene(state, drucklisten::StundenplanEinzel);
 }
 BENCHMARK(BM_StundenplanEinzel)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_StundenplanEinzel);
 
 void BM_StundenplanGesamt(benchmark::State& state) {
     Stundenplaene(state, drucklisten::StundenplanGesamt);
 }
 BENCHMARK(BM_StundenplanGesamt)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_StundenplanGesamt);
 
 void BM_StringListe(benchmark::State& state) {
     SeitenbauMessen(state, [](report::Report& r) {
@@ -162,6 +172,7 @@ void BM_StringListe(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_StringListe)->Unit(benchmark::kMillisecond);
+ERSTBAU(BM_StringListe);
 
 } // namespace
 

@@ -127,7 +127,7 @@ void BM_LoadAndReadExportOf500Rows(benchmark::State& state) {
     }
 }
 // The first parse of a run pays for growing the heap; the steady state is measured.
-BENCHMARK(BM_LoadAndReadExportOf500Rows)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LoadAndReadExportOf500Rows)->Unit(benchmark::kMillisecond)->MinTime(BenchMindestzeit(3.0));
 
 // The parse alone, the share of the safe loader.
 void BM_LoadExportOf500Rows(benchmark::State& state) {
@@ -138,7 +138,7 @@ void BM_LoadExportOf500Rows(benchmark::State& state) {
         benchmark::DoNotOptimize(tabellen.Sammlung().Count());
     }
 }
-BENCHMARK(BM_LoadExportOf500Rows)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LoadExportOf500Rows)->Unit(benchmark::kMillisecond)->MinTime(BenchMindestzeit(3.0));
 
 // Goal: below 100 ms for the reading beyond the parse.
 void BM_ReadLoadedExportOf500Rows(benchmark::State& state) {

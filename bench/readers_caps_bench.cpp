@@ -2,6 +2,7 @@
 // with real structure rather than padding, and the refusal of an element of 40,000
 // attributes. Goal: under 1 s each.
 #include "bench/core_bench_main.h"
+#include "bench/fresh_process.h"
 #include "courseapp/core/timetable_plan_readers.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/error.h"
@@ -87,7 +88,7 @@ void BM_SaxSvsAtTheCap(benchmark::State& state) {
     }
     state.counters["MB"] = double(QFileInfo(datei).size()) / (1024 * 1024);
 }
-BENCHMARK(BM_SaxSvsAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaxSvsAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 QString RcbPrimelineDatei() {
     return RcbDatei(
@@ -118,7 +119,7 @@ void BM_PrimelineAtTheCap(benchmark::State& state) {
     TabellenDateienFreigeben();
     state.counters["MB"] = double(QFileInfo(datei).size()) / (1024 * 1024);
 }
-BENCHMARK(BM_PrimelineAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrimelineAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 QString RcbIniDatei() {
     // Sections of 1,000 keys, as the largest of the suite's own files have.
@@ -155,7 +156,7 @@ void BM_IniAtTheCap(benchmark::State& state) {
     }
 }
 // 0 IniTextLesen, 1 TMemIniFile, 2 TIniFile::ReadString, 3 TIniFile::ReadSection.
-BENCHMARK(BM_IniAtTheCap)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IniAtTheCap)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 // One section of all keys: the shape that made listing its keys cost their square.
 void BM_IniOneSectionAtTheCap(benchmark::State& state) {
@@ -165,7 +166,7 @@ void BM_IniOneSectionAtTheCap(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(TIniFile(datei).ReadSection(QStringLiteral("Plan")).size());
 }
-BENCHMARK(BM_IniOneSectionAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IniOneSectionAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 void BM_DelimitedTextAtTheCap(benchmark::State& state) {
     const QString datei = RcbDatei(
@@ -182,7 +183,7 @@ void BM_DelimitedTextAtTheCap(benchmark::State& state) {
         benchmark::DoNotOptimize(n);
     }
 }
-BENCHMARK(BM_DelimitedTextAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DelimitedTextAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 void BM_FuxmediaAtTheCap(benchmark::State& state) {
     const QString ordner = RcbOrdner().filePath(QStringLiteral("fux"));
@@ -212,7 +213,7 @@ void BM_FuxmediaAtTheCap(benchmark::State& state) {
         benchmark::DoNotOptimize(FuxmediaTabelleLesen(ordner, QStringLiteral("schueler.dat"), 0).size());
     state.counters["MB"] = double(QFileInfo(datei).size()) / (1024 * 1024);
 }
-BENCHMARK(BM_FuxmediaAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FuxmediaAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 // The document loader at the cap of "configpp.xml" and of the portal file (the
 // report templates have the same 4 MiB).
@@ -227,7 +228,7 @@ void BM_XmlDocumentAtTheCap(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(SafeXml::DateiLaden(datei).documentElement().childNodes().count());
 }
-BENCHMARK(BM_XmlDocumentAtTheCap)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_XmlDocumentAtTheCap)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 
 // The timetable module's plan store at its cap: one plan of 4000 entries as the
 // readers take it, then further plans up to the cap.
@@ -267,17 +268,20 @@ TUnterrichtListe RcbUnterricht() {
 }
 
 // 0 the text store of versions 5 and 6 (headers, then the last plan), 1 the JSON
-// store of version 7.
+// store of version 7: its names, then the last plan. "MiB_Spitze" is how far the
+// resident memory rose above its size before the reading.
 void BM_PlanStoreAtTheCap(benchmark::State& state) {
     const bool json = state.range(0) == 1;
     const QByteArray text = RcbPlanablage(json);
     const TUnterrichtListe unterricht = RcbUnterricht();
     std::size_t n = 0;
+    SpeicherSpitzeZuruecksetzen();
+    const double vorher = SpeicherMiB("VmRSS");
     for (auto _ : state) {
         if (json) {
-            std::vector<QJsonObject> plaene;
+            QStringList plaene;
             PlanablageJsonLesen(text, plaene);
-            n = StundenplanJsonLesen(plaene.back(), unterricht).size();
+            n = StundenplanJsonLesen(text, int(plaene.size()) - 1, unterricht).size();
         } else {
             const QString plan = Ansi::decode(text);
             const std::vector<tV5RecPlanablage> plaene = PlanablageLesen(plan);
@@ -287,8 +291,31 @@ void BM_PlanStoreAtTheCap(benchmark::State& state) {
     }
     state.counters["MB"] = double(text.size()) / (1024 * 1024);
     state.counters["Eintraege"] = double(n);
+    state.counters["MiB_Spitze"] = SpeicherMiB("VmHWM") - vorher;
 }
-BENCHMARK(BM_PlanStoreAtTheCap)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanStoreAtTheCap)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
+
+// The first reading in a program, as the user waits for it: each in a fresh process.
+// Goal: below a second and 150 MB.
+void BM_PlanStoreAtTheCapFirstRead(benchmark::State& state) {
+    double spitze = 0;
+    for (auto _ : state) {
+        const QJsonObject lauf = ImNeuenProzessEinmal(QStringLiteral("^BM_PlanStoreAtTheCap/%1/").arg(state.range(0)));
+        if (lauf.isEmpty()) {
+            state.SkipWithError("the reading did not run once in a process of its own");
+            return;
+        }
+        // The entry gives the time in its own unit, milliseconds here.
+        state.SetIterationTime(lauf.value(QLatin1String("real_time")).toDouble() / 1000);
+        spitze = std::max(spitze, lauf.value(QLatin1String("MiB_Spitze")).toDouble());
+    }
+    state.counters["MiB_Spitze"] = spitze;
+}
+BENCHMARK(BM_PlanStoreAtTheCapFirstRead)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchDurchlaeufe(3));
 
 // The lessons of a timetable project as a memory-table JSON text just below aMiB: rows of
 // real lessons with five classes each, as many as fill the size.

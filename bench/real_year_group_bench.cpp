@@ -7,6 +7,7 @@
 // course-automatic run. Each also per student, to compare with the generated 500.
 // Goals: a pass below 1 µs per student; the student automatic below 0.1 s and no slower
 // per student than on the generated 500.
+#include "bench/bench_world.h"
 #include "bench/blocking_bench_support.h"
 #include "blocking/distributability.h"
 #include "tests/support/kurs42_export.h"
@@ -107,4 +108,6 @@ BENCHMARK(BM_EchterJahrgang_Schuelerautomatik_Kursautomatik)->Iterations(1)->Uni
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return EinfacheBenchmarkMain(argc, argv);
+}

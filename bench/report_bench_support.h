@@ -3,9 +3,11 @@
 // What the benchmarks of printed lists share: the page frame, that is the painting of
 // one page of a prepared report into a 96-dpi image, and a main() with the Qt
 // application that painting and PDF writing need.
+#include "bench/bench_world.h"
 #include "printlists/report/painter.h"
 #include "printlists/report/prepared.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -31,9 +33,9 @@ inline double SeiteMalenSekunden(const report::PreparedReport& aBericht, QSize a
 
 inline int BerichtBenchmarkMain(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const BenchWelt welt;
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // By the time a list is printed, the program's windows have found their fonts.
+    QFontDatabase::families();
+    return BenchmarksAusfuehren(argc, argv);
 }

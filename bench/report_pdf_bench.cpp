@@ -4,6 +4,7 @@
 // counters give milliseconds and bytes a page (goal: at most 0.7 ms a page).
 // "ms_je_Seite" is the writing thread's processor time, so that a machine busy with
 // other work does not show in it; "ms_je_Seite_Uhr" is the time on the clock.
+#include "bench/course_list_report.h"
 #include "bench/report_bench_support.h"
 #include "bench/silent_dialogs.h"
 #include "coursedata/record_arrays.h"
@@ -24,18 +25,8 @@
 
 namespace {
 
-QString MitgelieferteVorlage(const QString& aName) {
-    // The shipped templates, three folders above the benchmarks' data.
-    return QDir::cleanPath(QStringLiteral(TAVENO_BENCH_DATA_DIR "/../../../data/Reports/Se/") + aName);
-}
-
 YearGroup Jahrgang500() {
-    YearGroupOptions optionen;
-    optionen.seed = 500;
-    optionen.students = 500;
-    YearGroup jg = generateYearGroup(optionen);
-    KurseReihumZuteilen(jg);
-    return jg;
+    return JahrgangMitKursen(500);
 }
 
 double ThreadSekunden() {
@@ -72,23 +63,8 @@ void PdfMessen(benchmark::State& state, const report::PreparedReport& aBericht) 
 }
 
 void BM_PdfKursliste500(benchmark::State& state) {
-    const YearGroup jg = Jahrgang500();
-    drucklisten::TKursliste liste;
-    for (int i = 1; i <= jg.subjectCount; ++i)
-        (*liste.Kopien.Faecher.Faecher)[i] = (*jg.subjects)[i];
-    liste.Kopien.Faecher.AnzFaecher = jg.subjectCount;
-    for (int i = 1; i <= jg.courseCount; ++i) {
-        (*liste.Kopien.Kurse.Kurse)[i] = (*jg.courses)[i];
-        liste.Gewaehlt << (*jg.courses)[i].kKurzform.toString();
-    }
-    liste.Kopien.Kurse.AnzKurse = jg.courseCount;
-    for (int i = 1; i <= jg.studentCount; ++i)
-        (*liste.Kopien.Schueler.Schueler)[i] = (*jg.students)[i];
-    liste.Kopien.Schueler.AnzSchueler = jg.studentCount;
     report::Report bericht;
-    report::VorlageLaden(bericht, MitgelieferteVorlage(drucklisten::kKurslisteVorlage));
-    liste.BerichtEinrichten(bericht);
-    bericht.prepare();
+    KurslisteVorbereiten(bericht, Jahrgang500());
     PdfMessen(state, bericht.prepared());
 }
 BENCHMARK(BM_PdfKursliste500)->Unit(benchmark::kMillisecond);

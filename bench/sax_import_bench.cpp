@@ -1,6 +1,6 @@
 // Speed of the SaxSVS import: an export of 1000 students in 40 classes with 100
 // persons of which 500 students are chosen, the readers at full capacity (500
-// classes of 500 ids), and the creation of 500 new students.
+// classes with as many ids as the file's cap admits), and the creation of 500 new students.
 #include "bench/core_bench_main.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
@@ -11,9 +11,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <sys/resource.h>
 
@@ -99,7 +103,7 @@ void BM_SaxParseAndRead1000Students(benchmark::State& state) {
     if (SaxAnzSchueler != 500 || SaxAnzLehrer != 80)
         state.SkipWithError("the export did not read as planned");
 }
-BENCHMARK(BM_SaxParseAndRead1000Students)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_SaxParseAndRead1000Students)->Unit(benchmark::kMillisecond)->MinTime(BenchMindestzeit(2));
 
 // Goal: below 20 ms.
 void BM_SaxReaders1000Students(benchmark::State& state) {
@@ -113,31 +117,49 @@ void BM_SaxReaders1000Students(benchmark::State& state) {
 }
 BENCHMARK(BM_SaxReaders1000Students)->Unit(benchmark::kMillisecond);
 
-// Goal: below 50 ms with 500 classes of 500 ids, every class chosen.
+// An export at the readers' capacity as far as the file's cap admits it: 500 classes,
+// each with as many student ids as fit (some 430 of the 500 places; 500 of 500 would
+// take 14 MB), and 500 students, each the last id of its class.
+QByteArray SaxVolleKlassen(int aIdsJeKlasse) {
+    QByteArray klassen;
+    QStringList ids;
+    for (int k = 1; k <= 500; ++k) {
+        ids.clear();
+        for (int i = 1; i <= aIdsJeKlasse; ++i)
+            ids.append(QStringLiteral("K%1-%2").arg(k).arg(i));
+        klassen += SaxBeispiel::Klasse(QStringLiteral("K%1").arg(k), QStringLiteral("2025/2026"),
+                                       QStringLiteral("%1").arg(k), QStringLiteral("10"), ids)
+                       .toUtf8();
+    }
+    QString schueler;
+    for (int s = 1; s <= 500; ++s)
+        schueler +=
+            SaxBeispiel::Schueler(QStringLiteral("K%1-%2").arg(s).arg(aIdsJeKlasse), QStringLiteral("N%1").arg(s),
+                                  QStringLiteral("V"), QStringLiteral("01.01.2010"), QStringLiteral("weibl."));
+    // The classes go in as bytes: the export's text once, not as copies of it.
+    QByteArray text = SaxBeispiel::Dokument({}, QStringLiteral("@KLASSEN@"), schueler).toUtf8();
+    text.replace("@KLASSEN@", klassen);
+    return text;
+}
+
+QByteArray SaxExportAmDeckel(int& ids) {
+    // Each further id of every class adds about the same bytes.
+    const qsizetype voll = SaxVolleKlassen(500).size();
+    const double jeId = double(voll - SaxVolleKlassen(400).size()) / (100 * 500);
+    ids = std::min(500, 500 - int(std::ceil(double(voll - SaxDateiHoechstgroesse) / jeId / 500)));
+    QByteArray text = SaxVolleKlassen(ids);
+    while (text.size() > SaxDateiHoechstgroesse)
+        text = SaxVolleKlassen(--ids);
+    return text;
+}
+
+// Goal: below 50 ms with 500 classes of as many ids as the cap admits, every class
+// chosen.
 void BM_SaxReadersFullCapacity(benchmark::State& state) {
     // Built in a scope of its own: the peak memory of a run is the reader's, not the
     // builder's.
-    Export e([] {
-        QByteArray klassen;
-        QStringList ids;
-        for (int k = 1; k <= 500; ++k) {
-            ids.clear();
-            for (int i = 1; i <= 500; ++i)
-                ids.append(QStringLiteral("K%1-%2").arg(k).arg(i));
-            klassen += SaxBeispiel::Klasse(QStringLiteral("K%1").arg(k), QStringLiteral("2025/2026"),
-                                           QStringLiteral("%1").arg(k), QStringLiteral("10"), ids)
-                           .toUtf8();
-        }
-        QString schueler;
-        for (int s = 1; s <= 500; ++s)
-            schueler +=
-                SaxBeispiel::Schueler(QStringLiteral("K%1-%2").arg(s).arg(500), QStringLiteral("N%1").arg(s),
-                                      QStringLiteral("V"), QStringLiteral("01.01.2010"), QStringLiteral("weibl."));
-        // The classes go in as bytes: the export's text once, not as copies of it.
-        QByteArray text = SaxBeispiel::Dokument({}, QStringLiteral("@KLASSEN@"), schueler).toUtf8();
-        text.replace("@KLASSEN@", klassen);
-        return text;
-    }());
+    int ids = 0;
+    Export e(SaxExportAmDeckel(ids));
     state.counters["RSS_vor_dem_Laden_MB"] = double(SaxMaxRss()) / 1024;
     e.Vorhandene(0);
     SaxWurzel = Loadsaxsvs(e.pfad);
@@ -147,6 +169,8 @@ void BM_SaxReadersFullCapacity(benchmark::State& state) {
     }
     if (SaxAnzKlassen != 500 || SaxAnzSchueler != 500)
         state.SkipWithError("the export did not read as planned");
+    state.counters["MB"] = double(QFileInfo(e.pfad).size()) / (1024 * 1024);
+    state.counters["Ids_je_Klasse"] = ids;
     state.counters["RSS_hoechstens_MB"] = double(SaxMaxRss()) / 1024;
 }
 BENCHMARK(BM_SaxReadersFullCapacity)->Unit(benchmark::kMillisecond);

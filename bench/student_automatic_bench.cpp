@@ -5,6 +5,7 @@
 // distribution is taken over. Then the student automatic runs its forced, filling and
 // improving phases. Reported: the time of the run and the students left with a choice
 // without a course. Goal: a few seconds.
+#include "bench/bench_world.h"
 #include "bench/blocking_bench_support.h"
 #include "bench/silent_dialogs.h"
 #include "tests/support/year_group_generator.h"
@@ -81,4 +82,6 @@ BENCHMARK(BM_Schuelerautomatik)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return EinfacheBenchmarkMain(argc, argv);
+}

@@ -1,6 +1,7 @@
 // Writing and reading the stored text of the largest year-group table: 3000
 // examinations of mixed column kinds. Both run when a year group is saved or
 // opened, so each should stay well below a tenth of a second.
+#include "bench/bench_world.h"
 #include "foundation/data/mem_table_json.h"
 
 #include <benchmark/benchmark.h>
@@ -67,4 +68,6 @@ BENCHMARK(BM_TableJsonRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return EinfacheBenchmarkMain(argc, argv);
+}

@@ -1,6 +1,7 @@
 // Speed of the student timetables: loading a full plan of 4000 stored lines and
 // showing one student's week and courses (goal: under 10 ms), and matching 4000 plan
 // entries against 6000 lessons of the timetable module (goal: under 50 ms).
+#include "bench/bench_world.h"
 #include "courseapp/core/timetable_plan.h"
 #include "courseapp/core/timetable_plan_readers.h"
 #include "foundation/files/mem_ini.h"
@@ -81,4 +82,6 @@ BENCHMARK(BM_EintraegeGegenUnterrichtAbgleichen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return EinfacheBenchmarkMain(argc, argv);
+}

@@ -5,6 +5,7 @@
 // writing, atomic replacement; decryption, unpacking, reading the tables and rebuilding
 // the arrays) costs less than half of the derivation. The archive steps alone are
 // measured too, so the share of each side can be read off.
+#include "bench/bench_world.h"
 #include "coursedata/year_group_file.h"
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/file_container.h"
@@ -109,7 +110,7 @@ void BM_Schluesselableitung(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(Pbkdf2Sha256(kPasswort, salt, ContainerIterationen()));
 }
-BENCHMARK(BM_Schluesselableitung)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Schluesselableitung)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(5));
 
 // The whole save: one key derivation plus everything else.
 void BM_JahrgangSpeichern(benchmark::State& state) {
@@ -124,7 +125,7 @@ void BM_JahrgangSpeichern(benchmark::State& state) {
     }
     state.counters["Bytes"] = double(QFileInfo(ziel).size());
 }
-BENCHMARK(BM_JahrgangSpeichern)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_JahrgangSpeichern)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(5));
 
 // The whole open: one key derivation plus everything else.
 void BM_JahrgangOeffnen(benchmark::State& state) {
@@ -144,7 +145,7 @@ void BM_JahrgangOeffnen(benchmark::State& state) {
             state.SkipWithError("Öffnen fehlgeschlagen");
     }
 }
-BENCHMARK(BM_JahrgangOeffnen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_JahrgangOeffnen)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(5));
 
 // The archive side alone: tables to JSON and ZIP, and back with the arrays rebuilt.
 void BM_ArchivErzeugen(benchmark::State& state) {
@@ -174,4 +175,6 @@ BENCHMARK(BM_ArchivLesen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return EinfacheBenchmarkMain(argc, argv);
+}

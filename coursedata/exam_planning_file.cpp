@@ -60,6 +60,9 @@ QDomDocument DateiLaden() {
     // An examination planning of a large school is a few hundred KB.
     SafeXml::Grenzen grenzen;
     grenzen.Bytes = PruefungsplanungHoechstgroesse;
+    // The file's elements carry no attributes: an element of many is no planning of
+    // ours and is refused before a document is built.
+    grenzen.AttributeJeElement = 8;
     return SafeXml::DateiLaden(PruefungsplanungDatei(), grenzen);
 }
 

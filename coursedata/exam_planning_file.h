@@ -8,8 +8,9 @@
 #include <cstdint>
 
 // An examination planning of a large school is a few hundred KB; a "configpp.xml"
-// above 4 MiB is refused before it is read.
-constexpr std::int64_t PruefungsplanungHoechstgroesse = 4 * 1024 * 1024;
+// above 1 MiB is refused before it is read. The migration's four readers each load
+// the file, so at 4 MiB the file alone would keep the user waiting for seconds.
+constexpr std::int64_t PruefungsplanungHoechstgroesse = 1024 * 1024;
 
 // The older examination-planning file "configpp.xml" (root "pruefungsplanung"):
 // boards under "kommissionen", supervisions under "aufsichten", examinations under

@@ -20,6 +20,9 @@ TXMLPruefungsdatenDokument::TXMLPruefungsdatenDokument()
 TXMLPruefungsdatenDokument TXMLPruefungsdatenDokument::Laden(const QString& aDatei) {
     SafeXml::Grenzen grenzen;
     grenzen.Bytes = PruefungsdatenHoechstgroesse;
+    // No element of the format carries more than three attributes; one of many is
+    // refused before a document is built.
+    grenzen.AttributeJeElement = 8;
     const QDomDocument dom = SafeXml::DateiLaden(aDatei, grenzen);
     const QDomElement wurzel = dom.documentElement();
     if (wurzel.tagName() != QLatin1String("pruefungsdaten"))

@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <memory>
 
-// The portal's examination data of one year group are a few hundred KB; a file
-// above 4 MiB is refused before it is read.
-constexpr std::int64_t PruefungsdatenHoechstgroesse = 4 * 1024 * 1024;
+// The portal's examination data of one year group are a few dozen KB; a file above
+// 1 MiB is refused before it is read. A document tree takes a second for 4 MiB of
+// attributes.
+constexpr std::int64_t PruefungsdatenHoechstgroesse = 1024 * 1024;
 
 // Accessor classes for the school-portal examination data ("pruefungsdaten"): one
 // class per element type over the ordered element tree, with read and write

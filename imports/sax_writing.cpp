@@ -9,6 +9,7 @@
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
+#include "imports/student_writer.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -197,6 +198,9 @@ bool SaxSchuelerAnlegen(TSaxFortschritt& aBox) {
         aBox.Zeigen(QString());
         BoxSchliesser schliesser(aBox);
         TClassSchueler& kopie = *SaxSchuelerKopie;
+        // The students' array is rebuilt (and sorted) once at the end, not twice for
+        // every new student.
+        TSchuelerSchreiber schreiber;
         int k = 0;
         for (int i = 1; i <= SaxAnzSchueler && kopie.AnzSchueler < MaxSchueler; ++i) {
             const tSaxRecSchueler& sax = (*SaxSchueler)[i];
@@ -204,8 +208,7 @@ bool SaxSchuelerAnlegen(TSaxFortschritt& aBox) {
                 continue;
             tRecSeSchueler& rec = (*kopie.Schueler)[++kopie.AnzSchueler];
             NeuerSchueler(sax, rec);
-            SchuelerDatei->DatensatzNeu(rec.sId, rec.sNachname, rec.sVorname, rec.sGeburtsdatum.toString());
-            SchuelerDatei->DatensatzSpeichern(rec);
+            schreiber.Neu(rec);
             ++k;
             if (!aBox.Aktualisieren(true, QStringLiteral("%1 von %2 Schülern angelegt.").arg(k).arg(n)))
                 break;

@@ -71,13 +71,13 @@ QStringList ImportdateiZeilenLesen(const QString& aDatei, bool aNurAnsi) {
         return {};
     const QString name = QFileInfo(aDatei).fileName();
     if (datei.size() > ImportDateiHoechstgroesse)
-        throw Fehler(QStringLiteral("Die Datei „%1“ ist zu groß (höchstens 16 MB).").arg(name));
+        throw Fehler(QStringLiteral("Die Datei „%1“ ist zu groß (höchstens 8 MB).").arg(name));
     if (!datei.open(QIODevice::ReadOnly))
         throw Fehler(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(name));
     // The size was checked above; a file that grew meanwhile is caught here.
     const QByteArray bytes = datei.readAll();
     if (bytes.size() > ImportDateiHoechstgroesse)
-        throw Fehler(QStringLiteral("Die Datei „%1“ ist zu groß (höchstens 16 MB).").arg(name));
+        throw Fehler(QStringLiteral("Die Datei „%1“ ist zu groß (höchstens 8 MB).").arg(name));
     return ImportTextZeilen(bytes, name, aNurAnsi);
 }
 

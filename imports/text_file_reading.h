@@ -9,13 +9,16 @@
 
 // Reading of a delimited text file (a spreadsheet export) and splitting of its lines.
 
-constexpr qint64 ImportDateiHoechstgroesse = 16 * 1024 * 1024;
+// A year group takes 500 students and the record windows list 3000 records; a
+// file of 100,000 rows (8 MiB) is read, listed and written within a second, a larger
+// one would keep the user waiting for more.
+constexpr qint64 ImportDateiHoechstgroesse = 8 * 1024 * 1024;
 constexpr int ImportKopfHoechstzahl = 500; // header names, field numbers 1..500
 constexpr int ImportNamenLaenge = 100;     // header and link names are cut to this
 
 // The file's lines: a leading UTF-8 byte-order mark skipped, UTF-8 when the rest is
 // structurally valid UTF-8, else Windows-1252; split at CR LF, LF or CR. A missing
-// file gives no lines. Throws Fehler for a file above 16 MiB or one holding NUL
+// file gives no lines. Throws Fehler for a file above 8 MiB or one holding NUL
 // bytes (UTF-16, binary), whose text could only be misread.
 // With aNurAnsi the text is always Windows-1252 (files of programs that write ANSI).
 QStringList ImportdateiZeilenLesen(const QString& aDatei, bool aNurAnsi = false);

@@ -77,6 +77,7 @@ void ImportTabelleFuellen(MemTable& aTabelle, const QStringList& aZeilen, const 
     }
     static const QDate datumNull(1899, 12, 30);
     std::vector<QStringView> felder;
+    aTabelle.reserveRows(int(aZeilen.size()));
     for (int z = 1; z < aZeilen.size() && !aZeilen.at(z).isEmpty(); ++z) {
         const int zeile = aTabelle.appendRow();
         if (zuordnungen.empty())

@@ -5,6 +5,8 @@
 #include "foundation/core/error.h"
 #include "imports/import_targets.h"
 
+#include <QHash>
+
 namespace {
 
 QString OhneRand(const QString& aText) {
@@ -124,22 +126,30 @@ void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetz
     MemTable& tabelle = *ziel.Tabelle;
     const TMemTableSchueler& s = SchuelerDatei->Data;
     QStringList faecher;
-    const auto gleich = [&](const TImportDatensatz& d, int zeile) {
+    // Fields 2 to 4 of a row as one key, each cut as the records keep it. Looked up in
+    // a hash of the shown records, so that a file of many rows is matched in one pass
+    // and not against every shown record again.
+    const auto schluessel = [&](int zeile) {
+        QString text;
         for (int f = 1; f < 4; ++f) {
-            const QString text = f < aImport.columnCount() ? aImport.asText(zeile, f).left(50) : QString();
-            if (d.Texte[std::size_t(f)] != text)
-                return false;
+            if (f < aImport.columnCount())
+                text += aImport.value(zeile, f).toText().left(50);
+            text += QChar(0);
         }
-        return true;
+        return text;
     };
+    QHash<QString, const TImportDatensatz*> gezeigt;
+    gezeigt.reserve(qsizetype(aGezeigt.size()));
+    for (int nr : aGezeigt) {
+        const TImportDatensatz& d = aDatensaetze[std::size_t(nr)];
+        const QString text = d.Texte[1] + QChar(0) + d.Texte[2] + QChar(0) + d.Texte[3] + QChar(0);
+        // The first shown record of equal texts holds the mark.
+        if (!gezeigt.contains(text))
+            gezeigt.insert(text, &d);
+    }
+    const auto datensatzVon = [&](int zeile) { return gezeigt.value(schluessel(zeile), nullptr); };
     for (int zeile = 0; zeile < aImport.rowCount(); ++zeile) {
-        const TImportDatensatz* datensatz = nullptr;
-        for (int nr : aGezeigt) {
-            if (gleich(aDatensaetze[std::size_t(nr)], zeile)) {
-                datensatz = &aDatensaetze[std::size_t(nr)];
-                break;
-            }
-        }
+        const TImportDatensatz* datensatz = datensatzVon(zeile);
         if (!datensatz || !datensatz->Gewaehlt)
             continue;
         for (int i = 1; i <= 15; ++i) {
@@ -152,12 +162,8 @@ void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetz
         if (tabelle.rowCount() >= ziel.Kapazitaet) {
             int ausgelassen = 0;
             for (int k = zeile; k < aImport.rowCount(); ++k) {
-                for (int nr : aGezeigt) {
-                    if (gleich(aDatensaetze[std::size_t(nr)], k)) {
-                        ausgelassen += aDatensaetze[std::size_t(nr)].Gewaehlt ? 1 : 0;
-                        break;
-                    }
-                }
+                const TImportDatensatz* d = datensatzVon(k);
+                ausgelassen += d && d->Gewaehlt ? 1 : 0;
             }
             KapazitaetErreichtMelden(ziel.ZuVieleText, ausgelassen);
             break;

@@ -9,9 +9,9 @@
 #include "printlists/report/template_reader.h"
 #include "printlists/report_header.h"
 
-namespace drucklisten {
+#include <algorithm>
 
-namespace {} // namespace
+namespace drucklisten {
 
 QStringList KursFaecher(const TClassKurse& aKurse) {
     TStringList faecher; // finds duplicates without regard to case
@@ -66,11 +66,23 @@ void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix
     report::Memo muster;
     muster.font.size = 8;
     muster.hAlign = report::HAlign::Right;
-    // One line per cell: a short form that is too wide shrinks instead of wrapping.
+    // A short form stays on one line of its cell, whole and at the size of its row:
+    // the cells widen to the widest head (bold) or count.
     muster.wordWrap = false;
     muster.gap = 1;
+    report::Memo kopf(muster);
+    kopf.font.bold = true;
+    QStringList texte;
+    int groesster = 0;
+    for (int r = 1; r <= aMatrix.n; ++r) {
+        texte << aFaecher.Kurzform(aMatrix.fachNr[size_t(r)]);
+        for (int c = 1; c <= aMatrix.n; ++c)
+            groesster = std::max(groesster, aMatrix.wert(c, r));
+    }
+    texte << QString::number(groesster);
+    const double zellBreite = report::MatrixZellBreite(kopf, texte, kMatrixZellBreite);
     std::vector<report::Memo*> zellen = report::MatrixZellenAnlegen(aReport, *zeile, QStringLiteral("MemoZelle"),
-                                                                    aMatrix.n + 1, 0, kMatrixZellBreite, &muster);
+                                                                    aMatrix.n + 1, 0, zellBreite, &muster);
     for (report::Memo* zelle : zellen) {
         zelle->top = kMatrixZellOben;
         zelle->height = kMatrixZellHoehe;
@@ -78,8 +90,8 @@ void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix
     // Columns that do not fit beside the row heads go on in blocks on further pages.
     const double druckbreite = aReport.pages.front()->printableWidth();
     std::vector<std::pair<int, int>> bloecke{{1, aMatrix.n}};
-    if ((aMatrix.n + 1) * kMatrixZellBreite > druckbreite)
-        bloecke = report::MatrixBloecke(aMatrix.n, kMatrixZellBreite, kMatrixZellBreite, druckbreite);
+    if ((aMatrix.n + 1) * zellBreite > druckbreite)
+        bloecke = report::MatrixBloecke(aMatrix.n, zellBreite, zellBreite, druckbreite);
 
     ReportKopfFuellen(&aReport, QStringLiteral("Kollisionsmatrix"), aJahrgang);
     aReport.onBuild = [zellen, zeile, bloecke, &aMatrix, &aFaecher](report::Builder& b) {

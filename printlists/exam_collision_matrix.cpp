@@ -7,13 +7,9 @@
 #include "printlists/report/matrix.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
-#include "printlists/report/text_layout.h"
 #include "printlists/report_header.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace drucklisten {
@@ -160,10 +156,10 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
     // with room to tell it from its neighbour.
     muster.wordWrap = false;
     muster.gap = 1;
-    const QFontMetricsF fm(report::BerichtSchrift(muster.font), &report::Referenzgeraet());
-    double breite = kPkmZellBreite;
+    QStringList kurzformen;
     for (int r = 1; r <= PkmZeilenAnz; ++r)
-        breite = std::max(breite, std::ceil(fm.horizontalAdvance(ZeilenFach(r)) + 2 * muster.gap + 8));
+        kurzformen << ZeilenFach(r);
+    const double breite = report::MatrixZellBreite(muster, kurzformen, kPkmZellBreite);
     const std::vector<report::Memo*> zellen =
         report::MatrixZellenAnlegen(aReport, *band, QStringLiteral("MemoZelle"), PkmZeilenAnz + 1, 0, breite, &muster);
     master->width = zellen.back()->left + zellen.back()->width + kPkmBandUeberstand - master->left;

@@ -11,8 +11,8 @@
 #include "foundation/core/clock.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/text/german_format.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/report.h"
-#include "printlists/report/text_fit.h"
 #include "printlists/report_header.h"
 
 #include <QHash>
@@ -52,9 +52,9 @@ int PruefungslisteJahrgang(bool aGeliehen) {
 void PruefungslisteKopfFuellen(report::Report* aReport, const QString& aTitel, bool aGeliehen) {
     const int jahrgang = PruefungslisteJahrgang(aGeliehen);
     ReportKopfFuellen(aReport, aTitel, jahrgang);
-    // A title with the year may be wider than its box: a smaller font, never cut.
+    // A title with the year may be wider than its box: it wraps at its size, never cut.
     if (report::Memo* titel = aReport->findMemo(QStringLiteral("MemoTitel")))
-        report::MemoEinpassen(*titel);
+        report::MemoGanzZeigen(*aReport, *titel);
     if (jahrgang == 0) {
         if (report::Memo* m = aReport->findMemo(QStringLiteral("MemoJahrgang")))
             m->setText({});

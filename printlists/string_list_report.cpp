@@ -4,7 +4,6 @@
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
-#include "printlists/report/text_fit.h"
 #include "printlists/report_header.h"
 
 namespace drucklisten {
@@ -15,12 +14,9 @@ void StringListeBerichtEinrichten(report::Report& aReport, const QStringList& aZ
     ReportMemoSuchen(&aReport, QStringLiteral("MemoNr"));
     ReportMemoSuchen(&aReport, QStringLiteral("MemoSchuelername"));
     ReportKopfFuellen(&aReport, aTitel.isEmpty() ? QStringLiteral("Liste") : aTitel, aJahrgang);
-    // A long title shows whole on one line of a smaller font; the header keeps its
-    // height, so that every page holds as many lines as ever.
-    if (report::Memo* titel = aReport.findMemo(QStringLiteral("MemoTitel"))) {
-        titel->wordWrap = false;
-        report::MemoEinpassen(*titel);
-    }
+    // A long title wraps at its own size; the header grows for it.
+    if (report::Memo* titel = aReport.findMemo(QStringLiteral("MemoTitel")))
+        report::MemoGanzZeigen(aReport, *titel);
     aReport.onBuild = [aZeilen](report::Builder& b) {
         report::Memo* nr = ReportMemoSuchen(&b.report(), QStringLiteral("MemoNr"));
         report::Memo* name = ReportMemoSuchen(&b.report(), QStringLiteral("MemoSchuelername"));

@@ -147,6 +147,22 @@ void TStundenplanDruck::BerichtEinrichten(report::Report& aReport, int aJahrgang
     aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
 }
 
+bool TStundenplanDruck::KlassenFolgenAufeinander(const std::vector<int>& aSchueler) const {
+    QSet<QString> vorbei; // classes that another one followed
+    QString letzte;
+    for (size_t i = 0; i < aSchueler.size(); ++i) {
+        const QString klasse = (*Schueler.Schueler)[aSchueler[i]].sKlasse.toString();
+        if (i > 0 && klasse == letzte)
+            continue;
+        if (vorbei.contains(klasse))
+            return false;
+        if (i > 0)
+            vorbei.insert(letzte);
+        letzte = klasse;
+    }
+    return true;
+}
+
 bool TStundenplanDruck::TrotzDoppelbelegungDrucken(int aSchueler) {
     const auto it = m_antworten.constFind(aSchueler);
     if (it != m_antworten.cend())
@@ -182,23 +198,34 @@ void TStundenplanDruck::Bauen(report::Builder& aBuilder) {
     for (const QString& n : Gewaehlt)
         gewaehlt.insert(n.toCaseFolded());
     const TPlanKursIndex index(Plan);
-    int gedruckt = 0;
+    // The students that print, in print order, each asked about once before the first
+    // page; the outline needs the whole order.
+    std::vector<int> drucken;
     for (int s = 1; s <= Schueler.AnzSchueler; ++s) {
-        const QString schuelerName = Schueler.Name(s);
-        if (!gewaehlt.contains(schuelerName.toCaseFolded()))
+        if (!gewaehlt.contains(Schueler.Name(s).toCaseFolded()))
             continue;
+        if (TPlanBelegung(index.SchuelerEintraege((*Schueler.Schueler)[s])).Doppelbelegung() &&
+            !TrotzDoppelbelegungDrucken(s))
+            continue;
+        drucken.push_back(s);
+    }
+    const bool nachKlassen = KlassenFolgenAufeinander(drucken);
+    int gedruckt = 0;
+    for (const int s : drucken) {
         const tRecSeSchueler& schueler = (*Schueler.Schueler)[s];
         const TPlanBelegung woche(index.SchuelerEintraege(schueler));
-        if (woche.Doppelbelegung() && !TrotzDoppelbelegungDrucken(s))
-            continue;
-        name->setText(schuelerName);
+        name->setText(Schueler.Name(s));
         klasse->setText(schueler.sKlasse.toString());
         if (++gedruckt > 1 && Modus == StundenplanEinzel)
             aBuilder.NewPage();
         // A plan never parts from its name nor splits between pages.
         report::ZusammenHalten(aBuilder, master->height + (bis - von + 1) * detail->height);
-        aBuilder.Gliederung(klasse->text(), 0);
-        aBuilder.Gliederung(name->text(), 1);
+        if (nachKlassen) {
+            aBuilder.Gliederung(klasse->text(), 0);
+            aBuilder.Gliederung(name->text(), 1);
+        } else {
+            aBuilder.Gliederung(name->text(), 0);
+        }
         report::ZeileZeigen(aBuilder, *master);
         for (int k = von; k <= bis; ++k) {
             for (int d = 1; d <= PlanTage; ++d) {

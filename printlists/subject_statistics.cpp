@@ -74,6 +74,8 @@ std::vector<TFachwahlZeile> FachwahlZeilen(const TKursKopien& aKopien) {
 void FachwahlstatistikEinrichten(report::Report& aReport, const TKursKopien& aKopien, int aJahrgang) {
     for (const char* name : kFachwahlObjekte)
         ReportObjektSuchen(&aReport, QString::fromLatin1(name));
+    // Many course sizes wrap between two sizes at the template's size, never inside one.
+    ReportMemoSuchen(&aReport, QStringLiteral("MemoKurse"))->wordWrap = true;
     ReportKopfFuellen(&aReport, {}, aJahrgang);
     aReport.onBuild = [&aKopien](report::Builder& b) {
         report::Report* r = &b.report();
@@ -93,8 +95,8 @@ void FachwahlstatistikEinrichten(report::Report& aReport, const TKursKopien& aKo
             gesamt->setText(QString::number(z.Maennlich + z.Weiblich));
             maennlich->setText(QString::number(z.Maennlich));
             weiblich->setText(QString::number(z.Weiblich));
-            // Many course sizes wrap between two sizes, never inside one.
-            kurse->setText(report::UmbruchNachTrenner(*kurse, z.KurseText, QLatin1Char(',')));
+            // The page wraps the sizes; the cell keeps the text.
+            kurse->setText(z.KurseText);
             schnitt->setText(z.Schnitt);
             report::ZeileZeigen(b, *zeile);
         }

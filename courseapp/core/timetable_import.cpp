@@ -193,27 +193,24 @@ bool PlanV7Einlesen(TSchuelerPlan& aPlan, TMemIniFile& aIni, const TPlanImportDi
                    mbOK);
         return false;
     }
-    MitgliedgroessePruefen(PlanablageJson, datei, mitglieder.value(PlanablageJson).size(), PlanablageHoechstgroesse);
+    const QByteArray planablage = mitglieder.value(PlanablageJson);
+    MitgliedgroessePruefen(PlanablageJson, datei, planablage.size(), PlanablageHoechstgroesse);
     aPlan.Klassen = unterricht.Klassen;
-    std::vector<QJsonObject> plaene;
-    if (!PlanablageJsonLesen(mitglieder.value(PlanablageJson), plaene)) {
+    QStringList plaene;
+    if (!PlanablageJsonLesen(planablage, plaene)) {
         MessageDlg(QStringLiteral("In der Projektdatei wurde kein Stundenplan gefunden."), MessageKind::Error, mbOK);
         return false;
     }
     QStringList namen;
-    for (const QJsonObject& p : plaene) {
-        const QString n = p.value(QLatin1String("Bezeichnung")).toString();
+    for (const QString& n : plaene) {
         if (!n.isEmpty())
             namen.append(n);
     }
     QString name;
     if (!PlanWaehlen(namen, aDialoge, name))
         return false;
-    const auto plan = std::find_if(plaene.begin(), plaene.end(), [&](const QJsonObject& p) {
-        return p.value(QLatin1String("Bezeichnung")).toString() == name;
-    });
-    return PlanImportAbschliessen(aPlan, aIni, StundenplanJsonLesen(*plan, unterricht), unterricht, aDialoge,
-                                  {datei, name});
+    return PlanImportAbschliessen(aPlan, aIni, StundenplanJsonLesen(planablage, int(plaene.indexOf(name)), unterricht),
+                                  unterricht, aDialoge, {datei, name});
 }
 
 bool KlassenAuswaehlen(QStringList& aKlassen, int aJahrgang, const TPlanImportDialoge& aDialoge) {

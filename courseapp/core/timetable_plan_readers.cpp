@@ -1,13 +1,16 @@
 #include "courseapp/core/timetable_plan_readers.h"
 
 #include "foundation/core/clock.h"
+#include "foundation/core/error.h"
+#include "foundation/data/json_cursor.h"
 #include "foundation/data/mem_table_json.h"
 #include "foundation/data/turbodb_reader.h"
 #include "foundation/text/german_format.h"
 #include "foundation/text/text_helpers.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -91,17 +94,6 @@ tV5RecPlanablage NeuerPlan(const QString& aKopf, int aZeile) {
     p.paBezeichnung = KopfName(aKopf);
     p.paIndexListe = aZeile;
     return p;
-}
-
-// A number field of the JSON plan, read through its text.
-int JsonZahl(const QJsonValue& v) {
-    if (v.isString())
-        return PlanZahl(v.toString());
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        return d == double(int(d)) ? int(d) : 0;
-    }
-    return 0;
 }
 
 } // namespace
@@ -244,35 +236,182 @@ std::vector<tRecPlanEintrag> PlanEintraegeBilden(const tV5RecPlanablage& aPlan, 
     return eintraege;
 }
 
-bool PlanablageJsonLesen(const QByteArray& aDaten, std::vector<QJsonObject>& aPlaene) {
-    aPlaene.clear();
-    QByteArray text = aDaten;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    const QJsonDocument doc = QJsonDocument::fromJson(text);
-    if (!doc.isObject())
-        return false;
-    const QJsonArray plaene = doc.object().value(QLatin1String("Planablage")).toArray();
-    for (const QJsonValue& p : plaene)
-        aPlaene.push_back(p.toObject());
-    return !aPlaene.empty();
+namespace {
+
+// A number field of the JSON plan, read through its text; a number without a
+// fraction within the integers counts, any other gives 0.
+int JsonZahl(JsonCursor& c) {
+    switch (c.peek()) {
+    case JsonCursor::Token::String:
+        return PlanZahl(c.readString());
+    case JsonCursor::Token::Number: {
+        const JsonCursor::Number n = c.readNumber();
+        const double wert = n.integer ? double(n.whole) : n.real;
+        return wert == std::trunc(wert) && wert >= std::numeric_limits<int>::min() &&
+                       wert <= std::numeric_limits<int>::max()
+                   ? int(wert)
+                   : 0;
+    }
+    default:
+        c.skipValue();
+        return 0;
+    }
 }
 
-std::vector<tRecPlanEintrag> StundenplanJsonLesen(const QJsonObject& aPlan, const TUnterrichtListe& aListe) {
+// The first text of "Raeume"; empty when it is none.
+QString ErsterRaum(JsonCursor& c) {
+    if (c.peek() != JsonCursor::Token::Array) {
+        c.skipValue();
+        return {};
+    }
+    QString raum;
+    c.beginArray();
+    for (bool erster = true; c.nextElement(); erster = false) {
+        if (erster && c.peek() == JsonCursor::Token::String)
+            raum = c.readString();
+        else
+            c.skipValue();
+    }
+    return raum;
+}
+
+// One object of "Stundenplan"; false when its lesson is unknown or day or lesson
+// are out of range.
+bool EintragLesen(JsonCursor& c, const TUnterrichtListe& aListe, tRecPlanEintrag& aEintrag) {
+    if (c.peek() != JsonCursor::Token::Object) {
+        c.skipValue();
+        return false;
+    }
+    int nummer = 0;
+    int tag = 0;
+    int stunde = 0;
+    int woche = 0;
+    QString raum;
+    c.beginObject();
+    while (c.nextMember()) {
+        if (c.nameIs("Nummer"))
+            nummer = JsonZahl(c);
+        else if (c.nameIs("Tag"))
+            tag = JsonZahl(c);
+        else if (c.nameIs("Stunde"))
+            stunde = JsonZahl(c);
+        else if (c.nameIs("Woche"))
+            woche = JsonZahl(c);
+        else if (c.nameIs("Raeume"))
+            raum = ErsterRaum(c);
+        else
+            c.skipValue();
+    }
+    const tRecUnterricht* u = aListe.Suchen(nummer);
+    if (!u || !TagUndStundeGueltig(tag, stunde))
+        return false;
+    aEintrag = PlanEintragAusUnterricht(*u, tag, stunde, WocheGueltig(woche), raum);
+    return true;
+}
+
+std::vector<tRecPlanEintrag> StundenplanLesen(JsonCursor& c, const TUnterrichtListe& aListe) {
     std::vector<tRecPlanEintrag> eintraege;
-    for (const QJsonValue& v : aPlan.value(QLatin1String("Stundenplan")).toArray()) {
+    if (c.peek() != JsonCursor::Token::Array) {
+        c.skipValue();
+        return eintraege;
+    }
+    c.beginArray();
+    tRecPlanEintrag e;
+    while (c.nextElement()) {
         if (int(eintraege.size()) >= MaxPlanEintraege)
-            break;
-        const QJsonObject o = v.toObject();
-        const tRecUnterricht* u = aListe.Suchen(JsonZahl(o.value(QLatin1String("Nummer"))));
-        const int tag = JsonZahl(o.value(QLatin1String("Tag")));
-        const int stunde = JsonZahl(o.value(QLatin1String("Stunde")));
-        if (!u || !TagUndStundeGueltig(tag, stunde))
+            c.skipValue();
+        else if (EintragLesen(c, aListe, e))
+            eintraege.push_back(std::move(e));
+    }
+    return eintraege;
+}
+
+// Walks the store and calls aPlan for every plan object of the last "Planablage"
+// (aNeu at the start of each "Planablage"); Fehler when the text is no JSON.
+bool PlanablageDurchlaufen(const QByteArray& aDaten, const std::function<void()>& aNeu,
+                           const std::function<void(JsonCursor&, int)>& aPlan) {
+    JsonValue::Limits grenzen;
+    grenzen.maxBytes = PlanablageHoechstgroesse;
+    JsonCursor c(aDaten, grenzen);
+    c.beginDocument();
+    if (c.peek() != JsonCursor::Token::Object)
+        return false;
+    c.beginObject();
+    while (c.nextMember()) {
+        if (!c.nameIs("Planablage")) {
+            c.skipValue();
             continue;
-        const QJsonArray raeume = o.value(QLatin1String("Raeume")).toArray();
-        const QString raum = raeume.isEmpty() ? QString() : raeume.at(0).toString();
-        eintraege.push_back(
-            PlanEintragAusUnterricht(*u, tag, stunde, WocheGueltig(JsonZahl(o.value(QLatin1String("Woche")))), raum));
+        }
+        aNeu();
+        if (c.peek() != JsonCursor::Token::Array) {
+            c.skipValue();
+            continue;
+        }
+        c.beginArray();
+        for (int i = 0; c.nextElement(); ++i)
+            aPlan(c, i);
+    }
+    c.endDocument();
+    return true;
+}
+
+// "Bezeichnung" of a plan object; empty when it is no text.
+QString PlanName(JsonCursor& c) {
+    QString name;
+    if (c.peek() != JsonCursor::Token::Object) {
+        c.skipValue();
+        return name;
+    }
+    c.beginObject();
+    while (c.nextMember()) {
+        if (c.nameIs("Bezeichnung") && c.peek() == JsonCursor::Token::String) {
+            name = c.readString();
+        } else {
+            if (c.nameIs("Bezeichnung"))
+                name.clear();
+            c.skipValue();
+        }
+    }
+    return name;
+}
+
+} // namespace
+
+bool PlanablageJsonLesen(const QByteArray& aDaten, QStringList& aPlaene) {
+    aPlaene.clear();
+    QStringList namen;
+    try {
+        const bool objekt = PlanablageDurchlaufen(
+            aDaten, [&] { namen.clear(); }, [&](JsonCursor& c, int) { namen.append(PlanName(c)); });
+        if (!objekt)
+            return false;
+    } catch (const Fehler&) {
+        return false; // no JSON: as a store without plans
+    }
+    aPlaene = namen;
+    return !aPlaene.isEmpty();
+}
+
+std::vector<tRecPlanEintrag> StundenplanJsonLesen(const QByteArray& aDaten, int aPlan, const TUnterrichtListe& aListe) {
+    std::vector<tRecPlanEintrag> eintraege;
+    try {
+        PlanablageDurchlaufen(
+            aDaten, [&] { eintraege.clear(); },
+            [&](JsonCursor& c, int aIndex) {
+                if (aIndex != aPlan || c.peek() != JsonCursor::Token::Object) {
+                    c.skipValue();
+                    return;
+                }
+                c.beginObject();
+                while (c.nextMember()) {
+                    if (c.nameIs("Stundenplan"))
+                        eintraege = StundenplanLesen(c, aListe);
+                    else
+                        c.skipValue();
+                }
+            });
+    } catch (const Fehler&) {
+        return {};
     }
     return eintraege;
 }

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -99,8 +98,13 @@ tV5RecPlanablage PlanablagePlanLesen(const QString& aText, const QString& aName,
 // The entries of a stored plan whose lesson is known, in order.
 std::vector<tRecPlanEintrag> PlanEintraegeBilden(const tV5RecPlanablage& aPlan, const TUnterrichtListe& aListe);
 
-// The plans of "TvPlanablage.json"; false when the text is no object or its
-// "Planablage" is missing or empty.
-bool PlanablageJsonLesen(const QByteArray& aDaten, std::vector<QJsonObject>& aPlaene);
-// The entries of one JSON plan whose lesson is known (at most 4000).
-std::vector<tRecPlanEintrag> StundenplanJsonLesen(const QJsonObject& aPlan, const TUnterrichtListe& aListe);
+// "TvPlanablage.json" is walked as it stands, without a tree of its values: a store
+// at its cap took a quarter of a GB and more than a second as one. As in a value tree,
+// of a member named twice the last one counts.
+//
+// The names ("Bezeichnung") of its plans in order, empty for a plan without one;
+// false when the text is no JSON object or its "Planablage" is missing or empty.
+bool PlanablageJsonLesen(const QByteArray& aDaten, QStringList& aPlaene);
+// The entries of the plan aPlan (0-based, in the order of the names) whose lesson is
+// known (at most 4000).
+std::vector<tRecPlanEintrag> StundenplanJsonLesen(const QByteArray& aDaten, int aPlan, const TUnterrichtListe& aListe);

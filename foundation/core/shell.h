@@ -3,11 +3,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Opening documents and folders, starting programs and the recycle bin.
 // Programs are always started with an argument list, never through a shell or
 // a command string. Tests install a recording shell.
 class Shell {
 public:
+    // The exit status of a program started with startObserved; -1 when it could not
+    // be started or did not end normally.
+    using Ended = std::function<void(int exitCode)>;
+
     virtual ~Shell() = default;
 
     // "open": a file, folder or address with the program the desktop assigns.
@@ -16,6 +22,10 @@ public:
     virtual bool explore(const QString& folder);
     // Starts a program detached; "runas" is the same here.
     virtual bool start(const QString& program, const QStringList& arguments, const QString& workingFolder = {});
+    // Starts a program and returns at once; `ended` is called once, from the event
+    // loop, when the program has ended (or at once when it cannot start), so the
+    // windows stay painted meanwhile. A program still running when ours ends runs on.
+    virtual void startObserved(const QString& program, const QStringList& arguments, Ended ended);
     virtual bool moveToTrash(const QString& path);
 
     static Shell& instance();

@@ -5,6 +5,7 @@
 #include "foundation/text/german_format.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -331,9 +332,32 @@ MemTable::MemTable(const QString& name) : m_name(name) {}
 int MemTable::addColumn(const QString& name, FieldKind kind, int size, bool required) {
     const int position = columnCount();
     m_columns.push_back(MemColumn{name, kind, isTextKind(kind) ? size : 0, required});
-    for (Row& row : m_rows)
-        row.cells.emplace_back();
     return position;
+}
+
+const MemValue& MemTable::nullValue() {
+    static const MemValue null;
+    return null;
+}
+
+const MemValue& MemTable::cell(const Row& row, int column) const {
+    if (column < 0 || column >= columnCount())
+        throw std::out_of_range("MemTable: no such column");
+    return std::size_t(column) < row.cells.size() ? row.cells[std::size_t(column)] : nullValue();
+}
+
+MemValue& MemTable::cell(int row, int column) {
+    if (column < 0 || column >= columnCount())
+        throw std::out_of_range("MemTable: no such column");
+    std::vector<MemValue>& cells = m_rows.at(std::size_t(row)).cells;
+    const std::size_t noetig = std::size_t(column) + 1;
+    if (cells.size() < noetig) {
+        // Grown as a vector grows, but never beyond the columns.
+        if (cells.capacity() < noetig)
+            cells.reserve(std::min(std::size_t(columnCount()), std::max(noetig, 2 * cells.capacity())));
+        cells.resize(noetig);
+    }
+    return cells[std::size_t(column)];
 }
 
 int MemTable::indexOf(const QString& name) const {
@@ -361,7 +385,9 @@ int MemTable::insertRow(int before) {
         before = rowCount();
     Row row;
     row.id = m_nextRowId++;
-    row.cells.resize(m_columns.size());
+    // Rows are mostly filled alike: room for as many cells as the last row holds.
+    if (!m_rows.empty())
+        row.cells.reserve(m_rows.back().cells.size());
     m_rows.insert(m_rows.begin() + before, std::move(row));
     return before;
 }
@@ -389,7 +415,13 @@ void MemTable::setValue(int row, int column, const MemValue& value) {
 }
 
 void MemTable::setNull(int row, int column) {
-    cell(row, column) = MemValue();
+    // A cell behind the row's last one is null already.
+    if (!cell(row, column).isNull())
+        cell(row, column) = MemValue();
+}
+
+void MemTable::reserveRows(int count) {
+    m_rows.reserve(std::size_t(std::max(count, 0)));
 }
 
 namespace {
@@ -418,10 +450,9 @@ int compareValues(const MemValue& a, const MemValue& b, bool caseInsensitive) {
 } // namespace
 
 void MemTable::sort(const std::vector<SortKey>& keys) {
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&keys](const Row& a, const Row& b) {
+    std::stable_sort(m_rows.begin(), m_rows.end(), [this, &keys](const Row& a, const Row& b) {
         for (const SortKey& k : keys) {
-            const int c =
-                compareValues(a.cells.at(std::size_t(k.column)), b.cells.at(std::size_t(k.column)), k.caseInsensitive);
+            const int c = compareValues(cell(a, k.column), cell(b, k.column), k.caseInsensitive);
             if (c != 0)
                 return k.descending ? c > 0 : c < 0;
         }

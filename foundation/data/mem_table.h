@@ -102,6 +102,7 @@ public:
     void deleteRow(int row);
     void deleteRows(int first, int count); // rows first .. first+count-1, as far as they exist
     void clear();                          // removes all rows; the columns stay
+    void reserveRows(int count);           // room for that many rows, for a fill of known size
     // The row's identifier, unique within the table, given when the row was made
     // (counting from 0 after the last clear()).
     std::int64_t rowId(int row) const { return m_rows.at(std::size_t(row)).id; }
@@ -142,14 +143,17 @@ public:
     int locate(int column, const MemValue& value, unsigned options = 0, int fromRow = 0) const;
 
 private:
+    // A row holds its cells up to the last one ever set; the cells behind are null.
+    // A table of a hundred columns of which a file fills ten thus takes a tenth of the
+    // memory per row, and a large import is not spent allocating nulls.
     struct Row {
         std::int64_t id = 0;
         std::vector<MemValue> cells;
     };
-    const MemValue& cell(int row, int column) const {
-        return m_rows.at(std::size_t(row)).cells.at(std::size_t(column));
-    }
-    MemValue& cell(int row, int column) { return m_rows.at(std::size_t(row)).cells.at(std::size_t(column)); }
+    static const MemValue& nullValue();
+    const MemValue& cell(const Row& row, int column) const;
+    const MemValue& cell(int row, int column) const { return cell(m_rows.at(std::size_t(row)), column); }
+    MemValue& cell(int row, int column);
 
     QString m_name;
     std::vector<MemColumn> m_columns;

@@ -3,6 +3,7 @@
 #include "printlists/report/band.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/memo_key.h"
+#include "printlists/report/report.h"
 #include "printlists/report/text_fit.h"
 #include "printlists/report/text_layout.h"
 
@@ -60,6 +61,26 @@ double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText) {
     return hoehe;
 }
 
+namespace {
+
+// Grows aMemo by aMehr: the objects below it move down, those of its row that reach
+// down to its bottom grow along, and so does the band.
+void MemoWachsen(Band& aBand, Memo& aMemo, double aMehr) {
+    const double unterkante = aMemo.top + aMemo.height;
+    for (const auto& o : aBand.objects) {
+        if (o.get() == &aMemo)
+            continue;
+        if (o->top >= unterkante - kSpiel)
+            o->top += aMehr;
+        else if (o->top + o->height >= unterkante - kSpiel)
+            o->height += aMehr;
+    }
+    aMemo.height += aMehr;
+    aBand.height += aMehr;
+}
+
+} // namespace
+
 BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height) {
     // Most cells of a row surely fit; only the others are looked at. Growing never
     // makes a fitting text stop fitting, so those need no second look either.
@@ -81,40 +102,34 @@ BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height) {
             memos[j] = memos[j - 1];
         memos[j] = m;
     }
-    for (Memo* m : memos) {
+    const auto wachsen = [this, &aBand](Memo* m) {
         const double mehr = MemoBenoetigteHoehe(*m, m->text()) - m->height;
         if (mehr <= kSpiel)
-            continue;
+            return;
         if (m_objekte.empty()) { // the places as they were, for the end
             m_objekte.reserve(aBand.objects.size());
             for (const auto& o : aBand.objects)
                 m_objekte.push_back({o->top, o->height});
         }
-        const double unterkante = m->top + m->height;
-        for (const auto& o : aBand.objects) {
-            if (o.get() == m)
-                continue;
-            if (o->top >= unterkante - kSpiel)
-                o->top += mehr;
-            else if (o->top + o->height >= unterkante - kSpiel)
-                o->height += mehr;
-        }
-        m->height += mehr;
-        m_band.height += mehr;
-    }
-    // What growing cannot help is shrunk, never cut silently.
+        MemoWachsen(aBand, *m, mehr);
+    };
+    for (Memo* m : memos)
+        wachsen(m);
+    // What growing cannot help (a line too wide) is set smaller, never below the
+    // smallest size, and wraps there: never cut.
     for (Memo* m : memos) {
         if (MemoTextPasst(*m, m->text()))
             continue;
-        m_memos.push_back({m, m->font.size, m->text()});
-        MemoEinpassen(*m);
+        m_memos.push_back({m, m->font.size, m->wordWrap});
+        if (MemoEinpassen(*m) == Einpassung::Umgebrochen || !MemoTextPasst(*m, m->text()))
+            wachsen(m);
     }
 }
 
 BandDehnung::~BandDehnung() {
     for (const MemoMerker& m : m_memos) {
         m.memo->font.size = m.groesse;
-        m.memo->setText(m.text);
+        m.memo->wordWrap = m.umbruch;
     }
     for (size_t i = 0; i < m_objekte.size() && i < m_band.objects.size(); ++i) {
         m_band.objects[i]->top = m_objekte[i].top;
@@ -125,6 +140,24 @@ BandDehnung::~BandDehnung() {
 
 double BandDehnung::zuwachs() const {
     return m_band.height - m_hoehe;
+}
+
+void MemoGanzZeigen(Report& aReport, Memo& aMemo) {
+    if (MemoTextPasst(aMemo, aMemo.text()))
+        return;
+    aMemo.wordWrap = true;
+    for (const auto& seite : aReport.pages) {
+        for (const auto& band : seite->bands) {
+            for (const auto& o : band->objects) {
+                if (o.get() != &aMemo)
+                    continue;
+                const double mehr = MemoBenoetigteHoehe(aMemo, aMemo.text()) - aMemo.height;
+                if (mehr > kSpiel)
+                    MemoWachsen(*band, aMemo, mehr);
+                return;
+            }
+        }
+    }
 }
 
 void ZeileZeigen(Builder& aBuilder, Band& aZeile, const std::function<void()>& aKoepfe) {
@@ -140,36 +173,6 @@ void ZeileZeigen(Builder& aBuilder, Band& aZeile, const std::function<void()>& a
 void ZusammenHalten(Builder& aBuilder, double aHoehe) {
     if (aBuilder.pageNo() > 0 && !aBuilder.columnEmpty() && aHoehe > aBuilder.freeSpace() + kSpiel)
         aBuilder.NewColumn();
-}
-
-QString UmbruchNachTrenner(const Memo& aMemo, const QString& aText, QChar aTrenner) {
-    Memo probe(aMemo);
-    probe.wordWrap = false;
-    probe.height = kHoechsteHoehe;
-    if (MemoTextPasst(probe, aText))
-        return aText;
-    QStringList teile; // each with its separator
-    qsizetype anfang = 0;
-    for (qsizetype i = 0; i < aText.size(); ++i) {
-        if (aText.at(i) == aTrenner) {
-            teile << aText.mid(anfang, i + 1 - anfang);
-            anfang = i + 1;
-        }
-    }
-    if (anfang < aText.size())
-        teile << aText.mid(anfang);
-    QStringList zeilen;
-    QString zeile;
-    for (const QString& teil : teile) {
-        if (!zeile.isEmpty() && !MemoTextPasst(probe, zeile + teil)) {
-            zeilen << zeile;
-            zeile.clear();
-        }
-        zeile += teil;
-    }
-    if (!zeile.isEmpty())
-        zeilen << zeile;
-    return zeilen.join(QLatin1Char('\n'));
 }
 
 } // namespace report

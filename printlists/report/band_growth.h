@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QChar>
 #include <QString>
 
 #include <functional>
@@ -11,6 +10,7 @@ namespace report {
 class Band;
 class Builder;
 class Memo;
+class Report;
 
 // The height a memo needs for aText wrapped as it wraps it; its own height when the
 // text fits already or when more height would not help (a line too wide without
@@ -21,7 +21,8 @@ double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText);
 // needs more height grows, the objects below it move down, the objects of its row
 // that reach down to its bottom (neighbours, frames, vertical lines) grow along, and
 // so does the band. A memo that growing does not help (no word wrap) is shrunk to
-// fit. The band's geometry, fonts and lines are restored at the end.
+// fit, never below the smallest size, and wraps there. The band's geometry, fonts and
+// wrapping are restored at the end.
 class BandDehnung {
 public:
     explicit BandDehnung(Band& aBand);
@@ -39,13 +40,18 @@ private:
     struct MemoMerker {
         Memo* memo = nullptr;
         double groesse = 0;
-        QString text;
+        bool umbruch = true;
     };
     Band& m_band;
     double m_hoehe = 0;
     std::vector<Merker> m_objekte;
     std::vector<MemoMerker> m_memos; // shrunk ones
 };
+
+// A memo of the template (a title) whose text does not fit its box keeps its font,
+// wraps and grows in its band for the whole report: the objects below move down and
+// the band grows, on every page it is shown.
+void MemoGanzZeigen(Report& aReport, Memo& aMemo);
 
 // Shows a row band grown to its texts. When the row no longer fits the rest of the
 // column, the next column (or page) starts and aKoepfe shows the list's heads there
@@ -56,9 +62,5 @@ void ZeileZeigen(Builder& aBuilder, Band& aZeile, const std::function<void()>& a
 // Keeps a group of aHoehe together: when it does not fit the rest of the column
 // (and the column holds something already), the next column or page starts.
 void ZusammenHalten(Builder& aBuilder, double aHoehe);
-
-// aText with line breaks after the separators where the memo's width needs them, so
-// that a list of numbers wraps between its items and never inside one.
-QString UmbruchNachTrenner(const Memo& aMemo, const QString& aText, QChar aTrenner);
 
 } // namespace report

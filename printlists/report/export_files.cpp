@@ -1,11 +1,21 @@
 #include "foundation/core/error.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/free_space.h"
 #include "printlists/report/exports.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace report {
+
+AusgabeAbgebrochen::AusgabeAbgebrochen() : Fehler(QStringLiteral("Abgebrochen.")) {}
+
+void SeitenFortschritt(const ProgressFn& aFortschritt, int aFertig, int aAlle) {
+    if (aFortschritt && !aFortschritt(aFertig, aAlle))
+        throw AusgabeAbgebrochen();
+}
 
 QString SchreibFehlerText(const QString& aDatei) {
     return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei);
@@ -46,16 +56,56 @@ bool IstBildformat(ExportArt aArt) {
     }
 }
 
-void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei) {
-    const QStringList dateien = SeitenDateien(aDatei, aBericht.pageCount(), aArt);
+qint64 BilderPlatzBedarf(const PreparedReport& aBericht, qint64 aErsteSeiteBytes) {
+    if (aBericht.pageCount() == 0)
+        return 0;
+    // A picture's bytes grow with its area: pages of another paper are scaled.
+    const QSizeF erste = aBericht.pages.front().size;
+    const double flaeche = erste.width() * erste.height();
+    double bedarf = 0;
+    for (const PreparedPage& seite : aBericht.pages)
+        bedarf += flaeche > 0 ? double(aErsteSeiteBytes) * seite.size.width() * seite.size.height() / flaeche
+                              : double(aErsteSeiteBytes);
+    return qint64(std::ceil(bedarf));
+}
+
+QString BilderPlatzText(int aSeiten, qint64 aBedarf, const QString& aOrdner, qint64 aFrei) {
+    return QStringLiteral("Für den Export ist nicht genug Speicherplatz frei: Die %1 Bilddateien brauchen etwa %2, "
+                          "im Ordner \"%3\" sind nur noch %4 frei. Bitte wählen Sie einen anderen Ordner oder ein "
+                          "sparsameres Bildformat wie PNG.")
+        .arg(aSeiten)
+        .arg(GroesseText(aBedarf), aOrdner, GroesseText(aFrei));
+}
+
+namespace {
+
+// Refuses the picture export before its first file when the pages will not fit.
+void BilderPlatzPruefen(const PreparedReport& aBericht, const QString& aDatei, qint64 aErsteSeiteBytes) {
+    const QString ordner = QFileInfo(aDatei).absolutePath();
+    const qint64 frei = FreierPlatz(ordner);
+    const qint64 bedarf = BilderPlatzBedarf(aBericht, aErsteSeiteBytes);
+    if (frei >= 0 && bedarf > frei)
+        throw Fehler(BilderPlatzText(aBericht.pageCount(), bedarf, ordner, frei));
+}
+
+} // namespace
+
+void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei,
+                       const ProgressFn& aFortschritt) {
+    const int anzahl = aBericht.pageCount();
+    const QStringList dateien = SeitenDateien(aDatei, anzahl, aArt);
     QStringList geschrieben;
     try {
-        for (int i = 0; i < aBericht.pageCount(); ++i) {
-            ExportDateiSchreiben(BildBytes(aBericht, i, aArt), dateien.at(i));
+        for (int i = 0; i < anzahl; ++i) {
+            SeitenFortschritt(aFortschritt, i, anzahl);
+            const QByteArray daten = BildBytes(aBericht, i, aArt);
+            if (i == 0)
+                BilderPlatzPruefen(aBericht, aDatei, daten.size());
+            ExportDateiSchreiben(daten, dateien.at(i));
             geschrieben << dateien.at(i);
         }
-    } catch (const Fehler&) {
-        // All pages or none: the pages written so far go again.
+    } catch (...) {
+        // All pages or none, after a cancel as after a failure: the pages written so far go again.
         for (const QString& d : geschrieben)
             QFile::remove(d);
         throw;
@@ -67,67 +117,75 @@ void PngExportieren(const PreparedReport& aBericht, const QString& aDatei) {
 }
 
 void PdfExportieren(const PreparedReport& aBericht, const QString& aDatei) {
-    ExportDateiSchreiben(PdfBytes(aBericht), aDatei);
+    Exportieren(ExportArt::Pdf, aBericht, aDatei);
 }
 
 void HtmlExportieren(const PreparedReport& aBericht, const QString& aDatei) {
-    ExportDateiSchreiben(HtmlBytes(aBericht), aDatei);
+    Exportieren(ExportArt::Html, aBericht, aDatei);
 }
 
 void TextExportieren(const PreparedReport& aBericht, const QString& aDatei) {
-    ExportDateiSchreiben(TextBytes(aBericht), aDatei);
+    Exportieren(ExportArt::Text, aBericht, aDatei);
 }
 
 void CsvExportieren(const PreparedReport& aBericht, const QString& aDatei) {
-    ExportDateiSchreiben(CsvBytes(aBericht), aDatei);
+    Exportieren(ExportArt::Csv, aBericht, aDatei);
 }
 
 void XlsxExportieren(const PreparedReport& aBericht, const QString& aDatei) {
-    ExportDateiSchreiben(XlsxBytes(aBericht), aDatei);
+    Exportieren(ExportArt::Xlsx, aBericht, aDatei);
 }
 
 void ExcelXmlExportieren(const PreparedReport& aBericht, const QString& aDatei) {
-    ExportDateiSchreiben(ExcelXmlBytes(aBericht), aDatei);
+    Exportieren(ExportArt::ExcelXml, aBericht, aDatei);
 }
 
 void RtfExportieren(const PreparedReport& aBericht, const QString& aDatei) {
-    ExportDateiSchreiben(RtfBytes(aBericht), aDatei);
+    Exportieren(ExportArt::Rtf, aBericht, aDatei);
 }
 
 QStringList ExportDateien(ExportArt aArt, const QString& aDatei, int aAnzahl) {
     return IstBildformat(aArt) ? SeitenDateien(aDatei, aAnzahl, aArt) : QStringList{aDatei};
 }
 
-void Exportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei) {
-    if (IstBildformat(aArt)) {
-        BilderExportieren(aArt, aBericht, aDatei);
-        return;
-    }
+namespace {
+
+// The bytes of a format that is written as one file.
+QByteArray EinDateiBytes(ExportArt aArt, const PreparedReport& aBericht, const ProgressFn& aFortschritt) {
     switch (aArt) {
     case ExportArt::Pdf:
-        PdfExportieren(aBericht, aDatei);
-        break;
+        return PdfBytes(aBericht, 0, -1, aFortschritt);
     case ExportArt::Html:
-        HtmlExportieren(aBericht, aDatei);
-        break;
+        return HtmlBytes(aBericht);
     case ExportArt::Text:
-        TextExportieren(aBericht, aDatei);
-        break;
+        return TextBytes(aBericht);
     case ExportArt::Csv:
-        CsvExportieren(aBericht, aDatei);
-        break;
+        return CsvBytes(aBericht);
     case ExportArt::Xlsx:
-        XlsxExportieren(aBericht, aDatei);
-        break;
+        return XlsxBytes(aBericht);
     case ExportArt::ExcelXml:
-        ExcelXmlExportieren(aBericht, aDatei);
-        break;
+        return ExcelXmlBytes(aBericht);
     case ExportArt::Rtf:
-        RtfExportieren(aBericht, aDatei);
-        break;
+        return RtfBytes(aBericht);
     default:
-        break; // the pictures above
+        throw Fehler(QStringLiteral("%1 ist kein Format einer Datei.").arg(ExportFormatVon(aArt).name));
     }
+}
+
+} // namespace
+
+void Exportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei,
+                 const ProgressFn& aFortschritt) {
+    if (IstBildformat(aArt)) {
+        BilderExportieren(aArt, aBericht, aDatei, aFortschritt);
+        return;
+    }
+    const int anzahl = aBericht.pageCount();
+    SeitenFortschritt(aFortschritt, 0, anzahl);
+    const QByteArray daten = EinDateiBytes(aArt, aBericht, aFortschritt);
+    // The last chance to cancel: nothing is on disk yet.
+    SeitenFortschritt(aFortschritt, anzahl, anzahl);
+    ExportDateiSchreiben(daten, aDatei);
 }
 
 } // namespace report

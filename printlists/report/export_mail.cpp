@@ -25,21 +25,46 @@ QString EMailOrdner() {
     return PfadLokal + QStringLiteral("/Mail");
 }
 
-QStringList PerEMailSenden(ExportArt aArt, const PreparedReport& aBericht, const QString& aName) {
+QString EMailFehlerText(int aExitCode, const QStringList& aDateien) {
+    if (aExitCode == 0 || aDateien.isEmpty())
+        return {};
+    const QString datei = aDateien.first();
+    if (aExitCode < 0)
+        return QStringLiteral("Es wurde kein E-Mail-Programm gefunden (xdg-email). Der Bericht wurde als \"%1\" "
+                              "gespeichert und kann von Hand angehängt werden.")
+            .arg(datei);
+    // xdg-email ends with 3 when no mail program is set up for the desktop.
+    const QString grund = aExitCode == 3 ? QStringLiteral("Auf diesem Rechner ist kein E-Mail-Programm eingerichtet.")
+                                         : QStringLiteral("Das E-Mail-Programm meldet den Fehler %1.").arg(aExitCode);
+    const QString ort = aDateien.size() == 1
+                            ? QStringLiteral("Der Bericht liegt als \"%1\" bereit").arg(datei)
+                            : QStringLiteral("Der Bericht liegt als \"%1\" und %2 weitere Dateien daneben bereit")
+                                  .arg(datei)
+                                  .arg(aDateien.size() - 1);
+    return QStringLiteral("Die E-Mail wurde nicht an das E-Mail-Programm übergeben. %1 %2 und kann von Hand "
+                          "angehängt werden.")
+        .arg(grund, ort);
+}
+
+QStringList PerEMailSenden(ExportArt aArt, const PreparedReport& aBericht, const QString& aName,
+                           EMailMisserfolg aMisserfolg, const ProgressFn& aFortschritt) {
     const QString ordner = EMailOrdner();
     if (!QDir().mkpath(ordner))
         throw Fehler(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ordner));
     const QString datei =
         ordner + QLatin1Char('/') + BerichtDateiname(aName) + QLatin1Char('.') + ExportFormatVon(aArt).endung;
-    Exportieren(aArt, aBericht, datei);
+    Exportieren(aArt, aBericht, datei, aFortschritt);
     const QStringList dateien = ExportDateien(aArt, datei, aBericht.pageCount());
     QStringList argumente;
     for (const QString& d : dateien)
         argumente << QStringLiteral("--attach") << d;
-    if (!Shell::instance().start(QStringLiteral("xdg-email"), argumente))
-        throw Fehler(QStringLiteral("Es wurde kein E-Mail-Programm gefunden (xdg-email). Der Bericht wurde "
-                                    "als \"%1\" gespeichert und kann von Hand angehängt werden.")
-                         .arg(datei));
+    // The mail program may take its time or stay open; its answer comes later.
+    Shell::instance().startObserved(QStringLiteral("xdg-email"), argumente,
+                                    [dateien, aMisserfolg = std::move(aMisserfolg)](int aExitCode) {
+                                        const QString meldung = EMailFehlerText(aExitCode, dateien);
+                                        if (!meldung.isEmpty() && aMisserfolg)
+                                            aMisserfolg(meldung);
+                                    });
     return dateien;
 }
 

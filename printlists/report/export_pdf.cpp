@@ -254,21 +254,17 @@ private:
             laeufe = MemoGlyphen(eingepasst, eingepasst.text(), ursprung, &passt);
             gezeigt = &eingepasst;
         }
-        if (!passt) {
-            textMalen();
-            cairo_save(m_cr);
-            cairo_rectangle(m_cr, m.left, m.top, m.width, m.height);
-            cairo_clip(m_cr);
-        }
         for (const QGlyphRun& lauf : std::as_const(laeufe))
             glyphen(lauf, *gezeigt, ursprung);
-        // Where the glyphs lie: a text that fits keeps inside its box.
-        if (!laeufe.isEmpty())
-            m_textFlaechen.push_back(m.rect());
-        if (!passt) {
-            textMalen();
-            cairo_restore(m_cr);
+        // Where the glyphs lie: a text that fits keeps inside its box; one that
+        // needs more room is put out whole, beyond it.
+        QRectF flaeche = m.rect();
+        for (const QGlyphRun& lauf : std::as_const(laeufe)) {
+            if (!passt)
+                flaeche |= lauf.boundingRect().translated(ursprung);
         }
+        if (!laeufe.isEmpty())
+            m_textFlaechen.push_back(flaeche);
     }
 
     void glyphen(const QGlyphRun& aLauf, const Memo& m, QPointF o) {
@@ -392,7 +388,7 @@ private:
 
 } // namespace
 
-QByteArray PdfBytes(const PreparedReport& aBericht, int aVon, int aBis) {
+QByteArray PdfBytes(const PreparedReport& aBericht, int aVon, int aBis, const ProgressFn& aFortschritt) {
     if (aBis < 0 || aBis >= aBericht.pageCount())
         aBis = aBericht.pageCount() - 1;
     QByteArray daten;
@@ -403,6 +399,7 @@ QByteArray PdfBytes(const PreparedReport& aBericht, int aVon, int aBis) {
     cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "Taveno 7");
     cairo_t* cr = cairo_create(pdf);
     bool kontextGut = false;
+    bool abgebrochen = false;
     cairo_font_options_t* optionen = cairo_font_options_create();
     cairo_font_options_set_hint_style(optionen, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(optionen, CAIRO_HINT_METRICS_OFF);
@@ -412,6 +409,10 @@ QByteArray PdfBytes(const PreparedReport& aBericht, int aVon, int aBis) {
         // Pictures are read when cairo writes the page: the painter keeps them till the end.
         PdfMaler maler(cr);
         for (int i = aVon; i <= aBis; ++i) {
+            if (aFortschritt && !aFortschritt(i - aVon, aBis - aVon + 1)) {
+                abgebrochen = true;
+                break;
+            }
             const PreparedPage& seite = aBericht.pages[size_t(i)];
             cairo_pdf_surface_set_size(pdf, seite.size.width() * kPunkteJeEinheit,
                                        seite.size.height() * kPunkteJeEinheit);
@@ -430,6 +431,8 @@ QByteArray PdfBytes(const PreparedReport& aBericht, int aVon, int aBis) {
     }
     const bool gut = kontextGut && cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(pdf);
+    if (abgebrochen)
+        throw AusgabeAbgebrochen();
     if (!gut)
         throw Fehler(QStringLiteral("Die PDF-Datei kann nicht erzeugt werden."));
     return daten;

@@ -1,3 +1,4 @@
+#include "foundation/text/ansi_codec.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/reading_order.h"
 
@@ -12,8 +13,56 @@ int RtfTwips(double aEinheiten) {
     return int(std::lround(aEinheiten * 15));
 }
 
+// Letters without a decomposition whose plain form a reader without Unicode
+// should show instead of "?".
+char16_t RtfOhneStrich(char16_t u) {
+    switch (u) {
+    case u'\u0141':
+        return u'L'; // Ł
+    case u'\u0142':
+        return u'l'; // ł
+    case u'\u0110':
+        return u'D'; // Đ
+    case u'\u0111':
+        return u'd'; // đ
+    case u'\u0131':
+        return u'i'; // ı
+    default:
+        return 0;
+    }
+}
+
+// The character of the document's code page 1252 nearest to one outside it: the
+// letter under its accents ("ć" shows "c"), else "?".
+char RtfErsatz(QChar c) {
+    if (const char16_t u = RtfOhneStrich(c.unicode()))
+        return char(u);
+    for (int tiefe = 0; tiefe < 4 && c.decompositionTag() == QChar::Canonical; ++tiefe) {
+        c = c.decomposition().at(0);
+        if (const char b = Ansi::encodeChar(c); b != '?')
+            return b;
+    }
+    return '?';
+}
+
+QString RtfByte(char aByte) {
+    return QStringLiteral("\\'%1").arg(static_cast<unsigned char>(aByte), 2, 16, QLatin1Char('0'));
+}
+
+// \uN and the one character a reader without Unicode shows instead; only a letter
+// or "?" goes as it is, so that nothing runs into the number or reads as RTF.
+QString RtfUnicode(QChar c) {
+    QString t = QStringLiteral("\\u%1").arg(int(int16_t(c.unicode())));
+    const char e = RtfErsatz(c);
+    if (e == '?' || (e >= 'a' && e <= 'z') || (e >= 'A' && e <= 'Z'))
+        return t + QLatin1Char(e);
+    return t + RtfByte(e);
+}
+
 // Plain ASCII as it is, the RTF specials escaped, line breaks and tabs as control
-// words, everything else as a \uN? escape of its UTF-16 units (signed, as RTF reads them).
+// words; a character of code page 1252 as its byte (\'hh), so that every reader
+// shows it; any other as \uN (its UTF-16 units, signed, as RTF reads them) with the
+// nearest 1252 character for readers without Unicode.
 QString RtfText(const QString& aText) {
     QString rtf;
     for (const QChar c : aText) {
@@ -24,12 +73,14 @@ QString RtfText(const QString& aText) {
             rtf += QStringLiteral("\\line ");
         else if (u == u'\t')
             rtf += QStringLiteral("\\tab ");
-        else if (u < 0x20)
-            continue;
+        else if (u < 0x20 || (u >= 0x80 && u < 0xA0))
+            continue; // controls show nothing
         else if (u < 0x80)
             rtf += c;
+        else if (const char b = Ansi::encodeChar(c); b != '?')
+            rtf += RtfByte(b);
         else
-            rtf += QStringLiteral("\\u%1?").arg(int(int16_t(u)));
+            rtf += RtfUnicode(c);
     }
     return rtf;
 }

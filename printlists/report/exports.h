@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/core/error.h"
+#include "foundation/core/process_events.h"
 #include "printlists/report/prepared.h"
 
 #include <QByteArray>
@@ -8,9 +10,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace report {
+
+// Thrown by an export or print whose progress callback answered false (the user
+// pressed "Abbrechen"); by then nothing of it is left on disk.
+class AusgabeAbgebrochen : public Fehler {
+public:
+    AusgabeAbgebrochen();
+};
+// Tells aFortschritt that aFertig of aAlle pages are done; throws AusgabeAbgebrochen
+// when it answers false. Without a callback nothing happens.
+void SeitenFortschritt(const ProgressFn& aFortschritt, int aFertig, int aAlle);
 
 // The exports of a prepared report. Each writes atomically; a failure is a
 // Fehler "Die Datei "<path>" kann nicht geschrieben werden." and leaves no file.
@@ -36,11 +49,22 @@ void ExcelXmlExportieren(const PreparedReport& aBericht, const QString& aDatei);
 // row, a page break between pages.
 void RtfExportieren(const PreparedReport& aBericht, const QString& aDatei);
 // PNG, BMP, JPEG, TIFF or GIF: a file per page at 150 dpi, named as SeitenDateien
-// says; all pages or none are written.
-void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei);
+// says; all pages or none are written. Before the first file the free space of the
+// folder is compared with what the pages will take (BilderPlatzBedarf); when they do
+// not fit, a Fehler (BilderPlatzText) says so and nothing is written. aFortschritt
+// hears of every page and may cancel.
+void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei,
+                       const ProgressFn& aFortschritt = {});
 bool IstBildformat(ExportArt aArt);
+// The bytes all pages will take as pictures, from the bytes of the first page and
+// the pages' sizes.
+qint64 BilderPlatzBedarf(const PreparedReport& aBericht, qint64 aErsteSeiteBytes);
+QString BilderPlatzText(int aSeiten, qint64 aBedarf, const QString& aOrdner, qint64 aFrei);
 
-void Exportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei);
+// Any export; aFortschritt hears of the pages and may cancel (AusgabeAbgebrochen),
+// and a cancel or a failure leaves no file.
+void Exportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei,
+                 const ProgressFn& aFortschritt = {});
 // The files Exportieren writes for aAnzahl pages: aDatei, and for the picture
 // formats one more per page (SeitenDateien).
 QStringList ExportDateien(ExportArt aArt, const QString& aDatei, int aAnzahl);
@@ -62,7 +86,8 @@ QStringList ExportFilter();
 ExportArt ArtNachEndung(const QString& aDatei);
 
 // The bytes of the exports, for the writers above and for tests.
-QByteArray PdfBytes(const PreparedReport& aBericht, int aVon = 0, int aBis = -1);
+// aFortschritt hears of every page and may cancel (AusgabeAbgebrochen).
+QByteArray PdfBytes(const PreparedReport& aBericht, int aVon = 0, int aBis = -1, const ProgressFn& aFortschritt = {});
 QByteArray PngBytes(const PreparedReport& aBericht, int aIndex);
 QByteArray HtmlBytes(const PreparedReport& aBericht);
 QByteArray TextBytes(const PreparedReport& aBericht);
@@ -82,9 +107,15 @@ QStringList SeitenDateien(const QString& aDatei, int aAnzahl, ExportArt aArt);
 
 // E-mail: the export in aArt is written into EMailOrdner() under aName (made a
 // bare file name) with the format's ending and handed to the desktop's mail
-// program as attachment ("xdg-email --attach <file>" for each file). Without a
-// mail program a Fehler says so and the files stay. Returns the files.
-QStringList PerEMailSenden(ExportArt aArt, const PreparedReport& aBericht, const QString& aName);
+// program as attachment ("xdg-email --attach <file>" for each file). Returns the
+// files at once; once the mail program has answered, aMisserfolg gets the message
+// to show when the mail was not handed over (EMailFehlerText). The files stay.
+using EMailMisserfolg = std::function<void(const QString& aMeldung)>;
+QStringList PerEMailSenden(ExportArt aArt, const PreparedReport& aBericht, const QString& aName,
+                           EMailMisserfolg aMisserfolg = {}, const ProgressFn& aFortschritt = {});
+// What the user is told when xdg-email ended with aExitCode (-1: it did not start)
+// for the files aDateien; empty when the mail went to the mail program.
+QString EMailFehlerText(int aExitCode, const QStringList& aDateien);
 // The folder "Mail" in the per-user folder.
 QString EMailOrdner();
 // aName as a bare file name: characters that a file name must not hold become

@@ -1,6 +1,7 @@
 #include "printlists/report/matrix.h"
 
 #include "printlists/report/report.h"
+#include "printlists/report/text_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,14 @@ std::vector<Memo*> MatrixZellenAnlegen(Report& aReport, Band& aBand, const QStri
         zellen.push_back(m);
     }
     return zellen;
+}
+
+double MatrixZellBreite(const Memo& aMuster, const QStringList& aTexte, double aMindestens) {
+    constexpr double kAbstand = 8; // between a right-aligned text and the one before it
+    double breite = aMindestens;
+    for (const QString& t : aTexte)
+        breite = std::max(breite, std::ceil(MemoZeilenBreite(aMuster, t) + kAbstand));
+    return breite;
 }
 
 std::vector<std::pair<int, int>> MatrixBloecke(int aSpalten, double aKopfBreite, double aZellBreite,

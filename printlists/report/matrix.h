@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -16,6 +17,11 @@ class Memo;
 // the head column. Each takes the look of aMuster when one is given.
 std::vector<Memo*> MatrixZellenAnlegen(Report& aReport, Band& aBand, const QString& aStamm, int aAnzahl, double aLinks,
                                        double aBreite, const Memo* aMuster = nullptr);
+
+// The width of a matrix cell: at least aMindestens, and wide enough that each of
+// aTexte stays on one line of a cell that looks like aMuster, whole and at its size,
+// with room to tell it from its neighbour.
+double MatrixZellBreite(const Memo& aMuster, const QStringList& aTexte, double aMindestens);
 
 // Columns 1 .. aSpalten split into blocks that fit the printable width beside the
 // head column: each block is (first, last); at least one column per block.

@@ -3,6 +3,7 @@
 #include "printlists/report/template_limits.h"
 #include "printlists/report/template_names.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace report::format {
@@ -133,11 +134,40 @@ void ObjektSchreiber::memo(const Memo& m) {
 
 // ---- reading
 
-void ObjektLeser::unbekannt(const QDomElement& e) {
+namespace {
+
+// A number as QString::toDouble reads it. The plain decimals that the writer puts
+// out are read without it: its general parsing is a fifth of opening a large report.
+double ZahlLesen(const QString& aText, bool* aOk) {
+    constexpr qsizetype kLang = 32;
+    if (!aText.isEmpty() && aText.size() <= kLang) {
+        char puffer[kLang];
+        qsizetype n = 0;
+        for (const QChar c : aText) {
+            const char16_t u = c.unicode();
+            if (!((u >= u'0' && u <= u'9') || u == u'.' || u == u'-'))
+                break;
+            puffer[n++] = char(u);
+        }
+        double wert = 0;
+        if (n == aText.size()) {
+            const auto [ende, fehler] = std::from_chars(puffer, puffer + n, wert);
+            if (fehler == std::errc() && ende == puffer + n) {
+                *aOk = true;
+                return wert;
+            }
+        }
+    }
+    return aText.toDouble(aOk);
+}
+
+} // namespace
+
+template <class E> void ObjektLeserT<E>::unbekannt(const E& e) {
     Ablehnen(QStringLiteral("das Element \"%1\" ist unbekannt").arg(e.tagName()));
 }
 
-QString ObjektLeser::name(const QDomElement& e) {
+template <class E> QString ObjektLeserT<E>::name(const E& e) {
     const QString n = e.attribute(QStringLiteral("name"));
     if (n.isEmpty() && m_eindeutig)
         Ablehnen(QStringLiteral("ein Element \"%1\" hat keinen Namen").arg(e.tagName()));
@@ -156,24 +186,24 @@ QString ObjektLeser::name(const QDomElement& e) {
     return n;
 }
 
-double ObjektLeser::zahl(const QDomElement& e, const char* attr, double vorgabe, double min, double max) {
-    const QString a = QLatin1String(attr);
+template <class E> double ObjektLeserT<E>::zahl(const E& e, const char* attr, double vorgabe, double min, double max) {
+    const QLatin1String a(attr);
     if (!e.hasAttribute(a))
         return vorgabe;
     bool ok = false;
-    const double v = e.attribute(a).toDouble(&ok);
+    const double v = ZahlLesen(e.attribute(a), &ok);
     if (!ok || !std::isfinite(v) || v < min || v > max)
         Ablehnen(QStringLiteral("der Wert \"%1\" von \"%2\" ist keine Zahl im zulässigen Bereich")
                      .arg(e.attribute(a).left(40), a));
     return v;
 }
 
-double ObjektLeser::zahl(const QDomElement& e, const char* attr, double vorgabe) {
+template <class E> double ObjektLeserT<E>::zahl(const E& e, const char* attr, double vorgabe) {
     return zahl(e, attr, vorgabe, -limits::kMaxBetrag, limits::kMaxBetrag);
 }
 
-bool ObjektLeser::schalter(const QDomElement& e, const char* attr, bool vorgabe) {
-    const QString a = QLatin1String(attr);
+template <class E> bool ObjektLeserT<E>::schalter(const E& e, const char* attr, bool vorgabe) {
+    const QLatin1String a(attr);
     if (!e.hasAttribute(a))
         return vorgabe;
     const QString v = e.attribute(a);
@@ -184,17 +214,17 @@ bool ObjektLeser::schalter(const QDomElement& e, const char* attr, bool vorgabe)
     Ablehnen(QStringLiteral("der Wert \"%1\" von \"%2\" ist weder true noch false").arg(v.left(40), a));
 }
 
-TColor ObjektLeser::farbe(const QDomElement& e, const char* attr, TColor vorgabe) {
+template <class E> TColor ObjektLeserT<E>::farbe(const E& e, const char* attr, TColor vorgabe) {
     return wort<TColor>(e, attr, vorgabe, &FarbeAusName);
 }
 
-bool ObjektLeser::istObjekt(const QDomElement& e) {
-    const QString art = e.tagName();
+template <class E> bool ObjektLeserT<E>::istObjekt(const E& e) {
+    const auto art = e.tagName();
     return art == QLatin1String("memo") || art == QLatin1String("line") || art == QLatin1String("shape") ||
            art == QLatin1String("picture");
 }
 
-void ObjektLeser::kopf(const QDomElement& e, ReportObject& o, bool flaeche) {
+template <class E> void ObjektLeserT<E>::kopf(const E& e, ReportObject& o, bool flaeche) {
     o.name = name(e);
     o.left = zahl(e, "left", 0);
     o.top = zahl(e, "top", 0);
@@ -204,8 +234,8 @@ void ObjektLeser::kopf(const QDomElement& e, ReportObject& o, bool flaeche) {
     o.visible = schalter(e, "visible", true);
 }
 
-std::unique_ptr<ReportObject> ObjektLeser::objekt(const QDomElement& e) {
-    const QString art = e.tagName();
+template <class E> std::unique_ptr<ReportObject> ObjektLeserT<E>::objekt(const E& e) {
+    const auto art = e.tagName();
     if (art == QLatin1String("memo"))
         return memo(e);
     if (art == QLatin1String("line")) {
@@ -229,7 +259,7 @@ std::unique_ptr<ReportObject> ObjektLeser::objekt(const QDomElement& e) {
     unbekannt(e);
 }
 
-std::unique_ptr<ReportObject> ObjektLeser::bild(const QDomElement& e) {
+template <class E> std::unique_ptr<ReportObject> ObjektLeserT<E>::bild(const E& e) {
     auto p = std::make_unique<Picture>();
     kopf(e, *p, true);
     p->keepAspect = schalter(e, "keepAspect", true);
@@ -253,7 +283,7 @@ std::unique_ptr<ReportObject> ObjektLeser::bild(const QDomElement& e) {
     return p;
 }
 
-std::unique_ptr<ReportObject> ObjektLeser::memo(const QDomElement& e) {
+template <class E> std::unique_ptr<ReportObject> ObjektLeserT<E>::memo(const E& e) {
     auto m = std::make_unique<Memo>();
     kopf(e, *m, true);
     m->font.family = e.attribute(QStringLiteral("font"), m->font.family);
@@ -274,7 +304,7 @@ std::unique_ptr<ReportObject> ObjektLeser::memo(const QDomElement& e) {
     m->gap = zahl(e, "gap", m->gap, 0, limits::kMaxBetrag);
     qsizetype laenge = 0;
     QStringList zeilen;
-    for (QDomElement z = e.firstChildElement(); !z.isNull(); z = z.nextSiblingElement()) {
+    for (E z = e.firstChildElement(); !z.isNull(); z = z.nextSiblingElement()) {
         if (z.tagName() != QLatin1String("text"))
             unbekannt(z);
         if (z.firstChildElement().isElement())
@@ -288,5 +318,8 @@ std::unique_ptr<ReportObject> ObjektLeser::memo(const QDomElement& e) {
     m->setLines(zeilen);
     return m;
 }
+
+template class ObjektLeserT<QDomElement>;
+template class ObjektLeserT<XmlTeil>;
 
 } // namespace report::format

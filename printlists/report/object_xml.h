@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printlists/report/report_objects.h"
+#include "printlists/report/xml_part.h"
 
 #include <QDomElement>
 #include <QSet>
@@ -48,26 +49,26 @@ private:
 };
 
 // Reads object elements and checks every value against the limits of the format;
-// anything outside is an Ablehnung.
-class ObjektLeser {
+// anything outside is an Ablehnung. E is a document element (templates) or an
+// element taken from the stream reader (prepared reports).
+template <class E> class ObjektLeserT {
 public:
     // With aEindeutig a name may be given only once (templates); the objects of
     // prepared pages repeat the names of their bands' objects.
-    explicit ObjektLeser(bool aEindeutig) : m_eindeutig(aEindeutig) {}
+    explicit ObjektLeserT(bool aEindeutig) : m_eindeutig(aEindeutig) {}
 
-    static bool istObjekt(const QDomElement& e);
-    std::unique_ptr<ReportObject> objekt(const QDomElement& e);
+    static bool istObjekt(const E& e);
+    std::unique_ptr<ReportObject> objekt(const E& e);
 
-    QString name(const QDomElement& e);
-    static double zahl(const QDomElement& e, const char* attr, double vorgabe, double min, double max);
-    static double zahl(const QDomElement& e, const char* attr, double vorgabe);
-    static bool schalter(const QDomElement& e, const char* attr, bool vorgabe);
-    static TColor farbe(const QDomElement& e, const char* attr, TColor vorgabe);
-    [[noreturn]] static void unbekannt(const QDomElement& e);
+    QString name(const E& e);
+    static double zahl(const E& e, const char* attr, double vorgabe, double min, double max);
+    static double zahl(const E& e, const char* attr, double vorgabe);
+    static bool schalter(const E& e, const char* attr, bool vorgabe);
+    static TColor farbe(const E& e, const char* attr, TColor vorgabe);
+    [[noreturn]] static void unbekannt(const E& e);
 
-    template <class T>
-    static T wort(const QDomElement& e, const char* attr, T vorgabe, std::optional<T> (*aus)(const QString&)) {
-        const QString a = QLatin1String(attr);
+    template <class T> static T wort(const E& e, const char* attr, T vorgabe, std::optional<T> (*aus)(const QString&)) {
+        const QLatin1String a(attr);
         if (!e.hasAttribute(a))
             return vorgabe;
         const std::optional<T> v = aus(e.attribute(a));
@@ -77,12 +78,17 @@ public:
     }
 
 private:
-    void kopf(const QDomElement& e, ReportObject& o, bool flaeche);
-    std::unique_ptr<ReportObject> bild(const QDomElement& e);
-    std::unique_ptr<ReportObject> memo(const QDomElement& e);
+    void kopf(const E& e, ReportObject& o, bool flaeche);
+    std::unique_ptr<ReportObject> bild(const E& e);
+    std::unique_ptr<ReportObject> memo(const E& e);
 
     bool m_eindeutig;
     QSet<QString> m_namen;
 };
+
+extern template class ObjektLeserT<QDomElement>;
+extern template class ObjektLeserT<XmlTeil>;
+using ObjektLeser = ObjektLeserT<QDomElement>;
+using StromObjektLeser = ObjektLeserT<XmlTeil>;
 
 } // namespace report::format

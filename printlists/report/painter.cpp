@@ -27,15 +27,16 @@ void RahmenMalen(QPainter& p, const Memo& m) {
         p.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
-// No text is cut silently: one that does not fit is painted as fitting makes it,
-// on a copy, so that the prepared page stays as it was built.
+// No text is cut: one that does not fit is painted as fitting makes it, on a copy,
+// so that the prepared page stays as it was built; what still needs more room than
+// the box has is painted beyond it.
 void GanzenTextMalen(QPainter& p, const Memo& m, const QString& text) {
     if (PassendenMemoTextMalen(p, m, text))
         return;
     Memo eingepasst(m);
     eingepasst.setText(text);
     MemoEinpassen(eingepasst);
-    MemoTextMalen(p, eingepasst, eingepasst.text());
+    GanzenMemoTextMalen(p, eingepasst, eingepasst.text());
 }
 
 void MemoMalen(QPainter& p, const Memo& m, int seite, int anzahl) {

@@ -11,8 +11,9 @@ namespace report {
 // The painter of the preview, the printer and the images (the PDF has its own, on cairo). It paints in
 // report units; SeiteMalen scales from 96 dpi to the device's resolution. Page 0
 // leaves "[Seite]" and "[Seitenanzahl]" as they are. A memo text that does not fit
-// its box is painted as MemoEinpassen makes it (shrunk, else ending in "…"); the
-// prepared page itself stays unchanged.
+// its box is painted as MemoEinpassen makes it (shrunk down to the smallest size,
+// else wrapped) and whole, beyond its box where it must; the prepared page itself
+// stays unchanged.
 void ObjektMalen(QPainter& p, const ReportObject& aObjekt, int aSeite = 1, int aAnzahl = 1);
 
 // Where a picture is drawn inside its box: the whole box, or centred at the

@@ -8,8 +8,8 @@
 #include "printlists/report/template_limits.h"
 #include "printlists/report/template_names.h"
 
-#include <QDomElement>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cmath>
@@ -19,7 +19,9 @@ namespace report {
 namespace {
 
 using format::Ablehnen;
-using format::ObjektLeser;
+using format::StromObjektLeser;
+using format::XmlTeil;
+using format::XmlTeilDaten;
 
 constexpr int kBerichtVersion = 1;
 
@@ -75,10 +77,24 @@ private:
     format::ObjektSchreiber m_o{m_xml};
 };
 
+// Reads the file in one pass of the stream reader, element by element, and stops at
+// the first thing outside the format: a file made of a million bare elements is
+// refused at the object beyond the limit, not after a document tree of all of them.
 class BerichtLeser {
 public:
-    PreparedReport lesen(const QDomDocument& dok) {
-        const QDomElement wurzel = dok.documentElement();
+    BerichtLeser(const SafeXml::TGeprueft& aText, const QString& aName) : m_text(aText), m_name(aName) {
+        // As a document tree reads it: prefixes are part of the names.
+        m_xml.setNamespaceProcessing(false);
+        if (aText.Utf8.isNull())
+            m_xml.addData(aText.Text);
+        else
+            m_xml.addData(aText.Utf8);
+    }
+
+    PreparedReport lesen() {
+        if (!naechstesKind())
+            XmlFehler();
+        const XmlTeil wurzel = m_teil.Lesen(m_xml, false);
         if (wurzel.tagName() != QLatin1String("preparedReport"))
             Ablehnen(QStringLiteral("das Wurzelelement ist nicht \"preparedReport\""));
         bool ok = false;
@@ -90,18 +106,22 @@ public:
         PreparedReport bericht;
         bericht.name = m_leser.name(wurzel);
         bool gliederungGelesen = false;
-        for (QDomElement e = wurzel.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            if (e.tagName() == QLatin1String("outline") && !gliederungGelesen) {
+        while (naechstesKind()) {
+            if (m_xml.name() == QLatin1String("outline") && !gliederungGelesen) {
                 gliederungGelesen = true;
-                gliederung(e, bericht);
+                gliederung(bericht);
                 continue;
             }
-            if (e.tagName() != QLatin1String("page"))
-                ObjektLeser::unbekannt(e);
+            if (m_xml.name() != QLatin1String("page"))
+                StromObjektLeser::unbekannt(m_teil.Lesen(m_xml, false));
             if (bericht.pageCount() >= limits::kMaxVorbereiteteSeiten)
                 Ablehnen(QStringLiteral("er hat mehr als %1 Seiten").arg(limits::kMaxVorbereiteteSeiten));
-            bericht.pages.push_back(seite(e));
+            bericht.pages.push_back(seite());
         }
+        // What follows the root element must be well-formed too.
+        while (!m_xml.atEnd())
+            m_xml.readNext();
+        FehlerPruefen();
         if (bericht.pages.empty())
             Ablehnen(QStringLiteral("er hat keine Seite"));
         for (const OutlineEntry& g : bericht.outline) {
@@ -112,19 +132,57 @@ public:
     }
 
 private:
-    static int ganzeZahl(const QDomElement& e, const char* attr, int min, int max) {
-        if (!e.hasAttribute(QLatin1String(attr)))
+    // The next child element of the element read so far; false at its end tag (or
+    // the end of the text).
+    bool naechstesKind() {
+        while (!m_xml.atEnd()) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                return true;
+            case QXmlStreamReader::EndElement:
+                return false;
+            default:
+                break;
+            }
+        }
+        FehlerPruefen();
+        return false;
+    }
+
+    // A fault of the text is named where the reader met it, before anything read from
+    // the broken part is judged.
+    void FehlerPruefen() const {
+        if (m_xml.hasError())
+            XmlFehler();
+    }
+
+    [[noreturn]] void XmlFehler() const {
+        if (!m_xml.hasError())
+            throw Fehler(SafeXml::Benennung(m_name) + QStringLiteral(" ist kein gültiges XML-Dokument."));
+        throw Fehler(SafeXml::Parserfehler(m_name, m_text.MitElement, m_xml.lineNumber(), m_xml.columnNumber(),
+                                           m_xml.errorString()));
+    }
+
+    XmlTeil ganzesElement() {
+        const XmlTeil e = m_teil.Lesen(m_xml, true);
+        FehlerPruefen();
+        return e;
+    }
+
+    static int ganzeZahl(const XmlTeil& e, const char* attr, int min, int max) {
+        if (!e.hasAttribute(QString::fromLatin1(attr)))
             Ablehnen(QStringLiteral("einem Element \"%1\" fehlt \"%2\"").arg(e.tagName(), QLatin1String(attr)));
-        const double v = ObjektLeser::zahl(e, attr, 0, min, max);
+        const double v = StromObjektLeser::zahl(e, attr, 0, min, max);
         if (v != std::floor(v))
             Ablehnen(QStringLiteral("der Wert \"%1\" von \"%2\" ist nicht ganz").arg(v).arg(QLatin1String(attr)));
         return int(v);
     }
 
-    void gliederung(const QDomElement& e, PreparedReport& bericht) {
-        for (QDomElement g = e.firstChildElement(); !g.isNull(); g = g.nextSiblingElement()) {
+    void gliederung(PreparedReport& bericht) {
+        while (naechstesKind()) {
+            const XmlTeil g = ganzesElement();
             if (g.tagName() != QLatin1String("entry") || g.firstChildElement().isElement())
-                ObjektLeser::unbekannt(g.tagName() != QLatin1String("entry") ? g : g.firstChildElement());
+                StromObjektLeser::unbekannt(g.tagName() != QLatin1String("entry") ? g : g.firstChildElement());
             if (bericht.outline.size() >= size_t(limits::kMaxGliederung))
                 Ablehnen(QStringLiteral("die Gliederung hat mehr als %1 Einträge").arg(limits::kMaxGliederung));
             OutlineEntry eintrag;
@@ -137,26 +195,32 @@ private:
                 g.hasAttribute(QStringLiteral("level")) ? ganzeZahl(g, "level", 0, limits::kMaxGliederungsEbene) : 0;
             bericht.outline.push_back(eintrag);
         }
+        FehlerPruefen();
     }
 
-    PreparedPage seite(const QDomElement& e) {
+    PreparedPage seite() {
         PreparedPage p;
-        for (const char* kante : {"width", "height"}) {
-            if (!e.hasAttribute(QLatin1String(kante)))
-                Ablehnen(QStringLiteral("einer Seite fehlt \"%1\"").arg(QLatin1String(kante)));
+        {
+            const XmlTeil e = m_teil.Lesen(m_xml, false);
+            for (const char* kante : {"width", "height"}) {
+                if (!e.hasAttribute(QString::fromLatin1(kante)))
+                    Ablehnen(QStringLiteral("einer Seite fehlt \"%1\"").arg(QLatin1String(kante)));
+            }
+            p.size = QSizeF(StromObjektLeser::zahl(e, "width", 0, 1, limits::kMaxBetrag),
+                            StromObjektLeser::zahl(e, "height", 0, 1, limits::kMaxBetrag));
         }
-        p.size = QSizeF(ObjektLeser::zahl(e, "width", 0, 1, limits::kMaxBetrag),
-                        ObjektLeser::zahl(e, "height", 0, 1, limits::kMaxBetrag));
-        for (QDomElement o = e.firstChildElement(); !o.isNull(); o = o.nextSiblingElement()) {
+        while (naechstesKind()) {
             if (++m_objekte > limits::kMaxBerichtObjekte)
                 Ablehnen(QStringLiteral("er hat mehr als %1 Objekte").arg(limits::kMaxBerichtObjekte));
+            const XmlTeil o = ganzesElement();
             if (o.tagName() == QLatin1String("band"))
                 p.bands.push_back(band(o));
-            else if (ObjektLeser::istObjekt(o))
+            else if (StromObjektLeser::istObjekt(o))
                 p.objects.push_back(m_leser.objekt(o));
             else
-                ObjektLeser::unbekannt(o);
+                StromObjektLeser::unbekannt(o);
         }
+        FehlerPruefen();
         for (const PlacedBand& b : p.bands) {
             if (qint64(b.firstObject) + b.objectCount > qint64(p.objects.size()))
                 Ablehnen(QStringLiteral("das Band \"%1\" verweist auf Objekte, die es nicht gibt").arg(b.name));
@@ -164,20 +228,35 @@ private:
         return p;
     }
 
-    PlacedBand band(const QDomElement& e) {
+    PlacedBand band(const XmlTeil& e) {
         PlacedBand b;
         b.name = m_leser.name(e);
         if (!e.hasAttribute(QStringLiteral("kind")))
             Ablehnen(QStringLiteral("das Band \"%1\" hat keine Art").arg(b.name));
-        b.kind = ObjektLeser::wort(e, "kind", BandKind::Data, &format::BandArtAusName);
+        b.kind = StromObjektLeser::wort(e, "kind", BandKind::Data, &format::BandArtAusName);
         b.firstObject = ganzeZahl(e, "first", 0, limits::kMaxBerichtObjekte);
         b.objectCount = ganzeZahl(e, "count", 0, limits::kMaxBerichtObjekte);
         return b;
     }
 
-    ObjektLeser m_leser{false};
+    const SafeXml::TGeprueft& m_text;
+    const QString& m_name;
+    QXmlStreamReader m_xml;
+    XmlTeilDaten m_teil;
+    StromObjektLeser m_leser{false};
     int m_objekte = 0;
 };
+
+// The writer puts at most 20 attributes on an element (a memo away from every
+// default); an element of more is no report of ours and is refused before anything
+// is read. Qt's reader compares each attribute with those before it, so elements of
+// many attributes would cost the most of all.
+SafeXml::Grenzen BerichtGrenzen() {
+    SafeXml::Grenzen grenzen;
+    grenzen.Bytes = limits::kMaxBerichtDateiBytes;
+    grenzen.AttributeJeElement = 20;
+    return grenzen;
+}
 
 QString BerichtMeldung(const QString& aName, const QString& aGrund) {
     return QStringLiteral("Der Bericht %1 kann nicht gelesen werden: %2.").arg(aName, aGrund);
@@ -222,8 +301,8 @@ PreparedReport BerichtAusText(const QByteArray& aText, const QString& aName) {
         throw Fehler(BerichtMeldung(
             aName, QStringLiteral("die Datei ist größer als %1 MiB").arg(limits::kMaxBerichtDateiBytes >> 20)));
     try {
-        const QDomDocument dok = SafeXml::Laden(aText, aName);
-        return BerichtLeser().lesen(dok);
+        const SafeXml::TGeprueft text = SafeXml::Pruefen(aText, aName, BerichtGrenzen());
+        return BerichtLeser(text, aName).lesen();
     } catch (const format::Ablehnung& g) {
         throw Fehler(BerichtMeldung(aName, g.text));
     } catch (const Fehler& f) {

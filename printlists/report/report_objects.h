@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/core/tcolor.h"
+#include "printlists/report/object_blocks.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 
 namespace report {
@@ -37,6 +39,12 @@ public:
     // Takes over every value of aOther, which is of the same kind: a page built
     // again reuses the objects of the page before instead of new ones.
     virtual void copyFrom(const ReportObject& aOther) = 0;
+    // A list's pages hold tens of thousands of them: they come from blocks of their own.
+    static void* operator new(std::size_t aGroesse) { return objektbloecke::Holen(aGroesse); }
+    static void operator delete(void* aObjekt, std::size_t aGroesse) noexcept {
+        objektbloecke::Zurueckgeben(aObjekt, aGroesse);
+    }
+
     QRectF rect() const { return QRectF(left, top, width, height); }
     void setRect(const QRectF& r);
 
@@ -50,8 +58,8 @@ protected:
     void ortUebernehmen(const ReportObject& aOther);
 };
 
-enum class HAlign { Left, Center, Right, Justify };
-enum class VAlign { Top, Center, Bottom };
+enum class HAlign : std::uint8_t { Left, Center, Right, Justify };
+enum class VAlign : std::uint8_t { Top, Center, Bottom };
 
 // Sides of a frame, combinable.
 enum FrameSide : unsigned { FrameLeft = 1, FrameTop = 2, FrameRight = 4, FrameBottom = 8, FrameAll = 15 };
@@ -79,16 +87,17 @@ public:
     QStringList lines() const;
     void setLines(const QStringList& aZeilen) { m_text = aZeilen.join(QLatin1Char('\n')); }
 
+    // In an order without gaps: a list's pages hold tens of thousands of memos.
     FontSpec font;
+    double frameWidth = 1;
+    double gap = 2; // inner distance of the text from the frame
     TColor textColor = clBlack;
     TColor fillColor = clNone;
-    unsigned frameSides = 0;
-    double frameWidth = 1;
     TColor frameColor = clBlack;
+    unsigned frameSides = 0;
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
     bool wordWrap = true;
-    double gap = 2; // inner distance of the text from the frame
 
 private:
     QString m_text;

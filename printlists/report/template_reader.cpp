@@ -135,6 +135,16 @@ private:
     int m_objekte = 0;
 };
 
+// The writer puts at most 20 attributes on an element (a memo away from every
+// default); an element of many more is no template of ours and is refused before a
+// document is built.
+SafeXml::Grenzen VorlageGrenzen() {
+    SafeXml::Grenzen grenzen;
+    grenzen.Bytes = limits::kMaxDateiBytes;
+    grenzen.AttributeJeElement = 32;
+    return grenzen;
+}
+
 QString Meldung(const QString& aName, const QString& aGrund) {
     return QStringLiteral("Die Formularvorlage %1 kann nicht gelesen werden: %2.").arg(aName, aGrund);
 }
@@ -146,7 +156,7 @@ void VorlageAusText(Report& aZiel, const QByteArray& aText, const QString& aName
         throw Fehler(Meldung(aName, QStringLiteral("die Datei ist größer als 4 MiB")));
     std::unique_ptr<Report> neu;
     try {
-        const QDomDocument dok = SafeXml::Laden(aText, aName);
+        const QDomDocument dok = SafeXml::Laden(aText, aName, VorlageGrenzen());
         neu = Leser().lesen(dok);
     } catch (const Ablehnung& g) {
         throw Fehler(Meldung(aName, g.text));

@@ -3,7 +3,6 @@
 #include "printlists/report/memo_key.h"
 #include "printlists/report/text_layout.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 
 #include <algorithm>
@@ -20,8 +19,9 @@ std::vector<TextUeberlauf> TexteOhnePlatz(const PreparedReport& aBericht) {
             if (!m || !m->visible)
                 continue;
             const QString text = AusgabeText(*m, s + 1, anzahl);
-            if (!MemoTextPasst(*m, text))
-                ergebnis.push_back({s, i, m->name, text});
+            const bool zuKlein = !text.trimmed().isEmpty() && m->font.size < kKleinsteSchrift - 0.01;
+            if (zuKlein || !MemoTextPasst(*m, text))
+                ergebnis.push_back({s, i, m->name, text, m->font.size});
         }
     }
     return ergebnis;
@@ -29,19 +29,14 @@ std::vector<TextUeberlauf> TexteOhnePlatz(const PreparedReport& aBericht) {
 
 namespace {
 
-const QChar kAuslassung(0x2026);
-
-// The longest start of aZeile that fits aBreite with "…" behind it.
-QString MitAuslassung(const QFontMetricsF& fm, const QString& aZeile, double aBreite) {
-    QString rest = aZeile;
-    while (!rest.isEmpty() && fm.horizontalAdvance(rest + kAuslassung) > aBreite)
-        rest.chop(1);
-    return rest.trimmed() + kAuslassung;
+// The width alone decides here: a memo that wraps fits once it is high enough.
+bool PasstInDieBreite(const Memo& aMemo) {
+    if (MemoTextPasst(aMemo, aMemo.text()))
+        return true;
+    Memo probe(aMemo);
+    probe.height = 100000;
+    return MemoTextPasst(probe, aMemo.text());
 }
-
-} // namespace
-
-namespace {
 
 Einpassung Einpassen(Memo& aMemo) {
     if (MemoTextPasst(aMemo, aMemo.text()))
@@ -52,27 +47,18 @@ Einpassung Einpassen(Memo& aMemo) {
         if (MemoTextPasst(aMemo, aMemo.text()))
             return Einpassung::Verkleinert;
     }
-    // At the smallest size: keep the lines that fit and end the last one in "…".
+    // At the smallest size the text wraps instead: every character stays.
     aMemo.font.size = std::min(groesse, kKleinsteSchrift);
-    const QStringList zeilen = MemoZeilenumbruch(aMemo, aMemo.text());
-    const QFontMetricsF fm(BerichtSchrift(aMemo.font), &Referenzgeraet());
-    const double breite = std::max(0.0, aMemo.width - 2 * aMemo.gap);
-    const double verfuegbar = aMemo.height - 2 * aMemo.gap;
-    const int passend = std::max(1, int((verfuegbar + 0.01) / fm.lineSpacing()));
-    QStringList gekuerzt;
-    for (int i = 0; i < zeilen.size() && i < passend; ++i) {
-        const bool letzte = i == passend - 1 && zeilen.size() > passend;
-        const QString& z = zeilen.at(i);
-        gekuerzt << (letzte || fm.horizontalAdvance(z) > breite ? MitAuslassung(fm, z, breite) : z);
-    }
-    aMemo.setLines(gekuerzt);
-    return Einpassung::Gekuerzt;
+    if (!aMemo.wordWrap && PasstInDieBreite(aMemo))
+        return Einpassung::Verkleinert;
+    aMemo.wordWrap = true;
+    return Einpassung::Umgebrochen;
 }
 
 struct Eingepasst {
     Einpassung art;
     double groesse;
-    QString text; // the shortened lines
+    bool umbruch;
 };
 
 QHash<MemoSchluessel, Eingepasst>& EingepassteTexte() {
@@ -93,14 +79,13 @@ Einpassung MemoEinpassen(Memo& aMemo) {
     const MemoSchluessel schluessel = KastenSchluessel(aMemo, aMemo.text());
     if (const auto it = s_eingepasst.constFind(schluessel); it != s_eingepasst.constEnd()) {
         aMemo.font.size = it->groesse;
-        if (it->art == Einpassung::Gekuerzt)
-            aMemo.setText(it->text);
+        aMemo.wordWrap = it->umbruch;
         return it->art;
     }
     const Einpassung art = Einpassen(aMemo);
     if (s_eingepasst.size() >= kHoechstens)
         s_eingepasst.clear();
-    s_eingepasst.insert(schluessel, {art, aMemo.font.size, art == Einpassung::Gekuerzt ? aMemo.text() : QString()});
+    s_eingepasst.insert(schluessel, {art, aMemo.font.size, aMemo.wordWrap});
     return art;
 }
 

@@ -8,26 +8,30 @@
 
 namespace report {
 
-// A shown memo whose text does not fit its box once wrapped.
+constexpr double kKleinsteSchrift = 7; // points; no text of a page is smaller
+
+// A shown memo whose text does not fit its box once wrapped, or that is printed
+// smaller than kKleinsteSchrift.
 struct TextUeberlauf {
     int seite = 0;  // 0-based
     int objekt = 0; // index on the page
     QString name;
     QString text;
+    double groesse = 0; // points
 };
 
 // Every visible memo of the prepared report whose text, as it is put out, does
-// not fit its box: what the page builder must never leave to clipping.
+// not fit its box or is below the smallest size: what the page builder must never
+// leave to clipping or to a magnifying glass.
 std::vector<TextUeberlauf> TexteOhnePlatz(const PreparedReport& aBericht);
 
 // How a text was made to fit its memo.
-enum class Einpassung { Passt, Verkleinert, Gekuerzt };
+enum class Einpassung { Passt, Verkleinert, Umgebrochen };
 
-constexpr double kKleinsteSchrift = 5; // points; smaller is no longer read on paper
-
-// Makes the memo's text fit its box without cutting it silently: first the font
-// shrinks in half points down to kKleinsteSchrift, then the last line that fits
-// ends in "…". The memo's lines and font are changed in place.
+// Makes the memo's text fit its width without ever cutting it: the font shrinks in
+// half points, never below kKleinsteSchrift (a smaller designed size stays); what
+// still does not fit wraps (word wrap switched on) and may then need more height
+// than the box has, which the caller gives it. The text itself never changes.
 Einpassung MemoEinpassen(Memo& aMemo);
 
 // Each fitting is kept for the same text in the same box; this forgets them (a

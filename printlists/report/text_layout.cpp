@@ -36,6 +36,94 @@ QString MitZeilentrennern(QString text) {
     return text;
 }
 
+// A place after which a line may end although no blank follows: the comma or
+// semicolon of a list such as "25,24,24" or "MEI,SCH45,SCH60".
+bool TrennerOhneBlank(const QString& aText, qsizetype i) {
+    const QChar c = aText.at(i);
+    return (c == QLatin1Char(',') || c == QLatin1Char(';')) && i + 1 < aText.size() && !aText.at(i + 1).isSpace();
+}
+
+// A word too wide for any line ("CHORS12") parts between its letters and its number.
+QStringList WortTeile(const QString& aWort) {
+    QStringList teile;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i + 1 < aWort.size(); ++i) {
+        if (aWort.at(i).isLetter() && aWort.at(i + 1).isDigit()) {
+            teile << aWort.mid(anfang, i + 1 - anfang);
+            anfang = i + 1;
+        }
+    }
+    teile << aWort.mid(anfang);
+    return teile;
+}
+
+// One paragraph with line separators where it breaks: greedily after its blanks and
+// the separators of a list, a word wider than the line between letters and number.
+QString AbsatzUmbrechen(const QString& aAbsatz, const QFontMetricsF& fm, double aBreite) {
+    QString ergebnis;
+    QString zeile;
+    const auto anhaengen = [&](const QString& aStueck) {
+        const QString probe = zeile + aStueck;
+        if (!zeile.isEmpty() && fm.horizontalAdvance(probe.trimmed()) > aBreite) {
+            ergebnis += zeile;
+            ergebnis += QChar::LineSeparator;
+            zeile = aStueck;
+        } else {
+            zeile = probe;
+        }
+    };
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < aAbsatz.size(); ++i) {
+        const bool ende = i + 1 == aAbsatz.size() || (aAbsatz.at(i).isSpace() && !aAbsatz.at(i + 1).isSpace()) ||
+                          TrennerOhneBlank(aAbsatz, i);
+        if (!ende)
+            continue;
+        const QString stueck = aAbsatz.mid(anfang, i + 1 - anfang);
+        anfang = i + 1;
+        if (fm.horizontalAdvance(stueck.trimmed()) <= aBreite) {
+            anhaengen(stueck);
+            continue;
+        }
+        for (const QString& teil : WortTeile(stueck))
+            anhaengen(teil);
+    }
+    return ergebnis + zeile;
+}
+
+bool HatUmbruchStellen(const QString& aText) {
+    for (const QChar c : aText) {
+        if (c == QLatin1Char(',') || c == QLatin1Char(';') || c.isDigit())
+            return true;
+    }
+    return false;
+}
+
+// The text as it is laid out: a paragraph wider than the line breaks after its
+// blanks and after the separators of a list, so that a list of numbers or short
+// forms wraps between its items, never inside one. Only the page wraps so; the
+// memo keeps its text as it was set.
+QString ZumSetzen(const QString& aText, const QFont& aSchrift, double aBreite, bool aUmbruch) {
+    QString text = MitZeilentrennern(aText);
+    if (!aUmbruch || aBreite <= 0 || !HatUmbruchStellen(text))
+        return text;
+    const QFontMetricsF fm(aSchrift, &Referenzgeraet());
+    const double breite = aBreite - 0.5; // what the layout measures may differ a little
+    QString ergebnis;
+    ergebnis.reserve(text.size() + 8);
+    qsizetype absatzAnfang = 0;
+    while (absatzAnfang <= text.size()) {
+        qsizetype absatzEnde = text.indexOf(QChar::LineSeparator, absatzAnfang);
+        if (absatzEnde < 0)
+            absatzEnde = text.size();
+        const QString absatz = text.mid(absatzAnfang, absatzEnde - absatzAnfang);
+        ergebnis += fm.horizontalAdvance(absatz) <= breite ? absatz : AbsatzUmbrechen(absatz, fm, breite);
+        if (absatzEnde < text.size())
+            ergebnis += QChar::LineSeparator;
+        absatzAnfang = absatzEnde + 1;
+    }
+    return ergebnis;
+}
+
 // A text laid out for a memo, kept for the next memo with the same text, font,
 // width and wrapping: lists repeat names, numbers and heads on every page, and
 // shaping is most of a page's time.
@@ -78,7 +166,8 @@ std::shared_ptr<const Gesetzt> Setzen(const Memo& m, const QString& aText) {
         s_gesetzt.clear();
         return Setzen(m, aText);
     }
-    eintrag = std::make_shared<Gesetzt>(MitZeilentrennern(aText), BerichtSchrift(m.font));
+    const QFont schrift = BerichtSchrift(m.font);
+    eintrag = std::make_shared<Gesetzt>(ZumSetzen(aText, schrift, breite, m.wordWrap), schrift);
     Gesetzt& g = *eintrag;
     QTextOption option;
     option.setUseDesignMetrics(true);
@@ -144,20 +233,24 @@ MemoSatz MemoSetzen(const Memo& aMemo, const QString& aText) {
     return s;
 }
 
-// Paints the text; with aNurWennPasst a text that does not fit is not painted.
-bool TextMalen(QPainter& p, const Memo& aMemo, const QString& aText, bool aNurWennPasst) {
+enum class Kappen { Ja, NurWennPasst, Nie };
+
+// Paints the text; with NurWennPasst a text that does not fit is not painted, with
+// Nie it is painted whole, also where it leaves the memo.
+bool TextMalen(QPainter& p, const Memo& aMemo, const QString& aText, Kappen aKappen) {
     if (aText.isEmpty())
         return true;
     const MemoSatz s = MemoSetzen(aMemo, aText);
-    if (s.kappen && aNurWennPasst)
+    if (s.kappen && aKappen == Kappen::NurWennPasst)
         return false;
-    if (s.kappen) {
+    const bool kappen = s.kappen && aKappen == Kappen::Ja;
+    if (kappen) {
         p.save();
         p.setClipRect(aMemo.rect(), Qt::IntersectClip);
     }
     p.setPen(ZuQColor(aMemo.textColor));
     s.gesetzt->layout.draw(&p, s.ursprung);
-    if (s.kappen)
+    if (kappen)
         p.restore();
     return !s.kappen;
 }
@@ -165,11 +258,15 @@ bool TextMalen(QPainter& p, const Memo& aMemo, const QString& aText, bool aNurWe
 } // namespace
 
 void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText) {
-    TextMalen(p, aMemo, aText, false);
+    TextMalen(p, aMemo, aText, Kappen::Ja);
+}
+
+void GanzenMemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText) {
+    TextMalen(p, aMemo, aText, Kappen::Nie);
 }
 
 bool PassendenMemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText) {
-    return TextMalen(p, aMemo, aText, true);
+    return TextMalen(p, aMemo, aText, Kappen::NurWennPasst);
 }
 
 QList<QGlyphRun> MemoGlyphen(const Memo& aMemo, const QString& aText, QPointF& aUrsprung, bool* aPasst) {
@@ -282,6 +379,11 @@ bool MemoTextPasst(const Memo& aMemo, const QString& aText) {
         return true;
     const auto u = Setzen(aMemo, aText);
     return !u->zuBreit && u->hoehe <= aMemo.height - 2 * aMemo.gap + 0.01;
+}
+
+double MemoZeilenBreite(const Memo& aMemo, const QString& aText) {
+    const QFontMetricsF fm(BerichtSchrift(aMemo.font), &Referenzgeraet());
+    return fm.horizontalAdvance(aText) + 2 * aMemo.gap;
 }
 
 QStringList MemoZeilenumbruch(const Memo& aMemo, const QString& aText) {

@@ -27,6 +27,10 @@ void GesetzteTexteVergessen();
 // painter is scaled to its device). Text that would leave the memo is clipped.
 void MemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText);
 
+// Paints the text as MemoTextMalen does, but whole: where it leaves the memo it is
+// not clipped.
+void GanzenMemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText);
+
 // Paints the text as MemoTextMalen does when it fits the memo; otherwise paints
 // nothing and returns false. Lays the text out once for both.
 bool PassendenMemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText);
@@ -41,6 +45,10 @@ bool MemoTextPasst(const Memo& aMemo, const QString& aText);
 // True when the text fits without laying it out (one short line of Latin-1); false
 // says nothing.
 bool MemoTextPasstSicher(const Memo& aMemo, const QString& aText);
+
+// How wide the memo must be for aText on one line at its font, its inner distance
+// on both sides included.
+double MemoZeilenBreite(const Memo& aMemo, const QString& aText);
 
 // The lines a memo's text breaks into, for tests and the designer.
 QStringList MemoZeilenumbruch(const Memo& aMemo, const QString& aText);

@@ -420,7 +420,7 @@ TEST_F(TimetableImport, LimitsOfPlansEntriesAndLessons) {
         eintraege.append(JsonEintrag(1, 1, 1, 0, {}));
     TUnterrichtListe liste;
     liste.Hinzufuegen({1, {}, {}, {}, QStringLiteral("MA1")});
-    EXPECT_EQ(StundenplanJsonLesen(JsonPlan(QStringLiteral("P"), eintraege), liste).size(), 4000u);
+    EXPECT_EQ(StundenplanJsonLesen(PlanablageJson({JsonPlan(QStringLiteral("P"), eintraege)}), 0, liste).size(), 4000u);
 
     QList<Felder> zeilen;
     for (int u = 1; u <= 6001; ++u)

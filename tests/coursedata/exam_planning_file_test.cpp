@@ -149,6 +149,36 @@ TEST_F(ExamPlanningFile, DamagedOrMissingFileIsFehler) {
     EXPECT_THROW(xEinlesen(pruefungen), Fehler);
 }
 
+// The file is loaded once by each of the migration's four readers, so it is kept
+// small: above 1 MiB, or with an element of many attributes (the format has none),
+// it is refused before a document is built.
+TEST_F(ExamPlanningFile, ALargeFileOrManyAttributesAreRefusedWithTheReason) {
+    const QString datei = PfadTempSe + QStringLiteral("/configpp.xml");
+    const auto schreiben = [&](const QByteArray& aText) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(aText);
+    };
+    const auto meldung = [&] {
+        try {
+            xEinlesen(fpa);
+        } catch (const Fehler& e) {
+            return e.text();
+        }
+        return QStringLiteral("gelesen");
+    };
+    schreiben("<pruefungsplanung>" + QByteArray(1024 * 1024, ' ') + "</pruefungsplanung>");
+    EXPECT_EQ(meldung(), QStringLiteral("Die Datei \"%1\" ist zu groß.").arg(datei));
+    QByteArray kommission = "<kommission";
+    for (int i = 1; i <= 9; ++i)
+        kommission += " a" + QByteArray::number(i) + "=\"1\"";
+    schreiben("<pruefungsplanung><kommissionen>" + kommission + "><fach>De</fach></kommission>" +
+              "</kommissionen></pruefungsplanung>");
+    EXPECT_EQ(meldung(),
+              QStringLiteral("Die Datei \"%1\" enthält ein Element mit mehr als 8 Attributen und wird nicht gelesen.")
+                  .arg(datei));
+}
+
 // Mutated planning files end in a Fehler or in arrays within their capacity.
 TEST_F(ExamPlanningFile, MutatedFilesGiveFehlerOrBoundedArrays) {
     QFile quelle(QStringLiteral(TEST_DATA_DIR "/configpp.xml"));

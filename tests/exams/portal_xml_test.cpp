@@ -2,6 +2,7 @@
 #include "exams/portal_results.h"
 #include "exams/portal_schema.h"
 #include "exams/portal_xml.h"
+#include "foundation/core/error.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "tests/exams/portal_fixture.h"
@@ -101,6 +102,39 @@ TEST_F(PortalXml, WithoutExamsOnlyTheResultsRemain) {
 }
 
 class PortalSchema : public PortalXml {};
+
+// No element of the format has more than three attributes; one of nine is refused
+// before a document is built.
+TEST_F(PortalSchema, AnElementOfManyAttributesIsRefused) {
+    QByteArray noten = "<noten termin=\"E\" stufe=\"9\"";
+    for (int i = 1; i <= 7; ++i)
+        noten += " a" + QByteArray::number(i) + "=\"1\"";
+    const QString datei = folder->writeFile(
+        QStringLiteral("ExportPa.xml"), "<pruefungsdaten type=\"ms\" sj=\"202425\">" + noten + "/></pruefungsdaten>");
+    try {
+        TXMLPruefungsdatenDokument::Laden(datei);
+        FAIL() << "read";
+    } catch (const Fehler& e) {
+        EXPECT_EQ(
+            e.text(),
+            QStringLiteral("Die Datei \"%1\" enthält ein Element mit mehr als 8 Attributen und wird nicht gelesen.")
+                .arg(datei));
+    }
+}
+
+// The data of a year group are a few dozen KB; above 1 MiB the file is refused
+// before it is read.
+TEST_F(PortalSchema, AFileAboveOneMiBIsRefused) {
+    const QString datei =
+        folder->writeFile(QStringLiteral("ExportPa.xml"), "<pruefungsdaten type=\"ms\" sj=\"202425\">" +
+                                                              QByteArray(1024 * 1024, ' ') + "</pruefungsdaten>");
+    try {
+        TXMLPruefungsdatenDokument::Laden(datei);
+        FAIL() << "read";
+    } catch (const Fehler& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Die Datei \"%1\" ist zu groß.").arg(datei));
+    }
+}
 
 // The written file read back through the accessor classes.
 TEST_F(PortalSchema, ReadsTheExportBack) {

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("Muster"), "Die Datei \"%1\" ist größer als 32 MB und wird nicht gelesen."},
         RcLeser{"DelimitedText", "schueler.csv", ImportDateiHoechstgroesse,
                 [] { return QByteArray("Name;Vorname\r\n"); }, RcZeilen, "\r\n", RcTextLesen,
-                QStringLiteral("Name;Vorname"), "Die Datei „%1“ ist zu groß (höchstens 16 MB).", true}),
+                QStringLiteral("Name;Vorname"), "Die Datei „%1“ ist zu groß (höchstens 8 MB).", true}),
     [](const ::testing::TestParamInfo<RcLeser>& info) { return std::string(info.param.name); });
 
 } // namespace

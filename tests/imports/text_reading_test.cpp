@@ -117,7 +117,7 @@ TEST_F(TextFileReading, RefusesUtf16BinaryAndOversizedFiles) {
     };
     EXPECT_EQ(meldung(u), QStringLiteral("Die Datei „u.csv“ ist keine Textdatei im ANSI- oder UTF-8-Format."));
     EXPECT_EQ(meldung(b), QStringLiteral("Die Datei „b.csv“ ist keine Textdatei im ANSI- oder UTF-8-Format."));
-    EXPECT_EQ(meldung(g), QStringLiteral("Die Datei „g.csv“ ist zu groß (höchstens 16 MB)."));
+    EXPECT_EQ(meldung(g), QStringLiteral("Die Datei „g.csv“ ist zu groß (höchstens 8 MB)."));
 }
 
 TEST_F(TextFileReading, AMutationSweepRaisesOnlyFehler) {

@@ -238,7 +238,7 @@ TEST_F(TextImportWindows, MalformedFilesGiveTheirMessageAndChangeNothing) {
     }
     EXPECT_EQ(dialogs->shownTexts().mid(1, 1),
               QStringList{QStringLiteral("Die Datei „u16.csv“ ist keine Textdatei im ANSI- oder UTF-8-Format.")});
-    EXPECT_EQ(dialogs->shownTexts().last(), QStringLiteral("Die Datei „gross.csv“ ist zu groß (höchstens 16 MB)."));
+    EXPECT_EQ(dialogs->shownTexts().last(), QStringLiteral("Die Datei „gross.csv“ ist zu groß (höchstens 8 MB)."));
     EXPECT_EQ(JahrgangIni->GetStrings(), vorher);
     EXPECT_EQ(KlassenDatei->Data.Table.rowCount(), 0);
 }

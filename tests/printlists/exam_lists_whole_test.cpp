@@ -15,6 +15,7 @@
 #include "printlists/report/report.h"
 #include "printlists/report/text_fit.h"
 #include "printlists/supervision_plan_list.h"
+#include "tests/printlists/whole_export_cells.h"
 #include "tests/support/exam_plan_generator.h"
 
 #include <QHash>
@@ -267,6 +268,9 @@ void ExamListePruefen(const PrintListsWholeExamCatalogue::Liste& aListe) {
     EXPECT_TRUE(report::TexteOhnePlatz(p).empty()) << ExamUeberlaeufe(p).toStdString();
     // Every row here can grow: the long names wrap, none is shortened.
     EXPECT_TRUE(ExamGekuerzte(r).isEmpty()) << ExamGekuerzte(r).join(QLatin1Char('\n')).toStdString();
+    // The exports hold the data's texts: no line break or "…" of the page's making.
+    EXPECT_TRUE(ExportZellenMitUmbruchOderAuslassung(p).isEmpty())
+        << ExportZellenMitUmbruchOderAuslassung(p).join(QLatin1Char('\n')).toStdString();
     for (int s = 0; s < p.pageCount(); ++s)
         EXPECT_TRUE(aListe.kopfDa(p.pages[size_t(s)])) << "page " << s + 1;
 }

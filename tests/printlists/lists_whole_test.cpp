@@ -3,6 +3,7 @@
 // list of the catalogue on one year group that pushes them all to their limits.
 #include "tests/printlists/whole_lists_fixture.h"
 
+#include "foundation/data/zip_archive.h"
 #include "printlists/all_courses_list.h"
 #include "printlists/collision_matrix.h"
 #include "printlists/course_copies.h"
@@ -19,8 +20,12 @@
 #include "printlists/student_timetables.h"
 #include "printlists/subject_statistics.h"
 #include "tests/printlists/screenshot_helpers.h"
+#include "tests/printlists/whole_export_cells.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <functional>
 #include <memory>
@@ -79,27 +84,71 @@ protected:
     std::unique_ptr<report::Report> bericht = std::make_unique<report::Report>();
 };
 
-TEST_F(PrintListsWholeFaults, ManyCourseSizesWrapBetweenSizesAndShowWhole) {
-    fach(QStringLiteral("D"), 4);
-    for (int k = 1; k <= 20; ++k)
-        kurs(QStringLiteral("D%1").arg(k), QStringLiteral("D"));
-    for (int s = 1; s <= 20 * 25; ++s)
-        schuelerNeu(QStringLiteral("S%1").arg(s), QStringLiteral("V"),
-                    {{QStringLiteral("D"), QStringLiteral("D%1").arg((s - 1) % 20 + 1)}});
-    tabellenAusArrays();
+// Twenty courses of 25: the sizes wrap on the page between two sizes, while the
+// cell, and so every export, holds the text as the list made it.
+class PrintListsWholeLongCourses : public PrintListsWholeFaults {
+protected:
+    void SetUp() override {
+        PrintListsWholeFaults::SetUp();
+        fach(QStringLiteral("D"), 4);
+        for (int k = 1; k <= 20; ++k)
+            kurs(QStringLiteral("D%1").arg(k), QStringLiteral("D"));
+        for (int s = 1; s <= 20 * 25; ++s)
+            schuelerNeu(QStringLiteral("S%1").arg(s), QStringLiteral("V"),
+                        {{QStringLiteral("D"), QStringLiteral("D%1").arg((s - 1) % 20 + 1)}});
+        tabellenAusArrays();
+        kopien.Nehmen();
+        report::VorlageLaden(*bericht, MitgelieferteVorlage("SeFachwahlStatistik.fr3"));
+        drucklisten::FachwahlstatistikEinrichten(*bericht, kopien, 10);
+        bericht->prepare();
+    }
+    const QString kurseText = "20 (" + QStringList(20, "25").join(',') + ")";
     drucklisten::TKursKopien kopien;
-    kopien.Nehmen();
-    report::VorlageLaden(*bericht, MitgelieferteVorlage("SeFachwahlStatistik.fr3"));
-    drucklisten::FachwahlstatistikEinrichten(*bericht, kopien, 10);
-    bericht->prepare();
+};
 
+TEST_F(PrintListsWholeLongCourses, SizesWrapOnThePageBetweenTwoSizes) {
     EXPECT_TRUE(report::TexteOhnePlatz(bericht->prepared()).empty()) << Ueberlaeufe(bericht->prepared()).toStdString();
     const auto kurse = Memos(bericht->prepared().pages[0], "MemoKurse");
     ASSERT_EQ(kurse.size(), 1u);
-    EXPECT_GT(kurse[0]->lines().size(), 1) << "the sizes wrap";
-    for (const QString& zeile : kurse[0]->lines())
+    EXPECT_EQ(kurse[0]->text(), kurseText) << "the cell holds the text, not the page's lines";
+    const QStringList zeilen = report::MemoZeilenumbruch(*kurse[0], kurse[0]->text());
+    EXPECT_GT(zeilen.size(), 1) << "the sizes wrap";
+    for (const QString& zeile : zeilen)
         EXPECT_TRUE(zeile.endsWith(',') || zeile.endsWith(')')) << zeile.toStdString();
-    EXPECT_EQ(kurse[0]->lines().join(QString()), "20 (" + QStringList(20, "25").join(',') + ")");
+    EXPECT_EQ(zeilen.join(QString()), kurseText);
+}
+
+TEST_F(PrintListsWholeLongCourses, CsvAndXlsxHoldTheSizesWithoutALineBreak) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString csvDatei = ordner.filePath("Fachwahlstatistik.csv");
+    report::CsvExportieren(bericht->prepared(), csvDatei);
+    QFile csv(csvDatei);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString csvText = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(csvText.contains(kurseText)) << csvText.toStdString();
+
+    const QString xlsxDatei = ordner.filePath("Fachwahlstatistik.xlsx");
+    report::XlsxExportieren(bericht->prepared(), xlsxDatei);
+    QFile xlsx(xlsxDatei);
+    ASSERT_TRUE(xlsx.open(QIODevice::ReadOnly));
+    TZipLeser zip;
+    ASSERT_TRUE(zip.Oeffnen(xlsx.readAll()));
+    QStringList texte;
+    for (const char* teil : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"}) {
+        QByteArray xml;
+        if (!zip.Lesen(QString::fromLatin1(teil), xml))
+            continue;
+        QXmlStreamReader x(xml);
+        while (!x.atEnd()) {
+            if (x.readNext() == QXmlStreamReader::StartElement && x.name() == u"t")
+                texte << x.readElementText();
+        }
+        EXPECT_FALSE(x.hasError());
+    }
+    EXPECT_TRUE(texte.contains(kurseText)) << texte.join(" | ").toStdString();
+    for (const QString& t : texte)
+        EXPECT_FALSE(t.contains('\n')) << t.toStdString();
 }
 
 TEST_F(PrintListsWholeFaults, ShortFormsOfFiveCharactersShowWholeInTheMatrixHeads) {
@@ -125,9 +174,62 @@ TEST_F(PrintListsWholeFaults, ShortFormsOfFiveCharactersShowWholeInTheMatrixHead
             const auto* m = static_cast<const report::Memo*>(zeile->objekt.value(name));
             ASSERT_TRUE(m) << name.toStdString();
             EXPECT_EQ(report::MemoZeilenumbruch(*m, m->text()), QStringList{formen[i - 1]}) << "one whole line";
+            EXPECT_EQ(m->font.size, 8) << "the cells widen, the heads keep their size";
+        }
+    }
+}
+
+// Four classes alike but for their last characters, and courses of seven characters
+// in all 20 rails: each class shows whole at its size, no course below the smallest
+// size, and the exports hold them as they are.
+TEST_F(PrintListsWholeFaults, RailListShowsLongClassesAndCoursesWhole) {
+    fach("ASTRO", 2);
+    for (int k = 1; k <= 20; ++k) {
+        kurs(QStringLiteral("ASTRO%1").arg(k + 9), "ASTRO");
+        platz(k, 1, QStringLiteral("ASTRO%1").arg(k + 9), 2);
+    }
+    const QStringList klassen{"Q1-Kurs-A1", "Q1-Kurs-B1", "Q1-Kurs-A2", "Q1-Kurs-B2"};
+    QStringList namen;
+    for (int s = 0; s < klassen.size(); ++s) {
+        const int nr = schuelerNeu(QStringLiteral("Schüler%1").arg(s + 1), "V", {}, klassen[s]);
+        for (int p = 1; p <= 15; ++p) {
+            (*schueler().Schueler)[nr].sFach[p] = "ASTRO";
+            (*schueler().Schueler)[nr].sKurs[p] = QStringLiteral("ASTRO%1").arg(p + s + 9);
+        }
+        namen << schueler().Name(nr);
+    }
+    tabellenAusArrays();
+    drucklisten::SchuelerlisteSchienenEinrichten(*bericht, namen, faecher(), schueler(), schienen(), 10);
+    const double groesse = bericht->findMemo("MemoKlasse")->font.size;
+    bericht->prepare();
+    const PreparedReport& p = bericht->prepared();
+
+    EXPECT_TRUE(report::TexteOhnePlatz(p).empty()) << Ueberlaeufe(p).toStdString();
+    EXPECT_TRUE(GekuerzteTexte(p).isEmpty()) << GekuerzteTexte(p).join('\n').toStdString();
+    EXPECT_TRUE(ExportZellenMitUmbruchOderAuslassung(p).isEmpty())
+        << ExportZellenMitUmbruchOderAuslassung(p).join('\n').toStdString();
+    QStringList gedruckt;
+    for (const report::Memo* m : Memos(p.pages[0], "MemoKlasse")) {
+        gedruckt << m->text();
+        EXPECT_EQ(m->font.size, groesse) << m->text().toStdString();
+        EXPECT_EQ(report::MemoZeilenumbruch(*m, m->text()), QStringList{m->text()}) << "one whole line";
+    }
+    EXPECT_EQ(gedruckt, klassen);
+    int kurse = 0;
+    for (int k = 1; k <= 20; ++k) {
+        for (const report::Memo* m : Memos(p.pages[0], QStringLiteral("MemoFach%1").arg(k))) {
+            kurse += m->text().isEmpty() ? 0 : 1;
             EXPECT_GE(m->font.size, report::kKleinsteSchrift);
         }
     }
+    EXPECT_EQ(kurse, 4 * 15);
+    QStringList zellen;
+    for (const report::TabellenZeile& z : report::BerichtAlsTabelle(p).zeilen) {
+        for (const report::TabellenZelle& c : z.zellen)
+            zellen << c.text;
+    }
+    for (const QString& k : klassen)
+        EXPECT_EQ(zellen.count(k), 1) << k.toStdString();
 }
 
 TEST_F(PrintListsWholeFaults, AnOverallPlanStaysOnOnePageWithItsName) {
@@ -207,7 +309,7 @@ TEST_F(PrintListsWholeFaults, LongNamesWrapInTheirGrowingRows) {
     }
 }
 
-TEST_F(PrintListsWholeFaults, ATitleOfHundredCharactersShowsWholeOnEveryPage) {
+TEST_F(PrintListsWholeFaults, ATitleOfHundredCharactersWrapsAtItsSizeOnEveryPage) {
     const QString titel = QString("Schülerinnen und Schüler mit Ergänzungskursen in den Fächern Astronomie, "
                                   "Chor und Theater")
                               .leftJustified(100, '.');
@@ -216,17 +318,26 @@ TEST_F(PrintListsWholeFaults, ATitleOfHundredCharactersShowsWholeOnEveryPage) {
     for (int i = 1; i <= 400; ++i)
         zeilen << QStringLiteral("Zeile %1").arg(i);
     drucklisten::StringListeBerichtEinrichten(*bericht, zeilen, titel, 10);
+    report::Report vorlage;
+    report::VorlageLaden(vorlage, drucklisten::kStringListeVorlage);
+    const double groesse = vorlage.findMemo("MemoTitel")->font.size;
     bericht->prepare();
     const PreparedReport& p = bericht->prepared();
     ASSERT_GT(p.pageCount(), 1);
     EXPECT_TRUE(report::TexteOhnePlatz(p).empty()) << Ueberlaeufe(p).toStdString();
     for (const PreparedPage& seite : p.pages) {
         EXPECT_TRUE(SeiteZeigt(seite, "MemoTitel", titel));
-        // One line, never cut, in a font that can still be read.
+        // Whole, at the template's size, on more than one line; what was below it
+        // moved down.
         const auto titelMemo = Memos(seite, "MemoTitel");
         ASSERT_EQ(titelMemo.size(), 1u);
-        EXPECT_EQ(report::MemoZeilenumbruch(*titelMemo[0], titel), QStringList{titel});
-        EXPECT_GE(titelMemo[0]->font.size, report::kKleinsteSchrift);
+        EXPECT_EQ(titelMemo[0]->font.size, groesse);
+        const QStringList gebrochen = report::MemoZeilenumbruch(*titelMemo[0], titel);
+        EXPECT_GT(gebrochen.size(), 1);
+        EXPECT_EQ(gebrochen.join(' '), titel);
+        const auto jahrgang = Memos(seite, "MemoJahrgang");
+        ASSERT_EQ(jahrgang.size(), 1u);
+        EXPECT_GE(jahrgang[0]->top, titelMemo[0]->top + titelMemo[0]->height);
     }
     EXPECT_EQ(baender(p, "MasterData1").size(), 400u);
 }
@@ -395,6 +506,7 @@ TEST_F(PrintListsWholeCatalogue, TheYearGroupPushesEveryLimit) {
     EXPECT_EQ(drucklisten::KursBelegungen(schueler(), (*kurse().Kurse)[kurse().Index(kursDerSechzig)]), 60);
     for (const QString& n : namen)
         ASSERT_GE(n.size(), 40) << n.toStdString();
+    EXPECT_EQ((*schueler().Schueler)[1].sKlasse.toString().size(), 10);
     EXPECT_EQ(titel.size(), 100);
 }
 
@@ -406,7 +518,12 @@ TEST_F(PrintListsWholeCatalogue, EveryListShowsEveryTextWholeWithItsHeadsOnEvery
         r.prepare();
         const PreparedReport& p = r.prepared();
         ASSERT_GE(p.pageCount(), 1);
+        // No text is left without room or set below the smallest size, none is cut, and
+        // no export cell holds a line break or "…" that the page made.
         EXPECT_TRUE(report::TexteOhnePlatz(p).empty()) << Ueberlaeufe(p).toStdString();
+        EXPECT_TRUE(GekuerzteTexte(p).isEmpty()) << GekuerzteTexte(p).join('\n').toStdString();
+        EXPECT_TRUE(ExportZellenMitUmbruchOderAuslassung(p).isEmpty())
+            << ExportZellenMitUmbruchOderAuslassung(p).join('\n').toStdString();
         for (int s = 0; s < p.pageCount(); ++s)
             EXPECT_TRUE(l.kopfDa(p.pages[size_t(s)])) << "page " << s + 1;
         if (l.planeGanz) {

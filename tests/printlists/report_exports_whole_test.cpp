@@ -6,6 +6,7 @@
 #include "foundation/core/error.h"
 #include "foundation/data/zip_archive.h"
 #include "foundation/files/paths.h"
+#include "foundation/text/ansi_codec.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/reading_order.h"
@@ -221,9 +222,10 @@ XmlInhalt SpreadsheetMlLesen(const QByteArray& daten) {
 
 // The text of an RTF document: groups with a destination ("\fonttbl", "\*") are
 // skipped, "\par" and "\row" end a line, "\cell" a cell (a tab), "\page" and
-// "\sect" a page (a form feed), "\line" a line within a text, "\uN" with its one fallback
-// character becomes the character.
-QString RtfAlsText(const QByteArray& rtf) {
+// "\sect" a page (a form feed), "\line" a line within a text, "\'hh" the character of
+// that byte in code page 1252, "\uN" with its one fallback character becomes the
+// character; a reader without Unicode (aUnicode false) shows the fallback instead.
+QString RtfAlsText(const QByteArray& rtf, bool aUnicode = true) {
     QString text;
     std::vector<bool> ueberspringen{false};
     int auslassen = 0;
@@ -258,6 +260,15 @@ QString RtfAlsText(const QByteArray& rtf) {
             ++i;
             continue;
         }
+        if (n == '\'') {
+            const QChar zeichen = Ansi::decodeByte(static_cast<unsigned char>(rtf.mid(i + 2, 2).toInt(nullptr, 16)));
+            i += 3;
+            if (auslassen > 0)
+                --auslassen;
+            else if (!ueberspringen.back())
+                text += zeichen;
+            continue;
+        }
         qsizetype j = i + 1;
         while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))
             ++j;
@@ -286,7 +297,7 @@ QString RtfAlsText(const QByteArray& rtf) {
             text += QChar(0x2028);
         else if (wort == "tab")
             text += '\t';
-        else if (wort == "u") {
+        else if (wort == "u" && aUnicode) {
             text += QChar(char16_t(zahl < 0 ? zahl + 65536 : zahl));
             auslassen = 1;
         }
@@ -419,7 +430,7 @@ TEST_F(ReportWholeExport, RtfHasTheTextInReadingOrderWithTablesAndPageBreaks) {
     RtfExportieren(r->prepared(), datei);
     const QByteArray rtf = readFileBytes(datei);
     for (const char c : rtf)
-        ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "non-ASCII goes as \\u escapes";
+        ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "non-ASCII goes as escapes";
     EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << rtf.left(20).toStdString();
     const QString text = RtfAlsText(rtf);
     const QString seite1 = "Klasse 10b – Jürgen Groß\nNr.\tName\tNote\tSchlüssel\t\n1\tÖztürk, Zoë\t1,5\t01\t\n"
@@ -452,6 +463,50 @@ TEST_F(ReportWholeExport, RtfCarriesTheFontsSizesAndBoldOfTheMemos) {
     EXPECT_EQ(format("Nr."), "\\f" + nummern["Arial"] + "\\fs20\\b");
     EXPECT_EQ(format("Ernst"), "\\f" + nummern["Courier New"] + "\\fs20");
     EXPECT_EQ(format("Seite 2"), "\\f" + nummern["Arial"] + "\\fs20");
+}
+
+// One page with one memo of that text.
+QByteArray RtfEinerZeile(const QString& aText) {
+    auto r = samples::leer();
+    memo(*band(*r, "MasterData1", BandKind::Data, 20), "MemoText", aText, 0, 0, 600, 20);
+    r->onBuild = [](Builder& b) { b.ShowBand("MasterData1"); };
+    r->prepare();
+    return RtfBytes(r->prepared());
+}
+
+// The document declares code page 1252: its characters go as their byte, so that a
+// reader without Unicode shows them too; any other keeps \uN with the nearest
+// character of the code page for such a reader.
+TEST_F(ReportWholeExport, RtfWritesTheCodePagesCharactersAsTheirBytes) {
+    const struct {
+        const char* text;
+        const char* rtf;
+        const char* ohneUnicode; // what a reader without Unicode shows
+    } faelle[] = {
+        {"ä", "\\'e4", "ä"},
+        {"ö", "\\'f6", "ö"},
+        {"ü", "\\'fc", "ü"},
+        {"ß", "\\'df", "ß"},
+        {"Ä", "\\'c4", "Ä"},
+        {"€", "\\'80", "€"},
+        {"“", "\\'93", "“"},
+        {"ł", "\\u322l", "l"},
+        {"Ł", "\\u321L", "L"},
+        {"ć", "\\u263c", "c"},
+        {"ǻ", "\\u507\\'e5", "å"},
+        {"Ω", "\\u937?", "?"},
+        {"Schloß Überlingen", "Schlo\\'df \\'dcberlingen", "Schloß Überlingen"},
+        {"Wałęsa {ż}", "Wa\\u322l\\u281esa \\{\\u380z\\}", "Walesa {z}"},
+    };
+    for (const auto& f : faelle) {
+        const QString text = QString::fromUtf8(f.text);
+        SCOPED_TRACE(f.text);
+        const QByteArray rtf = RtfEinerZeile(text);
+        EXPECT_TRUE(rtf.contains(QByteArray("\\fs20 ") + f.rtf + "}\\par")) << rtf.toStdString();
+        EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\uc1"));
+        EXPECT_EQ(RtfAlsText(rtf), text + "\n");
+        EXPECT_EQ(RtfAlsText(rtf, false), QString::fromUtf8(f.ohneUnicode) + "\n");
+    }
 }
 
 // Two A4 pages, the second landscape, each with a black square and a blue one.
@@ -643,14 +698,11 @@ TEST_F(ReportWholeExportMail, WithoutAMailProgramTheMessageSaysWhereTheFileStays
     auto r = Klassenliste();
     folder->shell.succeed = false;
     const QString datei = PfadLokal + "/Mail/Liste.rtf";
-    try {
-        PerEMailSenden(ExportArt::Rtf, r->prepared(), "Liste");
-        ADD_FAILURE() << "no message";
-    } catch (const Fehler& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Es wurde kein E-Mail-Programm gefunden (xdg-email). Der Bericht wurde "
-                                           "als \"%1\" gespeichert und kann von Hand angehängt werden.")
-                                .arg(datei));
-    }
+    QStringList meldungen;
+    PerEMailSenden(ExportArt::Rtf, r->prepared(), "Liste", [&](const QString& m) { meldungen << m; });
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Es wurde kein E-Mail-Programm gefunden (xdg-email). Der Bericht "
+                                                    "wurde als \"%1\" gespeichert und kann von Hand angehängt werden.")
+                                         .arg(datei)});
     EXPECT_EQ(readFileBytes(datei), RtfBytes(r->prepared()));
 }
 

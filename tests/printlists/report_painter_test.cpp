@@ -55,7 +55,9 @@ std::unique_ptr<Report> EinMemo(const QString& text, bool umbruch) {
     return r;
 }
 
-TEST(ReportPainter, TextStaysInsideItsMemo) {
+// A text that the builder left without room (a page from elsewhere) is painted
+// whole: wrapped in its memo's width and going on below it, never cut.
+TEST(ReportPainter, TextKeepsToItsMemosWidthAndIsNeverCut) {
     const QString lang = QStringLiteral("Ein sehr langer Text, der weder in die Breite noch in die Höhe passt, "
                                         "und noch mehr Wörter, die unten herausragen würden");
     for (bool umbruch : {false, true}) {
@@ -64,7 +66,7 @@ TEST(ReportPainter, TextStaysInsideItsMemo) {
         const QImage bild = Malen(*r);
         EXPECT_GT(Tinte(bild, m.toRect()), 50) << umbruch;
         EXPECT_EQ(Tinte(bild, QRect(int(m.right()) + 2, 0, 400, bild.height())), 0) << umbruch;
-        EXPECT_EQ(Tinte(bild, QRect(0, int(m.bottom()) + 2, bild.width(), 300)), 0) << umbruch;
+        EXPECT_GT(Tinte(bild, QRect(0, int(m.bottom()) + 2, bild.width(), 300)), 0) << umbruch;
     }
 }
 
@@ -94,7 +96,7 @@ TEST(ReportPainter, TheFitCheckNamesEveryMemoWhoseTextLeavesItsBox) {
     EXPECT_EQ(TexteOhnePlatz(EinMemo("Kollisionsmatrix Prüfungsfächer nach", false)->prepared()).size(), 1u);
 }
 
-TEST(ReportPainter, FittingShrinksTheFontThenEndsTheTextInAnEllipsis) {
+TEST(ReportPainter, FittingShrinksTheFontNeverBelowTheFloorThenWrapsWithoutCutting) {
     struct Fall {
         QString text;
         double breite;
@@ -104,9 +106,9 @@ TEST(ReportPainter, FittingShrinksTheFontThenEndsTheTextInAnEllipsis) {
     const QString name = QStringLiteral("Graf von Bismarck-Schönhausen, Otto Eduard Leopold");
     const std::vector<Fall> faelle{
         {"Kurs", 120, false, Einpassung::Passt},
-        {name, 200, false, Einpassung::Verkleinert},
-        {name, 40, false, Einpassung::Gekuerzt},
-        {name + " " + name + " " + name + " " + name + " " + name, 60, true, Einpassung::Gekuerzt},
+        {name, 240, false, Einpassung::Verkleinert},
+        {name, 40, false, Einpassung::Umgebrochen},
+        {name + " " + name + " " + name + " " + name + " " + name, 60, true, Einpassung::Umgebrochen},
     };
     for (const Fall& f : faelle) {
         Memo m;
@@ -114,13 +116,32 @@ TEST(ReportPainter, FittingShrinksTheFontThenEndsTheTextInAnEllipsis) {
         m.wordWrap = f.umbruch;
         m.setText(f.text);
         EXPECT_EQ(MemoEinpassen(m), f.erwartet) << f.text.toStdString() << " " << f.breite;
-        EXPECT_TRUE(MemoTextPasst(m, m.text())) << m.text().toStdString();
         EXPECT_GE(m.font.size, kKleinsteSchrift);
-        EXPECT_EQ(m.text().endsWith(QChar(0x2026)), f.erwartet == Einpassung::Gekuerzt) << m.text().toStdString();
-        if (f.erwartet != Einpassung::Gekuerzt) {
-            EXPECT_EQ(m.text(), f.text);
+        EXPECT_EQ(m.text(), f.text) << "never cut, never an ellipsis";
+        if (f.erwartet == Einpassung::Umgebrochen) {
+            EXPECT_TRUE(m.wordWrap);
+            EXPECT_EQ(m.font.size, kKleinsteSchrift);
+            // It fits once the box is as high as its lines.
+            EXPECT_FALSE(MemoTextPasst(m, m.text()));
+            m.height = 1000;
         }
+        EXPECT_TRUE(MemoTextPasst(m, m.text())) << m.text().toStdString();
     }
+}
+
+TEST(ReportPainter, TheFitCheckNamesATextBelowTheSmallestSize) {
+    for (const double groesse : {6.5, 5.0}) {
+        auto r = EinMemo("Kurz", false);
+        r->findMemo("M")->font.size = groesse;
+        r->prepare();
+        const auto zuKlein = TexteOhnePlatz(r->prepared());
+        ASSERT_EQ(zuKlein.size(), 1u) << groesse;
+        EXPECT_EQ(zuKlein[0].groesse, groesse);
+    }
+    auto r = EinMemo("Kurz", false);
+    r->findMemo("M")->font.size = kKleinsteSchrift;
+    r->prepare();
+    EXPECT_TRUE(TexteOhnePlatz(r->prepared()).empty());
 }
 
 TEST(ReportPainter, TheHitOfASearchIsFramedInRed) {

@@ -38,38 +38,6 @@ PreparedReport GanzeSeiteMit(const Memo& aMemo, const QSizeF& aGroesse) {
     return bericht;
 }
 
-// The columns of aBild that hold ink, as runs [from, to] from left to right.
-std::vector<std::pair<int, int>> GanzTintenSpalten(const QImage& aBild) {
-    std::vector<std::pair<int, int>> laeufe;
-    for (int x = 0; x < aBild.width(); ++x) {
-        bool tinte = false;
-        for (int y = 0; y < aBild.height() && !tinte; ++y)
-            tinte = qGray(aBild.pixel(x, y)) < 160;
-        if (!tinte)
-            continue;
-        if (!laeufe.empty() && laeufe.back().second == x - 1)
-            laeufe.back().second = x;
-        else
-            laeufe.push_back({x, x});
-    }
-    return laeufe;
-}
-
-// The rows with ink between the columns aVon and aBis.
-std::pair<int, int> GanzTintenZeilen(const QImage& aBild, int aVon, int aBis) {
-    int oben = aBild.height();
-    int unten = -1;
-    for (int y = 0; y < aBild.height(); ++y) {
-        for (int x = aVon; x <= aBis; ++x) {
-            if (qGray(aBild.pixel(x, y)) < 160) {
-                oben = std::min(oben, y);
-                unten = std::max(unten, y);
-            }
-        }
-    }
-    return {oben, unten};
-}
-
 int GanzAndereBildpunkte(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
         return a.width() * a.height();
@@ -98,7 +66,7 @@ void PrintTo(const GanzFall& f, std::ostream* os) {
 
 class PainterWholeText : public ::testing::TestWithParam<GanzFall> {};
 
-TEST_P(PainterWholeText, ATextThatDoesNotFitIsPaintedWholeShrunkOrWithAnEllipsis) {
+TEST_P(PainterWholeText, ATextThatDoesNotFitIsPaintedWholeShrunkOrWrapped) {
     const GanzFall& f = GetParam();
     auto r = samples::leer();
     Memo* vorlage =
@@ -132,49 +100,41 @@ TEST_P(PainterWholeText, ATextThatDoesNotFitIsPaintedWholeShrunkOrWithAnEllipsis
     weit.height *= 3;
     EXPECT_EQ(GanzAndereBildpunkte(bild, GanzAusschnitt(GanzeSeiteMit(weit, bericht.pages[0].size), bereich, 192)), 0);
 
-    // No ink outside the memo.
+    // No ink outside the memo, unless the text needs more height than it has: then it
+    // goes on below, in the memo's width.
     const QRect innen =
         QRectF(20 * 2, 20 * 2, gezeigt.width * 2, gezeigt.height * 2).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect darunter(innen.left(), innen.bottom() + 1, innen.width(), bild.height());
+    int unten = 0;
     for (int y = 0; y < bild.height(); ++y) {
         for (int x = 0; x < bild.width(); ++x) {
-            if (!innen.contains(x, y)) {
-                ASSERT_EQ(bild.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+            if (innen.contains(x, y))
+                continue;
+            if (f.erwartet == Einpassung::Umgebrochen && darunter.contains(x, y)) {
+                unten += bild.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+                continue;
             }
+            ASSERT_EQ(bild.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
         }
     }
+    EXPECT_EQ(unten > 0, f.erwartet == Einpassung::Umgebrochen && !MemoTextPasst(eingepasst, eingepasst.text()));
     if (f.erwartet == Einpassung::Passt)
         EXPECT_EQ(eingepasst.font.size, 10);
     else
         EXPECT_LT(eingepasst.font.size, 10);
-
-    // A cut text ends in three dots on the line, lower than the letters before them.
-    if (f.erwartet == Einpassung::Gekuerzt) {
-        const QImage fein = GanzAusschnitt(bericht, gezeigt.rect(), 600);
-        const auto spalten = GanzTintenSpalten(fein);
-        ASSERT_GE(spalten.size(), 4u);
-        const auto vor = GanzTintenZeilen(fein, spalten[spalten.size() - 4].first, spalten[spalten.size() - 4].second);
-        const int buchstabe = vor.second - vor.first + 1;
-        std::pair<int, int> ersterPunkt;
-        for (size_t i = spalten.size() - 3; i < spalten.size(); ++i) {
-            const auto punkt = GanzTintenZeilen(fein, spalten[i].first, spalten[i].second);
-            if (i == spalten.size() - 3)
-                ersterPunkt = punkt;
-            EXPECT_LT((punkt.second - punkt.first + 1) * 2, buchstabe) << i;
-            EXPECT_LE(std::abs(punkt.second - ersterPunkt.second), 1) << i;
-            EXPECT_LE(std::abs(punkt.second - vor.second), 3) << "the dots stand on the line";
-        }
-    }
+    EXPECT_GE(eingepasst.font.size, kKleinsteSchrift);
+    EXPECT_EQ(eingepasst.text(), ausgabe) << "never cut, never an ellipsis";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, PainterWholeText,
-    ::testing::Values(GanzFall{"NameInOneLineShrinks", kGanzGraf, 200, 20, false, Einpassung::Verkleinert},
-                      GanzFall{"NameInANarrowBoxEndsInDots", kGanzGraf, 60, 20, false, Einpassung::Gekuerzt},
+    ::testing::Values(GanzFall{"NameInOneLineShrinks", kGanzGraf, 240, 20, false, Einpassung::Verkleinert},
+                      GanzFall{"NameInANarrowBoxWrapsBelowIt", kGanzGraf, 60, 20, false, Einpassung::Umgebrochen},
                       GanzFall{"WrappedLinesShrink", QStringLiteral("Kollisionsmatrix Prüfungsfächer nach Klassen"),
                                120, 40, true, Einpassung::Verkleinert},
-                      GanzFall{"TooManyWrappedLinesEndInDots",
+                      GanzFall{"TooManyWrappedLinesGoOnBelowTheBox",
                                kGanzGraf + " " + kGanzGraf + " " + kGanzGraf + " " + kGanzGraf, 60, 20, true,
-                               Einpassung::Gekuerzt},
+                               Einpassung::Umgebrochen},
                       // The template text is wider than the box, the page number put out is not.
                       GanzFall{"PageNumberFilledInFits", QStringLiteral("Seite [Seite] von [Seitenanzahl]"), 90, 20,
                                false, Einpassung::Passt}),

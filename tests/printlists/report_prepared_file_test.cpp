@@ -249,7 +249,7 @@ const Schaden kSchaeden[] = {
      "das Bild \"Bild\" ist größer als 2 MiB"},
     {"bild_zu_viele_punkte", [] { return BildSeite(PngDaten(4097, 1)); },
      "das Bild \"Bild\" ist kein PNG- oder JPEG-Bild bis 2 MiB und 4096 × 4096 Bildpunkte"},
-    {"zu_gross", [] { return QByteArray(limits::kMaxBerichtDateiBytes + 1, ' '); }, "die Datei ist größer als 32 MiB"},
+    {"zu_gross", [] { return QByteArray(limits::kMaxBerichtDateiBytes + 1, ' '); }, "die Datei ist größer als 24 MiB"},
     {"band_ohne_objekte",
      [] {
          return Ersetzt("name=\"Alles\" kind=\"data\" first=\"0\" count=\"4\"",
@@ -263,6 +263,15 @@ const Schaden kSchaeden[] = {
      "die Version 2 ist neuer als dieses Programm"},
     {"vorlage_statt_bericht", [] { return QByteArray("<report version=\"1\"/>"); },
      "das Wurzelelement ist nicht \"preparedReport\""},
+    // A memo away from every default has 20 attributes; 21 are no report of ours.
+    {"zu_viele_attribute",
+     [] {
+         QByteArray linie = "<line";
+         for (int i = 1; i <= 21; ++i)
+             linie += " a" + QByteArray::number(i) + "=\"1\"";
+         return Huelle("<page width=\"10\" height=\"10\">" + linie + "/></page>");
+     },
+     "Die Datei \"%1\" enthält ein Element mit mehr als 20 Attributen und wird nicht gelesen"},
 };
 
 class ReportPreparedFileDamaged : public ::testing::TestWithParam<Schaden> {};
@@ -284,6 +293,18 @@ TEST_P(ReportPreparedFileDamaged, IsRefusedWholeWithTheFileNamed) {
 
 INSTANTIATE_TEST_SUITE_P(Schaeden, ReportPreparedFileDamaged, ::testing::ValuesIn(kSchaeden),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The file is read element by element: a fault is named where it stands, and a
+// report beyond a limit is refused there, whatever follows.
+TEST(ReportPreparedFileDamagedEdges, TheFirstFaultInTheFileIsNamed) {
+    const QByteArray seiten = Wiederholt("<page width=\"10\" height=\"10\"/>", 10001);
+    try {
+        BerichtAusText(Huelle(seiten).replace("</preparedReport>", "</preparedReport><x>"), "t.tpr");
+        FAIL() << "opened";
+    } catch (const Fehler& e) {
+        EXPECT_EQ(e.text(), "Der Bericht t.tpr kann nicht gelesen werden: er hat mehr als 10000 Seiten.");
+    }
+}
 
 TEST(ReportPreparedFileDamagedEdges, TheLimitsThemselvesAreAccepted) {
     const PreparedReport seiten = BerichtAusText(Huelle(Wiederholt("<page width=\"10\" height=\"10\"/>", 10000)), "t");

@@ -169,6 +169,15 @@ const Kaputt kKaputt[] = {
      "das Bild \"Bild\" ist kein PNG- oder JPEG-Bild bis 2 MiB und 4096 × 4096 Bildpunkte"},
     {"kaputt_kind.fr3", nullptr, "das Band \"ChildMitteilung\" folgt keinem Band dieser Seite"},
     {"kaputt_entitaet.fr3", nullptr, "Die Datei \"%1\" enthält Entitätsdeklarationen und wird nicht gelesen"},
+    // A memo away from every default has 20 attributes; 33 are no template of ours.
+    {"zu_viele_attribute",
+     [] {
+         QString attribute;
+         for (int i = 1; i <= 33; ++i)
+             attribute += QStringLiteral(" a%1=\"1\"").arg(i);
+         return Bericht("<page name=\"P\"><band name=\"B\" kind=\"data\"" + attribute + "/></page>");
+     },
+     "Die Datei \"%1\" enthält ein Element mit mehr als 32 Attributen und wird nicht gelesen"},
 };
 
 class ReportTemplateLimits : public ::testing::TestWithParam<Kaputt> {};

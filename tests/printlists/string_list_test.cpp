@@ -124,16 +124,26 @@ TEST_F(PrintListStringList, LongListsFillTheThreeColumnsBeforeTheNextPage) {
 }
 
 TEST_F(PrintListStringList, ThePrintShowsTheColumnsSideBySideAndPagesOn) {
+    // The title, cut to 100 characters, wraps at its size: the header grows for it.
     const auto seiten = Drucken(Zeilen(300), QString(98, 'x') + "ABCDEFGHIJ");
     EXPECT_TRUE(text.contains(QString(98, 'x') + "AB")) << text.left(300).toStdString(); // cut to 100
     EXPECT_FALSE(text.contains("ABC"));
-    ASSERT_EQ(seiten.size(), 2);
+    ASSERT_EQ(seiten.size(), 3);
+    const QRegularExpression dreiSpalten(QStringLiteral("^\\d+ Schüler \\d+ \\d+ Schüler \\d+ \\d+ Schüler \\d+$"));
+    const int n = int(seiten[0].filter(dreiSpalten).size()); // lines a column
+    EXPECT_GT(n, 40);
+    const auto zeile = [n](int a) {
+        return QStringLiteral("%1 Schüler %1 %2 Schüler %2 %3 Schüler %3").arg(a).arg(a + n).arg(a + 2 * n);
+    };
     EXPECT_TRUE(seiten[0].contains("Nr. Name Nr. Name Nr. Name"));
-    EXPECT_TRUE(seiten[0].contains("1 Schüler 1 52 Schüler 52 103 Schüler 103")) << seiten[0].join('\n').toStdString();
-    EXPECT_TRUE(seiten[0].contains("51 Schüler 51 102 Schüler 102 153 Schüler 153"));
-    EXPECT_TRUE(seiten[1].contains("154 Schüler 154 205 Schüler 205 256 Schüler 256"));
-    EXPECT_TRUE(seiten[1].contains("Seite 2 von 2"));
-    EXPECT_EQ(seiten[1].filter("Schüler 300").size(), 1);
+    EXPECT_TRUE(seiten[0].contains(zeile(1))) << seiten[0].join('\n').toStdString();
+    EXPECT_TRUE(seiten[0].contains(zeile(n)));
+    EXPECT_TRUE(seiten[1].contains(zeile(3 * n + 1)));
+    EXPECT_TRUE(seiten[2].contains("Seite 3 von 3"));
+    int letzte = 0;
+    for (const QStringList& seite : seiten)
+        letzte += int(seite.filter("Schüler 300").size());
+    EXPECT_EQ(letzte, 1);
 }
 
 TEST_F(PrintListStringList, AFehlerInTheBuildShowsItsTextAndNoPreview) {

@@ -6,6 +6,8 @@
 #include "foundation/core/error.h"
 #include "printlists/report/band.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -193,6 +195,45 @@ TEST_F(TimetablePrintBuild, TheOutlineHoldsEachClassWithItsStudentsOnThePagesOfT
     }
     EXPECT_EQ(erwartet.mid(0, 2), (QStringList{"10a @1/0", "Muster, Max @1/1"}));
     EXPECT_EQ(gliederung, erwartet);
+}
+
+// The outline has one top-level entry per class, the students below it, as long as
+// each class's students follow one another; when the print order brings a class back
+// after another, it lists the students alone.
+TEST_F(TimetablePrintBuild, TheOutlineNamesEveryClassOnceOrListsTheStudents) {
+    schuelerNeu("Dach", "Dora", {{"MA", "MA1"}}, "10a"); // after Carl of 10c
+    const struct {
+        QStringList gewaehlt;
+        QStringList gliederung; // "text/level"
+    } faelle[] = {
+        {{"Muster, Max", "Dach, Dora"}, {"10a/0", "Muster, Max/1", "Dach, Dora/1"}},
+        {{"Muster, Max", "Beispiel, Berta", "Dach, Dora"}, {"Muster, Max/0", "Beispiel, Berta/0", "Dach, Dora/0"}},
+        {{"Dach, Dora", "Clever, Carl", "Beispiel, Berta", "Muster, Max"},
+         {"Muster, Max/0", "Beispiel, Berta/0", "Clever, Carl/0", "Dach, Dora/0"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gewaehlt.join(QStringLiteral("; ")).toStdString());
+        for (const int modus : {drucklisten::StundenplanGesamt, drucklisten::StundenplanEinzel}) {
+            bauen(modus, f.gewaehlt);
+            QStringList gliederung;
+            QStringList oben;
+            for (const report::OutlineEntry& e : bericht().prepared().outline) {
+                gliederung << QStringLiteral("%1/%2").arg(e.text).arg(e.level);
+                if (e.level == 0)
+                    oben << e.text;
+            }
+            EXPECT_EQ(gliederung.join(" | ").toStdString(), f.gliederung.join(" | ").toStdString()) << modus;
+            EXPECT_EQ(QSet<QString>(oben.cbegin(), oben.cend()).size(), oben.size()) << modus;
+            // Each entry still leads to its student's page.
+            if (modus == drucklisten::StundenplanEinzel) {
+                for (const report::OutlineEntry& e : bericht().prepared().outline) {
+                    if (e.text.contains(QLatin1Char(','))) {
+                        EXPECT_EQ(e.page, int(gedruckt().indexOf(e.text))) << e.text.toStdString();
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -141,7 +141,6 @@ TEST_F(ReportWholePreviewMenu, TheMenuNamesEveryFunctionInGerman) {
 TEST_F(ReportWholePreviewMenu, PagesZoomOutlineAndFindFromTheMenu) {
     auto r = MenueBericht();
     boxen->answerText("name 350");
-    boxen->answer(mrOk); // "Weitersuchen" finds no later page
     Bedienen({[&](QDialog& d) {
         struct Schritt {
             const char* eintrag;
@@ -179,12 +178,15 @@ TEST_F(ReportWholePreviewMenu, PagesZoomOutlineAndFindFromTheMenu) {
         EXPECT_TRUE(VorschauMenueWaehlen(d, {"AktionSuchen"}));
         EXPECT_EQ(MenueSeite(d), "Seite 3 von 3");
         EXPECT_EQ(MenueStatus(d), "Gefunden auf Seite 3");
+        // The only hit, found again after going round.
         EXPECT_TRUE(VorschauMenueWaehlen(d, {"AktionWeitersuchen"}));
+        EXPECT_EQ(MenueSeite(d), "Seite 3 von 3");
+        EXPECT_EQ(MenueStatus(d), "Gefunden auf Seite 3 (Suche vom Anfang an fortgesetzt)");
         Klicken(d, "ButtonSchliessen");
     }});
     BerichtZeigen(*r);
+    ASSERT_EQ(boxen->shown().size(), 1);
     EXPECT_EQ(boxen->shown().at(0).caption, "Suchen");
-    EXPECT_EQ(boxen->shown().at(1).text, "Der Text \"name 350\" wurde nicht gefunden.");
 }
 
 TEST_F(ReportWholePreviewMenu, PrintSaveExportMailAndOpenFromTheMenu) {

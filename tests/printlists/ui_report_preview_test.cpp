@@ -62,21 +62,23 @@ TEST_F(ReportPreview, PagesAreCountedAndStepped) {
 TEST_F(ReportPreview, FindGoesToThePageWithTheTextAndFramesTheHit) {
     auto r = DreiSeiten();
     boxen->answerText("name 350");
-    boxen->answer(mrOk); // "Weitersuchen" finds no later page
     Bedienen({[&](QDialog& d) {
         auto& v = static_cast<VorschauFenster&>(d);
         Klicken(d, "ButtonSuchen");
         EXPECT_EQ(Seite(d), "Seite 3 von 3");
         ASSERT_EQ(v.trefferSeite(), 2);
-        const auto& treffer = *r->prepared().pages[2].objects[size_t(v.trefferObjekt())];
+        const int objekt = v.trefferObjekt();
+        const auto& treffer = *r->prepared().pages[2].objects[size_t(objekt)];
         EXPECT_EQ(alsMemo(&treffer)->text(), "Name 350");
+        // No later page holds it: "Weitersuchen" goes round to the same hit.
         Klicken(d, "ButtonWeitersuchen");
-        EXPECT_EQ(v.trefferSeite(), -1);
+        EXPECT_EQ(v.trefferSeite(), 2);
+        EXPECT_EQ(v.trefferObjekt(), objekt);
         Klicken(d, "ButtonSchliessen");
     }});
     BerichtZeigen(*r);
+    ASSERT_EQ(boxen->shown().size(), 1);
     EXPECT_EQ(boxen->shown().at(0).caption, "Suchen");
-    EXPECT_EQ(boxen->shown().at(1).text, "Der Text \"name 350\" wurde nicht gefunden.");
 }
 
 TEST_F(ReportPreview, ExportWritesTheChosenFormatOrSaysWhyNot) {

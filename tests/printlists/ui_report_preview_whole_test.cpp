@@ -234,7 +234,6 @@ TEST_F(ReportWholePreview, FindNextGoesOnAfterTheHitOnItsPageThenAcrossThePages)
     // Reading order runs along the rows of the three columns: row 12 of page 1
     // holds 12, 60 and 108; rows 24 to 33 hold 120 to 129 in the third column.
     boxen->answerText("name 12");
-    boxen->answer(mrOk); // no more
     boxen->answerText("name 35");
     Bedienen({[&](QDialog& d) {
         auto& v = static_cast<VorschauFenster&>(d);
@@ -253,8 +252,9 @@ TEST_F(ReportWholePreview, FindNextGoesOnAfterTheHitOnItsPageThenAcrossThePages)
             Klicken(d, "ButtonWeitersuchen");
         }
         folge << treffer();
-        EXPECT_EQ(folge, (QStringList{"1:Name 12", "1:Name 120", "1:Name 121", "1:Name 122", "1:Name 123", "1:Name 124",
-                                      "1:Name 125", "1:Name 126", "1:Name 127", "1:Name 128", "1:Name 129", "0:"}));
+        EXPECT_EQ(folge,
+                  (QStringList{"1:Name 12", "1:Name 120", "1:Name 121", "1:Name 122", "1:Name 123", "1:Name 124",
+                               "1:Name 125", "1:Name 126", "1:Name 127", "1:Name 128", "1:Name 129", "1:Name 12"}));
         EXPECT_EQ(SeitenAnzeige(d), "Seite 1 von 3");
         Klicken(d, "ButtonSuchen");
         EXPECT_EQ(v.trefferSeite(), 0);

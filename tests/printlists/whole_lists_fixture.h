@@ -1,10 +1,11 @@
 #pragma once
 
 // One year group that pushes every list to its limits: 500 students whose names
-// are at least 40 characters long, subjects with five-character short forms, core
-// subjects with 20 courses, a course of 60 students, 20 rails, course leaders with
-// long names and a stored timetable; the string list gets a title of 100
-// characters. Built from the seeded year-group and timetable generators.
+// are at least 40 characters long, classes of ten characters, subjects with
+// five-character short forms, core subjects with 20 courses, a course of 60
+// students, 20 rails, course leaders with long names and a stored timetable; the
+// string list gets a title of 100 characters. Built from the seeded year-group and
+// timetable generators.
 #include "tests/printlists/rail_lists_fixture.h"
 
 #include "coursedata/timetable_plan_line.h"
@@ -68,9 +69,13 @@ protected:
         fachUmbenennen(y, QStringLiteral("CHOR"), QStringLiteral("CHORS"));
         fachUmbenennen(y, QStringLiteral("THE"), QStringLiteral("THEAT"));
 
-        // Every name at least 40 characters, told apart only near its end.
+        // Every name at least 40 characters, told apart only near its end; classes of
+        // ten characters that differ only in their last two.
+        const QStringList klassen{QStringLiteral("Q1-Kurs-A1"), QStringLiteral("Q1-Kurs-B1"),
+                                  QStringLiteral("Q1-Kurs-A2"), QStringLiteral("Q1-Kurs-B2")};
         for (int s = 1; s <= y.studentCount; ++s) {
             tRecSeSchueler& st = (*y.students)[s];
+            st.sKlasse = klassen.at(s % klassen.size());
             st.sVorname = st.sVorname + QStringLiteral(" Maximiliane ") + st.sNachname;
             st.sNachname = QStringLiteral("Graf von Bismarck-Schönhausen");
         }

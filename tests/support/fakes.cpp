@@ -23,6 +23,11 @@ bool RecordingShell::start(const QString& program, const QStringList& arguments,
     return succeed;
 }
 
+void RecordingShell::startObserved(const QString& program, const QStringList& arguments, Ended ended) {
+    calls.append({QStringLiteral("start"), program, arguments});
+    ended(succeed ? exitCode : -1);
+}
+
 bool RecordingShell::moveToTrash(const QString& path) {
     calls.append({QStringLiteral("trash"), path, {}});
     return succeed;

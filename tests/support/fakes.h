@@ -42,10 +42,13 @@ public:
     };
     QList<Call> calls;
     bool succeed = true;
+    int exitCode = 0; // what an observed start answers when it succeeds
 
     bool open(const QString& target) override;
     bool explore(const QString& folder) override;
     bool start(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
+    // Recorded as "start"; answers at once: exitCode, or -1 when not succeeding.
+    void startObserved(const QString& program, const QStringList& arguments, Ended ended) override;
     bool moveToTrash(const QString& path) override;
 };
 

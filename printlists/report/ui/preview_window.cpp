@@ -10,11 +10,12 @@
 #include "printlists/report/german_dialogs.h"
 #include "printlists/report/page_setup.h"
 #include "printlists/report/prepared_file.h"
-#include "printlists/report/reading_order.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
 #include "printlists/report/template_writer.h"
+#include "printlists/report/text_search.h"
 #include "printlists/report/ui/designer_window.h"
+#include "printlists/report/ui/page_progress.h"
 #include "printlists/report/ui/print_bridge.h"
 #include "printlists/report/units.h"
 
@@ -318,9 +319,13 @@ void VorschauFenster::malen(QPrinter* aDrucker) {
 }
 
 void VorschauFenster::drucken() {
+    SeitenFortschrittsBox fortschritt(QStringLiteral("Drucken"));
     try {
-        BerichtDruckenMitDialog(bericht());
+        BerichtDruckenMitDialog(bericht(), fortschritt.fortschritt());
+    } catch (const AusgabeAbgebrochen&) {
+        Statuszeile->showMessage(QStringLiteral("Drucken abgebrochen"));
     } catch (const Fehler& e) {
+        fortschritt.schliessen();
         FehlerZeigen(e);
     }
 }
@@ -342,10 +347,14 @@ void VorschauFenster::exportieren() {
     const QString datei = speicherDateiWaehlen(QStringLiteral("Exportieren"), ExportFilter(), QStringLiteral("pdf"));
     if (datei.isEmpty())
         return;
+    SeitenFortschrittsBox fortschritt(QStringLiteral("Exportieren"));
     try {
-        Exportieren(ArtNachEndung(datei), bericht(), datei);
+        Exportieren(ArtNachEndung(datei), bericht(), datei, fortschritt.fortschritt());
         gespeichert(datei);
+    } catch (const AusgabeAbgebrochen&) {
+        Statuszeile->showMessage(QStringLiteral("Export abgebrochen"));
     } catch (const Fehler& e) {
+        fortschritt.schliessen();
         FehlerZeigen(e);
     }
 }
@@ -363,9 +372,20 @@ void VorschauFenster::speichern() {
 }
 
 void VorschauFenster::perEMailSenden(ExportArt aArt) {
+    auto fortschritt = std::make_shared<SeitenFortschrittsBox>(QStringLiteral("Exportieren"));
+    // The mail program answers later, maybe after this window has gone: the message
+    // needs nothing of it, and takes the progress box away when that is still there.
+    const auto misserfolg = [box = std::weak_ptr<SeitenFortschrittsBox>(fortschritt)](const QString& aMeldung) {
+        if (const auto b = box.lock())
+            b->schliessen();
+        FehlerZeigen(Fehler(aMeldung));
+    };
     try {
-        PerEMailSenden(aArt, bericht(), berichtName());
+        PerEMailSenden(aArt, bericht(), berichtName(), misserfolg, fortschritt->fortschritt());
+    } catch (const AusgabeAbgebrochen&) {
+        Statuszeile->showMessage(QStringLiteral("Export abgebrochen"));
     } catch (const Fehler& e) {
+        fortschritt->schliessen();
         FehlerZeigen(e);
     }
 }
@@ -409,35 +429,23 @@ void VorschauFenster::suchen(bool aWeiter) {
         m_suchtext = text;
         aWeiter = false;
     }
-    // "Suchen" starts on the page shown; "Weitersuchen" goes on after the last hit,
-    // on its page first, then on the pages after it.
+    // "Suchen" starts on the page shown; "Weitersuchen" goes on after the last hit.
+    // Both go on from the first page after the last one.
     const bool abTreffer = aWeiter && m_trefferSeite >= 0;
-    const int start = abTreffer ? m_trefferSeite : aktuelleSeite() - 1;
-    const PreparedReport& b = bericht();
-    for (int i = std::max(0, start); i < b.pageCount(); ++i) {
-        bool hinterTreffer = !(abTreffer && i == m_trefferSeite);
-        for (const auto& zeile : SeitenStellen(b, i)) {
-            for (const LeseStelle& s : zeile) {
-                if (!hinterTreffer) {
-                    hinterTreffer = s.objekt == m_trefferObjekt;
-                    continue;
-                }
-                if (s.text.contains(m_suchtext, Qt::CaseInsensitive)) {
-                    m_trefferSeite = i;
-                    m_trefferObjekt = s.objekt;
-                    Vorschau->updatePreview();
-                    seiteZeigen(i + 1);
-                    Statuszeile->showMessage(QStringLiteral("Gefunden auf Seite %1").arg(i + 1));
-                    return;
-                }
-            }
-        }
-    }
-    m_trefferSeite = -1;
-    m_trefferObjekt = -1;
+    const Fundstelle f = TextSuchen(bericht(), m_suchtext, abTreffer ? m_trefferSeite : aktuelleSeite() - 1,
+                                    abTreffer ? m_trefferObjekt : -1);
+    m_trefferSeite = f.seite;
+    m_trefferObjekt = f.objekt;
     Vorschau->updatePreview();
-    DialogFacility::instance().message(MessageKind::Information,
-                                       QStringLiteral("Der Text \"%1\" wurde nicht gefunden.").arg(m_suchtext), mbOK);
+    if (f.seite < 0) {
+        DialogFacility::instance().message(
+            MessageKind::Information, QStringLiteral("Der Text \"%1\" wurde nicht gefunden.").arg(m_suchtext), mbOK);
+        return;
+    }
+    seiteZeigen(f.seite + 1);
+    Statuszeile->showMessage(
+        f.vomAnfang ? QStringLiteral("Gefunden auf Seite %1 (Suche vom Anfang an fortgesetzt)").arg(f.seite + 1)
+                    : QStringLiteral("Gefunden auf Seite %1").arg(f.seite + 1));
 }
 
 void VorschauFenster::seiteEinrichten() {

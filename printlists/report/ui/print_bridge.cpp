@@ -40,7 +40,7 @@ void SeiteEingepasstMalen(QPainter& p, QPrinter& aDrucker, const PreparedReport&
 } // namespace
 
 void AufDruckerMalen(QPrinter& aDrucker, const PreparedReport& aBericht, int aVon, int aBis, int aKopien,
-                     int aMarkeSeite, int aMarkeObjekt) {
+                     int aMarkeSeite, int aMarkeObjekt, const ProgressFn& aFortschritt) {
     if (aBericht.pageCount() == 0)
         return;
     aVon = std::clamp(aVon, 0, aBericht.pageCount() - 1);
@@ -54,8 +54,16 @@ void AufDruckerMalen(QPrinter& aDrucker, const PreparedReport& aBericht, int aVo
     // preview's engine keeps the first one.
     const bool papierJeSeite = aDrucker.paintEngine() && aDrucker.paintEngine()->type() == QPaintEngine::Pdf;
     bool erste = true;
-    for (int k = 0; k < std::max(1, aKopien); ++k) {
+    const int kopien = std::max(1, aKopien);
+    const int alle = kopien * (aBis - aVon + 1);
+    for (int k = 0; k < kopien; ++k) {
         for (int i = aVon; i <= aBis; ++i) {
+            if (aFortschritt && !aFortschritt(k * (aBis - aVon + 1) + i - aVon, alle)) {
+                // The job goes nowhere: the printer drops it, a PDF engine's file is not finished.
+                aDrucker.abort();
+                p.end();
+                throw AusgabeAbgebrochen();
+            }
             if (!erste) {
                 if (papierJeSeite)
                     aDrucker.setPageLayout(SeitenLayout(aBericht.pages[size_t(i)].size));
@@ -72,13 +80,13 @@ void AufDruckerMalen(QPrinter& aDrucker, const PreparedReport& aBericht, int aVo
     p.end();
 }
 
-void BerichtDrucken(const PreparedReport& aBericht, const PrintRequest& aWahl) {
+void BerichtDrucken(const PreparedReport& aBericht, const PrintRequest& aWahl, const ProgressFn& aFortschritt) {
     const int von = aWahl.fromPage > 0 ? aWahl.fromPage - 1 : 0;
     const int bis = aWahl.toPage > 0 ? aWahl.toPage - 1 : aBericht.pageCount() - 1;
     QPrinter drucker(QPrinter::HighResolution);
     if (!aWahl.toPdfFile) {
         drucker.setPrinterName(aWahl.printerName);
-        AufDruckerMalen(drucker, aBericht, von, bis, aWahl.copies);
+        AufDruckerMalen(drucker, aBericht, von, bis, aWahl.copies, -1, -1, aFortschritt);
         return;
     }
     // The PDF goes to a private folder first and replaces the target in one step.
@@ -88,7 +96,9 @@ void BerichtDrucken(const PreparedReport& aBericht, const PrintRequest& aWahl) {
     drucker.setOutputFileName(zwischen);
     QByteArray daten;
     try {
-        AufDruckerMalen(drucker, aBericht, von, bis, aWahl.copies);
+        AufDruckerMalen(drucker, aBericht, von, bis, aWahl.copies, -1, -1, aFortschritt);
+    } catch (const AusgabeAbgebrochen&) {
+        throw; // the private folder goes with what was painted
     } catch (const Fehler&) {
         throw Fehler(SchreibFehlerText(aWahl.fileName));
     }
@@ -97,12 +107,12 @@ void BerichtDrucken(const PreparedReport& aBericht, const PrintRequest& aWahl) {
     ExportDateiSchreiben(daten, aWahl.fileName);
 }
 
-bool BerichtDruckenMitDialog(const PreparedReport& aBericht) {
+bool BerichtDruckenMitDialog(const PreparedReport& aBericht, const ProgressFn& aFortschritt) {
     PrintRequest wahl;
     wahl.pageCount = aBericht.pageCount();
     if (!DialogFacility::instance().print(wahl))
         return false;
-    BerichtDrucken(aBericht, wahl);
+    BerichtDrucken(aBericht, wahl, aFortschritt);
     return true;
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+
+// What the user waits for the first time is seen only in a process that has not done
+// it before: the heap still to grow, no cache filled. These run one benchmark of this
+// program once in a fresh process and take its figures.
+#include "bench/bench_world.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <string>
+
+// The JSON entry of the one benchmark whose name matches aFilter (a regular
+// expression) after a single run in a new process; empty when it did not run so.
+inline QJsonObject ImNeuenProzessEinmal(const QString& aFilter) {
+    QProcess prozess;
+    prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("TAVENO_BENCH_EINMAL"), QStringLiteral("1"));
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--benchmark_filter=") + aFilter, QStringLiteral("--benchmark_min_time=0.000001"),
+                   QStringLiteral("--benchmark_format=json")});
+    prozess.waitForFinished(-1);
+    const QJsonArray laeufe =
+        QJsonDocument::fromJson(prozess.readAllStandardOutput()).object().value(QLatin1String("benchmarks")).toArray();
+    const QJsonObject lauf = laeufe.first().toObject();
+    if (prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0 || laeufe.size() != 1 ||
+        lauf.value(QLatin1String("iterations")).toInt() != 1 || lauf.contains(QLatin1String("error_message")))
+        return {};
+    return lauf;
+}
+
+// The resident memory of this process ("VmRSS") or its peak since the last reset
+// ("VmHWM"), in MiB.
+inline double SpeicherMiB(const char* aFeld) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray kennung = QByteArray(aFeld) + ':';
+    for (const QByteArray& zeile : status.readAll().split('\n')) {
+        if (zeile.startsWith(kennung))
+            return zeile.mid(kennung.size()).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+// Starts a new peak of resident memory at the present size.
+inline void SpeicherSpitzeZuruecksetzen() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+
+namespace report {
+
+// The memory of report objects. A list's pages hold tens of thousands of copies of
+// the template's objects; taking each from the general heap made the first building
+// of a list wait mostly for the allocator and for the pages of memory it touched.
+// Here objects are cut one after another from large blocks, and a freed object's
+// place is kept for the next object of its size. Blocks are never given back: the
+// next list reuses them.
+//
+// Each thread has its own places; an object freed by another thread joins that
+// thread's places. Sizes above a few hundred bytes go to the general heap.
+namespace objektbloecke {
+
+void* Holen(std::size_t aGroesse);
+void Zurueckgeben(void* aObjekt, std::size_t aGroesse) noexcept;
+
+} // namespace objektbloecke
+
+} // namespace report

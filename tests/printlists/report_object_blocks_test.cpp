@@ -1,0 +1,122 @@
+// The memory of report objects: a list's pages hold tens of thousands of copies of
+// the template's memos, lines and shapes, and a first building that took each of
+// them from the general heap kept the user waiting for the allocator.
+#include "printlists/report/object_blocks.h"
+#include "printlists/report/report_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace report;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizer = true;
+#else
+constexpr bool kSanitizer = false;
+#endif
+
+std::unique_ptr<Memo> Vorlage() {
+    auto m = std::make_unique<Memo>();
+    m->name = QStringLiteral("MemoZeile");
+    m->setText(QStringLiteral("Müller, Anna"));
+    m->font.bold = true;
+    m->frameSides = FrameAll;
+    m->hAlign = HAlign::Right;
+    m->vAlign = VAlign::Bottom;
+    m->setRect(QRectF(1, 2, 3, 4));
+    return m;
+}
+
+TEST(ReportObjectBlocks, CopiesOfAMemoTakeNothingFromTheHeap) {
+    if (kSanitizer)
+        GTEST_SKIP() << "the sanitizer hands out every object itself";
+    const auto vorlage = Vorlage();
+    std::vector<std::unique_ptr<ReportObject>> kopien;
+    kopien.reserve(20000);
+    const size_t vorher = mallinfo2().uordblks;
+    for (int i = 0; i < 20000; ++i)
+        kopien.push_back(vorlage->clone());
+    // 20,000 heap blocks of a memo would be some 3.7 MB.
+    EXPECT_LT(mallinfo2().uordblks - vorher, size_t(64 * 1024));
+    const auto* letzte = alsMemo(kopien.back().get());
+    ASSERT_NE(letzte, nullptr);
+    EXPECT_EQ(letzte->text(), QStringLiteral("Müller, Anna"));
+    EXPECT_TRUE(letzte->font.bold);
+    EXPECT_EQ(letzte->hAlign, HAlign::Right);
+    EXPECT_EQ(letzte->vAlign, VAlign::Bottom);
+    EXPECT_EQ(letzte->rect(), QRectF(1, 2, 3, 4));
+}
+
+TEST(ReportObjectBlocks, AMemoTakesAtMost176Bytes) {
+    // Every byte counts tens of thousands of times on a list's pages.
+    EXPECT_LE(sizeof(Memo), 176u);
+    EXPECT_LE(sizeof(Line), 96u);
+    EXPECT_LE(sizeof(Shape), 96u);
+}
+
+TEST(ReportObjectBlocks, PlacesAreAlignedDistinctAndReusedOfTheirOwnSize) {
+    std::vector<void*> plaetze;
+    std::set<void*> verschieden;
+    for (std::size_t groesse : {1u, 16u, 88u, 96u, 176u, 500u, 512u, 513u, 4096u}) {
+        for (int i = 0; i < 100; ++i) {
+            void* p = objektbloecke::Holen(groesse);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(std::max_align_t), 0u) << groesse;
+            std::memset(p, 0xAB, groesse);
+            plaetze.push_back(p);
+            verschieden.insert(p);
+        }
+    }
+    EXPECT_EQ(verschieden.size(), plaetze.size());
+    std::size_t i = 0;
+    for (std::size_t groesse : {1u, 16u, 88u, 96u, 176u, 500u, 512u, 513u, 4096u})
+        for (int n = 0; n < 100; ++n)
+            objektbloecke::Zurueckgeben(plaetze[i++], groesse);
+    // A freed place serves the next object of its size, not one of another size.
+    void* frei = objektbloecke::Holen(176);
+    EXPECT_NE(frei, nullptr);
+    objektbloecke::Zurueckgeben(frei, 176);
+    if (!kSanitizer) {
+        EXPECT_EQ(objektbloecke::Holen(176), frei);
+        objektbloecke::Zurueckgeben(frei, 176);
+        void* anderer = objektbloecke::Holen(96);
+        EXPECT_NE(anderer, frei);
+        objektbloecke::Zurueckgeben(anderer, 96);
+    }
+}
+
+TEST(ReportObjectBlocks, ObjectsFreedOnAnotherThreadServeThatThread) {
+    const auto vorlage = Vorlage();
+    std::vector<std::unique_ptr<ReportObject>> kopien;
+    for (int i = 0; i < 5000; ++i)
+        kopien.push_back(vorlage->clone());
+    std::vector<std::unique_ptr<ReportObject>> dort;
+    std::thread faden([&] {
+        kopien.clear();
+        for (int i = 0; i < 5000; ++i)
+            dort.push_back(vorlage->clone());
+    });
+    faden.join();
+    std::vector<std::unique_ptr<ReportObject>> hier;
+    for (int i = 0; i < 5000; ++i)
+        hier.push_back(vorlage->clone());
+    std::set<const ReportObject*> verschieden;
+    for (const auto& o : dort)
+        verschieden.insert(o.get());
+    for (const auto& o : hier)
+        verschieden.insert(o.get());
+    EXPECT_EQ(verschieden.size(), 10000u);
+    for (const auto& o : dort)
+        EXPECT_EQ(alsMemo(o.get())->text(), QStringLiteral("Müller, Anna"));
+}
+
+} // namespace
