@@ -3,6 +3,7 @@
 #include "blocking/allocation_info.h"
 #include "foundation/files/suite_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -70,12 +71,9 @@ TFormOptiEinstell::TFormOptiEinstell(QWidget* parent) : TFormBasis<QDialog>(pare
     TabSet->setVisible(false);
     connect(TabSet, &QTabBar::currentChanged, Notebook, &QStackedWidget::setCurrentIndex);
 
-    ButtonFertig = new QPushButton(QStringLiteral("Fertig"), this);
-    ButtonFertig->setObjectName(QStringLiteral("ButtonFertig"));
+    ButtonFertig = BenannterKnopf(QStringLiteral("Fertig"), QStringLiteral("ButtonFertig"), this);
     ButtonFertig->setDefault(true);
-    ButtonHilfe = new QPushButton(QStringLiteral("Hilfe"), this);
-    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
-    ButtonHilfe->setAutoDefault(false);
+    ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
     auto* fuss = new QHBoxLayout;
     fuss->addWidget(TabSet);
     fuss->addStretch();

@@ -6,6 +6,7 @@
 #include "foundation/ui/form_basis.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/question_boxes.h"
 #include "foundation/ui/se_grid.h"
 
@@ -50,9 +51,7 @@ template <typename Layout> Layout* Eng(Layout* layout) {
 }
 
 QPushButton* KleinerKnopf(const QString& name, const QString& text, QWidget* parent) {
-    auto* knopf = new QPushButton(text, parent);
-    knopf->setObjectName(name);
-    knopf->setAutoDefault(false);
+    auto* knopf = BenannterKnopf(text, name, parent);
     knopf->setFixedSize(20, 20);
     return knopf;
 }

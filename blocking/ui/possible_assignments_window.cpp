@@ -6,6 +6,8 @@
 #include "foundation/ui/component_lookup.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/plan_display_grid.h"
 #include "foundation/ui/se_grid.h"
 
@@ -83,14 +85,10 @@ TFachwahlAufteilungenDlg::TFachwahlAufteilungenDlg(int aSchueler, QWidget* paren
     AufteilungsGrid->SetCells(0, 0, QStringLiteral("Lfd.Nr."));
     (new QVBoxLayout(GroupAufteilungen))->addWidget(AufteilungsGrid);
 
-    ButtonZuteilen = new QPushButton(QStringLiteral("&Zuteilen"), this);
-    ButtonZuteilen->setObjectName(QStringLiteral("ButtonZuteilen"));
-    ButtonAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    ButtonHilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
-    for (QPushButton* b : {ButtonZuteilen, ButtonAbbrechen, ButtonHilfe})
-        b->setAutoDefault(false);
+    ButtonZuteilen = BenannterKnopf(QStringLiteral("&Zuteilen"), QStringLiteral("ButtonZuteilen"), this);
+    ButtonAbbrechen = BenannterKnopf(QStringLiteral("&Abbrechen"), QStringLiteral("ButtonAbbrechen"), this);
+    ButtonAbbrechen->setProperty(VerwerfenEigenschaft, true);
+    ButtonHilfe = BenannterKnopf(QStringLiteral("&Hilfe"), QStringLiteral("ButtonHilfe"), this);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(ButtonZuteilen);

@@ -4,6 +4,7 @@
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,9 +54,7 @@ TFormSchuelerMengen::Menge TFormSchuelerMengen::AufbauenMenge(int nr, const QStr
         artZeile->addWidget(m.Art[art]);
     }
     m.Art[maFaecher]->setChecked(true);
-    m.Auswahl = new QPushButton(QStringLiteral("Auswahl"), gruppe);
-    m.Auswahl->setObjectName(QStringLiteral("ButtonAuswahl") + name);
-    m.Auswahl->setAutoDefault(false);
+    m.Auswahl = BenannterKnopf(QStringLiteral("Auswahl"), QStringLiteral("ButtonAuswahl") + name, gruppe);
     artZeile->addWidget(m.Auswahl);
     m.Gewaehlt = new QListWidget(gruppe);
     m.Gewaehlt->setObjectName(QStringLiteral("ListGewaehlt") + name);
@@ -119,15 +118,10 @@ TFormSchuelerMengen::TFormSchuelerMengen(QWidget* parent) : TFormBasis<QDialog>(
     zahlZeile->addStretch();
     lv->addLayout(zahlZeile);
 
-    ButtonDrucken = new QPushButton(QStringLiteral("&Drucken"), this);
-    ButtonDrucken->setObjectName(QStringLiteral("ButtonDrucken"));
+    ButtonDrucken = BenannterKnopf(QStringLiteral("&Drucken"), QStringLiteral("ButtonDrucken"), this);
     ButtonDrucken->setEnabled(static_cast<bool>(SchuelermengeDruckenHook));
-    ButtonFertig = new QPushButton(QStringLiteral("Fertig"), this);
-    ButtonFertig->setObjectName(QStringLiteral("ButtonFertig"));
-    ButtonHilfe = new QPushButton(QStringLiteral("Hilfe"), this);
-    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
-    for (QPushButton* b : {ButtonDrucken, ButtonFertig, ButtonHilfe})
-        b->setAutoDefault(false);
+    ButtonFertig = BenannterKnopf(QStringLiteral("Fertig"), QStringLiteral("ButtonFertig"), this);
+    ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
 
     auto* mengen = new QHBoxLayout;
     mengen->addWidget(A.Gewaehlt->parentWidget(), 1);

@@ -3,6 +3,7 @@
 #include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,12 +15,8 @@ TPrEintragFenster::TPrEintragFenster(int aArt, QWidget* parent) : TFormBasis<QDi
     QAction* beenden = datei->addAction(QStringLiteral("&Beenden"));
     beenden->setObjectName(QStringLiteral("MenuBeenden"));
 
-    ButtonBeenden = new QPushButton(QStringLiteral("Beenden"), this);
-    ButtonBeenden->setObjectName(QStringLiteral("ButtonBeenden"));
-    ButtonSpeichern = new QPushButton(QStringLiteral("Speichern"), this);
-    ButtonSpeichern->setObjectName(QStringLiteral("ButtonSpeichern"));
-    for (QPushButton* b : {ButtonBeenden, ButtonSpeichern})
-        b->setAutoDefault(false);
+    ButtonBeenden = BenannterKnopf(QStringLiteral("Beenden"), QStringLiteral("ButtonBeenden"), this);
+    ButtonSpeichern = BenannterKnopf(QStringLiteral("Speichern"), QStringLiteral("ButtonSpeichern"), this);
 
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
     connect(ButtonBeenden, &QPushButton::clicked, this, &QDialog::reject);

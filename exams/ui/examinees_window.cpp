@@ -7,6 +7,7 @@
 #include "exams/ui/plan_grid_window.h"
 #include "exams/ui/planning_window.h"
 #include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QApplication>
@@ -50,9 +51,7 @@ TFormPpFensterSchueler::TFormPpFensterSchueler(QWidget* parent) : TFormPpKind(pa
     auto* anzahlTitel = new QLabel(QStringLiteral("Schülerzahl:"), Inhalt);
     LabelAnzahl = new QLabel(Inhalt);
     LabelAnzahl->setObjectName(QStringLiteral("LabelAnzahl"));
-    ButtonGruppen = new QPushButton(QStringLiteral("Prüfungsgruppen ..."), Inhalt);
-    ButtonGruppen->setObjectName(QStringLiteral("ButtonGruppen"));
-    ButtonGruppen->setAutoDefault(false);
+    ButtonGruppen = BenannterKnopf(QStringLiteral("Prüfungsgruppen ..."), QStringLiteral("ButtonGruppen"), Inhalt);
 
     auto* stufen = new QHBoxLayout;
     stufen->addWidget(CheckBoxStufe9);

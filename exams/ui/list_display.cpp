@@ -4,6 +4,7 @@
 #include "foundation/core/clipboard.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/named_widgets.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -46,16 +47,11 @@ TFormAnzeigeListe::TFormAnzeigeListe(QWidget* parent) : TFormBasis<QDialog>(pare
 
     ListBoxListe = new TSpaltenListe(this);
     ListBoxListe->setObjectName(QStringLiteral("ListBoxListe"));
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
+    ButtonOk = BenannterKnopf(QStringLiteral("OK"), QStringLiteral("ButtonOk"), this);
     ButtonOk->setDefault(true);
-    ButtonDrucken = new QPushButton(QStringLiteral("Drucken"), this);
-    ButtonDrucken->setObjectName(QStringLiteral("ButtonDrucken"));
-    ButtonDrucken->setAutoDefault(false);
+    ButtonDrucken = BenannterKnopf(QStringLiteral("Drucken"), QStringLiteral("ButtonDrucken"), this);
     ButtonDrucken->setEnabled(StringListeDruckenVorhanden());
-    ButtonExport = new QPushButton(QStringLiteral("Export in Zwischenablage"), this);
-    ButtonExport->setObjectName(QStringLiteral("ButtonExport"));
-    ButtonExport->setAutoDefault(false);
+    ButtonExport = BenannterKnopf(QStringLiteral("Export in Zwischenablage"), QStringLiteral("ButtonExport"), this);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(ButtonOk);

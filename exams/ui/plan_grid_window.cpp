@@ -14,6 +14,7 @@
 #include "foundation/files/basic_data.h"
 #include "foundation/ui/grid_rj.h"
 #include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/view/display_settings.h"
 
 #include <QHBoxLayout>
@@ -42,9 +43,7 @@ TFormPpFensterPlan::TFormPpFensterPlan(QWidget* parent) : TFormPpKind(parent) {
     setWindowTitle(QStringLiteral("Gesamtübersicht"));
     SetSchliessArt(TSchliessArt::Minimieren);
 
-    ButtonWarnungen = new QPushButton(QStringLiteral("0 Warnungen"), Inhalt);
-    ButtonWarnungen->setObjectName(QStringLiteral("ButtonWarnungen"));
-    ButtonWarnungen->setAutoDefault(false);
+    ButtonWarnungen = BenannterKnopf(QStringLiteral("0 Warnungen"), QStringLiteral("ButtonWarnungen"), Inhalt);
     GridPlan = new TGridRj(Inhalt);
     GridPlan->setObjectName(QStringLiteral("GridPlan"));
     auto* oben = new QHBoxLayout;

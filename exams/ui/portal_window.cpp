@@ -8,6 +8,7 @@
 #include "foundation/files/suite_helpers.h"
 #include "foundation/ui/component_lookup.h"
 #include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QApplication>
@@ -81,10 +82,7 @@ TFormSchulportal::TFormSchulportal(QWidget* parent) : TFormBasis<QDialog>(parent
     PageControl->addTab(ErgebnisSeiteBauen(10), QStringLiteral("Prüfung Ergebnisse"));
 
     auto knopf = [this](const char* aName, const char* aText) {
-        auto* b = new QPushButton(QString::fromUtf8(aText), this);
-        b->setObjectName(QString::fromLatin1(aName));
-        b->setAutoDefault(false);
-        return b;
+        return BenannterKnopf(QString::fromUtf8(aText), QString::fromLatin1(aName), this);
     };
     ButtonBeenden = knopf("ButtonBeenden", "Beenden");
     ButtonUebernehmen = knopf("ButtonUebernehmen", "Übernehmen");
@@ -125,9 +123,7 @@ QWidget* TFormSchulportal::InfoSeiteBauen() {
     EditDisch->setObjectName(QStringLiteral("EditDisch"));
     EditSchuljahr = new QLineEdit(details);
     EditSchuljahr->setObjectName(QStringLiteral("EditSchuljahr"));
-    ButtonHinweise = new QPushButton(QStringLiteral("Hinweise"), details);
-    ButtonHinweise->setObjectName(QStringLiteral("ButtonHinweise"));
-    ButtonHinweise->setAutoDefault(false);
+    ButtonHinweise = BenannterKnopf(QStringLiteral("Hinweise"), QStringLiteral("ButtonHinweise"), details);
     auto* dl = new QGridLayout(details);
     dl->addWidget(new QLabel(QStringLiteral("Dienststellenschlüssel (Disch):")), 0, 0);
     dl->addWidget(EditDisch, 0, 1);

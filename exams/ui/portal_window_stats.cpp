@@ -5,6 +5,7 @@
 #include "exams/portal_written.h"
 #include "exams/ui/list_display.h"
 #include "exams/ui/portal_window.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/se_grid.h"
 
 #include <QButtonGroup>
@@ -61,9 +62,8 @@ QWidget* TFormSchulportal::SchriftSeiteBauen(tSchulportalStatistikSeite& aSeite)
     aSeite.ComboBoxFach->setObjectName(zehn ? QStringLiteral("ComboBoxPruefungFach")
                                             : QStringLiteral("ComboBoxBlfFach"));
     auto knopf = [seite](const char* aText, const char* aTipp) {
-        auto* b = new QPushButton(QString::fromUtf8(aText), seite);
+        auto* b = BenannterKnopf(QString::fromUtf8(aText), QString(), seite);
         b->setToolTip(QString::fromUtf8(aTipp));
-        b->setAutoDefault(false);
         b->setMaximumWidth(36);
         return b;
     };

@@ -1,14 +1,12 @@
 #include "imports/ui/import_controls.h"
 
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/string_grid.h"
 
 #include <QPushButton>
 
 QPushButton* ImportKnopf(QWidget* aEltern, const QString& aName, const QString& aText) {
-    auto* k = new QPushButton(aText, aEltern);
-    k->setObjectName(aName);
-    k->setAutoDefault(false);
-    return k;
+    return BenannterKnopf(aText, aName, aEltern);
 }
 
 void ImportGitterEinrichten(TStringGrid* aGrid, const QString& aName) {

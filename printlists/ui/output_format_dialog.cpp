@@ -12,8 +12,7 @@ TFormDrExport::TFormDrExport(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormDrExport"));
     setWindowTitle(QStringLiteral("Ausgabeformat wählen"));
     const auto knopf = [this](const char* name, const QString& text) {
-        auto* b = Benannt(new QPushButton(text, this), name);
-        b->setAutoDefault(false);
+        auto* b = BenannterKnopf(text, QString::fromLatin1(name), this);
         b->setMinimumHeight(32);
         return b;
     };

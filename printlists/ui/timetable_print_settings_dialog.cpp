@@ -2,6 +2,7 @@
 
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "printlists/student_timetables.h"
 
 #include <QFormLayout>
@@ -64,16 +65,11 @@ TFormEinstellPlanSchueler::TFormEinstellPlanSchueler(TMemIniFile& aIni, QWidget*
     TabSet->addTab(QStringLiteral("Allgemein"));
     connect(TabSet, &QTabBar::currentChanged, Notebook, &QStackedWidget::setCurrentIndex);
 
-    ButtonDrucken = Benannt(new QPushButton(QStringLiteral("&Drucken"), this), "ButtonDrucken");
-    ButtonDrucken->setDefault(true);
-    ButtonAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen"), this), "ButtonAbbrechen");
-    ButtonHilfe = Benannt(new QPushButton(QStringLiteral("Hilfe"), this), "ButtonHilfe");
-    for (QPushButton* b : {ButtonAbbrechen, ButtonHilfe})
-        b->setAutoDefault(false);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    for (QPushButton* b : {ButtonDrucken, ButtonAbbrechen, ButtonHilfe})
-        knoepfe->addWidget(b);
+    QHBoxLayout* knoepfe =
+        OkAbbrechenZeile(this, ButtonDrucken, ButtonAbbrechen,
+                         {.OkText = QStringLiteral("&Drucken"), .OkName = QStringLiteral("ButtonDrucken")});
+    ButtonHilfe = BenannterKnopf(QStringLiteral("Hilfe"), QStringLiteral("ButtonHilfe"), this);
+    knoepfe->addWidget(ButtonHilfe);
 
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(Notebook, 1);
@@ -81,7 +77,6 @@ TFormEinstellPlanSchueler::TFormEinstellPlanSchueler(TMemIniFile& aIni, QWidget*
     haupt->addLayout(knoepfe);
 
     connect(ButtonDrucken, &QPushButton::clicked, this, [this] { Drucken(); });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     // The help button has no topic.
 
     setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
