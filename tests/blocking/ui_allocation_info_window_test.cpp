@@ -1,5 +1,6 @@
 #include "blocking/ui/allocation_info_window.h"
 #include "tests/blocking/engine_fixture.h"
+#include "tests/support/button_keys.h"
 #include "tests/support/scripted_windows.h"
 
 #include <QLabel>
@@ -57,4 +58,31 @@ TEST_F(AllocationInfoWindow, EveryValueReadsAQuestionMarkUntilFilledAndEscapeIsN
     }
     fenster.each([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_FALSE(KurszuteilungInfoZeigen());
+}
+
+namespace {
+
+// Enter on the focused "Hilfe" is no "Fertig".
+using StumblesEnterAllocationInfo = AllocationInfoWindow;
+
+} // namespace
+
+TEST_F(StumblesEnterAllocationInfo, HilfeAndFertig) {
+    const struct {
+        const char* knopf;
+        const char* ergebnis;
+    } faelle[] = {{"ButtonHilfe", "offen nein"}, {"ButtonFertig", "ja"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        QString offen;
+        fenster.each<TFormOptiEinstell>([&](TFormOptiEinstell& form) {
+            EXPECT_TRUE(EnterAufKnopf(form, QString::fromLatin1(f.knopf)));
+            if (form.isVisible()) {
+                offen = QStringLiteral("offen ");
+                QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+            }
+        });
+        const bool ok = KurszuteilungInfoZeigen();
+        EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja" : "nein"), QString::fromLatin1(f.ergebnis));
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "coursedata/year_group_open_save.h"
 #include "foundation/files/paths.h"
+#include "tests/support/button_keys.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QFile>
@@ -305,6 +306,27 @@ TEST_F(BlockingWindowCommands, BackupStoresTheRailsAndWritesAFileThatOpensWithTh
         EXPECT_EQ((*SchienenDatei->Arr.Schienen)[1].siKurs[1].toString(), QStringLiteral("D1"));
         EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, 2);
     }
+}
+
+// Enter on a focused scroll button scrolls the rails.
+using StumblesEnterBlockingWindow = BlockingWindow;
+
+TEST_F(StumblesEnterBlockingWindow, RailScrollButtons) {
+    ini.WriteInteger(QStringLiteral("Einstellungen"), QStringLiteral("BlockungAnzeigeSchienen"), 12);
+    QList<int> erste;
+    oeffnen([&](TManuelleBlockungDlg& form) {
+        EXPECT_LT(AnzSichtbareSchienen, 12) << "the test needs rails out of sight";
+        erste << ErsteSichtbareSchiene;
+        EXPECT_TRUE(EnterAufKnopf(form, form.BitBtn1));
+        erste << ErsteSichtbareSchiene;
+        EXPECT_TRUE(EnterAufKnopf(form, form.BitBtn1));
+        erste << ErsteSichtbareSchiene;
+        EXPECT_TRUE(EnterAufKnopf(form, form.BitBtn2));
+        erste << ErsteSichtbareSchiene;
+        dialogs->answer(mrNo);
+        schliessen(form);
+    });
+    EXPECT_EQ(erste, (QList<int>{1, 2, 3, 2}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/ui/plan_display_grid.h"
 #include "foundation/ui/se_grid.h"
 #include "tests/blocking/engine_fixture.h"
+#include "tests/support/button_keys.h"
 #include "tests/support/scripted_windows.h"
 
 #include <QCheckBox>
@@ -210,4 +211,38 @@ TEST_F(PossibleAssignmentsWindow, AStudentTheEngineDoesNotHoldOpensNothing) {
     EXPECT_FALSE(MoeglicheAufteilungenZeigen(0));
     EXPECT_FALSE(MoeglicheAufteilungenZeigen(z().AnzBlockSchueler + 1));
     EXPECT_EQ(fenster.shown(), 0);
+}
+
+namespace {
+
+// Enter on a focused button presses that button; the window has no default button.
+using StumblesEnterPossibleAssignments = PossibleAssignmentsWindow;
+
+} // namespace
+
+TEST_F(StumblesEnterPossibleAssignments, HilfeAbbrechenAndZuteilen) {
+    const struct {
+        const char* knopf;
+        const char* ergebnis;
+    } faelle[] = {{"ButtonHilfe", "offen nein -,-"}, {"ButtonAbbrechen", "nein -,-"}, {"ButtonZuteilen", "ja A1,B1"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        const bool zuteilen = QByteArray(f.knopf) == "ButtonZuteilen";
+        if (zuteilen)
+            dialogs->answer(mrOk); // "Kurszuteilung des Schüler wird geändert."
+        QString offen;
+        const bool ok = oeffnen(xaver, [&](TFachwahlAufteilungenDlg& form) {
+            EXPECT_TRUE(EnterAufKnopf(form, QString::fromLatin1(f.knopf)));
+            if (form.isVisible()) {
+                offen = QStringLiteral("offen ");
+                QTest::mouseClick(form.ButtonAbbrechen, Qt::LeftButton);
+            }
+        });
+        auto kurs = [&](int l) {
+            const int k = vw(xaver, l);
+            return k == 0 ? QStringLiteral("-") : KursKurzform(k);
+        };
+        EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja " : "nein ") + kurs(1) + QLatin1Char(',') + kurs(2),
+                  QString::fromLatin1(f.ergebnis));
+    }
 }

@@ -3,6 +3,7 @@
 #include "tests/blocking/engine_fixture.h"
 
 #include "foundation/ui/two_list_choice_dialog.h"
+#include "tests/support/button_keys.h"
 #include "tests/support/scripted_windows.h"
 
 #include <QCheckBox>
@@ -175,6 +176,29 @@ TEST_F(StudentSetsWindow, PrintHandsTheCombinedNamesToThePrintRoutine) {
         klicken(form.ButtonFertig);
     });
     EXPECT_EQ(gedruckt, QStringList({"Meier, Anna", "Meier, Anna", "Schulz, Bob", "Weber, Cem"}));
+}
+
+// Enter on a focused button presses that button; the window has no default button.
+using StumblesEnterStudentSets = StudentSetsWindow;
+
+TEST_F(StumblesEnterStudentSets, AuswahlDruckenAndFertig) {
+    QStringList gedruckt;
+    SchuelermengeDruckenHook = [&](const QStringList& namen) { gedruckt = namen; };
+    bool offen = true;
+    oeffnen(
+        [&](TFormSchuelerMengen& form) {
+            klicken(form.A.Art[maKurse]);
+            EXPECT_TRUE(EnterAufKnopf(form, form.A.Auswahl));
+            EXPECT_EQ(texte(form.A.Gewaehlt), QStringList({"Gk D1"}));
+            EXPECT_TRUE(EnterAufKnopf(form, QStringLiteral("ButtonDrucken")));
+            EXPECT_EQ(gedruckt, QStringList({"Meier, Anna"}));
+            EXPECT_TRUE(EnterAufKnopf(form, QStringLiteral("ButtonFertig")));
+            offen = form.isVisible();
+            if (offen)
+                klicken(form.ButtonFertig);
+        },
+        {waehlen({"Gk D1"})});
+    EXPECT_FALSE(offen) << "Enter on Fertig leaves the window open";
 }
 
 } // namespace
