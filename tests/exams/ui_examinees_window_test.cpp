@@ -7,6 +7,7 @@
 #include "foundation/ui/grid_rj.h"
 #include "foundation/ui/se_grid.h"
 #include "tests/exams/planning_window_fixture.h"
+#include "tests/support/button_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -431,6 +432,21 @@ TEST_F(ExamineesWindow, AFullYearGroupListsAllTwoThousandFiveHundredExams) {
         EXPECT_EQ(w.GridSchueler->RowCount(), 2501);
         EXPECT_EQ(w.LabelAnzahl->text(), QStringLiteral("2500 (gesamt: 2500)"));
     });
+}
+
+// Enter on the focused groups button opens the groups dialog.
+using StumblesEnterExaminees = ExamineesWindow;
+
+TEST_F(StumblesEnterExaminees, TheGroupsButton) {
+    Jahrgang({{"Abel", "10a", {{"M"}}}, {"Berg", "10a", {{"M"}}}}, {}, 2);
+    QString fach;
+    Schueler([](TFormPruefungplanung&, TFormPpFensterSchueler& w) { EXPECT_TRUE(EnterAufKnopf(w, w.ButtonGruppen)); },
+             {[&](QDialog& d) {
+                 auto& g = dynamic_cast<TFormPpPgVerwalten&>(d);
+                 fach = g.EditFach->text();
+                 g.ButtonAbbrechen->click();
+             }});
+    EXPECT_EQ(fach, QStringLiteral("M"));
 }
 
 } // namespace

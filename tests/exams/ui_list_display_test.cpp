@@ -1,5 +1,6 @@
 #include "courseapp/core/print_list_services.h"
 #include "exams/ui/list_display.h"
+#include "tests/support/button_keys.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
@@ -104,6 +105,26 @@ TEST_F(ListDisplay, PrintingNeedsTheHookAndHandsItTitleAndLines) {
     EXPECT_EQ(titel, QStringLiteral("Schülerzahlen je Klassenstufe"));
     EXPECT_EQ(gedruckt, m_zeilen);
     EXPECT_TRUE(clipboard->texts.isEmpty());
+}
+
+// Enter on a focused button presses that button, not the default "OK".
+using StumblesEnterListDisplay = ListDisplay;
+
+TEST_F(StumblesEnterListDisplay, DruckenExportAndOk) {
+    QString gedruckt;
+    StringListeDruckenHook = [&](const QStringList&, const QString& aTitel) { gedruckt = aTitel; };
+    dialogs->answer(mrOk); // "Die Schülerliste wurde in die Zwischenablage kopiert."
+    QStringList ablauf;
+    EXPECT_TRUE(Anzeigen(QStringLiteral("Teilnehmer"), 1, m_zeilen, [&](TFormAnzeigeListe& f) {
+        for (const char* knopf : {"ButtonDrucken", "ButtonExport", "ButtonOk"}) {
+            EXPECT_TRUE(EnterAufKnopf(f, QString::fromLatin1(knopf)));
+            ablauf << QString::fromLatin1(knopf) + QLatin1Char(' ') +
+                          QString::fromLatin1(f.isVisible() ? "offen" : "zu") + QLatin1Char(' ') + gedruckt +
+                          QLatin1Char(' ') + QString::number(clipboard->texts.size());
+        }
+    }));
+    EXPECT_EQ(ablauf, (QStringList{"ButtonDrucken offen Teilnehmer 0", "ButtonExport offen Teilnehmer 1",
+                                   "ButtonOk zu Teilnehmer 1"}));
 }
 
 } // namespace

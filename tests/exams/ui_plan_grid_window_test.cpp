@@ -6,6 +6,7 @@
 #include "foundation/ui/drag_controller.h"
 #include "foundation/ui/grid_rj.h"
 #include "tests/exams/plan_fixture.h"
+#include "tests/support/button_keys.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QAction>
@@ -375,6 +376,21 @@ TEST_F(PlanGridWindow, TheWarningsButtonListsTheChecks) {
     EXPECT_TRUE(zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("Niemand, Nina")));
     EXPECT_EQ(plan->ButtonWarnungen->text(), PlanWarnungenText(PlanPruefen(PlanModusZaehlen).Warnungen));
     EXPECT_NE(plan->ButtonWarnungen->text(), QStringLiteral("0 Warnungen"));
+}
+
+// Enter on the focused warnings button lists the checks; the window is no dialog.
+using StumblesEnterPlanGrid = PlanGridWindow;
+
+TEST_F(StumblesEnterPlanGrid, TheWarningsButton) {
+    Leisten(1);
+    Beginn8(1);
+    Platz(1, 2).Schueler = "Niemand, Nina";
+    Zeigen();
+    int aufrufe = 0;
+    PruefausgabeAnzeigenHook = [&](const QStringList&) { ++aufrufe; };
+    EXPECT_TRUE(EnterAufKnopf(*plan, plan->ButtonWarnungen));
+    PruefausgabeAnzeigenHook = nullptr;
+    EXPECT_EQ(aufrufe, 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "foundation/ui/se_grid.h"
 #include "foundation/ui/two_list_choice_dialog.h"
 #include "tests/exams/portal_fixture.h"
+#include "tests/support/button_keys.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
 
@@ -303,6 +304,39 @@ TEST_F(PortalWindow, StatisticsPagesMoveRedrawAndList) {
                                "mündliche Prüfung | , Zusatz, mündliche Prüfung, alle: | 1. 10a, Carl, Max",
                                "Schülerzahlen je Klassenstufe | Kl. 10 keine Prüfung | 1. 10a, Emil, Max",
                                "Daten prüfen | Prüfung mdl. - fehlende Fächer | 1. 10a, Carl, Max: Prüfungsfach 1"}));
+}
+
+// Enter on a focused button presses it; the window has no default button.
+using StumblesEnterPortal = PortalWindow;
+
+TEST_F(StumblesEnterPortal, TakeOverHintsAndBeenden) {
+    QStringList ablauf;
+    EXPECT_TRUE(Starten([&](TFormSchulportal& f) {
+        f.EditDisch->setText(QStringLiteral("4711"));
+        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonUebernehmen")));
+        ablauf << JahrgangIni->ReadString(QStringLiteral("Schulportal"), QStringLiteral("Disch"), {});
+        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonHinweise")));
+        ablauf << QString::number(folder->shell.calls.size());
+        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonBeenden")));
+        ablauf << QString::fromLatin1(f.isVisible() ? "offen" : "zu");
+        if (f.isVisible())
+            f.ButtonBeenden->click();
+    }));
+    EXPECT_EQ(ablauf, Liste({"4711", "1", "zu"}));
+}
+
+TEST_F(StumblesEnterPortal, SubjectButtonsOfAStatisticsPage) {
+    QStringList faecher;
+    EXPECT_TRUE(Starten([&](TFormSchulportal& f) {
+        tSchulportalStatistikSeite& s = f.Pruefung;
+        f.PageControl->setCurrentIndex(5);
+        for (QPushButton* b : {s.ButtonLetztes, s.ButtonErstes, s.ButtonNaechstes, s.ButtonVoriges}) {
+            EXPECT_TRUE(EnterAufKnopf(f, b));
+            faecher << s.ComboBoxFach->currentText();
+        }
+        f.ButtonBeenden->click();
+    }));
+    EXPECT_EQ(faecher, Liste({"M", "D", "M", "D"}));
 }
 
 } // namespace
