@@ -3,6 +3,7 @@
 #include "coursedata/file_objects.h"
 #include "foundation/ui/se_grid.h"
 #include "tests/courseapp/exam_entry_fixture.h"
+#include "tests/support/button_keys.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
 #include "tests/support/settings_fixture.h"
@@ -238,6 +239,24 @@ TEST_F(OralExamSubjects, NoSubjectsStopsBeforeTheWindow) {
     EXPECT_TRUE(JahrgangGeaendert);
     EXPECT_EQ(dialoge->shownTexts(),
               QStringList{"Es sind noch keine Fächer eingegeben worden.\n\rBitte erst Fachdatei bearbeiten."});
+}
+
+// Enter on a focused button of the examination entry windows presses it.
+using StumblesEnterExamEntry = OralExamSubjects;
+
+TEST_F(StumblesEnterExamEntry, SpeichernAndBeenden) {
+    ScopedDialogs dialoge;
+    dialoge->answer(mrOk); // "Daten werden gespeichert."
+    QStringList ablauf;
+    Bedienen(10, [&](PrFaecherFenster& f) {
+        Klick(f, EN, 2);
+        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonSpeichern")));
+        ablauf << gespeichert(2).sPrFach[1].toString() + QLatin1Char(' ') + QString::number(f.Geaendert());
+        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonBeenden")));
+        ablauf << QString::fromLatin1(f.isVisible() ? "offen" : "zu");
+    });
+    EXPECT_EQ(ablauf, (QStringList{"EN 0", "zu"}));
+    EXPECT_EQ(dialoge->shownTexts(), QStringList{"Daten werden gespeichert."});
 }
 
 } // namespace

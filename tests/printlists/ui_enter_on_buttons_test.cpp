@@ -3,6 +3,7 @@
 // reached with Tab as a user does.
 #include "foundation/files/mem_ini.h"
 #include "printlists/exam_plan_overview.h"
+#include "printlists/student_timetables.h"
 #include "printlists/template_settings.h"
 #include "printlists/ui/exam_plan_list_settings_dialogs.h"
 #include "printlists/ui/exam_plan_overview_dialog.h"
@@ -10,6 +11,7 @@
 #include "printlists/ui/examinee_list_settings_dialog.h"
 #include "printlists/ui/list_info_dialog.h"
 #include "printlists/ui/template_dialog.h"
+#include "printlists/ui/timetable_print_settings_dialog.h"
 #include "tests/printlists/print_list_fixture.h"
 #include "tests/support/button_keys.h"
 #include "tests/support/program_folder.h"
@@ -178,6 +180,36 @@ TEST_F(StumblesEnterPrintListDialogs, TemplateSettings) {
         const bool ok = drucklisten::DruckListeEinstellungenZeigen(PfadReportsSystemSe, PfadReportsSe, {},
                                                                    QStringLiteral("Kursliste.fr3"), 1);
         EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja " : "nein ") + wert(), QString::fromLatin1(f.ergebnis));
+    }
+}
+
+TEST_F(StumblesEnterPrintLists, TimetablePrintSettingsDialog) {
+    // "Hilfe" has no topic: the dialog stays open and Escape then cancels it.
+    const EnterFall faelle[] = {
+        {"ButtonDrucken", "ja 5"}, {"ButtonAbbrechen", "nein 0"}, {"ButtonHilfe", "offen nein 0"}, {"", "ja 5"}};
+    for (const EnterFall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        TMemIniFile ini;
+        QString offen;
+        ScriptedWindows fenster{ScriptedWindows::Options{false, true, false}};
+        fenster.script({[&](QDialog& d) {
+            auto& e = dynamic_cast<drucklisten::TFormEinstellPlanSchueler&>(d);
+            e.SpinRandLinks->setFocus();
+            e.SpinRandLinks->selectAll();
+            QTest::keyClicks(e.SpinRandLinks, QStringLiteral("5"));
+            if (*f.knopf)
+                EXPECT_TRUE(EnterAufKnopf(d, QString::fromLatin1(f.knopf)));
+            else
+                EnterImFokus(d);
+            if (d.isVisible()) {
+                offen = QStringLiteral("offen ");
+                QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+            }
+        }});
+        const bool ok = drucklisten::PlanDruckEinstellungenBearbeiten(ini);
+        EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja " : "nein ") +
+                      QString::number(drucklisten::PlanDruckEinstellungenLesen(ini).RandLinks),
+                  QString::fromLatin1(f.ergebnis));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "tests/printlists/report_ui_fixture.h"
 
 #include "printlists/ui/output_format_dialog.h"
+#include "tests/support/button_keys.h"
 
 #include <QPushButton>
 
@@ -37,6 +38,24 @@ TEST_F(PrintExportDialog, EscapeCancelsAndThePlaceIsNotRemembered) {
     }});
     EXPECT_EQ(drucklisten::AusgabeformatWaehlen(), 0);
     EXPECT_FALSE(readFileBytes(DateiAnzeige).contains("FormDrExport"));
+}
+
+// Enter on a focused button gives that button's choice, not the default's.
+using StumblesEnterOutputFormat = PrintExportDialog;
+
+TEST_F(StumblesEnterOutputFormat, EachButtonGivesItsChoice) {
+    const struct {
+        const char* knopf;
+        int wahl;
+    } faelle[] = {{"BitBtnDrucken", 1}, {"BitBtnExcel", 2}, {"BitBtnSpeichern", 3}, {"BitBtnAbbrechen", 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        Bedienen({[&](QDialog& d) {
+            EXPECT_TRUE(EnterAufKnopf(d, QString::fromLatin1(f.knopf)));
+            EXPECT_FALSE(d.isVisible());
+        }});
+        EXPECT_EQ(drucklisten::AusgabeformatWaehlen(), f.wahl);
+    }
 }
 
 } // namespace
