@@ -10,6 +10,7 @@
 #include "imports/ui/primeline_xml_window.h"
 #include "imports/ui/value_list_editor.h"
 #include "tests/imports/primeline_fixture.h"
+#include "tests/support/button_keys.h"
 #include "tests/support/scripted_windows.h"
 
 #include <QAction>
@@ -274,6 +275,30 @@ TEST_F(PrimelineWindows, XmlTeachersWithoutWindowAndErrorsOfTheFile) {
     EXPECT_FALSE(ImportPrimelineXmlAufrufen(2));
     EXPECT_EQ(dialogs->fileRequests().last().fileName, QStringLiteral("lehrer.xml"));
     EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 1);
+}
+
+// Enter on the focused "Abbrechen" cancels; it does not press the default "Einlesen".
+using StumblesEnterPrimeline = PrimelineWindows;
+
+TEST_F(StumblesEnterPrimeline, XmlWindowAbbrechen) {
+    const QString datei =
+        XmlDatei(QStringLiteral("schueler.xml"), PrimelineXml(QStringLiteral("schueler"), SchuelerExport(), true));
+    AuswahlDialogErsatz().AuswahlSort = [&](TStringList& links, TStringList& rechts, const QString&) {
+        rechts.Add(links.Strings(links.IndexOf(QStringLiteral("10a"))));
+        return true;
+    };
+    dialogs->answerText(datei);
+    const int vorher = SchuelerDatei->Arr.AnzSchueler;
+    fenster.script({[&](QDialog& d) {
+        ASSERT_TRUE(dynamic_cast<TFormImportPrimelineXml&>(d).ButtonEinlesen->isDefault());
+        EXPECT_TRUE(EnterAufKnopf(d, QStringLiteral("ButtonAbbrechen")));
+        EXPECT_FALSE(d.isVisible());
+        if (d.isVisible())
+            d.reject();
+    }});
+    ImportPrimelineXmlAufrufen(1);
+    EXPECT_EQ(Meldungen(), QStringList{});
+    EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, vorher);
 }
 
 } // namespace

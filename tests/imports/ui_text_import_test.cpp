@@ -7,6 +7,7 @@
 #include "imports/ui/record_windows.h"
 #include "imports/ui/text_import_window.h"
 #include "tests/imports/import_fixture.h"
+#include "tests/support/button_keys.h"
 #include "tests/support/scripted_windows.h"
 
 #include <QCheckBox>
@@ -358,6 +359,41 @@ TEST_F(TextImportWindows, DarkStyleMarksRowsGreenWithWhiteText) {
     })});
     EXPECT_FALSE(ImportDatensaetzeZeigen(2, import, false));
     AktiverStilNameSetzen(alt);
+    EXPECT_EQ(KlassenDatei->Data.Table.rowCount(), 0);
+}
+
+// Enter on a focused button presses it: the link window and the record window, reached
+// with Tab.
+using StumblesEnterTextImport = TextImportWindows;
+
+TEST_F(StumblesEnterTextImport, LinkAndRecordWindowButtons) {
+    Datei(TextDatei(QStringLiteral("klassen.csv"), klassenZeilen, true));
+    QStringList ablauf;
+    fenster.script({Link([&](TFormImportTextdatei2& f) {
+                        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonVerbinden")));
+                        ablauf << Texte(f.ListBoxVerbinden).join(QLatin1Char(','));
+                        f.ListBoxVerbinden->setCurrentRow(0);
+                        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonEntfernen")));
+                        ablauf << Texte(f.ListBoxVerbinden).join(QLatin1Char(','));
+                        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonVerbinden")));
+                        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonWeiter")));
+                        // The record window was cancelled: back in the link window.
+                        ablauf << QString::fromLatin1(f.isVisible() ? "wieder offen" : "zu");
+                        if (f.isVisible())
+                            f.ButtonAbbrechen->click();
+                    }),
+                    Datensaetze([&](TFormImportDatensaetze& f) {
+                        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonAlles")));
+                        ablauf << f.LabelGewaehlt->text();
+                        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonNichts")));
+                        ablauf << f.LabelGewaehlt->text();
+                        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonAbbrechen")));
+                        ablauf << QString::fromLatin1(f.isVisible() ? "offen" : "zu");
+                        if (f.isVisible())
+                            f.ButtonAbbrechen->click();
+                    })});
+    TextdateiImportieren(2, false);
+    EXPECT_EQ(ablauf, (QStringList{"Kürzel<--->Kurzform", "", "2 von 2", "0 von 2", "zu", "wieder offen"}));
     EXPECT_EQ(KlassenDatei->Data.Table.rowCount(), 0);
 }
 
