@@ -301,4 +301,37 @@ TEST_F(StumblesEnterPrimeline, XmlWindowAbbrechen) {
     EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, vorher);
 }
 
+TEST_F(StumblesEnterPrimeline, PlnWindowRowButtonsAndBeenden) {
+    PlnBisZumFenster();
+    QStringList ablauf;
+    fenster.script({[&](QDialog& d) {
+        auto& f = dynamic_cast<TFormImportPrimeline&>(d);
+        f.PageControl->setCurrentIndex(1);
+        TValueListEditor* e = f.ValueListEditorFaecher;
+        e->setCurrentCell(0, 0);
+        // The editor keeps Tab for its cells and takes the focus for a new row: the
+        // buttons are reached with Shift+Tab and Tab from "Einlesen".
+        const auto vonEinlesen = [&](int zurueck) {
+            f.ButtonEinlesen->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < zurueck; ++i)
+                QTest::keyClick(f.focusWidget(), Qt::Key_Backtab);
+        };
+        vonEinlesen(2);
+        EXPECT_EQ(f.focusWidget(), f.ButtonHinzufuegen);
+        EnterImFokus(f);
+        ablauf << QString::number(e->rowCount());
+        vonEinlesen(1);
+        EXPECT_EQ(f.focusWidget(), f.ButtonLoeschen);
+        EnterImFokus(f);
+        ablauf << QString::number(e->rowCount());
+        vonEinlesen(0);
+        EXPECT_TRUE(EnterAufKnopf(f, QStringLiteral("ButtonBeenden")));
+        ablauf << QString::fromLatin1(f.isVisible() ? "offen" : "zu");
+        if (f.isVisible())
+            f.ButtonAbbrechen->click();
+    }});
+    ImportPlnAufrufen();
+    EXPECT_EQ(ablauf, (QStringList{"2", "1", "zu"}));
+}
+
 } // namespace
