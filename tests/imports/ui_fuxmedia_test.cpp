@@ -4,6 +4,7 @@
 #include "imports/ui/fuxmedia_window.h"
 #include "imports/ui/import_hooks.h"
 #include "tests/imports/fux_fixture.h"
+#include "tests/support/button_keys.h"
 #include "tests/support/scripted_windows.h"
 
 #include <QLabel>
@@ -98,6 +99,37 @@ TEST_F(FuxmediaWindow, NoStudentsOrADamagedTableWriteNothing) {
     dialogs->answerCancel();
     EXPECT_FALSE(ImportFuxmediaAufrufen());
     EXPECT_EQ(SchuelerDatei->Data.Table.rowCount(), 0);
+}
+
+// Enter on a focused button presses it; the window has no default button.
+using StumblesEnterFuxmedia = FuxmediaWindow;
+
+TEST_F(StumblesEnterFuxmedia, AbbrechenAndEinlesen) {
+    const QString ordner = Tabelle({{"01.02.2010", "Müller", "Jörg", "m", "10", "", "", "", "10a"}});
+    const struct {
+        const char* knopf;
+        const char* ergebnis;
+    } faelle[] = {{"ButtonAbbrechen", "zu nein 0"}, {"ButtonEinlesen", "zu ja 1"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        dialogs->answer(mrOk);
+        dialogs->answerText(ordner + QStringLiteral("/schülerdaten.dat"));
+        QString offen;
+        fenster.script({[&](QDialog& d) {
+            if (QByteArray(f.knopf) == "ButtonEinlesen") {
+                dialogs->answer(mrOk); // "1 Schüler werden eingelesen."
+                dialogs->answer(mrOk); // "Daten erfolgreich eingelesen. ..."
+            }
+            EXPECT_TRUE(EnterAufKnopf(d, QString::fromLatin1(f.knopf)));
+            offen = QString::fromLatin1(d.isVisible() ? "offen " : "zu ");
+            if (d.isVisible())
+                d.reject();
+        }});
+        const bool ok = ImportFuxmediaAufrufen();
+        EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja " : "nein ") +
+                      QString::number(SchuelerDatei->Data.Table.rowCount()),
+                  QString::fromLatin1(f.ergebnis));
+    }
 }
 
 } // namespace

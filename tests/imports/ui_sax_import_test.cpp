@@ -7,6 +7,7 @@
 #include "imports/ui/import_hooks.h"
 #include "imports/ui/sax_import_window.h"
 #include "tests/imports/sax_fixture.h"
+#include "tests/support/button_keys.h"
 #include "tests/support/scripted_windows.h"
 
 #include <QAction>
@@ -390,6 +391,31 @@ TEST_F(SaxImportWindow, AllPresentAsksNothing) {
     EXPECT_EQ(Zeilen(LehrerDatei), 0);
     EXPECT_EQ(Zeilen(KlassenDatei), 1);
     EXPECT_EQ(Zeilen(SchuelerDatei), 3);
+}
+
+// Enter on a focused button presses it; the window has no default button.
+using StumblesEnterSax = SaxImportWindow;
+
+TEST_F(StumblesEnterSax, AbbrechenAndEinlesen) {
+    const struct {
+        const char* knopf;
+        const char* ergebnis;
+    } faelle[] = {{"Button2", "zu 0"}, {"ButtonEinlesen", "zu 2"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        Oeffnen(datei);
+        QString offen;
+        fenster.script({[&](QDialog& d) {
+            auto& w = dynamic_cast<TFormImportSax&>(d);
+            w.CheckBoxSchueler->click();
+            EXPECT_TRUE(EnterAufKnopf(w, QString::fromLatin1(f.knopf)));
+            offen = QString::fromLatin1(w.isVisible() ? "offen " : "zu ");
+            if (w.isVisible())
+                w.Button2->click();
+        }});
+        ImportSaxAufrufen();
+        EXPECT_EQ(offen + QString::number(LehrerDatei->Arr.AnzLehrer), QString::fromLatin1(f.ergebnis));
+    }
 }
 
 } // namespace
