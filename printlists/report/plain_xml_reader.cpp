@@ -366,13 +366,9 @@ QString SchlichtLeser::Dekodieren(QByteArrayView aRoh, bool aMitBezug) {
     return text;
 }
 
-bool SchlichtLesbar(QByteArrayView aText) {
-    try {
-        SchlichtLeser leser(aText, INT64_MAX, INT32_MAX);
-        return leser.restSchlicht();
-    } catch (const NichtSchlicht&) {
-        return false;
-    }
+bool SchlichtLesbar(QByteArrayView aText, std::int64_t aMaxElemente, int aMaxAttribute) {
+    SchlichtLeser leser(aText, aMaxElemente, aMaxAttribute);
+    return leser.restSchlicht();
 }
 
 } // namespace report::format

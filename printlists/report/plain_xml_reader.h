@@ -78,7 +78,7 @@ private:
     bool m_nurLeerraum = false;
 };
 
-// Whether the reader above reads aText to its end.
-bool SchlichtLesbar(QByteArrayView aText);
+// Whether the reader above reads aText to its end within the limits.
+bool SchlichtLesbar(QByteArrayView aText, std::int64_t aMaxElemente, int aMaxAttribute);
 
 } // namespace report::format

@@ -410,6 +410,11 @@ PreparedReport BerichtAusText(const QByteArray& aText, const QString& aName) {
     }
 }
 
+bool BerichtSchlicht(const QByteArray& aText) {
+    const SafeXml::Grenzen grenzen = BerichtGrenzen();
+    return format::SchlichtLesbar(aText, grenzen.Elemente, grenzen.AttributeJeElement);
+}
+
 PreparedReport BerichtLaden(const QString& aDatei) {
     QFile datei(aDatei);
     if (!datei.open(QIODevice::ReadOnly))
