@@ -186,10 +186,6 @@ public:
     void FehlerPruefen() const {}
     [[noreturn]] void XmlFehler() const { throw format::NichtSchlicht{}; }
 
-    // After a refusal: whether the rest of the text is plain as well, so that the
-    // stream reader would have come to the same refusal first.
-    bool restSchlicht() { return m_leser.restSchlicht(); }
-
 private:
     format::SchlichtLeser m_leser;
     format::SchlichtTeilDaten m_teil;
@@ -337,20 +333,21 @@ SafeXml::Grenzen BerichtGrenzen() {
 }
 
 // A text as the writer writes it, read without Qt's reader in a fraction of its
-// time; none when the text leaves that form, which the stream reader then reads
-// (and refuses) as it always has. Whatever is read here, the stream reader reads
-// alike, so both accept and refuse the same files with the same words.
-std::optional<PreparedReport> SchlichtLesen(const QByteArray& aText) {
+// time; none when the text leaves that form (up to where it is read), which the
+// stream reader then reads (and refuses) as it always has. Whatever is read here,
+// the stream reader reads alike, so both accept and refuse the same files with the
+// same words.
+std::optional<PreparedReport> SchlichtLesen(const QByteArray& aText, const QString& aName) {
     SchlichtQuelle quelle(aText, BerichtGrenzen());
     try {
         return BerichtLeser<SchlichtQuelle>(quelle).lesen();
     } catch (const format::NichtSchlicht&) {
         return std::nullopt;
     } catch (const format::Ablehnung&) {
-        // The stream reader's checks of the whole text come before any refusal of
-        // what it holds: a fault further on is left to them.
-        if (!quelle.restSchlicht())
-            return std::nullopt;
+        // The stream reader checks the whole text before it reads an element, and
+        // stops at this refusal, read alike up to here: it stands unless those checks
+        // refuse the text first.
+        SafeXml::Pruefen(aText, aName, BerichtGrenzen());
         throw;
     }
 }
@@ -398,7 +395,7 @@ PreparedReport BerichtAusText(const QByteArray& aText, const QString& aName) {
         throw Fehler(BerichtMeldung(
             aName, QStringLiteral("die Datei ist größer als %1 MiB").arg(limits::kMaxBerichtDateiBytes >> 20)));
     try {
-        if (std::optional<PreparedReport> bericht = SchlichtLesen(aText))
+        if (std::optional<PreparedReport> bericht = SchlichtLesen(aText, aName))
             return std::move(*bericht);
         const SafeXml::TGeprueft text = SafeXml::Pruefen(aText, aName, BerichtGrenzen());
         StromQuelle quelle(text, aName);
