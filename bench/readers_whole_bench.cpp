@@ -1,9 +1,10 @@
 // Each reader of outside data timed whole, as the user waits for it, at its size
 // cap and at a small size: the delimited-text import (split, import table, writing
-// through the class filter), opening a prepared report and refusing one made of
-// bare elements or attributes, the XML readers over elements of 32 attributes, and
-// the SaxSVS import writing its students. Goal: under 1 s each at the cap.
+// through the class filter), opening a prepared report (the first time in a fresh
+// process as well) and refusing one made of bare elements or attributes, the XML readers over elements of 32
+// attributes, and the SaxSVS import writing its students. Goal: under 1 s each at the cap.
 #include "bench/core_bench_main.h"
+#include "bench/fresh_process.h"
 #include "bench/silent_dialogs.h"
 #include "coursedata/exam_planning_file.h"
 #include "coursedata/file_objects.h"
@@ -158,10 +159,19 @@ const QByteArray& RwbBericht(int aMB) {
     return text;
 }
 
+// The report to open: the file a parent process wrote for the first open in a
+// process of its own (which then builds nothing before it), or one built here.
+QString RwbBerichtDatei(int aMB) {
+    const QString vorgegeben = qEnvironmentVariable("TAVENO_BENCH_BERICHT");
+    if (!vorgegeben.isEmpty())
+        return vorgegeben;
+    return RwbSchreiben(QStringLiteral("bericht.tpr"), RwbBericht(aMB));
+}
+
 // Arg: about the report's size in MB (25: the 24.7 MB of 243 pages the program
 // itself saved, just below the cap of 24 MiB).
 void BM_PreparedReportOpen(benchmark::State& state) {
-    const QString datei = RwbSchreiben(QStringLiteral("bericht.tpr"), RwbBericht(int(state.range(0))));
+    const QString datei = RwbBerichtDatei(int(state.range(0)));
     int seiten = 0;
     for (auto _ : state)
         seiten = report::BerichtLaden(datei).pageCount();
@@ -169,6 +179,30 @@ void BM_PreparedReportOpen(benchmark::State& state) {
     state.counters["MB"] = double(QFile(datei).size()) / (1024 * 1024);
 }
 BENCHMARK(BM_PreparedReportOpen)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
+
+// The first open in a program, as the user waits for it: each in a fresh process
+// that has read and built nothing before. Arg as above.
+void BM_PreparedReportFirstOpen(benchmark::State& state) {
+    const QString datei = RwbSchreiben(QStringLiteral("erster.tpr"), RwbBericht(int(state.range(0))));
+    qputenv("TAVENO_BENCH_BERICHT", QFile::encodeName(datei));
+    for (auto _ : state) {
+        const QJsonObject lauf = ImNeuenProzessEinmal(QStringLiteral("^BM_PreparedReportOpen/%1/").arg(state.range(0)));
+        if (lauf.isEmpty()) {
+            state.SkipWithError("the open did not run once in a process of its own");
+            break;
+        }
+        // The entry gives the time in its own unit, milliseconds here.
+        state.SetIterationTime(lauf.value(QLatin1String("real_time")).toDouble() / 1000);
+        state.counters["Seiten"] = lauf.value(QLatin1String("Seiten")).toDouble();
+    }
+    qunsetenv("TAVENO_BENCH_BERICHT");
+}
+BENCHMARK(BM_PreparedReportFirstOpen)
+    ->Arg(1)
+    ->Arg(25)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchDurchlaeufe(3));
 
 QByteArray RwbAttribute(int i, int aAnzahl) {
     QByteArray a;

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace report::format {
 
@@ -136,27 +137,42 @@ void ObjektSchreiber::memo(const Memo& m) {
 
 namespace {
 
-// A number as QString::toDouble reads it. The plain decimals that the writer puts
-// out are read without it: its general parsing is a fifth of opening a large report.
+constexpr qsizetype kDezimalLang = 32;
+
+char16_t Einheit(QChar c) {
+    return c.unicode();
+}
+
+char16_t Einheit(char c) {
+    return char16_t(static_cast<unsigned char>(c));
+}
+
+// The plain decimals that the writer puts out, from characters or from the bytes of
+// a plain text, read without QString::toDouble: its general parsing is a fifth of
+// opening a large report. None for any other text.
+template <class Folge> std::optional<double> DezimalLesen(Folge aText) {
+    if (aText.isEmpty() || aText.size() > kDezimalLang)
+        return std::nullopt;
+    char puffer[kDezimalLang];
+    qsizetype n = 0;
+    for (const auto c : aText) {
+        const char16_t u = Einheit(c);
+        if (!((u >= u'0' && u <= u'9') || u == u'.' || u == u'-'))
+            return std::nullopt;
+        puffer[n++] = char(u);
+    }
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(puffer, puffer + n, wert);
+    if (fehler != std::errc() || ende != puffer + n)
+        return std::nullopt;
+    return wert;
+}
+
+// A number as QString::toDouble reads it.
 double ZahlLesen(const QString& aText, bool* aOk) {
-    constexpr qsizetype kLang = 32;
-    if (!aText.isEmpty() && aText.size() <= kLang) {
-        char puffer[kLang];
-        qsizetype n = 0;
-        for (const QChar c : aText) {
-            const char16_t u = c.unicode();
-            if (!((u >= u'0' && u <= u'9') || u == u'.' || u == u'-'))
-                break;
-            puffer[n++] = char(u);
-        }
-        double wert = 0;
-        if (n == aText.size()) {
-            const auto [ende, fehler] = std::from_chars(puffer, puffer + n, wert);
-            if (fehler == std::errc() && ende == puffer + n) {
-                *aOk = true;
-                return wert;
-            }
-        }
+    if (const std::optional<double> wert = DezimalLesen(QStringView(aText))) {
+        *aOk = true;
+        return *wert;
     }
     return aText.toDouble(aOk);
 }
@@ -191,7 +207,18 @@ template <class E> double ObjektLeserT<E>::zahl(const E& e, const char* attr, do
     if (!e.hasAttribute(a))
         return vorgabe;
     bool ok = false;
-    const double v = ZahlLesen(e.attribute(a), &ok);
+    double v = 0;
+    // A plain text's value is read from its bytes, which are its characters.
+    if constexpr (requires { e.rohWert(a); }) {
+        if (const std::optional<QByteArrayView> roh = e.rohWert(a)) {
+            if (const std::optional<double> wert = DezimalLesen(*roh)) {
+                v = *wert;
+                ok = true;
+            }
+        }
+    }
+    if (!ok)
+        v = ZahlLesen(e.attribute(a), &ok);
     if (!ok || !std::isfinite(v) || v < min || v > max)
         Ablehnen(QStringLiteral("der Wert \"%1\" von \"%2\" ist keine Zahl im zulässigen Bereich")
                      .arg(e.attribute(a).left(40), a));
@@ -303,23 +330,37 @@ template <class E> std::unique_ptr<ReportObject> ObjektLeserT<E>::memo(const E& 
     m->wordWrap = schalter(e, "wordWrap", m->wordWrap);
     m->gap = zahl(e, "gap", m->gap, 0, limits::kMaxBetrag);
     qsizetype laenge = 0;
+    // Most memos hold one line: it is taken as it is, without a list and a join.
+    QString erste;
     QStringList zeilen;
+    int anzahl = 0;
     for (E z = e.firstChildElement(); !z.isNull(); z = z.nextSiblingElement()) {
         if (z.tagName() != QLatin1String("text"))
             unbekannt(z);
         if (z.firstChildElement().isElement())
             unbekannt(z.firstChildElement());
-        const QString zeile = z.text();
+        QString zeile = z.text();
         laenge += zeile.size() + 1;
         if (laenge > limits::kMaxTextLaenge + 1)
             Ablehnen(QStringLiteral("der Text von \"%1\" ist länger als 64 KiB").arg(m->name));
-        zeilen.append(zeile);
+        if (++anzahl == 1) {
+            erste = std::move(zeile);
+            continue;
+        }
+        if (zeilen.isEmpty())
+            zeilen.append(erste);
+        zeilen.append(std::move(zeile));
     }
-    m->setLines(zeilen);
+    // setText would turn a carriage return into a line break; the line keeps it.
+    if (anzahl == 1 && !erste.contains(QLatin1Char('\r')))
+        m->setText(erste);
+    else
+        m->setLines(anzahl == 1 ? QStringList{erste} : zeilen);
     return m;
 }
 
 template class ObjektLeserT<QDomElement>;
 template class ObjektLeserT<XmlTeil>;
+template class ObjektLeserT<SchlichtTeil>;
 
 } // namespace report::format

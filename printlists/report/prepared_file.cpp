@@ -5,6 +5,7 @@
 #include "foundation/files/atomic_file.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/object_xml.h"
+#include "printlists/report/plain_xml_part.h"
 #include "printlists/report/template_limits.h"
 #include "printlists/report/template_names.h"
 
@@ -13,13 +14,13 @@
 #include <QXmlStreamWriter>
 
 #include <cmath>
+#include <optional>
 
 namespace report {
 
 namespace {
 
 using format::Ablehnen;
-using format::StromObjektLeser;
 using format::XmlTeil;
 using format::XmlTeilDaten;
 
@@ -77,12 +78,12 @@ private:
     format::ObjektSchreiber m_o{m_xml};
 };
 
-// Reads the file in one pass of the stream reader, element by element, and stops at
-// the first thing outside the format: a file made of a million bare elements is
-// refused at the object beyond the limit, not after a document tree of all of them.
-class BerichtLeser {
+// The text read by Qt's stream reader, element by element: any text that is XML.
+class StromQuelle {
 public:
-    BerichtLeser(const SafeXml::TGeprueft& aText, const QString& aName) : m_text(aText), m_name(aName) {
+    using Teil = XmlTeil;
+
+    StromQuelle(const SafeXml::TGeprueft& aText, const QString& aName) : m_text(aText), m_name(aName) {
         // As a document tree reads it: prefixes are part of the names.
         m_xml.setNamespaceProcessing(false);
         if (aText.Utf8.isNull())
@@ -91,47 +92,6 @@ public:
             m_xml.addData(aText.Utf8);
     }
 
-    PreparedReport lesen() {
-        if (!naechstesKind())
-            XmlFehler();
-        const XmlTeil wurzel = m_teil.Lesen(m_xml, false);
-        if (wurzel.tagName() != QLatin1String("preparedReport"))
-            Ablehnen(QStringLiteral("das Wurzelelement ist nicht \"preparedReport\""));
-        bool ok = false;
-        const int version = wurzel.attribute(QStringLiteral("version")).toInt(&ok);
-        if (!ok || version < 1)
-            Ablehnen(QStringLiteral("die Version fehlt oder ist ungültig"));
-        if (version > kBerichtVersion)
-            Ablehnen(QStringLiteral("die Version %1 ist neuer als dieses Programm").arg(version));
-        PreparedReport bericht;
-        bericht.name = m_leser.name(wurzel);
-        bool gliederungGelesen = false;
-        while (naechstesKind()) {
-            if (m_xml.name() == QLatin1String("outline") && !gliederungGelesen) {
-                gliederungGelesen = true;
-                gliederung(bericht);
-                continue;
-            }
-            if (m_xml.name() != QLatin1String("page"))
-                StromObjektLeser::unbekannt(m_teil.Lesen(m_xml, false));
-            if (bericht.pageCount() >= limits::kMaxVorbereiteteSeiten)
-                Ablehnen(QStringLiteral("er hat mehr als %1 Seiten").arg(limits::kMaxVorbereiteteSeiten));
-            bericht.pages.push_back(seite());
-        }
-        // What follows the root element must be well-formed too.
-        while (!m_xml.atEnd())
-            m_xml.readNext();
-        FehlerPruefen();
-        if (bericht.pages.empty())
-            Ablehnen(QStringLiteral("er hat keine Seite"));
-        for (const OutlineEntry& g : bericht.outline) {
-            if (g.page >= bericht.pageCount())
-                Ablehnen(QStringLiteral("die Gliederung verweist auf die Seite %1, die es nicht gibt").arg(g.page + 1));
-        }
-        return bericht;
-    }
-
-private:
     // The next child element of the element read so far; false at its end tag (or
     // the end of the text).
     bool naechstesKind() {
@@ -149,6 +109,24 @@ private:
         return false;
     }
 
+    // The name of the start tag the reader stands on.
+    QStringView name() const { return m_xml.name(); }
+
+    // The start tag alone, or the element up to its end tag.
+    XmlTeil teil() { return m_teil.Lesen(m_xml, false); }
+    XmlTeil ganzesElement() {
+        const XmlTeil e = m_teil.Lesen(m_xml, true);
+        FehlerPruefen();
+        return e;
+    }
+
+    // What follows the root element must be well-formed too.
+    void restLesen() {
+        while (!m_xml.atEnd())
+            m_xml.readNext();
+        FehlerPruefen();
+    }
+
     // A fault of the text is named where the reader met it, before anything read from
     // the broken part is judged.
     void FehlerPruefen() const {
@@ -163,26 +141,118 @@ private:
                                            m_xml.errorString()));
     }
 
-    XmlTeil ganzesElement() {
-        const XmlTeil e = m_teil.Lesen(m_xml, true);
-        FehlerPruefen();
-        return e;
+private:
+    const SafeXml::TGeprueft& m_text;
+    const QString& m_name;
+    QXmlStreamReader m_xml;
+    XmlTeilDaten m_teil;
+};
+
+// The text as the writer above writes it, read by the plain reader; it stops with
+// NichtSchlicht wherever the text leaves that form or holds a fault, and the caller
+// reads the text again with the stream reader, which then names the fault.
+class SchlichtQuelle {
+public:
+    using Teil = format::SchlichtTeil;
+
+    SchlichtQuelle(QByteArrayView aText, const SafeXml::Grenzen& aGrenzen)
+        : m_leser(aText, aGrenzen.Elemente, aGrenzen.AttributeJeElement) {}
+
+    bool naechstesKind() {
+        for (;;) {
+            switch (m_leser.weiter()) {
+            case format::SchlichtLeser::Art::Start:
+                return true;
+            case format::SchlichtLeser::Art::Ende:
+            case format::SchlichtLeser::Art::Schluss:
+                return false;
+            case format::SchlichtLeser::Art::Text:
+                break;
+            }
+        }
     }
 
-    static int ganzeZahl(const XmlTeil& e, const char* attr, int min, int max) {
-        if (!e.hasAttribute(QString::fromLatin1(attr)))
+    QLatin1StringView name() const {
+        const QByteArrayView n = m_leser.name();
+        return QLatin1StringView(n.data(), n.size());
+    }
+
+    Teil teil() { return m_teil.Lesen(m_leser, false); }
+    Teil ganzesElement() { return m_teil.Lesen(m_leser, true); }
+    void restLesen() {
+        while (m_leser.weiter() != format::SchlichtLeser::Art::Schluss) {
+        }
+    }
+    void FehlerPruefen() const {}
+    [[noreturn]] void XmlFehler() const { throw format::NichtSchlicht{}; }
+
+private:
+    format::SchlichtLeser m_leser;
+    format::SchlichtTeilDaten m_teil;
+};
+
+// Reads the file in one pass, element by element, and stops at the first thing
+// outside the format: a file made of a million bare elements is refused at the
+// object beyond the limit, not after a document tree of all of them.
+template <class Quelle> class BerichtLeser {
+public:
+    explicit BerichtLeser(Quelle& aQuelle) : m_q(aQuelle) {}
+
+    PreparedReport lesen() {
+        if (!m_q.naechstesKind())
+            m_q.XmlFehler();
+        const auto wurzel = m_q.teil();
+        if (wurzel.tagName() != QLatin1String("preparedReport"))
+            Ablehnen(QStringLiteral("das Wurzelelement ist nicht \"preparedReport\""));
+        bool ok = false;
+        const int version = wurzel.attribute(QStringLiteral("version")).toInt(&ok);
+        if (!ok || version < 1)
+            Ablehnen(QStringLiteral("die Version fehlt oder ist ungültig"));
+        if (version > kBerichtVersion)
+            Ablehnen(QStringLiteral("die Version %1 ist neuer als dieses Programm").arg(version));
+        PreparedReport bericht;
+        bericht.name = m_leser.name(wurzel);
+        bool gliederungGelesen = false;
+        while (m_q.naechstesKind()) {
+            if (m_q.name() == QLatin1String("outline") && !gliederungGelesen) {
+                gliederungGelesen = true;
+                gliederung(bericht);
+                continue;
+            }
+            if (m_q.name() != QLatin1String("page"))
+                Leser::unbekannt(m_q.teil());
+            if (bericht.pageCount() >= limits::kMaxVorbereiteteSeiten)
+                Ablehnen(QStringLiteral("er hat mehr als %1 Seiten").arg(limits::kMaxVorbereiteteSeiten));
+            bericht.pages.push_back(seite());
+        }
+        m_q.restLesen();
+        if (bericht.pages.empty())
+            Ablehnen(QStringLiteral("er hat keine Seite"));
+        for (const OutlineEntry& g : bericht.outline) {
+            if (g.page >= bericht.pageCount())
+                Ablehnen(QStringLiteral("die Gliederung verweist auf die Seite %1, die es nicht gibt").arg(g.page + 1));
+        }
+        return bericht;
+    }
+
+private:
+    using Teil = typename Quelle::Teil;
+    using Leser = format::ObjektLeserT<Teil>;
+
+    static int ganzeZahl(const Teil& e, const char* attr, int min, int max) {
+        if (!e.hasAttribute(QLatin1String(attr)))
             Ablehnen(QStringLiteral("einem Element \"%1\" fehlt \"%2\"").arg(e.tagName(), QLatin1String(attr)));
-        const double v = StromObjektLeser::zahl(e, attr, 0, min, max);
+        const double v = Leser::zahl(e, attr, 0, min, max);
         if (v != std::floor(v))
             Ablehnen(QStringLiteral("der Wert \"%1\" von \"%2\" ist nicht ganz").arg(v).arg(QLatin1String(attr)));
         return int(v);
     }
 
     void gliederung(PreparedReport& bericht) {
-        while (naechstesKind()) {
-            const XmlTeil g = ganzesElement();
+        while (m_q.naechstesKind()) {
+            const Teil g = m_q.ganzesElement();
             if (g.tagName() != QLatin1String("entry") || g.firstChildElement().isElement())
-                StromObjektLeser::unbekannt(g.tagName() != QLatin1String("entry") ? g : g.firstChildElement());
+                Leser::unbekannt(g.tagName() != QLatin1String("entry") ? g : g.firstChildElement());
             if (bericht.outline.size() >= size_t(limits::kMaxGliederung))
                 Ablehnen(QStringLiteral("die Gliederung hat mehr als %1 Einträge").arg(limits::kMaxGliederung));
             OutlineEntry eintrag;
@@ -195,56 +265,60 @@ private:
                 g.hasAttribute(QStringLiteral("level")) ? ganzeZahl(g, "level", 0, limits::kMaxGliederungsEbene) : 0;
             bericht.outline.push_back(eintrag);
         }
-        FehlerPruefen();
+        m_q.FehlerPruefen();
     }
 
     PreparedPage seite() {
         PreparedPage p;
         {
-            const XmlTeil e = m_teil.Lesen(m_xml, false);
+            const Teil e = m_q.teil();
             for (const char* kante : {"width", "height"}) {
-                if (!e.hasAttribute(QString::fromLatin1(kante)))
+                if (!e.hasAttribute(QLatin1String(kante)))
                     Ablehnen(QStringLiteral("einer Seite fehlt \"%1\"").arg(QLatin1String(kante)));
             }
-            p.size = QSizeF(StromObjektLeser::zahl(e, "width", 0, 1, limits::kMaxBetrag),
-                            StromObjektLeser::zahl(e, "height", 0, 1, limits::kMaxBetrag));
+            p.size = QSizeF(Leser::zahl(e, "width", 0, 1, limits::kMaxBetrag),
+                            Leser::zahl(e, "height", 0, 1, limits::kMaxBetrag));
         }
-        while (naechstesKind()) {
+        // The pages of a list are much alike: the last one's counts size this one.
+        p.objects.reserve(m_letzteObjekte);
+        p.bands.reserve(m_letzteBaender);
+        while (m_q.naechstesKind()) {
             if (++m_objekte > limits::kMaxBerichtObjekte)
                 Ablehnen(QStringLiteral("er hat mehr als %1 Objekte").arg(limits::kMaxBerichtObjekte));
-            const XmlTeil o = ganzesElement();
+            const Teil o = m_q.ganzesElement();
             if (o.tagName() == QLatin1String("band"))
                 p.bands.push_back(band(o));
-            else if (StromObjektLeser::istObjekt(o))
+            else if (Leser::istObjekt(o))
                 p.objects.push_back(m_leser.objekt(o));
             else
-                StromObjektLeser::unbekannt(o);
+                Leser::unbekannt(o);
         }
-        FehlerPruefen();
+        m_q.FehlerPruefen();
         for (const PlacedBand& b : p.bands) {
             if (qint64(b.firstObject) + b.objectCount > qint64(p.objects.size()))
                 Ablehnen(QStringLiteral("das Band \"%1\" verweist auf Objekte, die es nicht gibt").arg(b.name));
         }
+        m_letzteObjekte = p.objects.size();
+        m_letzteBaender = p.bands.size();
         return p;
     }
 
-    PlacedBand band(const XmlTeil& e) {
+    PlacedBand band(const Teil& e) {
         PlacedBand b;
         b.name = m_leser.name(e);
         if (!e.hasAttribute(QStringLiteral("kind")))
             Ablehnen(QStringLiteral("das Band \"%1\" hat keine Art").arg(b.name));
-        b.kind = StromObjektLeser::wort(e, "kind", BandKind::Data, &format::BandArtAusName);
+        b.kind = Leser::wort(e, "kind", BandKind::Data, &format::BandArtAusName);
         b.firstObject = ganzeZahl(e, "first", 0, limits::kMaxBerichtObjekte);
         b.objectCount = ganzeZahl(e, "count", 0, limits::kMaxBerichtObjekte);
         return b;
     }
 
-    const SafeXml::TGeprueft& m_text;
-    const QString& m_name;
-    QXmlStreamReader m_xml;
-    XmlTeilDaten m_teil;
-    StromObjektLeser m_leser{false};
+    Quelle& m_q;
+    Leser m_leser{false};
     int m_objekte = 0;
+    std::size_t m_letzteObjekte = 0;
+    std::size_t m_letzteBaender = 0;
 };
 
 // The writer puts at most 20 attributes on an element (a memo away from every
@@ -256,6 +330,26 @@ SafeXml::Grenzen BerichtGrenzen() {
     grenzen.Bytes = limits::kMaxBerichtDateiBytes;
     grenzen.AttributeJeElement = 20;
     return grenzen;
+}
+
+// A text as the writer writes it, read without Qt's reader in a fraction of its
+// time; none when the text leaves that form (up to where it is read), which the
+// stream reader then reads (and refuses) as it always has. Whatever is read here,
+// the stream reader reads alike, so both accept and refuse the same files with the
+// same words.
+std::optional<PreparedReport> SchlichtLesen(const QByteArray& aText, const QString& aName) {
+    SchlichtQuelle quelle(aText, BerichtGrenzen());
+    try {
+        return BerichtLeser<SchlichtQuelle>(quelle).lesen();
+    } catch (const format::NichtSchlicht&) {
+        return std::nullopt;
+    } catch (const format::Ablehnung&) {
+        // The stream reader checks the whole text before it reads an element, and
+        // stops at this refusal, read alike up to here: it stands unless those checks
+        // refuse the text first.
+        SafeXml::Pruefen(aText, aName, BerichtGrenzen());
+        throw;
+    }
 }
 
 QString BerichtMeldung(const QString& aName, const QString& aGrund) {
@@ -301,13 +395,21 @@ PreparedReport BerichtAusText(const QByteArray& aText, const QString& aName) {
         throw Fehler(BerichtMeldung(
             aName, QStringLiteral("die Datei ist größer als %1 MiB").arg(limits::kMaxBerichtDateiBytes >> 20)));
     try {
+        if (std::optional<PreparedReport> bericht = SchlichtLesen(aText, aName))
+            return std::move(*bericht);
         const SafeXml::TGeprueft text = SafeXml::Pruefen(aText, aName, BerichtGrenzen());
-        return BerichtLeser(text, aName).lesen();
+        StromQuelle quelle(text, aName);
+        return BerichtLeser<StromQuelle>(quelle).lesen();
     } catch (const format::Ablehnung& g) {
         throw Fehler(BerichtMeldung(aName, g.text));
     } catch (const Fehler& f) {
         throw Fehler(BerichtMeldung(aName, GrundOhnePunkt(f.text())));
     }
+}
+
+bool BerichtSchlicht(const QByteArray& aText) {
+    const SafeXml::Grenzen grenzen = BerichtGrenzen();
+    return format::SchlichtLesbar(aText, grenzen.Elemente, grenzen.AttributeJeElement);
 }
 
 PreparedReport BerichtLaden(const QString& aDatei) {
