@@ -3,6 +3,7 @@
 // attributes. Goal: under 1 s each.
 #include "bench/core_bench_main.h"
 #include "bench/fresh_process.h"
+#include "bench/sample_inputs.h"
 #include "courseapp/core/timetable_plan_readers.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/error.h"
@@ -44,15 +45,7 @@ QString RcbDatei(const QString& aName, qint64 aGrenze, const QByteArray& aAnfang
     const QString pfad = RcbOrdner().filePath(aName);
     if (QFileInfo::exists(pfad))
         return pfad;
-    QByteArray text = aAnfang;
-    text.reserve(aGrenze);
-    for (int i = 0;; ++i) {
-        const QByteArray einheit = aEinheit(i);
-        if (text.size() + einheit.size() + aEnde.size() > aGrenze)
-            break;
-        text += einheit;
-    }
-    text += aEnde;
+    const QByteArray text = BisZurGrenzeFuellen(aGrenze, aAnfang, aEinheit, aEnde);
     QFile f(pfad);
     f.open(QIODevice::WriteOnly);
     f.write(text);

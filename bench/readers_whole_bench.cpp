@@ -5,6 +5,7 @@
 // attributes, and the SaxSVS import writing its students. Goal: under 1 s each at the cap.
 #include "bench/core_bench_main.h"
 #include "bench/fresh_process.h"
+#include "bench/sample_inputs.h"
 #include "bench/silent_dialogs.h"
 #include "coursedata/exam_planning_file.h"
 #include "coursedata/file_objects.h"
@@ -47,26 +48,12 @@ QString RwbSchreiben(const QString& aName, const QByteArray& aText) {
     return pfad;
 }
 
-// aEinheit(i) repeated between aAnfang and aEnde up to aGrenze bytes.
-template <typename Einheit>
-QByteArray RwbFuellen(qint64 aGrenze, const QByteArray& aAnfang, Einheit&& aEinheit, const QByteArray& aEnde) {
-    QByteArray text = aAnfang;
-    text.reserve(aGrenze);
-    for (int i = 0;; ++i) {
-        const QByteArray einheit = aEinheit(i);
-        if (text.size() + einheit.size() + aEnde.size() > aGrenze)
-            break;
-        text += einheit;
-    }
-    return text + aEnde;
-}
-
 // ---- delimited text: a student file of 10 columns in 40 classes
 
 QString RwbSchuelerDatei(int aMiB) {
     return RwbSchreiben(
         QStringLiteral("schueler%1.csv").arg(aMiB),
-        RwbFuellen(
+        BisZurGrenzeFuellen(
             qint64(aMiB) * 1024 * 1024,
             "Nachname;Vorname;Geburtsdatum;Geschlecht;Klasse;AdressePlz;AdresseOrt;AdresseStrasse;Fach1;Fach2\r\n",
             [](int i) {
@@ -130,16 +117,7 @@ const QByteArray& RwbBericht(int aMB) {
     auto seite = std::make_unique<Page>();
     seite->name = QStringLiteral("Page1");
     seite->orientation = Orientation::Landscape;
-    Band* daten = seite->addBand(QStringLiteral("MasterData1"), BandKind::Data, 20);
-    std::vector<Memo*> zellen;
-    for (int i = 0; i < 25; ++i) {
-        Memo* m = daten->addMemo(QStringLiteral("Zelle%1").arg(i));
-        m->setRect(QRectF(i * 40, 0, 40, 20));
-        m->font.size = 8;
-        m->frameSides = FrameLeft;
-        zellen.push_back(m);
-    }
-    daten->addLine(QStringLiteral("LinieUnten"))->setRect(QRectF(0, 20, 1000, 0));
+    const std::vector<Memo*> zellen = SchuelerZeilenband(*seite);
     r.pages.push_back(std::move(seite));
     // About 3.84 KB a row.
     const int zeilen = aMB * 1000000 / 3840;
@@ -147,10 +125,7 @@ const QByteArray& RwbBericht(int aMB) {
         for (int s = 1; s <= zeilen; ++s) {
             if (s % 500 == 1)
                 b.Gliederung(QStringLiteral("Gruppe %1").arg(s / 500 + 1));
-            zellen[0]->setText(QString::number(s));
-            zellen[1]->setText(QStringLiteral("Schülerin Müller-Lüdenscheidt %1").arg(s));
-            for (int i = 2; i < 25; ++i)
-                zellen[size_t(i)]->setText(i % 3 ? QStringLiteral("Ma%1").arg(i) : QStringLiteral("x"));
+            SchuelerZeileSetzen(zellen, s);
             b.ShowBand(QStringLiteral("MasterData1"));
         }
     };
@@ -221,9 +196,9 @@ void BM_PreparedReportBareMarkup(benchmark::State& state) {
     const int attribute = state.range(0) == 1 ? 21 : 20;
     const QByteArray text =
         state.range(0) == 0
-            ? RwbFuellen(
+            ? BisZurGrenzeFuellen(
                   groesse, anfang, [](int) { return QByteArray("<line/>"); }, ende)
-            : RwbFuellen(
+            : BisZurGrenzeFuellen(
                   groesse, anfang, [attribute](int i) { return "<line" + RwbAttribute(i, attribute) + "/>"; }, ende);
     const QString datei = RwbSchreiben(QStringLiteral("markup.tpr"), text);
     bool gelesen = false;
@@ -251,7 +226,7 @@ void BM_PortalFileManyAttributes(benchmark::State& state) {
     const int attribute = int(state.range(1));
     const QString datei = RwbSchreiben(
         QStringLiteral("ExportPa.xml"),
-        RwbFuellen(
+        BisZurGrenzeFuellen(
             state.range(0) * 1024 - 64, "<pruefungsdaten type=\"ms\" sj=\"202425\">",
             [attribute](int i) { return "<noten" + RwbAttribute(i, attribute) + "><fach fachid=\"1\"/></noten>"; },
             "</pruefungsdaten>"));
@@ -277,7 +252,7 @@ void BM_ExamPlanningFileManyAttributes(benchmark::State& state) {
     const int attribute = int(state.range(1));
     const QString vorher = PfadTempSe;
     PfadTempSe = RwbOrdner().path();
-    RwbSchreiben(QStringLiteral("configpp.xml"), RwbFuellen(
+    RwbSchreiben(QStringLiteral("configpp.xml"), BisZurGrenzeFuellen(
                                                      state.range(0) * 1024 - 64, "<pruefungsplanung><kommissionen>",
                                                      [attribute](int i) {
                                                          return "<kommission" + RwbAttribute(i, attribute) +
@@ -312,7 +287,7 @@ BENCHMARK(BM_ExamPlanningFileManyAttributes)
 // accepted).
 void BM_TemplateManyAttributesRefused(benchmark::State& state) {
     const int attribute = int(state.range(1));
-    const QByteArray text = RwbFuellen(
+    const QByteArray text = BisZurGrenzeFuellen(
         state.range(0) * 1024, "<report version=\"1\"><page name=\"Page1\">",
         [attribute](int i) {
             return "<band name=\"B" + QByteArray::number(i) + "\"" + RwbAttribute(i, attribute - 1) + "/>";

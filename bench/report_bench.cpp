@@ -3,6 +3,7 @@
 // page frame; building all pages should take less than one; a PDF at most eight
 // page frames a page (the counter "Seitenrahmen_je_Seite").
 #include "bench/report_bench_support.h"
+#include "bench/sample_inputs.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/painter.h"
@@ -29,23 +30,11 @@ std::unique_ptr<Report> Schueler500() {
     titel->setRect(QRectF(0, 0, 600, 24));
     titel->setText(QStringLiteral("Schülerliste"));
     titel->font.bold = true;
-    Band* daten = seite->addBand(QStringLiteral("MasterData1"), BandKind::Data, 20);
-    std::vector<Memo*> zellen;
-    for (int i = 0; i < 25; ++i) {
-        Memo* m = daten->addMemo(QStringLiteral("Zelle%1").arg(i));
-        m->setRect(QRectF(i * 40, 0, 40, 20));
-        m->font.size = 8;
-        m->frameSides = FrameLeft;
-        zellen.push_back(m);
-    }
-    daten->addLine(QStringLiteral("LinieUnten"))->setRect(QRectF(0, 20, 1000, 0));
+    const std::vector<Memo*> zellen = SchuelerZeilenband(*seite);
     r->pages.push_back(std::move(seite));
     r->onBuild = [zellen](Builder& b) {
         for (int s = 1; s <= 500; ++s) {
-            zellen[0]->setText(QString::number(s));
-            zellen[1]->setText(QStringLiteral("Schülerin Müller-Lüdenscheidt %1").arg(s));
-            for (int i = 2; i < 25; ++i)
-                zellen[size_t(i)]->setText(i % 3 ? QStringLiteral("Ma%1").arg(i) : QStringLiteral("x"));
+            SchuelerZeileSetzen(zellen, s);
             b.ShowBand(QStringLiteral("MasterData1"));
         }
     };
