@@ -10,7 +10,7 @@
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/se_grid.h"
-#include "tests/blocking/course_automatic_fixture.h"
+#include "tests/blocking/course_automatic_window_fixture.h"
 #include "tests/support/button_keys.h"
 #include "tests/support/fakes.h"
 #include "tests/support/scripted_windows.h"
@@ -89,46 +89,19 @@ TEST_F(StumblesEnterStudentAutomatic, OkAbbrechenAndStart) {
     }
 }
 
-constexpr std::uint64_t EnterStartwert = 11;
-
-class StumblesEnterCourseAutomatic : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        KursautomatikJahrgangAufbauen(jg);
-        ASSERT_TRUE(laden(10));
-        JahrgangIni = &ini;
-        start = std::make_unique<tVerteilung>();
-        VerteilungKopieren(*start, z().Verteilung);
-    }
-    void TearDown() override {
-        JahrgangIni = nullptr;
-        EngineTest::TearDown();
-    }
-
-    TMemIniFile ini;
-    std::unique_ptr<tVerteilung> start;
-    ScriptedWindows fenster{ScriptedWindows::Options{false, true, false}};
-};
+class StumblesEnterCourseAutomatic : public CourseAutomaticWindow {};
 
 TEST_F(StumblesEnterCourseAutomatic, OkAndAbbrechenAfterARun) {
     const EnterFall faelle[] = {{"ButtonOK", "angenommen Verteilung 1"}, {"ButtonAbbrechen", "verworfen wie vorher"}};
     for (const EnterFall& f : faelle) {
         SCOPED_TRACE(f.knopf);
         VerteilungKopieren(z().Verteilung, *start);
-        int ergebnis = -1;
-        fenster.each<TFormKursoptimierung>([&](TFormKursoptimierung& form) {
-            form.SpinDurchlaeufe->selectAll();
-            QTest::keyClicks(form.SpinDurchlaeufe, QStringLiteral("2000"));
-            form.Automatik->FesterStartwert = EnterStartwert;
-            dialogs->answer(mrOk); // "Fertig"
-            QTest::mouseClick(form.ButtonStart1, Qt::LeftButton);
+        const int ergebnis = oeffnen([&](TFormKursoptimierung& form) {
+            laufen(form, 2000);
             if (QByteArray(f.knopf) == "ButtonOK")
                 dialogs->answer(mrOk); // the distribution is taken over
             Druecken(form, f.knopf);
-            ergebnis = form.result();
         });
-        KursautomatikStarten(0);
         QString wie;
         if (VerteilungGleich(z().Verteilung, *start))
             wie = QStringLiteral("wie vorher");
