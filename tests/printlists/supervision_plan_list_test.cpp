@@ -6,6 +6,7 @@
 #include "printlists/report/exports.h"
 #include "printlists/supervision_plan_list.h"
 #include "tests/printlists/screenshot_helpers.h"
+#include "tests/printlists/supervision_heads.h"
 #include "tests/support/exam_plan_generator.h"
 
 #include <QHash>
@@ -64,88 +65,8 @@ protected:
         }
         aufsicht(mo, "V2", 8, 10, {"BBB"});
     }
-    // Every shown head and row with its page; a head tells whether it carries the
-    // column heads.
-    struct Gezeigt {
-        int seite;
-        bool kopf;
-        QString text; // day and room of a head, "von-bis a1 a2 r" of a row
-        bool spaltenKoepfe;
-    };
-    std::vector<Gezeigt> gezeigt() const {
-        std::vector<Gezeigt> g;
-        for (int s = 0; s < m_bericht->prepared().pageCount(); ++s) {
-            const report::PreparedPage& seite = m_bericht->prepared().pages[size_t(s)];
-            for (const report::PlacedBand& b : seite.bands) {
-                QHash<QString, QString> t;
-                for (int o = b.firstObject; o < b.firstObject + b.objectCount; ++o) {
-                    if (const report::Memo* m = report::alsMemo(seite.objects[size_t(o)].get()))
-                        t.insert(m->name, m->text());
-                }
-                if (b.name == "MasterDataRaum")
-                    g.push_back({s, true, t["MemoKopfDatum"] + " " + t["MemoKopfVRaum"],
-                                 t["MemoKopfVon"] == "von" && t["MemoKopfBis"] == "bis" &&
-                                     t["MemoKopfAufsicht1"] == "Aufsicht 1" && t["MemoKopfAufsicht2"] == "Aufsicht 2" &&
-                                     t["MemoKopfReserve"] == "Reserve"});
-                else if (b.name == "MasterDataTabelle")
-                    g.push_back({s, false,
-                                 t["MemoVon"] + "-" + t["MemoBis"] + " " + t["MemoAufsicht1"] + " " +
-                                     t["MemoAufsicht2"] + " " + t["MemoReserve"],
-                                 false});
-            }
-        }
-        return g;
-    }
-    // Every row of the chosen records with teachers, in record order, with its group.
-    struct Zeile {
-        QString gruppe;
-        QString text;
-    };
-    static std::vector<Zeile> erwarteteZeilen() {
-        std::vector<Zeile> z;
-        for (int a = 1; a <= Planung->PpAnzAufsichten; ++a) {
-            const tRecSePpAufsicht& r = Planung->PpAufsichten[a];
-            if (r.Lehrer[1].isEmpty() && r.Lehrer[2].isEmpty() && r.Lehrer[3].isEmpty())
-                continue;
-            z.push_back({PpTagText(r.Datum) + " Vorbereitungsraum: " + r.Raum,
-                         PpZeitText(r.ZeitVon) + "-" + PpZeitText(r.ZeitBis) + " " + r.Lehrer[1] + " " + r.Lehrer[2] +
-                             " " + r.Lehrer[3]});
-        }
-        return z;
-    }
-    // Every row, on whatever page it lands, has its own group's day and room line
-    // with the column heads above it on that page.
-    void eigeneKoepfePruefen() {
-        const std::vector<Zeile> erwartet = erwarteteZeilen();
-        const std::vector<Gezeigt> liste = gezeigt();
-        QStringList zeilen;
-        for (const Gezeigt& g : liste) {
-            if (!g.kopf)
-                zeilen << g.text;
-        }
-        QStringList erwarteteTexte;
-        for (const Zeile& z : erwartet)
-            erwarteteTexte << z.text;
-        ASSERT_EQ(zeilen, erwarteteTexte);
-        size_t k = 0;
-        int seite = -1;
-        const Gezeigt* kopf = nullptr;
-        for (const Gezeigt& g : liste) {
-            if (g.seite != seite) {
-                seite = g.seite;
-                kopf = nullptr;
-            }
-            if (g.kopf) {
-                kopf = &g;
-                continue;
-            }
-            const Zeile& z = erwartet[k++];
-            ASSERT_NE(kopf, nullptr) << "page " << seite + 1 << " starts with the row " << z.text.toStdString()
-                                     << " without its head " << z.gruppe.toStdString();
-            EXPECT_EQ(kopf->text, z.gruppe) << "page " << seite + 1 << ", row " << z.text.toStdString();
-            EXPECT_TRUE(kopf->spaltenKoepfe) << "page " << seite + 1;
-        }
-    }
+    std::vector<AufsichtGezeigt> gezeigt() const { return AufsichtGezeigtLesen(m_bericht->prepared()); }
+    void eigeneKoepfePruefen() const { AufsichtKoepfePruefen(m_bericht->prepared()); }
 
     drucklisten::TAufsichtDruck druck;
     std::unique_ptr<report::Report> m_bericht;
@@ -191,7 +112,7 @@ TEST_F(SupervisionPlan, EveryRowOfTheFullPlanStandsUnderItsOwnGroupsHeadsOnItsPa
     QHash<QString, QSet<int>> seiten;
     int koepfe = 0;
     QString gruppe;
-    for (const Gezeigt& g : gezeigt()) {
+    for (const AufsichtGezeigt& g : gezeigt()) {
         if (g.kopf) {
             gruppe = g.text;
             ++koepfe;
@@ -211,7 +132,7 @@ TEST_F(SupervisionPlan, ALongGroupRepeatsItsHeadsOnEveryPageItContinuesOn) {
     ASSERT_GE(m_bericht->prepared().pageCount(), 3);
     eigeneKoepfePruefen();
     int koepfeV1 = 0;
-    for (const Gezeigt& g : gezeigt())
+    for (const AufsichtGezeigt& g : gezeigt())
         koepfeV1 += g.kopf && g.text == "Mo, 04.05. Vorbereitungsraum: V1" ? 1 : 0;
     EXPECT_EQ(koepfeV1, m_bericht->prepared().pageCount());
 }
