@@ -15,6 +15,8 @@
 #include "printlists/report/report.h"
 #include "printlists/report/text_fit.h"
 #include "printlists/supervision_plan_list.h"
+#include "tests/printlists/heading_row_sizes.h"
+#include "tests/printlists/supervision_heads.h"
 #include "tests/printlists/whole_export_cells.h"
 #include "tests/support/exam_plan_generator.h"
 
@@ -95,6 +97,12 @@ public:
             tRecSeLehrer& l = (*plan.teachers)[t];
             l.lLangform = QStringLiteral("Dr. Konstantin-Alexander von Hohenzollern-") + l.lLangform;
         }
+        // The last fifty supervision ranges in one day and room: a group longer than a
+        // page, which goes on under its heads on the next.
+        for (int a = plan.supervisionCount - 48; a <= plan.supervisionCount; ++a) {
+            (*plan.supervisions)[a].Datum = (*plan.supervisions)[plan.supervisionCount - 49].Datum;
+            (*plan.supervisions)[a].Raum = (*plan.supervisions)[plan.supervisionCount - 49].Raum;
+        }
         installExamPlan(plan);
         PruefungslistePlanLaden();
         notiz = QStringLiteral("Bitte finden Sie sich fünfzehn Minuten vor Beginn der Vorbereitungszeit "
@@ -113,6 +121,8 @@ public:
         const char* name;
         std::function<void(report::Report&)> einrichten;
         std::function<bool(const PreparedPage&)> kopfDa;
+        KopfBand kopfzeile = {};                                 // heading rows drawn as data rows
+        std::function<void(const PreparedReport&)> pruefen = {}; // the list's own rule for its pages
     };
 
     std::vector<Liste> listen() {
@@ -207,7 +217,9 @@ public:
                  aufsicht->BerichtEinrichten(r);
                  aufsicht->Gewaehlt = AufsichtAuswahlTexte();
              },
-             irgendein("MemoKopfAufsicht1")},
+             irgendein("MemoKopfAufsicht1"),
+             {},
+             AufsichtKoepfePruefen},
             {"Fachprüfungskommissionen",
              [](report::Report& r) {
                  report::VorlageLaden(r, vorlage(kPkVorlage));
@@ -215,8 +227,9 @@ public:
                  PkKommissionenSortieren();
              },
              irgendein("MemoKopfFach")},
-            {"Kollisionsmatrix nach Fächern", matrix(PkmNachFaechern), irgendein("MemoZelle0")},
-            {"Kollisionsmatrix nach Klassen und Fächern", matrix(PkmNachKlassen), irgendein("MemoZelle0")},
+            {"Kollisionsmatrix nach Fächern", matrix(PkmNachFaechern), irgendein("MemoZelle0"), MatrixKopfzeile},
+            {"Kollisionsmatrix nach Klassen und Fächern", matrix(PkmNachKlassen), irgendein("MemoZelle0"),
+             MatrixKopfzeile},
             {"Prüfungsliste",
              [pruefungsliste](report::Report& r) {
                  TPruefungsliste& liste = *pruefungsliste;
@@ -273,6 +286,11 @@ void ExamListePruefen(const PrintListsWholeExamCatalogue::Liste& aListe) {
         << ExportZellenMitUmbruchOderAuslassung(p).join(QLatin1Char('\n')).toStdString();
     for (int s = 0; s < p.pageCount(); ++s)
         EXPECT_TRUE(aListe.kopfDa(p.pages[size_t(s)])) << "page " << s + 1;
+    // A continued group carries its own heads, and a heading row keeps one size.
+    if (aListe.pruefen)
+        aListe.pruefen(p);
+    const QStringList gemischt = KopfzeilenMitMehrerenGroessen(r, aListe.kopfzeile);
+    EXPECT_TRUE(gemischt.isEmpty()) << gemischt.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(PrintListsWholeExamCatalogue, EveryExamListShowsEveryTextWholeWithItsHeadsOnEveryPage) {

@@ -19,6 +19,7 @@
 #include "printlists/string_list_report.h"
 #include "printlists/student_timetables.h"
 #include "printlists/subject_statistics.h"
+#include "tests/printlists/heading_row_sizes.h"
 #include "tests/printlists/screenshot_helpers.h"
 #include "tests/printlists/whole_export_cells.h"
 
@@ -405,7 +406,8 @@ protected:
         std::function<void(report::Report&)> einrichten;
         // Whether a page carries the list's heads.
         std::function<bool(const PreparedPage&)> kopfDa;
-        bool planeGanz = false; // student plans never split
+        bool planeGanz = false;  // student plans never split
+        KopfBand kopfzeile = {}; // heading rows drawn as data rows
     };
 
     // Builds a timetable print of the first aAnzahl students.
@@ -469,7 +471,8 @@ protected:
              [](const PreparedPage& seite) {
                  const auto ecke = Memos(seite, "MemoZelle0");
                  return !ecke.empty() && ecke.front()->text().isEmpty() && ecke.front()->font.bold;
-             }},
+             },
+             false, MatrixKopfzeile},
             {"Schülerliste Schienen",
              [this](report::Report& r) {
                  drucklisten::SchuelerlisteSchienenEinrichten(r, namen, faecher(), schueler(), schienen(), 10);
@@ -529,6 +532,9 @@ TEST_F(PrintListsWholeCatalogue, EveryListShowsEveryTextWholeWithItsHeadsOnEvery
         if (l.planeGanz) {
             EXPECT_EQ(GeteiltePlaene(p), QList<int>{});
         }
+        // One heading row, one size.
+        const QStringList gemischt = KopfzeilenMitMehrerenGroessen(r, l.kopfzeile);
+        EXPECT_TRUE(gemischt.isEmpty()) << gemischt.join('\n').toStdString();
     }
 }
 
