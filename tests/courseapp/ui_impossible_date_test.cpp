@@ -19,6 +19,13 @@ QString Auswahl(TDatumsfeld* feld) {
     return feld->findChild<QLineEdit*>()->selectedText();
 }
 
+// The refused date stands in its field as typed, selected for correction, with the focus.
+void ZurKorrekturBereit(QDialog& aDialog, TDatumsfeld* aFeld, const QString& aGetippt) {
+    EXPECT_EQ(aFeld->text(), aGetippt);
+    EXPECT_EQ(Auswahl(aFeld), aGetippt);
+    EXPECT_EQ(aDialog.focusWidget(), aFeld);
+}
+
 } // namespace
 
 using StumblesImpossibleDate = StudentsWindowTest;
@@ -40,18 +47,14 @@ TEST_F(StumblesImpossibleDate, TheKeyDialogKeepsTheTypedDateAndAsksAgainOnOk) {
         QTest::keyClick(feld, Qt::Key_Tab);
         QApplication::processEvents();
         EXPECT_EQ(boxen->shownTexts(), QStringList{Meldung(falsch)});
-        EXPECT_EQ(feld->text(), falsch);
-        EXPECT_EQ(Auswahl(feld), falsch);
-        EXPECT_EQ(d.focusWidget(), feld);
+        ZurKorrekturBereit(d, feld, falsch);
 
         // OK with the date still impossible: the message again, the focus back in the field.
         QTest::mouseClick(k.ButtonOk, Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(boxen->shownTexts(), (QStringList{Meldung(falsch), Meldung(falsch)}));
-        EXPECT_EQ(feld->text(), falsch);
-        EXPECT_EQ(Auswahl(feld), falsch);
-        EXPECT_EQ(d.focusWidget(), feld);
+        ZurKorrekturBereit(d, feld, falsch);
 
         // The selected text is typed over.
         QTest::keyClicks(feld, QStringLiteral("28.02.2010"));
@@ -81,9 +84,7 @@ TEST_F(StumblesImpossibleDate, EveryEnterOnAnImpossibleDateSaysSo) {
         QApplication::processEvents();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(boxen->shownTexts(), (QStringList{Meldung(falsch), Meldung(falsch)}));
-        EXPECT_EQ(feld->text(), falsch);
-        EXPECT_EQ(Auswahl(feld), falsch);
-        EXPECT_EQ(d.focusWidget(), feld);
+        ZurKorrekturBereit(d, feld, falsch);
         QTest::keyClick(feld, Qt::Key_Escape);
     }});
     QString nachname = QStringLiteral("Arndt");
