@@ -1,5 +1,6 @@
 #include "foundation/ui/date_time_dialogs.h"
 
+#include "foundation/core/clock.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/date_field.h"
 #include "foundation/ui/ok_cancel_row.h"
@@ -52,7 +53,7 @@ TFormAuswahlDatum::TFormAuswahlDatum(const TDatumsZweck& aZweck, QWidget* parent
     // typed there goes into the field instead.
     if (auto* tage = Kalender->findChild<QTableView*>())
         EditDatum->TippenAus(tage);
-    DatumSetzen(Kalender->selectedDate());
+    DatumSetzen(Clock::instance().today());
     connect(Kalender, &QCalendarWidget::selectionChanged, this,
             [this] { EditDatum->setDate(Kalender->selectedDate()); });
     connect(EditDatum, &QDateEdit::dateChanged, Kalender, &QCalendarWidget::setSelectedDate);

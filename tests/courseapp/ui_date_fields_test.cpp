@@ -73,15 +73,21 @@ TEST_F(DatumsfeldTasten, AModifierPressedAloneTakesNothing) {
                                                                {Qt::Key_Alt, Qt::AltModifier},
                                                                {Qt::Key_Meta, Qt::MetaModifier},
                                                                {Qt::Key_AltGr, Qt::GroupSwitchModifier}};
+    bool ziffernblock = false;
     for (const Feld feld : {Feld::GeburtNeu, Feld::Aufsicht, Feld::Leistentag}) {
         for (const auto& [taste, modifier] : tasten) {
             SCOPED_TRACE(std::string(Name(feld)) + " " + QKeySequence(taste).toString().toStdString());
-            const QString gespeichert = Eingeben(feld, [taste, modifier](QDialog&, QWidget* w) {
+            // Enter of the main block and of the keypad by turns.
+            ziffernblock = !ziffernblock;
+            const QString gespeichert = Eingeben(feld, [&, taste, modifier](QDialog&, QWidget* w) {
                 TippenImFokus(QStringLiteral("01"));
                 Allein(taste, modifier);
                 TippenImFokus(QStringLiteral(".02.2010"));
                 EXPECT_EQ(static_cast<TDatumsfeld*>(w)->text(), QStringLiteral("01.02.2010"));
-                QTest::keyClick(Fokus(), Qt::Key_Return);
+                if (ziffernblock)
+                    QTest::keyClick(Fokus(), Qt::Key_Enter, Qt::KeypadModifier);
+                else
+                    QTest::keyClick(Fokus(), Qt::Key_Return);
             });
             EXPECT_EQ(gespeichert, QStringLiteral("01.02.2010"));
         }
