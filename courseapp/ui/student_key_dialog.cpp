@@ -19,10 +19,8 @@ TFormSchluessel::TFormSchluessel(QWidget* parent) : TFormBasis<QDialog>(parent) 
     EditNachname->setObjectName(QStringLiteral("EditNachname"));
     EditVorname = new QLineEdit(this);
     EditVorname->setObjectName(QStringLiteral("EditVorname"));
-    DateTimePickerGeburt = new TDatumsfeld(this);
+    DateTimePickerGeburt = new TDatumsfeld(GeburtsdatumZweck(), this);
     DateTimePickerGeburt->setObjectName(QStringLiteral("DateTimePickerGeburt"));
-    DateTimePickerGeburt->setCalendarPopup(true);
-    DateTimePickerGeburt->setMinimumDate(QDate(1800, 1, 1));
     const TOkAbbrechenZeile knoepfe = OkAbbrechenZeile(this);
     ButtonOk = knoepfe.Ok;
     ButtonAbbrechen = knoepfe.Abbrechen;

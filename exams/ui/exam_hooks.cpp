@@ -3,6 +3,7 @@
 #include "coursedata/exam_settings_store.h"
 #include "exams/plan_checks.h"
 #include "exams/plan_dialog_hooks.h"
+#include "exams/school_year.h"
 #include "exams/ui/board_dialog.h"
 #include "exams/ui/check_output_window.h"
 #include "exams/ui/planning_window.h"
@@ -11,7 +12,7 @@
 
 THookTabelle PruefungsplanungHooks() {
     return THookTabelle()
-        .Hook(PpDatumAuswaehlenHook, DatumAuswaehlen)
+        .Hook(PpDatumAuswaehlenHook, [](QDate& aDatum) { return DatumAuswaehlen(aDatum, PlanungstagDesJahrgangs()); })
         .Hook(PpUhrzeitAuswaehlenHook, UhrzeitAuswaehlen)
         .Hook(PpAuswahlSortHook, AuswahlSortZeigen)
         .Hook(KommissionBearbeitenHook, KommissionBearbeiten)

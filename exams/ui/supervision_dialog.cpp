@@ -1,5 +1,6 @@
 #include "exams/ui/supervision_dialog.h"
 
+#include "exams/school_year.h"
 #include "exams/ui/teacher_choice.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/component_lookup.h"
@@ -35,9 +36,8 @@ TFormEingabeAufsicht::TFormEingabeAufsicht(QWidget* parent) : TFormBasis<QDialog
     setWindowTitle(QStringLiteral("Aufsicht bearbeiten"));
 
     auto* kopf = new QGridLayout;
-    auto* datum = new TDatumsfeld(this);
+    auto* datum = new TDatumsfeld(PlanungstagDesJahrgangs(), this);
     datum->setObjectName(QStringLiteral("DateTimePicker1"));
-    datum->setCalendarPopup(true);
     auto* raum = new QLineEdit(this);
     raum->setObjectName(QStringLiteral("EditRaum"));
     kopf->addWidget(new QLabel(QStringLiteral("Datum:"), this), 0, 0);

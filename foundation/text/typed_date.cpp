@@ -2,7 +2,62 @@
 
 #include <QRegularExpression>
 
-QDate GetipptesDatum(const QString& aText, const QDate& aHeute) {
+#include <optional>
+
+namespace {
+
+// Days from aDatum to the span aVon..aBis, 0 inside it.
+qint64 Abstand(const QDate& aDatum, const QDate& aVon, const QDate& aBis) {
+    if (aDatum < aVon)
+        return aVon.toJulianDay() - aDatum.toJulianDay();
+    if (aDatum > aBis)
+        return aDatum.toJulianDay() - aBis.toJulianDay();
+    return 0;
+}
+
+// The century of a two-digit year: the dates of that day and month in the century of
+// the reference year and the ones before and after it, the one the purpose wants.
+QDate ZweistelligesJahr(int aTag, int aMonat, int aJahr, const TDatumsZweck& aZweck, const QDate& aHeute) {
+    const bool schuljahr = aZweck.Zweck == TDatumsZweck::Art::Planungstag && aZweck.SchuljahrVon.isValid() &&
+                           aZweck.SchuljahrBis.isValid() && aZweck.SchuljahrVon <= aZweck.SchuljahrBis;
+    const QDate von = schuljahr ? aZweck.SchuljahrVon : aHeute;
+    const QDate bis = schuljahr ? aZweck.SchuljahrBis : aHeute;
+    const int jahrhundert = von.year() / 100 * 100;
+    std::optional<QDate> beste;
+    for (const int basis : {jahrhundert - 100, jahrhundert, jahrhundert + 100}) {
+        const QDate kandidat(basis + aJahr, aMonat, aTag);
+        if (!kandidat.isValid())
+            continue;
+        if (aZweck.Zweck == TDatumsZweck::Art::Geburtsdatum) {
+            // The latest such date that is not in the future.
+            if (kandidat <= aHeute)
+                beste = kandidat;
+        } else if (!beste || Abstand(kandidat, von, bis) <= Abstand(*beste, von, bis)) {
+            // The nearest; of two as near, the later one, since plans look ahead.
+            beste = kandidat;
+        }
+    }
+    return beste.value_or(QDate());
+}
+
+} // namespace
+
+TDatumsZweck GeburtsdatumZweck() {
+    TDatumsZweck z;
+    z.Zweck = TDatumsZweck::Art::Geburtsdatum;
+    z.Fruehestes = QDate(1800, 1, 1);
+    return z;
+}
+
+TDatumsZweck PlanungstagZweck(const QDate& aVon, const QDate& aBis) {
+    TDatumsZweck z;
+    z.Zweck = TDatumsZweck::Art::Planungstag;
+    z.SchuljahrVon = aVon;
+    z.SchuljahrBis = aBis;
+    return z;
+}
+
+QDate GetipptesDatum(const QString& aText, const TDatumsZweck& aZweck, const QDate& aHeute) {
     static const QRegularExpression mitTrenner(QStringLiteral("^(\\d{1,2})[.,/-](\\d{1,2})[.,/-](\\d{2}|\\d{4})$"));
     static const QRegularExpression ohneTrenner(QStringLiteral("^(\\d{2})(\\d{2})(\\d{2}|\\d{4})$"));
     const QString text = aText.trimmed();
@@ -14,16 +69,13 @@ QDate GetipptesDatum(const QString& aText, const QDate& aHeute) {
     const int tag = treffer.captured(1).toInt();
     const int monat = treffer.captured(2).toInt();
     const QString jahrText = treffer.captured(3);
-    int jahr = jahrText.toInt();
-    if (jahrText.size() == 2) {
-        const int jahrhundert = aHeute.year() / 100 * 100;
-        jahr += jahrhundert;
-        const QDate datum(jahr, monat, tag);
-        if (datum.isValid() && datum > aHeute)
-            jahr -= 100;
-    }
-    // QDate knows no year 0; "0000" is no year a user means.
-    if (jahr < 1)
+    const int jahr = jahrText.toInt();
+    QDate datum;
+    if (jahrText.size() == 2)
+        datum = ZweistelligesJahr(tag, monat, jahr, aZweck, aHeute);
+    else if (jahr >= 1) // QDate knows no year 0; "0000" is no year a user means
+        datum = QDate(jahr, monat, tag);
+    if (datum.isValid() && aZweck.Fruehestes.isValid() && datum < aZweck.Fruehestes)
         return {};
-    return QDate(jahr, monat, tag);
+    return datum;
 }

@@ -76,12 +76,12 @@ bool ListenElementAuswaehlen(const QString& titel, int spalten, const TStringLis
     return true;
 }
 
-bool DatumAuswaehlen(QDate& datum) {
+bool DatumAuswaehlen(QDate& datum, const TDatumsZweck& zweck) {
     if (const auto& ersatz = AuswahlDialogErsatz().Datum)
         return ersatz(datum);
-    TFormAuswahlDatum dialog;
+    TFormAuswahlDatum dialog(zweck);
     if (datum.isValid())
-        dialog.Kalender->setSelectedDate(datum);
+        dialog.DatumSetzen(datum);
     if (FensterAusfuehren(dialog) != QDialog::Accepted)
         return false;
     datum = dialog.Kalender->selectedDate();

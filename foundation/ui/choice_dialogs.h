@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/text/string_list.h"
+#include "foundation/text/typed_date.h"
 
 #include <QDate>
 #include <QString>
@@ -27,8 +28,9 @@ bool BoxAuswahlZeigen(QString& auswahl, const QString& titel, const TStringList&
 // "Element auswählen": spalten columns of entries; a press on an entry chooses it.
 // False at once for an empty list; element changes only when one was chosen.
 bool ListenElementAuswaehlen(const QString& titel, int spalten, const TStringList& liste, QString& element);
-// "Datum auswählen": true on "&Ok", datum then holds the chosen day.
-bool DatumAuswaehlen(QDate& datum);
+// "Datum auswählen": true on "&Ok", datum then holds the chosen day; a typed two-digit
+// year goes the way zweck says.
+bool DatumAuswaehlen(QDate& datum, const TDatumsZweck& zweck = PlanungstagZweck());
 // "Zeit auswählen": true on "&Ok", zeit then holds the time entered (hours and
 // minutes).
 bool UhrzeitAuswaehlen(QTime& zeit);

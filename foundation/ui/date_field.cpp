@@ -6,6 +6,7 @@
 #include "foundation/ui/ok_cancel_row.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,13 +23,40 @@ bool DatumsfeldZeichen(const QKeyEvent* event) {
 
 } // namespace
 
-TDatumsfeld::TDatumsfeld(QWidget* parent) : QDateEdit(parent) {
+TDatumsfeld::TDatumsfeld(const TDatumsZweck& aZweck, QWidget* parent) : QDateEdit(parent), m_zweck(aZweck) {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    // A date picked in the calendar or set by the window replaces what was typed.
+    if (m_zweck.Fruehestes.isValid())
+        setMinimumDate(m_zweck.Fruehestes);
+    setCalendarPopup(true);
+    // A date picked in the calendar or set by the window replaces what was typed; the
+    // calendar's day counts also when it is the date shown before.
     connect(this, &QDateEdit::dateChanged, this, [this] {
         m_tippt = false;
         m_ersetzen = false;
     });
+    connect(calendarWidget(), &QCalendarWidget::clicked, this, &TDatumsfeld::Gewaehlt);
+    connect(calendarWidget(), &QCalendarWidget::activated, this, &TDatumsfeld::Gewaehlt);
+}
+
+void TDatumsfeld::Gewaehlt() {
+    if (!m_tippt)
+        return;
+    m_tippt = false;
+    m_ersetzen = false;
+    lineEdit()->setText(textFromDateTime(dateTime()));
+}
+
+void TDatumsfeld::TippenAus(QWidget* aNachbar) {
+    aNachbar->installEventFilter(this);
+}
+
+bool TDatumsfeld::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && DatumsfeldZeichen(static_cast<QKeyEvent*>(event))) {
+        setFocus(Qt::OtherFocusReason);
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QDateEdit::eventFilter(watched, event);
 }
 
 void TDatumsfeld::Zeigen(const QString& aText) {
@@ -42,7 +70,7 @@ void TDatumsfeld::Zeigen(const QString& aText) {
 bool TDatumsfeld::EingabeUebernehmen() {
     if (!m_tippt)
         return true;
-    const QDate datum = GetipptesDatum(m_eingabe, Clock::instance().today());
+    const QDate datum = GetipptesDatum(m_eingabe, m_zweck, Clock::instance().today());
     if (datum.isValid() && datum >= minimumDate() && datum <= maximumDate()) {
         m_tippt = false;
         m_ersetzen = false;
@@ -109,12 +137,22 @@ void TDatumsfeld::keyPressEvent(QKeyEvent* event) {
             m_ersetzen = false;
             lineEdit()->setText(textFromDateTime(dateTime()));
             break;
-        default:
-            // Enter, arrows and the rest act on the typed date, or not at all.
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            // A date that was taken goes on to the dialog's default button or the next
+            // control (the date edit gives Tab to its sections first).
             if (!EingabeUebernehmen()) {
                 event->accept();
                 return;
             }
+            break;
+        default:
+            // No other key takes the typed text or changes it: not a modifier pressed
+            // alone on the way to Shift+Tab or an access key, not an arrow.
+            event->accept();
+            return;
         }
     }
     QDateEdit::keyPressEvent(event);

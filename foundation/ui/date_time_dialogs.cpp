@@ -1,6 +1,8 @@
 #include "foundation/ui/date_time_dialogs.h"
 
+#include "foundation/core/clock.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/ui/date_field.h"
 #include "foundation/ui/ok_cancel_row.h"
 
 #include <QCalendarWidget>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,20 +37,41 @@ QVBoxLayout* UpDown(QToolButton* auf, QToolButton* ab) {
 
 } // namespace
 
-TFormAuswahlDatum::TFormAuswahlDatum(QWidget* parent) : QDialog(parent) {
+TFormAuswahlDatum::TFormAuswahlDatum(const TDatumsZweck& aZweck, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormAuswahlDatum"));
     setWindowTitle(QStringLiteral("Datum auswählen"));
+    EditDatum = new TDatumsfeld(aZweck, this);
+    EditDatum->setObjectName(QStringLiteral("EditDatum"));
     Kalender = new QCalendarWidget(this);
     Kalender->setObjectName(QStringLiteral("Kalender"));
     Kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
     Kalender->setFirstDayOfWeek(Qt::Monday);
     Kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
 
+    Kalender->setMinimumDate(EditDatum->minimumDate());
+    // The calendar's own typing reads "dd.MM.yy" into days that do not exist; a date
+    // typed there goes into the field instead.
+    if (auto* tage = Kalender->findChild<QTableView*>())
+        EditDatum->TippenAus(tage);
+    DatumSetzen(Clock::instance().today());
+    connect(Kalender, &QCalendarWidget::selectionChanged, this,
+            [this] { EditDatum->setDate(Kalender->selectedDate()); });
+    connect(EditDatum, &QDateEdit::dateChanged, Kalender, &QCalendarWidget::setSelectedDate);
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(EditDatum);
     layout->addWidget(Kalender);
     layout->addLayout(OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen, OkAbbrechenMitTasten()));
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonOk, &QPushButton::clicked, this, [this] {
+        if (EditDatum->EingabeUebernehmen())
+            accept();
+    });
+}
+
+void TFormAuswahlDatum::DatumSetzen(const QDate& aDatum) {
+    Kalender->setSelectedDate(aDatum);
+    EditDatum->setDate(Kalender->selectedDate());
 }
 
 TFormAuswahlUhrzeit::TFormAuswahlUhrzeit(QWidget* parent) : QDialog(parent) {

@@ -1,20 +1,28 @@
 #pragma once
 
+#include "foundation/text/typed_date.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QTime>
 
 class QCalendarWidget;
+class TDatumsfeld;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-// "Datum auswählen": a calendar, "&Ok" and "&Abbrechen".
+// "Datum auswählen": a date field over a calendar, the two showing one day, "&Ok" and
+// "&Abbrechen". A date typed into either goes into the field and goes the way aZweck
+// says; "&Ok" takes it, or refuses an impossible one and stays open.
 class TFormAuswahlDatum : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormAuswahlDatum(QWidget* parent = nullptr);
+    explicit TFormAuswahlDatum(const TDatumsZweck& aZweck, QWidget* parent = nullptr);
 
+    void DatumSetzen(const QDate& aDatum);
+
+    TDatumsfeld* EditDatum;
     QCalendarWidget* Kalender;
     QPushButton* ButtonOk;
     QPushButton* ButtonAbbrechen;
