@@ -82,7 +82,10 @@ QStringList WortTeile(const QString& aWort) {
 // One paragraph with line separators where it breaks: greedily after its blanks and
 // the separators of a list, a word wider than the line between letters and number.
 QString AbsatzUmbrechen(const QString& aAbsatz, const QFontMetricsF& fm, double aBreite) {
-    const auto breite = [&fm](const QString& aText) { return InEinheiten(fm.horizontalAdvance(aText, SatzOption())); };
+    const QTextOption option = SatzOption();
+    const auto breite = [&fm, &option](const QString& aText) {
+        return InEinheiten(fm.horizontalAdvance(aText, option));
+    };
     QString ergebnis;
     QString zeile;
     const auto anhaengen = [&](const QString& aStueck) {
