@@ -4,14 +4,26 @@
 cmake_minimum_required(VERSION 3.25)
 set(failures "")
 
+# A program that aborts leaves its temporary folder behind: each run gets a folder of
+# its own as TMPDIR, removed after it.
+if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
+    set(temp_base "$ENV{TMPDIR}")
+else()
+    set(temp_base "/tmp")
+endif()
+
 # Runs run_once.cmake with the planted fault (empty: none); sets result and output.
 function(run_once planted)
     set(environment "")
     if(planted)
         set(environment TAVENO_BENCH_GEPFLANZT=${planted})
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${CMAKE_COMMAND} -DPROGRAM=${PROGRAM}
-        -P ${RUN_ONCE} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(RANDOM LENGTH 12 suffix)
+    set(temp "${temp_base}/taveno-run-once-${suffix}")
+    file(MAKE_DIRECTORY "${temp}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} TMPDIR=${temp} ${CMAKE_COMMAND}
+        -DPROGRAM=${PROGRAM} -P ${RUN_ONCE} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    file(REMOVE_RECURSE "${temp}")
     set(result ${result} PARENT_SCOPE)
     set(output "${out}${err}" PARENT_SCOPE)
 endfunction()

@@ -5,8 +5,11 @@
 #include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
+#include "printlists/report/text_layout.h"
 #include "printlists/report_header.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,62 @@ namespace {
 
 const char* const kKurslisteObjekte[] = {"MemoKursname", "MemoKursleiter",   "MemoKopfBemerkung", "MemoNr",
                                          "MemoKlasse",   "MemoSchuelername", "MemoBemerkung"};
+
+// The class column as wide as the widest class of the printed students needs, taken
+// from the remarks column beside it, which the list leaves as the template has it:
+// a class then keeps the size of the others instead of shrinking. The template's
+// places come back when the build ends.
+class KlassenSpalte {
+public:
+    KlassenSpalte(report::Report& aReport, const QStringList& aKlassen) {
+        const auto memo = [&aReport](const char* aName) {
+            return ReportMemoSuchen(&aReport, QString::fromLatin1(aName));
+        };
+        report::Memo* klasse = memo("MemoKlasse");
+        report::Memo* bemerkung = memo("MemoBemerkung");
+        report::Memo* kopfKlasse = aReport.findMemo(QStringLiteral("MemoKopfKlasse"));
+        report::Memo* kopfBemerkung = memo("MemoKopfBemerkung");
+        double bedarf = 0;
+        for (const QString& k : aKlassen)
+            bedarf = std::max(bedarf, std::ceil(report::MemoZeilenBreite(*klasse, k)));
+        const double rechts = klasse->left + klasse->width;
+        if (bedarf <= klasse->width || bemerkung->left < rechts - 0.01 || kopfBemerkung->left < rechts - 0.01)
+            return;
+        // The remarks keep room for their heading and their own text.
+        const double bleibt = std::max(
+            {std::ceil(report::MemoZeilenBreite(*kopfBemerkung, kopfBemerkung->text())),
+             bemerkung->text().isEmpty() ? 0.0 : std::ceil(report::MemoZeilenBreite(*bemerkung, bemerkung->text()))});
+        const double mehr = std::min(bedarf - klasse->width, std::min(bemerkung->width, kopfBemerkung->width) - bleibt);
+        if (mehr <= 0)
+            return;
+        for (report::Memo* m : {klasse, kopfKlasse})
+            if (m)
+                breiter(m, 0, mehr);
+        for (report::Memo* m : {bemerkung, kopfBemerkung})
+            breiter(m, mehr, -mehr);
+    }
+    ~KlassenSpalte() {
+        for (const Ort& o : m_orte) {
+            o.memo->left = o.left;
+            o.memo->width = o.width;
+        }
+    }
+    KlassenSpalte(const KlassenSpalte&) = delete;
+    KlassenSpalte& operator=(const KlassenSpalte&) = delete;
+
+private:
+    struct Ort {
+        report::Memo* memo;
+        double left;
+        double width;
+    };
+    void breiter(report::Memo* aMemo, double aRechts, double aMehr) {
+        m_orte.push_back({aMemo, aMemo->left, aMemo->width});
+        aMemo->left += aRechts;
+        aMemo->width += aMehr;
+    }
+    std::vector<Ort> m_orte;
+};
 
 } // namespace
 
@@ -91,6 +150,19 @@ void TKursliste::Bauen(report::Builder& aBuilder) {
     report::Band* detail = ReportBandSuchen(bericht, QStringLiteral("DetailData1"));
     // A course that goes on over a page starts the page with its name and the column heads.
     const auto kopfZeigen = [&] { report::ZeileZeigen(aBuilder, *kopf); };
+    QStringList klassen;
+    for (int i = 1; i <= Kopien.Kurse.AnzKurse; ++i) {
+        const tRecSeKurs& kurs = (*Kopien.Kurse.Kurse)[i];
+        if (!Gewaehlt.contains(kurs.kKurzform.toString(), Qt::CaseInsensitive))
+            continue;
+        for (int j = 1; j <= Kopien.Schueler.AnzSchueler; ++j) {
+            const tRecSeSchueler& s = (*Kopien.Schueler.Schueler)[j];
+            if (HatKurs(s, kurs))
+                klassen << s.sKlasse.toString();
+        }
+    }
+    klassen.removeDuplicates();
+    const KlassenSpalte spalte(*bericht, klassen);
     int zeile = 0;
     int gedruckt = 0;
     for (int i = 1; i <= Kopien.Kurse.AnzKurse; ++i) {

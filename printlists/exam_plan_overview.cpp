@@ -11,8 +11,6 @@
 #include "printlists/report/text_layout.h"
 #include "printlists/report_header.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -34,7 +32,7 @@ report::Memo* GesamtMemo(report::Report& aReport, report::Band& aBand, const QSt
     m->font.size = aSchrift;
     // The gap of 5 is meant beside the text; it applies above and below as well, so
     // a low row takes less of it, so that one line keeps the row's height.
-    const double zeile = QFontMetricsF(report::BerichtSchrift(m->font), &report::Referenzgeraet()).height();
+    const double zeile = report::SchriftZeilenHoehe(m->font);
     m->gap = std::clamp((aHoehe - zeile) / 2 - 0.5, 1.0, 5.0);
     m->hAlign = report::HAlign::Left;
     m->vAlign = report::VAlign::Center;

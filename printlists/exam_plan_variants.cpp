@@ -143,24 +143,8 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
         if (l < 1)
             continue;
         const tRecPpLeiste& leiste = p.PpLeisten[l];
-        memo("MemoKopfDatum")->setText(PpTagText(leiste.Datum));
-        memo("MemoKopfRaum")->setText(QStringLiteral("Prüfungsraum: ") + leiste.Raum.toString());
-        memo("MemoKopfVRaum")->setText(QStringLiteral("Vorbereitungsraum: ") + leiste.VRaum.toString());
-        {
-            report::BandDehnung kopf(*raum);
-            report::ZusammenHalten(aBuilder, raum->height + tabelle->height);
-        }
-        raumZeigen();
-
-        int erste = MaxLeistenPruefungen + 1;
-        int letzte = 0;
-        for (int s = 1; s <= MaxLeistenPruefungen; ++s) {
-            if (DateTimeToMs(leiste.Pruefung[s].Beginn) != 0) {
-                erste = std::min(erste, s);
-                letzte = std::max(letzte, s);
-            }
-        }
-        for (int s = erste; s <= letzte; ++s) {
+        // Fills the row of slot s; false when the row is not shown.
+        const auto zeileFuellen = [&](int s) {
             const tRecPpPruefung& pr = leiste.Pruefung[s];
             for (report::Memo* m : zeile)
                 m->setText({});
@@ -172,21 +156,50 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
                 zeile[zPruefung]->setText(PpZeitText(pr.Beginn));
             }
             const int nr = prueflinge.value(pr.Schueler.toString());
-            if (nr > 0) {
-                zeile[zSchueler]->setText(pr.Schueler.toString());
-                zeile[zFach]->setText(pr.Fach.toString() + QLatin1Char('-') + p.PpPrueflinge[nr].Klasse.toString());
-                if (Variante == PlanVariante1) {
-                    zeile[zLeiter]->setText(langform(pr.Lehrer[1]));
-                    zeile[zPruefer]->setText(langform(pr.Lehrer[2]));
-                    zeile[zProtokollant]->setText(langform(pr.Lehrer[3]));
-                    zeile[zZuhoerer]->setText(ZuhoererText(pr.Zuhoerer));
-                } else {
-                    zeile[zPruefer]->setText(langform(pr.Lehrer[2]));
-                }
-                report::ZeileZeigen(aBuilder, *tabelle, raumZeigen);
-            } else if (!Einstellungen.ZeilenBuendig) {
-                report::ZeileZeigen(aBuilder, *tabelle, raumZeigen);
+            if (nr <= 0)
+                return !Einstellungen.ZeilenBuendig;
+            zeile[zSchueler]->setText(pr.Schueler.toString());
+            zeile[zFach]->setText(pr.Fach.toString() + QLatin1Char('-') + p.PpPrueflinge[nr].Klasse.toString());
+            if (Variante == PlanVariante1) {
+                zeile[zLeiter]->setText(langform(pr.Lehrer[1]));
+                zeile[zPruefer]->setText(langform(pr.Lehrer[2]));
+                zeile[zProtokollant]->setText(langform(pr.Lehrer[3]));
+                zeile[zZuhoerer]->setText(ZuhoererText(pr.Zuhoerer));
+            } else {
+                zeile[zPruefer]->setText(langform(pr.Lehrer[2]));
             }
+            return true;
+        };
+
+        int erste = MaxLeistenPruefungen + 1;
+        int letzte = 0;
+        for (int s = 1; s <= MaxLeistenPruefungen; ++s) {
+            if (DateTimeToMs(leiste.Pruefung[s].Beginn) != 0) {
+                erste = std::min(erste, s);
+                letzte = std::max(letzte, s);
+            }
+        }
+        memo("MemoKopfDatum")->setText(PpTagText(leiste.Datum));
+        memo("MemoKopfRaum")->setText(QStringLiteral("Prüfungsraum: ") + leiste.Raum.toString());
+        memo("MemoKopfVRaum")->setText(QStringLiteral("Vorbereitungsraum: ") + leiste.VRaum.toString());
+        {
+            // The heads go with the first row as it is drawn, grown where its names wrap.
+            report::BandDehnung kopf(*raum);
+            double ersteZeile = 0;
+            for (int s = erste; s <= letzte; ++s) {
+                if (zeileFuellen(s)) {
+                    report::BandDehnung gewachsen(*tabelle);
+                    ersteZeile = tabelle->height;
+                    break;
+                }
+            }
+            report::ZusammenHalten(aBuilder, raum->height + ersteZeile);
+        }
+        raumZeigen();
+
+        for (int s = erste; s <= letzte; ++s) {
+            if (zeileFuellen(s))
+                report::ZeileZeigen(aBuilder, *tabelle, raumZeigen);
         }
     }
     MitteilungUntenZeigen(aBuilder, m_unten);

@@ -7,10 +7,13 @@
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
+#include "printlists/report/text_layout.h"
 #include "printlists/report_header.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace drucklisten {
 
@@ -31,6 +34,33 @@ bool PositionBelegt(int aPlatz, const TClassSchienen& aSchienen) {
             return true;
     }
     return false;
+}
+
+// The texts a column's cells may show, with the memo of the first column that shows
+// them: course, hours, leader and strength of every used slot.
+double SpaltenBedarf(const std::vector<tSchienenMemos>& aSpalten, int aAnzahl, const TClassKurse& aKurse,
+                     const TClassSchueler& aSchueler, const TClassSchienen& aSchienen) {
+    const QHash<QString, int> kursSchueler = KursSchuelerZahlen(aSchueler);
+    double bedarf = 0;
+    const auto messen = [&bedarf](const report::Memo* aMemo, const QString& aText) {
+        if (!aText.isEmpty())
+            bedarf = std::max(bedarf, std::ceil(report::MemoZeilenBreite(*aMemo, aText)));
+    };
+    for (int l = 1; l <= aAnzahl; ++l) {
+        messen(aSpalten[0][size_t(l)], aSpalten[0][size_t(l)]->text());
+        const tRecSeSchiene& schiene = (*aSchienen.Schienen)[l];
+        for (int p = 1; p <= kPlaetze; ++p) {
+            const QString kurzform = schiene.siKurs[p].toString();
+            const int k = kurzform.isEmpty() ? 0 : aKurse.Index(kurzform);
+            if (k == 0)
+                continue;
+            messen(aSpalten[2][size_t(l)], kurzform);
+            messen(aSpalten[3][size_t(l)], QString::number(schiene.siStunden[p]));
+            messen(aSpalten[4][size_t(l)], (*aKurse.Kurse)[k].kKursleiter.toString());
+            messen(aSpalten[5][size_t(l)], QStringLiteral("(%1)").arg(kursSchueler.value(kurzform)));
+        }
+    }
+    return bedarf;
 }
 
 } // namespace
@@ -81,6 +111,29 @@ void SchienenbelegungEinrichten(report::Report& aReport, const TClassKurse& aKur
     for (const QString& stamm : spaltenStaemme)
         spalten.push_back(SchienenMemosSuchen(aReport, stamm));
     ReportMemoSuchen(&aReport, QStringLiteral("MemoGesamtstundenzahl"));
+
+    // Columns as wide as their texts need, as far as the page has room for the used
+    // rails; what still does not fit wraps in its cell.
+    const double links = kopfV[0]->left;
+    const double entworfen = kopfV[1]->left - links;
+    if (n > 0) {
+        const double platz = (aReport.pages.front()->printableWidth() - links) / n;
+        const double spalte =
+            std::min(std::max(entworfen, SpaltenBedarf(spalten, n, aKurse, aSchueler, aSchienen)), platz);
+        if (spalte > entworfen) {
+            for (int i = 0; i <= kListenSchienen; ++i) {
+                kopfV[size_t(i)]->left = links + i * spalte;
+                zeileV[size_t(i)]->left = links + i * spalte;
+            }
+            for (int i = 1; i <= kListenSchienen; ++i) {
+                for (const tSchienenMemos& reihe : spalten) {
+                    report::Memo* m = reihe[size_t(i)];
+                    m->left += (i - 1) * (spalte - entworfen);
+                    m->width += spalte - entworfen;
+                }
+            }
+        }
+    }
 
     // The table as wide as the used rails.
     const double breite = kopfV[size_t(n)]->left - kopfH1->left;

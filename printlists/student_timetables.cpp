@@ -10,6 +10,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace drucklisten {
 
@@ -200,20 +202,25 @@ void TStundenplanDruck::Bauen(report::Builder& aBuilder) {
     const TPlanKursIndex index(Plan);
     // The students that print, in print order, each asked about once before the first
     // page; the outline needs the whole order.
+    // Each week is laid out once: the check before the first page and the page use it.
     std::vector<int> drucken;
+    std::vector<TPlanBelegung> wochen;
+    wochen.reserve(size_t(Gewaehlt.size()));
     for (int s = 1; s <= Schueler.AnzSchueler; ++s) {
         if (!gewaehlt.contains(Schueler.Name(s).toCaseFolded()))
             continue;
-        if (TPlanBelegung(index.SchuelerEintraege((*Schueler.Schueler)[s])).Doppelbelegung() &&
-            !TrotzDoppelbelegungDrucken(s))
+        TPlanBelegung woche(index.SchuelerEintraege((*Schueler.Schueler)[s]));
+        if (woche.Doppelbelegung() && !TrotzDoppelbelegungDrucken(s))
             continue;
         drucken.push_back(s);
+        wochen.push_back(std::move(woche));
     }
     const bool nachKlassen = KlassenFolgenAufeinander(drucken);
     int gedruckt = 0;
-    for (const int s : drucken) {
+    for (size_t i = 0; i < drucken.size(); ++i) {
+        const int s = drucken[i];
         const tRecSeSchueler& schueler = (*Schueler.Schueler)[s];
-        const TPlanBelegung woche(index.SchuelerEintraege(schueler));
+        const TPlanBelegung& woche = wochen[i];
         name->setText(Schueler.Name(s));
         klasse->setText(schueler.sKlasse.toString());
         if (++gedruckt > 1 && Modus == StundenplanEinzel)

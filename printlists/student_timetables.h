@@ -114,8 +114,9 @@ public:
     void Bauen(report::Builder& aBuilder);
 
 private:
-    // Whether each class's students follow one another in aSchueler: then the outline
-    // groups them under their class, else it lists the students alone.
+    // Whether each class forms one run in aSchueler (its students follow one another,
+    // no class comes back after another): then the outline groups them under their
+    // class, else it lists the students alone.
     bool KlassenFolgenAufeinander(const std::vector<int>& aSchueler) const;
     // Asks once per student and print: a later build (a new page set-up) keeps the
     // answer.

@@ -4,10 +4,10 @@
 #include "printlists/report/builder.h"
 #include "printlists/report/memo_key.h"
 #include "printlists/report/report.h"
+#include "printlists/report/report_page.h"
 #include "printlists/report/text_fit.h"
 #include "printlists/report/text_layout.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QVarLengthArray>
 
@@ -34,9 +34,8 @@ namespace {
 double BenoetigteHoeheMessen(const Memo& aMemo, const QString& aText) {
     if (MemoTextPasst(aMemo, aText) || !PasstMitHoehe(aMemo, aText, kHoechsteHoehe))
         return aMemo.height;
-    const QFontMetricsF fm(BerichtSchrift(aMemo.font), &Referenzgeraet());
     const int zeilen = std::max<int>(1, int(MemoZeilenumbruch(aMemo, aText).size()));
-    double hoehe = std::max(aMemo.height, std::ceil(zeilen * fm.height() + 2 * aMemo.gap));
+    double hoehe = std::max(aMemo.height, std::ceil(zeilen * SchriftZeilenHoehe(aMemo.font) + 2 * aMemo.gap));
     // The estimate is close; the layout that prints decides.
     for (int schritt = 0; schritt < 400 && !PasstMitHoehe(aMemo, aText, hoehe); ++schritt)
         hoehe += 0.5;
@@ -142,15 +141,54 @@ double BandDehnung::zuwachs() const {
     return m_band.height - m_hoehe;
 }
 
+namespace {
+
+// Where the free room right of aMemo on its line ends: at the band's edge or at the
+// first thing to its right that reaches into the memo's height, a neighbour's text
+// where it stands (an empty memo takes no room).
+double FreiBis(const Page& aSeite, const Band& aBand, const Memo& aMemo) {
+    const bool seitenBand = aBand.bandKind == BandKind::ReportTitle || aBand.bandKind == BandKind::PageHeader ||
+                            aBand.bandKind == BandKind::PageFooter;
+    double rand = seitenBand ? aSeite.printableWidth() : aSeite.columnWidth();
+    const double rechts = aMemo.left + aMemo.width;
+    for (const auto& o : aBand.objects) {
+        if (o.get() == &aMemo || !o->visible || o->left < rechts - kSpiel || o->top >= aMemo.top + aMemo.height ||
+            o->top + o->height <= aMemo.top)
+            continue;
+        double links = o->left;
+        if (const Memo* m = alsMemo(o.get())) {
+            if (m->text().isEmpty())
+                continue;
+            const double text = MemoZeilenBreite(*m, m->text());
+            if (m->hAlign == HAlign::Right)
+                links = std::max(m->left, m->left + m->width - text);
+            else if (m->hAlign == HAlign::Center)
+                links = std::max(m->left, m->left + (m->width - text) / 2);
+        }
+        rand = std::min(rand, links);
+    }
+    return rand;
+}
+
+} // namespace
+
 void MemoGanzZeigen(Report& aReport, Memo& aMemo) {
     if (MemoTextPasst(aMemo, aMemo.text()))
         return;
-    aMemo.wordWrap = true;
     for (const auto& seite : aReport.pages) {
         for (const auto& band : seite->bands) {
             for (const auto& o : band->objects) {
                 if (o.get() != &aMemo)
                     continue;
+                // A left-aligned text takes the free room beside it before it wraps.
+                if (aMemo.hAlign == HAlign::Left || aMemo.hAlign == HAlign::Justify) {
+                    const double bis = FreiBis(*seite, *band, aMemo);
+                    const double bedarf = std::ceil(MemoZeilenBreite(aMemo, aMemo.text()));
+                    aMemo.width = std::max(aMemo.width, std::min(bedarf, bis - aMemo.left));
+                    if (MemoTextPasst(aMemo, aMemo.text()))
+                        return;
+                }
+                aMemo.wordWrap = true;
                 const double mehr = MemoBenoetigteHoehe(aMemo, aMemo.text()) - aMemo.height;
                 if (mehr > kSpiel)
                     MemoWachsen(*band, aMemo, mehr);
@@ -158,6 +196,7 @@ void MemoGanzZeigen(Report& aReport, Memo& aMemo) {
             }
         }
     }
+    aMemo.wordWrap = true;
 }
 
 void ZeileZeigen(Builder& aBuilder, Band& aZeile, const std::function<void()>& aKoepfe) {

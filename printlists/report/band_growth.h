@@ -48,9 +48,11 @@ private:
     std::vector<MemoMerker> m_memos; // shrunk ones
 };
 
-// A memo of the template (a title) whose text does not fit its box keeps its font,
-// wraps and grows in its band for the whole report: the objects below move down and
-// the band grows, on every page it is shown.
+// A memo of the template (a title) whose text does not fit its box keeps its font:
+// left-aligned, it first widens into the free room on its line (up to the band's
+// edge or a neighbour's text); what still does not fit wraps and grows in its band
+// for the whole report: the objects below move down and the band grows, on every
+// page it is shown.
 void MemoGanzZeigen(Report& aReport, Memo& aMemo);
 
 // Shows a row band grown to its texts. When the row no longer fits the rest of the

@@ -11,6 +11,7 @@
 #include <xlsxwriter.h>
 
 #include <cmath>
+#include <vector>
 
 namespace report {
 
@@ -50,6 +51,18 @@ QString ExcelXmlTauglich(const QString& aText) {
     return t;
 }
 
+// The decimals a number cell shows ("24,3" one, "68" none): the sheet keeps them, so
+// that 68,0 beside 24,3 does not turn into 68.
+int Nachkommastellen(const QString& aZahlText) {
+    const qsizetype komma = aZahlText.indexOf(QLatin1Char(','));
+    return komma < 0 ? 0 : int(aZahlText.size() - komma - 1);
+}
+
+// Excel's number format for that many decimals: "0.0", "0.00", ...
+QByteArray ZahlFormat(int aStellen) {
+    return QByteArray("0.") + QByteArray(aStellen, '0');
+}
+
 void XlsxPruefen(lxw_error aFehler) {
     if (aFehler != LXW_NO_ERROR)
         throw Fehler(QStringLiteral("Die Excel-Datei kann nicht erstellt werden: %1.")
@@ -79,6 +92,22 @@ QByteArray XlsxBytes(const PreparedReport& aBericht) {
         for (size_t k = 0; k < tabelle.spaltenBreiten.size(); ++k)
             XlsxPruefen(worksheet_set_column(blatt, lxw_col_t(k), lxw_col_t(k),
                                              ExcelZeichenBreite(tabelle.spaltenBreiten[k]), nullptr));
+        // One format for each number of decimals, made when first needed.
+        std::vector<lxw_format*> formate;
+        const auto format = [&](int aStellen) -> lxw_format* {
+            if (aStellen <= 0)
+                return nullptr;
+            if (formate.size() <= size_t(aStellen))
+                formate.resize(size_t(aStellen) + 1, nullptr);
+            lxw_format*& f = formate[size_t(aStellen)];
+            if (!f) {
+                f = workbook_add_format(mappe);
+                if (!f)
+                    throw Fehler(QStringLiteral("Die Excel-Datei kann nicht erstellt werden."));
+                format_set_num_format(f, ZahlFormat(aStellen).constData());
+            }
+            return f;
+        };
         std::vector<lxw_row_t> umbrueche;
         for (size_t r = 0; r < tabelle.zeilen.size(); ++r) {
             const TabellenZeile& zeile = tabelle.zeilen[r];
@@ -87,7 +116,8 @@ QByteArray XlsxBytes(const PreparedReport& aBericht) {
                 umbrueche.push_back(lxw_row_t(r));
             for (const TabellenZelle& c : zeile.zellen) {
                 if (const auto zahl = ZahlAusZelle(c.text)) {
-                    XlsxPruefen(worksheet_write_number(blatt, lxw_row_t(r), lxw_col_t(c.spalte), *zahl, nullptr));
+                    XlsxPruefen(worksheet_write_number(blatt, lxw_row_t(r), lxw_col_t(c.spalte), *zahl,
+                                                       format(Nachkommastellen(c.text))));
                 } else {
                     const QByteArray text = ExcelXmlTauglich(c.text).toUtf8();
                     XlsxPruefen(
@@ -126,6 +156,31 @@ QByteArray ExcelXmlBytes(const PreparedReport& aBericht) {
     xml.writeNamespace(QStringLiteral("urn:schemas-microsoft-com:office:office"), QStringLiteral("o"));
     xml.writeNamespace(QStringLiteral("urn:schemas-microsoft-com:office:excel"), QStringLiteral("x"));
     xml.writeNamespace(ss, QStringLiteral("ss"));
+    // A style for each number of decimals that a number cell shows.
+    std::vector<bool> stellen;
+    for (const TabellenZeile& zeile : tabelle.zeilen) {
+        for (const TabellenZelle& c : zeile.zellen) {
+            if (const int n = Nachkommastellen(c.text); n > 0 && ZahlAusZelle(c.text)) {
+                if (stellen.size() <= size_t(n))
+                    stellen.resize(size_t(n) + 1, false);
+                stellen[size_t(n)] = true;
+            }
+        }
+    }
+    const auto stilName = [](int n) { return QStringLiteral("Zahl%1").arg(n); };
+    if (stellen.size() > 1) {
+        xml.writeStartElement(QStringLiteral("Styles"));
+        for (size_t n = 1; n < stellen.size(); ++n) {
+            if (!stellen[n])
+                continue;
+            xml.writeStartElement(QStringLiteral("Style"));
+            xml.writeAttribute(QStringLiteral("ss:ID"), stilName(int(n)));
+            xml.writeEmptyElement(QStringLiteral("NumberFormat"));
+            xml.writeAttribute(QStringLiteral("ss:Format"), QString::fromLatin1(ZahlFormat(int(n))));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
     xml.writeStartElement(QStringLiteral("Worksheet"));
     xml.writeAttribute(QStringLiteral("ss:Name"), QStringLiteral("Bericht"));
     xml.writeStartElement(QStringLiteral("Table"));
@@ -143,8 +198,11 @@ QByteArray ExcelXmlBytes(const PreparedReport& aBericht) {
             if (c.spalte != naechste)
                 xml.writeAttribute(QStringLiteral("ss:Index"), QString::number(c.spalte + 1));
             naechste = c.spalte + 1;
+            const auto zahl = ZahlAusZelle(c.text);
+            if (zahl && Nachkommastellen(c.text) > 0)
+                xml.writeAttribute(QStringLiteral("ss:StyleID"), stilName(Nachkommastellen(c.text)));
             xml.writeStartElement(QStringLiteral("Data"));
-            if (const auto zahl = ZahlAusZelle(c.text)) {
+            if (zahl) {
                 xml.writeAttribute(QStringLiteral("ss:Type"), QStringLiteral("Number"));
                 xml.writeCharacters(QString::number(*zahl, 'g', QLocale::FloatingPointShortest));
             } else {

@@ -1,12 +1,14 @@
 #include "printlists/report/text_layout.h"
 
 #include "printlists/report/memo_key.h"
+#include "printlists/report/units.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <array>
@@ -14,21 +16,41 @@
 #include <optional>
 
 #include <algorithm>
+#include <cmath>
 
 namespace report {
 
 namespace {
 
-QImage& Bild96() {
+// Qt sets a font at whole pixels of its device: at 96 dpi 7 pt would be 9 pixels, that
+// is 6.75 pt. Texts are laid out on a device kFein times finer (1152 dpi), where every
+// size of a sixteenth point is a whole number of pixels, and the result is scaled back
+// to report units. Finer still would cost: Qt lays out large pixel sizes much slower.
+constexpr double kFein = 12;
+
+QImage& FeinBild() {
     static QImage bild = [] {
         // Arial has no file here; Liberation Sans has the same metrics.
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
         QImage b(1, 1, QImage::Format_ARGB32_Premultiplied);
-        b.setDotsPerMeterX(3780); // 96 dpi
-        b.setDotsPerMeterY(3780);
+        const int punkteProMeter = int(std::lround(kEinheitenProZoll * kFein / 0.0254));
+        b.setDotsPerMeterX(punkteProMeter);
+        b.setDotsPerMeterY(punkteProMeter);
         return b;
     }();
     return bild;
+}
+
+// Widths of the fine device in report units.
+double InEinheiten(double aFein) {
+    return aFein / kFein;
+}
+
+QTextOption SatzOption() {
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setTabStopDistance(80 * kFein); // Qt's tab stop on a 96-dpi device
+    return option;
 }
 
 QString MitZeilentrennern(QString text) {
@@ -60,11 +82,15 @@ QStringList WortTeile(const QString& aWort) {
 // One paragraph with line separators where it breaks: greedily after its blanks and
 // the separators of a list, a word wider than the line between letters and number.
 QString AbsatzUmbrechen(const QString& aAbsatz, const QFontMetricsF& fm, double aBreite) {
+    const QTextOption option = SatzOption();
+    const auto breite = [&fm, &option](const QString& aText) {
+        return InEinheiten(fm.horizontalAdvance(aText, option));
+    };
     QString ergebnis;
     QString zeile;
     const auto anhaengen = [&](const QString& aStueck) {
         const QString probe = zeile + aStueck;
-        if (!zeile.isEmpty() && fm.horizontalAdvance(probe.trimmed()) > aBreite) {
+        if (!zeile.isEmpty() && breite(probe.trimmed()) > aBreite) {
             ergebnis += zeile;
             ergebnis += QChar::LineSeparator;
             zeile = aStueck;
@@ -80,7 +106,7 @@ QString AbsatzUmbrechen(const QString& aAbsatz, const QFontMetricsF& fm, double 
             continue;
         const QString stueck = aAbsatz.mid(anfang, i + 1 - anfang);
         anfang = i + 1;
-        if (fm.horizontalAdvance(stueck.trimmed()) <= aBreite) {
+        if (breite(stueck.trimmed()) <= aBreite) {
             anhaengen(stueck);
             continue;
         }
@@ -106,8 +132,8 @@ QString ZumSetzen(const QString& aText, const QFont& aSchrift, double aBreite, b
     QString text = MitZeilentrennern(aText);
     if (!aUmbruch || aBreite <= 0 || !HatUmbruchStellen(text))
         return text;
-    const QFontMetricsF fm(aSchrift, &Referenzgeraet());
-    const double breite = aBreite - 0.5; // what the layout measures may differ a little
+    const QFontMetricsF fm(aSchrift, &FeinBild());
+    const double breite = aBreite - 0.01; // what the layout rounds
     QString ergebnis;
     ergebnis.reserve(text.size() + 8);
     qsizetype absatzAnfang = 0;
@@ -116,7 +142,9 @@ QString ZumSetzen(const QString& aText, const QFont& aSchrift, double aBreite, b
         if (absatzEnde < 0)
             absatzEnde = text.size();
         const QString absatz = text.mid(absatzAnfang, absatzEnde - absatzAnfang);
-        ergebnis += fm.horizontalAdvance(absatz) <= breite ? absatz : AbsatzUmbrechen(absatz, fm, breite);
+        ergebnis += InEinheiten(fm.horizontalAdvance(absatz, SatzOption())) <= breite
+                        ? absatz
+                        : AbsatzUmbrechen(absatz, fm, breite);
         if (absatzEnde < text.size())
             ergebnis += QChar::LineSeparator;
         absatzAnfang = absatzEnde + 1;
@@ -128,11 +156,11 @@ QString ZumSetzen(const QString& aText, const QFont& aSchrift, double aBreite, b
 // width and wrapping: lists repeat names, numbers and heads on every page, and
 // shaping is most of a page's time.
 struct Gesetzt {
-    Gesetzt(const QString& aText, const QFont& aSchrift) : layout(aText, aSchrift, &Referenzgeraet()) {}
-    QTextLayout layout;
-    double hoehe = 0;     // of all lines
-    bool zuBreit = false; // a line wider than the memo
-    mutable std::optional<QList<QGlyphRun>> glyphen;
+    Gesetzt(const QString& aText, const QFont& aSchrift) : layout(aText, aSchrift, &FeinBild()) {}
+    QTextLayout layout;                              // on the fine device
+    double hoehe = 0;                                // of all lines, in report units
+    bool zuBreit = false;                            // a line wider than the memo
+    mutable std::optional<QList<QGlyphRun>> glyphen; // in report units
 };
 
 Qt::Alignment Ausrichtung(HAlign a) {
@@ -169,28 +197,29 @@ std::shared_ptr<const Gesetzt> Setzen(const Memo& m, const QString& aText) {
     const QFont schrift = BerichtSchrift(m.font);
     eintrag = std::make_shared<Gesetzt>(ZumSetzen(aText, schrift, breite, m.wordWrap), schrift);
     Gesetzt& g = *eintrag;
-    QTextOption option;
-    option.setUseDesignMetrics(true);
+    QTextOption option = SatzOption();
     option.setWrapMode(m.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setAlignment(Ausrichtung(m.hAlign));
     g.layout.setTextOption(option);
     g.layout.setCacheEnabled(true);
     g.layout.beginLayout();
+    double hoehe = 0;
     for (QTextLine zeile = g.layout.createLine(); zeile.isValid(); zeile = g.layout.createLine()) {
-        zeile.setLineWidth(breite);
-        zeile.setPosition(QPointF(0, g.hoehe));
-        g.hoehe += zeile.height();
-        if (zeile.naturalTextWidth() > breite + 0.01)
+        zeile.setLineWidth(breite * kFein);
+        zeile.setPosition(QPointF(0, hoehe));
+        hoehe += zeile.height();
+        if (InEinheiten(zeile.naturalTextWidth()) > breite + 0.01)
             g.zuBreit = true;
     }
     g.layout.endLayout();
+    g.hoehe = InEinheiten(hoehe);
     return eintrag;
 }
 
 } // namespace
 
 QFont BerichtSchrift(const FontSpec& aSpec) {
-    Bild96();
+    FeinBild();
     QFont f(aSpec.family);
     f.setPointSizeF(aSpec.size);
     f.setBold(aSpec.bold);
@@ -201,8 +230,8 @@ QFont BerichtSchrift(const FontSpec& aSpec) {
     return f;
 }
 
-QPaintDevice& Referenzgeraet() {
-    return Bild96();
+double SchriftZeilenHoehe(const FontSpec& aSpec) {
+    return InEinheiten(QFontMetricsF(BerichtSchrift(aSpec), &FeinBild()).height());
 }
 
 void GesetzteTexteVergessen() {
@@ -233,6 +262,38 @@ MemoSatz MemoSetzen(const Memo& aMemo, const QString& aText) {
     return s;
 }
 
+// The font of the fine device at its size in report units, one for each: a PDF page
+// gathers its glyphs by font.
+QRawFont InEinheiten(const QRawFont& aFein) {
+    static QHash<QRawFont, QRawFont> s_schriften;
+    auto it = s_schriften.find(aFein);
+    if (it == s_schriften.end()) {
+        if (s_schriften.size() >= 64)
+            s_schriften.clear();
+        QRawFont schrift = aFein;
+        schrift.setPixelSize(InEinheiten(aFein.pixelSize()));
+        it = s_schriften.insert(aFein, schrift);
+    }
+    return *it;
+}
+
+QList<QGlyphRun> InEinheiten(const QList<QGlyphRun>& aFein) {
+    QList<QGlyphRun> laeufe;
+    laeufe.reserve(aFein.size());
+    for (const QGlyphRun& fein : aFein) {
+        QGlyphRun lauf(fein);
+        lauf.setRawFont(InEinheiten(fein.rawFont()));
+        QList<QPointF> orte = fein.positions();
+        for (QPointF& o : orte)
+            o /= kFein;
+        lauf.setPositions(orte);
+        const QRectF r = fein.boundingRect();
+        lauf.setBoundingRect(QRectF(r.topLeft() / kFein, r.size() / kFein));
+        laeufe.push_back(lauf);
+    }
+    return laeufe;
+}
+
 enum class Kappen { Ja, NurWennPasst, Nie };
 
 // Paints the text; with NurWennPasst a text that does not fit is not painted, with
@@ -249,7 +310,11 @@ bool TextMalen(QPainter& p, const Memo& aMemo, const QString& aText, Kappen aKap
         p.setClipRect(aMemo.rect(), Qt::IntersectClip);
     }
     p.setPen(ZuQColor(aMemo.textColor));
-    s.gesetzt->layout.draw(&p, s.ursprung);
+    // The fine layout drawn at its origin, scaled to report units.
+    const QTransform seite = p.worldTransform();
+    p.setWorldTransform(QTransform(1 / kFein, 0, 0, 1 / kFein, s.ursprung.x(), s.ursprung.y()) * seite);
+    s.gesetzt->layout.draw(&p, QPointF(0, 0));
+    p.setWorldTransform(seite);
     if (kappen)
         p.restore();
     return !s.kappen;
@@ -279,7 +344,7 @@ QList<QGlyphRun> MemoGlyphen(const Memo& aMemo, const QString& aText, QPointF& a
         *aPasst = !s.kappen;
     aUrsprung = s.ursprung;
     if (!s.gesetzt->glyphen)
-        s.gesetzt->glyphen = s.gesetzt->layout.glyphRuns();
+        s.gesetzt->glyphen = InEinheiten(s.gesetzt->layout.glyphRuns());
     return *s.gesetzt->glyphen;
 }
 
@@ -324,26 +389,25 @@ const Schriftmass& SchriftmassVon(const FontSpec& aSchriftart) {
     auto mass = std::make_unique<Schriftmass>();
     mass->schriftart = aSchriftart;
     const QFont schrift = BerichtSchrift(aSchriftart);
-    const QFontMetricsF fm(schrift, &Referenzgeraet());
+    const QFontMetricsF fm(schrift, &FeinBild());
     QString alle;
     for (char16_t c = 0; c < 256; ++c) {
         if (Latin1Druckbar(c)) {
-            mass->breite[c] = fm.horizontalAdvance(QChar(c));
+            mass->breite[c] = InEinheiten(fm.horizontalAdvance(QChar(c)));
             alle.append(QChar(c));
         }
     }
     // The line height as the layout gives it, with every character on the line.
-    QTextLayout layout(alle, schrift, &Referenzgeraet());
-    QTextOption option;
-    option.setUseDesignMetrics(true);
+    QTextLayout layout(alle, schrift, &FeinBild());
+    QTextOption option = SatzOption();
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine zeile = layout.createLine();
-    zeile.setLineWidth(1e6);
-    mass->zeilenHoehe = zeile.height();
+    zeile.setLineWidth(1e7);
+    mass->zeilenHoehe = InEinheiten(zeile.height());
     layout.endLayout();
-    mass->schlupf = 0.05 * fm.height();
+    mass->schlupf = 0.05 * InEinheiten(fm.height());
     s_masse.push_back(std::move(mass));
     s_zuletzt = s_masse.back().get();
     return *s_zuletzt;
@@ -382,8 +446,8 @@ bool MemoTextPasst(const Memo& aMemo, const QString& aText) {
 }
 
 double MemoZeilenBreite(const Memo& aMemo, const QString& aText) {
-    const QFontMetricsF fm(BerichtSchrift(aMemo.font), &Referenzgeraet());
-    return fm.horizontalAdvance(aText) + 2 * aMemo.gap;
+    const QFontMetricsF fm(BerichtSchrift(aMemo.font), &FeinBild());
+    return InEinheiten(fm.horizontalAdvance(aText, SatzOption())) + 2 * aMemo.gap;
 }
 
 QStringList MemoZeilenumbruch(const Memo& aMemo, const QString& aText) {

@@ -7,17 +7,16 @@
 #include <QList>
 
 class QPainter;
-class QPaintDevice;
 
 namespace report {
 
-// The font of a memo as every output lays it out: at 96 dpi with hinting off, so
-// a memo wraps the same in the preview, on paper and in a PDF. "Arial" resolves to
-// Liberation Sans, which has its metrics.
+// The font of a memo as every output lays it out: at its exact size with hinting
+// off, so a memo wraps the same in the preview, on paper and in a PDF. "Arial"
+// resolves to Liberation Sans, which has its metrics.
 QFont BerichtSchrift(const FontSpec& aSpec);
 
-// The 96-dpi device whose metrics every text layout uses.
-QPaintDevice& Referenzgeraet();
+// The height of one line of text at that font, in report units.
+double SchriftZeilenHoehe(const FontSpec& aSpec);
 
 // Texts once laid out are kept for the next memo with the same text, font, width
 // and wrapping; this forgets them (a benchmark's cold start).

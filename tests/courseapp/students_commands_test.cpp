@@ -258,7 +258,11 @@ TEST_F(StudentsCommands, DeletingAChoiceRemovesExactlyTheChosenStudents) {
     for (int i = 1; i <= s.AnzSchueler; ++i)
         if ((*s.Schueler)[i].sId == zweiter)
             nrZweiter = i;
-    SchuelerAuswahlLoeschen(s, {nrZweiter, Nr(2), 0, 99});
+    // A number past the students, where the copy still holds a student's record (as
+    // one left over from a longer list would), deletes nothing.
+    const int dahinter = s.AnzSchueler + 1;
+    (*s.Schueler)[dahinter] = (*s.Schueler)[Nr(0)];
+    SchuelerAuswahlLoeschen(s, {nrZweiter, Nr(2), 0, 99, dahinter});
     EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, 2);
     EXPECT_EQ(SchuelerDatei->Data.Table.rowCount(), 2);
     EXPECT_NE(Gespeichert(m_ids.at(0)), nullptr);

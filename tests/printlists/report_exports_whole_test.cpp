@@ -495,6 +495,9 @@ TEST_F(ReportWholeExport, RtfWritesTheCodePagesCharactersAsTheirBytes) {
         {"ć", "\\u263c", "c"},
         {"ǻ", "\\u507\\'e5", "å"},
         {"Ω", "\\u937?", "?"},
+        // Above U+7FFF the number is negative: RTF reads it as a signed 16-bit word.
+        {"가", "\\u-21504?", "?"},
+        {"ｱ", "\\u-143?", "?"},
         {"Schloß Überlingen", "Schlo\\'df \\'dcberlingen", "Schloß Überlingen"},
         {"Wałęsa {ż}", "Wa\\u322l\\u281esa \\{\\u380z\\}", "Walesa {z}"},
     };

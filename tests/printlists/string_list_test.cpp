@@ -125,7 +125,7 @@ TEST_F(PrintListStringList, LongListsFillTheThreeColumnsBeforeTheNextPage) {
 
 TEST_F(PrintListStringList, ThePrintShowsTheColumnsSideBySideAndPagesOn) {
     // The title, cut to 100 characters, wraps at its size: the header grows for it.
-    const auto seiten = Drucken(Zeilen(300), QString(98, 'x') + "ABCDEFGHIJ");
+    const auto seiten = Drucken(Zeilen(400), QString(98, 'x') + "ABCDEFGHIJ");
     EXPECT_TRUE(text.contains(QString(98, 'x') + "AB")) << text.left(300).toStdString(); // cut to 100
     EXPECT_FALSE(text.contains("ABC"));
     ASSERT_EQ(seiten.size(), 3);
@@ -142,7 +142,7 @@ TEST_F(PrintListStringList, ThePrintShowsTheColumnsSideBySideAndPagesOn) {
     EXPECT_TRUE(seiten[2].contains("Seite 3 von 3"));
     int letzte = 0;
     for (const QStringList& seite : seiten)
-        letzte += int(seite.filter("Schüler 300").size());
+        letzte += int(seite.filter("Schüler 400").size());
     EXPECT_EQ(letzte, 1);
 }
 

@@ -59,9 +59,9 @@ inline std::vector<AufsichtZeile> AufsichtErwarteteZeilen() {
         const tRecSePpAufsicht& r = Planung->PpAufsichten[a];
         if (r.Lehrer[1].isEmpty() && r.Lehrer[2].isEmpty() && r.Lehrer[3].isEmpty())
             continue;
-        z.push_back({PpTagText(r.Datum) + " Vorbereitungsraum: " + r.Raum,
-                     PpZeitText(r.ZeitVon) + "-" + PpZeitText(r.ZeitBis) + " " + r.Lehrer[1] + " " + r.Lehrer[2] + " " +
-                         r.Lehrer[3]});
+        z.push_back({drucklisten::PpTagText(r.Datum) + " Vorbereitungsraum: " + r.Raum,
+                     drucklisten::PpZeitText(r.ZeitVon) + "-" + drucklisten::PpZeitText(r.ZeitBis) + " " + r.Lehrer[1] +
+                         " " + r.Lehrer[2] + " " + r.Lehrer[3]});
     }
     return z;
 }

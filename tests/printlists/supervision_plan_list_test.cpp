@@ -104,7 +104,7 @@ TEST_F(SupervisionPlan, OnlyTheChosenRangesPrint) {
 // pages. A group at a page's foot moves whole to the next one.
 TEST_F(SupervisionPlan, EveryRowOfTheFullPlanStandsUnderItsOwnGroupsHeadsOnItsPage) {
     installExamPlan(generateExamPlan(fullExamPlanOptions()));
-    PruefungslistePlanLaden();
+    drucklisten::PruefungslistePlanLaden();
     drucken(drucklisten::AufsichtAuswahlTexte());
     ASSERT_GE(m_bericht->prepared().pageCount(), 3);
     eigeneKoepfePruefen();
@@ -146,7 +146,7 @@ TEST_F(DISABLED_SupervisionPlanPages, LongGroupAndFullPlanAsPictures) {
     drucken(drucklisten::AufsichtAuswahlTexte());
     report::PngExportieren(m_bericht->prepared(), ScreenshotZiel("supervision-pages", "lange-gruppe.png"));
     installExamPlan(generateExamPlan(fullExamPlanOptions()));
-    PruefungslistePlanLaden();
+    drucklisten::PruefungslistePlanLaden();
     drucken(drucklisten::AufsichtAuswahlTexte());
     report::PngExportieren(m_bericht->prepared(), ScreenshotZiel("supervision-pages", "voller-plan.png"));
 }

@@ -35,7 +35,9 @@ bool SeitenFortschrittsBox::melden(int aFertig, int aAlle) {
     if (!m_uhr.isValid())
         m_uhr.start(); // the work starts with its first step, after any dialog before it
     if (!m_box) {
-        // Shown once the work is long, or its pace so far says it will be.
+        // Shown once the work is long, or its pace so far says it will be. The pace
+        // counts only after a quarter of the wait: the first pages, slow while fonts
+        // load and caches fill, would foretell a long wait for work that ends at once.
         const qint64 ms = m_uhr.elapsed();
         const qint64 schwelle = Wartezeit();
         const bool lang = ms >= schwelle ||
