@@ -102,7 +102,7 @@ TEST_F(BlockingWindowCommands, PrintItemsAskToStoreAndPassTheListName) {
     });
     EXPECT_EQ(gedruckt, (QStringList{"Schülerliste Schienen", "Schienenbelegung", "Kollisionsmatrix",
                                      "Fachwahlstatistik", "Schülerliste Kursstundenverteilung", QString()}));
-    EXPECT_EQ(dialogs->shownTexts().mid(1), QStringList(6, QStringLiteral("Daten zwischenspeichern?")));
+    EXPECT_EQ(dialogs->shownTexts(), QStringList(6, QStringLiteral("Daten zwischenspeichern?")));
 }
 
 TEST_F(BlockingWindowCommands, LastInterimSaveDiscardsChangesOnlyOnOk) {
