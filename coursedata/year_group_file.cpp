@@ -149,24 +149,28 @@ TClassDatenbank::TClassDatenbank(const tArrayDateien& aDat) : FDat(aDat) {
 
 // ---- writing
 
+QList<std::pair<QString, QByteArray>> TClassDatenbank::Mitglieder() const {
+    QList<std::pair<QString, QByteArray>> mitglieder;
+    for (int i = 1; i <= AnzDateien; ++i) {
+        const TDbDatei& eintrag = Dateien[i];
+        if (eintrag.Art == 1 && eintrag.Data)
+            mitglieder.append({eintrag.Name, MemTableJson::SaveToStream(eintrag.Data->Table)});
+        else if (eintrag.Art == 2 && eintrag.IniFile)
+            mitglieder.append({eintrag.Name, IniMitgliedKodieren(eintrag.IniFile->GetStrings())});
+    }
+    if (MitNotizen && !Notizen.isEmpty())
+        mitglieder.append({kMitgliedNotizen, Notizen.toUtf8()});
+    return mitglieder;
+}
+
 bool TClassDatenbank::ZipSchreiben(QByteArray& aArchiv) const {
     aArchiv.clear();
     try {
         TZipSchreiber schreiber;
-        for (int i = 1; i <= AnzDateien; ++i) {
-            const TDbDatei& eintrag = Dateien[i];
-            QByteArray inhalt;
-            if (eintrag.Art == 1 && eintrag.Data)
-                inhalt = MemTableJson::SaveToStream(eintrag.Data->Table);
-            else if (eintrag.Art == 2 && eintrag.IniFile)
-                inhalt = IniMitgliedKodieren(eintrag.IniFile->GetStrings());
-            else
-                continue;
-            if (!schreiber.Hinzufuegen(eintrag.Name, inhalt))
+        for (const auto& [name, inhalt] : Mitglieder()) {
+            if (!schreiber.Hinzufuegen(name, inhalt))
                 return false;
         }
-        if (MitNotizen && !Notizen.isEmpty() && !schreiber.Hinzufuegen(kMitgliedNotizen, Notizen.toUtf8()))
-            return false;
         return schreiber.Erzeugen(aArchiv);
     } catch (const std::exception&) {
         aArchiv.clear();

@@ -4,10 +4,12 @@
 #include "foundation/files/mem_ini.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // The year-group file: a ZIP archive of the nine tables as JSON members, the settings
 // ini ("Config.Ini"), the selections ini ("Auswahl.Ini") and the notes
@@ -93,6 +95,8 @@ public:
     // missing, the key is empty or does not open it. Throws Fehler like the above.
     bool ZipWiederherstellenSeSchluessel(const QString& aDatei, const QByteArray& aSchluessel);
 
+    // The members of the archive in their order, each name with its bytes.
+    QList<std::pair<QString, QByteArray>> Mitglieder() const;
     // The archive bytes; false when a member could not be built or the archive failed.
     bool ZipSchreiben(QByteArray& aArchiv) const;
     // Reads every member from the archive bytes and then replaces the objects' content

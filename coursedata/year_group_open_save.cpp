@@ -96,6 +96,8 @@ bool JahrgangWiederherstellen(const TJahrgangKontext& aKontext, const QString& a
                 pw = aPasswort;
             bool abgebrochen = false;
             ok = db.ZipWiederherstellenSe(aDatei, pw, false, abgebrochen);
+            if (aKontext.Abgebrochen)
+                *aKontext.Abgebrochen = abgebrochen;
             if (ok && !aAuto)
                 aPasswort = pw;
         }

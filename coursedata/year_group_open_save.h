@@ -20,6 +20,7 @@ struct TJahrgangKontext {
     QString* JahrgangPasswort = nullptr; // the open file's password; empty when none is set
     QString* EchtdatenDatei = nullptr;   // the file with the real data while the data are anonymised
     bool* Angepasst = nullptr;           // set by a restore: a table was converted from an older layout
+    bool* Abgebrochen = nullptr;         // set by a restore: the user cancelled the password prompt
 };
 
 // The nine global file objects and the two ini objects of the context.

@@ -6,6 +6,7 @@
 #include "foundation/core/clock.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -157,6 +158,54 @@ void PruefungsplanEinlesen() {
     LeistenSortieren();
 }
 
+namespace {
+
+// The part of an examinee that the plan stores.
+struct TPrueflingStand {
+    OneBased<ShortString<10>, MaxPruefungsfaecher> Gruppe;
+    OneBased<int, MaxPruefungsfaecher> GruppeInd;
+    OneBased<int, MaxPruefungsfaecher> Zuhoerer;
+    bool operator==(const TPrueflingStand&) const = default;
+};
+
+// What PruefungsplanSpeichern takes from the planning memory.
+struct TPlanStand {
+    std::vector<tRecSePpFpa> Fpa;
+    std::vector<tRecSePpAufsicht> Aufsichten;
+    std::vector<tRecPpLeiste> Leisten;
+    std::vector<TPrueflingStand> Prueflinge;
+    bool operator==(const TPlanStand&) const = default;
+};
+
+std::unique_ptr<TPlanStand> g_planStand;
+
+TPlanStand PlanStand() {
+    const tPlanungSpeicher& p = *Planung;
+    TPlanStand stand;
+    for (int i = 1; i <= p.PpAnzFpa; ++i)
+        stand.Fpa.push_back(p.PpFpa[i]);
+    for (int i = 1; i <= p.PpAnzAufsichten; ++i)
+        stand.Aufsichten.push_back(p.PpAufsichten[i]);
+    for (int b = 1; b <= p.PpAnzLeisten; ++b)
+        stand.Leisten.push_back(p.PpLeisten[b]);
+    for (int n = 1; n <= p.PpAnzPrueflinge; ++n) {
+        const tRecPruefling& pr = p.PpPrueflinge[n];
+        stand.Prueflinge.push_back({pr.PrGruppe, pr.PrGruppeInd, pr.PrZuhoerer});
+    }
+    return stand;
+}
+
+} // namespace
+
+void PlanStandMerken() {
+    if (Planung)
+        g_planStand = std::make_unique<TPlanStand>(PlanStand());
+}
+
+bool PlanGeaendert() {
+    return Planung && (!g_planStand || !(PlanStand() == *g_planStand));
+}
+
 void PruefungsplanSpeichern() {
     const tPlanungSpeicher& p = *Planung;
 
@@ -231,4 +280,5 @@ void PruefungsplanSpeichern() {
         PpAufsichtenDatei->Data.FromArray(PpAufsichtenDatei->Arr.Aufsichten, PpAufsichtenDatei->Arr.AnzAufsichten);
     if (PruefungenDatei)
         PruefungenDatei->Data.FromArray(PruefungenDatei->Arr.Pruefungen, PruefungenDatei->Arr.AnzPruefungen);
+    PlanStandMerken();
 }

@@ -20,4 +20,11 @@ void PruefungsplanEinlesen();
 // Stores boards, supervisions, the bars (30 records each, free slots too) and the
 // students' listener, group and group-order fields into the year group's arrays and
 // tables. Only the in-memory tables change; the caller marks the year group modified.
+// The stored plan is remembered as by PlanStandMerken.
 void PruefungsplanSpeichern();
+
+// Remembers the plan of the planning memory as the one the tables hold (after it was
+// read); PlanGeaendert tells whether the planning memory now holds another plan than
+// the one remembered or stored last, i.e. whether a store would change the tables.
+void PlanStandMerken();
+bool PlanGeaendert();

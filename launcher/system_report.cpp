@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr int kComputernameLaenge = 15;
 constexpr char kRegistryComputername[] = "System\\CurrentControlSet\\Control\\ComputerName\\ComputerName";
 constexpr char kRegistryBde[] = "Software\\Borland\\Database Engine";
 
@@ -135,7 +136,8 @@ QStringList SysteminfoErstellen(const TSysteminfoWerte& aWerte) {
         QStringLiteral("Dezimaltrennzeichen: ") + aWerte.Dezimaltrennzeichen,
         QString(),
         QStringLiteral("PROGRAMM"),
-        QStringLiteral("Computername: ") + umgebung.hostName(),
+        // The system's computer name holds at most 15 characters.
+        QStringLiteral("Computername: ") + umgebung.hostName().left(kComputernameLaenge),
         QStringLiteral("Benutzer: ") + benutzer,
         QStringLiteral("Eintrag in Netz.ini: ") + netzName,
         QString(),

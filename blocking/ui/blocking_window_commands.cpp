@@ -313,6 +313,9 @@ void TManuelleBlockungDlg::Sicherungskopie() {
 }
 
 bool TManuelleBlockungDlg::SchliessenErlaubt() {
+    // The distribution as read or written back last: nothing to store, nothing to ask.
+    if (Blockung->Verteilung == Blockung->Zwischenstand)
+        return true;
     const int antwort = MessageDlg(QStringLiteral("Daten speichern?"), MessageKind::Confirmation, mbYesNoCancel);
     if (antwort == mrYes) {
         BlockungUebernehmen();

@@ -122,8 +122,10 @@ void JahrgangLeeren() {
     EchtdatenDatei.clear();
 }
 
-bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen, bool& aAngepasst) {
+bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen, bool& aAngepasst, bool* aAbgebrochen) {
     aAngepasst = false;
+    if (aAbgebrochen)
+        *aAbgebrochen = false;
     const QByteArray kennung = QByteArrayLiteral("Se6-Archiv");
     QFile datei(aDatei);
     const QByteArray anfang = datei.open(QIODevice::ReadOnly) ? datei.read(kennung.size()) : QByteArray();
@@ -142,6 +144,7 @@ bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen, bool& aAn
     QString passwort = JahrgangPasswort;
     TJahrgangKontext kontext = JahrgangKontext();
     kontext.Angepasst = &aAngepasst;
+    kontext.Abgebrochen = aAbgebrochen;
     if (!JahrgangWiederherstellen(kontext, aDatei, passwort, aWiederherstellen))
         return false;
     if (!aWiederherstellen)
@@ -149,7 +152,9 @@ bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen, bool& aAn
     return true;
 }
 
-bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherstellen) {
+bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherstellen, bool* aAbgebrochen) {
+    if (aAbgebrochen)
+        *aAbgebrochen = false;
     if (aBestaetigen && !UeberschreibenBestaetigt())
         return false;
     QString datei = aDatei;
@@ -166,7 +171,7 @@ bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherst
         NotizenLeeren();
     } else {
         bool angepasst = false;
-        if (!QFileInfo(datei).isFile() || !JahrgangDateiLaden(datei, aWiederherstellen, angepasst))
+        if (!QFileInfo(datei).isFile() || !JahrgangDateiLaden(datei, aWiederherstellen, angepasst, aAbgebrochen))
             return false;
         geaendert = aWiederherstellen || angepasst;
         datei = MitJx7(datei);

@@ -37,8 +37,9 @@ void JahrgangLeeren();
 // migration, anything else as a year-group file with the open year group's password
 // tried first. False when it could not be read (the reason has been shown).
 // aAngepasst tells whether the data were migrated or converted on the way, so that
-// they differ from the file's.
-bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen, bool& aAngepasst);
+// they differ from the file's; aAbgebrochen (when given) whether the user cancelled
+// the password prompt.
+bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen, bool& aAngepasst, bool* aAbgebrochen = nullptr);
 
 // Opens aDatei (empty: a new year group "NeuerJahrgang.jx7" in the year-group
 // folder with the default password), after the overwrite warning when aBestaetigen.
@@ -46,7 +47,9 @@ bool JahrgangDateiLaden(const QString& aDatei, bool aWiederherstellen, bool& aAn
 // AktJahrgangDatei (with the extension ".jx7"), the settings are read, the notes
 // shown and the display is refreshed. It counts as modified when new, restored
 // from an automatic backup or migrated on opening; a file opened as it is does not.
-bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherstellen);
+// aAbgebrochen (when given) tells whether a false result came from a cancelled
+// password prompt.
+bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherstellen, bool* aAbgebrochen = nullptr);
 
 // Imports the version-5 archive aDatei (empty: nothing happens, true) after the
 // overwrite warning when aBestaetigen: its tables are taken over, and it becomes

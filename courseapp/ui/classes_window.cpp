@@ -1,4 +1,5 @@
 #include "courseapp/ui/classes_window.h"
+#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/import_services.h"
 #include "courseapp/core/master_data_save.h"
@@ -261,6 +262,11 @@ void TFormKlasse::Aendern() {
 
 void TFormKlasse::Neu() {
     FelderLeeren();
+    {
+        // A new class belongs to the year group's grade level unless its short form says otherwise.
+        TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
+        EditJgStufe->setText(QString::number(JahrgangEinstellungen.Jahrgang));
+    }
     m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Neu);
     PageControl1->setCurrentIndex(0);
     EditKurzform->setFocus();
@@ -394,7 +400,7 @@ bool TFormKlasse::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KlassendateiBearbeiten() {
-    JahrgangGeaendert = true;
+    const TAenderungsWache aenderungen; // modified only by what the window changes
     int nr = 0;
     {
         TFormKlasse fenster;

@@ -1,4 +1,5 @@
 #include "courseapp/ui/courses_window.h"
+#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/master_data_lists.h"
 #include "courseapp/core/master_data_save.h"
@@ -314,7 +315,7 @@ bool TFormKurs::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KursdateiBearbeiten() {
-    JahrgangGeaendert = true;
+    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormKurs fenster;
     if (!fenster.Vorbereiten()) {
         Fehlermeldung(

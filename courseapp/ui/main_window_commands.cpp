@@ -1,5 +1,6 @@
 // The commands of the main window's menu, tool strip and tree: each runs its entry
 // procedure and refreshes the display as the window's description names.
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/ui/main_window.h"
 
 #include "blocking/ui/blocking_window.h"
@@ -110,8 +111,8 @@ void THauptForm::Kurse() {
 void THauptForm::KurseBlocken() {
     if (MessageDlg(QStringLiteral("Kursblockung wird gestartet."), MessageKind::Information, mbOKCancel) != mrOk)
         return;
+    const TAenderungsWache aenderungen; // modified when the blocking wrote its result back
     KursblockungStarten();
-    JahrgangGeaendert = true;
 }
 
 void THauptForm::BlfSchriftlich() {
@@ -222,12 +223,14 @@ void THauptForm::TabelleBearbeitenBefehl(int aTabelle) {
     if (aTabelle < 0 || aTabelle >= int(std::size(tabellen)) || !tabellen[aTabelle].first)
         return;
     TBasisDatei* datei = tabellen[aTabelle].first;
+    const TAenderungsWache aenderungen;
     if (TabelleBearbeiten(datei->Tabelle().Table, QString::fromUtf8(tabellen[aTabelle].second), TabellenEditorImmer))
         datei->TableIntoArray();
 }
 
 void THauptForm::TextdateiBearbeitenBefehl(bool aAuswahl) {
     TMemIniFile* ini = aAuswahl ? AuswahlIni : JahrgangIni;
+    const TAenderungsWache aenderungen;
     if (ini)
         TextdateiBearbeiten(*ini, aAuswahl ? QStringLiteral("Auswahl-Datei bearbeiten")
                                            : QStringLiteral("Config-Datei bearbeiten"));

@@ -1,4 +1,5 @@
 #include "courseapp/ui/oral_exam_subjects_window.h"
+#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/exam_subjects_save.h"
 #include "courseapp/core/year_group_globals.h"
@@ -266,7 +267,7 @@ void TFormSchuelerPrFaecherZuteilen::Speichern() {
 }
 
 void MdlPruefungsfaecherZuteilenAufrufen(int aArt) {
-    JahrgangGeaendert = true;
+    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormSchuelerPrFaecherZuteilen fenster(aArt);
     fenster.Oeffnen();
 }

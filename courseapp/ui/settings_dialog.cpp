@@ -1,4 +1,5 @@
 #include "courseapp/ui/settings_dialog.h"
+#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
@@ -429,7 +430,7 @@ void TFormEinstell::FachWaehlen(int i) {
 }
 
 bool EinstellungenBearbeiten(int aSeite) {
-    JahrgangGeaendert = true;
+    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormEinstell dialog;
     TemporaererMauszeiger sanduhr;
     dialog.FaecherKopieren();

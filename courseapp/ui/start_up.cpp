@@ -139,6 +139,7 @@ int Ausfuehren(const QStringList& aArgumente) {
     WarteboxZeigen(wartebox, QStringLiteral("Bitte warten..."));
     frueh.dismiss();
     bool normal = false;
+    bool abgebrochen = false;
     {
         const auto aufraeumen = qScopeGuard([&] { Aufraeumen(wartebox, form); });
         DateiobjekteErzeugen();
@@ -146,17 +147,18 @@ int Ausfuehren(const QStringList& aArgumente) {
         VersionsInfoStarten(true, 8);
         form->TimerUpdateLesen->start();
         GrunddatenLesen();
-        if (!JahrgangOeffnen(false, kommandozeile.Datei, false))
-            return 1;
-        form->Fuellen();
-        WarteboxSchliessen(wartebox);
-        Nachrichtenschleife(*form);
-        ProjektStatus->CloseProject(QStringLiteral("Se"), QFileInfo(AktJahrgangDatei).fileName(), benutzer);
-        if (JahrgangRecht != 1)
-            AutoSicherungBeimBeenden(Clock::instance().today());
-        normal = true;
+        if (JahrgangOeffnen(false, kommandozeile.Datei, false, &abgebrochen)) {
+            form->Fuellen();
+            WarteboxSchliessen(wartebox);
+            Nachrichtenschleife(*form);
+            ProjektStatus->CloseProject(QStringLiteral("Se"), QFileInfo(AktJahrgangDatei).fileName(), benutzer);
+            if (JahrgangRecht != 1)
+                AutoSicherungBeimBeenden(Clock::instance().today());
+            normal = true;
+        }
     }
-    if (normal)
+    // A password prompt cancelled at the open leads back to where the user came from.
+    if (normal || abgebrochen)
         Nachfolger();
     return normal ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "courseapp/ui/student_timetable_window.h"
+#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/core/dialogs.h"
@@ -286,7 +287,7 @@ void TFormSchuelerPlan::Klick(TSeGrid* aGrid) {
 }
 
 void SchuelerPlaeneAufrufen() {
-    JahrgangGeaendert = true;
+    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormSchuelerPlan fenster;
     if (!fenster.Vorbereiten())
         return;

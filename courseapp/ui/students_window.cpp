@@ -1,4 +1,5 @@
 #include "courseapp/ui/students_window.h"
+#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/students_commands.h"
@@ -157,6 +158,9 @@ void TFormSchueler::ErsteAktivierung() {
     const bool pers = merken.Persoenlich;
     const bool fach = merken.Fachwahl;
     FensterTabelleOeffnen();
+    // Without students the remembered panes wait for the first one.
+    m_persoenlichAusstehend = pers && Schueler.AnzSchueler == 0;
+    m_fachwahlAusstehend = fach && Schueler.AnzSchueler == 0;
     if (pers && Schueler.AnzSchueler > 0)
         FensterPersoenlichOeffnen();
     if (fach && Schueler.AnzSchueler > 0)
@@ -338,7 +342,7 @@ bool TFormSchueler::SchliessenErlaubt() {
 }
 
 void SchuelerverwaltungAufrufen() {
-    JahrgangGeaendert = true;
+    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormSchueler fenster;
     if (!fenster.Vorbereiten())
         return;

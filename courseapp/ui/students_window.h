@@ -119,6 +119,9 @@ private:
 
     bool m_bearbeitung = false;
     bool m_aktiviert = false;
+    // Panes remembered as open that wait for the first student of an empty year group.
+    bool m_persoenlichAusstehend = false;
+    bool m_fachwahlAusstehend = false;
 };
 
 // Opens the students window modally (the main window's "&Schüler").

@@ -31,6 +31,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -149,6 +150,12 @@ void TFormSchueler::NeuerSchueler() {
     const QString name = SchuelerAnlegen(nachname, vorname, geburt);
     KopieNeu();
     AktSchueler = Schueler.IndexName(name);
+    if (Schueler.AnzSchueler > 0) {
+        if (std::exchange(m_persoenlichAusstehend, false))
+            FensterPersoenlichOeffnen();
+        if (std::exchange(m_fachwahlAusstehend, false))
+            FensterFachwahlOeffnen();
+    }
     SchuelerAnzeigeAktualisieren(false);
 }
 

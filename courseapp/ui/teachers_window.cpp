@@ -1,4 +1,5 @@
 #include "courseapp/ui/teachers_window.h"
+#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/import_services.h"
 #include "courseapp/core/master_data_save.h"
@@ -429,7 +430,7 @@ bool TFormLehrer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LehrerdateiBearbeiten() {
-    JahrgangGeaendert = true;
+    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormLehrer fenster;
     const QString letzter =
         JahrgangIni ? JahrgangIni->ReadString(QStringLiteral("Merken"), QStringLiteral("Letzter Lehrer"), QString())

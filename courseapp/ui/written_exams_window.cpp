@@ -1,4 +1,5 @@
 #include "courseapp/ui/written_exams_window.h"
+#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/exam_subjects.h"
 #include "courseapp/core/exam_subjects_save.h"
@@ -256,7 +257,7 @@ void TFormSchuelerPrNotenEintragen::Schreiben() {
 }
 
 void SchrPruefungenEintragenAufrufen(int aArt) {
-    JahrgangGeaendert = true;
+    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormSchuelerPrNotenEintragen fenster(aArt);
     if (fenster.Oeffnen())
         SchrSortierungMerken(fenster.Sortierung());

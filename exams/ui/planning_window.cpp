@@ -1,4 +1,5 @@
 #include "exams/ui/planning_window.h"
+#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/year_group_globals.h"
 #include "exams/display_memory.h"
@@ -174,12 +175,15 @@ void TFormPruefungplanung::showEvent(QShowEvent* event) {
 }
 
 bool TFormPruefungplanung::SchliessenErlaubt() {
-    const int antwort = DialogFacility::instance().message(MessageKind::Confirmation,
-                                                           QStringLiteral("Änderungen speichern?"), mbYesNoCancel);
-    if (antwort != mrYes && antwort != mrNo)
-        return false;
-    if (antwort == mrYes)
-        PruefungsplanSpeichern();
+    // Asked only when storing would change the plan the year group holds.
+    if (PlanGeaendert()) {
+        const int antwort = DialogFacility::instance().message(MessageKind::Confirmation,
+                                                               QStringLiteral("Änderungen speichern?"), mbYesNoCancel);
+        if (antwort != mrYes && antwort != mrNo)
+            return false;
+        if (antwort == mrYes)
+            PruefungsplanSpeichern();
+    }
     ScrollBoxBackground->horizontalScrollBar()->setValue(0);
     ScrollBoxBackground->verticalScrollBar()->setValue(0);
     return true;
@@ -192,7 +196,7 @@ void PlanungsfensterAktualisieren() {
 }
 
 void PruefungsplanungFensterAufrufen(int aKlassenstufe) {
-    JahrgangGeaendert = true;
+    const TAenderungsWache aenderungen; // modified only by what the window changes
     auto fenster = std::make_unique<TFormPruefungplanung>();
     PlanungSpeicherAnlegen();
     // However the planning ends: the memory and the window go, the cursor comes back.
@@ -209,6 +213,9 @@ void PruefungsplanungFensterAufrufen(int aKlassenstufe) {
             return;
         fenster->BeschriftungenSetzen(Grunddaten.Bundesland);
     }
+    // The plan as read, with the first bar that a plan without bars is given, is what
+    // the user starts from.
+    PlanStandMerken();
     MerkAnzeigeLesen(JahrgangIni);
     PlanungsfensterAktualisieren();
     FensterAusfuehren(*fenster);

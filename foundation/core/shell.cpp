@@ -49,11 +49,11 @@ void Shell::startObserved(const QString& program, const QStringList& arguments, 
         call(exitCode);
     };
     QObject::connect(process, &QProcess::finished, process, [finish](int exitCode, QProcess::ExitStatus status) {
-        finish(status == QProcess::NormalExit ? exitCode : -1);
+        finish(status == QProcess::NormalExit ? exitCode : Shell::Crashed);
     });
     QObject::connect(process, &QProcess::errorOccurred, process, [finish](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            finish(-1);
+            finish(Shell::NotStarted);
     });
     process->start();
 }

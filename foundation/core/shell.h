@@ -10,9 +10,10 @@
 // a command string. Tests install a recording shell.
 class Shell {
 public:
-    // The exit status of a program started with startObserved; -1 when it could not
-    // be started or did not end normally.
+    // The exit status of a program started with startObserved, or one of the two below.
     using Ended = std::function<void(int exitCode)>;
+    static constexpr int NotStarted = -1; // the program could not be started
+    static constexpr int Crashed = -2;    // it did not end normally (crashed or was killed)
 
     virtual ~Shell() = default;
 

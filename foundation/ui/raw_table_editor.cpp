@@ -113,7 +113,15 @@ TFormMemTableEdit::TFormMemTableEdit(QWidget* parent) : TFormBasis<QDialog>(pare
 
 void TFormMemTableEdit::TabelleLaden(const MemTable& aTabelle) {
     m_modell->Laden(aTabelle);
+    SpaltenbreitenSetzen();
     ZeileSetzen(0);
+}
+
+// Every column at least as wide as its head, so that no field name is cut.
+void TFormMemTableEdit::SpaltenbreitenSetzen() {
+    const QHeaderView* kopf = DBGrid1->horizontalHeader();
+    for (int spalte = 0; spalte < m_modell->columnCount(); ++spalte)
+        DBGrid1->setColumnWidth(spalte, std::max(DBGrid1->columnWidth(spalte), kopf->sectionSizeHint(spalte)));
 }
 
 void TFormMemTableEdit::ZeileSetzen(int aZeile) {

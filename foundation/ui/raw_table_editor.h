@@ -49,6 +49,7 @@ public:
 
 private:
     void ZeileSetzen(int aZeile);
+    void SpaltenbreitenSetzen();
     void DatensaetzeAnzeigen();
     void Einfuegen();
     void Loeschen();

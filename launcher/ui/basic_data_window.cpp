@@ -1,6 +1,7 @@
 #include "launcher/ui/basic_data_window.h"
 
 #include "foundation/core/confirmations.h"
+#include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/files/suite_helpers.h"
@@ -88,8 +89,14 @@ void TFormGrunddaten::BeschriftungenSetzen() {
 }
 
 void TFormGrunddaten::OkClick() {
-    if (ComboBoxBundesland->currentIndex() < 0 || !NetzSchreibbar)
+    if (!NetzSchreibbar)
         return;
+    if (ComboBoxBundesland->currentIndex() < 0) {
+        // The one value the suite cannot do without: say so and lead the user there.
+        MessageDlg(QStringLiteral("Bitte wählen Sie das Bundesland der Schule aus."), MessageKind::Warning, mbOK);
+        ComboBoxBundesland->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     TGrunddaten daten;
     daten.Bundesland = ComboBoxBundesland->currentIndex() + 1;
     daten.SchultypGs = CheckBoxGs->isChecked();

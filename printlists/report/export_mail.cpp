@@ -29,13 +29,16 @@ QString EMailFehlerText(int aExitCode, const QStringList& aDateien) {
     if (aExitCode == 0 || aDateien.isEmpty())
         return {};
     const QString datei = aDateien.first();
-    if (aExitCode < 0)
+    if (aExitCode == Shell::NotStarted)
         return QStringLiteral("Es wurde kein E-Mail-Programm gefunden (xdg-email). Der Bericht wurde als \"%1\" "
                               "gespeichert und kann von Hand angehängt werden.")
             .arg(datei);
     // xdg-email ends with 3 when no mail program is set up for the desktop.
-    const QString grund = aExitCode == 3 ? QStringLiteral("Auf diesem Rechner ist kein E-Mail-Programm eingerichtet.")
-                                         : QStringLiteral("Das E-Mail-Programm meldet den Fehler %1.").arg(aExitCode);
+    QString grund = QStringLiteral("Das E-Mail-Programm meldet den Fehler %1.").arg(aExitCode);
+    if (aExitCode == 3)
+        grund = QStringLiteral("Auf diesem Rechner ist kein E-Mail-Programm eingerichtet.");
+    else if (aExitCode < 0)
+        grund = QStringLiteral("Das E-Mail-Programm wurde unerwartet beendet.");
     const QString ort = aDateien.size() == 1
                             ? QStringLiteral("Der Bericht liegt als \"%1\" bereit").arg(datei)
                             : QStringLiteral("Der Bericht liegt als \"%1\" und %2 weitere Dateien daneben bereit")

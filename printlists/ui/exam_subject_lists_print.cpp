@@ -1,4 +1,5 @@
 #include "printlists/ui/exam_subject_lists_print.h"
+#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
@@ -45,7 +46,7 @@ void PpKollisionsmatrixDrucken(int aModus) {
 }
 
 bool PruefungslisteEinstZeigen() {
-    JahrgangGeaendert = true;
+    const TAenderungsWache aenderungen; // modified only by what the window changes
     return PruefungslisteEinstBearbeiten(PfJahrgangIni(), Grunddaten.Bundesland);
 }
 

@@ -80,8 +80,7 @@ TEST_F(BlockingWindowCommands, PrintItemsAskToStoreAndPassTheListName) {
         for (int n = 1; n <= 5; ++n)
             EXPECT_FALSE(form.Aktion(QStringLiteral("MenuDruck%1").arg(n))->isEnabled()) << n;
         EXPECT_FALSE(form.Aktion(QStringLiteral("MenuDruckUebersicht"))->isEnabled());
-        dialogs->answer(mrNo);
-        schliessen(form);
+        schliessen(form); // nothing changed: nothing asked
     });
 
     QStringList gedruckt;
@@ -99,14 +98,11 @@ TEST_F(BlockingWindowCommands, PrintItemsAskToStoreAndPassTheListName) {
         }
         EXPECT_EQ((*jg.schienen)[3].siKurs[1].toString(), QStringLiteral("E3"));
         form.Aktion(QStringLiteral("MenuDruckUebersicht"))->trigger();
-        dialogs->answer(mrNo);
-        schliessen(form);
+        schliessen(form); // stored with the prints: nothing left to ask
     });
     EXPECT_EQ(gedruckt, (QStringList{"Schülerliste Schienen", "Schienenbelegung", "Kollisionsmatrix",
                                      "Fachwahlstatistik", "Schülerliste Kursstundenverteilung", QString()}));
-    QStringList erwartet(6, QStringLiteral("Daten zwischenspeichern?"));
-    erwartet << QStringLiteral("Daten speichern?");
-    EXPECT_EQ(dialogs->shownTexts().mid(1), erwartet);
+    EXPECT_EQ(dialogs->shownTexts(), QStringList(6, QStringLiteral("Daten zwischenspeichern?")));
 }
 
 TEST_F(BlockingWindowCommands, LastInterimSaveDiscardsChangesOnlyOnOk) {
@@ -288,11 +284,10 @@ TEST_F(BlockingWindowCommands, BackupStoresTheRailsAndWritesAFileThatOpensWithTh
                 form.Aktion(QStringLiteral("MenuSicherungskopie"))->trigger();
                 EXPECT_EQ((*SchienenDatei->Arr.Schienen)[3].siKurs[1].toString(), QStringLiteral("E3"));
                 EXPECT_TRUE(QFile::exists(ziel));
-                dialogs->answer(mrNo);
                 schliessen(form);
             },
             true);
-        EXPECT_EQ(dialogs->shownTexts().size(), 2) << "the file dialog and the closing question only";
+        EXPECT_EQ(dialogs->shownTexts().size(), 1) << "the file dialog only: the copy stored the distribution";
 
         // Wiped in memory, then opened from the copy: the wrong password is refused.
         (*SchienenDatei->Arr.Schienen)[3] = tRecSeSchiene();

@@ -197,8 +197,7 @@ public:
             aktiv = uebersicht->isEnabled();
             if (aBenutzen)
                 uebersicht->trigger();
-            boxen->answer(mrNo); // "Daten speichern?"
-            d.reject();
+            d.reject(); // nothing changed: no "Daten speichern?"
         }});
         f.Aktion(QStringLiteral("MenuKurseBlocken"))->trigger();
         fenster.script({});

@@ -87,7 +87,7 @@ TEST_F(ClassesWindowTest, OpensOnTheRememberedClassAndRemembersTheLastOne) {
             k.MenuBeenden->trigger();
         }});
         KlassendateiBearbeiten();
-        EXPECT_TRUE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangGeaendert);
         EXPECT_EQ(Gemerkt(), f.erwartet);
     }
     Bedienen({[this](QDialog& d) {

@@ -43,7 +43,7 @@ TEST_F(CoursesWindowTest, WithoutSubjectsTheWindowDoesNotOpen) {
     JahrgangGeaendert = false;
     boxen->answer(mrOk);
     KursdateiBearbeiten();
-    EXPECT_TRUE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangGeaendert);
     EXPECT_EQ(boxen->shownTexts(),
               QStringList{QStringLiteral("Es sind noch keine Fächer eingegeben worden.\n\rBitte erst Fachdatei "
                                          "bearbeiten.")});

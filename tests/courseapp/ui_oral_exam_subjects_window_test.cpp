@@ -114,7 +114,7 @@ TEST_F(OralExamSubjects, ShowsExamStudentsByClassAndAssignsByClick) {
         EXPECT_TRUE(f.Geaendert());
     });
     EXPECT_EQ(gezeigt, 1);
-    EXPECT_TRUE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangGeaendert);
     EXPECT_EQ(dialoge->shownTexts(), QStringList{"Änderungen speichern?"});
     // No: the students table is untouched.
     EXPECT_EQ(gespeichert(1).sPrFach[1].toString(), "MA");
@@ -236,7 +236,7 @@ TEST_F(OralExamSubjects, NoSubjectsStopsBeforeTheWindow) {
     dialoge->answer(mrOk);
     Bedienen(10, [](PrFaecherFenster&) {});
     EXPECT_EQ(gezeigt, 0);
-    EXPECT_TRUE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangGeaendert);
     EXPECT_EQ(dialoge->shownTexts(),
               QStringList{"Es sind noch keine Fächer eingegeben worden.\n\rBitte erst Fachdatei bearbeiten."});
 }

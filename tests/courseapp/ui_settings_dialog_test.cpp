@@ -80,7 +80,7 @@ struct SeitenFall {
 
 class SettingsDialogPages : public SettingsDialogTest, public ::testing::WithParamInterface<SeitenFall> {};
 
-TEST_P(SettingsDialogPages, OpeningAndCancellingMarksTheYearGroupModifiedAndWritesNothing) {
+TEST_P(SettingsDialogPages, OpeningAndCancellingLeavesTheYearGroupUnmodifiedAndWritesNothing) {
     const QString gespeichert = QStringLiteral("[Einstellungen]\r\nKursbildung=7\r\nSortSchueler=5\r\n"
                                                "KursSuffix=Sek2abc\r\nFarbeWahl=255\r\nAktSicher=2\r\n");
     m_ini->SetStrings(gespeichert);
@@ -88,7 +88,7 @@ TEST_P(SettingsDialogPages, OpeningAndCancellingMarksTheYearGroupModifiedAndWrit
     const QString titel = QString::fromUtf8(GetParam().titel);
     Bedienen({[&titel](QDialog& d) {
         TFormEinstell& f = Einstell(d);
-        EXPECT_TRUE(JahrgangGeaendert); // before anything is shown
+        EXPECT_FALSE(JahrgangGeaendert); // opening changes nothing
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Allgemeine Einstellungen"));
         EXPECT_EQ(f.PageControl1->count(), 5);
         EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->currentIndex()), titel);
@@ -105,7 +105,7 @@ TEST_P(SettingsDialogPages, OpeningAndCancellingMarksTheYearGroupModifiedAndWrit
     }});
     EXPECT_FALSE(EinstellungenBearbeiten(GetParam().seite));
     EXPECT_EQ(Abschnitt(), vorher);
-    EXPECT_TRUE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangGeaendert);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SettingsDialogPages,

@@ -61,7 +61,7 @@ TEST_F(TimetableWindow, WithoutStudentsOnlyTheErrorIsShown) {
     boxen->answer(mrOk);
     SchuelerPlaeneAufrufen();
     EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral("Es sind noch keine Schüler eingegeben worden.")});
-    EXPECT_TRUE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangGeaendert);
 }
 
 TEST_F(TimetableWindow, ShowsTheStudentsWeekCoursesAndCounts) {

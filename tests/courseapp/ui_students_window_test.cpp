@@ -96,7 +96,7 @@ TEST_F(StudentsWindow, WithoutSubjectsTheWindowDoesNotOpen) {
     SchuelerverwaltungAufrufen();
     EXPECT_EQ(boxen->shownTexts(),
               QStringList{"Es sind noch keine Fächer eingegeben worden.\n\rBitte erst Fachdatei bearbeiten."});
-    EXPECT_TRUE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangGeaendert);
 }
 
 TEST_F(StudentsWindow, AStoredNumberBeyondTheStudentsOpensTheFirst) {

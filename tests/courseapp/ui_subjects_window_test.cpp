@@ -39,7 +39,7 @@ TEST_F(SubjectsWindowTest, EmptyYearGroupAsksForPresetAndCancelLeavesNothingToCh
     boxen->answerCancel();
     Bedienen({[](QDialog& d) {
         TFormFach& f = FachFenster(d);
-        EXPECT_TRUE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangGeaendert);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Fachdatei bearbeiten"));
         EXPECT_EQ(f.GridFach->RowCount(), 2);
         EXPECT_EQ(f.Protokoll()->Panel(0)->text(), QStringLiteral("Datensatz 0 von 0"));

@@ -44,7 +44,7 @@ TEST_F(TeachersWindowTest, OpensOnTheRememberedTeacherAndRemembersTheLastShown) 
     JahrgangIni->WriteString(QStringLiteral("Merken"), QStringLiteral("Letzter Lehrer"), QStringLiteral("MEI"));
     Bedienen({[this](QDialog& d) {
         TFormLehrer& f = LehrerFenster(d);
-        EXPECT_TRUE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangGeaendert);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Lehrerdatei"));
         EXPECT_EQ(Spalte(f.GridListe, 0), (QStringList{"HU", "MEI", "SCH"}));
         EXPECT_EQ(f.AktuellerLehrer(), 2);

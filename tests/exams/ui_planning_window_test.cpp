@@ -39,7 +39,7 @@ TEST_F(PlanningWindowEntry, MissingStudentsOrClassesEndTheEntryWithEverythingFre
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->shown().last().text, QString::fromUtf8(text));
         EXPECT_EQ(dialogs->shown().last().kind, MessageKind::Error);
-        EXPECT_TRUE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangGeaendert);
         EXPECT_EQ(Planung, nullptr);
         EXPECT_EQ(FormPruefungplanung, nullptr);
         dialogs.get() = ScriptedDialogs();
@@ -101,7 +101,7 @@ TEST_F(PlanningWindowEntry, ClosingAsksToStoreAndCancelKeepsTheWindow) {
         JahrgangGeaendert = false;
         dialogs->answer(antwort);
         Planen([&, antwort = antwort, offen = offen](TFormPruefungplanung& f) {
-            EXPECT_TRUE(JahrgangGeaendert);
+            EXPECT_FALSE(JahrgangGeaendert); // opening changes nothing
             Ausloesen(f, "MenuNeueLeiste");
             // Escape goes through the same question as the menu.
             if (antwort == mrNo)
@@ -114,7 +114,7 @@ TEST_F(PlanningWindowEntry, ClosingAsksToStoreAndCancelKeepsTheWindow) {
         EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Änderungen speichern?"));
         EXPECT_EQ(dialogs->shown()[0].buttons, mbYesNoCancel);
         EXPECT_EQ(PruefungenDatei->Arr.AnzPruefungen, datensaetze) << antwort;
-        EXPECT_TRUE(JahrgangGeaendert);
+        EXPECT_EQ(JahrgangGeaendert, antwort == int(mrYes)) << "only a stored plan changes the year group";
         dialogs.get() = ScriptedDialogs();
     }
 }

@@ -55,7 +55,7 @@ TEST_F(StumblesShellObserved, TheExitStatusArrivesOnceAfterTheStartHasReturned) 
         int erwartet;
     };
     for (const Fall& fall : {Fall{"gut", "exit 0", 0}, Fall{"kein-programm", "exit 3", 3}, Fall{"fehler", "exit 4", 4},
-                             Fall{"abgestuerzt", "kill -9 $$", -1}}) {
+                             Fall{"abgestuerzt", "kill -9 $$", Shell::Crashed}}) {
         SCOPED_TRACE(fall.name);
         QFile::remove(m_ordner.filePath(QStringLiteral("los")));
         const QString programm = Skript(QString::fromLatin1(fall.name), QString::fromLatin1(fall.ende));

@@ -48,6 +48,8 @@ const QStringList kBasicSchlicht = {QStringLiteral("Grundschulklassen"), QString
                                     QStringLiteral("Berufsschulklassen")};
 
 TEST_F(LauncherBasicData, WithoutGrundIniNothingIsSelectedAndOkWaitsForAState) {
+    ScopedDialogs boxen;
+    boxen->answer(mrOk); // the box naming the missing state
     bool offenNachOk = false;
     basicOeffnen([&](TFormGrunddaten& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Grunddaten"));

@@ -71,7 +71,7 @@ TEST_F(LauncherSystemReport, AllLinesInOrder) {
         QStringLiteral("Dezimaltrennzeichen: ,"),
         QString(),
         QStringLiteral("PROGRAMM"),
-        QStringLiteral("Computername: verwaltung-sekretariat-02"),
+        QStringLiteral("Computername: verwaltung-sekr"),
         QStringLiteral("Benutzer: frau.meier"),
         QStringLiteral("Eintrag in Netz.ini: SEKRETARIAT"),
         QString(),

@@ -56,8 +56,8 @@ TEST_F(ExamineeListDialog, TheStateDecidesTheKindsOfferedAndTheDefault) {
             Klicken(d, "ButtonAbbrechen");
         }});
         EXPECT_FALSE(drucklisten::PruefungslisteEinstZeigen());
-        // Opening marks the year group modified, even when cancelled; nothing is written.
-        EXPECT_TRUE(JahrgangGeaendert);
+        // Cancelled: nothing is written and the year group stays unmodified.
+        EXPECT_FALSE(JahrgangGeaendert);
         EXPECT_FALSE(m_ini->SectionExists("DruckPruefungsliste"));
     }
 }

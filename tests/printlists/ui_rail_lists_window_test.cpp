@@ -75,7 +75,7 @@ TEST_F(RailListsWindow, ThePrintMenuOpensTheFourListsAfterStoringTheBlocking) {
                       boxen->answerText(datei(i));
                       a->trigger();
                   }
-                  boxen->answer(mrNo); // "Daten speichern?"
+                  // Stored with the lists: closing asks nothing.
                   form->Aktion("MenuBeenden")->trigger();
               },
               vorschau(), vorschau(),
@@ -107,9 +107,7 @@ TEST_F(RailListsWindow, ThePrintMenuOpensTheFourListsAfterStoringTheBlocking) {
         if (b.what == "message")
             fragen << b.text;
     }
-    QStringList erwartet(4, QStringLiteral("Daten zwischenspeichern?"));
-    erwartet << QStringLiteral("Daten speichern?");
-    EXPECT_EQ(fragen, erwartet);
+    EXPECT_EQ(fragen, QStringList(4, QStringLiteral("Daten zwischenspeichern?")));
 }
 
 } // namespace
