@@ -84,21 +84,17 @@ QByteArray RechtedateiLesen(const QString& aDatei) {
     const int fd = ::open(QFile::encodeName(aDatei).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         nichtLesbar(aDatei);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
-        nichtLesbar(aDatei);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw Fehler(
-            QStringLiteral("Die Datei \"%1\" ist keine gewöhnliche Datei und wird nicht gelesen.").arg(aDatei));
-    }
     QFile datei;
     if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         nichtLesbar(aDatei);
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        nichtLesbar(aDatei);
+    if (!S_ISREG(info.st_mode))
+        throw Fehler(
+            QStringLiteral("Die Datei \"%1\" ist keine gewöhnliche Datei und wird nicht gelesen.").arg(aDatei));
     DateigroessePruefen(aDatei, qint64(info.st_size), RechtedateiHoechstgroesse);
     // A file that grew since it was looked at is still read no further than the cap.
     QByteArray text = datei.read(RechtedateiHoechstgroesse + 1);

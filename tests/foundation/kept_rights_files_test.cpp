@@ -15,15 +15,6 @@
 
 namespace {
 
-QString KeptMeldung(const std::function<void()>& aLesen) {
-    try {
-        aLesen();
-    } catch (const Fehler& f) {
-        return f.text();
-    }
-    return QStringLiteral("<keine Meldung>");
-}
-
 class KeptRightsFiles : public UsersWorld {
 protected:
     QString datei(const char* name) const { return dataFile(QString::fromLatin1(name)); }
@@ -32,7 +23,7 @@ protected:
     }
     // Loads the file into managers of its kind; the message raised, if any.
     static QString laden(const char* name, const QString& pfad) {
-        return KeptMeldung([&] {
+        return MeldungVon([&] {
             if (QByteArray(name) == "rollen.json") {
                 TRollenverwaltung rollen(pfad);
                 rollen.LadenAusJSON();
