@@ -67,17 +67,30 @@ QString BeschaedigtText(const QString& aName) {
            QStringLiteral("\" kann nicht gelesen werden.");
 }
 
-// The same columns in the same order: copying by name would change nothing.
-bool GleicheSpalten(const MemTable& a, const MemTable& b) {
-    if (a.columnCount() != b.columnCount())
-        return false;
-    for (int c = 0; c < a.columnCount(); ++c) {
-        const MemColumn& x = a.column(c);
-        const MemColumn& y = b.column(c);
-        if (x.name != y.name || x.kind != y.kind || x.size != y.size || x.required != y.required)
-            return false;
+// How a stored table's columns stand to the table's own.
+enum class Spalten {
+    Gleich,  // the same columns in the same order: copying by name would change nothing
+    Breiter, // the same, but some text columns of ours are wider: every value fits as it is
+    Anders,  // another layout: the values are converted by name
+};
+
+Spalten SpaltenVergleichen(const MemTable& aEigen, const MemTable& aGelesen) {
+    if (aEigen.columnCount() != aGelesen.columnCount())
+        return Spalten::Anders;
+    Spalten ergebnis = Spalten::Gleich;
+    for (int c = 0; c < aEigen.columnCount(); ++c) {
+        const MemColumn& x = aEigen.column(c);
+        const MemColumn& y = aGelesen.column(c);
+        if (x.name != y.name || x.kind != y.kind || x.required != y.required)
+            return Spalten::Anders;
+        if (x.size == y.size)
+            continue;
+        // A stored width of 0 held texts of any length, which ours would cut.
+        if (y.size <= 0 || y.size > x.size)
+            return Spalten::Anders;
+        ergebnis = Spalten::Breiter;
     }
-    return true;
+    return ergebnis;
 }
 
 // A table member converted into a fresh table of the entry's kind; Fehler when the
@@ -87,7 +100,8 @@ std::unique_ptr<TMemTableBasis> TabelleUmwandeln(const TDbDatei& aEintrag, QByte
     try {
         MemTable gelesen = MemTableJson::LoadFromStream(aInhalt);
         std::unique_ptr<TMemTableBasis> neu = aEintrag.NeueTabelle();
-        if (GleicheSpalten(neu->Table, gelesen)) {
+        const Spalten spalten = SpaltenVergleichen(neu->Table, gelesen);
+        if (spalten == Spalten::Gleich) {
             // The reader has already converted every value to these very columns.
             const QString name = neu->Table.name();
             neu->Table = std::move(gelesen);
@@ -98,7 +112,10 @@ std::unique_ptr<TMemTableBasis> TabelleUmwandeln(const TDbDatei& aEintrag, QByte
         if (neu->Table.columnCount() > 0 && gelesen.indexOf(neu->Table.column(0).name) < 0)
             throw Fehler(QStringLiteral("Die Spalte \"") + neu->Table.column(0).name + QStringLiteral("\" fehlt."));
         neu->VonTableKopieren(gelesen, true);
-        *aUmgewandelt = true;
+        // A column that only grew since (the subjects' long form) keeps every value:
+        // the year group is still the file's and has nothing to save for it.
+        if (spalten == Spalten::Anders)
+            *aUmgewandelt = true;
         return neu;
     } catch (const Fehler& f) {
         throw Fehler(BeschaedigtText(aEintrag.Name) + QStringLiteral("\r\n") + f.text());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/data/ordered_json.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,7 +14,13 @@
 // refused before a byte of it is read.
 constexpr qint64 RechtedateiHoechstgroesse = 4 * 1024 * 1024;
 
-// The file's bytes. Fehler naming the file when it lies above the cap or cannot be read.
+// The file's bytes. Fehler naming the file when it is no regular file (a named pipe, a
+// device, a folder: refused at once, without waiting for a writer), lies above the cap
+// or cannot be read.
 QByteArray RechtedateiLesen(const QString& aDatei);
+// The JSON text of such a file. Fehler with the reason alone (the caller names the
+// file) when the text is no JSON or not UTF-8 throughout: a byte that is no UTF-8
+// would otherwise turn a right such as "Lesen" into another word without a sign.
+JsonValue RechtedateiParsen(const QByteArray& aText);
 // "Die Datei "x" kann nicht gelesen werden: " followed by the reason.
 QString RechtedateiFehlerText(const QString& aDatei, const QString& aGrund);

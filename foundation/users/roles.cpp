@@ -74,7 +74,7 @@ void TRollenverwaltung::LadenAusJSON() {
     const QByteArray text = RechtedateiLesen(FDatei);
     JsonValue wurzel;
     try {
-        wurzel = JsonValue::parse(text);
+        wurzel = RechtedateiParsen(text);
     } catch (const Fehler&) {
         wurzel = JsonValue();
     }

@@ -19,7 +19,8 @@ public:
     // Loads the roles file; a missing file is created with the default roles.
     // Raises, after the file's name (foundation/users/rights_files.h), "Die
     // JSON-Datei ist ungültig oder leer." and "Das JSON enthält keine
-    // "Rollen"-Definition.", and for a file above its cap.
+    // "Rollen"-Definition." (also for a text that is not UTF-8 throughout), and for
+    // a file above its cap or no regular file.
     void LadenAusJSON();
     // Writes the roles file and logs the changes since the last load or save.
     // A failed write raises and keeps the changes for the next save's log.

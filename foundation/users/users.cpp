@@ -25,14 +25,18 @@ QString rollenSortiert(const QStringList& rollen) {
     return sortiert.join(QStringLiteral(", "));
 }
 
-// The users file under its cap; a text that is no JSON is refused naming the file.
-JsonValue dateiLesen(const QString& datei) {
-    const QByteArray text = RechtedateiLesen(datei);
+// The users file's text as read; a text that is no UTF-8 JSON is refused naming the file.
+JsonValue dateiParsen(const QString& datei, const QByteArray& text) {
     try {
-        return JsonValue::parse(text);
+        return RechtedateiParsen(text);
     } catch (const Fehler& f) {
         throw Fehler(RechtedateiFehlerText(datei, f.text()));
     }
+}
+
+// The users file under its cap.
+JsonValue dateiLesen(const QString& datei) {
+    return dateiParsen(datei, RechtedateiLesen(datei));
 }
 
 // Written whole and renamed: a half-written users file would lock everybody out.
@@ -145,7 +149,8 @@ void TBenutzerVerwaltung::LadenAusJSON(bool& aNeuSchreiben) {
         Initialisieren();
         return;
     }
-    const JsonValue wurzel = dateiLesen(FDatei);
+    const QByteArray text = RechtedateiLesen(FDatei);
+    const JsonValue wurzel = dateiParsen(FDatei, text);
     // Read into a fresh list: a broken element leaves the users as they were.
     std::vector<std::unique_ptr<TBenutzer>> neu;
     bool neuSchreiben = false;
@@ -161,18 +166,38 @@ void TBenutzerVerwaltung::LadenAusJSON(bool& aNeuSchreiben) {
     } catch (const Fehler& f) {
         throw Fehler(RechtedateiFehlerText(FDatei, f.text()));
     }
-    aNeuSchreiben = neuSchreiben;
     FBenutzerListe = std::move(neu);
     StandNehmen();
+    // Plain passwords were hashed just now, at a cost each: stored as hashes at once,
+    // the cost is paid once and no plain password stays in the file. Nothing is
+    // logged, the passwords did not change. The file is written only while it still
+    // holds what was read, so that a change saved meanwhile by another program stands;
+    // when it cannot be written, the caller is told to save it later.
+    aNeuSchreiben = neuSchreiben && !HashesSpeichern(text);
 }
 
-void TBenutzerVerwaltung::SpeichernInJSON() {
+bool TBenutzerVerwaltung::HashesSpeichern(const QByteArray& aGelesen) const {
+    try {
+        if (RechtedateiLesen(FDatei) != aGelesen)
+            return false;
+        dateiSchreiben(FDatei, JsonWurzel());
+        return true;
+    } catch (const Fehler&) {
+        return false;
+    }
+}
+
+JsonValue TBenutzerVerwaltung::JsonWurzel() const {
     JsonValue liste = JsonValue::array();
     for (const auto& benutzer : FBenutzerListe)
         liste.append(benutzer->ToJSON());
     JsonValue wurzel = JsonValue::object();
     wurzel.insert(QStringLiteral("Benutzer"), liste);
-    dateiSchreiben(FDatei, wurzel);
+    return wurzel;
+}
+
+void TBenutzerVerwaltung::SpeichernInJSON() {
+    dateiSchreiben(FDatei, JsonWurzel());
 
     QSet<QString> vorhanden;
     for (const auto& benutzer : FBenutzerListe) {

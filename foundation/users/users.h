@@ -53,8 +53,10 @@ public:
     ~TBenutzerVerwaltung();
 
     // Loads the users file; without one the two default users stand in memory
-    // only. aNeuSchreiben tells that the file held plain passwords. A file above
-    // its cap, unreadable or damaged raises a text that names it.
+    // only. A file that held plain passwords is written again at once with their
+    // hashes (nothing logged); aNeuSchreiben tells that this could not be done and
+    // the file should be saved later. A file above its cap, unreadable, no regular
+    // file, not UTF-8 or damaged raises a text that names it.
     void LadenAusJSON(bool& aNeuSchreiben);
     // Writes the users file and logs the changes since the last load or save.
     void SpeichernInJSON();
@@ -86,6 +88,9 @@ private:
         bool Inaktiv = false;
     };
     void StandNehmen();
+    JsonValue JsonWurzel() const;
+    // Writes the list while the file still holds aGelesen; false when it was not written.
+    bool HashesSpeichern(const QByteArray& aGelesen) const;
 
     QString FDatei;
     std::vector<std::unique_ptr<TBenutzer>> FBenutzerListe;

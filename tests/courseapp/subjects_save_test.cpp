@@ -91,7 +91,7 @@ TEST_F(SubjectsSave, ChangedAndNewSubjectsFollowTheShortFormRules) {
         }
         EXPECT_EQ(e.Kurzform, QString::fromUtf8(f.gespeichertAls));
         const tRecSeFach& r = Fach(f.gespeichertAls);
-        EXPECT_EQ(r.fLangform.toString(), QString(50, QLatin1Char('L'))); // as wide as the table's column
+        EXPECT_EQ(r.fLangform.toString(), QString(100, QLatin1Char('L'))); // the record's width, which the table keeps
         EXPECT_EQ(r.fArt, 7);
         EXPECT_EQ(r.fStunden, 3);
         EXPECT_EQ(r.fMaxKursProSchiene, 2);

@@ -16,50 +16,22 @@ namespace {
 
 class NewcomerYearGroupOpen : public YearGroupWorld {};
 
-// The subjects' member without its last column, as an older version wrote it.
-QByteArray NewcomerOhneLetzteSpalte(const QByteArray& aMitglied) {
-    const MemTable neu = MemTableJson::LoadFromStream(aMitglied);
-    MemTable alt(neu.name());
-    for (int c = 0; c + 1 < neu.columnCount(); ++c)
-        alt.addColumn(neu.column(c).name, neu.column(c).kind, neu.column(c).size, neu.column(c).required);
-    for (int r = 0; r < neu.rowCount(); ++r) {
-        const int z = alt.appendRow();
-        for (int c = 0; c < alt.columnCount(); ++c)
-            alt.setValue(z, c, neu.value(r, c));
-    }
-    return MemTableJson::SaveToStream(alt);
-}
-
 } // namespace
 
 TEST_F(NewcomerYearGroupOpen, OnlyAConvertedTableCountsAsAChange) {
     fuellen(4);
-    QByteArray gut;
-    {
-        tArrayDateien d;
-        DateienZusammenstellen(kontext, d);
-        TClassDatenbank db(d);
-        ASSERT_TRUE(db.ZipSchreiben(gut));
-    }
+    const QByteArray gut = archiv();
     for (const bool aelter : {false, true}) {
         SCOPED_TRACE(aelter ? "older subjects member" : "as written");
-        TZipLeser leser;
-        ASSERT_TRUE(leser.Oeffnen(gut));
-        TZipSchreiber schreiber;
-        for (const QString& name : leser.Namen()) {
-            QByteArray daten;
-            ASSERT_TRUE(leser.Lesen(name, daten));
-            if (aelter && name == QStringLiteral("SeFaecher.json"))
-                daten = NewcomerOhneLetzteSpalte(daten);
-            ASSERT_TRUE(schreiber.Hinzufuegen(name, daten));
-        }
-        QByteArray archiv;
-        ASSERT_TRUE(schreiber.Erzeugen(archiv));
-        const QString datei = jahrgaenge(aelter ? QStringLiteral("Aelter.zip") : QStringLiteral("Jahrgang.zip"));
-        QFile f(datei);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(archiv);
-        f.close();
+        // An older subjects' member lacks the last column.
+        const QString datei = archivSchreiben(
+            aelter ? QStringLiteral("Aelter.zip") : QStringLiteral("Jahrgang.zip"),
+            MitgliederAendern(gut, [&](const QString& name, const QByteArray& daten) -> std::optional<QByteArray> {
+                if (!aelter || name != QStringLiteral("SeFaecher.json"))
+                    return daten;
+                return SpaltenUmbauen(daten,
+                                      [](MemColumn& c) { return c.name != QStringLiteral("MaxKursProSchiene"); });
+            }));
 
         leeren();
         bool angepasst = !aelter;

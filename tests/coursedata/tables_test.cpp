@@ -48,6 +48,7 @@ TEST(TablesLayout, ColumnsStandInTheirFixedPositionsWithTheirKinds) {
     };
     const Case cases[] = {
         {&faecher, "SeFaecher", 8, 0, "Kurzform", FieldKind::AnsiString, 10, true},
+        {&faecher, "SeFaecher", 8, 1, "Langform", FieldKind::AnsiString, 100, false},
         {&faecher, "SeFaecher", 8, 7, "MaxKursProSchiene", FieldKind::Int16, 0, false},
         {&klassen, "SeKlassen", 45, 4, "Stufe", FieldKind::Int32, 0, false},
         {&klassen, "SeKlassen", 45, 44, "Fachlehrer20", FieldKind::AnsiString, 10, false},

@@ -68,27 +68,11 @@ TEST_F(YearGroupOpenSave, FailedOpenKeepsNotesAndRealDataFile) {
 
 TEST_F(YearGroupOpenSave, DamagedFileIsReportedAndChangesNothing) {
     fuellen(4);
-    QByteArray archiv;
-    {
-        tArrayDateien dat;
-        DateienZusammenstellen(kontext, dat);
-        TClassDatenbank db(dat);
-        ASSERT_TRUE(db.ZipSchreiben(archiv));
-    }
-    TZipLeser leser;
-    ASSERT_TRUE(leser.Oeffnen(archiv));
-    TZipSchreiber ohneKurse;
-    for (const QString& name : leser.Namen()) {
-        QByteArray daten;
-        ASSERT_TRUE(leser.Lesen(name, daten));
-        if (name != QStringLiteral("SeKurse.json")) {
-            ASSERT_TRUE(ohneKurse.Hinzufuegen(name, daten));
-        }
-    }
-    QByteArray kaputt;
-    ASSERT_TRUE(ohneKurse.Erzeugen(kaputt));
-    const QString datei = jahrgaenge(QStringLiteral("Kaputt.zip"));
-    ASSERT_TRUE(DateiAtomarSchreiben(kaputt, datei));
+    // The courses' member left out.
+    const QString datei = archivSchreiben(
+        QStringLiteral("Kaputt.zip"), MitgliederAendern(archiv(), [](const QString& name, const QByteArray& daten) {
+            return name == QStringLiteral("SeKurse.json") ? std::nullopt : std::optional(daten);
+        }));
 
     fuellen(3, 20);
     const Stand offen = stand();

@@ -8,17 +8,21 @@
 #include "coursedata/year_group_open_save.h"
 #include "foundation/crypto/file_container.h"
 #include "foundation/data/mem_table_json.h"
+#include "foundation/data/zip_archive.h"
 #include "foundation/files/paths.h"
 #include "tests/coursedata/table_samples.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace yeargroup {
 
@@ -114,6 +118,24 @@ protected:
         notizen.clear();
     }
 
+    // The open year group as the archive inside its file.
+    QByteArray archiv() const {
+        tArrayDateien d;
+        DateienZusammenstellen(kontext, d);
+        TClassDatenbank db(d);
+        QByteArray bytes;
+        EXPECT_TRUE(db.ZipSchreiben(bytes));
+        return bytes;
+    }
+    // The archive written as the bare year-group file aName ("….zip"); its path.
+    QString archivSchreiben(const QString& aName, const QByteArray& aArchiv) const {
+        const QString datei = jahrgaenge(aName);
+        QFile f(datei);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_EQ(f.write(aArchiv), aArchiv.size());
+        return datei;
+    }
+
     QString jahrgaenge(const QString& aName) const { return PfadJahrgaenge + QLatin1Char('/') + aName; }
     QStringList dateienIn(const QString& aOrdner) const {
         return QDir(aOrdner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -131,5 +153,46 @@ private:
     quint32 m_iterationen = 0;
     std::unique_ptr<ScopedYearGroupFiles> m_dateien;
 };
+
+// The archive with each member as aAendern gives it back from its name and data; a
+// member for which it gives std::nullopt is left out.
+inline QByteArray
+MitgliederAendern(const QByteArray& aArchiv,
+                  const std::function<std::optional<QByteArray>(const QString&, const QByteArray&)>& aAendern) {
+    TZipLeser leser;
+    EXPECT_TRUE(leser.Oeffnen(aArchiv));
+    TZipSchreiber schreiber;
+    for (const QString& name : leser.Namen()) {
+        QByteArray daten;
+        EXPECT_TRUE(leser.Lesen(name, daten)) << name.toStdString();
+        const std::optional<QByteArray> neu = aAendern(name, daten);
+        if (neu)
+            EXPECT_TRUE(schreiber.Hinzufuegen(name, *neu)) << name.toStdString();
+    }
+    QByteArray neu;
+    EXPECT_TRUE(schreiber.Erzeugen(neu));
+    return neu;
+}
+
+// A table member with its columns as an older version declared them: aSpalte may
+// change a column's definition or leave it out (false); the rows keep their values.
+inline QByteArray SpaltenUmbauen(const QByteArray& aMitglied, const std::function<bool(MemColumn&)>& aSpalte) {
+    const MemTable neu = MemTableJson::LoadFromStream(aMitglied);
+    MemTable alt(neu.name());
+    std::vector<int> quelle;
+    for (int c = 0; c < neu.columnCount(); ++c) {
+        MemColumn spalte = neu.column(c);
+        if (!aSpalte(spalte))
+            continue;
+        alt.addColumn(spalte.name, spalte.kind, spalte.size, spalte.required);
+        quelle.push_back(c);
+    }
+    for (int r = 0; r < neu.rowCount(); ++r) {
+        const int z = alt.appendRow();
+        for (int c = 0; c < alt.columnCount(); ++c)
+            alt.setValue(z, c, neu.value(r, quelle[std::size_t(c)]));
+    }
+    return MemTableJson::SaveToStream(alt);
+}
 
 } // namespace yeargroup

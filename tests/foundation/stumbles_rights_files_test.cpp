@@ -9,15 +9,6 @@
 
 namespace {
 
-QString StMeldung(const std::function<void()>& aLesen) {
-    try {
-        aLesen();
-    } catch (const Fehler& f) {
-        return f.text();
-    }
-    return QStringLiteral("<keine Meldung>");
-}
-
 // The parser names the character it did not expect as the user sees it.
 TEST(StumblesJsonWords, AnUnexpectedCharacterIsNamedInWordsNeverAsAByteValue) {
     const struct {
@@ -38,7 +29,7 @@ TEST(StumblesJsonWords, AnUnexpectedCharacterIsNamedInWordsNeverAsAByteValue) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
-        EXPECT_EQ(StMeldung([&] { JsonValue::parse(fall.text); }).toStdString(),
+        EXPECT_EQ(MeldungVon([&] { JsonValue::parse(fall.text); }).toStdString(),
                   (QStringLiteral("Die JSON-Daten sind ungültig (Zeile 1, Spalte 2): ") +
                    QString::fromUtf8(fall.grund) + QLatin1Char('.'))
                       .toStdString());
@@ -101,7 +92,7 @@ TEST_F(StumblesRightsFiles, DamagedFilesAreRefusedNamingTheFileInWords) {
         SCOPED_TRACE(testing::Message() << fall.datei << " " << fall.inhalt.toStdString());
         schreiben(fall.datei, fall.inhalt);
         const QString pfad = datei(fall.datei);
-        const QString text = StMeldung([&] {
+        const QString text = MeldungVon([&] {
             if (QByteArray(fall.datei) == "rollen.json")
                 rollenLaden(pfad);
             else
@@ -137,7 +128,7 @@ TEST_F(StumblesRightsFiles, AFileAboveItsCapIsRefusedBeforeItIsRead) {
         schreiben(fall.datei, inhalt);
         const QString pfad = datei(fall.datei);
         LesenSichtbarMachen(pfad);
-        const QString text = StMeldung([&] {
+        const QString text = MeldungVon([&] {
             if (QByteArray(fall.datei) == "rollen.json")
                 rollenLaden(pfad);
             else

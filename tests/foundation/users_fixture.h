@@ -5,6 +5,7 @@
 // hash (each test keeps its time), and the sign-in session, the
 // users, roles and project-status globals freed after each test.
 
+#include "foundation/core/error.h"
 #include "foundation/files/paths.h"
 #include "foundation/users/password_hash.h"
 #include "foundation/users/project_status.h"
@@ -24,11 +25,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 // Readable failure messages for texts and text lists.
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
+}
+
+// The text of the Fehler that aAufruf raises; "<keine Meldung>" when it raises none.
+inline QString MeldungVon(const std::function<void()>& aAufruf) {
+    try {
+        aAufruf();
+    } catch (const Fehler& f) {
+        return f.text();
+    }
+    return QStringLiteral("<keine Meldung>");
 }
 
 class UsersWorld : public ProgramFolderTest {

@@ -90,7 +90,9 @@ TEST_F(Users, PlainPasswordsAreHashedAndTheSavedFileHoldsOnlyHashesInMemberOrder
     bool neu = false;
     benutzer.LadenAusJSON(neu);
 
-    EXPECT_TRUE(neu);
+    // Written with the hashes at once, so nothing is left for the caller to save.
+    EXPECT_FALSE(neu);
+    const QByteArray geladen = readFileBytes(usersFile());
     const TBenutzer* meier = benutzer.BenutzerSuchen(QStringLiteral("Meier"));
     ASSERT_NE(meier, nullptr);
     EXPECT_TRUE(meier->VerifyPassword(QStringLiteral("geheim")));
@@ -109,6 +111,7 @@ TEST_F(Users, PlainPasswordsAreHashedAndTheSavedFileHoldsOnlyHashesInMemberOrder
                                               "\"Inaktiv\":false,\"Rollen\":[\"Gast\",\"Oberstufe\"]},"
                                               "{\"Name\":\"Lutz\",\"Beschreibung\":\"\",\"PasswortHash\":\"" +
                                               QByteArray(kGerbal) + "\",\"Inaktiv\":true,\"Rollen\":[]}]}");
+    EXPECT_EQ(geladen, readFileBytes(usersFile())) << "the load wrote the same file";
     // Re-reading the plain password gave the same hash: nothing to log.
     EXPECT_TRUE(logLines().isEmpty());
 }

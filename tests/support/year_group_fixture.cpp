@@ -47,17 +47,9 @@ bool GenerierterJahrgangSpeichern(const QString& aDatei, const QString& aPasswor
         k.kStufe = 10;
         KlassenDatei->DatensatzNeu(k);
     }
-    TMemIniFile ini;
-    ini.SetStrings(aIni);
-    TMemIniFile auswahl;
-    QString notizen = QStringLiteral("Notiz des Generators");
-    QString passwort = aPasswort;
-    QString echt;
-    TJahrgangKontext kontext;
-    kontext.JahrgangIni = &ini;
-    kontext.AuswahlIni = &auswahl;
-    kontext.JahrgangNotizen = &notizen;
-    kontext.JahrgangPasswort = &passwort;
-    kontext.EchtdatenDatei = &echt;
-    return DatenbankSpeichern(kontext, aDatei, aPasswort, {}, true);
+    EigenerJahrgangKontext jahrgang;
+    jahrgang.JahrgangIni.SetStrings(aIni);
+    jahrgang.Notizen = QStringLiteral("Notiz des Generators");
+    jahrgang.Passwort = aPasswort;
+    return DatenbankSpeichern(jahrgang.Kontext, aDatei, aPasswort, {}, true);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "coursedata/file_objects.h"
+#include "coursedata/year_group_open_save.h"
+#include "foundation/files/mem_ini.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,27 @@ protected:
 
 private:
     std::unique_ptr<ScopedYearGroupFiles> m_files;
+};
+
+// The shell's objects of an open year group, empty, bound in a context for the
+// opening and saving of coursedata/year_group_open_save.h.
+struct EigenerJahrgangKontext {
+    EigenerJahrgangKontext() {
+        Kontext.JahrgangIni = &JahrgangIni;
+        Kontext.AuswahlIni = &AuswahlIni;
+        Kontext.JahrgangNotizen = &Notizen;
+        Kontext.JahrgangPasswort = &Passwort;
+        Kontext.EchtdatenDatei = &Echtdaten;
+    }
+    EigenerJahrgangKontext(const EigenerJahrgangKontext&) = delete;
+    EigenerJahrgangKontext& operator=(const EigenerJahrgangKontext&) = delete;
+
+    TMemIniFile JahrgangIni;
+    TMemIniFile AuswahlIni;
+    QString Notizen;
+    QString Passwort;
+    QString Echtdaten;
+    TJahrgangKontext Kontext;
 };
 
 // A generated year group (seed 7, 30 students of grade 10 with their classes) saved
