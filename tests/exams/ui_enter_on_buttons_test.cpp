@@ -145,6 +145,51 @@ TEST_F(StumblesEnterExams, ExamGroupsDialog) {
     }
 }
 
+// Every tool button of the examination planning's dialogs takes Enter for itself (both
+// Enter keys): the "..." choices beside the edits and the paging arrows.
+TEST_F(StumblesEnterExams, ToolButtonsOfTheWindows) {
+    Lehrer("KOE");
+    Fach("D");
+    Fach("M");
+    Klasse("10a", 10, {{"D", "KOE"}});
+    Pruefling("Abel", "10a", {"M"});
+    Pruefling("Berg", "10b", {"M"});
+    struct Fenster {
+        const char* name;
+        std::function<void()> oeffnen;
+        QStringList knoepfe; // at least these
+    };
+    const Fenster faelle[] = {
+        {"Aufsicht", [] { AufsichtBearbeiten(0); }, {"SpeedButton11"}},
+        {"Kommission",
+         [] {
+             tRecSePpFpa k;
+             k.Fach = "D";
+             k.Klasse = QStringLiteral("10a");
+             k.Lehrer[1] = "KOE";
+             KommissionBearbeiten(k);
+         },
+         {"SpeedButton1", "SpeedButtonFach", "SpeedButtonKlasse"}},
+        {"Prüfungsausschüsse", [] { FpaVerwalten({}, {}); }, {"SpeedButtonPaar"}},
+        {"Prüfungsgruppen",
+         [] { PruefungsgruppenFestlegen(QStringLiteral("M"), 3); },
+         {"SpeedButtonFach", "ButtonVor", "ButtonZurueck"}},
+    };
+    for (const Fenster& f : faelle) {
+        SCOPED_TRACE(f.name);
+        p().PpAnzAufsichten = 0;
+        WerkzeugknopfBefund befund;
+        Bedienen([&](QDialog& d) {
+            d.resize(900, 700);
+            befund = EnterAufWerkzeugknoepfen(d);
+            if (d.isVisible())
+                d.reject();
+        });
+        f.oeffnen();
+        WerkzeugknoepfePruefen(befund, f.knoepfe);
+    }
+}
+
 using StumblesImpossibleDateExams = StumblesEnterExams;
 
 TEST_F(StumblesImpossibleDateExams, TheSupervisionKeepsTheTypedDateAndAsksAgainOnOk) {
