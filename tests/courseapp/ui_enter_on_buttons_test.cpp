@@ -115,6 +115,7 @@ TEST_F(StumblesEnterCourseApp, ToolButtonsOfTheWindows) {
     EinstellungenBearbeiten(SeiteJahrgang);
     WerkzeugknoepfePruefen(einstellungen, {QStringLiteral("SpeedButtonFach1")});
 
+    Neu(QStringLiteral("Arndt"), QStringLiteral("Jan"));
     WerkzeugknopfBefund schueler;
     Oeffnen({[&](QDialog& d) {
         schueler = EnterAufWerkzeugknoepfen(d);

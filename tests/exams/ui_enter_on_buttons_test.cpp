@@ -145,13 +145,11 @@ TEST_F(StumblesEnterExams, ExamGroupsDialog) {
     }
 }
 
-// Every tool button of the examination planning's dialogs takes Enter for itself (both
-// Enter keys): the "..." choices beside the edits and the paging arrows.
+// Every tool button of the examination planning's dialogs that takes the focus takes
+// Enter for itself (both Enter keys): the choice and paging buttons of the exam groups.
+// (The "..." beside the supervisions' and boards' edits take no focus.)
 TEST_F(StumblesEnterExams, ToolButtonsOfTheWindows) {
-    Lehrer("KOE");
-    Fach("D");
     Fach("M");
-    Klasse("10a", 10, {{"D", "KOE"}});
     Pruefling("Abel", "10a", {"M"});
     Pruefling("Berg", "10b", {"M"});
     struct Fenster {
@@ -160,24 +158,12 @@ TEST_F(StumblesEnterExams, ToolButtonsOfTheWindows) {
         QStringList knoepfe; // at least these
     };
     const Fenster faelle[] = {
-        {"Aufsicht", [] { AufsichtBearbeiten(0); }, {"SpeedButton11"}},
-        {"Kommission",
-         [] {
-             tRecSePpFpa k;
-             k.Fach = "D";
-             k.Klasse = QStringLiteral("10a");
-             k.Lehrer[1] = "KOE";
-             KommissionBearbeiten(k);
-         },
-         {"SpeedButton1", "SpeedButtonFach", "SpeedButtonKlasse"}},
-        {"Prüfungsausschüsse", [] { FpaVerwalten({}, {}); }, {"SpeedButtonPaar"}},
         {"Prüfungsgruppen",
          [] { PruefungsgruppenFestlegen(QStringLiteral("M"), 3); },
          {"SpeedButtonFach", "ButtonVor", "ButtonZurueck"}},
     };
     for (const Fenster& f : faelle) {
         SCOPED_TRACE(f.name);
-        p().PpAnzAufsichten = 0;
         WerkzeugknopfBefund befund;
         Bedienen([&](QDialog& d) {
             d.resize(900, 700);

@@ -15,6 +15,8 @@
 #include "tests/support/button_keys.h"
 #include "tests/support/scripted_dialogs.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -206,6 +208,34 @@ TEST_F(StumblesEnterLauncher, PasswordButtonOfTheUserForm) {
             EXPECT_EQ(readFileBytes(DateiBenutzer), vorher);
             EXPECT_EQ(Benutzerverwaltung->BenutzerSuchen(QStringLiteral("Neuling")), nullptr);
         }
+    }
+}
+
+// Enter in the open list of a role picks the role and leaves the form open.
+TEST_F(StumblesEnterLauncher, EnterInAnOpenRoleListPicksTheRole) {
+    for (const EnterTaste& taste : EnterTasten()) {
+        SCOPED_TRACE(taste.name);
+        standardBenutzer();
+        benutzerLaden();
+        ScriptedWindows fenster(Optionen());
+        QString gewaehlt;
+        bool offen = false;
+        fenster.script({[&](QDialog& d) {
+            auto* rolle = d.findChild<QComboBox*>(QStringLiteral("ComboBoxRolle1"));
+            rolle->setFocus();
+            rolle->setCurrentIndex(0);
+            rolle->showPopup();
+            QWidget* liste = QApplication::focusWidget();
+            ASSERT_NE(liste, nullptr);
+            QTest::keyClick(liste, Qt::Key_Down);
+            QTest::keyClick(liste, taste.taste, taste.zusatz);
+            gewaehlt = rolle->currentText();
+            offen = d.isVisible() && !rolle->view()->isVisible();
+        }});
+        BenutzerBearbeiten(Benutzerverwaltung->BenutzerSuchen(QStringLiteral("Gast")));
+        EXPECT_TRUE(fenster.allShown());
+        EXPECT_EQ(gewaehlt.toStdString(), Rollenverwaltung->AlleRollen().value(0).toStdString());
+        EXPECT_TRUE(offen);
     }
 }
 

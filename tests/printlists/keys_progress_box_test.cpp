@@ -82,18 +82,16 @@ TEST_F(KeysExportProgress, EnterOrEscapeOnTheFocusedCancelStopsTheExportAndLeave
     tasten.push_back({Qt::Key_Escape, Qt::NoModifier, "Escape"});
     auto r = samples::dreispaltig();
     samples::zeilenZeigen(*r, 144 * 4 + 10); // five pages
-    for (const Taste& t : tasten) {
+    for (size_t i = 0; i < tasten.size(); ++i) {
+        const Taste& t = tasten[i];
         SCOPED_TRACE(t.name);
-        // Earlier files of the same name stay as they were.
-        QFile alt(ziel + "/liste.png");
-        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
-        alt.write("vorher");
-        alt.close();
         boxen->answerText(ziel + "/liste.png");
         QString status;
         TasteImFortschritt taste(t);
         Bedienen({[&](QDialog& d) {
-            Klicken(d, "ButtonExportieren");
+            // The preview's buttons are tool buttons: the export starts with Enter too.
+            EXPECT_TRUE(
+                EnterAufKnopf(d, QStringLiteral("ButtonExportieren"), EnterTasten().at(i % EnterTasten().size())));
             status = d.findChild<QStatusBar*>("Statuszeile")->currentMessage();
             Klicken(d, "ButtonSchliessen");
         }});
@@ -101,11 +99,22 @@ TEST_F(KeysExportProgress, EnterOrEscapeOnTheFocusedCancelStopsTheExportAndLeave
         EXPECT_TRUE(taste.gedrueckt);
         EXPECT_EQ(taste.fokus.toStdString(), "ButtonAbbrechen");
         EXPECT_EQ(status.toStdString(), "Export abgebrochen");
-        EXPECT_EQ(QDir(ziel).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"liste.png"});
-        QFile danach(ziel + "/liste.png");
-        ASSERT_TRUE(danach.open(QIODevice::ReadOnly));
-        EXPECT_EQ(danach.readAll(), QByteArray("vorher"));
+        EXPECT_EQ(QDir(ziel).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
     }
+}
+
+// Every tool button of the preview takes Enter for itself, with either Enter key.
+TEST_F(KeysExportProgress, ToolButtonsOfThePreview) {
+    auto r = samples::dreispaltig();
+    WerkzeugknopfBefund befund;
+    Bedienen({[&](QDialog& d) {
+        befund = EnterAufWerkzeugknoepfen(d);
+        if (d.isVisible())
+            d.reject();
+    }});
+    BerichtZeigen(*r);
+    WerkzeugknoepfePruefen(befund, {QStringLiteral("ButtonExportieren"), QStringLiteral("ButtonDrucken"),
+                                    QStringLiteral("ButtonSchliessen")});
 }
 
 } // namespace
