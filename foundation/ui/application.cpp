@@ -3,11 +3,14 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/files/paths.h"
+#include "foundation/ui/window_keys.h"
 
 TavenoApplication::TavenoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TavenoApplication::notify(QObject* receiver, QEvent* event) {
     try {
+        if (FensterTasteVorab(receiver, event))
+            return true;
         return QApplication::notify(receiver, event);
     } catch (const ProgrammAbbruch&) {
         // Its box has been shown already: the program ends without a second one.

@@ -17,9 +17,8 @@ template <class W> W* Benannt(W* aWidget, const QString& aName) {
     return aWidget;
 }
 
-// A push button that takes Enter while it has the focus; with the focus elsewhere Enter
-// goes to the dialog's default button. aAutoDefault true lets a dialog make the button
-// its default when it has none of its own.
+// A named push button. Enter on it while it has the focus presses it (window_keys.h).
+// aAutoDefault true lets a dialog make the button its default when it has none of its own.
 QPushButton* BenannterKnopf(const QString& aText, const QString& aName, QWidget* aEltern, bool aAutoDefault = false);
 // A flat tool button with a text and a hint, as the windows' speed buttons.
 QToolButton* TextWerkzeugknopf(QWidget* aEltern, const QString& aName, const QString& aHinweis, const QString& aText);

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -142,6 +143,22 @@ TFormInfoBox::TFormInfoBox(QWidget* parent) : TInfoBox(parent) {
     connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { ButtonAbbrechen->setText(Abgebrochen); });
 }
 
+void TFormInfoBox::AbbrechenZeigen() {
+    if (ButtonAbbrechen->isVisible())
+        return;
+    ButtonAbbrechen->setVisible(true);
+    ButtonAbbrechen->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormInfoBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && ButtonAbbrechen->isVisible()) {
+        ButtonAbbrechen->click();
+        event->accept();
+        return;
+    }
+    TInfoBox::keyPressEvent(event);
+}
+
 namespace {
 
 // A window system maps a new window a little after show(); a box painted before that
@@ -190,7 +207,7 @@ bool InfoBoxAktualisieren(TFormInfoBox*& box, bool mitAbbrechen, const QString& 
     box->show();
     box->repaint();
     if (mitAbbrechen)
-        box->ButtonAbbrechen->setVisible(true);
+        box->AbbrechenZeigen();
     const bool weiter = box->ButtonAbbrechen->text() != Abgebrochen;
     NachrichtenVerarbeiten();
     return weiter;

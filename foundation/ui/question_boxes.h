@@ -54,12 +54,18 @@ public:
 
 // The progress box: the wait box with a button "&Abbrechen" at the bottom, hidden
 // until an update asks for it. Pressing it turns its caption into "Abgebrochen",
-// which every later update reports; the box itself stays.
+// which every later update reports; the box itself stays. Once shown the button has
+// the focus, and Escape presses it as Enter does.
 class TFormInfoBox : public TInfoBox {
     Q_OBJECT
 public:
     explicit TFormInfoBox(QWidget* parent = nullptr);
     QPushButton* ButtonAbbrechen;
+
+    void AbbrechenZeigen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Creates, shows and repaints the wait box with text (pending messages processed

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/data/mem_table.h"
+#include "foundation/ui/cell_tab_view.h"
 #include "foundation/ui/form_basis.h"
 
 #include <QTableView>
@@ -14,10 +15,10 @@ class TMemTableModell;
 
 // The data grid of the table editor: a table view that can hand a cell still being
 // edited to its model.
-class TDatenGrid : public QTableView {
+class TDatenGrid : public TZellenTabAnsicht<QTableView> {
     Q_OBJECT
 public:
-    using QTableView::QTableView;
+    using TZellenTabAnsicht<QTableView>::TZellenTabAnsicht;
     // Commits and closes an open cell editor; nothing when none is open.
     void BearbeitungUebernehmen();
 };

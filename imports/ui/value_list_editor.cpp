@@ -19,7 +19,7 @@ QTableWidgetItem* VleZelle(const QString& aText) {
 } // namespace
 
 TValueListEditor::TValueListEditor(const QString& aSchluesselTitel, const QString& aWertTitel, QWidget* parent)
-    : QTableWidget(0, 2, parent) {
+    : TZellenTabAnsicht<QTableWidget>(0, 2, parent) {
     setHorizontalHeaderLabels({aSchluesselTitel, aWertTitel});
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -87,7 +87,7 @@ void TValueListEditor::keyPressEvent(QKeyEvent* aEreignis) {
             return;
         }
     }
-    QTableWidget::keyPressEvent(aEreignis);
+    TZellenTabAnsicht<QTableWidget>::keyPressEvent(aEreignis);
 }
 
 void TValueListEditor::ZelleGeaendert(QTableWidgetItem* aItem) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ui/cell_tab_view.h"
+
 #include <QPair>
 #include <QString>
 #include <QTableWidget>
@@ -8,8 +10,8 @@
 // The platform's value list editor: an editable table of key and value with a title
 // row, whose keys are unique (letter case ignored). Insert adds a row below the
 // current one, Ctrl+Delete deletes the current row, Down on the last filled row
-// adds an empty one.
-class TValueListEditor : public QTableWidget {
+// adds an empty one. Tab leads from cell to cell and out after the last.
+class TValueListEditor : public TZellenTabAnsicht<QTableWidget> {
     Q_OBJECT
 public:
     using TPaare = QVector<QPair<QString, QString>>;

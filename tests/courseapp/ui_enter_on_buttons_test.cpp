@@ -8,6 +8,7 @@
 
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 
 namespace {
 
@@ -94,4 +95,33 @@ TEST_F(StumblesEnterCourseApp, DataCheckWindow) {
         const bool ok = DatenPruefenAufrufen(0);
         EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja" : "nein"), QString::fromUtf8(f.ergebnis));
     }
+}
+
+// Every tool button of the settings (each page) and the students window takes Enter
+// for itself, with either Enter key.
+TEST_F(StumblesEnterCourseApp, ToolButtonsOfTheWindows) {
+    WerkzeugknopfBefund einstellungen;
+    Bedienen({[&](QDialog& d) {
+        auto& e = dynamic_cast<TFormEinstell&>(d);
+        for (int i = 0; i < e.PageControl1->count(); ++i) {
+            e.PageControl1->setCurrentIndex(i);
+            const WerkzeugknopfBefund b = EnterAufWerkzeugknoepfen(d);
+            einstellungen.knoepfe << b.knoepfe;
+            einstellungen.fehler << b.fehler;
+        }
+        if (d.isVisible())
+            d.reject();
+    }});
+    EinstellungenBearbeiten(SeiteJahrgang);
+    WerkzeugknoepfePruefen(einstellungen, {QStringLiteral("SpeedButtonFach1")});
+
+    Neu(QStringLiteral("Arndt"), QStringLiteral("Jan"));
+    WerkzeugknopfBefund schueler;
+    Oeffnen({[&](QDialog& d) {
+        schueler = EnterAufWerkzeugknoepfen(d);
+        if (d.isVisible())
+            d.reject();
+    }});
+    WerkzeugknoepfePruefen(schueler, {QStringLiteral("SpeedButtonNeu"), QStringLiteral("SpeedButtonSortieren"),
+                                      QStringLiteral("SpeedButtonPers"), QStringLiteral("SpeedButtonFach")});
 }

@@ -145,6 +145,37 @@ TEST_F(StumblesEnterExams, ExamGroupsDialog) {
     }
 }
 
+// Every tool button of the examination planning's dialogs that takes the focus takes
+// Enter for itself (both Enter keys): the choice and paging buttons of the exam groups.
+// (The "..." beside the supervisions' and boards' edits take no focus.)
+TEST_F(StumblesEnterExams, ToolButtonsOfTheWindows) {
+    Fach("M");
+    Pruefling("Abel", "10a", {"M"});
+    Pruefling("Berg", "10b", {"M"});
+    struct Fenster {
+        const char* name;
+        std::function<void()> oeffnen;
+        QStringList knoepfe; // at least these
+    };
+    const Fenster faelle[] = {
+        {"Prüfungsgruppen",
+         [] { PruefungsgruppenFestlegen(QStringLiteral("M"), 3); },
+         {"SpeedButtonFach", "ButtonVor", "ButtonZurueck"}},
+    };
+    for (const Fenster& f : faelle) {
+        SCOPED_TRACE(f.name);
+        WerkzeugknopfBefund befund;
+        Bedienen([&](QDialog& d) {
+            d.resize(900, 700);
+            befund = EnterAufWerkzeugknoepfen(d);
+            if (d.isVisible())
+                d.reject();
+        });
+        f.oeffnen();
+        WerkzeugknoepfePruefen(befund, f.knoepfe);
+    }
+}
+
 using StumblesImpossibleDateExams = StumblesEnterExams;
 
 TEST_F(StumblesImpossibleDateExams, TheSupervisionKeepsTheTypedDateAndAsksAgainOnOk) {

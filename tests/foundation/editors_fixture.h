@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/core/dialogs.h"
+#include "foundation/data/mem_table.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
@@ -68,6 +69,16 @@ protected:
     }
 
     void Bedienen(std::initializer_list<Schritt> schritte) { m_fenster.script(schritte); }
+
+    // A small subjects table for the table editor: "Kurz" ("F1", "F2", …) and an empty "Lang".
+    static MemTable Faecher(int zeilen) {
+        MemTable tabelle(QStringLiteral("Faecher"));
+        tabelle.addColumn(QStringLiteral("Kurz"), FieldKind::WideString, 10);
+        tabelle.addColumn(QStringLiteral("Lang"), FieldKind::WideString, 30);
+        for (int r = 1; r <= zeilen; ++r)
+            tabelle.setText(tabelle.appendRow(), 0, QStringLiteral("F%1").arg(r));
+        return tabelle;
+    }
 
     template <class T> static T* Kind(QDialog& d, const char* name) {
         T* w = d.findChild<T*>(QString::fromLatin1(name));

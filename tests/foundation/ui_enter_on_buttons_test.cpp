@@ -37,11 +37,18 @@ protected:
         folder->writeSystemFile(QStringLiteral("Standardwerte.ini"),
                                 "[Standardwerte]\r\nDateipasswort=\"quelbron\"\r\n");
     }
-    static void Druecken(QDialog& d, const char* knopf) {
+    static void Druecken(QDialog& d, const char* knopf, const EnterTaste& taste = HauptEnter()) {
         if (*knopf)
-            EXPECT_TRUE(EnterAufKnopf(d, QString::fromLatin1(knopf)));
+            EXPECT_TRUE(EnterAufKnopf(d, QString::fromLatin1(knopf), taste));
         else
-            EnterImFokus(d);
+            EnterImFokus(d, taste);
+    }
+    // The entries of a list box, joined by commas.
+    static QString Eintraege(QListWidget* l) {
+        QStringList texte;
+        for (int i = 0; i < l->count(); ++i)
+            texte << l->item(i)->text();
+        return texte.join(QLatin1Char(','));
     }
     static void Tippen(QLineEdit* feld, const QString& text) {
         feld->setFocus();
@@ -98,34 +105,59 @@ TEST_F(StumblesEnterFoundation, DateAndTime) {
         const bool ok = DatumAuswaehlen(datum);
         EXPECT_EQ(Ergebnis(ok, datum.toString(QStringLiteral("dd.MM.yyyy"))), QString::fromLatin1(f.ergebnis));
     }
-    const EnterFall zeitFaelle[] = {{"ButtonOk", "ja 11:30"}, {"ButtonAbbrechen", "nein 10:00"}, {"", "ja 11:30"}};
+    // The arrows are tool buttons: Enter steps the time and leaves the dialog open;
+    // Escape then cancels it.
+    const EnterFall zeitFaelle[] = {{"ButtonOk", "ja 11:30"},
+                                    {"ButtonAbbrechen", "nein 10:00"},
+                                    {"", "ja 11:30"},
+                                    {"ButtonMinutenAuf", "offen 11:35 nein 10:00"},
+                                    {"ButtonStundeAb", "offen 10:30 nein 10:00"}};
     for (const EnterFall& f : zeitFaelle) {
-        SCOPED_TRACE(f.knopf);
-        QTime zeit(10, 0);
-        Bedienen({[&](QDialog& d) {
-            Tippen(Kind<QLineEdit>(d, "EditZeit"), QStringLiteral("1130"));
-            Druecken(d, f.knopf);
-        }});
-        const bool ok = UhrzeitAuswaehlen(zeit);
-        EXPECT_EQ(Ergebnis(ok, zeit.toString(QStringLiteral("hh:mm"))), QString::fromLatin1(f.ergebnis));
+        for (const EnterTaste& taste : EnterTasten()) {
+            SCOPED_TRACE(std::string(f.knopf) + " " + taste.name);
+            QTime zeit(10, 0);
+            QString offen;
+            Bedienen({[&](QDialog& d) {
+                Tippen(Kind<QLineEdit>(d, "EditZeit"), QStringLiteral("1130"));
+                Druecken(d, f.knopf, taste);
+                if (d.isVisible()) {
+                    offen = QStringLiteral("offen ") + Kind<QLineEdit>(d, "EditZeit")->text() + ' ';
+                    QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+                }
+            }});
+            const bool ok = UhrzeitAuswaehlen(zeit);
+            EXPECT_EQ(offen + Ergebnis(ok, zeit.toString(QStringLiteral("hh:mm"))), QString::fromLatin1(f.ergebnis));
+        }
     }
 }
 
 TEST_F(StumblesEnterFoundation, ListOrder) {
-    const EnterFall faelle[] = {{"ButtonOk", "ja A,C,B"}, {"ButtonAbbrechen", "nein A,B,C"}, {"", "ja A,C,B"}};
+    // The arrows are tool buttons: Enter moves the entry and leaves the dialog open;
+    // Escape then cancels it.
+    const EnterFall faelle[] = {{"ButtonOk", "ja A,C,B"},
+                                {"ButtonAbbrechen", "nein A,B,C"},
+                                {"", "ja A,C,B"},
+                                {"ButtonHoch", "offen A,B,C nein A,B,C"}};
     for (const EnterFall& f : faelle) {
-        SCOPED_TRACE(f.knopf);
-        TStringList liste(QStringList{"A", "B", "C"});
-        Bedienen({[&](QDialog& d) {
-            auto* l = Kind<QListWidget>(d, "ListBox1");
-            l->setFocus();
-            QTest::keyClick(l, Qt::Key_Down);
-            QTest::mouseClick(Kind<QToolButton>(d, "ButtonRunter"), Qt::LeftButton);
-            l->setFocus();
-            Druecken(d, f.knopf);
-        }});
-        const bool ok = ListeSortieren(liste, QStringLiteral("Fächer"));
-        EXPECT_EQ(Ergebnis(ok, liste.Texte().join(QLatin1Char(','))), QString::fromLatin1(f.ergebnis));
+        for (const EnterTaste& taste : EnterTasten()) {
+            SCOPED_TRACE(std::string(f.knopf) + " " + taste.name);
+            TStringList liste(QStringList{"A", "B", "C"});
+            QString offen;
+            Bedienen({[&](QDialog& d) {
+                auto* l = Kind<QListWidget>(d, "ListBox1");
+                l->setFocus();
+                QTest::keyClick(l, Qt::Key_Down);
+                QTest::mouseClick(Kind<QToolButton>(d, "ButtonRunter"), Qt::LeftButton);
+                l->setFocus();
+                Druecken(d, f.knopf, taste);
+                if (d.isVisible()) {
+                    offen = QStringLiteral("offen ") + Eintraege(l) + ' ';
+                    QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+                }
+            }});
+            const bool ok = ListeSortieren(liste, QStringLiteral("Fächer"));
+            EXPECT_EQ(offen + Ergebnis(ok, liste.Texte().join(QLatin1Char(','))), QString::fromLatin1(f.ergebnis));
+        }
     }
 }
 
@@ -178,20 +210,28 @@ TEST_F(StumblesEnterFoundation, TwoListChoice) {
 }
 
 TEST_F(StumblesEnterFoundation, RawTableEditor) {
-    const EnterFall faelle[] = {{"ButtonOk", "ja 2"}, {"ButtonAbbrechen", "nein 1"}};
+    // The navigator's buttons are tool buttons: Enter on "Einfügen" adds a row and leaves
+    // the editor open; Escape then cancels it.
+    const EnterFall faelle[] = {
+        {"ButtonOk", "ja 2"}, {"ButtonAbbrechen", "nein 1"}, {"NavEinfuegen", "offen 3 nein 1"}};
     for (const EnterFall& f : faelle) {
-        SCOPED_TRACE(f.knopf);
-        MemTable tabelle(QStringLiteral("Faecher"));
-        tabelle.addColumn(QStringLiteral("Kurz"), FieldKind::WideString, 10);
-        tabelle.setText(tabelle.appendRow(), 0, QStringLiteral("De"));
-        bool immer = false;
-        boxen->answerText(QStringLiteral("ja"));
-        Bedienen({[&](QDialog& d) {
-            QTest::mouseClick(Kind<QToolButton>(d, "NavEinfuegen"), Qt::LeftButton);
-            Druecken(d, f.knopf);
-        }});
-        const bool ok = TabelleBearbeiten(tabelle, QStringLiteral("Fächer"), immer);
-        EXPECT_EQ(Ergebnis(ok, QString::number(tabelle.rowCount())), QString::fromLatin1(f.ergebnis));
+        for (const EnterTaste& taste : EnterTasten()) {
+            SCOPED_TRACE(std::string(f.knopf) + " " + taste.name);
+            MemTable tabelle = Faecher(1);
+            bool immer = false;
+            boxen->answerText(QStringLiteral("ja"));
+            QString offen;
+            Bedienen({[&](QDialog& d) {
+                QTest::mouseClick(Kind<QToolButton>(d, "NavEinfuegen"), Qt::LeftButton);
+                Druecken(d, f.knopf, taste);
+                if (d.isVisible()) {
+                    offen = QStringLiteral("offen %1 ").arg(Kind<QTableView>(d, "DBGrid1")->model()->rowCount());
+                    QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+                }
+            }});
+            const bool ok = TabelleBearbeiten(tabelle, QStringLiteral("Fächer"), immer);
+            EXPECT_EQ(offen + Ergebnis(ok, QString::number(tabelle.rowCount())), QString::fromLatin1(f.ergebnis));
+        }
     }
 }
 
@@ -252,6 +292,48 @@ TEST_F(StumblesEnterFoundation, TableExport) {
         EXPECT_EQ(offen + Ergebnis(ok, ablage->texts.join(QLatin1Char('|'))), QString::fromLatin1(f.ergebnis));
     }
     PfadeZuruecksetzen();
+}
+
+// Every tool button of the foundation's dialogs takes Enter for itself.
+TEST_F(StumblesEnterFoundation, ToolButtonsOfTheWindows) {
+    struct Fenster {
+        const char* name;
+        std::function<void()> oeffnen;
+        QStringList knoepfe; // at least these
+    };
+    const Fenster faelle[] = {
+        {"Tabelle bearbeiten",
+         [this] {
+             MemTable tabelle = Faecher(1);
+             bool immer = false;
+             boxen->answerText(QStringLiteral("ja"));
+             TabelleBearbeiten(tabelle, QStringLiteral("Fächer"), immer);
+         },
+         {"NavErster", "NavVoriger", "NavNaechster", "NavLetzter", "NavEinfuegen", "NavLoeschen"}},
+        {"Liste sortieren",
+         [] {
+             TStringList liste(QStringList{"A", "B", "C"});
+             ListeSortieren(liste, QStringLiteral("Fächer"));
+         },
+         {"ButtonHoch", "ButtonRunter"}},
+        {"Zeit auswählen",
+         [] {
+             QTime zeit(10, 0);
+             UhrzeitAuswaehlen(zeit);
+         },
+         {"ButtonStundeAuf", "ButtonStundeAb", "ButtonMinutenAuf", "ButtonMinutenAb"}},
+    };
+    for (const Fenster& f : faelle) {
+        SCOPED_TRACE(f.name);
+        WerkzeugknopfBefund befund;
+        Bedienen({[&](QDialog& d) {
+            befund = EnterAufWerkzeugknoepfen(d);
+            if (d.isVisible())
+                d.reject();
+        }});
+        f.oeffnen();
+        WerkzeugknoepfePruefen(befund, f.knoepfe);
+    }
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "tests/support/button_keys.h"
 #include "tests/support/scripted_dialogs.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -32,15 +34,19 @@ struct EnterFall {
 
 class StumblesEnterLauncher : public LauncherSettingsWorld {
 protected:
-    // Opens the window through aOeffnen; aSchritt acts as the user before Enter on knopf.
-    // Whether the last window was still open after Enter.
-    bool offen = false;
-    void Lauf(const std::function<void()>& aOeffnen, const char* knopf, const std::function<void(QDialog&)>& aSchritt) {
+    // Windows shown active without waiting; one left open counts as cancelled.
+    static ScriptedWindows::Options Optionen() {
         ScriptedWindows::Options o;
         o.waitForActive = false;
         o.setActive = true;
         o.leftOpenIsRejected = true;
-        ScriptedWindows fenster(o);
+        return o;
+    }
+    // Opens the window through aOeffnen; aSchritt acts as the user before Enter on knopf.
+    // Whether the last window was still open after Enter.
+    bool offen = false;
+    void Lauf(const std::function<void()>& aOeffnen, const char* knopf, const std::function<void(QDialog&)>& aSchritt) {
+        ScriptedWindows fenster(Optionen());
         fenster.script({[&](QDialog& d) {
             aSchritt(d);
             if (*knopf)
@@ -165,6 +171,98 @@ TEST_F(StumblesEnterLauncher, RolesAndUsersLists) {
                 QString::fromLatin1(gespeichert.AlleRollen().contains(QStringLiteral("Aufsicht")) ? "ja" : "nein");
         }
         EXPECT_EQ(ergebnis, QString::fromLatin1(f.ergebnis));
+    }
+}
+
+// The "…" beside "Passwort:" is a tool button. Enter on it asks for the new password
+// and leaves the form open, for a new user as for an existing one: nothing is stored
+// before OK, and no user comes into being with an empty password.
+TEST_F(StumblesEnterLauncher, PasswordButtonOfTheUserForm) {
+    for (const char* wer : {"", "Gast"}) {
+        for (const EnterTaste& taste : EnterTasten()) {
+            SCOPED_TRACE(std::string(*wer ? wer : "neu") + " " + taste.name);
+            standardBenutzer();
+            benutzerLaden();
+            const QByteArray vorher = readFileBytes(DateiBenutzer);
+            ASSERT_FALSE(vorher.isEmpty());
+            ScriptedWindows fenster(Optionen());
+            QString gefragt;
+            bool formOffen = false;
+            fenster.script({[&](QDialog& d) {
+                                auto* name = d.findChild<QLineEdit*>(QStringLiteral("EditBenutzer"));
+                                if (!*wer) {
+                                    name->setFocus();
+                                    QTest::keyClicks(name, QStringLiteral("Neuling"));
+                                }
+                                EXPECT_TRUE(EnterAufKnopf(d, QStringLiteral("BitBtnPasswort"), taste));
+                                formOffen = d.isVisible();
+                            },
+                            [&](QDialog& p) {
+                                gefragt = p.windowTitle();
+                                QTest::keyClick(p.focusWidget() ? p.focusWidget() : &p, Qt::Key_Escape);
+                            }});
+            BenutzerBearbeiten(*wer ? Benutzerverwaltung->BenutzerSuchen(QString::fromLatin1(wer)) : nullptr);
+            EXPECT_TRUE(fenster.allShown());
+            EXPECT_EQ(gefragt, QStringLiteral("neues Passwort"));
+            EXPECT_TRUE(formOffen);
+            EXPECT_EQ(readFileBytes(DateiBenutzer), vorher);
+            EXPECT_EQ(Benutzerverwaltung->BenutzerSuchen(QStringLiteral("Neuling")), nullptr);
+        }
+    }
+}
+
+// Enter in the open list of a role picks the role and leaves the form open.
+TEST_F(StumblesEnterLauncher, EnterInAnOpenRoleListPicksTheRole) {
+    for (const EnterTaste& taste : EnterTasten()) {
+        SCOPED_TRACE(taste.name);
+        standardBenutzer();
+        benutzerLaden();
+        ScriptedWindows fenster(Optionen());
+        QString gewaehlt;
+        bool offen = false;
+        fenster.script({[&](QDialog& d) {
+            auto* rolle = d.findChild<QComboBox*>(QStringLiteral("ComboBoxRolle1"));
+            rolle->setFocus();
+            rolle->setCurrentIndex(0);
+            rolle->showPopup();
+            QWidget* liste = QApplication::focusWidget();
+            ASSERT_NE(liste, nullptr);
+            QTest::keyClick(liste, Qt::Key_Down);
+            QTest::keyClick(liste, taste.taste, taste.zusatz);
+            gewaehlt = rolle->currentText();
+            offen = d.isVisible() && !rolle->view()->isVisible();
+        }});
+        BenutzerBearbeiten(Benutzerverwaltung->BenutzerSuchen(QStringLiteral("Gast")));
+        EXPECT_TRUE(fenster.allShown());
+        EXPECT_EQ(gewaehlt.toStdString(), Rollenverwaltung->AlleRollen().value(0).toStdString());
+        EXPECT_TRUE(offen);
+    }
+}
+
+// Every tool button of the launcher's windows takes Enter for itself.
+TEST_F(StumblesEnterLauncher, ToolButtonsOfTheWindows) {
+    struct Fenster {
+        const char* name;
+        std::function<void()> oeffnen;
+        QStringList knoepfe; // at least these
+    };
+    const Fenster faelle[] = {
+        {"Benutzerrechte",
+         [] { BenutzerBearbeiten(Benutzerverwaltung->BenutzerSuchen(QStringLiteral("Gast"))); },
+         {"BitBtnPasswort"}},
+        {"Netzwerk",
+         [] { ModulEinstellungenZeigen(); },
+         {"SpeedButtonHilfe", "SpeedButtonKopieren", "SpeedButtonDatenTxt", "SpeedButtonNeuEinlesen",
+          "SpeedButtonLoeschen"}},
+    };
+    for (const Fenster& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ScriptedWindows fenster(Optionen());
+        WerkzeugknopfBefund befund;
+        fenster.script({[&](QDialog& d) { befund = EnterAufWerkzeugknoepfen(d); }});
+        f.oeffnen();
+        EXPECT_TRUE(fenster.allShown());
+        WerkzeugknoepfePruefen(befund, f.knoepfe);
     }
 }
 
