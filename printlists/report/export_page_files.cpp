@@ -1,4 +1,5 @@
 #include "foundation/core/error.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/free_space.h"
 #include "printlists/report/exports.h"
 
@@ -6,7 +7,6 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace report {
@@ -43,15 +43,6 @@ bool Umbenennen(const QString& aVon, const QString& aNach) {
 
 void Loeschen(const QString& aDatei) {
     ::unlink(QFile::encodeName(aDatei).constData());
-}
-
-void OrdnerSichern(const QString& aDatei) {
-    const QByteArray ordner = QFile::encodeName(QFileInfo(aDatei).absolutePath());
-    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 bool IstDatei(const QString& aDatei) {
@@ -151,16 +142,17 @@ qint64 BildBytesHoechstens(const QSizeF& aGroesse, ExportArt aArt) {
     case ExportArt::Bmp: // 24 bits, rows padded to four bytes
         return 54 + ((w * 3 + 3) & ~qint64(3)) * h;
     case ExportArt::Png: {
-        // A filter byte a row and four bytes a point at most; deflate grows what it
-        // cannot pack by a block header now and then, the chunks by 12 bytes each.
-        const qint64 roh = h * (1 + w * 4);
+        // A filter byte a row and three bytes a point (the page has no alpha); deflate
+        // grows what it cannot pack by a block header now and then, the chunks by 12
+        // bytes each.
+        const qint64 roh = h * (1 + w * 3);
         return roh + roh / 100 + kKopf;
     }
     case ExportArt::Jpeg: // the encoder's worst case: six bytes a point of whole 16-point blocks
         return ((w + 15) & ~qint64(15)) * ((h + 15) & ~qint64(15)) * 6 + kKopf;
     case ExportArt::Tiff: {
-        // LZW: at most a 12-bit code for each byte, four bytes a point.
-        const qint64 roh = w * h * 4;
+        // LZW: at most a 12-bit code for each byte, three bytes a point.
+        const qint64 roh = w * h * 3;
         return roh * 3 / 2 + roh / 100 + h * 16 + kKopf;
     }
     case ExportArt::Gif: // LZW: at most a 12-bit code a point, a length byte each 255

@@ -6,7 +6,6 @@
 
 #include "foundation/files/free_space.h"
 #include "printlists/report/exports.h"
-#include "printlists/report/ui/page_progress.h"
 #include "printlists/report/ui/preview_window.h"
 
 #include <QDir>
@@ -243,26 +242,10 @@ class KeptPictureExportPreview : public ReportUiTest {
 protected:
     void SetUp() override {
         ReportUiTest::SetUp();
-        m_wartezeit = SeitenFortschrittsBox::Wartezeit();
         ziel = folder->makeFolder("Export");
-    }
-    void TearDown() override {
-        SeitenFortschrittsBox::Wartezeit() = m_wartezeit;
-        ReportUiTest::TearDown();
-    }
-    QStringList Fragen() {
-        QStringList texte;
-        for (const auto& s : boxen->shown()) {
-            if (s.what == "message")
-                texte << s.text;
-        }
-        return texte;
     }
 
     QString ziel;
-
-private:
-    int m_wartezeit = 0;
 };
 
 TEST_F(KeptPictureExportPreview, TheQuestionNamesTheEarlierPagesAndNoKeepsThem) {
@@ -282,7 +265,7 @@ TEST_F(KeptPictureExportPreview, TheQuestionNamesTheEarlierPagesAndNoKeepsThem) 
     }});
     BerichtZeigen(*r);
     const QString frage = FruehereSeitenFrage({ziel + "/liste_2.tif", ziel + "/liste_3.tif"});
-    EXPECT_EQ(Fragen(), (QStringList{frage, frage}));
+    EXPECT_EQ(boxen->messageTexts(), (QStringList{frage, frage}));
     EXPECT_EQ(frage, "Die Seiten eines früheren Exports unter diesem Namen werden ersetzt oder gelöscht: "
                      "liste_2.tif, liste_3.tif.\n\rMöchten Sie fortfahren?");
     EXPECT_EQ(nachNein, vorher);

@@ -94,15 +94,6 @@ protected:
         EXPECT_EQ(OffeneBox(), nullptr) << "the progress box stayed";
         ReportUiTest::TearDown();
     }
-    // The texts of the message boxes shown (the save dialogs left out).
-    QStringList Meldungen() {
-        QStringList texte;
-        for (const auto& s : boxen->shown()) {
-            if (s.what == "message")
-                texte << s.text;
-        }
-        return texte;
-    }
     QStringList Dateien() const {
         return QDir(ziel).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
@@ -131,7 +122,7 @@ TEST_F(StumblesExportProgress, APictureExportShowsItsPagesAndACancelInTheMiddleL
     // Written beside their names, which they take only once all are written.
     EXPECT_EQ(vorDemAbbruch, (QStringList{"liste.png.~seite", "liste_2.png.~seite"}));
     EXPECT_EQ(Dateien(), QStringList{});
-    EXPECT_EQ(Meldungen(), QStringList{});
+    EXPECT_EQ(boxen->messageTexts(), QStringList{});
 }
 
 TEST_F(StumblesExportProgress, EveryFormatCancelledAtItsFirstPageWritesNothing) {
@@ -149,7 +140,7 @@ TEST_F(StumblesExportProgress, EveryFormatCancelledAtItsFirstPageWritesNothing) 
         Klicken(d, "ButtonSchliessen");
     }});
     BerichtZeigen(*r);
-    EXPECT_EQ(Meldungen(), QStringList{});
+    EXPECT_EQ(boxen->messageTexts(), QStringList{});
 }
 
 TEST_F(StumblesExportProgress, PrintingIntoAFileCancelledInTheMiddleLeavesNoFile) {
@@ -182,7 +173,7 @@ TEST_F(StumblesExportProgress, AWriteThatFailsInTheMiddleLeavesNoPageAndSaysWhic
     }});
     BerichtZeigen(*r);
     EXPECT_TRUE(beobachter.texte.contains("Exportieren …\nSeite 3 von 5"));
-    EXPECT_EQ(Meldungen(), QStringList{SchreibFehlerText(ziel + "/liste_3.png")});
+    EXPECT_EQ(boxen->messageTexts(), QStringList{SchreibFehlerText(ziel + "/liste_3.png")});
     EXPECT_EQ(Dateien(), QStringList{});
 }
 
@@ -202,7 +193,7 @@ TEST_F(StumblesExportProgress, APictureExportThatWouldNotFitIsRefusedBeforeItsFi
     BerichtZeigen(*r);
     // A4 at 150 dpi is 1240 x 1754 pixels, three bytes each: 6524934 bytes a page.
     EXPECT_EQ(
-        Meldungen(),
+        boxen->messageTexts(),
         QStringList{QStringLiteral("Für den Export ist nicht genug Speicherplatz frei: Die 3 Bilddateien brauchen "
                                    "bis zu 18,7 MiB, im Ordner \"%1\" sind nur noch 1.000 Bytes frei. Bitte wählen "
                                    "Sie einen anderen Ordner oder ein sparsameres Bildformat wie GIF.")
