@@ -82,18 +82,18 @@ int tempDateiAnlegen(const QByteArray& temp, mode_t modus) {
     return -1;
 }
 
-void ordnerSichern(const QString& datei) {
-    // Makes the rename itself durable. Some file systems cannot flush a folder; the
-    // new file is in place by then, so this is done as well as it can be.
-    const QByteArray ordner = QFile::encodeName(QFileInfo(datei).absolutePath());
+} // namespace
+
+void OrdnerSichern(const QString& aDatei) {
+    // Some file systems cannot flush a folder; the new file is in place by then, so
+    // this is done as well as it can be.
+    const QByteArray ordner = QFile::encodeName(QFileInfo(aDatei).absolutePath());
     const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
-
-} // namespace
 
 QString AtomarTempName(const QString& aDatei) {
     return aDatei + QStringLiteral(".~neu");
@@ -132,7 +132,7 @@ bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int a
         return abbrechen();
     if (::rename(temp.constData(), ziel.constData()) != 0)
         return abbrechen();
-    ordnerSichern(aDatei);
+    OrdnerSichern(aDatei);
     return true;
 }
 

@@ -19,6 +19,9 @@ bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int a
 // automatic backups and the settings that hold their key or password.
 constexpr int kPrivatDateiModus = 0600;
 
+// Flushes the folder that holds aDatei, so that a rename in it is durable.
+void OrdnerSichern(const QString& aDatei);
+
 // The name of the temporary file of aDatei.
 QString AtomarTempName(const QString& aDatei);
 

@@ -36,5 +36,5 @@ void FreierPlatzErsetzen(FreierPlatzFn aErsatz) {
 }
 
 QString GroesseText(qint64 aBytes) {
-    return QLocale(QLocale::German, QLocale::Germany).formattedDataSize(aBytes, 1, QLocale::DataSizeTraditionalFormat);
+    return QLocale(QLocale::German, QLocale::Germany).formattedDataSize(aBytes, 1, QLocale::DataSizeIecFormat);
 }

@@ -13,5 +13,5 @@ qint64 FreierPlatz(const QString& aOrdner);
 using FreierPlatzFn = std::function<qint64(const QString& aOrdner)>;
 void FreierPlatzErsetzen(FreierPlatzFn aErsatz);
 
-// A size as the boxes show it: "850 KB", "1,6 GB".
+// A size as the boxes show it, in units of 1024: "850 KiB", "1,6 GiB".
 QString GroesseText(qint64 aBytes);

@@ -20,9 +20,13 @@ QPageLayout SeitenLayout(const QSizeF& aGroesse) {
     return QPageLayout(papier, quer ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
+QSize SeitenBildPunkte(const QSizeF& aGroesse) {
+    const QSizeF groesse = aGroesse * (kPngDpi / kEinheitenProZoll);
+    return {int(std::lround(groesse.width())), int(std::lround(groesse.height()))};
+}
+
 QImage SeitenBild(const PreparedReport& aBericht, int aIndex) {
-    const QSizeF groesse = aBericht.pages[size_t(aIndex)].size * (kPngDpi / kEinheitenProZoll);
-    QImage bild(int(std::lround(groesse.width())), int(std::lround(groesse.height())), QImage::Format_RGB32);
+    QImage bild(SeitenBildPunkte(aBericht.pages[size_t(aIndex)].size), QImage::Format_RGB32);
     bild.setDotsPerMeterX(int(std::lround(kPngDpi / 0.0254)));
     bild.setDotsPerMeterY(int(std::lround(kPngDpi / 0.0254)));
     bild.fill(Qt::white);

@@ -33,9 +33,6 @@ void PdfExportieren(const PreparedReport& aBericht, const QString& aDatei);
 // A file per page at 150 dpi: the first page under aDatei, page n under
 // "<name>_<n>.png" beside it.
 void PngExportieren(const PreparedReport& aBericht, const QString& aDatei);
-void HtmlExportieren(const PreparedReport& aBericht, const QString& aDatei);
-// Reading order, the memos of a row separated by tabs, a form feed between pages.
-void TextExportieren(const PreparedReport& aBericht, const QString& aDatei);
 // One line per shown data band: its memo texts from left to right, quoted, ";"
 // between them; UTF-8 with byte-order mark, CR LF.
 void CsvExportieren(const PreparedReport& aBericht, const QString& aDatei);
@@ -49,17 +46,28 @@ void ExcelXmlExportieren(const PreparedReport& aBericht, const QString& aDatei);
 // row, a page break between pages.
 void RtfExportieren(const PreparedReport& aBericht, const QString& aDatei);
 // PNG, BMP, JPEG, TIFF or GIF: a file per page at 150 dpi, named as SeitenDateien
-// says; all pages or none are written. Before the first file the free space of the
-// folder is compared with what the pages will take (BilderPlatzBedarf); when they do
-// not fit, a Fehler (BilderPlatzText) says so and nothing is written. aFortschritt
-// hears of every page and may cancel.
+// says. Before the first page the free space of the folder is compared with the most
+// the pages can take (BilderPlatzBedarf); when they may not fit, a Fehler
+// (BilderPlatzText) says so and nothing is written. The pages are written beside
+// their names and take them only once every page is written; then no page of the
+// earlier export of that name is left (FruehereSeiten). A cancel (aFortschritt hears
+// of every page) or a failure leaves the folder as it was.
 void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei,
                        const ProgressFn& aFortschritt = {});
 bool IstBildformat(ExportArt aArt);
-// The bytes all pages will take as pictures, from the bytes of the first page and
-// the pages' sizes.
-qint64 BilderPlatzBedarf(const PreparedReport& aBericht, qint64 aErsteSeiteBytes);
-QString BilderPlatzText(int aSeiten, qint64 aBedarf, const QString& aOrdner, qint64 aFrei);
+// The most bytes a page of aGroesse (report units) can take as a picture of aArt,
+// whatever it shows.
+qint64 BildBytesHoechstens(const QSizeF& aGroesse, ExportArt aArt);
+// The most bytes all pages can take as pictures of aArt.
+qint64 BilderPlatzBedarf(const PreparedReport& aBericht, ExportArt aArt);
+// The refusal; it advises a picture format that needs less room than aArt, if any.
+QString BilderPlatzText(ExportArt aArt, int aSeiten, qint64 aBedarf, const QString& aOrdner, qint64 aFrei);
+// The files of an earlier picture export under aDatei that an export of aAnzahl
+// pages replaces or removes, other than aDatei itself (which the save dialog asks
+// about): its pages "<name>_2", "<name>_3", … as far as they run without a gap.
+QStringList FruehereSeiten(ExportArt aArt, const QString& aDatei, int aAnzahl);
+// The question before such an export: it names those files.
+QString FruehereSeitenFrage(const QStringList& aDateien);
 
 // Any export; aFortschritt hears of the pages and may cancel (AusgabeAbgebrochen),
 // and a cancel or a failure leaves no file.
@@ -98,9 +106,10 @@ QByteArray RtfBytes(const PreparedReport& aBericht);
 // Page aIndex as a picture of a picture format.
 QByteArray BildBytes(const PreparedReport& aBericht, int aIndex, ExportArt aArt);
 QImage SeitenBild(const PreparedReport& aBericht, int aIndex);
+// The picture points of a page of aGroesse (report units) at kPngDpi.
+QSize SeitenBildPunkte(const QSizeF& aGroesse);
 // A picture as a GIF of a fixed 256-colour palette.
 QByteArray GifBytes(const QImage& aBild);
-QStringList PngDateien(const QString& aDatei, int aAnzahl);
 // The first page under aDatei, page n under "<name>_<n>.<ending>" beside it; the
 // ending is aDatei's when it is one of aArt's, else aArt's own.
 QStringList SeitenDateien(const QString& aDatei, int aAnzahl, ExportArt aArt);
@@ -132,5 +141,10 @@ constexpr double kPngDpi = 150;
 QString SchreibFehlerText(const QString& aDatei);
 // Writes the bytes atomically or throws the message.
 void ExportDateiSchreiben(const QByteArray& aDaten, const QString& aDatei);
+
+// Tests stand in for the disk: while set, the exports write every file through this
+// (false: the disk refused, as a full one does); an empty function writes again.
+using ExportSchreibFn = std::function<bool(const QByteArray& aDaten, const QString& aDatei)>;
+void ExportSchreibenErsetzen(ExportSchreibFn aErsatz);
 
 } // namespace report

@@ -555,7 +555,7 @@ TEST_F(DISABLED_PrintListsWholePages, EveryListAsPictures) {
         const QString datei =
             ScreenshotZiel("report-whole-pages", QStringLiteral("%1.png").arg(++nr, 2, 10, QChar('0')));
         report::PngExportieren(r.prepared(), datei);
-        for (const QString& d : report::PngDateien(datei, r.prepared().pageCount()))
+        for (const QString& d : report::SeitenDateien(datei, r.prepared().pageCount(), report::ExportArt::Png))
             EXPECT_TRUE(QFileInfo::exists(d)) << d.toStdString() << " " << l.name;
     }
 }

@@ -94,15 +94,6 @@ protected:
         EXPECT_EQ(OffeneBox(), nullptr) << "the progress box stayed";
         ReportUiTest::TearDown();
     }
-    // The texts of the message boxes shown (the save dialogs left out).
-    QStringList Meldungen() {
-        QStringList texte;
-        for (const auto& s : boxen->shown()) {
-            if (s.what == "message")
-                texte << s.text;
-        }
-        return texte;
-    }
     QStringList Dateien() const {
         return QDir(ziel).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
@@ -128,9 +119,10 @@ TEST_F(StumblesExportProgress, APictureExportShowsItsPagesAndACancelInTheMiddleL
     EXPECT_EQ(beobachter.knopf, "&Abbrechen");
     EXPECT_EQ(beobachter.texte.mid(0, 3), (QStringList{"Exportieren …\nSeite 1 von 5", "Exportieren …\nSeite 2 von 5",
                                                        "Exportieren …\nSeite 3 von 5"}));
-    EXPECT_EQ(vorDemAbbruch, (QStringList{"liste.png", "liste_2.png"}));
+    // Written beside their names, which they take only once all are written.
+    EXPECT_EQ(vorDemAbbruch, (QStringList{"liste.png.~seite", "liste_2.png.~seite"}));
     EXPECT_EQ(Dateien(), QStringList{});
-    EXPECT_EQ(Meldungen(), QStringList{});
+    EXPECT_EQ(boxen->messageTexts(), QStringList{});
 }
 
 TEST_F(StumblesExportProgress, EveryFormatCancelledAtItsFirstPageWritesNothing) {
@@ -148,7 +140,7 @@ TEST_F(StumblesExportProgress, EveryFormatCancelledAtItsFirstPageWritesNothing) 
         Klicken(d, "ButtonSchliessen");
     }});
     BerichtZeigen(*r);
-    EXPECT_EQ(Meldungen(), QStringList{});
+    EXPECT_EQ(boxen->messageTexts(), QStringList{});
 }
 
 TEST_F(StumblesExportProgress, PrintingIntoAFileCancelledInTheMiddleLeavesNoFile) {
@@ -181,7 +173,7 @@ TEST_F(StumblesExportProgress, AWriteThatFailsInTheMiddleLeavesNoPageAndSaysWhic
     }});
     BerichtZeigen(*r);
     EXPECT_TRUE(beobachter.texte.contains("Exportieren …\nSeite 3 von 5"));
-    EXPECT_EQ(Meldungen(), QStringList{SchreibFehlerText(ziel + "/liste_3.png")});
+    EXPECT_EQ(boxen->messageTexts(), QStringList{SchreibFehlerText(ziel + "/liste_3.png")});
     EXPECT_EQ(Dateien(), QStringList{});
 }
 
@@ -201,10 +193,10 @@ TEST_F(StumblesExportProgress, APictureExportThatWouldNotFitIsRefusedBeforeItsFi
     BerichtZeigen(*r);
     // A4 at 150 dpi is 1240 x 1754 pixels, three bytes each: 6524934 bytes a page.
     EXPECT_EQ(
-        Meldungen(),
+        boxen->messageTexts(),
         QStringList{QStringLiteral("Für den Export ist nicht genug Speicherplatz frei: Die 3 Bilddateien brauchen "
-                                   "etwa 18,7 MB, im Ordner \"%1\" sind nur noch 1.000 Bytes frei. Bitte wählen "
-                                   "Sie einen anderen Ordner oder ein sparsameres Bildformat wie PNG.")
+                                   "bis zu 18,7 MiB, im Ordner \"%1\" sind nur noch 1.000 Bytes frei. Bitte wählen "
+                                   "Sie einen anderen Ordner oder ein sparsameres Bildformat wie GIF.")
                         .arg(ziel)});
     EXPECT_EQ(gefragt, QStringList{ziel});
     EXPECT_EQ(Dateien(), QStringList{});
@@ -253,8 +245,9 @@ TEST_F(StumblesExportSpace, TheNeedCountsEveryPageAndExactlyThatIsEnough) {
         b.pages.emplace_back();
         b.pages.back().size = groesse;
     }
-    EXPECT_EQ(BilderPlatzBedarf(b, 1000), 4000);
-    EXPECT_EQ(BilderPlatzBedarf(PreparedReport{}, 1000), 0);
+    // 156 x 313, 313 x 156 and 313 x 313 points, rows padded to four bytes.
+    EXPECT_EQ(BilderPlatzBedarf(b, ExportArt::Bmp), (54 + 468 * 313) + (54 + 940 * 156) + (54 + 940 * 313));
+    EXPECT_EQ(BilderPlatzBedarf(PreparedReport{}, ExportArt::Bmp), 0);
 
     auto r = Seiten(2);
     r->prepare();
@@ -265,7 +258,7 @@ TEST_F(StumblesExportSpace, TheNeedCountsEveryPageAndExactlyThatIsEnough) {
         BilderExportieren(ExportArt::Bmp, r->prepared(), datei);
         ADD_FAILURE() << "written without room";
     } catch (const Fehler& f) {
-        EXPECT_EQ(f.text(), BilderPlatzText(2, bedarf, QFileInfo(datei).absolutePath(), bedarf - 1));
+        EXPECT_EQ(f.text(), BilderPlatzText(ExportArt::Bmp, 2, bedarf, QFileInfo(datei).absolutePath(), bedarf - 1));
     }
     EXPECT_FALSE(QFile::exists(datei));
     FreierPlatzErsetzen([&](const QString&) { return bedarf; });

@@ -8,13 +8,23 @@
 
 #include <QStringList>
 
+// Whether a text holds a line break of any kind (the page's own line separator, a
+// carriage return) or an ellipsis.
+inline bool MitUmbruchOderAuslassung(const QString& aText) {
+    for (const QChar c : aText) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator || c == QChar(0x2026))
+            return true;
+    }
+    return false;
+}
+
 // The cells (at most eight, for the failure message) that hold a line break or an
 // ellipsis, with their page.
 inline QStringList ExportZellenMitUmbruchOderAuslassung(const report::PreparedReport& aBericht) {
     QStringList t;
     for (const report::TabellenZeile& z : report::BerichtAlsTabelle(aBericht).zeilen) {
         for (const report::TabellenZelle& c : z.zellen) {
-            if (t.size() < 8 && (c.text.contains(QLatin1Char('\n')) || c.text.contains(QChar(0x2026))))
+            if (t.size() < 8 && MitUmbruchOderAuslassung(c.text))
                 t << QStringLiteral("page %1: %2").arg(z.seite + 1).arg(c.text);
         }
     }

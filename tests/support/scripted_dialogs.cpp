@@ -36,6 +36,15 @@ QStringList ScriptedDialogs::shownTexts() const {
     return texts;
 }
 
+QStringList ScriptedDialogs::messageTexts() const {
+    QStringList texts;
+    for (const Shown& s : m_shown) {
+        if (s.what == QLatin1String("message"))
+            texts.append(s.text);
+    }
+    return texts;
+}
+
 ScriptedDialogs::Answer ScriptedDialogs::next(const Shown& shown) {
     m_shown.append(shown);
     if (m_answers.isEmpty()) {

@@ -40,6 +40,8 @@ public:
     // The requests of the open and save dialogs, in order.
     const QList<FileDialogRequest>& fileRequests() const { return m_fileRequests; }
     QStringList shownTexts() const;
+    // The texts of the message boxes alone.
+    QStringList messageTexts() const;
     int pending() const { return int(m_answers.size()); }
 
     int message(MessageKind kind, const QString& text, MessageButtons buttons, const QString& caption) override;

@@ -23,7 +23,6 @@ public:
 
     // For the writers: false once "Abbrechen" was pressed.
     ProgressFn fortschritt();
-    bool gezeigt() const { return m_box != nullptr; }
     // Before a message about the work: the box goes at once, not at the end of the scope.
     void schliessen();
 

@@ -347,9 +347,16 @@ void VorschauFenster::exportieren() {
     const QString datei = speicherDateiWaehlen(QStringLiteral("Exportieren"), ExportFilter(), QStringLiteral("pdf"));
     if (datei.isEmpty())
         return;
+    const ExportArt art = ArtNachEndung(datei);
+    // The save dialog asked about the first page only.
+    if (const QStringList fruehere =
+            IstBildformat(art) ? FruehereSeiten(art, datei, bericht().pageCount()) : QStringList();
+        !fruehere.isEmpty() &&
+        DialogFacility::instance().message(MessageKind::Confirmation, FruehereSeitenFrage(fruehere), mbYesNo) != mrYes)
+        return;
     SeitenFortschrittsBox fortschritt(QStringLiteral("Exportieren"));
     try {
-        Exportieren(ArtNachEndung(datei), bericht(), datei, fortschritt.fortschritt());
+        Exportieren(art, bericht(), datei, fortschritt.fortschritt());
         gespeichert(datei);
     } catch (const AusgabeAbgebrochen&) {
         Statuszeile->showMessage(QStringLiteral("Export abgebrochen"));

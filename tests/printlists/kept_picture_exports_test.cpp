@@ -1,0 +1,276 @@
+// A picture export over an earlier one of the same name: a cancel or a failure
+// leaves the folder exactly as it was, a finished export leaves its own pages and
+// none of the earlier ones; the room it asks for is never less than it takes.
+#include "tests/printlists/report_samples.h"
+#include "tests/printlists/report_ui_fixture.h"
+
+#include "foundation/files/free_space.h"
+#include "printlists/report/exports.h"
+#include "printlists/report/ui/preview_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <map>
+
+namespace {
+
+using namespace report;
+
+const std::vector<ExportArt> kBildformate{ExportArt::Png, ExportArt::Bmp, ExportArt::Jpeg, ExportArt::Tiff,
+                                          ExportArt::Gif};
+
+std::string Name(ExportArt aArt) {
+    return ExportFormatVon(aArt).name.toStdString();
+}
+
+// n pages of rows whose names begin with aText, so that two exports differ.
+std::unique_ptr<Report> Seiten(int n, const QString& aText) {
+    auto r = samples::dreispaltig();
+    const int zeilen = 144 * (n - 1) + 10;
+    r->onBuild = [rp = r.get(), zeilen, aText](Builder& b) {
+        for (int i = 1; i <= zeilen; ++i) {
+            rp->findMemo("MemoNr")->setText(QString::number(i));
+            rp->findMemo("MemoName")->setText(aText + QString::number(i));
+            b.ShowBand("MasterData1");
+        }
+    };
+    r->prepare();
+    return r;
+}
+
+// Every entry of a folder with its bytes (a folder as "/").
+using Ordnerstand = std::map<QString, QByteArray>;
+
+Ordnerstand Stand(const QString& aOrdner) {
+    Ordnerstand stand;
+    for (const QFileInfo& i : QDir(aOrdner).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFile f(i.absoluteFilePath());
+        stand[i.fileName()] = i.isDir() ? QByteArray("/") : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
+    }
+    return stand;
+}
+
+QStringList Namen(const Ordnerstand& aStand) {
+    QStringList namen;
+    for (const auto& [name, bytes] : aStand)
+        namen << name;
+    return namen;
+}
+
+class KeptPictureExport : public ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        ziel = folder->makeFolder("Export");
+        frueher = Seiten(3, "Alt ");
+        neu = Seiten(3, "Neu ");
+    }
+    void TearDown() override {
+        ExportSchreibenErsetzen({});
+        FreierPlatzErsetzen({});
+        ProgramFolderTest::TearDown();
+    }
+    // "liste.<ending>" of the format, exported from the earlier report.
+    QString FruehererExport(ExportArt aArt) {
+        const QString datei = ziel + "/liste." + ExportFormatVon(aArt).endung;
+        BilderExportieren(aArt, frueher->prepared(), datei);
+        EXPECT_EQ(Namen(Stand(ziel)).size(), 3) << Name(aArt);
+        return datei;
+    }
+    void Leeren() {
+        QDir(ziel).removeRecursively();
+        QDir().mkpath(ziel);
+    }
+
+    QString ziel;
+    std::unique_ptr<Report> frueher;
+    std::unique_ptr<Report> neu;
+};
+
+TEST_F(KeptPictureExport, ACancelAtTheSecondPageLeavesTheEarlierExportByteForByte) {
+    for (ExportArt art : kBildformate) {
+        const QString datei = FruehererExport(art);
+        const Ordnerstand vorher = Stand(ziel);
+        const auto abbrechen = [](int aFertig, int) { return aFertig < 1; };
+        EXPECT_THROW(BilderExportieren(art, neu->prepared(), datei, abbrechen), AusgabeAbgebrochen) << Name(art);
+        EXPECT_EQ(Stand(ziel), vorher) << Name(art) << ": " << Namen(Stand(ziel)).join(", ").toStdString();
+        Leeren();
+    }
+}
+
+TEST_F(KeptPictureExport, ADiskThatRefusesTheSecondPageLeavesTheEarlierExportByteForByte) {
+    for (ExportArt art : kBildformate) {
+        const QString datei = FruehererExport(art);
+        const Ordnerstand vorher = Stand(ziel);
+        int geschrieben = 0;
+        ExportSchreibenErsetzen([&](const QByteArray&, const QString&) { return ++geschrieben < 2; });
+        try {
+            BilderExportieren(art, neu->prepared(), datei);
+            ADD_FAILURE() << Name(art) << ": written on a full disk";
+        } catch (const AusgabeAbgebrochen&) {
+            ADD_FAILURE() << Name(art) << ": taken for a cancel";
+        } catch (const Fehler& f) {
+            EXPECT_EQ(f.text(), SchreibFehlerText(SeitenDateien(datei, 2, art).at(1))) << Name(art);
+        }
+        ExportSchreibenErsetzen({});
+        EXPECT_EQ(Stand(ziel), vorher) << Name(art) << ": " << Namen(Stand(ziel)).join(", ").toStdString();
+        Leeren();
+    }
+}
+
+TEST_F(KeptPictureExport, APageNameThatCannotBeTakenPutsTheEarlierExportBack) {
+    // Two earlier pages and a folder where the third new page should go: every page
+    // is written, then the third cannot take its name.
+    const auto zwei = Seiten(2, "Alt ");
+    for (ExportArt art : kBildformate) {
+        const QString datei = ziel + "/liste." + ExportFormatVon(art).endung;
+        BilderExportieren(art, zwei->prepared(), datei);
+        const QString dritte = SeitenDateien(datei, 3, art).at(2);
+        QDir().mkpath(dritte + "/inhalt");
+        const Ordnerstand vorher = Stand(ziel);
+        try {
+            BilderExportieren(art, neu->prepared(), datei);
+            ADD_FAILURE() << Name(art) << ": a page was written over a folder";
+        } catch (const Fehler& f) {
+            EXPECT_EQ(f.text(), SchreibFehlerText(dritte)) << Name(art);
+        }
+        EXPECT_EQ(Stand(ziel), vorher) << Name(art) << ": " << Namen(Stand(ziel)).join(", ").toStdString();
+        EXPECT_TRUE(QFileInfo::exists(dritte + "/inhalt"));
+        Leeren();
+    }
+}
+
+TEST_F(KeptPictureExport, AShorterExportLeavesNoPageOfTheEarlierOne) {
+    const auto zwei = Seiten(2, "Neu ");
+    for (ExportArt art : kBildformate) {
+        const QString datei = FruehererExport(art);
+        const QString fremd = folder->writeFile("Export/liste_5." + ExportFormatVon(art).endung, "fremd");
+        BilderExportieren(art, zwei->prepared(), datei);
+        const QStringList seiten = SeitenDateien(datei, 2, art);
+        const Ordnerstand nachher = Stand(ziel);
+        EXPECT_EQ(Namen(nachher), (QStringList{QFileInfo(seiten.at(0)).fileName(), QFileInfo(seiten.at(1)).fileName(),
+                                               QFileInfo(fremd).fileName()}))
+            << Name(art);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(nachher.at(QFileInfo(seiten.at(i)).fileName()), BildBytes(zwei->prepared(), i, art))
+                << Name(art) << " page " << i + 1;
+        Leeren();
+    }
+}
+
+TEST_F(KeptPictureExport, TheEarlierPagesAreThoseThatFollowWithoutAGap) {
+    const QString datei = ziel + "/Liste.png";
+    EXPECT_EQ(FruehereSeiten(ExportArt::Png, datei, 2), QStringList{});
+    for (const char* n : {"Liste_2.png", "Liste_3.png", "Liste_5.png", "Liste_2.gif"})
+        folder->writeFile(QStringLiteral("Export/") + n, "x");
+    EXPECT_EQ(FruehereSeiten(ExportArt::Png, datei, 2), (QStringList{ziel + "/Liste_2.png", ziel + "/Liste_3.png"}));
+    // A longer export replaces the page at its own name, too.
+    EXPECT_EQ(FruehereSeiten(ExportArt::Png, datei, 6),
+              (QStringList{ziel + "/Liste_2.png", ziel + "/Liste_3.png", ziel + "/Liste_5.png"}));
+    EXPECT_EQ(FruehereSeiten(ExportArt::Gif, ziel + "/Liste.gif", 1), QStringList{ziel + "/Liste_2.gif"});
+}
+
+// A page as hard to pack as a page can be: noise in every picture point.
+PreparedReport Rauschen(int aSeiten) {
+    PreparedReport b;
+    QRandomGenerator zufall(7);
+    for (int s = 0; s < aSeiten; ++s) {
+        PreparedPage seite;
+        seite.size = QSizeF(794, 1123);
+        auto bild = std::make_unique<Picture>();
+        bild->image = QImage(SeitenBildPunkte(seite.size), QImage::Format_RGB32);
+        for (int y = 0; y < bild->image.height(); ++y) {
+            auto* zeile = reinterpret_cast<quint32*>(bild->image.scanLine(y));
+            for (int x = 0; x < bild->image.width(); ++x)
+                zeile[x] = zufall.generate() | 0xFF000000u;
+        }
+        bild->keepAspect = false;
+        bild->setRect(QRectF(QPointF(0, 0), seite.size));
+        seite.objects.push_back(std::move(bild));
+        b.pages.push_back(std::move(seite));
+    }
+    return b;
+}
+
+TEST_F(KeptPictureExport, TheRoomAskedForIsNeverLessThanThePagesTake) {
+    // A list whose later pages are fuller than its first, and pages of noise.
+    auto liste = samples::dreispaltig();
+    samples::zeilenZeigen(*liste, 144 * 2 + 140);
+    liste->prepare();
+    const PreparedReport rauschen = Rauschen(1);
+    for (const PreparedReport* b : {&liste->prepared(), &rauschen}) {
+        for (ExportArt art : kBildformate) {
+            qint64 geschrieben = 0;
+            for (int i = 0; i < b->pageCount(); ++i) {
+                const qint64 seite = BildBytes(*b, i, art).size();
+                EXPECT_LE(seite, BildBytesHoechstens(b->pages[size_t(i)].size, art)) << Name(art) << " page " << i;
+                geschrieben += seite;
+            }
+            EXPECT_GE(BilderPlatzBedarf(*b, art), geschrieben) << Name(art);
+        }
+    }
+}
+
+TEST_F(KeptPictureExport, TheRefusalAdvisesOnlyAFormatThatNeedsLessRoom) {
+    const QSizeF a4(794, 1123);
+    for (ExportArt art : kBildformate) {
+        const QString text = BilderPlatzText(art, 3, 3 * BildBytesHoechstens(a4, art), ziel, 1000);
+        const qsizetype wie = text.indexOf("Bildformat wie ");
+        if (wie < 0) {
+            // None needs less.
+            for (ExportArt andere : kBildformate)
+                EXPECT_GE(BildBytesHoechstens(a4, andere), BildBytesHoechstens(a4, art)) << Name(art);
+            EXPECT_TRUE(text.endsWith("Bitte wählen Sie einen anderen Ordner.")) << text.toStdString();
+            continue;
+        }
+        const QString rat = text.mid(wie + 15).chopped(1);
+        const ExportFormat* geraten = nullptr;
+        for (const ExportFormat& f : ExportFormate())
+            geraten = f.name == rat ? &f : geraten;
+        ASSERT_NE(geraten, nullptr) << text.toStdString();
+        EXPECT_TRUE(IstBildformat(geraten->art)) << text.toStdString();
+        EXPECT_LT(BildBytesHoechstens(a4, geraten->art), BildBytesHoechstens(a4, art)) << text.toStdString();
+    }
+    EXPECT_FALSE(BilderPlatzText(ExportArt::Png, 3, 30 << 20, ziel, 1000).contains("wie PNG"));
+    EXPECT_TRUE(BilderPlatzText(ExportArt::Png, 3, 30 << 20, ziel, 1000).contains("bis zu 30,0 MiB"));
+}
+
+// The preview asks before an export replaces or removes pages of an earlier one.
+class KeptPictureExportPreview : public ReportUiTest {
+protected:
+    void SetUp() override {
+        ReportUiTest::SetUp();
+        ziel = folder->makeFolder("Export");
+    }
+
+    QString ziel;
+};
+
+TEST_F(KeptPictureExportPreview, TheQuestionNamesTheEarlierPagesAndNoKeepsThem) {
+    BilderExportieren(ExportArt::Tiff, Seiten(3, "Alt ")->prepared(), ziel + "/liste.tif");
+    const Ordnerstand vorher = Stand(ziel);
+    auto r = Seiten(2, "Neu ");
+    boxen->answerText(ziel + "/liste.tif");
+    boxen->answer(mrNo);
+    boxen->answerText(ziel + "/liste.tif");
+    boxen->answer(mrYes);
+    Ordnerstand nachNein;
+    Bedienen({[&](QDialog& d) {
+        Klicken(d, "ButtonExportieren");
+        nachNein = Stand(ziel);
+        Klicken(d, "ButtonExportieren");
+        Klicken(d, "ButtonSchliessen");
+    }});
+    BerichtZeigen(*r);
+    const QString frage = FruehereSeitenFrage({ziel + "/liste_2.tif", ziel + "/liste_3.tif"});
+    EXPECT_EQ(boxen->messageTexts(), (QStringList{frage, frage}));
+    EXPECT_EQ(frage, "Die Seiten eines früheren Exports unter diesem Namen werden ersetzt oder gelöscht: "
+                     "liste_2.tif, liste_3.tif.\n\rMöchten Sie fortfahren?");
+    EXPECT_EQ(nachNein, vorher);
+    EXPECT_EQ(Namen(Stand(ziel)), (QStringList{"liste.tif", "liste_2.tif"}));
+    EXPECT_EQ(Stand(ziel).at("liste_2.tif"), BildBytes(r->prepared(), 1, ExportArt::Tiff));
+}
+
+} // namespace
