@@ -13,13 +13,17 @@ namespace {
 
 // Texts and values are given as they stand (references resolved by XmlTeil, which
 // can then tell a U+FEFF after a reference from a byte-order mark, and refuse a
-// reference XML does not allow); a text of white space alone is kept, so a line of
-// blanks stays a line. The document type and processing instructions are kept as
-// nodes only so that their places and names can be checked: pugixml expands no
-// entity in any mode.
+// reference XML does not allow). The document type is kept as a node only so that
+// its place can be checked: pugixml expands no entity in any mode.
 constexpr unsigned kXmlOptionen = pugi::parse_cdata | pugi::parse_eol | pugi::parse_wconv_attribute |
-                                  pugi::parse_ws_pcdata | pugi::parse_declaration | pugi::parse_doctype |
-                                  pugi::parse_pi | pugi::parse_fragment;
+                                  pugi::parse_declaration | pugi::parse_doctype | pugi::parse_fragment;
+// A text of white space alone is kept, so a line of blanks stays a line. Where no
+// comment, processing instruction, CDATA section or document type can split a text,
+// such a text is one only when it is all its element holds; that keeps a saved
+// report at half the nodes. Otherwise every such text is kept, and processing
+// instructions as nodes, so that their names can be checked.
+constexpr unsigned kXmlSchlicht = kXmlOptionen | pugi::parse_ws_pcdata_single;
+constexpr unsigned kXmlMitEinschueben = kXmlOptionen | pugi::parse_ws_pcdata | pugi::parse_pi;
 
 bool XmlLeerraum(std::string_view s) {
     for (const char c : s) {
@@ -67,20 +71,7 @@ bool NamensZeichenJenseitsAscii(char32_t c) {
     }
 }
 
-bool XmlName(const char* aName) {
-    const auto* p = reinterpret_cast<const unsigned char*>(aName);
-    bool ascii = true;
-    for (const unsigned char* q = p; *q; ++q)
-        ascii = ascii && *q < 0x80;
-    if (ascii) {
-        if (!AsciiNamensAnfang(*p))
-            return false;
-        for (++p; *p; ++p) {
-            if (!AsciiNamensZeichen(*p))
-                return false;
-        }
-        return true;
-    }
+bool XmlNameJenseitsAscii(const char* aName) {
     const QList<uint> zeichen = XmlZeichen(aName, false).toUcs4();
     for (qsizetype i = 0; i < zeichen.size(); ++i) {
         const char32_t c = zeichen[i];
@@ -90,6 +81,21 @@ bool XmlName(const char* aName) {
             return false;
     }
     return !zeichen.isEmpty();
+}
+
+bool XmlName(const char* aName) {
+    const auto* p = reinterpret_cast<const unsigned char*>(aName);
+    if (*p >= 0x80)
+        return XmlNameJenseitsAscii(aName);
+    if (!AsciiNamensAnfang(*p))
+        return false;
+    for (++p; *p; ++p) {
+        if (*p >= 0x80)
+            return XmlNameJenseitsAscii(aName);
+        if (!AsciiNamensZeichen(*p))
+            return false;
+    }
+    return true;
 }
 
 // Why pugixml stopped, in words.
@@ -130,8 +136,12 @@ XmlDokument::XmlDokument(const QByteArray& aText, const QString& aName, const Sa
     // Text in another encoding is read as the characters the checks saw.
     m_puffer = geprueft.Utf8.isNull() ? geprueft.Text.toUtf8() : std::move(geprueft.Utf8);
     ZeichenPruefen();
+    const QByteArrayView text(m_puffer);
+    const qsizetype deklaration = text.startsWith("<?xml") ? text.indexOf("?>") : -1;
+    const bool einschuebe = text.indexOf("<!") >= 0 || text.indexOf("<?", std::max<qsizetype>(deklaration, 0)) >= 0;
     const pugi::xml_parse_result ergebnis =
-        m_dok.load_buffer(m_puffer.constData(), std::size_t(m_puffer.size()), kXmlOptionen, pugi::encoding_utf8);
+        m_dok.load_buffer(m_puffer.constData(), std::size_t(m_puffer.size()),
+                          einschuebe ? kXmlMitEinschueben : kXmlSchlicht, pugi::encoding_utf8);
     if (!ergebnis)
         ParseFehler(ergebnis);
     ObersteEbenePruefen();
@@ -293,17 +303,22 @@ void XmlDokument::NamePruefen(const char* aName, pugi::xml_node aKnoten) const {
                    QStringLiteral("\"%1\" ist kein gültiger XML-Name").arg(XmlZeichen(aName, false).left(40)));
 }
 
-void XmlDokument::WertPruefen(std::string_view aWert, pugi::xml_node aKnoten, bool aText) const {
-    if (!aText && aWert.find('<') != std::string_view::npos)
+void XmlDokument::WertPruefen(const char* aWert, pugi::xml_node aKnoten, bool aText) const {
+    // Most values hold none of these characters.
+    const char* p = aWert + std::strcspn(aWert, aText ? "&]" : "&<");
+    if (*p == 0)
+        return;
+    const std::string_view wert(aWert);
+    if (!aText && wert.find('<') != std::string_view::npos)
         Fehlerhaft(Stelle(aKnoten), QStringLiteral("Ein Attributwert enthält \"<\""));
-    if (aText && aWert.find("]]>") != std::string_view::npos)
+    if (aText && wert.find("]]>") != std::string_view::npos)
         Fehlerhaft(Stelle(aKnoten), QStringLiteral("Ein Text enthält \"]]>\""));
-    for (std::size_t i = aWert.find('&'); i != std::string_view::npos; i = aWert.find('&', i + 1)) {
+    for (std::size_t i = wert.find('&'); i != std::string_view::npos; i = wert.find('&', i + 1)) {
         std::size_t laenge = 0;
-        if (XmlBezug(aWert, i, laenge))
+        if (XmlBezug(wert, i, laenge))
             continue;
-        const std::size_t ende = aWert.find(';', i);
-        const std::string_view bezug = aWert.substr(i, ende == std::string_view::npos ? 1 : ende - i + 1);
+        const std::size_t ende = wert.find(';', i);
+        const std::string_view bezug = wert.substr(i, ende == std::string_view::npos ? 1 : ende - i + 1);
         if (bezug.size() > 2 && bezug[1] != '#' && XmlName(std::string(bezug.substr(1, bezug.size() - 2)).c_str()))
             Fehlerhaft(Stelle(aKnoten), QStringLiteral("Die Entität \"%1\" ist nicht deklariert")
                                             .arg(XmlZeichen(bezug.substr(1, bezug.size() - 2), false).left(40)));
@@ -312,18 +327,21 @@ void XmlDokument::WertPruefen(std::string_view aWert, pugi::xml_node aKnoten, bo
 }
 
 // Every element below the root, in document order, without recursion.
-void XmlDokument::ElementePruefen() const {
+void XmlDokument::ElementePruefen() {
     pugi::xml_node k = m_wurzel;
     while (k) {
         if (k.type() == pugi::node_element) {
             NamePruefen(k.name(), k);
+            m_namen.clear();
             for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute()) {
-                NamePruefen(a.name(), k);
-                for (pugi::xml_attribute b = k.first_attribute(); b != a; b = b.next_attribute()) {
-                    if (std::strcmp(a.name(), b.name()) == 0)
+                const char* name = a.name();
+                NamePruefen(name, k);
+                for (const char* vorher : m_namen) {
+                    if (vorher[0] == name[0] && std::strcmp(vorher, name) == 0)
                         Fehlerhaft(Stelle(k), QStringLiteral("Das Attribut \"%1\" steht zweimal im selben Element")
-                                                  .arg(XmlZeichen(a.name(), false).left(40)));
+                                                  .arg(XmlZeichen(name, false).left(40)));
                 }
+                m_namen.push_back(name);
                 WertPruefen(a.value(), k, false);
             }
         } else if (k.type() == pugi::node_pcdata) {

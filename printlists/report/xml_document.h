@@ -8,6 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include <vector>
+
 // An outside XML text read whole by pugixml under the suite's caps: the checks of
 // the safe loader first (size, nesting, elements, attributes of an element, no
 // entity or attribute-list declaration), then the parse, then what XML requires and
@@ -30,11 +32,11 @@ private:
     void ZeichenPruefen() const;
     void ParseFehler(const pugi::xml_parse_result& aErgebnis) const;
     void ObersteEbenePruefen();
-    void ElementePruefen() const;
+    void ElementePruefen();
     void DeklarationPruefen(pugi::xml_node aDeklaration) const;
     void PiPruefen(pugi::xml_node aPi) const;
     void NamePruefen(const char* aName, pugi::xml_node aKnoten) const;
-    void WertPruefen(std::string_view aWert, pugi::xml_node aKnoten, bool aText) const;
+    void WertPruefen(const char* aWert, pugi::xml_node aKnoten, bool aText) const;
     std::size_t Stelle(pugi::xml_node aKnoten) const;
 
     QString m_name;
@@ -43,6 +45,7 @@ private:
     pugi::xml_document m_dok;
     pugi::xml_node m_wurzel;
     XmlWerte m_werte;
+    std::vector<const char*> m_namen; // of the element checked last
 };
 
 } // namespace report::format

@@ -110,25 +110,31 @@ QString XmlWerte::Wert(std::string_view aRoh, bool aBezuege) const {
     return m_geteilt.emplace(aRoh, XmlZeichen(aRoh, aBezuege)).first->second;
 }
 
+const std::vector<XmlWerte::Attribut>& XmlWerte::Attribute(pugi::xml_node aKnoten) const {
+    if (aKnoten != m_knoten) {
+        m_knoten = aKnoten;
+        m_attribute.clear();
+        for (pugi::xml_attribute a = aKnoten.first_attribute(); a; a = a.next_attribute())
+            m_attribute.push_back({a.name(), a.value()});
+    }
+    return m_attribute;
+}
+
 namespace {
 
-bool NameGleich(const char* aName, QLatin1StringView aGesucht) {
-    const std::size_t n = std::strlen(aName);
-    return n == std::size_t(aGesucht.size()) && std::memcmp(aName, aGesucht.data(), n) == 0;
+bool NameGleich(std::string_view aName, QLatin1StringView aGesucht) {
+    return aName.size() == std::size_t(aGesucht.size()) &&
+           std::memcmp(aName.data(), aGesucht.data(), aName.size()) == 0;
 }
 
-bool NameGleich(const char* aName, QStringView aGesucht) {
-    qsizetype i = 0;
-    for (; aName[i] != 0; ++i) {
-        if (i >= aGesucht.size() || aGesucht[i].unicode() != char16_t(static_cast<unsigned char>(aName[i])) ||
-            aGesucht[i].unicode() >= 0x80)
+bool NameGleich(std::string_view aName, QStringView aGesucht) {
+    if (aName.size() != std::size_t(aGesucht.size()))
+        return false;
+    for (std::size_t i = 0; i < aName.size(); ++i) {
+        if (aGesucht[qsizetype(i)].unicode() != char16_t(static_cast<unsigned char>(aName[i])))
             return false;
     }
-    return i == aGesucht.size();
-}
-
-std::string_view Roh(const char* aWert) {
-    return std::string_view(aWert);
+    return true;
 }
 
 bool MitBezug(std::string_view aRoh) {
@@ -137,27 +143,29 @@ bool MitBezug(std::string_view aRoh) {
 
 } // namespace
 
-template <class Name> pugi::xml_attribute XmlTeil::Attribut(Name aName) const {
-    for (pugi::xml_attribute a = m_knoten.first_attribute(); a; a = a.next_attribute()) {
-        if (NameGleich(a.name(), aName))
-            return a;
+template <class Name> const char* XmlTeil::Attribut(Name aName) const {
+    if (isNull())
+        return nullptr;
+    for (const XmlWerte::Attribut& a : m_werte->Attribute(m_knoten)) {
+        if (NameGleich(a.name, aName))
+            return a.wert;
     }
-    return {};
+    return nullptr;
 }
 
-QString XmlTeil::Wert(pugi::xml_attribute aAttribut, const QString& aVorgabe) const {
-    if (!aAttribut)
+QString XmlTeil::Wert(const char* aWert, const QString& aVorgabe) const {
+    if (!aWert)
         return aVorgabe;
-    const std::string_view roh = Roh(aAttribut.value());
+    const std::string_view roh(aWert);
     return m_werte->Wert(roh, MitBezug(roh));
 }
 
 bool XmlTeil::hasAttribute(QStringView aName) const {
-    return bool(Attribut(aName));
+    return Attribut(aName) != nullptr;
 }
 
 bool XmlTeil::hasAttribute(QLatin1StringView aName) const {
-    return bool(Attribut(aName));
+    return Attribut(aName) != nullptr;
 }
 
 QString XmlTeil::attribute(QStringView aName, const QString& aVorgabe) const {
@@ -169,10 +177,10 @@ QString XmlTeil::attribute(QLatin1StringView aName, const QString& aVorgabe) con
 }
 
 std::optional<QByteArrayView> XmlTeil::rohWert(QLatin1StringView aName) const {
-    const pugi::xml_attribute a = Attribut(aName);
-    if (!a)
+    const char* wert = Attribut(aName);
+    if (!wert)
         return std::nullopt;
-    const std::string_view roh = Roh(a.value());
+    const std::string_view roh(wert);
     if (MitBezug(roh))
         return std::nullopt;
     return QByteArrayView(roh.data(), qsizetype(roh.size()));
@@ -185,7 +193,7 @@ QString XmlTeil::text() const {
         const pugi::xml_node_type art = k.type();
         if (art != pugi::node_pcdata && art != pugi::node_cdata)
             continue;
-        const std::string_view roh = Roh(k.value());
+        const std::string_view roh(k.value());
         // A CDATA section holds its characters as they stand.
         const bool bezuege = art == pugi::node_pcdata && MitBezug(roh);
         if (erstes)

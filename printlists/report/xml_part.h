@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // One element of a document parsed by pugixml (see XmlDokument), offering the object
 // readers what a document element offers: attributes, text, child elements. Values
@@ -27,13 +28,22 @@ std::optional<char32_t> XmlBezug(std::string_view aText, std::size_t aPos, std::
 // text, not a byte-order mark.
 QString XmlZeichen(std::string_view aRoh, bool aBezuege);
 
-// The shared strings of one document; they last as long as the document.
+// The shared strings of one document; they last as long as the document. And the
+// attributes of the element read last, taken once: a reader asks for each of them.
 class XmlWerte {
 public:
     QString Wert(std::string_view aRoh, bool aBezuege) const;
 
+    struct Attribut {
+        std::string_view name;
+        const char* wert;
+    };
+    const std::vector<Attribut>& Attribute(pugi::xml_node aKnoten) const;
+
 private:
     mutable std::unordered_map<std::string_view, QString> m_geteilt;
+    mutable pugi::xml_node m_knoten;
+    mutable std::vector<Attribut> m_attribute;
 };
 
 class XmlTeil {
@@ -62,8 +72,8 @@ public:
     XmlTeil nextSiblingElement() const;
 
 private:
-    template <class Name> pugi::xml_attribute Attribut(Name aName) const;
-    QString Wert(pugi::xml_attribute aAttribut, const QString& aVorgabe) const;
+    template <class Name> const char* Attribut(Name aName) const;
+    QString Wert(const char* aWert, const QString& aVorgabe) const;
 
     const XmlWerte* m_werte = nullptr;
     pugi::xml_node m_knoten;
