@@ -59,15 +59,7 @@ std::unique_ptr<Report> Vielfalt(int zeilen = 400) {
     Memo* m =
         samples::memo(*b, QStringLiteral("MemoAlles"), QStringLiteral("Zeile eins\nZeile zwei – Äöü"), 10, 10, 200, 60);
     m->font = FontSpec{QStringLiteral("DejaVu Sans"), 11.5, true, true, true};
-    m->textColor = 0x0000FF;
-    m->fillColor = 0xE0FFE0;
-    m->frameSides = FrameLeft | FrameBottom;
-    m->frameWidth = 1.5;
-    m->frameColor = 0x00FF00;
-    m->hAlign = HAlign::Center;
-    m->vAlign = VAlign::Bottom;
-    m->wordWrap = false;
-    m->gap = 3.25;
+    samples::memoAbseitsDerVorgaben(*m);
     Line* l = b->addLine(QStringLiteral("Linie"));
     l->setRect(QRectF(10, 100, 300, -20));
     l->setPenWidth(2.5);

@@ -105,15 +105,7 @@ PreparedReport PlBericht() {
                       QStringLiteral(" \t "), QStringLiteral("zwei 😀 ü ]]  > "), kBom + QStringLiteral("da"),
                       QStringLiteral("<") + kBom + QStringLiteral("x"),
                       QStringLiteral("e") + kBom + QStringLiteral("nde"), QString(2, kBom)});
-    zeilen->textColor = 0x0000FF;
-    zeilen->fillColor = 0xE0FFE0;
-    zeilen->frameSides = FrameLeft | FrameBottom;
-    zeilen->frameWidth = 1.5;
-    zeilen->frameColor = 0x00FF00;
-    zeilen->hAlign = HAlign::Center;
-    zeilen->vAlign = VAlign::Bottom;
-    zeilen->wordWrap = false;
-    zeilen->gap = 3.25;
+    samples::memoAbseitsDerVorgaben(*zeilen);
     zeilen->visible = false;
     Memo* leer = PlObjekt<Memo>(p, QStringLiteral("MemoLeer"), QRectF(0, 0, 10, 10));
     leer->font.family = kBom + QStringLiteral("Arial");
