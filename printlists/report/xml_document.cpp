@@ -14,9 +14,11 @@ namespace {
 // Texts and values are given as they stand (references resolved by XmlTeil, which
 // can then tell a U+FEFF after a reference from a byte-order mark, and refuse a
 // reference XML does not allow). The document type is kept as a node only so that
-// its place can be checked: pugixml expands no entity in any mode.
+// its place can be checked: pugixml expands no entity in any mode. The first text of
+// an element is kept as its value, a node less for each memo line.
 constexpr unsigned kXmlOptionen = pugi::parse_cdata | pugi::parse_eol | pugi::parse_wconv_attribute |
-                                  pugi::parse_declaration | pugi::parse_doctype | pugi::parse_fragment;
+                                  pugi::parse_declaration | pugi::parse_doctype | pugi::parse_fragment |
+                                  pugi::parse_embed_pcdata;
 // A text of white space alone is kept, so a line of blanks stays a line. Where no
 // comment, processing instruction, CDATA section or document type can split a text,
 // such a text is one only when it is all its element holds; that keeps a saved
@@ -332,6 +334,7 @@ void XmlDokument::ElementePruefen() {
     while (k) {
         if (k.type() == pugi::node_element) {
             NamePruefen(k.name(), k);
+            WertPruefen(k.value(), k, true);
             m_namen.clear();
             for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute()) {
                 const char* name = a.name();

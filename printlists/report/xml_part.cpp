@@ -187,8 +187,10 @@ std::optional<QByteArrayView> XmlTeil::rohWert(QLatin1StringView aName) const {
 }
 
 QString XmlTeil::text() const {
-    QString text;
-    bool erstes = true;
+    // The first text, when it came before any child, is the element's value.
+    const std::string_view eingebettet(m_knoten.value());
+    QString text = m_werte->Wert(eingebettet, MitBezug(eingebettet));
+    bool erstes = eingebettet.empty();
     for (pugi::xml_node k = m_knoten.first_child(); k; k = k.next_sibling()) {
         const pugi::xml_node_type art = k.type();
         if (art != pugi::node_pcdata && art != pugi::node_cdata)
