@@ -1,7 +1,8 @@
 // Each reader of outside data timed whole, as the user waits for it, at its size
 // cap and at a small size: the delimited-text import (split, import table, writing
-// through the class filter), opening a prepared report (the first time in a fresh
-// process as well) and refusing one made of bare elements or attributes, the XML readers over elements of 32
+// through the class filter), opening a prepared report in the writer's form and in
+// another valid form (the first time in a fresh process as well) and refusing one
+// made of bare elements or attributes, the XML readers over elements of 32
 // attributes, and the SaxSVS import writing its students. Goal: under 1 s each at the cap.
 #include "bench/core_bench_main.h"
 #include "bench/fresh_process.h"
@@ -134,34 +135,73 @@ const QByteArray& RwbBericht(int aMB) {
     return text;
 }
 
+// The same report in another valid form of XML: every attribute in single quotes.
+QByteArray RwbEinfacheAnfuehrung(const QByteArray& aText) {
+    QByteArray text;
+    text.reserve(aText.size() + aText.size() / 50);
+    bool imTag = false;
+    bool imWert = false;
+    for (const char c : aText) {
+        if (imWert) {
+            if (c == '"') {
+                imWert = false;
+                text += '\'';
+            } else if (c == '\'') {
+                text += "&apos;";
+            } else {
+                text += c;
+            }
+            continue;
+        }
+        if (imTag && c == '"') {
+            imWert = true;
+            text += '\'';
+            continue;
+        }
+        imTag = c == '<' || (imTag && c != '>');
+        text += c;
+    }
+    return text;
+}
+
+// Arg 2 of the report benchmarks: 0 the writer's form, 1 single quotes.
+QByteArray RwbBerichtForm(int aMB, int aForm) {
+    return aForm == 0 ? RwbBericht(aMB) : RwbEinfacheAnfuehrung(RwbBericht(aMB));
+}
+
 // The report to open: the file a parent process wrote for the first open in a
 // process of its own (which then builds nothing before it), or one built here.
-QString RwbBerichtDatei(int aMB) {
+QString RwbBerichtDatei(int aMB, int aForm) {
     const QString vorgegeben = qEnvironmentVariable("TAVENO_BENCH_BERICHT");
     if (!vorgegeben.isEmpty())
         return vorgegeben;
-    return RwbSchreiben(QStringLiteral("bericht.tpr"), RwbBericht(aMB));
+    return RwbSchreiben(QStringLiteral("bericht%1.tpr").arg(aForm), RwbBerichtForm(aMB, aForm));
 }
 
-// Arg: about the report's size in MB (25: the 24.7 MB of 243 pages the program
-// itself saved, just below the cap of 24 MiB).
+// Arg 1: about the report's size in MB (25: the 24.7 MB of 243 pages the program
+// itself saved, just below the cap of 24 MiB); Arg 2: its form (above).
 void BM_PreparedReportOpen(benchmark::State& state) {
-    const QString datei = RwbBerichtDatei(int(state.range(0)));
+    const QString datei = RwbBerichtDatei(int(state.range(0)), int(state.range(1)));
     int seiten = 0;
     for (auto _ : state)
         seiten = report::BerichtLaden(datei).pageCount();
     state.counters["Seiten"] = seiten;
     state.counters["MB"] = double(QFile(datei).size()) / (1024 * 1024);
 }
-BENCHMARK(BM_PreparedReportOpen)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
+BENCHMARK(BM_PreparedReportOpen)
+    ->ArgsProduct({{1, 25}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchDurchlaeufe(3));
 
 // The first open in a program, as the user waits for it: each in a fresh process
-// that has read and built nothing before. Arg as above.
+// that has read and built nothing before. Args as above.
 void BM_PreparedReportFirstOpen(benchmark::State& state) {
-    const QString datei = RwbSchreiben(QStringLiteral("erster.tpr"), RwbBericht(int(state.range(0))));
+    const QString datei = RwbSchreiben(QStringLiteral("erster%1.tpr").arg(state.range(1)),
+                                       RwbBerichtForm(int(state.range(0)), int(state.range(1))));
     qputenv("TAVENO_BENCH_BERICHT", QFile::encodeName(datei));
     for (auto _ : state) {
-        const QJsonObject lauf = ImNeuenProzessEinmal(QStringLiteral("^BM_PreparedReportOpen/%1/").arg(state.range(0)));
+        const QJsonObject lauf = ImNeuenProzessEinmal(
+            QStringLiteral("^BM_PreparedReportOpen/%1/%2/").arg(state.range(0)).arg(state.range(1)));
         if (lauf.isEmpty()) {
             state.SkipWithError("the open did not run once in a process of its own");
             break;
@@ -173,8 +213,7 @@ void BM_PreparedReportFirstOpen(benchmark::State& state) {
     qunsetenv("TAVENO_BENCH_BERICHT");
 }
 BENCHMARK(BM_PreparedReportFirstOpen)
-    ->Arg(1)
-    ->Arg(25)
+    ->ArgsProduct({{1, 25}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(BenchDurchlaeufe(3));

@@ -180,7 +180,11 @@ double ZahlLesen(const QString& aText, bool* aOk) {
 } // namespace
 
 template <class E> void ObjektLeserT<E>::unbekannt(const E& e) {
-    Ablehnen(QStringLiteral("das Element \"%1\" ist unbekannt").arg(e.tagName()));
+    // A name beyond ASCII is named in its characters.
+    if constexpr (requires { e.tagText(); })
+        Ablehnen(QStringLiteral("das Element \"%1\" ist unbekannt").arg(e.tagText()));
+    else
+        Ablehnen(QStringLiteral("das Element \"%1\" ist unbekannt").arg(e.tagName()));
 }
 
 template <class E> QString ObjektLeserT<E>::name(const E& e) {
@@ -361,6 +365,5 @@ template <class E> std::unique_ptr<ReportObject> ObjektLeserT<E>::memo(const E& 
 
 template class ObjektLeserT<QDomElement>;
 template class ObjektLeserT<XmlTeil>;
-template class ObjektLeserT<SchlichtTeil>;
 
 } // namespace report::format

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "printlists/report/plain_xml_part.h"
 #include "printlists/report/report_objects.h"
 #include "printlists/report/xml_part.h"
 
@@ -50,8 +49,8 @@ private:
 };
 
 // Reads object elements and checks every value against the limits of the format;
-// anything outside is an Ablehnung. E is a document element (templates) or an
-// element taken from the stream reader or the plain reader (prepared reports).
+// anything outside is an Ablehnung. E is a document element of Qt (templates) or of
+// pugixml (prepared reports).
 template <class E> class ObjektLeserT {
 public:
     // With aEindeutig a name may be given only once (templates); the objects of
@@ -89,8 +88,6 @@ private:
 
 extern template class ObjektLeserT<QDomElement>;
 extern template class ObjektLeserT<XmlTeil>;
-extern template class ObjektLeserT<SchlichtTeil>;
 using ObjektLeser = ObjektLeserT<QDomElement>;
-using StromObjektLeser = ObjektLeserT<XmlTeil>;
 
 } // namespace report::format

@@ -5,16 +5,14 @@
 #include "foundation/files/atomic_file.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/object_xml.h"
-#include "printlists/report/plain_xml_part.h"
 #include "printlists/report/template_limits.h"
 #include "printlists/report/template_names.h"
+#include "printlists/report/xml_document.h"
 
 #include <QFile>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cmath>
-#include <optional>
 
 namespace report {
 
@@ -22,7 +20,6 @@ namespace {
 
 using format::Ablehnen;
 using format::XmlTeil;
-using format::XmlTeilDaten;
 
 constexpr int kBerichtVersion = 1;
 
@@ -78,130 +75,13 @@ private:
     format::ObjektSchreiber m_o{m_xml};
 };
 
-// The text read by Qt's stream reader, element by element: any text that is XML.
-class StromQuelle {
+// Reads the parsed document and stops at the first thing outside the format.
+class BerichtLeser {
 public:
-    using Teil = XmlTeil;
-
-    StromQuelle(const SafeXml::TGeprueft& aText, const QString& aName) : m_text(aText), m_name(aName) {
-        // As a document tree reads it: prefixes are part of the names.
-        m_xml.setNamespaceProcessing(false);
-        if (aText.Utf8.isNull())
-            m_xml.addData(aText.Text);
-        else
-            m_xml.addData(aText.Utf8);
-    }
-
-    // The next child element of the element read so far; false at its end tag (or
-    // the end of the text).
-    bool naechstesKind() {
-        while (!m_xml.atEnd()) {
-            switch (m_xml.readNext()) {
-            case QXmlStreamReader::StartElement:
-                return true;
-            case QXmlStreamReader::EndElement:
-                return false;
-            default:
-                break;
-            }
-        }
-        FehlerPruefen();
-        return false;
-    }
-
-    // The name of the start tag the reader stands on.
-    QStringView name() const { return m_xml.name(); }
-
-    // The start tag alone, or the element up to its end tag.
-    XmlTeil teil() { return m_teil.Lesen(m_xml, false); }
-    XmlTeil ganzesElement() {
-        const XmlTeil e = m_teil.Lesen(m_xml, true);
-        FehlerPruefen();
-        return e;
-    }
-
-    // What follows the root element must be well-formed too.
-    void restLesen() {
-        while (!m_xml.atEnd())
-            m_xml.readNext();
-        FehlerPruefen();
-    }
-
-    // A fault of the text is named where the reader met it, before anything read from
-    // the broken part is judged.
-    void FehlerPruefen() const {
-        if (m_xml.hasError())
-            XmlFehler();
-    }
-
-    [[noreturn]] void XmlFehler() const {
-        if (!m_xml.hasError())
-            throw Fehler(SafeXml::Benennung(m_name) + QStringLiteral(" ist kein gültiges XML-Dokument."));
-        throw Fehler(SafeXml::Parserfehler(m_name, m_text.MitElement, m_xml.lineNumber(), m_xml.columnNumber(),
-                                           m_xml.errorString()));
-    }
-
-private:
-    const SafeXml::TGeprueft& m_text;
-    const QString& m_name;
-    QXmlStreamReader m_xml;
-    XmlTeilDaten m_teil;
-};
-
-// The text as the writer above writes it, read by the plain reader; it stops with
-// NichtSchlicht wherever the text leaves that form or holds a fault, and the caller
-// reads the text again with the stream reader, which then names the fault.
-class SchlichtQuelle {
-public:
-    using Teil = format::SchlichtTeil;
-
-    SchlichtQuelle(QByteArrayView aText, const SafeXml::Grenzen& aGrenzen)
-        : m_leser(aText, aGrenzen.Elemente, aGrenzen.AttributeJeElement) {}
-
-    bool naechstesKind() {
-        for (;;) {
-            switch (m_leser.weiter()) {
-            case format::SchlichtLeser::Art::Start:
-                return true;
-            case format::SchlichtLeser::Art::Ende:
-            case format::SchlichtLeser::Art::Schluss:
-                return false;
-            case format::SchlichtLeser::Art::Text:
-                break;
-            }
-        }
-    }
-
-    QLatin1StringView name() const {
-        const QByteArrayView n = m_leser.name();
-        return QLatin1StringView(n.data(), n.size());
-    }
-
-    Teil teil() { return m_teil.Lesen(m_leser, false); }
-    Teil ganzesElement() { return m_teil.Lesen(m_leser, true); }
-    void restLesen() {
-        while (m_leser.weiter() != format::SchlichtLeser::Art::Schluss) {
-        }
-    }
-    void FehlerPruefen() const {}
-    [[noreturn]] void XmlFehler() const { throw format::NichtSchlicht{}; }
-
-private:
-    format::SchlichtLeser m_leser;
-    format::SchlichtTeilDaten m_teil;
-};
-
-// Reads the file in one pass, element by element, and stops at the first thing
-// outside the format: a file made of a million bare elements is refused at the
-// object beyond the limit, not after a document tree of all of them.
-template <class Quelle> class BerichtLeser {
-public:
-    explicit BerichtLeser(Quelle& aQuelle) : m_q(aQuelle) {}
+    explicit BerichtLeser(const XmlTeil& aWurzel) : m_wurzel(aWurzel) {}
 
     PreparedReport lesen() {
-        if (!m_q.naechstesKind())
-            m_q.XmlFehler();
-        const auto wurzel = m_q.teil();
+        const XmlTeil& wurzel = m_wurzel;
         if (wurzel.tagName() != QLatin1String("preparedReport"))
             Ablehnen(QStringLiteral("das Wurzelelement ist nicht \"preparedReport\""));
         bool ok = false;
@@ -213,19 +93,18 @@ public:
         PreparedReport bericht;
         bericht.name = m_leser.name(wurzel);
         bool gliederungGelesen = false;
-        while (m_q.naechstesKind()) {
-            if (m_q.name() == QLatin1String("outline") && !gliederungGelesen) {
+        for (XmlTeil e = wurzel.firstChildElement(); e.isElement(); e = e.nextSiblingElement()) {
+            if (e.tagName() == QLatin1String("outline") && !gliederungGelesen) {
                 gliederungGelesen = true;
-                gliederung(bericht);
+                gliederung(e, bericht);
                 continue;
             }
-            if (m_q.name() != QLatin1String("page"))
-                Leser::unbekannt(m_q.teil());
+            if (e.tagName() != QLatin1String("page"))
+                Leser::unbekannt(e);
             if (bericht.pageCount() >= limits::kMaxVorbereiteteSeiten)
                 Ablehnen(QStringLiteral("er hat mehr als %1 Seiten").arg(limits::kMaxVorbereiteteSeiten));
-            bericht.pages.push_back(seite());
+            bericht.pages.push_back(seite(e));
         }
-        m_q.restLesen();
         if (bericht.pages.empty())
             Ablehnen(QStringLiteral("er hat keine Seite"));
         for (const OutlineEntry& g : bericht.outline) {
@@ -236,10 +115,9 @@ public:
     }
 
 private:
-    using Teil = typename Quelle::Teil;
-    using Leser = format::ObjektLeserT<Teil>;
+    using Leser = format::ObjektLeserT<XmlTeil>;
 
-    static int ganzeZahl(const Teil& e, const char* attr, int min, int max) {
+    static int ganzeZahl(const XmlTeil& e, const char* attr, int min, int max) {
         if (!e.hasAttribute(QLatin1String(attr)))
             Ablehnen(QStringLiteral("einem Element \"%1\" fehlt \"%2\"").arg(e.tagName(), QLatin1String(attr)));
         const double v = Leser::zahl(e, attr, 0, min, max);
@@ -248,9 +126,8 @@ private:
         return int(v);
     }
 
-    void gliederung(PreparedReport& bericht) {
-        while (m_q.naechstesKind()) {
-            const Teil g = m_q.ganzesElement();
+    void gliederung(const XmlTeil& aGliederung, PreparedReport& bericht) {
+        for (XmlTeil g = aGliederung.firstChildElement(); g.isElement(); g = g.nextSiblingElement()) {
             if (g.tagName() != QLatin1String("entry") || g.firstChildElement().isElement())
                 Leser::unbekannt(g.tagName() != QLatin1String("entry") ? g : g.firstChildElement());
             if (bericht.outline.size() >= size_t(limits::kMaxGliederung))
@@ -265,27 +142,22 @@ private:
                 g.hasAttribute(QStringLiteral("level")) ? ganzeZahl(g, "level", 0, limits::kMaxGliederungsEbene) : 0;
             bericht.outline.push_back(eintrag);
         }
-        m_q.FehlerPruefen();
     }
 
-    PreparedPage seite() {
+    PreparedPage seite(const XmlTeil& e) {
         PreparedPage p;
-        {
-            const Teil e = m_q.teil();
-            for (const char* kante : {"width", "height"}) {
-                if (!e.hasAttribute(QLatin1String(kante)))
-                    Ablehnen(QStringLiteral("einer Seite fehlt \"%1\"").arg(QLatin1String(kante)));
-            }
-            p.size = QSizeF(Leser::zahl(e, "width", 0, 1, limits::kMaxBetrag),
-                            Leser::zahl(e, "height", 0, 1, limits::kMaxBetrag));
+        for (const char* kante : {"width", "height"}) {
+            if (!e.hasAttribute(QLatin1String(kante)))
+                Ablehnen(QStringLiteral("einer Seite fehlt \"%1\"").arg(QLatin1String(kante)));
         }
+        p.size = QSizeF(Leser::zahl(e, "width", 0, 1, limits::kMaxBetrag),
+                        Leser::zahl(e, "height", 0, 1, limits::kMaxBetrag));
         // The pages of a list are much alike: the last one's counts size this one.
         p.objects.reserve(m_letzteObjekte);
         p.bands.reserve(m_letzteBaender);
-        while (m_q.naechstesKind()) {
+        for (XmlTeil o = e.firstChildElement(); o.isElement(); o = o.nextSiblingElement()) {
             if (++m_objekte > limits::kMaxBerichtObjekte)
                 Ablehnen(QStringLiteral("er hat mehr als %1 Objekte").arg(limits::kMaxBerichtObjekte));
-            const Teil o = m_q.ganzesElement();
             if (o.tagName() == QLatin1String("band"))
                 p.bands.push_back(band(o));
             else if (Leser::istObjekt(o))
@@ -293,7 +165,6 @@ private:
             else
                 Leser::unbekannt(o);
         }
-        m_q.FehlerPruefen();
         for (const PlacedBand& b : p.bands) {
             if (qint64(b.firstObject) + b.objectCount > qint64(p.objects.size()))
                 Ablehnen(QStringLiteral("das Band \"%1\" verweist auf Objekte, die es nicht gibt").arg(b.name));
@@ -303,7 +174,7 @@ private:
         return p;
     }
 
-    PlacedBand band(const Teil& e) {
+    PlacedBand band(const XmlTeil& e) {
         PlacedBand b;
         b.name = m_leser.name(e);
         if (!e.hasAttribute(QStringLiteral("kind")))
@@ -314,7 +185,7 @@ private:
         return b;
     }
 
-    Quelle& m_q;
+    XmlTeil m_wurzel;
     Leser m_leser{false};
     int m_objekte = 0;
     std::size_t m_letzteObjekte = 0;
@@ -323,33 +194,12 @@ private:
 
 // The writer puts at most 20 attributes on an element (a memo away from every
 // default); an element of more is no report of ours and is refused before anything
-// is read. Qt's reader compares each attribute with those before it, so elements of
-// many attributes would cost the most of all.
+// is parsed.
 SafeXml::Grenzen BerichtGrenzen() {
     SafeXml::Grenzen grenzen;
     grenzen.Bytes = limits::kMaxBerichtDateiBytes;
     grenzen.AttributeJeElement = 20;
     return grenzen;
-}
-
-// A text as the writer writes it, read without Qt's reader in a fraction of its
-// time; none when the text leaves that form (up to where it is read), which the
-// stream reader then reads (and refuses) as it always has. Whatever is read here,
-// the stream reader reads alike, so both accept and refuse the same files with the
-// same words.
-std::optional<PreparedReport> SchlichtLesen(const QByteArray& aText, const QString& aName) {
-    SchlichtQuelle quelle(aText, BerichtGrenzen());
-    try {
-        return BerichtLeser<SchlichtQuelle>(quelle).lesen();
-    } catch (const format::NichtSchlicht&) {
-        return std::nullopt;
-    } catch (const format::Ablehnung&) {
-        // The stream reader checks the whole text before it reads an element, and
-        // stops at this refusal, read alike up to here: it stands unless those checks
-        // refuse the text first.
-        SafeXml::Pruefen(aText, aName, BerichtGrenzen());
-        throw;
-    }
 }
 
 QString BerichtMeldung(const QString& aName, const QString& aGrund) {
@@ -395,21 +245,13 @@ PreparedReport BerichtAusText(const QByteArray& aText, const QString& aName) {
         throw Fehler(BerichtMeldung(
             aName, QStringLiteral("die Datei ist größer als %1 MiB").arg(limits::kMaxBerichtDateiBytes >> 20)));
     try {
-        if (std::optional<PreparedReport> bericht = SchlichtLesen(aText, aName))
-            return std::move(*bericht);
-        const SafeXml::TGeprueft text = SafeXml::Pruefen(aText, aName, BerichtGrenzen());
-        StromQuelle quelle(text, aName);
-        return BerichtLeser<StromQuelle>(quelle).lesen();
+        const format::XmlDokument dokument(aText, aName, BerichtGrenzen());
+        return BerichtLeser(dokument.wurzel()).lesen();
     } catch (const format::Ablehnung& g) {
         throw Fehler(BerichtMeldung(aName, g.text));
     } catch (const Fehler& f) {
         throw Fehler(BerichtMeldung(aName, GrundOhnePunkt(f.text())));
     }
-}
-
-bool BerichtSchlicht(const QByteArray& aText) {
-    const SafeXml::Grenzen grenzen = BerichtGrenzen();
-    return format::SchlichtLesbar(aText, grenzen.Elemente, grenzen.AttributeJeElement);
 }
 
 PreparedReport BerichtLaden(const QString& aDatei) {

@@ -26,8 +26,5 @@ void BerichtSpeichern(const PreparedReport& aBericht, const QString& aDatei);
 // is a Fehler "Der Bericht <path> kann nicht gelesen werden: <reason>.".
 PreparedReport BerichtLaden(const QString& aDatei);
 PreparedReport BerichtAusText(const QByteArray& aText, const QString& aName);
-// Whether the text stands as the writer writes it, so that it is read without Qt's
-// reader (which reads any other text, to the same result).
-bool BerichtSchlicht(const QByteArray& aText);
 
 } // namespace report

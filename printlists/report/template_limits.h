@@ -23,8 +23,8 @@ constexpr int kMaxVorbereiteteSeiten = 10000;
 // A saved prepared report: the same kinds of limits, sized for the pages of a
 // whole year group.
 // The longest list of a year group the program saves (243 pages) takes 24.7 MB.
-// A file as the program writes it opens at some 90 MB a second, any other form of
-// XML through Qt's reader at some 20: a larger file would keep the user waiting.
+// Every form of XML is read whole by one parser, so its document takes memory of
+// some four times the file: a larger file would keep the user waiting.
 constexpr std::int64_t kMaxBerichtDateiBytes = 24 * 1024 * 1024;
 constexpr int kMaxBerichtObjekte = 250000;
 constexpr int kMaxGliederung = 50000; // outline entries

@@ -1,40 +1,171 @@
 #include "printlists/report/xml_part.h"
 
+#include <cstring>
+
 namespace report::format {
 
-QStringView XmlTeil::tagName() const {
-    if (isNull())
-        return {};
-    const auto& k = m_daten->m_knoten[std::size_t(m_index)];
-    return QStringView(m_daten->m_namen).mid(k.name, k.nameLaenge);
+namespace {
+
+// Values up to this length are shared: names, words, colours and the short texts
+// that repeat from row to row.
+constexpr std::size_t kGeteiltBis = 64;
+
+// The characters XML 1.0 allows.
+bool XmlZeichenErlaubt(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-template <class Name> int XmlTeil::Attribut(Name aName) const {
-    if (isNull())
-        return -1;
-    const auto& k = m_daten->m_knoten[std::size_t(m_index)];
-    const QStringView namen(m_daten->m_namen);
-    for (int i = k.attributAnfang; i < k.attributEnde; ++i) {
-        const auto& a = m_daten->m_attribute[std::size_t(i)];
-        if (namen.mid(a.name, a.nameLaenge) == aName)
-            return i;
+struct XmlBenannt {
+    std::string_view text; // from the "&" to the ";"
+    char16_t zeichen;
+};
+constexpr XmlBenannt kXmlBenannt[] = {
+    {"&lt;", u'<'}, {"&gt;", u'>'}, {"&amp;", u'&'}, {"&apos;", u'\''}, {"&quot;", u'"'},
+};
+
+bool IstBom(std::string_view s) {
+    return s.size() >= 3 && s[0] == '\xEF' && s[1] == '\xBB' && s[2] == '\xBF';
+}
+
+// QString::fromUtf8 takes a leading EF BB BF for a byte-order mark and drops it.
+QString Utf8Zeichen(std::string_view s) {
+    qsizetype boms = 0;
+    while (IstBom(s)) {
+        s.remove_prefix(3);
+        ++boms;
     }
-    return -1;
+    const QString rest = QString::fromUtf8(s.data(), qsizetype(s.size()));
+    return boms == 0 ? rest : QString(boms, QChar(0xFEFF)) + rest;
 }
 
-QString XmlTeil::Wert(int aAttribut, const QString& aVorgabe) const {
-    if (aAttribut < 0)
+} // namespace
+
+std::optional<char32_t> XmlBezug(std::string_view aText, std::size_t aPos, std::size_t& aLaenge) {
+    const std::string_view rest = aText.substr(aPos);
+    if (rest.size() < 2 || rest[1] != '#') {
+        for (const XmlBenannt& b : kXmlBenannt) {
+            if (rest.starts_with(b.text)) {
+                aLaenge = b.text.size();
+                return b.zeichen;
+            }
+        }
+        return std::nullopt;
+    }
+    std::size_t k = 2;
+    const bool hex = k < rest.size() && rest[k] == 'x';
+    if (hex)
+        ++k;
+    const std::size_t ziffernAnfang = k;
+    char32_t wert = 0;
+    for (; k < rest.size() && rest[k] != ';'; ++k) {
+        const char c = rest[k];
+        unsigned ziffer = 0;
+        if (c >= '0' && c <= '9')
+            ziffer = unsigned(c - '0');
+        else if (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            ziffer = unsigned((c | 0x20) - 'a' + 10);
+        else
+            return std::nullopt;
+        wert = wert * (hex ? 16 : 10) + ziffer;
+        if (wert > 0x10FFFF)
+            return std::nullopt;
+    }
+    if (k == rest.size() || k == ziffernAnfang || !XmlZeichenErlaubt(wert))
+        return std::nullopt;
+    aLaenge = k + 1;
+    return wert;
+}
+
+QString XmlZeichen(std::string_view aRoh, bool aBezuege) {
+    if (!aBezuege)
+        return Utf8Zeichen(aRoh);
+    QString text;
+    text.reserve(qsizetype(aRoh.size()));
+    std::size_t anfang = 0;
+    for (std::size_t i = aRoh.find('&'); i != std::string_view::npos; i = aRoh.find('&', anfang)) {
+        // Each piece on its own: a U+FEFF after a reference is a character too.
+        text.append(Utf8Zeichen(aRoh.substr(anfang, i - anfang)));
+        std::size_t laenge = 1;
+        // The document was checked whole: every reference in it is one XML allows.
+        const char32_t c = XmlBezug(aRoh, i, laenge).value_or(U'\uFFFD');
+        if (c >= 0x10000) {
+            text.append(QChar::highSurrogate(c));
+            text.append(QChar::lowSurrogate(c));
+        } else {
+            text.append(QChar(char16_t(c)));
+        }
+        anfang = i + laenge;
+    }
+    text.append(Utf8Zeichen(aRoh.substr(anfang)));
+    return text;
+}
+
+QString XmlWerte::Wert(std::string_view aRoh, bool aBezuege) const {
+    if (aRoh.size() > kGeteiltBis)
+        return XmlZeichen(aRoh, aBezuege);
+    const auto it = m_geteilt.find(aRoh);
+    if (it != m_geteilt.end())
+        return it->second;
+    return m_geteilt.emplace(aRoh, XmlZeichen(aRoh, aBezuege)).first->second;
+}
+
+const std::vector<XmlWerte::Attribut>& XmlWerte::Attribute(pugi::xml_node aKnoten) const {
+    if (aKnoten != m_knoten) {
+        m_knoten = aKnoten;
+        m_attribute.clear();
+        for (pugi::xml_attribute a = aKnoten.first_attribute(); a; a = a.next_attribute())
+            m_attribute.push_back({a.name(), a.value()});
+    }
+    return m_attribute;
+}
+
+namespace {
+
+bool NameGleich(std::string_view aName, QLatin1StringView aGesucht) {
+    return aName.size() == std::size_t(aGesucht.size()) &&
+           std::memcmp(aName.data(), aGesucht.data(), aName.size()) == 0;
+}
+
+bool NameGleich(std::string_view aName, QStringView aGesucht) {
+    if (aName.size() != std::size_t(aGesucht.size()))
+        return false;
+    for (std::size_t i = 0; i < aName.size(); ++i) {
+        if (aGesucht[qsizetype(i)].unicode() != char16_t(static_cast<unsigned char>(aName[i])))
+            return false;
+    }
+    return true;
+}
+
+bool MitBezug(std::string_view aRoh) {
+    return aRoh.find('&') != std::string_view::npos;
+}
+
+} // namespace
+
+template <class Name> const char* XmlTeil::Attribut(Name aName) const {
+    if (isNull())
+        return nullptr;
+    for (const XmlWerte::Attribut& a : m_werte->Attribute(m_knoten)) {
+        if (NameGleich(a.name, aName))
+            return a.wert;
+    }
+    return nullptr;
+}
+
+QString XmlTeil::Wert(const char* aWert, const QString& aVorgabe) const {
+    if (!aWert)
         return aVorgabe;
-    const auto& a = m_daten->m_attribute[std::size_t(aAttribut)];
-    return m_daten->m_namen.mid(a.wert, a.wertLaenge);
+    const std::string_view roh(aWert);
+    return m_werte->Wert(roh, MitBezug(roh));
 }
 
 bool XmlTeil::hasAttribute(QStringView aName) const {
-    return Attribut(aName) >= 0;
+    return Attribut(aName) != nullptr;
 }
 
 bool XmlTeil::hasAttribute(QLatin1StringView aName) const {
-    return Attribut(aName) >= 0;
+    return Attribut(aName) != nullptr;
 }
 
 QString XmlTeil::attribute(QStringView aName, const QString& aVorgabe) const {
@@ -45,87 +176,49 @@ QString XmlTeil::attribute(QLatin1StringView aName, const QString& aVorgabe) con
     return Wert(Attribut(aName), aVorgabe);
 }
 
+std::optional<QByteArrayView> XmlTeil::rohWert(QLatin1StringView aName) const {
+    const char* wert = Attribut(aName);
+    if (!wert)
+        return std::nullopt;
+    const std::string_view roh(wert);
+    if (MitBezug(roh))
+        return std::nullopt;
+    return QByteArrayView(roh.data(), qsizetype(roh.size()));
+}
+
 QString XmlTeil::text() const {
-    if (isNull())
-        return {};
-    const auto& k = m_daten->m_knoten[std::size_t(m_index)];
-    return m_daten->m_texte.mid(k.textAnfang, k.textEnde - k.textAnfang);
+    // The first text, when it came before any child, is the element's value.
+    const std::string_view eingebettet(m_knoten.value());
+    QString text = m_werte->Wert(eingebettet, MitBezug(eingebettet));
+    bool erstes = eingebettet.empty();
+    for (pugi::xml_node k = m_knoten.first_child(); k; k = k.next_sibling()) {
+        const pugi::xml_node_type art = k.type();
+        if (art != pugi::node_pcdata && art != pugi::node_cdata)
+            continue;
+        const std::string_view roh(k.value());
+        // A CDATA section holds its characters as they stand.
+        const bool bezuege = art == pugi::node_pcdata && MitBezug(roh);
+        if (erstes)
+            text = m_werte->Wert(roh, bezuege);
+        else
+            text += XmlZeichen(roh, bezuege);
+        erstes = false;
+    }
+    return text;
 }
 
 XmlTeil XmlTeil::firstChildElement() const {
-    return isNull() ? XmlTeil() : XmlTeil(m_daten, m_daten->m_knoten[std::size_t(m_index)].erstesKind);
+    pugi::xml_node k = m_knoten.first_child();
+    while (k && k.type() != pugi::node_element)
+        k = k.next_sibling();
+    return XmlTeil(m_werte, k);
 }
 
 XmlTeil XmlTeil::nextSiblingElement() const {
-    return isNull() ? XmlTeil() : XmlTeil(m_daten, m_daten->m_knoten[std::size_t(m_index)].naechstes);
-}
-
-int XmlTeilDaten::KnotenAnlegen(QXmlStreamReader& aLeser) {
-    Knoten k;
-    const QStringView name = aLeser.name();
-    k.name = m_namen.size();
-    k.nameLaenge = name.size();
-    m_namen.append(name);
-    k.attributAnfang = int(m_attribute.size());
-    for (const QXmlStreamAttribute& a : aLeser.attributes()) {
-        Attribut attribut;
-        const QStringView n = a.qualifiedName();
-        attribut.name = m_namen.size();
-        attribut.nameLaenge = n.size();
-        m_namen.append(n);
-        const QStringView w = a.value();
-        attribut.wert = m_namen.size();
-        attribut.wertLaenge = w.size();
-        m_namen.append(w);
-        m_attribute.push_back(attribut);
-    }
-    k.attributEnde = int(m_attribute.size());
-    k.textAnfang = k.textEnde = m_texte.size();
-    m_knoten.push_back(k);
-    return int(m_knoten.size()) - 1;
-}
-
-XmlTeil XmlTeilDaten::Lesen(QXmlStreamReader& aLeser, bool aGanz) {
-    m_knoten.clear();
-    m_attribute.clear();
-    // resize keeps the buffers' storage for the next element.
-    m_namen.resize(0);
-    m_texte.resize(0);
-    KnotenAnlegen(aLeser);
-    if (!aGanz)
-        return XmlTeil(this, 0);
-    struct Offen {
-        int knoten;
-        int letztesKind;
-    };
-    std::vector<Offen> offen{{0, -1}};
-    while (!offen.empty() && !aLeser.atEnd()) {
-        switch (aLeser.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            const int neu = KnotenAnlegen(aLeser);
-            Offen& eltern = offen.back();
-            if (eltern.letztesKind < 0)
-                m_knoten[std::size_t(eltern.knoten)].erstesKind = neu;
-            else
-                m_knoten[std::size_t(eltern.letztesKind)].naechstes = neu;
-            eltern.letztesKind = neu;
-            offen.push_back({neu, -1});
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            m_knoten[std::size_t(offen.back().knoten)].textEnde = m_texte.size();
-            offen.pop_back();
-            break;
-        case QXmlStreamReader::Characters:
-            // As a document tree reads it: text of white space alone is no text.
-            if (!aLeser.isWhitespace())
-                m_texte.append(aLeser.text());
-            break;
-        default:
-            break;
-        }
-    }
-    return XmlTeil(this, 0);
+    pugi::xml_node k = m_knoten.next_sibling();
+    while (k && k.type() != pugi::node_element)
+        k = k.next_sibling();
+    return XmlTeil(m_werte, k);
 }
 
 } // namespace report::format

@@ -1,78 +1,82 @@
 #pragma once
 
+#include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
-#include <QXmlStreamReader>
 
+#include <pugixml.hpp>
+
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
-// One element of a file read by the stream reader, with its attributes, its text and
-// its child elements: what the object readers look at, taken one element at a time,
-// so that a large file needs no document tree and a reader can stop at its first
-// refusal. Reads like a document element: text that is only white space does not
-// count.
+// One element of a document parsed by pugixml (see XmlDokument), offering the object
+// readers what a document element offers: attributes, text, child elements. Values
+// stay bytes of the document until they are asked for; a short value asked for
+// often (a name, a colour, a repeated cell text) becomes one shared string.
 namespace report::format {
 
-class XmlTeilDaten;
+// The character of the reference that starts at aText[aPos] ("&") and the length
+// of the reference; none when it is no reference XML allows (an unknown entity, a
+// character XML cannot carry, no ";").
+std::optional<char32_t> XmlBezug(std::string_view aText, std::size_t aPos, std::size_t& aLaenge);
+
+// The characters of a text or value as it stands in the document: UTF-8 with its
+// references resolved when aBezuege. A U+FEFF at its start is a character of the
+// text, not a byte-order mark.
+QString XmlZeichen(std::string_view aRoh, bool aBezuege);
+
+// The shared strings of one document; they last as long as the document. And the
+// attributes of the element read last, taken once: a reader asks for each of them.
+class XmlWerte {
+public:
+    QString Wert(std::string_view aRoh, bool aBezuege) const;
+
+    struct Attribut {
+        std::string_view name;
+        const char* wert;
+    };
+    const std::vector<Attribut>& Attribute(pugi::xml_node aKnoten) const;
+
+private:
+    mutable std::unordered_map<std::string_view, QString> m_geteilt;
+    mutable pugi::xml_node m_knoten;
+    mutable std::vector<Attribut> m_attribute;
+};
 
 class XmlTeil {
 public:
     XmlTeil() = default;
-    XmlTeil(const XmlTeilDaten* aDaten, int aIndex) : m_daten(aDaten), m_index(aIndex) {}
+    XmlTeil(const XmlWerte* aWerte, pugi::xml_node aKnoten) : m_werte(aWerte), m_knoten(aKnoten) {}
 
-    bool isNull() const { return m_daten == nullptr || m_index < 0; }
+    bool isNull() const { return !m_knoten; }
     bool isElement() const { return !isNull(); }
-    QStringView tagName() const;
+    // The name's bytes; every name a reader compares with is ASCII.
+    QLatin1StringView tagName() const { return QLatin1StringView(m_knoten.name()); }
+    // The name as characters, for messages.
+    QString tagText() const { return XmlZeichen(m_knoten.name(), false); }
     bool hasAttribute(QStringView aName) const;
     bool hasAttribute(QLatin1StringView aName) const;
     QString attribute(QStringView aName, const QString& aVorgabe = {}) const;
     QString attribute(QLatin1StringView aName, const QString& aVorgabe = {}) const;
-    // The text of the element and of its descendants in document order.
+    // The value's bytes when it holds no reference, so that they are its characters
+    // (a number read without a string); none otherwise or when it is missing.
+    std::optional<QByteArrayView> rohWert(QLatin1StringView aName) const;
+    // The text directly in the element, its CDATA sections included, white space
+    // alone as well (a line of blanks is a line). Child elements are refused by
+    // every reader before it asks for the text.
     QString text() const;
     XmlTeil firstChildElement() const;
     XmlTeil nextSiblingElement() const;
 
 private:
-    // The names are compared where they stand, without a copy of either.
-    template <class Name> int Attribut(Name aName) const;
-    QString Wert(int aAttribut, const QString& aVorgabe) const;
+    template <class Name> const char* Attribut(Name aName) const;
+    QString Wert(const char* aWert, const QString& aVorgabe) const;
 
-    const XmlTeilDaten* m_daten = nullptr;
-    int m_index = -1;
-};
-
-// The storage of the element read last; read again for each element, so that its
-// buffers are reused.
-class XmlTeilDaten {
-public:
-    // From the start tag the reader stands on: with aGanz up to and including its end
-    // tag (the reader then stands there), else the start tag alone.
-    XmlTeil Lesen(QXmlStreamReader& aLeser, bool aGanz);
-
-private:
-    friend class XmlTeil;
-    struct Knoten {
-        qsizetype name = 0;
-        qsizetype nameLaenge = 0;
-        int attributAnfang = 0;
-        int attributEnde = 0;
-        int erstesKind = -1;
-        int naechstes = -1;
-        qsizetype textAnfang = 0;
-        qsizetype textEnde = 0;
-    };
-    struct Attribut {
-        qsizetype name = 0;
-        qsizetype nameLaenge = 0;
-        qsizetype wert = 0;
-        qsizetype wertLaenge = 0;
-    };
-    int KnotenAnlegen(QXmlStreamReader& aLeser);
-
-    std::vector<Knoten> m_knoten;
-    std::vector<Attribut> m_attribute;
-    QString m_namen; // names and attribute values
-    QString m_texte;
+    const XmlWerte* m_werte = nullptr;
+    pugi::xml_node m_knoten;
 };
 
 } // namespace report::format

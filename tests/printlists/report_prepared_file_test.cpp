@@ -59,15 +59,7 @@ std::unique_ptr<Report> Vielfalt(int zeilen = 400) {
     Memo* m =
         samples::memo(*b, QStringLiteral("MemoAlles"), QStringLiteral("Zeile eins\nZeile zwei – Äöü"), 10, 10, 200, 60);
     m->font = FontSpec{QStringLiteral("DejaVu Sans"), 11.5, true, true, true};
-    m->textColor = 0x0000FF;
-    m->fillColor = 0xE0FFE0;
-    m->frameSides = FrameLeft | FrameBottom;
-    m->frameWidth = 1.5;
-    m->frameColor = 0x00FF00;
-    m->hAlign = HAlign::Center;
-    m->vAlign = VAlign::Bottom;
-    m->wordWrap = false;
-    m->gap = 3.25;
+    samples::memoAbseitsDerVorgaben(*m);
     Line* l = b->addLine(QStringLiteral("Linie"));
     l->setRect(QRectF(10, 100, 300, -20));
     l->setPenWidth(2.5);
@@ -294,15 +286,23 @@ TEST_P(ReportPreparedFileDamaged, IsRefusedWholeWithTheFileNamed) {
 INSTANTIATE_TEST_SUITE_P(Schaeden, ReportPreparedFileDamaged, ::testing::ValuesIn(kSchaeden),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The file is read element by element: a fault is named where it stands, and a
-// report beyond a limit is refused there, whatever follows.
-TEST(ReportPreparedFileDamagedEdges, TheFirstFaultInTheFileIsNamed) {
+// The text is parsed whole before its content is judged: a fault of the XML is
+// named wherever it stands, and a report beyond a limit is refused there.
+TEST(ReportPreparedFileDamagedEdges, AFaultOfTheXmlIsNamedBeforeTheContentIsJudged) {
     const QByteArray seiten = Wiederholt("<page width=\"10\" height=\"10\"/>", 10001);
+    try {
+        BerichtAusText(Huelle(seiten), "t.tpr");
+        FAIL() << "opened";
+    } catch (const Fehler& e) {
+        EXPECT_EQ(e.text(), "Der Bericht t.tpr kann nicht gelesen werden: er hat mehr als 10000 Seiten.");
+    }
     try {
         BerichtAusText(Huelle(seiten).replace("</preparedReport>", "</preparedReport><x>"), "t.tpr");
         FAIL() << "opened";
     } catch (const Fehler& e) {
-        EXPECT_EQ(e.text(), "Der Bericht t.tpr kann nicht gelesen werden: er hat mehr als 10000 Seiten.");
+        EXPECT_TRUE(e.text().startsWith("Der Bericht t.tpr kann nicht gelesen werden: Die Datei \"t.tpr\" ist kein "
+                                        "gültiges XML-Dokument (Zeile 2, Spalte "))
+            << e.text().toStdString();
     }
 }
 

@@ -67,6 +67,18 @@ QString datenPfad(const QString& name) {
     return QStringLiteral(TEST_DATA_DIR "/") + name;
 }
 
+void memoAbseitsDerVorgaben(report::Memo& m) {
+    m.textColor = 0x0000FF;
+    m.fillColor = 0xE0FFE0;
+    m.frameSides = report::FrameLeft | report::FrameBottom;
+    m.frameWidth = 1.5;
+    m.frameColor = 0x00FF00;
+    m.hAlign = report::HAlign::Center;
+    m.vAlign = report::VAlign::Bottom;
+    m.wordWrap = false;
+    m.gap = 3.25;
+}
+
 QByteArray xmlMutieren(QByteArray text, RandomGenerator& zufall, std::span<const char* const> aStuecke) {
     const int schritte = zufall.between(1, 2);
     for (int s = 0; s < schritte && !text.isEmpty(); ++s) {

@@ -33,6 +33,10 @@ std::unique_ptr<report::Report> dreispaltig();
 // Shows n rows "1".."n" / "Name 1".."Name n".
 void zeilenZeigen(report::Report& r, int n);
 
+// Colours, frame, alignment, wrapping and gap of the memo set away from their
+// defaults, each to a value of its own.
+void memoAbseitsDerVorgaben(report::Memo& m);
+
 // The texts of every prepared page in reading order.
 std::vector<QStringList> seiten(const report::Report& r);
 
