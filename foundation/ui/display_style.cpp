@@ -6,9 +6,12 @@
 #include "foundation/view/display_settings.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -97,6 +100,20 @@ const std::vector<TStilDefinition>& Definitionen() {
     return definitionen;
 }
 
+// Qt renders a point size at the screen's ppi (Xft.dpi), and the display scale is applied
+// by hand on top of the 96-ppi design: the program's font is set to the size it has at
+// 96 ppi, so that a 144 ppi screen with "Sehr groß" does not grow the text twice.
+void SchriftAuf96PpiSetzen() {
+    static const QFont original = QApplication::font();
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    const double ppi = schirm ? schirm->logicalDotsPerInch() : 96.0;
+    QFont f = original;
+    if (f.pointSizeF() > 0 && ppi > 0 && std::abs(ppi - 96.0) > 0.5)
+        f.setPointSizeF(f.pointSizeF() * 96.0 / ppi);
+    if (f != QApplication::font())
+        QApplication::setFont(f);
+}
+
 } // namespace
 
 QStringList StilNamen() {
@@ -122,6 +139,7 @@ bool StilAnwenden(const QString& aName) {
         return false;
     }
     SchriftErsatzEinrichten();
+    SchriftAuf96PpiSetzen();
     if (!qApp->style() || qApp->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(d->Palette);

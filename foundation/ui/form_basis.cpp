@@ -1,57 +1,21 @@
 #include "foundation/ui/form_basis.h"
 
 #include "foundation/files/mem_ini.h"
-#include "foundation/ui/draw_grid.h"
 #include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/window_fit.h"
+#include "foundation/ui/window_scaling.h"
 #include "foundation/view/display_settings.h"
 #include "foundation/view/window_geometry.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLayout>
-#include <QScreen>
-
-#include <optional>
-#include <utility>
-#include <vector>
 
 namespace {
-std::optional<std::pair<QRect, QRect>> g_testBildschirm;
-
 const QString KeyTop = QStringLiteral("Top");
 const QString KeyLeft = QStringLiteral("Left");
 const QString KeyHeight = QStringLiteral("Height");
 const QString KeyWidth = QStringLiteral("Width");
 const QString KeyWindowState = QStringLiteral("WindowState");
-
-void SchriftSkalieren(QFont& f, int alt, int neu) {
-    if (f.pixelSize() > 0)
-        f.setPixelSize(std::max(1, MulDiv(f.pixelSize(), neu, alt)));
-    else if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * neu / alt);
-}
-
-// The window whose scaling a widget follows: the nearest base window at or above
-// it. A child window inside this one scales its own contents.
-const QWidget* EigenesFenster(const QWidget* w) {
-    for (; w; w = w->parentWidget()) {
-        if (dynamic_cast<const TFormBasisKern*>(w))
-            return w;
-    }
-    return nullptr;
-}
-
-// Containers whose children are placed by hand rather than by a layout.
-bool FreierContainer(const QWidget* parent, const QWidget* fenster) {
-    if (!parent || parent->layout())
-        return false;
-    if (parent == fenster || qobject_cast<const QGroupBox*>(parent))
-        return true;
-    const QMetaObject* mo = parent->metaObject();
-    return mo == &QWidget::staticMetaObject || mo == &QFrame::staticMetaObject;
-}
 } // namespace
 
 TFormBasisKern::TFormBasisKern(QWidget* fenster) : m_fenster(fenster) {}
@@ -109,68 +73,7 @@ void TFormBasisKern::PpiSetzen(int aPpi) {
 }
 
 void TFormBasisKern::Skalieren(int alt, int neu) {
-    QWidget* fenster = m_fenster;
-    const QList<QWidget*> kinder = fenster->findChildren<QWidget*>();
-    // Every own font is measured before any changes, the window's last: a font set
-    // on a container reaches the controls in it, which must not grow twice.
-    std::vector<std::pair<QWidget*, QFont>> schriften;
-    for (QWidget* w : kinder) {
-        if (EigenesFenster(w) == fenster && w->testAttribute(Qt::WA_SetFont) &&
-            (w->font().resolveMask() & QFont::SizeResolved)) {
-            QFont kf = w->font();
-            SchriftSkalieren(kf, alt, neu);
-            schriften.emplace_back(w, kf);
-        }
-    }
-    for (const auto& [w, kf] : schriften)
-        w->setFont(kf);
-    QFont f = fenster->font();
-    SchriftSkalieren(f, alt, neu);
-    fenster->setFont(f);
-
-    for (QWidget* w : kinder) {
-        if (EigenesFenster(w) != fenster)
-            continue;
-        if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        if (w->minimumWidth() > 0)
-            w->setMinimumWidth(MulDiv(w->minimumWidth(), neu, alt));
-        if (w->minimumHeight() > 0)
-            w->setMinimumHeight(MulDiv(w->minimumHeight(), neu, alt));
-        if (w->maximumWidth() < QWIDGETSIZE_MAX)
-            w->setMaximumWidth(MulDiv(w->maximumWidth(), neu, alt));
-        if (w->maximumHeight() < QWIDGETSIZE_MAX)
-            w->setMaximumHeight(MulDiv(w->maximumHeight(), neu, alt));
-        if (FreierContainer(w->parentWidget(), fenster)) {
-            const QRect g = w->geometry();
-            w->setGeometry(MulDiv(g.x(), neu, alt), MulDiv(g.y(), neu, alt), MulDiv(g.width(), neu, alt),
-                           MulDiv(g.height(), neu, alt));
-        }
-        if (auto* grid = qobject_cast<TDrawGrid*>(w)) {
-            std::vector<int> breiten, hoehen;
-            for (int c = 0; c < grid->ColCount(); ++c)
-                breiten.push_back(grid->ColWidths(c));
-            for (int r = 0; r < grid->RowCount(); ++r)
-                hoehen.push_back(grid->RowHeights(r));
-            grid->SetDefaultColWidth(MulDiv(grid->DefaultColWidth(), neu, alt));
-            grid->SetDefaultRowHeight(MulDiv(grid->DefaultRowHeight(), neu, alt));
-            for (int c = 0; c < int(breiten.size()); ++c)
-                grid->SetColWidths(c, MulDiv(breiten[size_t(c)], neu, alt));
-            for (int r = 0; r < int(hoehen.size()); ++r)
-                grid->SetRowHeights(r, MulDiv(hoehen[size_t(r)], neu, alt));
-            grid->SetCurrentPPI(neu);
-        }
-    }
-    for (QLayout* l : fenster->findChildren<QLayout*>()) {
-        if (EigenesFenster(l->parentWidget()) != fenster)
-            continue;
-        const QMargins m = l->contentsMargins();
-        l->setContentsMargins(MulDiv(m.left(), neu, alt), MulDiv(m.top(), neu, alt), MulDiv(m.right(), neu, alt),
-                              MulDiv(m.bottom(), neu, alt));
-        if (l->spacing() > 0)
-            l->setSpacing(MulDiv(l->spacing(), neu, alt));
-    }
-    fenster->resize(MulDiv(fenster->width(), neu, alt), MulDiv(fenster->height(), neu, alt));
+    FensterSkalieren(m_fenster, alt, neu);
 }
 
 bool TFormBasisKern::AbschnittBestimmen(QString& aSection) {
@@ -185,6 +88,9 @@ bool TFormBasisKern::AbschnittBestimmen(QString& aSection) {
 void TFormBasisKern::LageAnwenden(int top, int left, int height, int width) {
     m_fenster->move(left, top);
     m_fenster->resize(width, height);
+    // Designed, scaled or remembered: a window opens inside the screen's available area.
+    if (m_fenster->isWindow())
+        FensterEinpassen(*m_fenster);
 }
 
 bool TFormBasisKern::FormularPosition(int aArt) {
@@ -199,8 +105,9 @@ bool TFormBasisKern::FormularPosition(int aArt) {
         return true;
     if (aArt == 0 || aArt == 2) {
         const bool maximiert = m_fenster->windowState() & Qt::WindowMaximized;
-        const TFensterPlatzierung p = DesignLagePlatzieren({m_fenster->y(), m_fenster->x(), FHoehe, FBreite},
-                                                           FCurrentPPI, BildschirmRechteck(), maximiert);
+        const TFensterPlatzierung p =
+            DesignLagePlatzieren({m_fenster->y(), m_fenster->x(), FHoehe, FBreite}, FCurrentPPI, BildschirmRechteck(),
+                                 maximiert, m_fenster->isWindow() ? FensterRahmen(m_fenster) : TFensterRahmen{});
         if (p.Maximiert)
             m_fenster->setWindowState(m_fenster->windowState() | Qt::WindowMaximized);
         else
@@ -278,24 +185,15 @@ void TFormBasisKern::PositionLoeschen(const QString& aSection) {
 }
 
 QRect TFormBasisKern::BildschirmRechteck() const {
-    if (g_testBildschirm)
-        return g_testBildschirm->first;
-    const QScreen* s = m_fenster->screen();
-    return s ? s->geometry() : QRect(0, 0, 1024, 768);
+    return VerfuegbarerBereich(m_fenster);
 }
 
 QRect TFormBasisKern::DesktopRechteck() const {
-    if (g_testBildschirm)
-        return g_testBildschirm->second;
-    const QScreen* s = m_fenster->screen();
-    return s ? s->virtualGeometry() : QRect(0, 0, 1024, 768);
+    return DesktopBereich(m_fenster);
 }
 
 void TFormBasisKern::BildschirmFuerTestsSetzen(const QRect& aBildschirm, const QRect& aDesktop) {
-    if (aBildschirm.isNull())
-        g_testBildschirm.reset();
-    else
-        g_testBildschirm = std::make_pair(aBildschirm, aDesktop);
+    BereicheFuerTestsSetzen(aBildschirm, aDesktop);
 }
 
 void TFormBasisKern::FormularEinrichten(int aHoehe, int aBreite, int aMinHoehe, int aMinBreite) {

@@ -1,11 +1,13 @@
 #include "foundation/ui/layout_helpers.h"
 
 #include "foundation/ui/string_grid.h"
+#include "foundation/ui/window_fit.h"
 #include "foundation/view/display_settings.h"
 #include "foundation/view/window_geometry.h"
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHash>
@@ -255,7 +257,9 @@ void GridHoehenAnpassen(QWidget* aForm) {
 void TitelPlatzGeben(QWidget& aFenster) {
     // Some dialogs build their layout only when asked for their size.
     (void)aFenster.sizeHint();
-    const int noetig = TitelMindestbreite(&aFenster);
+    // Never wider than the screen's available area.
+    const int noetig = std::min(TitelMindestbreite(&aFenster),
+                                VerfuegbarerBereich(&aFenster).width() - FensterRahmen(&aFenster).Breite());
     QLayout* layout = aFenster.layout();
     if (std::max(aFenster.minimumWidth(), layout ? layout->totalMinimumSize().width() : 0) >= noetig)
         return;
@@ -276,8 +280,13 @@ void TitelPlatzGeben(QWidget& aFenster) {
 }
 
 int TitelMindestbreite(const QWidget* aFenster) {
+    // The window manager draws the title at the screen's ppi, whatever the display
+    // scale of the window's contents.
+    // The program's font stands at its 96-ppi size (StilAnwenden).
+    const int ppi = BildschirmPpi();
     QFont schrift = QApplication::font("QMdiSubWindowTitleBar");
     schrift.setBold(true);
-    const int knopf = aFenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, aFenster);
+    schrift.setPixelSize(std::max(1, MulDiv(QFontInfo(schrift).pixelSize(), ppi, 96)));
+    const int knopf = MulDiv(aFenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, aFenster), ppi, 96);
     return QFontMetrics(schrift).horizontalAdvance(aFenster->windowTitle()) + 4 * knopf;
 }

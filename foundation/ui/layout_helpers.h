@@ -45,9 +45,11 @@ void LabelFarbeSetzen(QLabel* aLabel, TColor aFarbe);
 void SchriftErsatzEinrichten();
 
 // The width a window needs for its whole title in the title bar: the title in the
-// bold title font and room for the frame's icon and buttons.
+// bold title font and room for the frame's icon and buttons, both at the screen's ppi,
+// where the window manager draws them.
 int TitelMindestbreite(const QWidget* aFenster);
-// Makes the window at least TitelMindestbreite wide, whatever its layout: a window as
+// Makes the window at least TitelMindestbreite wide (within the screen's available
+// area), whatever its layout: a window as
 // narrow as its fields would show only the ends of its title. Every own modal window
 // gets it when it runs (foundation/ui/modal_exec.h).
 void TitelPlatzGeben(QWidget& aFenster);

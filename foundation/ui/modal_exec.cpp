@@ -1,6 +1,6 @@
 #include "foundation/ui/modal_exec.h"
 
-#include "foundation/ui/layout_helpers.h"
+#include "foundation/ui/window_scaling.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,7 +39,7 @@ private:
 
 int FensterAusfuehren(QDialog& dialog) {
     const WarteboxenVerbergen verborgen;
-    TitelPlatzGeben(dialog);
+    ModalesFensterEinrichten(dialog);
     // A copy: the runner may install another one while it drives the window, and
     // must not be freed under its own feet.
     const ModalRunner aktiv = runner();

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/ok_cancel_row.h"
+#include "foundation/ui/window_scaling.h"
 #include "foundation/view/display_settings.h"
 
 #include <QCheckBox>
@@ -117,7 +118,9 @@ TInfoBox::TInfoBox(QWidget* parent) : QFrame(parent, Qt::Dialog | Qt::FramelessW
     LabelInfo->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelInfo, 1);
-    setFixedSize(Skaliert(360), Skaliert(100));
+    // Built at 96 ppi, then scaled like every window: the text grows with the box.
+    setFixedSize(360, 100);
+    FensterAnAnzeigeAnpassen(*this);
 }
 
 void TInfoBox::Zentrieren() {

@@ -2,6 +2,8 @@
 
 #include "foundation/text/text_helpers.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/view/display_settings.h"
+#include "foundation/view/window_geometry.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -13,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -42,6 +45,27 @@ QMessageBox::Icon icon(MessageKind kind) {
         return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+// The box's icon at the display scale; its other sizes follow its font.
+void IconSkalieren(QMessageBox& box, MessageKind kind) {
+    QStyle::StandardPixmap bild = QStyle::SP_MessageBoxInformation;
+    switch (kind) {
+    case MessageKind::Information:
+        break;
+    case MessageKind::Warning:
+        bild = QStyle::SP_MessageBoxWarning;
+        break;
+    case MessageKind::Error:
+        bild = QStyle::SP_MessageBoxCritical;
+        break;
+    case MessageKind::Confirmation:
+        bild = QStyle::SP_MessageBoxQuestion;
+        break;
+    }
+    QStyle* stil = box.style();
+    const int groesse = MulDiv(stil->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box), AnzeigeDpi, 96);
+    box.setIconPixmap(stil->standardIcon(bild, nullptr, &box).pixmap(groesse, groesse));
 }
 
 QString filterText(const QStringList& filters) {
@@ -84,6 +108,8 @@ int WidgetDialogs::message(MessageKind kind, const QString& text, MessageButtons
         {mbIgnore, "&Ignorieren", QMessageBox::AcceptRole, mrIgnore},
         {mbAll, "&Alle", QMessageBox::AcceptRole, mrAll},
     };
+    if (AnzeigeDpi != 96)
+        IconSkalieren(box, kind);
     if (buttons == 0)
         buttons = mbOK;
     QHash<QAbstractButton*, int> results;

@@ -1,5 +1,6 @@
 #include "foundation/view/window_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -31,16 +32,27 @@ bool GespeicherteLageZulaessig(const TFensterLage& aLage, const QRect& aDesktop)
            top + aLage.Height <= aDesktop.height() + 200;
 }
 
+TFensterLage InBereichEinpassen(const TFensterLage& aLage, const QRect& aBereich, const TFensterRahmen& aRahmen) {
+    TFensterLage l = aLage;
+    l.Width = std::max(1, std::min(l.Width, aBereich.width() - aRahmen.Breite()));
+    l.Height = std::max(1, std::min(l.Height, aBereich.height() - aRahmen.Hoehe()));
+    const int rechts = aBereich.x() + aBereich.width() - (l.Width + aRahmen.Breite());
+    const int unten = aBereich.y() + aBereich.height() - (l.Height + aRahmen.Hoehe());
+    l.Left = std::max(aBereich.x(), std::min(l.Left, rechts));
+    l.Top = std::max(aBereich.y(), std::min(l.Top, unten));
+    return l;
+}
+
 namespace {
-void ZuHoch(TFensterPlatzierung& p, const QRect& aBildschirm) {
+void ZuHoch(TFensterPlatzierung& p, const QRect& aBildschirm, const TFensterRahmen& aRahmen) {
     p.Standardplatz = true;
     p.Lage.Top = aBildschirm.y();
-    p.Lage.Height = aBildschirm.height() - 30;
+    p.Lage.Height = aBildschirm.height() - std::max(30, aRahmen.Hoehe());
 }
 } // namespace
 
 TFensterPlatzierung DesignLagePlatzieren(const TFensterLage& aEntwurf, int aPpi, const QRect& aBildschirm,
-                                         bool aMaximiert) {
+                                         bool aMaximiert, const TFensterRahmen& aRahmen) {
     TFensterPlatzierung p;
     if (aMaximiert) {
         p.Maximiert = true;
@@ -48,16 +60,16 @@ TFensterPlatzierung DesignLagePlatzieren(const TFensterLage& aEntwurf, int aPpi,
     }
     p.Lage = {PpiSkaliert(aEntwurf.Top, aPpi), PpiSkaliert(aEntwurf.Left, aPpi), PpiSkaliert(aEntwurf.Height, aPpi),
               PpiSkaliert(aEntwurf.Width, aPpi)};
-    if (aBildschirm.height() < p.Lage.Height) {
-        ZuHoch(p, aBildschirm);
-        p.Lage.Left = aBildschirm.x() + (aBildschirm.width() - p.Lage.Width) / 2;
+    p.Lage.Left = aBildschirm.x() + (aBildschirm.width() - p.Lage.Width) / 2;
+    if (aBildschirm.height() < p.Lage.Height + aRahmen.Hoehe()) {
+        ZuHoch(p, aBildschirm, aRahmen);
     } else {
         p.Zentriert = true;
-        p.Lage.Left = aBildschirm.x() + (aBildschirm.width() - p.Lage.Width) / 2;
         p.Lage.Top = aBildschirm.y() + (aBildschirm.height() - p.Lage.Height) / 2;
     }
     if (p.Lage.Top < 0)
         p.Lage.Top = 0;
+    p.Lage = InBereichEinpassen(p.Lage, aBildschirm, aRahmen);
     return p;
 }
 
@@ -69,7 +81,7 @@ TFensterPlatzierung ClientLagePlatzieren(const TFensterLage& aVorgabe, const QRe
     }
     p.Lage = aVorgabe;
     if (aBildschirm.height() < p.Lage.Height) {
-        ZuHoch(p, aBildschirm);
+        ZuHoch(p, aBildschirm, {});
         p.Lage.Top = 0; // in the parent's coordinates
     }
     if (p.Lage.Top < 0)

@@ -31,6 +31,23 @@ QString PositionsSection(const QString& aSection, int aPpi);
 // (measured from its own origin).
 bool GespeicherteLageZulaessig(const TFensterLage& aLage, const QRect& aDesktop);
 
+// The frame a window manager puts around a top-level window: its borders and title
+// bar, in pixels.
+struct TFensterRahmen {
+    int Links = 0;
+    int Oben = 0;
+    int Rechts = 0;
+    int Unten = 0;
+    int Breite() const { return Links + Rechts; }
+    int Hoehe() const { return Oben + Unten; }
+};
+
+// A place fitted into an area (the screen's available area): Top and Left are the
+// frame's outer corner, Height and Width the inside, as windows are moved and sized.
+// The window shrinks to the area less its frame where it is larger, and moves in
+// where it reaches out.
+TFensterLage InBereichEinpassen(const TFensterLage& aLage, const QRect& aBereich, const TFensterRahmen& aRahmen);
+
 // How a window without a usable stored place is put on the screen.
 struct TFensterPlatzierung {
     TFensterLage Lage;
@@ -40,11 +57,12 @@ struct TFensterPlatzierung {
 };
 
 // A base window: its current top and left and its designed height and width (at
-// 96 ppi) are scaled to aPpi; a window taller than the screen goes to the top with
-// the screen height - 30 (horizontally centred), any other is centred; a negative
-// top becomes 0.
+// 96 ppi) are scaled to aPpi; a window that does not fit the screen's height with its
+// frame goes to the top with the screen height less the frame, at least 30, any other
+// is centred; in the end it is fitted into the screen (InBereichEinpassen), so a
+// window wider than the screen is narrowed to it.
 TFensterPlatzierung DesignLagePlatzieren(const TFensterLage& aEntwurf, int aPpi, const QRect& aBildschirm,
-                                         bool aMaximiert);
+                                         bool aMaximiert, const TFensterRahmen& aRahmen = {});
 // A child window: its default place is already at the display scale and is kept
 // as it is, but for a window taller than the screen, which goes to the top with
 // the screen height - 30; a negative top becomes 0. Never centred.

@@ -4,6 +4,7 @@
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/se_grid.h"
 #include "foundation/ui/uni_grid.h"
+#include "foundation/ui/window_fit.h"
 #include "foundation/view/display_settings.h"
 #include "tests/foundation/ui_grid_fixture.h"
 #include "tests/support/program_folder.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -124,7 +126,9 @@ TEST_F(FormBasisTest, StoredPlaceIsUsedOnlyInsideTheDesktopMargins) {
         Speichern(QStringLiteral("FormWerkzeug_Ppi96"), 40, fall.left, 300, 500, 2);
         Werkzeugfenster f;
         if (fall.genommen) {
-            EXPECT_EQ(f.pos(), QPoint(fall.left, 40)) << fall.left;
+            // The stored place, moved into the screen where it reaches out of it.
+            EXPECT_EQ(f.pos(), QPoint(std::clamp(fall.left, 0, 1600 - 500 - FensterRahmen(&f).Breite()), 40))
+                << fall.left;
             EXPECT_EQ(f.size(), QSize(500, 300));
             EXPECT_FALSE(f.windowState() & Qt::WindowMaximized);
         } else {
@@ -139,7 +143,9 @@ TEST_F(FormBasisTest, WindowTallerThanTheScreenOpensAtTheTop) {
     Werkzeugfenster f(654, 1084);
     EXPECT_EQ(f.y(), 0);
     EXPECT_EQ(f.height(), 900 - 30);
-    EXPECT_EQ(f.width(), 1626);
+    // 1626 wide at 144 ppi: narrowed to the screen with its frame.
+    EXPECT_EQ(f.x(), 0);
+    EXPECT_EQ(f.width(), 1600 - FensterRahmen(&f).Breite());
 }
 
 TEST_F(FormBasisTest, NoSectionAndNoNameStoresNothing) {

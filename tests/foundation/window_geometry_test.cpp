@@ -89,7 +89,9 @@ TEST(WindowGeometry, WindowTallerThanTheScreenGoesToItsTop) {
     EXPECT_FALSE(p.Zentriert);
     EXPECT_EQ(p.Lage.Top, 0);
     EXPECT_EQ(p.Lage.Height, 720 - 30);
-    EXPECT_EQ(p.Lage.Width, 1355);
+    // 1355 wide does not fit the screen either: narrowed to it.
+    EXPECT_EQ(p.Lage.Width, 1280);
+    EXPECT_EQ(p.Lage.Left, 0);
     // Exactly as tall as the screen still fits and is centred.
     EXPECT_TRUE(DesignLagePlatzieren({0, 0, 720, 400}, 96, bildschirm, false).Zentriert);
 }

@@ -1,0 +1,87 @@
+#include "foundation/ui/window_fit.h"
+
+#include "foundation/view/display_settings.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace {
+std::optional<std::pair<QRect, QRect>> g_testBereiche;
+std::optional<TFensterRahmen> g_gesehenerRahmen;
+
+const QScreen* Schirm(const QWidget* w) {
+    const QScreen* s = w ? w->screen() : nullptr;
+    return s ? s : QGuiApplication::primaryScreen();
+}
+} // namespace
+
+QRect VerfuegbarerBereich(const QWidget* aFenster) {
+    if (g_testBereiche)
+        return g_testBereiche->first;
+    const QScreen* s = Schirm(aFenster);
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect DesktopBereich(const QWidget* aFenster) {
+    if (g_testBereiche)
+        return g_testBereiche->second;
+    const QScreen* s = Schirm(aFenster);
+    return s ? s->virtualGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void BereicheFuerTestsSetzen(const QRect& aBereich, const QRect& aDesktop) {
+    if (aBereich.isNull())
+        g_testBereiche.reset();
+    else
+        g_testBereiche = std::make_pair(aBereich, aDesktop);
+}
+
+TFensterRahmen FensterRahmen(const QWidget* aFenster) {
+    if (aFenster && aFenster->isWindow() && aFenster->isVisible()) {
+        const QRect aussen = aFenster->frameGeometry();
+        const QRect innen = aFenster->geometry();
+        if (aussen != innen) {
+            const TFensterRahmen echt{innen.left() - aussen.left(), innen.top() - aussen.top(),
+                                      aussen.right() - innen.right(), aussen.bottom() - innen.bottom()};
+            g_gesehenerRahmen = echt;
+            return echt;
+        }
+    }
+    if (g_gesehenerRahmen)
+        return *g_gesehenerRahmen;
+    // A window manager draws its title at the screen's ppi, not at the display scale.
+    const double s = std::max(1.0, BildschirmPpi() / 96.0);
+    const int rand = int(2 * s + 0.5);
+    return {rand, int(28 * s + 0.5), rand, rand};
+}
+
+void FensterEinpassen(QWidget& aFenster) {
+    if (!aFenster.isWindow() || (aFenster.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const TFensterLage vorher{aFenster.y(), aFenster.x(), aFenster.height(), aFenster.width()};
+    const TFensterLage nachher = InBereichEinpassen(vorher, VerfuegbarerBereich(&aFenster), FensterRahmen(&aFenster));
+    if (nachher == vorher)
+        return;
+    aFenster.move(nachher.Left, nachher.Top);
+    aFenster.resize(nachher.Width, nachher.Height);
+}
+
+void FenstergroesseBegrenzen(QWidget& aFenster) {
+    if (!aFenster.isWindow())
+        return;
+    const QRect bereich = VerfuegbarerBereich(&aFenster);
+    const TFensterRahmen rahmen = FensterRahmen(&aFenster);
+    // A window not sized by hand takes its layout's size when it is shown.
+    const QSize groesse = aFenster.testAttribute(Qt::WA_Resized)
+                              ? aFenster.size()
+                              : aFenster.sizeHint().expandedTo(aFenster.minimumSize());
+    const int breite = std::min(groesse.width(), bereich.width() - rahmen.Breite());
+    const int hoehe = std::min(groesse.height(), bereich.height() - rahmen.Hoehe());
+    if (breite != groesse.width() || hoehe != groesse.height())
+        aFenster.resize(breite, hoehe);
+}
