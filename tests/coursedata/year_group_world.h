@@ -166,8 +166,9 @@ MitgliederAendern(const QByteArray& aArchiv,
         QByteArray daten;
         EXPECT_TRUE(leser.Lesen(name, daten)) << name.toStdString();
         const std::optional<QByteArray> neu = aAendern(name, daten);
-        if (neu)
+        if (neu) {
             EXPECT_TRUE(schreiber.Hinzufuegen(name, *neu)) << name.toStdString();
+        }
     }
     QByteArray neu;
     EXPECT_TRUE(schreiber.Erzeugen(neu));

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -75,13 +76,19 @@ private:
     int m_wartezeit = 0;
 };
 
-TEST_F(KeysExportProgress, EnterOrEscapeOnTheFocusedCancelStopsTheExportAndLeavesNoFile) {
+TEST_F(KeysExportProgress, EnterOrEscapeOnTheFocusedCancelStopsTheExportAndKeepsTheEarlierFile) {
     std::vector<Taste> tasten;
     for (const EnterTaste& t : EnterTasten())
         tasten.push_back({t.taste, t.zusatz, t.name});
     tasten.push_back({Qt::Key_Escape, Qt::NoModifier, "Escape"});
     auto r = samples::dreispaltig();
     samples::zeilenZeigen(*r, 144 * 4 + 10); // five pages
+    // An earlier export of that name stays as it was.
+    const QByteArray frueher("Seite eines früheren Exports");
+    QFile alt(ziel + "/liste.png");
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write(frueher);
+    alt.close();
     for (size_t i = 0; i < tasten.size(); ++i) {
         const Taste& t = tasten[i];
         SCOPED_TRACE(t.name);
@@ -99,7 +106,11 @@ TEST_F(KeysExportProgress, EnterOrEscapeOnTheFocusedCancelStopsTheExportAndLeave
         EXPECT_TRUE(taste.gedrueckt);
         EXPECT_EQ(taste.fokus.toStdString(), "ButtonAbbrechen");
         EXPECT_EQ(status.toStdString(), "Export abgebrochen");
-        EXPECT_EQ(QDir(ziel).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+        EXPECT_EQ(QDir(ziel).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("liste.png")});
+        ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+        EXPECT_EQ(alt.readAll(), frueher);
+        alt.close();
     }
 }
 

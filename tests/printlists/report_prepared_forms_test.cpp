@@ -506,7 +506,10 @@ const PlAblehnung kPlAblehnungen[] = {
     {"anweisung_ohne_abstand", PlSeite("<?pi=\"1\"?>"), PlZeile(3)},
     {"deklaration_falsche_version", PlSeite(PlMemo("x")).replace("1.0", "1.8"), PlZeile(1)},
     {"deklaration_unbekanntes_attribut", PlSeite(PlMemo("x")).replace("encoding=", "enconing="), PlZeile(1)},
-    {"deklaration_kodierung_ungueltig", PlSeite(PlMemo("x")).replace("UTF-8", "UTF\xC3\xA48"),
+    {"deklaration_kodierung_ungueltig",
+     PlSeite(PlMemo("x"))
+         .replace("UTF-8", "UTF\xC3\xA4"
+                           "8"),
      "Fehler: Der Bericht t.tpr kann nicht gelesen werden: Die Datei \"t.tpr\" ist kein gültiges XML-Dokument: Die "
      "Kodierung UTF"},
     {"kommentar_offen", PlSeite("<!-- x" + PlMemo("x")), PlZeile(4)},
@@ -532,8 +535,9 @@ TEST_P(KeptReportReaderRefusals, AreRefusedWholeInTheLoadersWords) {
     qt.setNamespaceProcessing(false);
     while (!qt.atEnd())
         qt.readNext();
-    if (f.meldung.starts_with(kPlKeinXml) || std::string(f.name) == "keine_wurzel")
+    if (f.meldung.starts_with(kPlKeinXml) || std::string(f.name) == "keine_wurzel") {
         EXPECT_EQ(qt.hasError(), !f.qtLiest);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KeptReportReaderRefusals, ::testing::ValuesIn(kPlAblehnungen),
