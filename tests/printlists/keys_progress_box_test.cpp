@@ -58,23 +58,7 @@ private:
     QTimer m_uhr;
 };
 
-class KeysExportProgress : public ReportUiTest {
-protected:
-    void SetUp() override {
-        ReportUiTest::SetUp();
-        m_wartezeit = SeitenFortschrittsBox::Wartezeit();
-        SeitenFortschrittsBox::Wartezeit() = 0; // every export counts as a long one
-        ziel = folder->makeFolder("Export");
-    }
-    void TearDown() override {
-        SeitenFortschrittsBox::Wartezeit() = m_wartezeit;
-        ReportUiTest::TearDown();
-    }
-    QString ziel;
-
-private:
-    int m_wartezeit = 0;
-};
+using KeysExportProgress = LangerExportTest;
 
 TEST_F(KeysExportProgress, EnterOrEscapeOnTheFocusedCancelStopsTheExportAndKeepsTheEarlierFile) {
     std::vector<Taste> tasten;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/files/paths.h"
+#include "printlists/report/ui/page_progress.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
@@ -48,4 +49,23 @@ protected:
 
 private:
     ScriptedWindows m_fenster{ScriptedWindows::Options{false, true, true}};
+};
+
+// Every export counts as a long one, so its progress box shows; its files go to "Export".
+class LangerExportTest : public ReportUiTest {
+protected:
+    void SetUp() override {
+        ReportUiTest::SetUp();
+        m_wartezeit = report::SeitenFortschrittsBox::Wartezeit();
+        report::SeitenFortschrittsBox::Wartezeit() = 0;
+        ziel = folder->makeFolder("Export");
+    }
+    void TearDown() override {
+        report::SeitenFortschrittsBox::Wartezeit() = m_wartezeit;
+        ReportUiTest::TearDown();
+    }
+    QString ziel;
+
+private:
+    int m_wartezeit = 0;
 };

@@ -80,28 +80,16 @@ private:
     QTimer m_uhr;
 };
 
-class StumblesExportProgress : public ReportUiTest {
+class StumblesExportProgress : public LangerExportTest {
 protected:
-    void SetUp() override {
-        ReportUiTest::SetUp();
-        m_wartezeit = SeitenFortschrittsBox::Wartezeit();
-        SeitenFortschrittsBox::Wartezeit() = 0; // every export counts as a long one
-        ziel = folder->makeFolder("Export");
-    }
     void TearDown() override {
-        SeitenFortschrittsBox::Wartezeit() = m_wartezeit;
         FreierPlatzErsetzen({});
         EXPECT_EQ(OffeneBox(), nullptr) << "the progress box stayed";
-        ReportUiTest::TearDown();
+        LangerExportTest::TearDown();
     }
     QStringList Dateien() const {
         return QDir(ziel).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
-
-    QString ziel;
-
-private:
-    int m_wartezeit = 0;
 };
 
 TEST_F(StumblesExportProgress, APictureExportShowsItsPagesAndACancelInTheMiddleLeavesNoPage) {
