@@ -506,10 +506,8 @@ const PlAblehnung kPlAblehnungen[] = {
     {"anweisung_ohne_abstand", PlSeite("<?pi=\"1\"?>"), PlZeile(3)},
     {"deklaration_falsche_version", PlSeite(PlMemo("x")).replace("1.0", "1.8"), PlZeile(1)},
     {"deklaration_unbekanntes_attribut", PlSeite(PlMemo("x")).replace("encoding=", "enconing="), PlZeile(1)},
-    {"deklaration_kodierung_ungueltig",
-     PlSeite(PlMemo("x"))
-         .replace("UTF-8", "UTF\xC3\xA4"
-                           "8"),
+    {"deklaration_kodierung_ungueltig", PlSeite(PlMemo("x")).replace("UTF-8", "UTF\xC3\xA4-8"), PlZeile(1)},
+    {"deklaration_kodierung_unbekannt", PlSeite(PlMemo("x")).replace("UTF-8", "UTF-9"),
      "Fehler: Der Bericht t.tpr kann nicht gelesen werden: Die Datei \"t.tpr\" ist kein gültiges XML-Dokument: Die "
      "Kodierung UTF"},
     {"kommentar_offen", PlSeite("<!-- x" + PlMemo("x")), PlZeile(4)},
