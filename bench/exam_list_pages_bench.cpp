@@ -1,8 +1,9 @@
 // Page building of the examination lists on a generated full plan (500 students, 255
 // teachers, 300 boards, 100 supervision records, 100 full bars): each list's pages
 // should be built again within one screen frame of 16.7 ms, and the first time in a
-// program within three ("_Erstbau"). Two benchmarks per list; the plan is loaded
-// once, as the lists load it, and PDF writing is left out.
+// program within three ("_Erstbau", with transparent huge pages and without). Three
+// benchmarks per list; the plan is loaded once, as the lists load it, and PDF
+// writing is left out.
 #include "bench/list_pages_support.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"

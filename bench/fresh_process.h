@@ -15,13 +15,26 @@
 
 #include <string>
 
+#include <sys/prctl.h>
+
+// Whether the fresh process may have transparent huge pages. Systems differ ("always",
+// "madvise", "never"), so a first build is measured both ways on every one: with them,
+// the heap asks for them too, as "always" would give them; without, the process is
+// kept from them entirely, as "never" would. Or as the system has it.
+enum class Riesenseiten { WieSystem, Mit, Ohne };
+
 // The JSON entry of the one benchmark whose name matches aFilter (a regular
 // expression) after a single run in a new process; empty when it did not run so.
-inline QJsonObject ImNeuenProzessEinmal(const QString& aFilter) {
+inline QJsonObject ImNeuenProzessEinmal(const QString& aFilter, Riesenseiten aSeiten = Riesenseiten::WieSystem) {
     QProcess prozess;
     prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("TAVENO_BENCH_EINMAL"), QStringLiteral("1"));
+    if (aSeiten == Riesenseiten::Mit)
+        umgebung.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.hugetlb=1"));
+    else if (aSeiten == Riesenseiten::Ohne)
+        // Kept over exec; only async-signal-safe calls belong between fork and exec.
+        prozess.setChildProcessModifier([] { prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0); });
     prozess.setProcessEnvironment(umgebung);
     prozess.start(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("--benchmark_filter=") + aFilter, QStringLiteral("--benchmark_min_time=0.000001"),
@@ -55,4 +68,16 @@ inline void SpeicherSpitzeZuruecksetzen() {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
+}
+
+// The memory of this process held in transparent huge pages, in MiB.
+inline double RiesenseitenMiB() {
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& zeile : rollup.readAll().split('\n')) {
+        if (zeile.startsWith("AnonHugePages:"))
+            return zeile.mid(14).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
 }

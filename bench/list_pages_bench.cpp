@@ -1,8 +1,9 @@
 // Page building of the print lists on a generated 500-student year group (seed 500,
 // every student chosen, every course placed): each list's pages should be built
 // again within one screen frame of 16.7 ms, and the first time in a program within
-// three ("_Erstbau"), so that no list keeps the user waiting before its preview. Two
-// benchmarks per list; PDF writing is measured apart.
+// three ("_Erstbau", with transparent huge pages and without), so that no list keeps
+// the user waiting before its preview. Three benchmarks per list; PDF writing is
+// measured apart.
 #include "bench/list_pages_support.h"
 #include "coursedata/record_arrays.h"
 #include "printlists/all_courses_list.h"

@@ -11,6 +11,7 @@
 #include "printlists/report_header.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace drucklisten {
 
@@ -134,6 +135,9 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
     report::Memo* const memoSchueler = v2 ? memo("MemoSchueler") : nullptr;
     report::Memo* const memoKlasse = v2 ? memo("MemoKlasse") : nullptr;
     report::Band* const zeile = ReportBandSuchen(&r, QStringLiteral("MasterDataTabelle"));
+    // Days, times, rooms and classes recur on many rows: the pages hold each text once.
+    QSet<QString> texte;
+    const auto einmal = [&texte](const QString& aText) { return QString(*texte.insert(aText)); };
     // An examination has a row for each of its teachers: its texts are made once.
     QHash<qint64, PlPruefungTexte> pruefungen;
     const auto pruefungTexte = [&](const tRecPlEintrag& e) -> const PlPruefungTexte& {
@@ -146,13 +150,14 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
         t.Fach = slot.Fach.toString();
         t.Schueler = slot.Schueler.toString();
         if (const int pruefling = prueflinge.value(t.Schueler); pruefling > 0)
-            t.Klasse = p.PpPrueflinge[pruefling].Klasse.toString();
+            t.Klasse = einmal(p.PpPrueflinge[pruefling].Klasse.toString());
         if (!v2 && !t.Klasse.isEmpty())
             t.Fach += QLatin1Char('-') + t.Klasse;
-        t.Tag = PpTagText(leiste.Datum);
-        t.Von = PpZeitText(slot.Beginn);
-        t.Bis = PpZeitText(slot.Beginn, leiste.DauerP);
-        t.Raum = leiste.Raum.toString();
+        t.Fach = einmal(t.Fach);
+        t.Tag = einmal(PpTagText(leiste.Datum));
+        t.Von = einmal(PpZeitText(slot.Beginn));
+        t.Bis = einmal(PpZeitText(slot.Beginn, leiste.DauerP));
+        t.Raum = einmal(leiste.Raum.toString());
         return *pruefungen.insert(schluessel, t);
     };
     for (const tRecPlEintrag& e : Eintraege) {
@@ -181,9 +186,9 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
         } else {
             const tRecSePpAufsicht& a = p.PpAufsichten[e.Leiste];
             memoArt->setText(e.Platz > 2 ? QStringLiteral("Aufsicht (Res.)") : QStringLiteral("Aufsicht"));
-            memoTag->setText(PpTagText(a.Datum));
-            memoVon->setText(PpZeitText(a.ZeitVon));
-            memoBis->setText(PpZeitText(a.ZeitBis));
+            memoTag->setText(einmal(PpTagText(a.Datum)));
+            memoVon->setText(einmal(PpZeitText(a.ZeitVon)));
+            memoBis->setText(einmal(PpZeitText(a.ZeitBis)));
             memoRaum->setText(a.Raum);
             memoFach->setText(QString());
             if (v2) {

@@ -94,12 +94,13 @@ std::vector<const tRecPlanEintrag*> TPlanKursIndex::SchuelerEintraege(const tRec
     return eintraege;
 }
 
-TPlanBelegung::TPlanBelegung(const std::vector<const tRecPlanEintrag*>& aEintraege) {
-    for (const tRecPlanEintrag* e : aEintraege) {
+TPlanBelegung::TPlanBelegung(std::vector<const tRecPlanEintrag*> aEintraege) : m_eintraege(std::move(aEintraege)) {
+    for (int i = 0; i < int(m_eintraege.size()); ++i) {
+        const tRecPlanEintrag* e = m_eintraege[size_t(i)];
         if (!PlanPlatzGueltig(e->Tag, e->Stunde))
             continue;
-        Platz& p = m_plaetze[size_t(e->Tag)][size_t(e->Stunde)];
-        p.Eintrag[size_t(std::min(p.Anzahl, 1))] = e;
+        Platz& p = m_plaetze[size_t(e->Tag - 1)][size_t(e->Stunde - 1)];
+        p.Eintrag[size_t(std::min(p.Anzahl, 1))] = i;
         ++p.Anzahl;
     }
 }
@@ -107,9 +108,11 @@ TPlanBelegung::TPlanBelegung(const std::vector<const tRecPlanEintrag*>& aEintrae
 bool TPlanBelegung::Doppelbelegung() const {
     for (int t = 1; t <= PlanTage; ++t) {
         for (int z = 1; z <= PlanStunden; ++z) {
-            const Platz& p = m_plaetze[size_t(t)][size_t(z)];
+            const Platz& p = platz(t, z);
             // A third entry always counts: its slot prints only two of them.
-            if (p.Anzahl > 2 || (p.Anzahl == 2 && p.Eintrag[0]->Woche + p.Eintrag[1]->Woche != 3))
+            if (p.Anzahl > 2 ||
+                (p.Anzahl == 2 &&
+                 m_eintraege[size_t(p.Eintrag[0])]->Woche + m_eintraege[size_t(p.Eintrag[1])]->Woche != 3))
                 return true;
         }
     }
@@ -119,13 +122,13 @@ bool TPlanBelegung::Doppelbelegung() const {
 TPlanZelle TPlanBelegung::Zelle(int aTag, int aZeile) const {
     if (!PlanPlatzGueltig(aTag, aZeile))
         return {};
-    const Platz& p = m_plaetze[size_t(aTag)][size_t(aZeile)];
+    const Platz& p = platz(aTag, aZeile);
     if (p.Anzahl == 0)
         return {};
-    const tRecPlanEintrag* a = p.Eintrag[0];
+    const tRecPlanEintrag* a = m_eintraege[size_t(p.Eintrag[0])];
     if (p.Anzahl == 1)
         return {a->Kurs, a->Lehrer, a->Raum};
-    const tRecPlanEintrag* b = p.Eintrag[1];
+    const tRecPlanEintrag* b = m_eintraege[size_t(p.Eintrag[1])];
     if (b->Woche < a->Woche)
         std::swap(a, b);
     const QString und = QStringLiteral(", ");

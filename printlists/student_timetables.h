@@ -80,7 +80,7 @@ class TPlanBelegung {
 public:
     // Each entry goes into the first free place of its slot; a third one replaces the
     // second.
-    explicit TPlanBelegung(const std::vector<const tRecPlanEintrag*>& aEintraege);
+    explicit TPlanBelegung(std::vector<const tRecPlanEintrag*> aEintraege);
     // Whether a slot (days, then rows) holds two entries whose weeks do not add up
     // to 3, or had a third entry.
     bool Doppelbelegung() const;
@@ -89,11 +89,15 @@ public:
     TPlanZelle Zelle(int aTag, int aZeile) const;
 
 private:
+    // A list keeps the week of every student it prints: the slots name the entries by
+    // their place in m_eintraege, at half the size of pointers.
     struct Platz {
         int Anzahl = 0; // entries that fell into the slot
-        std::array<const tRecPlanEintrag*, 2> Eintrag{};
+        std::array<int, 2> Eintrag{};
     };
-    std::array<std::array<Platz, PlanStunden + 1>, PlanTage + 1> m_plaetze{};
+    const Platz& platz(int aTag, int aZeile) const { return m_plaetze[size_t(aTag - 1)][size_t(aZeile - 1)]; }
+    std::vector<const tRecPlanEintrag*> m_eintraege;
+    std::array<std::array<Platz, PlanStunden>, PlanTage> m_plaetze{};
 };
 
 // One print: the settings, private copies of the students and the plan, the chosen

@@ -65,6 +65,37 @@ TEST_F(ExamTeacherList, EachTeacherShowsHisDeploymentsInTimeOrder) {
               QString("Prüfungsplan Lehrerliste (mündliche Prüfung %1)").arg(Clock::instance().today().year()));
 }
 
+// The pages of a full plan hold thousands of rows: a day, time or room that recurs is
+// one text, not a copy on every row.
+TEST_F(ExamTeacherList, RecurringTextsAreHeldOnceOnThePages) {
+    drucken(1);
+    const auto texte = [this](const QString& aObjekt) {
+        std::vector<QString> werte;
+        for (const report::PreparedPage& seite : bericht().prepared().pages) {
+            for (const auto& o : seite.objects) {
+                if (const report::Memo* m = report::alsMemo(o.get()); m && m->name == aObjekt)
+                    werte.push_back(m->text());
+            }
+        }
+        return werte;
+    };
+    // Rows 1 and 3 are the supervision, 2 and 5 one examination, 4 another one.
+    const std::pair<const char*, std::vector<std::pair<int, int>>> faelle[] = {
+        {"MemoTag", {{0, 1}, {0, 2}, {0, 3}, {0, 4}}},
+        {"MemoVon", {{0, 2}, {1, 4}}},
+        {"MemoBis", {{0, 2}, {1, 4}}},
+        {"MemoRaum", {{0, 2}, {1, 3}, {1, 4}}},
+    };
+    for (const auto& [objekt, paare] : faelle) {
+        const std::vector<QString> werte = texte(QString::fromLatin1(objekt));
+        ASSERT_EQ(werte.size(), 5u) << objekt;
+        for (const auto& [a, b] : paare) {
+            EXPECT_EQ(werte[size_t(a)], werte[size_t(b)]) << objekt << a << b;
+            EXPECT_TRUE(werte[size_t(a)].isSharedWith(werte[size_t(b)])) << objekt << " rows " << a << " and " << b;
+        }
+    }
+}
+
 TEST_F(ExamTeacherList, OnePagePerTeacherStartsTheNumbersAgain) {
     drucken(1, true);
     EXPECT_EQ(spalte("MemoNr"), QStringList({"1", "2", "1", "2", "3"}));

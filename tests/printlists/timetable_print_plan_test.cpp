@@ -75,6 +75,12 @@ TEST_F(TimetablePrintPlan, SharedSlotsShowBothEntriesAndWarnUnlessTheWeeksAddUpT
     }
 }
 
+TEST(TimetablePrintWeek, AWeekTakesLittleMemory) {
+    // A list keeps the week of each of its hundreds of students while it builds: slots
+    // of 24 bytes, a spare day and row among them, made 1.6 MB for 500 students.
+    EXPECT_LE(sizeof(drucklisten::TPlanBelegung), 1300u);
+}
+
 TEST_F(TimetablePrintPlan, AStudentsEntriesAreThoseOfHisCoursesInPlanOrder) {
     plan({"DE3;2;4;SCH;R3;0;", "PH4;1;2;BEC;R4;0;", "MA1;1;2;MUE;R1;0;", "de3;3;3;;;0;", "EN2;5;21;WEB;R2;0;",
           "DE3;2;5;SCH;R3;0;"});
