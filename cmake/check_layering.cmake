@@ -213,6 +213,12 @@ foreach(source ${sources})
     endforeach()
 endforeach()
 
+# A link item that reaches a widget module, in any form: a target ("Qt6::Widgets",
+# also inside a generator expression), a library name ("Qt6Widgets"), a flag
+# ("-lQt6PrintSupport", "-l:libQt6Widgets.so.6") or a file ("…/libQt6Widgets.so").
+set(widget_library_regex
+    "(^|[^A-Za-z0-9_]|-l|[/:]lib|^lib)Qt[0-9]*(::)?(Widgets|PrintSupport|OpenGLWidgets)(Private)?([^A-Za-z0-9_]|$)")
+
 # ---- The build's own facts (with BUILD) -------------------------------------------
 # Every header each object was compiled with, as the compiler recorded it in Ninja's
 # dependency log, and each target's sources, include folders, compile options,
@@ -499,6 +505,43 @@ if(BUILD)
 endif()
 
 if(BUILD)
+    # The link lines of the layered programs and shared libraries (a static library's
+    # links stand in the link table): a library of the build, by target or by file,
+    # is one their layers see; a logic target links no widget module.
+    foreach(target ${targets})
+        if(unlayered_${target} OR NOT layers_${target})
+            continue()
+        endif()
+        string(JSON n ERROR_VARIABLE none LENGTH "${json_${target}}" link commandFragments)
+        if(none OR n EQUAL 0)
+            continue()
+        endif()
+        math(EXPR n_last "${n} - 1")
+        foreach(i RANGE ${n_last})
+            string(JSON fragment GET "${json_${target}}" link commandFragments ${i} fragment)
+            separate_arguments(words UNIX_COMMAND "${fragment}")
+            foreach(word ${words})
+                get_filename_component(file_name "${word}" NAME)
+                if(word MATCHES "^-l:?(.*)$")
+                    set(file_name "${CMAKE_MATCH_1}")
+                    if(NOT file_name MATCHES "^lib")
+                        set(file_name "lib${file_name}.a")
+                    endif()
+                endif()
+                if(logic_${target} AND word MATCHES "${widget_library_regex}")
+                    string(APPEND errors "target ${target}: links ${word} (a widget module of a logic target)\n")
+                elseif(DEFINED owner_of_${file_name})
+                    set(owner ${owner_of_${file_name}})
+                    foreach(layer ${layers_${owner}})
+                        if(NOT layer IN_LIST sees_target_${target})
+                            string(APPEND errors "target ${target}: links ${word} of ${layer}, which it does not stand on\n")
+                        endif()
+                    endforeach()
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+
     # Every object of the build and its target, from build.ninja.
     file(STRINGS ${BUILD}/build.ninja object_lines REGEX "^build [^:|]+\\.(o|gch): CXX_COMPILER__")
     set(objects "")
@@ -594,7 +637,7 @@ if(BUILD)
         endforeach()
         list(JOIN object_layers ", " object_layer)
         foreach(file ${files_of_${object}})
-            set(class ${class_${file}})
+            set(class "${class_${file}}")
             list(GET class 0 where)
             if(where STREQUAL "widget")
                 if(logic)
@@ -621,12 +664,6 @@ if(BUILD)
         endforeach()
     endforeach()
 endif()
-
-# A link item that reaches a widget module, in any form: a target ("Qt6::Widgets",
-# also inside a generator expression), a library name ("Qt6Widgets"), a flag
-# ("-lQt6PrintSupport", "-l:libQt6Widgets.so.6") or a file ("…/libQt6Widgets.so").
-set(widget_library_regex
-    "(^|[^A-Za-z0-9_]|-l|[/:]lib|^lib)Qt[0-9]*(::)?(Widgets|PrintSupport|OpenGLWidgets)(Private)?([^A-Za-z0-9_]|$)")
 
 # The libraries' links: "name|WIDGETS or LOGIC|folders|every target reached", lists
 # separated by commas.

@@ -313,7 +313,24 @@ plant_target(folder "#include \"catalogue.h\""
     "target_include_directories(plant_folder PRIVATE \${CMAKE_SOURCE_DIR}/printlists)")
 plant_target(mixed "int mixed = 1;" "target_sources(plant_mixed PRIVATE \${CMAKE_SOURCE_DIR}/foundation/core/error.cpp)")
 plant_target(unbuilt "int unbuilt = 1;" "set_target_properties(plant_unbuilt PROPERTIES EXCLUDE_FROM_ALL ON)")
+# The kinds the text of the sources shows as well, built.
+plant_target(relative "#include \"../printlists/catalogue.h\"")
+plant_target(digraph "%:include \"printlists/catalogue.h\"")
+plant_target(macro "#define CATALOGUE \"printlists/catalogue.h\"\n#include CATALOGUE")
+plant_target(sideways "#include \"blocking/allocation.h\"")
+file(WRITE ${built}/blocking/allocation.h "int allocation = 0;\n")
+plant_target(tests "#include \"tests/support/fixture.h\"")
+file(WRITE ${built}/tests/support/fixture.h "int fixture = 0;\n")
+plant_target(window "#include \"launcher/ui/tile.h\"")
+file(WRITE ${built}/launcher/ui/tile.h "int tile = 0;\n")
+plant_target(short "#include <QDialog>" "target_link_libraries(plant_short PRIVATE Qt6::Widgets)")
+plant_target(through "#include <QtCore/../QtWidgets/QDialog>")
+file(WRITE ${built}/launcher/main.cpp "int main() { return 0; }\n")
 file(WRITE ${built}/plants.cmake "${plants}
+# A program linking a library it does not stand on by the library's file.
+add_executable(plant_program launcher/main.cpp)
+add_dependencies(plant_program printlists)
+target_link_libraries(plant_program PRIVATE \${CMAKE_BINARY_DIR}/printlists/libprintlists.a)
 # A higher folder's source in a lower library, and a library linked by its file.
 target_sources(exams PRIVATE \${CMAKE_SOURCE_DIR}/printlists/catalogue.cpp)
 target_link_libraries(exams PRIVATE \${CMAKE_BINARY_DIR}/printlists/libprintlists.a)
@@ -333,6 +350,13 @@ foreach(expected
         "plant_pch.dir/cmake_pch.hxx.gch: printlists/catalogue.h ${higher_message}"
         "target plant_pch: precompiled header printlists/catalogue.h (its layers do not stand on printlists)"
         "plant_folder.dir/Unity/unity_0_cxx.cxx.o: printlists/catalogue.h ${higher_message}"
+        "plant_relative.dir/Unity/unity_0_cxx.cxx.o: printlists/catalogue.h ${higher_message}"
+        "plant_digraph.dir/Unity/unity_0_cxx.cxx.o: printlists/catalogue.h ${higher_message}"
+        "plant_macro.dir/Unity/unity_0_cxx.cxx.o: printlists/catalogue.h ${higher_message}"
+        "plant_sideways.dir/Unity/unity_0_cxx.cxx.o: blocking/allocation.h (launcher does not stand on blocking)"
+        "plant_tests.dir/Unity/unity_0_cxx.cxx.o: tests/support/fixture.h (not a file of any layer)"
+        "plant_window.dir/Unity/unity_0_cxx.cxx.o: launcher/ui/tile.h (launcher does not stand on launcher/ui)"
+        "printlists/libprintlists.a of printlists, which it does not stand on"
         "target plant_folder: include folder printlists (its layers do not stand on printlists)"
         "plant_generated.dir/Unity/unity_0_cxx.cxx.o: ${built}/build/gen/made.h (a generated file that is not its own)"
         "plant_mixed.dir/Unity/unity_0_cxx.cxx.o: compiles sources of several layers in one"
@@ -345,7 +369,7 @@ foreach(expected
     endif()
 endforeach()
 # Widget headers, also pulled in by a header of another module.
-foreach(kind widget qtest)
+foreach(kind widget qtest short through)
     if(NOT output MATCHES "plant_${kind}\\.dir/Unity/unity_0_cxx\\.cxx\\.o: [^\n]*/QtWidgets/[^\n]*\\(a widget header in the logic layer launcher\\)")
         string(APPEND failures "not caught in the build: the widget header of plant_${kind}\n")
     endif()
