@@ -240,6 +240,7 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 find_package(Qt6 REQUIRED COMPONENTS Core Widgets Test)
+set(CMAKE_AUTOMOC ON)
 include(${SOURCE}/cmake/taveno.cmake)
 add_subdirectory(foundation)
 add_subdirectory(exams)
@@ -328,6 +329,9 @@ file(WRITE ${built}/launcher/ui/tile.h "int tile = 0;\n")
 plant_target(short "#include <QDialog>" "target_link_libraries(plant_short PRIVATE Qt6::Widgets)")
 plant_target(through "#include <QtCore/../QtWidgets/QDialog>")
 file(WRITE ${built}/launcher/main.cpp "int main() { return 0; }\n")
+# A header of the foundation's core that only moc compiles, reaching its net folder.
+file(WRITE ${built}/foundation/core/notifier.h "#pragma once\n#include <QtCore/QObject>
+/* first */ #include \"foundation/net/http.h\"\nclass Notifier : public QObject\n{\n    Q_OBJECT\n};\n")
 file(WRITE ${built}/plants.cmake "${plants}
 # A program linking a library it does not stand on by the library's file.
 add_executable(plant_program launcher/main.cpp)
@@ -355,6 +359,7 @@ foreach(expected
         "plant_relative.dir/Unity/unity_0_cxx.cxx.o: printlists/catalogue.h ${higher_message}"
         "plant_digraph.dir/Unity/unity_0_cxx.cxx.o: printlists/catalogue.h ${higher_message}"
         "plant_macro.dir/Unity/unity_0_cxx.cxx.o: printlists/catalogue.h ${higher_message}"
+        "foundation.dir/foundation_autogen/mocs_compilation.cpp.o: foundation/net/http.h (foundation/core does not stand on foundation/net)"
         "plant_sideways.dir/Unity/unity_0_cxx.cxx.o: blocking/allocation.h (launcher does not stand on blocking)"
         "plant_tests.dir/Unity/unity_0_cxx.cxx.o: tests/support/fixture.h (not a file of any layer)"
         "plant_window.dir/Unity/unity_0_cxx.cxx.o: launcher/ui/tile.h (launcher does not stand on launcher/ui)"
