@@ -36,6 +36,10 @@ function(taveno_library name)
     endif()
     add_library(${name} STATIC ${sources})
     taveno_autogen_follows_sources(${name} "${sources}")
+    list(LENGTH ARG_FOLDERS folder_count)
+    if(folder_count GREATER 1)
+        taveno_unity_by_folder(${name} "${sources}")
+    endif()
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     # Recorded for the link table of the layering check.
@@ -52,6 +56,38 @@ function(taveno_library name)
     else()
         taveno_precompile(${name} logic.h)
     endif()
+endfunction()
+
+# The layering check tells each object's layer by its sources, so a unity batch of a
+# library made of several folders holds the files of one folder only.
+function(taveno_unity_by_folder target sources)
+    get_target_property(batch_size ${target} UNITY_BUILD_BATCH_SIZE)
+    if(NOT batch_size)
+        set(batch_size 8)
+    endif()
+    set(folders "")
+    foreach(source ${sources})
+        if(NOT source MATCHES "\\.(cpp|cc|cxx)$")
+            continue()
+        endif()
+        get_filename_component(folder ${source} DIRECTORY)
+        file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${folder})
+        string(MAKE_C_IDENTIFIER "${folder}" key)
+        if(NOT DEFINED count_${key})
+            set(count_${key} 0)
+        endif()
+        math(EXPR batch "${count_${key}} / ${batch_size}")
+        math(EXPR count_${key} "${count_${key}} + 1")
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${key}_${batch})
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# The layering check reads each target's sources, compile and link lines as CMake
+# generated them, through CMake's file API. CMake reads the query before it configures:
+# a new build folder answers it from its second configure on (the check runs that).
+function(taveno_query_code_model)
+    file(WRITE ${CMAKE_BINARY_DIR}/.cmake/api/v1/query/codemodel-v2 "")
 endfunction()
 
 # Every target that <target> links, directly or through others (imported ones too).
