@@ -29,7 +29,7 @@ std::unique_ptr<Report> Schueler500() {
     Memo* titel = kopf->addMemo(QStringLiteral("MemoTitel"));
     titel->setRect(QRectF(0, 0, 600, 24));
     titel->setText(QStringLiteral("Schülerliste"));
-    titel->font.bold = true;
+    titel->editStyle().font.bold = true;
     const std::vector<Memo*> zellen = SchuelerZeilenband(*seite);
     r->pages.push_back(std::move(seite));
     r->onBuild = [zellen](Builder& b) {

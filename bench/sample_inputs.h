@@ -34,8 +34,8 @@ inline std::vector<report::Memo*> SchuelerZeilenband(report::Page& aSeite) {
     for (int i = 0; i < 25; ++i) {
         Memo* m = daten->addMemo(QStringLiteral("Zelle%1").arg(i));
         m->setRect(QRectF(i * 40, 0, 40, 20));
-        m->font.size = 8;
-        m->frameSides = FrameLeft;
+        m->editStyle().font.size = 8;
+        m->editStyle().frameSides = FrameLeft;
         zellen.push_back(m);
     }
     daten->addLine(QStringLiteral("LinieUnten"))->setRect(QRectF(0, 20, 1000, 0));

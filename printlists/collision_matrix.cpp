@@ -64,14 +64,14 @@ void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix
     report::VorlageLaden(aReport, kKollisionsmatrixVorlage);
     report::Band* zeile = ReportBandSuchen(&aReport, QStringLiteral("MasterData1"));
     report::Memo muster;
-    muster.font.size = 8;
-    muster.hAlign = report::HAlign::Right;
+    muster.editStyle().font.size = 8;
+    muster.editStyle().hAlign = report::HAlign::Right;
     // A short form stays on one line of its cell, whole and at the size of its row:
     // the cells widen to the widest head (bold) or count.
-    muster.wordWrap = false;
-    muster.gap = 1;
+    muster.editStyle().wordWrap = false;
+    muster.editStyle().gap = 1;
     report::Memo kopf(muster);
-    kopf.font.bold = true;
+    kopf.editStyle().font.bold = true;
     QStringList texte;
     int groesster = 0;
     for (int r = 1; r <= aMatrix.n; ++r) {
@@ -99,7 +99,7 @@ void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix
         // The heading row: an empty corner and the subjects, all bold.
         const auto koepfeSetzen = [&] {
             for (report::Memo* zelle : zellen)
-                zelle->font.bold = true;
+                zelle->setBold(true);
             zellen[0]->setText(QString());
             for (int i = 1; i <= aMatrix.n; ++i)
                 zellen[size_t(i)]->setText(kurzform(i));
@@ -108,12 +108,12 @@ void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix
         const auto koepfeZeigen = [&] {
             std::vector<std::pair<QString, bool>> zeilenInhalt;
             for (const report::Memo* zelle : zellen)
-                zeilenInhalt.emplace_back(zelle->text(), zelle->font.bold);
+                zeilenInhalt.emplace_back(zelle->text(), zelle->style().font.bold);
             koepfeSetzen();
             report::ZeileZeigen(b, *zeile);
             for (size_t i = 0; i < zellen.size(); ++i) {
                 zellen[i]->setText(zeilenInhalt[i].first);
-                zellen[i]->font.bold = zeilenInhalt[i].second;
+                zellen[i]->setBold(zeilenInhalt[i].second);
             }
         };
         for (size_t block = 0; block < bloecke.size(); ++block) {
@@ -127,7 +127,7 @@ void KollisionsmatrixEinrichten(report::Report& aReport, const tKollisionsmatrix
             for (int r = 1; r <= aMatrix.n; ++r) {
                 zellen[0]->setText(kurzform(r));
                 for (int c = 1; c <= aMatrix.n; ++c) {
-                    zellen[size_t(c)]->font.bold = false;
+                    zellen[size_t(c)]->setBold(false);
                     zellen[size_t(c)]->setText(QString::number(aMatrix.wert(c, r)));
                 }
                 report::ZeileZeigen(b, *zeile, koepfeZeigen);

@@ -148,14 +148,14 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
 
     // PkmZellenAnlegen
     report::Memo muster;
-    muster.font.size = 8;
-    muster.font.bold = true;
-    muster.hAlign = report::HAlign::Right;
-    muster.vAlign = report::VAlign::Center;
+    muster.editStyle().font.size = 8;
+    muster.editStyle().font.bold = true;
+    muster.editStyle().hAlign = report::HAlign::Right;
+    muster.editStyle().vAlign = report::VAlign::Center;
     // A short form stays on one line of its cell, whole: the cells widen to the widest,
     // with room to tell it from its neighbour.
-    muster.wordWrap = false;
-    muster.gap = 1;
+    muster.editStyle().wordWrap = false;
+    muster.editStyle().gap = 1;
     QStringList kurzformen;
     for (int r = 1; r <= PkmZeilenAnz; ++r)
         kurzformen << ZeilenFach(r);
@@ -175,7 +175,7 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
         // The heading row: an empty corner and the subjects, all bold, sky blue.
         const auto koepfeSetzen = [&] {
             for (report::Memo* zelle : zellen)
-                zelle->font.bold = true;
+                zelle->setBold(true);
             zellen[0]->setText(QString());
             for (int c = 1; c <= PkmZeilenAnz; ++c)
                 zellen[size_t(c)]->setText(ZeilenFach(c));
@@ -185,13 +185,13 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
         const auto koepfeZeigen = [&] {
             std::vector<std::pair<QString, bool>> inhalt;
             for (const report::Memo* zelle : zellen)
-                inhalt.emplace_back(zelle->text(), zelle->font.bold);
+                inhalt.emplace_back(zelle->text(), zelle->style().font.bold);
             const TColor fuellung = master->fillColor;
             koepfeSetzen();
             report::ZeileZeigen(b, *band);
             for (size_t i = 0; i < zellen.size(); ++i) {
                 zellen[i]->setText(inhalt[i].first);
-                zellen[i]->font.bold = inhalt[i].second;
+                zellen[i]->setBold(inhalt[i].second);
             }
             master->fillColor = fuellung;
         };
@@ -209,7 +209,7 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
             for (int r = 1; r <= PkmZeilenAnz; ++r) {
                 zellen[0]->setText(ZeilenFach(r));
                 for (int c = 1; c <= PkmZeilenAnz; ++c) {
-                    zellen[size_t(c)]->font.bold = false;
+                    zellen[size_t(c)]->setBold(false);
                     zellen[size_t(c)]->setText(QString::number(Wert(c, r)));
                 }
                 master->fillColor = r % 2 == 0 ? clSkyBlue : clNone;

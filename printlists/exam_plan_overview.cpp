@@ -29,15 +29,15 @@ report::Memo* GesamtMemo(report::Report& aReport, report::Band& aBand, const QSt
                          double aOben, double aBreite, double aHoehe, int aSchrift) {
     report::Memo* m = aReport.createMemo(aBand, aName);
     m->setRect(QRectF(aLinks, aOben, aBreite, aHoehe));
-    m->font.size = aSchrift;
+    m->editStyle().font.size = aSchrift;
     // The gap of 5 is meant beside the text; it applies above and below as well, so
     // a low row takes less of it, so that one line keeps the row's height.
-    const double zeile = report::SchriftZeilenHoehe(m->font);
-    m->gap = std::clamp((aHoehe - zeile) / 2 - 0.5, 1.0, 5.0);
-    m->hAlign = report::HAlign::Left;
-    m->vAlign = report::VAlign::Center;
+    const double zeile = report::SchriftZeilenHoehe(m->style().font);
+    m->editStyle().gap = std::clamp((aHoehe - zeile) / 2 - 0.5, 1.0, 5.0);
+    m->editStyle().hAlign = report::HAlign::Left;
+    m->editStyle().vAlign = report::VAlign::Center;
     // A text too long for its cell wraps, and its row grows along the whole matrix.
-    m->wordWrap = true;
+    m->editStyle().wordWrap = true;
     return m;
 }
 
@@ -129,8 +129,8 @@ void TGesamtuebersichtDruck::BerichtEinrichten(report::Report& aReport) {
     const char* const kopfTexte[] = {"", "Datum", "Raum", "V.-Raum"};
     for (int i = 1; i <= 4; ++i) {
         report::Memo* m = GesamtMemo(aReport, *kopf, GesamtName("MemoKopfText", i), kGesamtLinks, (i - 1) * h, k, h, f);
-        m->fillColor = e.FarbeKopf1;
-        m->font.bold = true;
+        m->editStyle().fillColor = e.FarbeKopf1;
+        m->setBold(true);
         m->setText(QString::fromLatin1(kopfTexte[i - 1]));
     }
     const char* const kopfSpalten[] = {"MemoKopfLeiste", "MemoKopfDatum", "MemoKopfRaum", "MemoKopfVRaum"};
@@ -138,8 +138,8 @@ void TGesamtuebersichtDruck::BerichtEinrichten(report::Report& aReport) {
         for (int z = 0; z < 4; ++z) {
             report::Memo* m =
                 GesamtMemo(aReport, *kopf, GesamtName(kopfSpalten[z], i), x0 + (i - 1) * c, z * h, c, h, f);
-            m->fillColor = e.FarbeKopf1;
-            m->font.bold = z == 0;
+            m->editStyle().fillColor = e.FarbeKopf1;
+            m->setBold(z == 0);
         }
     }
     GesamtLinie(aReport, *kopf, GesamtName("LinieKopfSenkrecht", 0), kGesamtLinks, 0, 0, 4 * h);
@@ -152,12 +152,14 @@ void TGesamtuebersichtDruck::BerichtEinrichten(report::Report& aReport) {
     for (int j = 1; j <= 3; ++j) {
         report::Memo* m =
             GesamtMemo(aReport, *tabelle, GesamtName("MemoDetailText", j), kGesamtLinks, (j - 1) * h, k, h, f);
-        m->fillColor = e.FarbeKopf1;
+        m->editStyle().fillColor = e.FarbeKopf1;
     }
     for (int i = 1; i <= n; ++i) {
         const double x = x0 + (i - 1) * c;
-        GesamtMemo(aReport, *tabelle, GesamtName("MemoPruefung", i), x, 0, c, h, f)->fillColor = e.FarbeZeilePruefung;
-        GesamtMemo(aReport, *tabelle, GesamtName("MemoLeiste", i), x, h, c, h, f)->textColor = e.TextFarbeZeileSchueler;
+        GesamtMemo(aReport, *tabelle, GesamtName("MemoPruefung", i), x, 0, c, h, f)->editStyle().fillColor =
+            e.FarbeZeilePruefung;
+        GesamtMemo(aReport, *tabelle, GesamtName("MemoLeiste", i), x, h, c, h, f)->editStyle().textColor =
+            e.TextFarbeZeileSchueler;
         GesamtMemo(aReport, *tabelle, GesamtName("MemoAusschuss", i), x, 2 * h, c, h, f);
     }
     for (int j = 0; j <= 3; ++j)
@@ -230,7 +232,7 @@ void TGesamtuebersichtDruck::Bauen(report::Builder& aBuilder) {
             const char* const stamm[] = {"MemoKopfLeiste", "MemoKopfDatum", "MemoKopfRaum", "MemoKopfVRaum"};
             for (int z = 0; z < 4; ++z) {
                 report::Memo* m = ReportMemoSuchen(&bericht, GesamtName(stamm[z], i));
-                m->fillColor = farbe;
+                m->setFillColor(farbe);
                 m->setText(texte[z]);
             }
         }

@@ -29,7 +29,7 @@ constexpr double kKlasseHoechstens = 90;
 // The width a text needs on one line of aMemo, with its inner distance.
 double Bedarf(const report::Memo& aMemo, const QString& aText, double aGroesse) {
     report::Memo probe(aMemo);
-    probe.font.size = aGroesse;
+    probe.editStyle().font.size = aGroesse;
     return std::ceil(report::MemoZeilenBreite(probe, aText) + 1);
 }
 
@@ -76,11 +76,12 @@ void SpaltenEinpassen(report::Report& aReport, const QStringList& aNamen, const 
     }
     const double druckbreite = aReport.pages.front()->printableWidth();
     const double rechts = druckbreite - (stunden->left + stunden->width); // the template's right margin
-    double klasseBreite = std::max({klasse->width, Bedarf(*kopfKlasse, kopfKlasse->text(), kopfKlasse->font.size),
-                                    Breitester(*klasse, klassen, klasse->font.size)});
+    double klasseBreite =
+        std::max({klasse->width, Bedarf(*kopfKlasse, kopfKlasse->text(), kopfKlasse->style().font.size),
+                  Breitester(*klasse, klassen, klasse->style().font.size)});
     if (klasseBreite > kKlasseHoechstens) {
         klasseBreite = kKlasseHoechstens;
-        klasse->wordWrap = true;
+        klasse->editStyle().wordWrap = true;
     }
     const double fest =
         name->left + kSpaltenAbstand + klasseBreite + kSpaltenAbstand + kSpaltenAbstand + stunden->width + rechts;
@@ -89,10 +90,10 @@ void SpaltenEinpassen(report::Report& aReport, const QStringList& aNamen, const 
     for (int k = 1; k <= kListenSchienen; ++k) {
         schiene = std::max(
             {schiene,
-             Bedarf(*kopfSchiene[size_t(k)], kopfSchiene[size_t(k)]->text(), kopfSchiene[size_t(k)]->font.size),
-             Bedarf(*staerke[size_t(k)], QStringLiteral("(000)"), staerke[size_t(k)]->font.size)});
+             Bedarf(*kopfSchiene[size_t(k)], kopfSchiene[size_t(k)]->text(), kopfSchiene[size_t(k)]->style().font.size),
+             Bedarf(*staerke[size_t(k)], QStringLiteral("(000)"), staerke[size_t(k)]->style().font.size)});
     }
-    const double groesse = fach[1]->font.size;
+    const double groesse = fach[1]->style().font.size;
     const double breitesterKurs = Breitester(*fach[1], kurse, groesse);
     double kursGroesse = groesse;
     bool kursUmbruch = false;
@@ -113,8 +114,8 @@ void SpaltenEinpassen(report::Report& aReport, const QStringList& aNamen, const 
     x += klasseBreite + kSpaltenAbstand;
     for (int k = 1; k <= kListenSchienen; ++k) {
         SpalteSetzen({kopfSchiene[size_t(k)], staerke[size_t(k)], fach[size_t(k)]}, x, schiene);
-        fach[size_t(k)]->font.size = kursGroesse;
-        fach[size_t(k)]->wordWrap = kursUmbruch;
+        fach[size_t(k)]->editStyle().font.size = kursGroesse;
+        fach[size_t(k)]->editStyle().wordWrap = kursUmbruch;
         x += schiene;
     }
     SpalteSetzen({kopfStunden, stunden}, x + kSpaltenAbstand, stunden->width);

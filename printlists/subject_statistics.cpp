@@ -75,7 +75,7 @@ void FachwahlstatistikEinrichten(report::Report& aReport, const TKursKopien& aKo
     for (const char* name : kFachwahlObjekte)
         ReportObjektSuchen(&aReport, QString::fromLatin1(name));
     // Many course sizes wrap between two sizes at the template's size, never inside one.
-    ReportMemoSuchen(&aReport, QStringLiteral("MemoKurse"))->wordWrap = true;
+    ReportMemoSuchen(&aReport, QStringLiteral("MemoKurse"))->editStyle().wordWrap = true;
     ReportKopfFuellen(&aReport, {}, aJahrgang);
     aReport.onBuild = [&aKopien](report::Builder& b) {
         report::Report* r = &b.report();

@@ -35,7 +35,8 @@ double BenoetigteHoeheMessen(const Memo& aMemo, const QString& aText) {
     if (MemoTextPasst(aMemo, aText) || !PasstMitHoehe(aMemo, aText, kHoechsteHoehe))
         return aMemo.height;
     const int zeilen = std::max<int>(1, int(MemoZeilenumbruch(aMemo, aText).size()));
-    double hoehe = std::max(aMemo.height, std::ceil(zeilen * SchriftZeilenHoehe(aMemo.font) + 2 * aMemo.gap));
+    double hoehe =
+        std::max(aMemo.height, std::ceil(zeilen * SchriftZeilenHoehe(aMemo.style().font) + 2 * aMemo.style().gap));
     // The estimate is close; the layout that prints decides.
     for (int schritt = 0; schritt < 400 && !PasstMitHoehe(aMemo, aText, hoehe); ++schritt)
         hoehe += 0.5;
@@ -119,7 +120,7 @@ BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height) {
     for (Memo* m : memos) {
         if (MemoTextPasst(*m, m->text()))
             continue;
-        m_memos.push_back({m, m->font.size, m->wordWrap});
+        m_memos.push_back({m, m->style().font.size, m->style().wordWrap});
         if (MemoEinpassen(*m) == Einpassung::Umgebrochen || !MemoTextPasst(*m, m->text()))
             wachsen(m);
     }
@@ -127,8 +128,8 @@ BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height) {
 
 BandDehnung::~BandDehnung() {
     for (const MemoMerker& m : m_memos) {
-        m.memo->font.size = m.groesse;
-        m.memo->wordWrap = m.umbruch;
+        m.memo->setFontSize(m.groesse);
+        m.memo->setWordWrap(m.umbruch);
     }
     for (size_t i = 0; i < m_objekte.size() && i < m_band.objects.size(); ++i) {
         m_band.objects[i]->top = m_objekte[i].top;
@@ -160,9 +161,9 @@ double FreiBis(const Page& aSeite, const Band& aBand, const Memo& aMemo) {
             if (m->text().isEmpty())
                 continue;
             const double text = MemoZeilenBreite(*m, m->text());
-            if (m->hAlign == HAlign::Right)
+            if (m->style().hAlign == HAlign::Right)
                 links = std::max(m->left, m->left + m->width - text);
-            else if (m->hAlign == HAlign::Center)
+            else if (m->style().hAlign == HAlign::Center)
                 links = std::max(m->left, m->left + (m->width - text) / 2);
         }
         rand = std::min(rand, links);
@@ -181,14 +182,14 @@ void MemoGanzZeigen(Report& aReport, Memo& aMemo) {
                 if (o.get() != &aMemo)
                     continue;
                 // A left-aligned text takes the free room beside it before it wraps.
-                if (aMemo.hAlign == HAlign::Left || aMemo.hAlign == HAlign::Justify) {
+                if (aMemo.style().hAlign == HAlign::Left || aMemo.style().hAlign == HAlign::Justify) {
                     const double bis = FreiBis(*seite, *band, aMemo);
                     const double bedarf = std::ceil(MemoZeilenBreite(aMemo, aMemo.text()));
                     aMemo.width = std::max(aMemo.width, std::min(bedarf, bis - aMemo.left));
                     if (MemoTextPasst(aMemo, aMemo.text()))
                         return;
                 }
-                aMemo.wordWrap = true;
+                aMemo.editStyle().wordWrap = true;
                 const double mehr = MemoBenoetigteHoehe(aMemo, aMemo.text()) - aMemo.height;
                 if (mehr > kSpiel)
                     MemoWachsen(*band, aMemo, mehr);
@@ -196,7 +197,7 @@ void MemoGanzZeigen(Report& aReport, Memo& aMemo) {
             }
         }
     }
-    aMemo.wordWrap = true;
+    aMemo.editStyle().wordWrap = true;
 }
 
 void ZeileZeigen(Builder& aBuilder, Band& aZeile, const std::function<void()>& aKoepfe) {

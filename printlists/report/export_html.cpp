@@ -29,26 +29,28 @@ QString MemoHtml(const Memo& m, const QString& text) {
     static const char* const ausrichtung[] = {"left", "center", "right", "justify"};
     static const char* const senkrecht[] = {"flex-start", "center", "flex-end"};
     QString stil = QStringLiteral("left:%1px;top:%2px;width:%3px;height:%4px;padding:%5px;")
-                       .arg(Px(m.left), Px(m.top), Px(m.width - 2 * m.gap), Px(m.height - 2 * m.gap), Px(m.gap));
+                       .arg(Px(m.left), Px(m.top), Px(m.width - 2 * m.style().gap), Px(m.height - 2 * m.style().gap),
+                            Px(m.style().gap));
     stil += QStringLiteral("font-family:'%1';font-size:%2pt;color:%3;background:%4;text-align:%5;"
                            "justify-content:%6;")
-                .arg(SchriftName(m.font.family), Px(m.font.size), Css(m.textColor), Css(m.fillColor),
-                     QLatin1String(ausrichtung[int(m.hAlign)]), QLatin1String(senkrecht[int(m.vAlign)]));
-    if (m.font.bold)
+                .arg(SchriftName(m.style().font.family), Px(m.style().font.size), Css(m.style().textColor),
+                     Css(m.style().fillColor), QLatin1String(ausrichtung[int(m.style().hAlign)]),
+                     QLatin1String(senkrecht[int(m.style().vAlign)]));
+    if (m.style().font.bold)
         stil += QStringLiteral("font-weight:bold;");
-    if (m.font.italic)
+    if (m.style().font.italic)
         stil += QStringLiteral("font-style:italic;");
-    if (m.font.underline)
+    if (m.style().font.underline)
         stil += QStringLiteral("text-decoration:underline;");
-    if (!m.wordWrap)
+    if (!m.style().wordWrap)
         stil += QStringLiteral("white-space:pre;");
-    const QString rand = QStringLiteral("%1px solid %2;").arg(Px(m.frameWidth), Css(m.frameColor));
+    const QString rand = QStringLiteral("%1px solid %2;").arg(Px(m.style().frameWidth), Css(m.style().frameColor));
     static const std::pair<FrameSide, const char*> seiten[] = {{FrameLeft, "border-left:"},
                                                                {FrameTop, "border-top:"},
                                                                {FrameRight, "border-right:"},
                                                                {FrameBottom, "border-bottom:"}};
     for (const auto& [seite, css] : seiten) {
-        if (m.frameSides & seite)
+        if (m.style().frameSides & seite)
             stil += QLatin1String(css) + rand;
     }
     QString inhalt = text.toHtmlEscaped();

@@ -181,15 +181,15 @@ private:
 
     void memo(const Memo& m, int aNummer, int aAnzahl) {
         const QRectF r = m.rect();
-        if (m.fillColor != clNone) {
+        if (m.style().fillColor != clNone) {
             textVor(r);
-            Farbe(m_cr, m.fillColor);
+            Farbe(m_cr, m.style().fillColor);
             cairo_rectangle(m_cr, r.left(), r.top(), r.width(), r.height());
             cairo_fill(m_cr);
         }
         text(m, AusgabeText(m, aNummer, aAnzahl));
-        if (m.frameSides && m.frameWidth > 0)
-            seiten(m.frameColor, m.frameWidth, m.frameSides, r);
+        if (m.style().frameSides && m.style().frameWidth > 0)
+            seiten(m.style().frameColor, m.style().frameWidth, m.style().frameSides, r);
     }
 
     void seiten(TColor aFarbe, double aBreite, unsigned aSeiten, const QRectF& r) {
@@ -276,18 +276,18 @@ private:
         cairo_font_face_t* face = m_schriften.face(schrift);
         const double groesse = schrift.pixelSize();
         auto stapel = std::find_if(m_stapel.begin(), m_stapel.end(), [&](const Stapel& s) {
-            return s.face == face && s.groesse == groesse && s.farbe == m.textColor;
+            return s.face == face && s.groesse == groesse && s.farbe == m.style().textColor;
         });
         if (stapel == m_stapel.end())
-            stapel = m_stapel.insert(m_stapel.end(), Stapel{face, groesse, m.textColor, {}});
+            stapel = m_stapel.insert(m_stapel.end(), Stapel{face, groesse, m.style().textColor, {}});
         for (qsizetype i = 0; i < nummern.size(); ++i)
             stapel->glyphen.push_back({nummern[i], o.x() + orte[i].x(), o.y() + orte[i].y()});
         if (aLauf.underline()) {
             const double ende =
                 o.x() + orte.last().x() + schrift.advancesForGlyphIndexes(QList<quint32>{nummern.last()}).value(0).x();
             const double y = o.y() + orte.first().y() + schrift.underlinePosition();
-            m_strecken.push_back(
-                {m.textColor, std::max(0.5, schrift.lineThickness()), true, y, o.x() + orte.first().x(), ende, false});
+            m_strecken.push_back({m.style().textColor, std::max(0.5, schrift.lineThickness()), true, y,
+                                  o.x() + orte.first().x(), ende, false});
         }
     }
 

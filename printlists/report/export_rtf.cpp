@@ -107,19 +107,21 @@ private:
 };
 
 QString RtfZeichen(const Memo& m, RtfSchriften& aSchriften) {
-    QString z = QStringLiteral("\\f%1\\fs%2").arg(aSchriften.nummer(m.font.family)).arg(std::lround(m.font.size * 2));
-    if (m.font.bold)
+    QString z = QStringLiteral("\\f%1\\fs%2")
+                    .arg(aSchriften.nummer(m.style().font.family))
+                    .arg(std::lround(m.style().font.size * 2));
+    if (m.style().font.bold)
         z += QStringLiteral("\\b");
-    if (m.font.italic)
+    if (m.style().font.italic)
         z += QStringLiteral("\\i");
-    if (m.font.underline)
+    if (m.style().font.underline)
         z += QStringLiteral("\\ul");
     return z + QLatin1Char(' ');
 }
 
 QString RtfAbsatz(const Memo& m) {
     static const char* const ausrichtung[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
-    return QLatin1String(ausrichtung[int(m.hAlign)]);
+    return QLatin1String(ausrichtung[int(m.style().hAlign)]);
 }
 
 // The paper of a page, for the document or (aAbschnitt) for a section, turned

@@ -22,18 +22,19 @@ struct MemoSchluessel {
 };
 
 inline unsigned MemoSchalter(const Memo& m) {
-    return unsigned(m.font.bold) | unsigned(m.font.italic) << 1 | unsigned(m.font.underline) << 2 |
-           unsigned(m.wordWrap) << 3 | unsigned(m.hAlign) << 4;
+    return unsigned(m.style().font.bold) | unsigned(m.style().font.italic) << 1 |
+           unsigned(m.style().font.underline) << 2 | unsigned(m.style().wordWrap) << 3 |
+           unsigned(m.style().hAlign) << 4;
 }
 
 // The key of a text laid out: the line width matters, the box's height does not.
 inline MemoSchluessel SatzSchluessel(const Memo& m, const QString& aText, double aBreite) {
-    return {aText, m.font.family, m.font.size, aBreite, 0, 0, MemoSchalter(m)};
+    return {aText, m.style().font.family, m.style().font.size, aBreite, 0, 0, MemoSchalter(m)};
 }
 
 // The key of a text in the whole box of the memo.
 inline MemoSchluessel KastenSchluessel(const Memo& m, const QString& aText) {
-    return {aText, m.font.family, m.font.size, m.width, m.height, m.gap, MemoSchalter(m)};
+    return {aText, m.style().font.family, m.style().font.size, m.width, m.height, m.style().gap, MemoSchalter(m)};
 }
 
 inline size_t qHash(const MemoSchluessel& k, size_t seed = 0) {

@@ -18,11 +18,15 @@ namespace report::objektbloecke {
 
 namespace {
 
-constexpr std::size_t kStufe = 16; // keeps every place aligned for any member
+constexpr std::size_t kStufe = kAusrichtung; // a memo fits exactly, no bytes left over
 constexpr std::size_t kGroesste = 512;
 // One huge page where the system offers them: the first build then touches a few
 // pages instead of thousands.
 constexpr std::size_t kBlock = std::size_t(2) << 20;
+// Memory is made ready this much at a time, in one call instead of a fault for each
+// page: on a virtual machine every fault costs as much as zeroing the page many times.
+constexpr std::size_t kSchritt = std::size_t(256) << 10;
+constexpr std::size_t kVoraus = 1024;
 
 struct FreierPlatz {
     FreierPlatz* naechster;
@@ -33,6 +37,7 @@ struct Vorrat {
     FreierPlatz* frei[kGroesste / kStufe + 1];
     char* anfang;
     char* ende;
+    char* bereit; // the block up to here is mapped already
 };
 
 thread_local Vorrat t_vorrat{};
@@ -71,9 +76,19 @@ void* Holen(std::size_t aGroesse) {
         // The few bytes left at the end of the old block stay unused.
         v.anfang = BlockHolen();
         v.ende = v.anfang + kBlock;
+        v.bereit = v.anfang;
     }
     void* platz = v.anfang;
     v.anfang += groesse;
+    if (v.anfang > v.bereit) {
+        // Where the kernel cannot (before Linux 5.14), the pages come one by one on use.
+        madvise(v.bereit, kSchritt, MADV_POPULATE_WRITE);
+        v.bereit += kSchritt;
+    }
+    // Fresh memory is in no cache: the places a few objects on are fetched now, so
+    // that writing them later does not wait.
+    if (v.anfang + kVoraus < v.bereit)
+        __builtin_prefetch(v.anfang + kVoraus, 1);
     return platz;
 #endif
 }

@@ -15,6 +15,9 @@ namespace report {
 // thread's places. Sizes above a few hundred bytes go to the general heap.
 namespace objektbloecke {
 
+// Every place is aligned to this much, all a report object's members need.
+inline constexpr std::size_t kAusrichtung = alignof(double);
+
 void* Holen(std::size_t aGroesse);
 void Zurueckgeben(void* aObjekt, std::size_t aGroesse) noexcept;
 

@@ -114,20 +114,20 @@ void ObjektSchreiber::objekt(const ReportObject& o) {
 void ObjektSchreiber::memo(const Memo& m) {
     const Memo v;
     kopf("memo", m);
-    wort("font", XmlTauglich(m.font.family), v.font.family);
-    zahl("size", m.font.size, v.font.size);
-    schalter("bold", m.font.bold, false);
-    schalter("italic", m.font.italic, false);
-    schalter("underline", m.font.underline, false);
-    farbe("color", m.textColor, v.textColor);
-    farbe("fill", m.fillColor, v.fillColor);
-    wort("frame", RahmenName(m.frameSides), RahmenName(v.frameSides));
-    zahl("frameWidth", m.frameWidth, v.frameWidth);
-    farbe("frameColor", m.frameColor, v.frameColor);
-    wort("align", HAlignName(m.hAlign), HAlignName(v.hAlign));
-    wort("valign", VAlignName(m.vAlign), VAlignName(v.vAlign));
-    schalter("wordWrap", m.wordWrap, v.wordWrap);
-    zahl("gap", m.gap, v.gap);
+    wort("font", XmlTauglich(m.style().font.family), v.style().font.family);
+    zahl("size", m.style().font.size, v.style().font.size);
+    schalter("bold", m.style().font.bold, false);
+    schalter("italic", m.style().font.italic, false);
+    schalter("underline", m.style().font.underline, false);
+    farbe("color", m.style().textColor, v.style().textColor);
+    farbe("fill", m.style().fillColor, v.style().fillColor);
+    wort("frame", RahmenName(m.style().frameSides), RahmenName(v.style().frameSides));
+    zahl("frameWidth", m.style().frameWidth, v.style().frameWidth);
+    farbe("frameColor", m.style().frameColor, v.style().frameColor);
+    wort("align", HAlignName(m.style().hAlign), HAlignName(v.style().hAlign));
+    wort("valign", VAlignName(m.style().vAlign), VAlignName(v.style().vAlign));
+    schalter("wordWrap", m.style().wordWrap, v.style().wordWrap);
+    zahl("gap", m.style().gap, v.style().gap);
     for (const QString& zeile : m.lines())
         m_xml.writeTextElement(QStringLiteral("text"), XmlTauglich(zeile));
     m_xml.writeEndElement();
@@ -317,22 +317,22 @@ template <class E> std::unique_ptr<ReportObject> ObjektLeserT<E>::bild(const E& 
 template <class E> std::unique_ptr<ReportObject> ObjektLeserT<E>::memo(const E& e) {
     auto m = std::make_unique<Memo>();
     kopf(e, *m, true);
-    m->font.family = e.attribute(QStringLiteral("font"), m->font.family);
-    if (m->font.family.isEmpty() || m->font.family.size() > limits::kMaxNameLaenge)
+    m->editStyle().font.family = e.attribute(QStringLiteral("font"), m->style().font.family);
+    if (m->style().font.family.isEmpty() || m->style().font.family.size() > limits::kMaxNameLaenge)
         Ablehnen(QStringLiteral("der Schriftname von \"%1\" ist leer oder zu lang").arg(m->name));
-    m->font.size = zahl(e, "size", m->font.size, limits::kMinSchrift, limits::kMaxSchrift);
-    m->font.bold = schalter(e, "bold", false);
-    m->font.italic = schalter(e, "italic", false);
-    m->font.underline = schalter(e, "underline", false);
-    m->textColor = farbe(e, "color", m->textColor);
-    m->fillColor = farbe(e, "fill", m->fillColor);
-    m->frameSides = wort(e, "frame", m->frameSides, &RahmenAusName);
-    m->frameWidth = zahl(e, "frameWidth", m->frameWidth, 0, limits::kMaxBetrag);
-    m->frameColor = farbe(e, "frameColor", m->frameColor);
-    m->hAlign = wort(e, "align", m->hAlign, &HAlignAusName);
-    m->vAlign = wort(e, "valign", m->vAlign, &VAlignAusName);
-    m->wordWrap = schalter(e, "wordWrap", m->wordWrap);
-    m->gap = zahl(e, "gap", m->gap, 0, limits::kMaxBetrag);
+    m->editStyle().font.size = zahl(e, "size", m->style().font.size, limits::kMinSchrift, limits::kMaxSchrift);
+    m->editStyle().font.bold = schalter(e, "bold", false);
+    m->editStyle().font.italic = schalter(e, "italic", false);
+    m->editStyle().font.underline = schalter(e, "underline", false);
+    m->editStyle().textColor = farbe(e, "color", m->style().textColor);
+    m->editStyle().fillColor = farbe(e, "fill", m->style().fillColor);
+    m->editStyle().frameSides = wort(e, "frame", m->style().frameSides, &RahmenAusName);
+    m->editStyle().frameWidth = zahl(e, "frameWidth", m->style().frameWidth, 0, limits::kMaxBetrag);
+    m->editStyle().frameColor = farbe(e, "frameColor", m->style().frameColor);
+    m->editStyle().hAlign = wort(e, "align", m->style().hAlign, &HAlignAusName);
+    m->editStyle().vAlign = wort(e, "valign", m->style().vAlign, &VAlignAusName);
+    m->editStyle().wordWrap = schalter(e, "wordWrap", m->style().wordWrap);
+    m->editStyle().gap = zahl(e, "gap", m->style().gap, 0, limits::kMaxBetrag);
     qsizetype laenge = 0;
     // Most memos hold one line: it is taken as it is, without a list and a join.
     QString erste;

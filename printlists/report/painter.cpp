@@ -13,17 +13,17 @@ namespace report {
 namespace {
 
 void RahmenMalen(QPainter& p, const Memo& m) {
-    if (!m.frameSides || m.frameWidth <= 0)
+    if (!m.style().frameSides || m.style().frameWidth <= 0)
         return;
-    p.setPen(QPen(ZuQColor(m.frameColor), m.frameWidth, Qt::SolidLine, Qt::SquareCap));
+    p.setPen(QPen(ZuQColor(m.style().frameColor), m.style().frameWidth, Qt::SolidLine, Qt::SquareCap));
     const QRectF r = m.rect();
-    if (m.frameSides & FrameLeft)
+    if (m.style().frameSides & FrameLeft)
         p.drawLine(r.topLeft(), r.bottomLeft());
-    if (m.frameSides & FrameTop)
+    if (m.style().frameSides & FrameTop)
         p.drawLine(r.topLeft(), r.topRight());
-    if (m.frameSides & FrameRight)
+    if (m.style().frameSides & FrameRight)
         p.drawLine(r.topRight(), r.bottomRight());
-    if (m.frameSides & FrameBottom)
+    if (m.style().frameSides & FrameBottom)
         p.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
@@ -40,8 +40,8 @@ void GanzenTextMalen(QPainter& p, const Memo& m, const QString& text) {
 }
 
 void MemoMalen(QPainter& p, const Memo& m, int seite, int anzahl) {
-    if (m.fillColor != clNone)
-        p.fillRect(m.rect(), ZuQColor(m.fillColor));
+    if (m.style().fillColor != clNone)
+        p.fillRect(m.rect(), ZuQColor(m.style().fillColor));
     GanzenTextMalen(p, m, AusgabeText(m, seite, anzahl));
     RahmenMalen(p, m);
 }

@@ -28,26 +28,31 @@ void ReportObject::ortUebernehmen(const ReportObject& aOther) {
     height = aOther.height;
 }
 
+namespace {
+
+// Every new memo starts with this look, without a block of its own.
+const QSharedDataPointer<SharedMemoStyle>& StandardStil() {
+    // Never destroyed: memos freed while the program ends still hold it.
+    static const auto* stil = new QSharedDataPointer<SharedMemoStyle>(new SharedMemoStyle);
+    return *stil;
+}
+
+} // namespace
+
+Memo::Memo() : m_style(StandardStil()) {}
+
 void Memo::copyFrom(const ReportObject& aOther) {
     const auto& m = static_cast<const Memo&>(aOther);
     ortUebernehmen(m);
     if (!m_text.isSharedWith(m.m_text))
         m_text = m.m_text;
-    if (!font.family.isSharedWith(m.font.family))
-        font.family = m.font.family;
-    font.size = m.font.size;
-    font.bold = m.font.bold;
-    font.italic = m.font.italic;
-    font.underline = m.font.underline;
-    textColor = m.textColor;
-    fillColor = m.fillColor;
-    frameSides = m.frameSides;
-    frameWidth = m.frameWidth;
-    frameColor = m.frameColor;
-    hAlign = m.hAlign;
-    vAlign = m.vAlign;
-    wordWrap = m.wordWrap;
-    gap = m.gap;
+    if (m_style.constData() != m.m_style.constData())
+        m_style = m.m_style;
+}
+
+void Memo::setStyle(const MemoStyle& aStil) {
+    if (!(aStil == style()))
+        editStyle() = aStil;
 }
 
 void Line::copyFrom(const ReportObject& aOther) {

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRectF>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
 
@@ -73,8 +75,27 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
+// How a memo looks. A list's pages hold tens of thousands of copies of a few template
+// memos: the copies share their template's look instead of holding it each.
+struct MemoStyle {
+    FontSpec font;
+    double frameWidth = 1;
+    double gap = 2; // inner distance of the text from the frame
+    TColor textColor = clBlack;
+    TColor fillColor = clNone;
+    TColor frameColor = clBlack;
+    unsigned frameSides = 0;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    bool wordWrap = true;
+    bool operator==(const MemoStyle&) const = default;
+};
+
+struct SharedMemoStyle : QSharedData, MemoStyle {};
+
 class Memo final : public ReportObject {
 public:
+    Memo();
     Kind kind() const override { return Kind::Memo; }
     std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Memo>(*this); }
     void copyFrom(const ReportObject& aOther) override; // keep in step with the members
@@ -87,19 +108,30 @@ public:
     QStringList lines() const;
     void setLines(const QStringList& aZeilen) { m_text = aZeilen.join(QLatin1Char('\n')); }
 
-    // In an order without gaps: a list's pages hold tens of thousands of memos.
-    FontSpec font;
-    double frameWidth = 1;
-    double gap = 2; // inner distance of the text from the frame
-    TColor textColor = clBlack;
-    TColor fillColor = clNone;
-    TColor frameColor = clBlack;
-    unsigned frameSides = 0;
-    HAlign hAlign = HAlign::Left;
-    VAlign vAlign = VAlign::Top;
-    bool wordWrap = true;
+    const MemoStyle& style() const { return *m_style.constData(); }
+    // The look to change: one shared with copies is copied first.
+    MemoStyle& editStyle() { return *m_style.data(); }
+    void setStyle(const MemoStyle& aStil);
+    // Set again on every row of a list: an unchanged value leaves a shared look shared.
+    void setBold(bool aFett) {
+        if (style().font.bold != aFett)
+            editStyle().font.bold = aFett;
+    }
+    void setFontSize(double aGroesse) {
+        if (style().font.size != aGroesse)
+            editStyle().font.size = aGroesse;
+    }
+    void setWordWrap(bool aUmbruch) {
+        if (style().wordWrap != aUmbruch)
+            editStyle().wordWrap = aUmbruch;
+    }
+    void setFillColor(TColor aFarbe) {
+        if (style().fillColor != aFarbe)
+            editStyle().fillColor = aFarbe;
+    }
 
 private:
+    QSharedDataPointer<SharedMemoStyle> m_style;
     QString m_text;
 };
 
@@ -145,6 +177,10 @@ public:
     QImage image;
     bool keepAspect = true;
 };
+
+static_assert(alignof(Memo) <= objektbloecke::kAusrichtung && alignof(Line) <= objektbloecke::kAusrichtung &&
+                  alignof(Shape) <= objektbloecke::kAusrichtung && alignof(Picture) <= objektbloecke::kAusrichtung,
+              "report objects come from blocks aligned for doubles and pointers");
 
 Memo* alsMemo(Component* c);
 const Memo* alsMemo(const Component* c);

@@ -19,9 +19,9 @@ std::vector<TextUeberlauf> TexteOhnePlatz(const PreparedReport& aBericht) {
             if (!m || !m->visible)
                 continue;
             const QString text = AusgabeText(*m, s + 1, anzahl);
-            const bool zuKlein = !text.trimmed().isEmpty() && m->font.size < kKleinsteSchrift - 0.01;
+            const bool zuKlein = !text.trimmed().isEmpty() && m->style().font.size < kKleinsteSchrift - 0.01;
             if (zuKlein || !MemoTextPasst(*m, text))
-                ergebnis.push_back({s, i, m->name, text, m->font.size});
+                ergebnis.push_back({s, i, m->name, text, m->style().font.size});
         }
     }
     return ergebnis;
@@ -41,17 +41,17 @@ bool PasstInDieBreite(const Memo& aMemo) {
 Einpassung Einpassen(Memo& aMemo) {
     if (MemoTextPasst(aMemo, aMemo.text()))
         return Einpassung::Passt;
-    const double groesse = aMemo.font.size;
+    const double groesse = aMemo.style().font.size;
     for (double s = groesse - 0.5; s >= kKleinsteSchrift - 0.01; s -= 0.5) {
-        aMemo.font.size = s;
+        aMemo.setFontSize(s);
         if (MemoTextPasst(aMemo, aMemo.text()))
             return Einpassung::Verkleinert;
     }
     // At the smallest size the text wraps instead: every character stays.
-    aMemo.font.size = std::min(groesse, kKleinsteSchrift);
-    if (!aMemo.wordWrap && PasstInDieBreite(aMemo))
+    aMemo.editStyle().font.size = std::min(groesse, kKleinsteSchrift);
+    if (!aMemo.style().wordWrap && PasstInDieBreite(aMemo))
         return Einpassung::Verkleinert;
-    aMemo.wordWrap = true;
+    aMemo.editStyle().wordWrap = true;
     return Einpassung::Umgebrochen;
 }
 
@@ -78,14 +78,14 @@ Einpassung MemoEinpassen(Memo& aMemo) {
     constexpr int kHoechstens = 5000;
     const MemoSchluessel schluessel = KastenSchluessel(aMemo, aMemo.text());
     if (const auto it = s_eingepasst.constFind(schluessel); it != s_eingepasst.constEnd()) {
-        aMemo.font.size = it->groesse;
-        aMemo.wordWrap = it->umbruch;
+        aMemo.setFontSize(it->groesse);
+        aMemo.setWordWrap(it->umbruch);
         return it->art;
     }
     const Einpassung art = Einpassen(aMemo);
     if (s_eingepasst.size() >= kHoechstens)
         s_eingepasst.clear();
-    s_eingepasst.insert(schluessel, {art, aMemo.font.size, aMemo.wordWrap});
+    s_eingepasst.insert(schluessel, {art, aMemo.style().font.size, aMemo.style().wordWrap});
     return art;
 }
 

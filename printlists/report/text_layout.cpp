@@ -185,7 +185,7 @@ QHash<MemoSchluessel, std::shared_ptr<Gesetzt>>& GesetzteTexte() {
 std::shared_ptr<const Gesetzt> Setzen(const Memo& m, const QString& aText) {
     auto& s_gesetzt = GesetzteTexte();
     constexpr int kHoechstens = 20000;
-    const double breite = std::max(0.0, m.width - 2 * m.gap);
+    const double breite = std::max(0.0, m.width - 2 * m.style().gap);
     const MemoSchluessel schluessel = SatzSchluessel(m, aText, breite);
     auto& eintrag = s_gesetzt[schluessel];
     if (eintrag)
@@ -194,12 +194,12 @@ std::shared_ptr<const Gesetzt> Setzen(const Memo& m, const QString& aText) {
         s_gesetzt.clear();
         return Setzen(m, aText);
     }
-    const QFont schrift = BerichtSchrift(m.font);
-    eintrag = std::make_shared<Gesetzt>(ZumSetzen(aText, schrift, breite, m.wordWrap), schrift);
+    const QFont schrift = BerichtSchrift(m.style().font);
+    eintrag = std::make_shared<Gesetzt>(ZumSetzen(aText, schrift, breite, m.style().wordWrap), schrift);
     Gesetzt& g = *eintrag;
     QTextOption option = SatzOption();
-    option.setWrapMode(m.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    option.setAlignment(Ausrichtung(m.hAlign));
+    option.setWrapMode(m.style().wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setAlignment(Ausrichtung(m.style().hAlign));
     g.layout.setTextOption(option);
     g.layout.setCacheEnabled(true);
     g.layout.beginLayout();
@@ -249,16 +249,16 @@ struct MemoSatz {
 
 MemoSatz MemoSetzen(const Memo& aMemo, const QString& aText) {
     const QRectF r = aMemo.rect();
-    const double verfuegbar = r.height() - 2 * aMemo.gap;
+    const double verfuegbar = r.height() - 2 * aMemo.style().gap;
     MemoSatz s;
     s.gesetzt = Setzen(aMemo, aText);
     double dy = 0;
-    if (aMemo.vAlign == VAlign::Center)
+    if (aMemo.style().vAlign == VAlign::Center)
         dy = (verfuegbar - s.gesetzt->hoehe) / 2;
-    else if (aMemo.vAlign == VAlign::Bottom)
+    else if (aMemo.style().vAlign == VAlign::Bottom)
         dy = verfuegbar - s.gesetzt->hoehe;
     s.kappen = s.gesetzt->zuBreit || s.gesetzt->hoehe > verfuegbar + 0.01;
-    s.ursprung = QPointF(r.left() + aMemo.gap, r.top() + aMemo.gap + dy);
+    s.ursprung = QPointF(r.left() + aMemo.style().gap, r.top() + aMemo.style().gap + dy);
     return s;
 }
 
@@ -309,7 +309,7 @@ bool TextMalen(QPainter& p, const Memo& aMemo, const QString& aText, Kappen aKap
         p.save();
         p.setClipRect(aMemo.rect(), Qt::IntersectClip);
     }
-    p.setPen(ZuQColor(aMemo.textColor));
+    p.setPen(ZuQColor(aMemo.style().textColor));
     // The fine layout drawn at its origin, scaled to report units.
     const QTransform seite = p.worldTransform();
     p.setWorldTransform(QTransform(1 / kFein, 0, 0, 1 / kFein, s.ursprung.x(), s.ursprung.y()) * seite);
@@ -418,10 +418,10 @@ const Schriftmass& SchriftmassVon(const FontSpec& aSchriftart) {
 bool PasstSicher(const Memo& aMemo, const QString& aText) {
     if (aText.size() > 200)
         return false;
-    const Schriftmass& mass = SchriftmassVon(aMemo.font);
-    if (mass.zeilenHoehe > aMemo.height - 2 * aMemo.gap + 0.01)
+    const Schriftmass& mass = SchriftmassVon(aMemo.style().font);
+    if (mass.zeilenHoehe > aMemo.height - 2 * aMemo.style().gap + 0.01)
         return false;
-    const double breite = std::max(0.0, aMemo.width - 2 * aMemo.gap);
+    const double breite = std::max(0.0, aMemo.width - 2 * aMemo.style().gap);
     double summe = 0;
     for (const QChar c : aText) {
         if (!Latin1Druckbar(c.unicode()))
@@ -442,12 +442,12 @@ bool MemoTextPasst(const Memo& aMemo, const QString& aText) {
     if (MemoTextPasstSicher(aMemo, aText))
         return true;
     const auto u = Setzen(aMemo, aText);
-    return !u->zuBreit && u->hoehe <= aMemo.height - 2 * aMemo.gap + 0.01;
+    return !u->zuBreit && u->hoehe <= aMemo.height - 2 * aMemo.style().gap + 0.01;
 }
 
 double MemoZeilenBreite(const Memo& aMemo, const QString& aText) {
-    const QFontMetricsF fm(BerichtSchrift(aMemo.font), &FeinBild());
-    return InEinheiten(fm.horizontalAdvance(aText, SatzOption())) + 2 * aMemo.gap;
+    const QFontMetricsF fm(BerichtSchrift(aMemo.style().font), &FeinBild());
+    return InEinheiten(fm.horizontalAdvance(aText, SatzOption())) + 2 * aMemo.style().gap;
 }
 
 QStringList MemoZeilenumbruch(const Memo& aMemo, const QString& aText) {

@@ -83,10 +83,10 @@ TEST_F(RailCollisionMatrix, AMatrixThatFitsIsLaidOutCellByCell) {
             EXPECT_DOUBLE_EQ(m->left, seite.marginLeft + 30 * i);
             EXPECT_DOUBLE_EQ(m->width, 30);
             EXPECT_DOUBLE_EQ(m->height, 20);
-            EXPECT_DOUBLE_EQ(m->font.size, 8);
-            EXPECT_EQ(m->hAlign, report::HAlign::Right);
+            EXPECT_DOUBLE_EQ(m->style().font.size, 8);
+            EXPECT_EQ(m->style().hAlign, report::HAlign::Right);
             // The heading row and the row heads are bold, the counts regular.
-            EXPECT_EQ(m->font.bold, zeile == 0 || i == 0);
+            EXPECT_EQ(m->style().font.bold, zeile == 0 || i == 0);
         }
     }
     EXPECT_DOUBLE_EQ(z[2].objekt["MemoZelle1"]->top, bandOben + 24 + 4);

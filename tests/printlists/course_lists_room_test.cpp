@@ -49,7 +49,7 @@ TEST_F(KeptPrintClassColumn, ALongClassWidensIntoTheEmptyRemarksInsteadOfShrinki
             continue;
         ++klassen;
         SCOPED_TRACE(m->text().toStdString());
-        EXPECT_EQ(m->font.size, entworfen.font.size) << "every class at the designed size";
+        EXPECT_EQ(m->style().font.size, entworfen.style().font.size) << "every class at the designed size";
         EXPECT_EQ(report::MemoZeilenumbruch(*m, m->text()), QStringList{m->text()});
         EXPECT_TRUE(report::MemoTextPasst(*m, m->text()));
         rechts = m->left + m->width;

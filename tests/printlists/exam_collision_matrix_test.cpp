@@ -160,10 +160,10 @@ TEST_F(ExamCollisionMatrix, CellsAndBandingOnThePreparedPages) {
             EXPECT_DOUBLE_EQ(c->top, bandOben);
             EXPECT_DOUBLE_EQ(c->width, 30);
             EXPECT_NEAR(c->height, bandHoehe, 0.01);
-            EXPECT_DOUBLE_EQ(c->font.size, 8);
-            EXPECT_EQ(c->hAlign, report::HAlign::Right);
-            EXPECT_EQ(c->vAlign, report::VAlign::Center);
-            EXPECT_EQ(c->font.bold, zeile == 0 || i == 0);
+            EXPECT_DOUBLE_EQ(c->style().font.size, 8);
+            EXPECT_EQ(c->style().hAlign, report::HAlign::Right);
+            EXPECT_EQ(c->style().vAlign, report::VAlign::Center);
+            EXPECT_EQ(c->style().font.bold, zeile == 0 || i == 0);
         }
         const auto* band = static_cast<const report::Shape*>(z[zeile].objekt["ShapeMaster"]);
         EXPECT_DOUBLE_EQ(band->left, seite.marginLeft);
@@ -198,7 +198,7 @@ TEST_F(ExamCollisionMatrix, FiveCharacterShortFormsShowWholeInWiderCells) {
             ASSERT_NE(c, nullptr);
             SCOPED_TRACE(c->text().toStdString());
             EXPECT_DOUBLE_EQ(c->width, breite);
-            EXPECT_DOUBLE_EQ(c->font.size, 8);
+            EXPECT_DOUBLE_EQ(c->style().font.size, 8);
             EXPECT_EQ(c->lines().size(), c->text().isEmpty() ? 0 : 1);
             EXPECT_TRUE(report::MemoTextPasst(*c, c->text()));
         }
@@ -225,12 +225,12 @@ TEST_F(ExamCollisionMatrix, TheDesignedReportOffersWhatTheListUses) {
     for (const char* name : {"MemoTitel", "MemoSchulname", "MemoJahrgang", "MemoDatum"}) {
         const report::Memo* m = r.findMemo(name);
         ASSERT_TRUE(m) << name;
-        EXPECT_EQ(m->font.family, "Arial");
+        EXPECT_EQ(m->style().font.family, "Arial");
         EXPECT_GT(m->top, oben) << name; // below one another
         oben = m->top;
-        EXPECT_EQ(m->font.bold, QByteArray(name) == "MemoTitel") << name;
+        EXPECT_EQ(m->style().font.bold, QByteArray(name) == "MemoTitel") << name;
         if (QByteArray(name) != "MemoTitel") {
-            EXPECT_DOUBLE_EQ(m->font.size, 8) << name;
+            EXPECT_DOUBLE_EQ(m->style().font.size, 8) << name;
         }
     }
     EXPECT_EQ(r.findMemo("MemoTitel")->text(), "Kollisionsmatrix");

@@ -264,8 +264,12 @@ QStringList ExamGekuerzte(const report::Report& aReport) {
             if (!m || !m->visible || t.size() >= 8)
                 continue;
             const report::Memo* vorlage = aReport.findMemo(m->name);
-            if (m->text().contains(QChar(0x2026)) || (vorlage && m->font.size < vorlage->font.size))
-                t << QStringLiteral("page %1 %2 (%3 pt): %4").arg(s + 1).arg(m->name).arg(m->font.size).arg(m->text());
+            if (m->text().contains(QChar(0x2026)) || (vorlage && m->style().font.size < vorlage->style().font.size))
+                t << QStringLiteral("page %1 %2 (%3 pt): %4")
+                         .arg(s + 1)
+                         .arg(m->name)
+                         .arg(m->style().font.size)
+                         .arg(m->text());
         }
     }
     return t;

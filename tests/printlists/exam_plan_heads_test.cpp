@@ -95,7 +95,7 @@ TEST_F(KeptPrintTitleRoom, ATitleTakesTheRoomOfItsLineBeforeItWraps) {
         ASSERT_EQ(schule->text(), "Gymnasium am Park");
         EXPECT_GT(report::MemoZeilenBreite(vorher, f.titel), vorher.width) << "wider than the designed box";
         EXPECT_EQ(report::MemoZeilenumbruch(*titel, f.titel), QStringList{f.titel}) << "one line";
-        EXPECT_EQ(titel->font.size, vorher.font.size);
+        EXPECT_EQ(titel->style().font.size, vorher.style().font.size);
         EXPECT_TRUE(report::MemoTextPasst(*titel, f.titel));
         // Clear of the school's name, whose text stands at the right.
         const double schulText = schule->left + schule->width - report::MemoZeilenBreite(*schule, schule->text());

@@ -116,12 +116,12 @@ TEST_F(ExamPlanOverview, TheMatrixObjectsStandWhereTheSizesPutThem) {
         EXPECT_DOUBLE_EQ(o->top, f.oben) << f.name;
         EXPECT_DOUBLE_EQ(o->width, f.breite) << f.name;
         EXPECT_DOUBLE_EQ(o->height, hh) << f.name;
-        EXPECT_EQ(m_bericht->findMemo(f.name)->font.size, 8) << f.name;
+        EXPECT_EQ(m_bericht->findMemo(f.name)->style().font.size, 8) << f.name;
     }
     EXPECT_EQ(m_bericht->findMemo("MemoKopfText2")->text(), "Datum");
     EXPECT_EQ(m_bericht->findMemo("MemoKopfText4")->text(), "V.-Raum");
-    EXPECT_EQ(m_bericht->findMemo("MemoPruefung1")->fillColor, 0xFFFFD2);
-    EXPECT_EQ(m_bericht->findMemo("MemoLeiste1")->textColor, 0xFF0000);
+    EXPECT_EQ(m_bericht->findMemo("MemoPruefung1")->style().fillColor, 0xFFFFD2);
+    EXPECT_EQ(m_bericht->findMemo("MemoLeiste1")->style().textColor, 0xFF0000);
 }
 
 TEST_F(ExamPlanOverview, TwelveBarsAtTenAPageGiveTenColumnsAndThenTwo) {
@@ -180,7 +180,7 @@ TEST_F(ExamPlanOverview, TheHeadColourSwitchesWhereTheDayChangesAndCarriesOverPa
         for (const GezeigtesBand& b : koepfe()) {
             for (int i = 1; i <= f.spaltenProSeite && b.hat("MemoKopfLeiste" + QString::number(i)); ++i) {
                 const auto* m = report::alsMemo(b.objekt["MemoKopfDatum" + QString::number(i)]);
-                farben.push_back(m->fillColor);
+                farben.push_back(m->style().fillColor);
             }
         }
         EXPECT_EQ(farben, f.farben) << f.spaltenProSeite;

@@ -21,11 +21,11 @@
 // box as fitting makes it.
 inline double GezeichneteGroesse(const report::Memo& aMemo, const QString& aText) {
     if (report::MemoTextPasst(aMemo, aText))
-        return aMemo.font.size;
+        return aMemo.style().font.size;
     report::Memo eingepasst(aMemo);
     eingepasst.setText(aText);
     report::MemoEinpassen(eingepasst);
-    return eingepasst.font.size;
+    return eingepasst.style().font.size;
 }
 
 // Whether a shown band is a heading row beyond the page and column headers (a
@@ -90,7 +90,8 @@ inline QStringList KopfzeilenMitMehrerenGroessen(const report::Report& aReport, 
                 const QString text = report::AusgabeText(*m, s + 1, p.pageCount());
                 if (text.trimmed().isEmpty())
                     continue;
-                zeilen[std::llround(m->top * 100)].push_back({m->name, m->font.size, GezeichneteGroesse(*m, text)});
+                zeilen[std::llround(m->top * 100)].push_back(
+                    {m->name, m->style().font.size, GezeichneteGroesse(*m, text)});
             }
             for (auto z = zeilen.cbegin(); z != zeilen.cend(); ++z) {
                 if (EineGroesse(*z) || t.size() >= 8)
@@ -114,7 +115,7 @@ inline bool MatrixKopfzeile(const report::PreparedPage& aSeite, const report::Pl
     for (int o = aBand.firstObject; o < aBand.firstObject + aBand.objectCount; ++o) {
         const report::Memo* m = report::alsMemo(aSeite.objects[size_t(o)].get());
         if (m && m->name.compare(QLatin1String("MemoZelle0"), Qt::CaseInsensitive) == 0)
-            return m->text().isEmpty() && m->font.bold;
+            return m->text().isEmpty() && m->style().font.bold;
     }
     return false;
 }

@@ -175,7 +175,7 @@ TEST_F(PrintListsWholeFaults, ShortFormsOfFiveCharactersShowWholeInTheMatrixHead
             const auto* m = static_cast<const report::Memo*>(zeile->objekt.value(name));
             ASSERT_TRUE(m) << name.toStdString();
             EXPECT_EQ(report::MemoZeilenumbruch(*m, m->text()), QStringList{formen[i - 1]}) << "one whole line";
-            EXPECT_EQ(m->font.size, 8) << "the cells widen, the heads keep their size";
+            EXPECT_EQ(m->style().font.size, 8) << "the cells widen, the heads keep their size";
         }
     }
 }
@@ -201,7 +201,7 @@ TEST_F(PrintListsWholeFaults, RailListShowsLongClassesAndCoursesWhole) {
     }
     tabellenAusArrays();
     drucklisten::SchuelerlisteSchienenEinrichten(*bericht, namen, faecher(), schueler(), schienen(), 10);
-    const double groesse = bericht->findMemo("MemoKlasse")->font.size;
+    const double groesse = bericht->findMemo("MemoKlasse")->style().font.size;
     bericht->prepare();
     const PreparedReport& p = bericht->prepared();
 
@@ -212,7 +212,7 @@ TEST_F(PrintListsWholeFaults, RailListShowsLongClassesAndCoursesWhole) {
     QStringList gedruckt;
     for (const report::Memo* m : Memos(p.pages[0], "MemoKlasse")) {
         gedruckt << m->text();
-        EXPECT_EQ(m->font.size, groesse) << m->text().toStdString();
+        EXPECT_EQ(m->style().font.size, groesse) << m->text().toStdString();
         EXPECT_EQ(report::MemoZeilenumbruch(*m, m->text()), QStringList{m->text()}) << "one whole line";
     }
     EXPECT_EQ(gedruckt, klassen);
@@ -220,7 +220,7 @@ TEST_F(PrintListsWholeFaults, RailListShowsLongClassesAndCoursesWhole) {
     for (int k = 1; k <= 20; ++k) {
         for (const report::Memo* m : Memos(p.pages[0], QStringLiteral("MemoFach%1").arg(k))) {
             kurse += m->text().isEmpty() ? 0 : 1;
-            EXPECT_GE(m->font.size, report::kKleinsteSchrift);
+            EXPECT_GE(m->style().font.size, report::kKleinsteSchrift);
         }
     }
     EXPECT_EQ(kurse, 4 * 15);
@@ -292,14 +292,14 @@ TEST_F(PrintListsWholeFaults, LongNamesWrapInTheirGrowingRows) {
         SCOPED_TRACE(l.liste);
         report::Report r;
         l.einrichten(r);
-        const double groesse = r.findMemo(QString::fromLatin1(l.memo))->font.size;
+        const double groesse = r.findMemo(QString::fromLatin1(l.memo))->style().font.size;
         r.prepare();
         EXPECT_TRUE(report::TexteOhnePlatz(r.prepared()).empty()) << Ueberlaeufe(r.prepared()).toStdString();
         QStringList gedruckt;
         for (const PreparedPage& seite : r.prepared().pages) {
             for (const report::Memo* m : Memos(seite, QString::fromLatin1(l.memo))) {
                 gedruckt << m->text();
-                EXPECT_EQ(m->font.size, groesse) << "wrapped, not shrunk";
+                EXPECT_EQ(m->style().font.size, groesse) << "wrapped, not shrunk";
                 EXPECT_GT(report::MemoZeilenumbruch(*m, m->text()).size(), 1);
             }
         }
@@ -321,7 +321,7 @@ TEST_F(PrintListsWholeFaults, ATitleOfHundredCharactersWrapsAtItsSizeOnEveryPage
     drucklisten::StringListeBerichtEinrichten(*bericht, zeilen, titel, 10);
     report::Report vorlage;
     report::VorlageLaden(vorlage, drucklisten::kStringListeVorlage);
-    const double groesse = vorlage.findMemo("MemoTitel")->font.size;
+    const double groesse = vorlage.findMemo("MemoTitel")->style().font.size;
     bericht->prepare();
     const PreparedReport& p = bericht->prepared();
     ASSERT_GT(p.pageCount(), 1);
@@ -332,7 +332,7 @@ TEST_F(PrintListsWholeFaults, ATitleOfHundredCharactersWrapsAtItsSizeOnEveryPage
         // moved down.
         const auto titelMemo = Memos(seite, "MemoTitel");
         ASSERT_EQ(titelMemo.size(), 1u);
-        EXPECT_EQ(titelMemo[0]->font.size, groesse);
+        EXPECT_EQ(titelMemo[0]->style().font.size, groesse);
         const QStringList gebrochen = report::MemoZeilenumbruch(*titelMemo[0], titel);
         EXPECT_GT(gebrochen.size(), 1);
         EXPECT_EQ(gebrochen.join(' '), titel);
@@ -470,7 +470,7 @@ protected:
              // Each page of each block starts with a heading row: the empty corner, bold.
              [](const PreparedPage& seite) {
                  const auto ecke = Memos(seite, "MemoZelle0");
-                 return !ecke.empty() && ecke.front()->text().isEmpty() && ecke.front()->font.bold;
+                 return !ecke.empty() && ecke.front()->text().isEmpty() && ecke.front()->style().font.bold;
              },
              false, MatrixKopfzeile},
             {"Schülerliste Schienen",

@@ -46,7 +46,7 @@ protected:
                 const auto [links, rechts] = TextKanten(*m);
                 EXPECT_GE(links, m->left + 1) << m->name.toStdString() << " " << m->text().toStdString();
                 EXPECT_LE(rechts, m->left + m->width - 1) << m->name.toStdString() << " " << m->text().toStdString();
-                EXPECT_GE(m->font.size, 7);
+                EXPECT_GE(m->style().font.size, 7);
             }
         }
         EXPECT_GT(zellen, 0);

@@ -29,7 +29,7 @@ std::unique_ptr<Report> Groessen() {
     double oben = 0;
     for (const double g : kGroessen) {
         Memo* m = samples::memo(*b, QStringLiteral("Memo%1").arg(g), "0000000000", 0, oben, 400, 40);
-        m->font.size = g;
+        m->editStyle().font.size = g;
         oben += 50;
     }
     r->onBuild = [](Builder& aBuilder) { aBuilder.ShowBand("Zeile"); };

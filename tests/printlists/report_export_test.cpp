@@ -28,9 +28,10 @@ using samples::memo;
 std::unique_ptr<Report> Schuelerliste() {
     auto r = samples::leer();
     memo(*band(*r, "PageHeader1", BandKind::PageHeader, 40), "MemoTitel", "Schülerliste Jahrgang 10", 0, 0, 400, 24)
-        ->font.bold = true;
+        ->editStyle()
+        .font.bold = true;
     Band* zeile = band(*r, "MasterData1", BandKind::Data, 22);
-    memo(*zeile, "MemoNr", "", 0, 0, 40, 20)->hAlign = HAlign::Right;
+    memo(*zeile, "MemoNr", "", 0, 0, 40, 20)->editStyle().hAlign = HAlign::Right;
     memo(*zeile, "MemoName", "", 60, 0, 300, 20);
     memo(*zeile, "MemoGeheim", "GEHEIM", 400, 0, 100, 20)->visible = false;
     memo(*band(*r, "PageFooter1", BandKind::PageFooter, 20), "MemoSeite", "Seite [Seite] von [Seitenanzahl]", 500, 0,
@@ -105,7 +106,7 @@ TEST_F(ReportExport, PdfWrapsAMemoWhereThePreviewDoes) {
                    "Die Kollisionsmatrix zeigt für jedes Paar von Prüfungsfächern, wie viele Schülerinnen und "
                    "Schüler beide gewählt haben.",
                    0, 0, 170, 200);
-    m->font.size = 11;
+    m->editStyle().font.size = 11;
     r->onBuild = [](Builder& b) { b.ShowBand("Daten"); };
     r->prepare();
     const QStringList zeilen = MemoZeilenumbruch(*m, m->text());

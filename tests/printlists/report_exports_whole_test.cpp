@@ -48,16 +48,16 @@ struct Klassenzeile {
 std::unique_ptr<Report> Klassenliste() {
     auto r = samples::leer();
     Band* kopf = band(*r, "PageHeader1", BandKind::PageHeader, 60);
-    memo(*kopf, "MemoTitel", "Klasse 10b – Jürgen Groß", 0, 0, 400, 24)->font.bold = true;
-    memo(*kopf, "MemoNrKopf", "Nr.", 0, 36, 40, 20)->font.bold = true;
-    memo(*kopf, "MemoNameKopf", "Name", 44, 36, 200, 20)->font.bold = true;
-    memo(*kopf, "MemoNoteKopf", "Note", 250, 36, 60, 20)->font.bold = true;
-    memo(*kopf, "MemoSchluesselKopf", "Schlüssel", 320, 36, 80, 20)->font.bold = true;
+    memo(*kopf, "MemoTitel", "Klasse 10b – Jürgen Groß", 0, 0, 400, 24)->editStyle().font.bold = true;
+    memo(*kopf, "MemoNrKopf", "Nr.", 0, 36, 40, 20)->editStyle().font.bold = true;
+    memo(*kopf, "MemoNameKopf", "Name", 44, 36, 200, 20)->editStyle().font.bold = true;
+    memo(*kopf, "MemoNoteKopf", "Note", 250, 36, 60, 20)->editStyle().font.bold = true;
+    memo(*kopf, "MemoSchluesselKopf", "Schlüssel", 320, 36, 80, 20)->editStyle().font.bold = true;
     memo(*kopf, "MemoLeer", "", 600, 0, 100, 20); // puts out nothing, so no column
     Band* daten = band(*r, "MasterData1", BandKind::Data, 20);
-    memo(*daten, "MemoNr", "", 0, 0, 40, 20)->hAlign = HAlign::Right;
+    memo(*daten, "MemoNr", "", 0, 0, 40, 20)->editStyle().hAlign = HAlign::Right;
     Memo* name = memo(*daten, "MemoName", "", 47, 0, 200, 20);
-    name->font.family = "Courier New";
+    name->editStyle().font.family = "Courier New";
     memo(*daten, "MemoNote", "", 252, 0, 60, 20);
     memo(*daten, "MemoSchluessel", "", 322, 0, 80, 20);
     memo(*band(*r, "PageFooter1", BandKind::PageFooter, 20), "MemoSeite", "Seite [Seite] von [Seitenanzahl]", 0, 0, 300,

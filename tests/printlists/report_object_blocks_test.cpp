@@ -29,10 +29,10 @@ std::unique_ptr<Memo> Vorlage() {
     auto m = std::make_unique<Memo>();
     m->name = QStringLiteral("MemoZeile");
     m->setText(QStringLiteral("Müller, Anna"));
-    m->font.bold = true;
-    m->frameSides = FrameAll;
-    m->hAlign = HAlign::Right;
-    m->vAlign = VAlign::Bottom;
+    m->editStyle().font.bold = true;
+    m->editStyle().frameSides = FrameAll;
+    m->editStyle().hAlign = HAlign::Right;
+    m->editStyle().vAlign = VAlign::Bottom;
     m->setRect(QRectF(1, 2, 3, 4));
     return m;
 }
@@ -51,26 +51,68 @@ TEST(ReportObjectBlocks, CopiesOfAMemoTakeNothingFromTheHeap) {
     const auto* letzte = alsMemo(kopien.back().get());
     ASSERT_NE(letzte, nullptr);
     EXPECT_EQ(letzte->text(), QStringLiteral("Müller, Anna"));
-    EXPECT_TRUE(letzte->font.bold);
-    EXPECT_EQ(letzte->hAlign, HAlign::Right);
-    EXPECT_EQ(letzte->vAlign, VAlign::Bottom);
+    EXPECT_TRUE(letzte->style().font.bold);
+    EXPECT_EQ(letzte->style().hAlign, HAlign::Right);
+    EXPECT_EQ(letzte->style().vAlign, VAlign::Bottom);
     EXPECT_EQ(letzte->rect(), QRectF(1, 2, 3, 4));
 }
 
-TEST(ReportObjectBlocks, AMemoTakesAtMost176Bytes) {
+TEST(ReportObjectBlocks, AMemoTakesAtMost104Bytes) {
     // Every byte counts tens of thousands of times on a list's pages.
-    EXPECT_LE(sizeof(Memo), 176u);
+    EXPECT_LE(sizeof(Memo), 104u);
     EXPECT_LE(sizeof(Line), 96u);
     EXPECT_LE(sizeof(Shape), 96u);
+}
+
+// The copies on a list's pages share their template's look; changing the template
+// for the next row must leave the rows shown before as they were.
+TEST(ReportObjectBlocks, CopiesShareTheLookUntilOneOfThemChanges) {
+    const auto vorlage = Vorlage();
+    const auto kopie = vorlage->clone();
+    const auto* k = alsMemo(kopie.get());
+    EXPECT_EQ(&k->style(), &vorlage->style());
+
+    Memo wiederverwendet;
+    wiederverwendet.editStyle().font.size = 20;
+    wiederverwendet.copyFrom(*vorlage);
+    EXPECT_EQ(&wiederverwendet.style(), &vorlage->style());
+
+    // Setting what is set already keeps the look shared.
+    vorlage->setBold(true);
+    vorlage->setWordWrap(true);
+    vorlage->setFillColor(clNone);
+    vorlage->setFontSize(10);
+    EXPECT_EQ(&k->style(), &vorlage->style());
+
+    vorlage->setBold(false);
+    vorlage->setFillColor(clYellow);
+    vorlage->editStyle().hAlign = HAlign::Center;
+    EXPECT_NE(&k->style(), &vorlage->style());
+    for (const Memo* m : {k, static_cast<const Memo*>(&wiederverwendet)}) {
+        EXPECT_TRUE(m->style().font.bold);
+        EXPECT_EQ(m->style().fillColor, clNone);
+        EXPECT_EQ(m->style().hAlign, HAlign::Right);
+        EXPECT_EQ(m->style().font.size, 10);
+    }
+    EXPECT_FALSE(vorlage->style().font.bold);
+    EXPECT_EQ(vorlage->style().fillColor, clYellow);
+
+    // A copy changed on its own leaves the template alone.
+    auto zweite = vorlage->clone();
+    alsMemo(zweite.get())->editStyle().font.family = QStringLiteral("Courier New");
+    EXPECT_EQ(vorlage->style().font.family, QStringLiteral("Arial"));
+    Memo ganz;
+    ganz.setStyle(vorlage->style());
+    EXPECT_EQ(ganz.style(), vorlage->style());
 }
 
 TEST(ReportObjectBlocks, PlacesAreAlignedDistinctAndReusedOfTheirOwnSize) {
     std::vector<void*> plaetze;
     std::set<void*> verschieden;
-    for (std::size_t groesse : {1u, 16u, 88u, 96u, 176u, 500u, 512u, 513u, 4096u}) {
+    for (std::size_t groesse : {1u, 16u, 88u, 96u, 104u, 176u, 500u, 512u, 513u, 4096u}) {
         for (int i = 0; i < 100; ++i) {
             void* p = objektbloecke::Holen(groesse);
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(std::max_align_t), 0u) << groesse;
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % objektbloecke::kAusrichtung, 0u) << groesse;
             std::memset(p, 0xAB, groesse);
             plaetze.push_back(p);
             verschieden.insert(p);
@@ -78,7 +120,7 @@ TEST(ReportObjectBlocks, PlacesAreAlignedDistinctAndReusedOfTheirOwnSize) {
     }
     EXPECT_EQ(verschieden.size(), plaetze.size());
     std::size_t i = 0;
-    for (std::size_t groesse : {1u, 16u, 88u, 96u, 176u, 500u, 512u, 513u, 4096u})
+    for (std::size_t groesse : {1u, 16u, 88u, 96u, 104u, 176u, 500u, 512u, 513u, 4096u})
         for (int n = 0; n < 100; ++n)
             objektbloecke::Zurueckgeben(plaetze[i++], groesse);
     // A freed place serves the next object of its size, not one of another size.

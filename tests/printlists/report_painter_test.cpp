@@ -49,7 +49,7 @@ int Tinte(const QImage& bild, const QRect& r, bool nurRot = false) {
 std::unique_ptr<Report> EinMemo(const QString& text, bool umbruch) {
     auto r = samples::leer();
     Memo* m = memo(*band(*r, "Daten", BandKind::Data, 100), "M", text, 100, 0, 120, 40);
-    m->wordWrap = umbruch;
+    m->editStyle().wordWrap = umbruch;
     r->onBuild = [](Builder& b) { b.ShowBand("Daten"); };
     r->prepare();
     return r;
@@ -75,7 +75,7 @@ TEST(ReportPainter, WrappedTextBreaksAtWords) {
     m.setRect(QRectF(0, 0, 120, 100));
     EXPECT_EQ(MemoZeilenumbruch(m, "Kollisionsmatrix Prüfungsfächer nach Klassen"),
               (QStringList{"Kollisionsmatrix", "Prüfungsfächer", "nach Klassen"}));
-    m.wordWrap = false;
+    m.editStyle().wordWrap = false;
     EXPECT_EQ(MemoZeilenumbruch(m, "eins\nzwei drei vier fünf sechs"),
               (QStringList{"eins", "zwei drei vier fünf sechs"}));
 }
@@ -113,14 +113,14 @@ TEST(ReportPainter, FittingShrinksTheFontNeverBelowTheFloorThenWrapsWithoutCutti
     for (const Fall& f : faelle) {
         Memo m;
         m.setRect(QRectF(0, 0, f.breite, 20));
-        m.wordWrap = f.umbruch;
+        m.editStyle().wordWrap = f.umbruch;
         m.setText(f.text);
         EXPECT_EQ(MemoEinpassen(m), f.erwartet) << f.text.toStdString() << " " << f.breite;
-        EXPECT_GE(m.font.size, kKleinsteSchrift);
+        EXPECT_GE(m.style().font.size, kKleinsteSchrift);
         EXPECT_EQ(m.text(), f.text) << "never cut, never an ellipsis";
         if (f.erwartet == Einpassung::Umgebrochen) {
-            EXPECT_TRUE(m.wordWrap);
-            EXPECT_EQ(m.font.size, kKleinsteSchrift);
+            EXPECT_TRUE(m.style().wordWrap);
+            EXPECT_EQ(m.style().font.size, kKleinsteSchrift);
             // It fits once the box is as high as its lines.
             EXPECT_FALSE(MemoTextPasst(m, m.text()));
             m.height = 1000;
@@ -132,14 +132,14 @@ TEST(ReportPainter, FittingShrinksTheFontNeverBelowTheFloorThenWrapsWithoutCutti
 TEST(ReportPainter, TheFitCheckNamesATextBelowTheSmallestSize) {
     for (const double groesse : {6.5, 5.0}) {
         auto r = EinMemo("Kurz", false);
-        r->findMemo("M")->font.size = groesse;
+        r->findMemo("M")->editStyle().font.size = groesse;
         r->prepare();
         const auto zuKlein = TexteOhnePlatz(r->prepared());
         ASSERT_EQ(zuKlein.size(), 1u) << groesse;
         EXPECT_EQ(zuKlein[0].groesse, groesse);
     }
     auto r = EinMemo("Kurz", false);
-    r->findMemo("M")->font.size = kKleinsteSchrift;
+    r->findMemo("M")->editStyle().font.size = kKleinsteSchrift;
     r->prepare();
     EXPECT_TRUE(TexteOhnePlatz(r->prepared()).empty());
 }
@@ -186,12 +186,12 @@ TEST(ReportMatrix, ColumnsSplitIntoBlocksThatFitWithTheHeadColumnAgain) {
     r->pages[0]->orientation = Orientation::Landscape;
     Band* zeile = band(*r, "MasterData1", BandKind::Data, 20);
     Memo muster;
-    muster.font.size = 8;
-    muster.hAlign = HAlign::Right;
+    muster.editStyle().font.size = 8;
+    muster.editStyle().hAlign = HAlign::Right;
     const auto zellen = MatrixZellenAnlegen(*r, *zeile, "Zelle", 41, 0, 30, &muster);
     ASSERT_EQ(zellen.size(), 41u);
     EXPECT_EQ(r->findMemo("zelle40"), zellen[40]);
-    EXPECT_EQ(zellen[7]->hAlign, HAlign::Right);
+    EXPECT_EQ(zellen[7]->style().hAlign, HAlign::Right);
     EXPECT_DOUBLE_EQ(zellen[7]->left, 210);
     EXPECT_THROW(MatrixZellenAnlegen(*r, *zeile, "Zelle", 1, 0, 30), Fehler);
 

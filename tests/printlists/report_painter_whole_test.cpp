@@ -71,7 +71,7 @@ TEST_P(PainterWholeText, ATextThatDoesNotFitIsPaintedWholeShrunkOrWrapped) {
     auto r = samples::leer();
     Memo* vorlage =
         samples::memo(*samples::band(*r, "Daten", BandKind::Data, 200), "M", f.text, 100, 0, f.breite, f.hoehe);
-    vorlage->wordWrap = f.umbruch;
+    vorlage->editStyle().wordWrap = f.umbruch;
     r->onBuild = [](Builder& b) { b.ShowBand("Daten"); };
     r->prepare();
     const PreparedReport& bericht = r->prepared();
@@ -89,13 +89,13 @@ TEST_P(PainterWholeText, ATextThatDoesNotFitIsPaintedWholeShrunkOrWrapped) {
     EXPECT_EQ(
         GanzAndereBildpunkte(bild, GanzAusschnitt(GanzeSeiteMit(eingepasst, bericht.pages[0].size), bereich, 192)), 0);
     EXPECT_EQ(gezeigt.text(), f.text);
-    EXPECT_EQ(gezeigt.font.size, 10);
+    EXPECT_EQ(gezeigt.style().font.size, 10);
 
     // Nothing of it is cut: painted in a box three times as large (its lines as
     // they break in the memo), the same ink shows.
     Memo weit(eingepasst);
     weit.setLines(MemoZeilenumbruch(eingepasst, eingepasst.text()));
-    weit.wordWrap = false;
+    weit.editStyle().wordWrap = false;
     weit.width *= 3;
     weit.height *= 3;
     EXPECT_EQ(GanzAndereBildpunkte(bild, GanzAusschnitt(GanzeSeiteMit(weit, bericht.pages[0].size), bereich, 192)), 0);
@@ -119,10 +119,10 @@ TEST_P(PainterWholeText, ATextThatDoesNotFitIsPaintedWholeShrunkOrWrapped) {
     }
     EXPECT_EQ(unten > 0, f.erwartet == Einpassung::Umgebrochen && !MemoTextPasst(eingepasst, eingepasst.text()));
     if (f.erwartet == Einpassung::Passt)
-        EXPECT_EQ(eingepasst.font.size, 10);
+        EXPECT_EQ(eingepasst.style().font.size, 10);
     else
-        EXPECT_LT(eingepasst.font.size, 10);
-    EXPECT_GE(eingepasst.font.size, kKleinsteSchrift);
+        EXPECT_LT(eingepasst.style().font.size, 10);
+    EXPECT_GE(eingepasst.style().font.size, kKleinsteSchrift);
     EXPECT_EQ(eingepasst.text(), ausgabe) << "never cut, never an ellipsis";
 }
 
@@ -144,7 +144,7 @@ TEST(PainterWholeTextCheck, ThePageNumberCaseFitsOnlyOnceFilledIn) {
     // Without this the last case above would show nothing of the filling.
     Memo m;
     m.setRect(QRectF(0, 0, 90, 20));
-    m.wordWrap = false;
+    m.editStyle().wordWrap = false;
     EXPECT_FALSE(MemoTextPasst(m, QStringLiteral("Seite [Seite] von [Seitenanzahl]")));
     EXPECT_TRUE(MemoTextPasst(m, QStringLiteral("Seite 1 von 1")));
 }

@@ -34,8 +34,8 @@ std::unique_ptr<Report> Tabelle() {
     for (int i = 0; i < 3; ++i) {
         Memo* m =
             samples::memo(*zeile, QStringLiteral("Zelle%1").arg(i), QString::fromUtf8(texte[i]), i * 100, 0, 100, 30);
-        m->frameSides = FrameAll;
-        m->font.bold = i == 1;
+        m->editStyle().frameSides = FrameAll;
+        m->editStyle().font.bold = i == 1;
     }
     zeile->addLine("Linie")->setRect(QRectF(0, 50, 300, 0));
     auto bild = std::make_unique<Picture>();
@@ -110,10 +110,10 @@ TEST_F(PdfWriterReadBack, FramesAndRulingsStandWhereTheReportHasThem) {
 TEST_F(PdfWriterReadBack, AShadedCellCoversTheTextUnderItAndLeavesTheOneBesideIt) {
     auto r = samples::leer();
     Band* zeile = samples::band(*r, "Zeile", BandKind::Data, 40);
-    samples::memo(*zeile, "Unten", "WWWWW", 0, 0, 100, 30)->font.size = 14;
-    samples::memo(*zeile, "Daneben", "WWWWW", 100, 0, 100, 30)->font.size = 14;
-    samples::memo(*zeile, "Schatten", "", 200, 0, 100, 30)->fillColor = clYellow;
-    samples::memo(*zeile, "Deckel", "", 0, 0, 100, 30)->fillColor = clYellow;
+    samples::memo(*zeile, "Unten", "WWWWW", 0, 0, 100, 30)->editStyle().font.size = 14;
+    samples::memo(*zeile, "Daneben", "WWWWW", 100, 0, 100, 30)->editStyle().font.size = 14;
+    samples::memo(*zeile, "Schatten", "", 200, 0, 100, 30)->editStyle().fillColor = clYellow;
+    samples::memo(*zeile, "Deckel", "", 0, 0, 100, 30)->editStyle().fillColor = clYellow;
     r->onBuild = [](Builder& b) { b.ShowBand("Zeile"); };
     r->prepare();
     const QString pdf = folder->root() + "/schatten.pdf";

@@ -58,7 +58,7 @@ std::unique_ptr<Report> Vielfalt(int zeilen = 400) {
     Band* b = samples::band(*r, QStringLiteral("Alles"), BandKind::Data, 300, 1);
     Memo* m =
         samples::memo(*b, QStringLiteral("MemoAlles"), QStringLiteral("Zeile eins\nZeile zwei – Äöü"), 10, 10, 200, 60);
-    m->font = FontSpec{QStringLiteral("DejaVu Sans"), 11.5, true, true, true};
+    m->editStyle().font = FontSpec{QStringLiteral("DejaVu Sans"), 11.5, true, true, true};
     samples::memoAbseitsDerVorgaben(*m);
     Line* l = b->addLine(QStringLiteral("Linie"));
     l->setRect(QRectF(10, 100, 300, -20));
@@ -123,7 +123,7 @@ std::vector<std::string> SeitenObjekte(const PreparedPage& seite) {
                         .arg(o->width)
                         .arg(o->height);
         if (const Memo* m = alsMemo(o.get()))
-            z += QStringLiteral(" [%1] %2 %3").arg(m->text(), m->font.family).arg(m->font.size);
+            z += QStringLiteral(" [%1] %2 %3").arg(m->text(), m->style().font.family).arg(m->style().font.size);
         ergebnis.push_back(z.toStdString());
     }
     for (const PlacedBand& b : seite.bands)

@@ -52,7 +52,7 @@ std::string PlBeschreibung(const PreparedReport& b) {
             if (const Memo* m = alsMemo(o.get())) {
                 for (const QString& zeile : m->lines())
                     s += QLatin1Char('[') + PlSichtbar(zeile) + QLatin1Char(']');
-                s += QLatin1Char(' ') + PlSichtbar(m->font.family);
+                s += QLatin1Char(' ') + PlSichtbar(m->style().font.family);
             }
             s += QLatin1Char('\n');
         }
@@ -99,7 +99,7 @@ PreparedReport PlBericht() {
     p.size = QSizeF(793.7007874015748, 1122.5196850393702);
     Memo* kopf = PlObjekt<Memo>(p, QStringLiteral("MemoTitel"), QRectF(37.8, 37.8, 400, 24));
     kopf->setText(kBom + QStringLiteral("Liste \"Kurse\" & <Räume> – 'A'"));
-    kopf->font = FontSpec{QStringLiteral("DejaVu Sans"), 14, true, false, true};
+    kopf->editStyle().font = FontSpec{QStringLiteral("DejaVu Sans"), 14, true, false, true};
     Memo* zeilen = PlObjekt<Memo>(p, QStringLiteral("MemoName"), QRectF(37.8, 70.5, 200, 60));
     zeilen->setLines({QStringLiteral("  eins\t1  "), QString(), QStringLiteral("   "), QStringLiteral("\t"),
                       QStringLiteral(" \t "), QStringLiteral("zwei 😀 ü ]]  > "), kBom + QStringLiteral("da"),
@@ -108,7 +108,7 @@ PreparedReport PlBericht() {
     samples::memoAbseitsDerVorgaben(*zeilen);
     zeilen->visible = false;
     Memo* leer = PlObjekt<Memo>(p, QStringLiteral("MemoLeer"), QRectF(0, 0, 10, 10));
-    leer->font.family = kBom + QStringLiteral("Arial");
+    leer->editStyle().font.family = kBom + QStringLiteral("Arial");
     p.bands.push_back({BandKind::PageHeader, QStringLiteral("PageHeader1"), 0, 1});
     p.bands.push_back({BandKind::Data, QStringLiteral("Master<Data>1"), 1, 2});
     PreparedPage& quer = r.pages.emplace_back();
@@ -342,7 +342,7 @@ TEST_P(KeptReportReaderSaveOpen, TheLinesComeBackAsTheyWereSaved) {
     seite.size = QSizeF(400, 300);
     Memo* m = PlObjekt<Memo>(seite, QStringLiteral("Memo"), QRectF(10, 10, 200, 100));
     m->setLines(GetParam().zeilen);
-    m->font.family = kBom + QStringLiteral("Liberation Sans");
+    m->editStyle().font.family = kBom + QStringLiteral("Liberation Sans");
     const QString datei = ordner.root() + "/liste.tpr";
     BerichtSpeichern(vorher, datei);
     QFile gespeichert(datei);
@@ -373,7 +373,7 @@ TEST_P(KeptReportReaderSaveOpen, TheLinesComeBackAsTheyWereSaved) {
     for (const QString& z : gelesen->lines())
         ergebnis << PlSichtbar(z);
     EXPECT_EQ(ergebnis, erwartet);
-    EXPECT_EQ(PlSichtbar(gelesen->font.family), PlSichtbar(m->font.family));
+    EXPECT_EQ(PlSichtbar(gelesen->style().font.family), PlSichtbar(m->style().font.family));
     // And so a second time.
     EXPECT_EQ(BerichtText(nachher), BerichtText(vorher));
 }

@@ -25,12 +25,12 @@ std::unique_ptr<Report> Gemischt(int* aZeilen, int* aVersatz) {
     memo(*band(*r, "Kopf", BandKind::PageHeader, 30), "MemoKopf", "Kopf", 0, 0, 200, 20);
     Band* zeile = band(*r, "Zeile", BandKind::Data, 22);
     Memo* m = memo(*zeile, "MemoZeile", "", 0, 0, 120, 20);
-    m->frameSides = FrameAll;
+    m->editStyle().frameSides = FrameAll;
     r->createLine(*zeile, "LinieZeile")->setRect(QRectF(0, 21, 120, 0));
     Band* kasten = band(*r, "Kasten", BandKind::Data, 40);
     Memo* k = memo(*kasten, "MemoKasten", "", 10, 5, 80, 30);
-    k->font.bold = true;
-    k->fillColor = 0x00ccff;
+    k->editStyle().font.bold = true;
+    k->editStyle().fillColor = 0x00ccff;
     r->onBuild = [rp = r.get(), aZeilen, aVersatz](Builder& b) {
         for (int i = 1; i <= *aZeilen; ++i) {
             rp->findMemo("MemoZeile")->setText(QStringLiteral("Zeile %1").arg(i + *aVersatz));
@@ -73,13 +73,13 @@ TEST(ReportRebuild, TheTemplateKeepsItsTextsWhenPagesAreReused) {
     auto r = Gemischt(&zeilen, &versatz);
     r->prepare();
     r->findMemo("MemoKopf")->setText(QStringLiteral("Neu"));
-    r->findMemo("MemoKopf")->font.italic = true;
+    r->findMemo("MemoKopf")->editStyle().font.italic = true;
     r->prepare();
     const auto& objekte = r->prepared().pages.front().objects;
     const Memo* kopf = alsMemo(objekte.front().get());
     ASSERT_NE(kopf, nullptr);
     EXPECT_EQ(kopf->text(), QStringLiteral("Neu"));
-    EXPECT_TRUE(kopf->font.italic);
+    EXPECT_TRUE(kopf->style().font.italic);
     // Changing the reused copy leaves the template alone.
     const_cast<Memo*>(kopf)->setText(QStringLiteral("anders"));
     EXPECT_EQ(r->findMemo("MemoKopf")->text(), QStringLiteral("Neu"));
@@ -108,9 +108,9 @@ TEST(MemoFitShortCut, AgreesWithTheLayoutAtEveryWidthAroundTheText) {
             for (int i = 0; i < laenge; ++i)
                 text.append(zeichen.at(zufall.below(int(zeichen.size()))));
             Memo m;
-            m.font = schrift;
-            m.wordWrap = n % 2 == 0;
-            m.gap = 2;
+            m.editStyle().font = schrift;
+            m.editStyle().wordWrap = n % 2 == 0;
+            m.editStyle().gap = 2;
             // The width the text takes, then widths and heights close around it.
             QPointF ursprung;
             const QList<QGlyphRun> laeufe = MemoGlyphen(m, text, ursprung);
@@ -119,8 +119,8 @@ TEST(MemoFitShortCut, AgreesWithTheLayoutAtEveryWidthAroundTheText) {
                 breite = std::max(breite, l.boundingRect().right());
             for (const double dx : {-3.0, -0.5, 0.0, 0.5, 1.0, 2.0, 4.0, 12.0, 40.0}) {
                 for (const double h : {8.0, 12.0, 14.0, 16.0, 20.0, 60.0}) {
-                    m.width = std::max(0.0, breite + dx + 2 * m.gap);
-                    m.height = h + 2 * m.gap;
+                    m.width = std::max(0.0, breite + dx + 2 * m.style().gap);
+                    m.height = h + 2 * m.style().gap;
                     ASSERT_EQ(MemoTextPasst(m, text), PasstGesetzt(m, text))
                         << text.toStdString() << " in " << m.width << " x " << m.height << " at "
                         << schrift.family.toStdString() << ' ' << schrift.size;
@@ -165,15 +165,15 @@ TEST(MemoGrowthMemory, TheNeededHeightFollowsEveryMeasureOfTheBox) {
     breit.width = 140;
     EXPECT_LT(MemoBenoetigteHoehe(breit, text), schmal);
     Memo gross(m);
-    gross.font.size = 14;
+    gross.editStyle().font.size = 14;
     EXPECT_GT(MemoBenoetigteHoehe(gross, text), schmal);
     Memo fett(m);
-    fett.font.bold = true;
+    fett.editStyle().font.bold = true;
     EXPECT_GE(MemoBenoetigteHoehe(fett, text), schmal);
     EXPECT_LT(MemoBenoetigteHoehe(m, QStringLiteral("Kurz")), schmal);
     // Without wrapping more height does not help: the memo keeps its own.
     Memo ohne(m);
-    ohne.wordWrap = false;
+    ohne.editStyle().wordWrap = false;
     EXPECT_EQ(MemoBenoetigteHoehe(ohne, text), ohne.height);
     EXPECT_EQ(MemoBenoetigteHoehe(m, text), schmal);
 }

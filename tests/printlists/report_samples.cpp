@@ -31,13 +31,13 @@ std::unique_ptr<Report> dreispaltig() {
     auto r = leer(3);
     Band* kopf = band(*r, QStringLiteral("PageHeader1"), BandKind::PageHeader, 60);
     Memo* titel = memo(*kopf, QStringLiteral("MemoTitel"), QStringLiteral("Liste"), 0, 0, 400, 24);
-    titel->font.size = 14;
-    titel->font.bold = true;
+    titel->editStyle().font.size = 14;
+    titel->editStyle().font.bold = true;
     memo(*kopf, QStringLiteral("MemoDatum"), QString(), 560, 0, 150, 20);
     memo(*kopf, QStringLiteral("MemoNrKopf"), QStringLiteral("Nr."), 0, 36, 30, 20);
     memo(*kopf, QStringLiteral("MemoNameKopf"), QStringLiteral("Name"), 30, 36, 200, 20);
     Band* daten = band(*r, QStringLiteral("MasterData1"), BandKind::Data, 20);
-    memo(*daten, QStringLiteral("MemoNr"), QString(), 0, 0, 30, 20)->hAlign = HAlign::Right;
+    memo(*daten, QStringLiteral("MemoNr"), QString(), 0, 0, 30, 20)->editStyle().hAlign = HAlign::Right;
     memo(*daten, QStringLiteral("MemoName"), QString(), 34, 0, 200, 20);
     Band* fuss = band(*r, QStringLiteral("PageFooter1"), BandKind::PageFooter, 20);
     memo(*fuss, QStringLiteral("MemoSeite"), QStringLiteral("Seite [Seite] von [Seitenanzahl]"), 0, 0, 300, 20);
@@ -68,15 +68,15 @@ QString datenPfad(const QString& name) {
 }
 
 void memoAbseitsDerVorgaben(report::Memo& m) {
-    m.textColor = 0x0000FF;
-    m.fillColor = 0xE0FFE0;
-    m.frameSides = report::FrameLeft | report::FrameBottom;
-    m.frameWidth = 1.5;
-    m.frameColor = 0x00FF00;
-    m.hAlign = report::HAlign::Center;
-    m.vAlign = report::VAlign::Bottom;
-    m.wordWrap = false;
-    m.gap = 3.25;
+    m.editStyle().textColor = 0x0000FF;
+    m.editStyle().fillColor = 0xE0FFE0;
+    m.editStyle().frameSides = report::FrameLeft | report::FrameBottom;
+    m.editStyle().frameWidth = 1.5;
+    m.editStyle().frameColor = 0x00FF00;
+    m.editStyle().hAlign = report::HAlign::Center;
+    m.editStyle().vAlign = report::VAlign::Bottom;
+    m.editStyle().wordWrap = false;
+    m.editStyle().gap = 3.25;
 }
 
 QByteArray xmlMutieren(QByteArray text, RandomGenerator& zufall, std::span<const char* const> aStuecke) {

@@ -29,7 +29,7 @@ std::unique_ptr<Report> HochUndQuer() {
     r->pages.push_back(std::move(quer));
     Memo* rechts =
         samples::memo(*samples::band(*r, "DatenQuer", BandKind::Data, 60, 1), "MemoRechts", "RECHTS", 900, 0, 120, 50);
-    rechts->fillColor = 0x0000FF; // red
+    rechts->editStyle().fillColor = 0x0000FF; // red
     r->onBuild = [](Builder& b) {
         if (b.templatePage().name == QLatin1String("Page1")) {
             b.ShowBand("DatenHoch");

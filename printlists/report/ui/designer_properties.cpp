@@ -169,12 +169,12 @@ void DesignerEigenschaften::zeigen(Report& aReport, int aSeite, const QString& a
     SpinLinienbreite->setEnabled(o.kind() == Component::Kind::Line);
     if (m) {
         MemoText->setPlainText(m->text());
-        SpinSchrift->setValue(m->font.size);
-        CheckFett->setChecked(m->font.bold);
-        CheckKursiv->setChecked(m->font.italic);
-        ComboAusrichtung->setCurrentIndex(int(m->hAlign));
-        CheckRahmen->setChecked(m->frameSides == FrameAll);
-        CheckUmbruch->setChecked(m->wordWrap);
+        SpinSchrift->setValue(m->style().font.size);
+        CheckFett->setChecked(m->style().font.bold);
+        CheckKursiv->setChecked(m->style().font.italic);
+        ComboAusrichtung->setCurrentIndex(int(m->style().hAlign));
+        CheckRahmen->setChecked(m->style().frameSides == FrameAll);
+        CheckUmbruch->setChecked(m->style().wordWrap);
     }
     if (o.kind() == Component::Kind::Line)
         SpinLinienbreite->setValue(static_cast<const Line&>(o).penWidth);
@@ -215,13 +215,13 @@ void DesignerEigenschaften::uebernehmen(VorlagenBearbeitung& aBearbeitung) {
         o.visible = CheckSichtbar->isChecked();
         if (Memo* m = alsMemo(c)) {
             m->setText(MemoText->toPlainText());
-            m->font.size = SpinSchrift->value();
-            m->font.bold = CheckFett->isChecked();
-            m->font.italic = CheckKursiv->isChecked();
-            m->hAlign = HAlign(ComboAusrichtung->currentIndex());
-            if (CheckRahmen->isChecked() != (m->frameSides == FrameAll))
-                m->frameSides = CheckRahmen->isChecked() ? unsigned(FrameAll) : 0u;
-            m->wordWrap = CheckUmbruch->isChecked();
+            m->editStyle().font.size = SpinSchrift->value();
+            m->editStyle().font.bold = CheckFett->isChecked();
+            m->editStyle().font.italic = CheckKursiv->isChecked();
+            m->editStyle().hAlign = HAlign(ComboAusrichtung->currentIndex());
+            if (CheckRahmen->isChecked() != (m->style().frameSides == FrameAll))
+                m->editStyle().frameSides = CheckRahmen->isChecked() ? unsigned(FrameAll) : 0u;
+            m->editStyle().wordWrap = CheckUmbruch->isChecked();
         }
         if (o.kind() == Component::Kind::Line)
             static_cast<Line&>(o).setPenWidth(SpinLinienbreite->value());
