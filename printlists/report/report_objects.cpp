@@ -16,11 +16,8 @@ void ReportObject::setRect(const QRectF& r) {
     height = r.height();
 }
 
-// A reused object mostly holds the template's own name and font already: strings
-// shared with it are left alone instead of being counted off and on again.
 void ReportObject::ortUebernehmen(const ReportObject& aOther) {
-    if (!name.isSharedWith(aOther.name))
-        name = aOther.name;
+    name = aOther.name;
     visible = aOther.visible;
     left = aOther.left;
     top = aOther.top;

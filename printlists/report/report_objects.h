@@ -2,6 +2,7 @@
 
 #include "foundation/core/tcolor.h"
 #include "printlists/report/object_blocks.h"
+#include "printlists/report/object_name.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -24,7 +25,7 @@ public:
     virtual ~Component() = default;
     virtual Kind kind() const = 0;
 
-    QString name;
+    ObjectName name;
     bool visible = true;
 
 protected:

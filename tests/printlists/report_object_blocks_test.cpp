@@ -57,11 +57,47 @@ TEST(ReportObjectBlocks, CopiesOfAMemoTakeNothingFromTheHeap) {
     EXPECT_EQ(letzte->rect(), QRectF(1, 2, 3, 4));
 }
 
-TEST(ReportObjectBlocks, AMemoTakesAtMost104Bytes) {
+TEST(ReportObjectBlocks, AMemoTakesAtMost88Bytes) {
     // Every byte counts tens of thousands of times on a list's pages.
-    EXPECT_LE(sizeof(Memo), 104u);
-    EXPECT_LE(sizeof(Line), 96u);
-    EXPECT_LE(sizeof(Shape), 96u);
+    EXPECT_LE(sizeof(Memo), 88u);
+    EXPECT_LE(sizeof(Line), 72u);
+    EXPECT_LE(sizeof(Shape), 80u);
+}
+
+// Objects hold a reference to their name, kept once for the program.
+TEST(ReportObjectBlocks, NamesAreKeptOnceAndCompareAsTheirText) {
+    Memo a;
+    Memo b;
+    EXPECT_TRUE(a.name.isEmpty());
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.name.toString(), QString());
+    a.name = QStringLiteral("MemoZeile");
+    b.name = QString::fromUtf8("Memo") + QStringLiteral("Zeile");
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(&a.name.toString(), &b.name.toString());
+    EXPECT_EQ(a.name, QStringLiteral("MemoZeile"));
+    EXPECT_FALSE(a.name == QStringLiteral("memozeile"));
+    EXPECT_EQ(a.name.compare(QStringLiteral("memozeile"), Qt::CaseInsensitive), 0);
+    b.name = QStringLiteral("MemoZeilen");
+    EXPECT_FALSE(a.name == b.name);
+    EXPECT_EQ(a.name.toString(), QStringLiteral("MemoZeile"));
+    b.name = QString();
+    EXPECT_TRUE(b.name.isEmpty());
+    const auto kopie = a.clone();
+    EXPECT_EQ(&kopie->name.toString(), &a.name.toString());
+
+    // Names given on several threads at once.
+    std::vector<std::thread> faeden;
+    std::vector<ObjectName> namen(8);
+    for (size_t i = 0; i < namen.size(); ++i)
+        faeden.emplace_back([&namen, i] {
+            for (int n = 0; n < 500; ++n)
+                namen[i] = QStringLiteral("Memo%1").arg(n % 50);
+        });
+    for (std::thread& f : faeden)
+        f.join();
+    for (const ObjectName& n : namen)
+        EXPECT_EQ(&n.toString(), &namen.front().toString());
 }
 
 // The copies on a list's pages share their template's look; changing the template
