@@ -138,12 +138,11 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
     // Days, times, rooms and classes recur on many rows: the pages hold each text once.
     QSet<QString> texte;
     const auto einmal = [&texte](const QString& aText) { return QString(*texte.insert(aText)); };
-    // An examination has a row for each of its teachers: its texts are made once.
-    QHash<qint64, PlPruefungTexte> pruefungen;
-    const auto pruefungTexte = [&](const tRecPlEintrag& e) -> const PlPruefungTexte& {
-        const qint64 schluessel = qint64(e.Leiste) << 32 | quint32(e.Pruefung);
-        if (const auto it = pruefungen.constFind(schluessel); it != pruefungen.cend())
-            return *it;
+    // An examination has a row for each of its teachers: its texts are made once and
+    // found by its place in the plan.
+    std::vector<int> platzTexte(size_t(MaxLeisten + 1) * size_t(MaxLeistenPruefungen + 1), -1);
+    std::vector<PlPruefungTexte> pruefungen;
+    const auto texteMachen = [&](const tRecPlEintrag& e) {
         const tRecPpLeiste& leiste = p.PpLeisten[e.Leiste];
         const tRecPpPruefung& slot = leiste.Pruefung[e.Pruefung];
         PlPruefungTexte t;
@@ -158,7 +157,19 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
         t.Von = einmal(PpZeitText(slot.Beginn));
         t.Bis = einmal(PpZeitText(slot.Beginn, leiste.DauerP));
         t.Raum = einmal(leiste.Raum.toString());
-        return *pruefungen.insert(schluessel, t);
+        return t;
+    };
+    const auto pruefungTexte = [&](const tRecPlEintrag& e) -> const PlPruefungTexte& {
+        if (!GueltigerPlatz(e.Leiste, e.Pruefung)) {
+            pruefungen.push_back(texteMachen(e));
+            return pruefungen.back();
+        }
+        int& nr = platzTexte[size_t(e.Leiste) * size_t(MaxLeistenPruefungen + 1) + size_t(e.Pruefung)];
+        if (nr < 0) {
+            nr = int(pruefungen.size());
+            pruefungen.push_back(texteMachen(e));
+        }
+        return pruefungen[size_t(nr)];
     };
     for (const tRecPlEintrag& e : Eintraege) {
         if (Einstellungen.EineSeite && vorigerLehrer != 0 && e.Lehrer != vorigerLehrer) {

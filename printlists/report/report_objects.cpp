@@ -69,6 +69,9 @@ void Shape::copyFrom(const ReportObject& aOther) {
 }
 
 void Memo::setText(const QString& text) {
+    // Rows set the same shared text again and again (a teacher, a day).
+    if (text.isSharedWith(m_text) && text.constData() == m_text.constData() && text.size() == m_text.size())
+        return;
     // A cell's text is short: a plain loop finds a carriage return sooner than a search.
     const bool mitRuecklauf = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r'; });
     if (!mitRuecklauf) {
