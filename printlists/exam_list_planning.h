@@ -43,7 +43,7 @@ int PruefungslisteJahrgang(bool aGeliehen);
 void PruefungslisteKopfFuellen(report::Report* aReport, const QString& aTitel, bool aGeliehen);
 
 // "Mo, 02.03.", "Mo, 02.03.2026" and "08:30" (moved by aMinuten) of a day number
-// with fraction.
+// with fraction; each text is made once and shared by the rows that show it.
 QString PpTagText(TDateTime aWert);
 QString PpTagJahrText(TDateTime aWert);
 QString PpZeitText(TDateTime aWert, int aMinuten = 0);

@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <deque>
+
 namespace drucklisten {
 
 namespace {
@@ -135,13 +137,23 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
     report::Memo* const memoSchueler = v2 ? memo("MemoSchueler") : nullptr;
     report::Memo* const memoKlasse = v2 ? memo("MemoKlasse") : nullptr;
     report::Band* const zeile = ReportBandSuchen(&r, QStringLiteral("MasterDataTabelle"));
-    // Days, times, rooms and classes recur on many rows: the pages hold each text once.
+    // Subjects and classes recur on many rows: the pages hold each text once.
     QSet<QString> texte;
     const auto einmal = [&texte](const QString& aText) { return QString(*texte.insert(aText)); };
     // An examination has a row for each of its teachers: its texts are made once and
     // found by its place in the plan.
     std::vector<int> platzTexte(size_t(MaxLeisten + 1) * size_t(MaxLeistenPruefungen + 1), -1);
-    std::vector<PlPruefungTexte> pruefungen;
+    std::deque<PlPruefungTexte> pruefungen;
+    // Day and time texts come from caches already held once.
+    std::vector<QString> raeume(size_t(MaxLeisten + 1));
+    const auto raum = [&](int aLeiste) {
+        if (aLeiste < 1 || aLeiste > MaxLeisten)
+            return p.PpLeisten[aLeiste].Raum.toString();
+        QString& r = raeume[size_t(aLeiste)];
+        if (r.isNull())
+            r = p.PpLeisten[aLeiste].Raum.toString();
+        return r;
+    };
     const auto texteMachen = [&](const tRecPlEintrag& e) {
         const tRecPpLeiste& leiste = p.PpLeisten[e.Leiste];
         const tRecPpPruefung& slot = leiste.Pruefung[e.Pruefung];
@@ -153,10 +165,10 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
         if (!v2 && !t.Klasse.isEmpty())
             t.Fach += QLatin1Char('-') + t.Klasse;
         t.Fach = einmal(t.Fach);
-        t.Tag = einmal(PpTagText(leiste.Datum));
-        t.Von = einmal(PpZeitText(slot.Beginn));
-        t.Bis = einmal(PpZeitText(slot.Beginn, leiste.DauerP));
-        t.Raum = einmal(leiste.Raum.toString());
+        t.Tag = PpTagText(leiste.Datum);
+        t.Von = PpZeitText(slot.Beginn);
+        t.Bis = PpZeitText(slot.Beginn, leiste.DauerP);
+        t.Raum = raum(e.Leiste);
         return t;
     };
     const auto pruefungTexte = [&](const tRecPlEintrag& e) -> const PlPruefungTexte& {
@@ -197,9 +209,9 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
         } else {
             const tRecSePpAufsicht& a = p.PpAufsichten[e.Leiste];
             memoArt->setText(e.Platz > 2 ? QStringLiteral("Aufsicht (Res.)") : QStringLiteral("Aufsicht"));
-            memoTag->setText(einmal(PpTagText(a.Datum)));
-            memoVon->setText(einmal(PpZeitText(a.ZeitVon)));
-            memoBis->setText(einmal(PpZeitText(a.ZeitBis)));
+            memoTag->setText(PpTagText(a.Datum));
+            memoVon->setText(PpZeitText(a.ZeitVon));
+            memoBis->setText(PpZeitText(a.ZeitBis));
             memoRaum->setText(a.Raum);
             memoFach->setText(QString());
             if (v2) {
