@@ -13,7 +13,7 @@ namespace report {
 // A band as it was shown: which objects of the page came from it.
 struct PlacedBand {
     BandKind kind = BandKind::Data;
-    QString name;
+    ObjectName name;
     int firstObject = 0;
     int objectCount = 0;
 };

@@ -109,8 +109,8 @@ PreparedReport PlBericht() {
     zeilen->visible = false;
     Memo* leer = PlObjekt<Memo>(p, QStringLiteral("MemoLeer"), QRectF(0, 0, 10, 10));
     leer->editStyle().font.family = kBom + QStringLiteral("Arial");
-    p.bands.push_back({BandKind::PageHeader, QStringLiteral("PageHeader1"), 0, 1});
-    p.bands.push_back({BandKind::Data, QStringLiteral("Master<Data>1"), 1, 2});
+    p.bands.push_back({BandKind::PageHeader, ObjectName(QStringLiteral("PageHeader1")), 0, 1});
+    p.bands.push_back({BandKind::Data, ObjectName(QStringLiteral("Master<Data>1")), 1, 2});
     PreparedPage& quer = r.pages.emplace_back();
     quer.size = QSizeF(1122.5196850393702, 793.7007874015748);
     Line* linie = PlObjekt<Line>(quer, QStringLiteral("Linie"), QRectF(10, 100, 300, -20));
@@ -123,7 +123,7 @@ PreparedReport PlBericht() {
     Picture* bild = PlObjekt<Picture>(quer, QStringLiteral("Bild"), QRectF(350, 10, 120, 80));
     bild->keepAspect = false;
     EXPECT_TRUE(bild->setData(PlPng()));
-    quer.bands.push_back({BandKind::Data, QStringLiteral("Alles"), 0, 3});
+    quer.bands.push_back({BandKind::Data, ObjectName(QStringLiteral("Alles")), 0, 3});
     return r;
 }
 
