@@ -179,21 +179,21 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
             zellen[0]->setText(QString());
             for (int c = 1; c <= PkmZeilenAnz; ++c)
                 zellen[size_t(c)]->setText(ZeilenFach(c));
-            master->fillColor = clSkyBlue;
+            master->editStyle().fillColor = clSkyBlue;
         };
         // A block that goes on over a page repeats its heading row there.
         const auto koepfeZeigen = [&] {
             std::vector<std::pair<QString, bool>> inhalt;
             for (const report::Memo* zelle : zellen)
                 inhalt.emplace_back(zelle->text(), zelle->style().font.bold);
-            const TColor fuellung = master->fillColor;
+            const TColor fuellung = master->style().fillColor;
             koepfeSetzen();
             report::ZeileZeigen(b, *band);
             for (size_t i = 0; i < zellen.size(); ++i) {
                 zellen[i]->setText(inhalt[i].first);
                 zellen[i]->setBold(inhalt[i].second);
             }
-            master->fillColor = fuellung;
+            master->editStyle().fillColor = fuellung;
         };
         for (size_t block = 0; block < bloecke.size(); ++block) {
             if (block > 0)
@@ -212,7 +212,7 @@ void TPpKollisionsmatrix::BerichtEinrichten(report::Report& aReport, int aJahrga
                     zellen[size_t(c)]->setBold(false);
                     zellen[size_t(c)]->setText(QString::number(Wert(c, r)));
                 }
-                master->fillColor = r % 2 == 0 ? clSkyBlue : clNone;
+                master->editStyle().fillColor = r % 2 == 0 ? clSkyBlue : clNone;
                 report::ZeileZeigen(b, *band, koepfeZeigen);
             }
         }

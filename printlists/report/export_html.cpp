@@ -66,12 +66,13 @@ QString SvgHtml(const ReportObject& o) {
     }
     const auto& s = static_cast<const Shape&>(o);
     const QString farben = QStringLiteral("fill=\"%1\" stroke=\"%2\" stroke-width=\"%3\"")
-                               .arg(s.fillColor == clNone ? QStringLiteral("none") : Css(s.fillColor),
-                                    s.frameWidth > 0 ? Css(s.frameColor) : QStringLiteral("none"), Px(s.frameWidth));
-    if (s.shape == ShapeKind::Ellipse)
+                               .arg(s.style().fillColor == clNone ? QStringLiteral("none") : Css(s.style().fillColor),
+                                    s.style().frameWidth > 0 ? Css(s.style().frameColor) : QStringLiteral("none"),
+                                    Px(s.style().frameWidth));
+    if (s.style().shape == ShapeKind::Ellipse)
         return QStringLiteral("<ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" %5/>\n")
             .arg(Px(s.left + s.width / 2), Px(s.top + s.height / 2), Px(s.width / 2), Px(s.height / 2), farben);
-    const double radius = s.shape == ShapeKind::RoundRectangle ? std::min(s.width, s.height) / 8 : 0;
+    const double radius = s.style().shape == ShapeKind::RoundRectangle ? std::min(s.width, s.height) / 8 : 0;
     return QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" %6/>\n")
         .arg(Px(s.left), Px(s.top), Px(s.width), Px(s.height), Px(radius), farben);
 }

@@ -309,19 +309,19 @@ private:
 
     void form(const Shape& s) {
         const QRectF r = s.rect();
-        switch (s.shape) {
+        switch (s.style().shape) {
         case ShapeKind::Rectangle:
-            if (s.fillColor != clNone)
+            if (s.style().fillColor != clNone)
                 textVor(r);
             cairo_rectangle(m_cr, r.left(), r.top(), r.width(), r.height());
-            if (s.frameWidth > 0) {
+            if (s.style().frameWidth > 0) {
                 // Its sides join the frames of the page.
-                if (s.fillColor != clNone) {
-                    Farbe(m_cr, s.fillColor);
+                if (s.style().fillColor != clNone) {
+                    Farbe(m_cr, s.style().fillColor);
                     cairo_fill(m_cr);
                 }
                 cairo_new_path(m_cr);
-                seiten(s.frameColor, s.frameWidth, FrameAll, r);
+                seiten(s.style().frameColor, s.style().frameWidth, FrameAll, r);
                 return;
             }
             break;
@@ -348,12 +348,12 @@ private:
             cairo_restore(m_cr);
             break;
         }
-        if (s.fillColor != clNone) {
-            Farbe(m_cr, s.fillColor);
+        if (s.style().fillColor != clNone) {
+            Farbe(m_cr, s.style().fillColor);
             cairo_fill_preserve(m_cr);
         }
-        if (s.frameWidth > 0) {
-            strich(s.frameColor, s.frameWidth, CAIRO_LINE_CAP_SQUARE);
+        if (s.style().frameWidth > 0) {
+            strich(s.style().frameColor, s.style().frameWidth, CAIRO_LINE_CAP_SQUARE);
             cairo_stroke(m_cr);
         }
         cairo_new_path(m_cr);

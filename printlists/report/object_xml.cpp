@@ -89,10 +89,10 @@ void ObjektSchreiber::objekt(const ReportObject& o) {
         const auto& s = static_cast<const Shape&>(o);
         const Shape vorgabe;
         kopf("shape", s);
-        wort("shape", FormName(s.shape), FormName(vorgabe.shape));
-        zahl("frameWidth", s.frameWidth, vorgabe.frameWidth);
-        farbe("frameColor", s.frameColor, vorgabe.frameColor);
-        farbe("fill", s.fillColor, vorgabe.fillColor);
+        wort("shape", FormName(s.style().shape), FormName(vorgabe.style().shape));
+        zahl("frameWidth", s.style().frameWidth, vorgabe.style().frameWidth);
+        farbe("frameColor", s.style().frameColor, vorgabe.style().frameColor);
+        farbe("fill", s.style().fillColor, vorgabe.style().fillColor);
         m_xml.writeEndElement();
         break;
     }
@@ -279,10 +279,10 @@ template <class E> std::unique_ptr<ReportObject> ObjektLeserT<E>::objekt(const E
     if (art == QLatin1String("shape")) {
         auto s = std::make_unique<Shape>();
         kopf(e, *s, true);
-        s->shape = wort(e, "shape", s->shape, &FormAusName);
-        s->frameWidth = zahl(e, "frameWidth", s->frameWidth, 0, limits::kMaxBetrag);
-        s->frameColor = farbe(e, "frameColor", s->frameColor);
-        s->fillColor = farbe(e, "fill", s->fillColor);
+        s->editStyle().shape = wort(e, "shape", s->style().shape, &FormAusName);
+        s->editStyle().frameWidth = zahl(e, "frameWidth", s->style().frameWidth, 0, limits::kMaxBetrag);
+        s->editStyle().frameColor = farbe(e, "frameColor", s->style().frameColor);
+        s->editStyle().fillColor = farbe(e, "fill", s->style().fillColor);
         return s;
     }
     if (art == QLatin1String("picture"))

@@ -47,10 +47,10 @@ void MemoMalen(QPainter& p, const Memo& m, int seite, int anzahl) {
 }
 
 void FormMalen(QPainter& p, const Shape& s) {
-    p.setPen(s.frameWidth > 0 ? QPen(ZuQColor(s.frameColor), s.frameWidth) : QPen(Qt::NoPen));
-    p.setBrush(s.fillColor == clNone ? QBrush(Qt::NoBrush) : QBrush(ZuQColor(s.fillColor)));
+    p.setPen(s.style().frameWidth > 0 ? QPen(ZuQColor(s.style().frameColor), s.style().frameWidth) : QPen(Qt::NoPen));
+    p.setBrush(s.style().fillColor == clNone ? QBrush(Qt::NoBrush) : QBrush(ZuQColor(s.style().fillColor)));
     const QRectF r = s.rect();
-    switch (s.shape) {
+    switch (s.style().shape) {
     case ShapeKind::Rectangle:
         p.drawRect(r);
         break;

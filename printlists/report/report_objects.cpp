@@ -27,16 +27,16 @@ void ReportObject::ortUebernehmen(const ReportObject& aOther) {
 
 namespace {
 
-// Every new memo starts with this look, without a block of its own.
-const QSharedDataPointer<SharedMemoStyle>& StandardStil() {
-    // Never destroyed: memos freed while the program ends still hold it.
-    static const auto* stil = new QSharedDataPointer<SharedMemoStyle>(new SharedMemoStyle);
+// Every new memo or shape starts with this look, without a block of its own.
+template <typename Stil> const QSharedDataPointer<Stil>& StandardStil() {
+    // Never destroyed: objects freed while the program ends still hold it.
+    static const auto* stil = new QSharedDataPointer<Stil>(new Stil);
     return *stil;
 }
 
 } // namespace
 
-Memo::Memo() : m_style(StandardStil()) {}
+Memo::Memo() : m_style(StandardStil<SharedMemoStyle>()) {}
 
 void Memo::copyFrom(const ReportObject& aOther) {
     const auto& m = static_cast<const Memo&>(aOther);
@@ -59,13 +59,13 @@ void Line::copyFrom(const ReportObject& aOther) {
     color = l.color;
 }
 
+Shape::Shape() : m_style(StandardStil<SharedShapeStyle>()) {}
+
 void Shape::copyFrom(const ReportObject& aOther) {
     const auto& s = static_cast<const Shape&>(aOther);
     ortUebernehmen(s);
-    shape = s.shape;
-    frameWidth = s.frameWidth;
-    frameColor = s.frameColor;
-    fillColor = s.fillColor;
+    if (m_style.constData() != s.m_style.constData())
+        m_style = s.m_style;
 }
 
 void Memo::setText(const QString& text) {

@@ -151,16 +151,30 @@ public:
 
 enum class ShapeKind { Rectangle, RoundRectangle, Ellipse };
 
-class Shape final : public ReportObject {
-public:
-    Kind kind() const override { return Kind::Shape; }
-    std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Shape>(*this); }
-    void copyFrom(const ReportObject& aOther) override; // keep in step with the members
-
+// How a shape looks, shared by the copies of a template shape like a memo's look.
+struct ShapeStyle {
     ShapeKind shape = ShapeKind::Rectangle;
     double frameWidth = 1;
     TColor frameColor = clBlack;
     TColor fillColor = clNone;
+    bool operator==(const ShapeStyle&) const = default;
+};
+
+struct SharedShapeStyle : QSharedData, ShapeStyle {};
+
+class Shape final : public ReportObject {
+public:
+    Shape();
+    Kind kind() const override { return Kind::Shape; }
+    std::unique_ptr<ReportObject> clone() const override { return std::make_unique<Shape>(*this); }
+    void copyFrom(const ReportObject& aOther) override; // keep in step with the members
+
+    const ShapeStyle& style() const { return *m_style.constData(); }
+    // The look to change: one shared with copies is copied first.
+    ShapeStyle& editStyle() { return *m_style.data(); }
+
+private:
+    QSharedDataPointer<SharedShapeStyle> m_style;
 };
 
 // A picture kept inside the template: its encoded bytes (written back unchanged)

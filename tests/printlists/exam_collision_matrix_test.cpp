@@ -169,7 +169,7 @@ TEST_F(ExamCollisionMatrix, CellsAndBandingOnThePreparedPages) {
         EXPECT_DOUBLE_EQ(band->left, seite.marginLeft);
         EXPECT_DOUBLE_EQ(band->width, 4 * 30 + 20);
         // The heading and every second row sky blue, the others without fill.
-        EXPECT_EQ(band->fillColor, zeile % 2 == 0 ? clSkyBlue : clNone) << zeile;
+        EXPECT_EQ(band->style().fillColor, zeile % 2 == 0 ? clSkyBlue : clNone) << zeile;
     }
     const auto kopf = baender(bericht.prepared(), "PageHeader1");
     ASSERT_EQ(kopf.size(), 1u);
@@ -238,7 +238,7 @@ TEST_F(ExamCollisionMatrix, TheDesignedReportOffersWhatTheListUses) {
     const auto* form = master->objects[0].get();
     ASSERT_EQ(form->kind(), report::Component::Kind::Shape);
     EXPECT_EQ(form->name, "ShapeMaster");
-    EXPECT_EQ(static_cast<const report::Shape*>(form)->fillColor, clSkyBlue);
+    EXPECT_EQ(static_cast<const report::Shape*>(form)->style().fillColor, clSkyBlue);
     EXPECT_NEAR(form->height, master->height, 0.001);
 }
 

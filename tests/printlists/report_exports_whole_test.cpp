@@ -542,13 +542,13 @@ std::unique_ptr<Report> ZweiBildseiten() {
         auto schwarz = std::make_unique<Shape>();
         schwarz->name = QString("Schwarz%1").arg(s);
         schwarz->setRect(QRectF(0, 0, 96, 96));
-        schwarz->fillColor = clBlack;
+        schwarz->editStyle().fillColor = clBlack;
         b->add(std::move(schwarz));
         auto blau = std::make_unique<Shape>();
         blau->name = QString("Blau%1").arg(s);
         blau->setRect(QRectF(200, 0, 96, 96));
-        blau->fillColor = TColor(0xFF0000); // BGR: blue
-        blau->frameWidth = 0;
+        blau->editStyle().fillColor = TColor(0xFF0000); // BGR: blue
+        blau->editStyle().frameWidth = 0;
         b->add(std::move(blau));
         memo(*b, QString("Text%1").arg(s), "Seite", 400, 0, 200, 20);
     }

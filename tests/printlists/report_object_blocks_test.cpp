@@ -61,7 +61,7 @@ TEST(ReportObjectBlocks, AMemoTakesAtMost88Bytes) {
     // Every byte counts tens of thousands of times on a list's pages.
     EXPECT_LE(sizeof(Memo), 88u);
     EXPECT_LE(sizeof(Line), 72u);
-    EXPECT_LE(sizeof(Shape), 80u);
+    EXPECT_LE(sizeof(Shape), 64u);
 }
 
 // Objects hold a reference to their name, kept once for the program.
@@ -140,6 +140,18 @@ TEST(ReportObjectBlocks, CopiesShareTheLookUntilOneOfThemChanges) {
     Memo ganz;
     ganz.setStyle(vorlage->style());
     EXPECT_EQ(ganz.style(), vorlage->style());
+
+    Shape rahmen;
+    rahmen.editStyle().fillColor = clYellow;
+    const auto rahmenKopie = rahmen.clone();
+    const auto& kopierterRahmen = static_cast<const Shape&>(*rahmenKopie);
+    EXPECT_EQ(&kopierterRahmen.style(), &rahmen.style());
+    rahmen.editStyle().shape = ShapeKind::Ellipse;
+    EXPECT_EQ(kopierterRahmen.style().shape, ShapeKind::Rectangle);
+    EXPECT_EQ(kopierterRahmen.style().fillColor, clYellow);
+    Shape wiederverwendeterRahmen;
+    wiederverwendeterRahmen.copyFrom(rahmen);
+    EXPECT_EQ(wiederverwendeterRahmen.style(), rahmen.style());
 }
 
 TEST(ReportObjectBlocks, PlacesAreAlignedDistinctAndReusedOfTheirOwnSize) {

@@ -67,10 +67,10 @@ std::unique_ptr<Report> Vielfalt(int zeilen = 400) {
     auto form = std::make_unique<Shape>();
     form->name = QStringLiteral("Form");
     form->setRect(QRectF(250, 10, 80, 40));
-    form->shape = ShapeKind::Ellipse;
-    form->frameWidth = 2;
-    form->frameColor = 0x0000FF;
-    form->fillColor = 0xFFFF00;
+    form->editStyle().shape = ShapeKind::Ellipse;
+    form->editStyle().frameWidth = 2;
+    form->editStyle().frameColor = 0x0000FF;
+    form->editStyle().fillColor = 0xFFFF00;
     b->add(std::move(form));
     auto bild = std::make_unique<Picture>();
     bild->name = QStringLiteral("Bild");

@@ -117,9 +117,9 @@ PreparedReport PlBericht() {
     linie->setPenWidth(2.5);
     linie->color = 0x800000;
     Shape* form = PlObjekt<Shape>(quer, QStringLiteral("Form"), QRectF(250, 10, 80, 40));
-    form->shape = ShapeKind::Ellipse;
-    form->frameWidth = 2;
-    form->fillColor = 0xFFFF00;
+    form->editStyle().shape = ShapeKind::Ellipse;
+    form->editStyle().frameWidth = 2;
+    form->editStyle().fillColor = 0xFFFF00;
     Picture* bild = PlObjekt<Picture>(quer, QStringLiteral("Bild"), QRectF(350, 10, 120, 80));
     bild->keepAspect = false;
     EXPECT_TRUE(bild->setData(PlPng()));
