@@ -26,7 +26,6 @@ constexpr std::size_t kBlock = std::size_t(2) << 20;
 // Memory is made ready this much at a time, in one call instead of a fault for each
 // page: on a virtual machine every fault costs as much as zeroing the page many times.
 constexpr std::size_t kSchritt = std::size_t(256) << 10;
-constexpr std::size_t kVoraus = 1024;
 
 struct FreierPlatz {
     FreierPlatz* naechster;
@@ -85,10 +84,6 @@ void* Holen(std::size_t aGroesse) {
         madvise(v.bereit, kSchritt, MADV_POPULATE_WRITE);
         v.bereit += kSchritt;
     }
-    // Fresh memory is in no cache: the places a few objects on are fetched now, so
-    // that writing them later does not wait.
-    if (v.anfang + kVoraus < v.bereit)
-        __builtin_prefetch(v.anfang + kVoraus, 1);
     return platz;
 #endif
 }
