@@ -15,7 +15,7 @@ std::vector<Memo*> MatrixZellenAnlegen(Report& aReport, Band& aBand, const QStri
     for (int i = 0; i < aAnzahl; ++i) {
         Memo* m = aReport.createMemo(aBand, aStamm + QString::number(i));
         if (aMuster) {
-            const QString name = m->name;
+            const ObjectName name = m->name;
             *m = *aMuster;
             m->name = name;
             m->setText(QString());

@@ -26,7 +26,6 @@ public:
     friend bool operator==(const ObjectName& a, const ObjectName& b) { return a.m_text == b.m_text; }
     friend bool operator==(const ObjectName& a, const QString& b) { return a.toString() == b; }
     friend bool operator==(const QString& a, const ObjectName& b) { return a == b.toString(); }
-    friend bool operator==(const ObjectName& a, QLatin1StringView b) { return a.toString() == b; }
 
 private:
     static const QString& leer();

@@ -47,11 +47,6 @@ void Memo::copyFrom(const ReportObject& aOther) {
         m_style = m.m_style;
 }
 
-void Memo::setStyle(const MemoStyle& aStil) {
-    if (!(aStil == style()))
-        editStyle() = aStil;
-}
-
 void Line::copyFrom(const ReportObject& aOther) {
     const auto& l = static_cast<const Line&>(aOther);
     ortUebernehmen(l);

@@ -112,7 +112,6 @@ public:
     const MemoStyle& style() const { return *m_style.constData(); }
     // The look to change: one shared with copies is copied first.
     MemoStyle& editStyle() { return *m_style.data(); }
-    void setStyle(const MemoStyle& aStil);
     // Set again on every row of a list: an unchanged value leaves a shared look shared.
     void setBold(bool aFett) {
         if (style().font.bold != aFett)

@@ -137,9 +137,6 @@ TEST(ReportObjectBlocks, CopiesShareTheLookUntilOneOfThemChanges) {
     auto zweite = vorlage->clone();
     alsMemo(zweite.get())->editStyle().font.family = QStringLiteral("Courier New");
     EXPECT_EQ(vorlage->style().font.family, QStringLiteral("Arial"));
-    Memo ganz;
-    ganz.setStyle(vorlage->style());
-    EXPECT_EQ(ganz.style(), vorlage->style());
 
     Shape rahmen;
     rahmen.editStyle().fillColor = clYellow;
