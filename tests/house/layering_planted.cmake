@@ -1,7 +1,8 @@
 # cmake -DSOURCE=<source tree> -DWORK=<scratch folder> -DQT_INCLUDE=<Qt's include folder>
+#       -DQT_WIDGET_LIBRARY=<Qt's widget library> [-DGENERATOR=<generator>] [-DCXX=<compiler>]
 #       -P layering_planted.cmake
 # Copies a few real sources into a small tree, sees the layering check pass on it, then
-# plants one wrong include (or link) at a time and sees the check fail and name it.
+# plants one wrong include (or library) at a time and sees the check fail and name it.
 cmake_minimum_required(VERSION 3.25)
 set(check ${SOURCE}/cmake/check_layering.cmake)
 set(files
@@ -11,12 +12,12 @@ set(files
     printlists/ui/print_list_hooks.cpp launcher/archive_files.cpp courseapp/main.cpp launcher/main.cpp
     cmake/pch/logic.h cmake/pch/widgets.h)
 set(clean_links
-    "foundation|LOGIC|foundation/core,foundation/net|Qt6::Core,Qt6::Gui"
-    "foundation_ui|WIDGETS|foundation/ui|foundation,Qt6::Widgets"
-    "coursedata|LOGIC|coursedata|foundation,Qt6::Core"
-    "exams|LOGIC|exams|coursedata,foundation"
-    "printlists|LOGIC|printlists|exams,coursedata,foundation"
-    "test_support|WIDGETS|tests/support|printlists,foundation_ui,Qt6::Widgets")
+    "foundation|LOGIC|foundation/core,foundation/net"
+    "foundation_ui|WIDGETS|foundation/ui"
+    "coursedata|LOGIC|coursedata"
+    "exams|LOGIC|exams"
+    "printlists|LOGIC|printlists"
+    "test_support|WIDGETS|tests/support")
 set(failures "")
 
 # A fresh copy of the small tree under WORK/tree.
@@ -31,9 +32,9 @@ function(fresh_tree)
     file(WRITE ${WORK}/tree/tests/support/fixture.h "#include \"courseapp/ui/start_up.h\"\n#include <QDialog>\n")
 endfunction()
 
-# check_on(<root> <link table> [<options>...]): runs the check; sets passed and output.
+# check_on(<root> <library table> [<options>...]): runs the check; sets passed and output.
 function(check_on root links)
-    execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -DQT_INCLUDE=${QT_INCLUDE} -DLINKS=${links} ${ARGN}
+    execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -DQT_INCLUDE=${QT_INCLUDE} -DLIBRARIES=${links} ${ARGN}
                     -P ${check} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
     set(output "${out}${err}" PARENT_SCOPE)
     if(result EQUAL 0)
@@ -43,7 +44,7 @@ function(check_on root links)
     endif()
 endfunction()
 
-# Runs the check on WORK/tree with the given link table lines; sets passed and output.
+# Runs the check on WORK/tree with the given library table lines; sets passed and output.
 function(run_check links)
     string(REPLACE ";" "\n" content "${links}")
     file(WRITE ${WORK}/links.txt "${content}\n")
@@ -63,7 +64,7 @@ function(plant file line)
     endif()
 endfunction()
 
-# plant_link(<line> <expected text>): the check must fail on the link table line.
+# plant_link(<line> <expected text>): the check must fail on the library table line.
 function(plant_link line expected)
     fresh_tree()
     run_check("${clean_links};${line}")
@@ -156,34 +157,15 @@ if(passed OR at EQUAL -1)
     string(APPEND failures "not caught: a source outside every layer\n${output}\n")
 endif()
 
-# Links.
-plant_link("blocking|LOGIC|blocking|coursedata,foundation,Qt6::Widgets" "library blocking: the logic library links Qt6::Widgets")
-plant_link("blocking|LOGIC|blocking|foundation,Qt6::PrintSupport" "library blocking: the logic library links Qt6::PrintSupport")
-plant_link("blocking|WIDGETS|blocking|foundation" "library blocking: a logic library built with widgets")
-plant_link("blocking|LOGIC|blocking|exams,foundation" "library blocking: links exams of exams")
-plant_link("blocking|LOGIC|blocking|foundation_ui,foundation" "library blocking: links foundation_ui of foundation/ui")
-plant_link("blocking|LOGIC|blocking|test_support" "library blocking: links test_support of tests/support")
-plant_link("blocking|LOGIC|blocking/engine|foundation" "library blocking: its folder blocking/engine is no layer")
-# Widget libraries in every form a link can name them.
-foreach(form -lQt6Widgets Qt6Widgets /usr/lib/x86_64-linux-gnu/libQt6Widgets.so -l:libQt6Widgets.so.6 Qt6::PrintSupport
-        -lQt6PrintSupport libQt6PrintSupport.so.6 Qt::Widgets Qt6::WidgetsPrivate -lQt6OpenGLWidgets "$<$<BOOL:1>:Qt6::Widgets>")
-    plant_link("exams|LOGIC|exams|courseapp_core,${form},coursedata" "library exams: the logic library links ${form}")
-endforeach()
+# What a library is meant to be (its links are the build's facts, below).
+plant_link("blocking|WIDGETS|blocking" "library blocking: a logic library built with widgets")
+plant_link("blocking|LOGIC|blocking/engine" "library blocking: its folder blocking/engine is no layer")
 
-# The same links written in a project's CMake files: the build's link table must carry
-# each of them to the check, whatever form it has. A small project built with the
-# tree's own functions (cmake/taveno.cmake) stands in for the tree.
-set(project ${WORK}/project)
-file(WRITE ${project}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
-project(PlantedLinks LANGUAGES CXX)
-include(${SOURCE}/cmake/taveno.cmake)
-add_library(Qt6::PrintSupport INTERFACE IMPORTED)
-add_library(widgets_helper INTERFACE)
-target_link_libraries(widgets_helper INTERFACE Qt6Widgets)
-add_subdirectory(exams)
-taveno_write_link_table(\${CMAKE_BINARY_DIR}/links.txt)
-")
-file(WRITE ${project}/exams/plan.cpp "int plan = 0;\n")
+# The build's own facts: a small tree of the same layers, configured and built with the
+# tree's generator, compiler and functions, in which every way of reaching a higher
+# layer or a widget module past the spelling of include lines is planted, each in its
+# own target of the launcher's logic (objects "plant_<kind>"). The check must name
+# each; on the tree without the plants it passes.
 set(generator_options "")
 if(GENERATOR)
     list(APPEND generator_options -G ${GENERATOR})
@@ -191,47 +173,6 @@ endif()
 if(CXX)
     list(APPEND generator_options -DCMAKE_CXX_COMPILER=${CXX})
 endif()
-
-# build_link(<cmake line> <expected text>): the check must fail with the text on the
-# table of the project whose exams library has the line ("" passes).
-function(build_link line expected)
-    fresh_tree()
-    file(WRITE ${project}/exams/CMakeLists.txt "taveno_library(exams)\n${line}\n")
-    file(REMOVE ${WORK}/build/links.txt)
-    execute_process(COMMAND ${CMAKE_COMMAND} ${generator_options} -S ${project} -B ${WORK}/build
-                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT result EQUAL 0 OR NOT EXISTS ${WORK}/build/links.txt)
-        set(failures "${failures}the project with ${line} does not configure\n${out}${err}\n" PARENT_SCOPE)
-        return()
-    endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK}/tree -DQT_INCLUDE=${QT_INCLUDE}
-                    -DLINKS=${WORK}/build/links.txt -P ${check} RESULT_VARIABLE result OUTPUT_VARIABLE out
-                    ERROR_VARIABLE err)
-    string(FIND "${out}${err}" "${expected}" at)
-    if(expected STREQUAL "" AND NOT result EQUAL 0)
-        set(failures "${failures}refused though allowed: ${line}\n${out}${err}\n" PARENT_SCOPE)
-    elseif(NOT expected STREQUAL "" AND (result EQUAL 0 OR at EQUAL -1))
-        set(failures "${failures}not caught: ${line}\n${out}${err}\n" PARENT_SCOPE)
-    endif()
-endfunction()
-
-set(links_message "library exams: the logic library links")
-build_link("" "")
-build_link("target_link_libraries(exams PRIVATE -lQt6Widgets)" "${links_message} -lQt6Widgets")
-build_link("target_link_libraries(exams PRIVATE Qt6Widgets)" "${links_message} Qt6Widgets")
-build_link("target_link_libraries(exams PRIVATE /usr/lib/x86_64-linux-gnu/libQt6Widgets.so)"
-           "${links_message} /usr/lib/x86_64-linux-gnu/libQt6Widgets.so")
-build_link("target_link_libraries(exams PUBLIC Qt6::PrintSupport)" "${links_message} Qt6::PrintSupport")
-build_link("target_link_libraries(exams PRIVATE -lQt6PrintSupport)" "${links_message} -lQt6PrintSupport")
-build_link("target_link_options(exams INTERFACE -lQt6Widgets)" "${links_message} -lQt6Widgets")
-build_link("target_link_libraries(exams PRIVATE $<$<BOOL:1>:widgets_helper>)" "${links_message} Qt6Widgets")
-
-
-# The build's own facts: a small tree of the same layers, configured and built with the
-# tree's generator, compiler and functions, in which every way of reaching a higher
-# layer or a widget module past the spelling of include lines is planted, each in its
-# own target of the launcher's logic (objects "plant_<kind>"). The check must name
-# each; on the tree without the plants it passes.
 set(built ${WORK}/built)
 file(REMOVE_RECURSE ${built})
 file(WRITE ${built}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
@@ -239,7 +180,7 @@ project(PlantedBuild LANGUAGES CXX)
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
-find_package(Qt6 REQUIRED COMPONENTS Core Widgets Test)
+find_package(Qt6 REQUIRED COMPONENTS Core Widgets PrintSupport Test)
 set(CMAKE_AUTOMOC ON)
 include(${SOURCE}/cmake/taveno.cmake)
 add_subdirectory(foundation)
@@ -247,10 +188,14 @@ add_subdirectory(exams)
 set(TAVENO_PCH ON)
 add_subdirectory(printlists)
 if(PLANTED)
+    add_subdirectory(tests)
     include(plants.cmake)
 endif()
-taveno_write_link_table(\${CMAKE_BINARY_DIR}/links.txt)
 taveno_query_code_model()
+# A link written after the layering facts are asked for.
+if(PLANTED)
+    add_subdirectory(bench)
+endif()
 ")
 file(COPY ${SOURCE}/cmake/pch/logic.h DESTINATION ${built}/cmake/pch)
 file(WRITE ${built}/foundation/CMakeLists.txt "taveno_library(foundation FOLDERS core net LIBS Qt6::Core)\n")
@@ -260,9 +205,20 @@ file(WRITE ${built}/foundation/net/http.h "#pragma once\n#include \"foundation/c
 file(WRITE ${built}/foundation/net/http.cpp "#include \"foundation/net/http.h\"\nint httpCount = 0;\n")
 file(WRITE ${built}/exams/CMakeLists.txt "taveno_library(exams LIBS foundation)\n")
 file(WRITE ${built}/exams/plan.cpp "#include \"foundation/net/http.h\"\nint planCount = 0;\n")
-file(WRITE ${built}/printlists/CMakeLists.txt "taveno_library(printlists LIBS exams foundation)\n")
-file(WRITE ${built}/printlists/catalogue.h "#pragma once\ninline int catalogueSize() { return 21; }\n")
-file(WRITE ${built}/printlists/catalogue.cpp "#include \"printlists/catalogue.h\"\nint catalogueCount = 0;\n")
+file(WRITE ${built}/printlists/CMakeLists.txt "taveno_library(printlists LIBS exams foundation)\nset(TAVENO_PCH OFF)\nadd_subdirectory(ui)\n")
+file(WRITE ${built}/printlists/catalogue.h "#pragma once
+inline int catalogueSize() { return 21; }
+int catalogueEntries();
+")
+file(WRITE ${built}/printlists/catalogue.cpp "#include \"printlists/catalogue.h\"
+int catalogueCount = 0;
+int catalogueEntries() { return catalogueCount + 21; }
+")
+file(WRITE ${built}/printlists/ui/CMakeLists.txt "taveno_library(printlists_ui WIDGETS LIBS printlists)\n")
+file(WRITE ${built}/printlists/ui/list_window.cpp "#include <QtWidgets/QWidget>
+#include \"printlists/catalogue.h\"
+void showListWindow() { QWidget window; window.resize(catalogueEntries(), 1); window.show(); }
+")
 
 # built_check(<PLANTED ON|OFF>): configures and builds WORK/built/build, runs the check
 # on it; sets passed and output.
@@ -276,7 +232,7 @@ function(built_check planted)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "The small tree (plants ${planted}) does not build:\n${out}${err}")
     endif()
-    check_on(${built} ${built}/build/links.txt -DBUILD=${built}/build)
+    check_on(${built} "" -DBUILD=${built}/build -DQT_WIDGET_LIBRARY=${QT_WIDGET_LIBRARY})
     set(output "${output}" PARENT_SCOPE)
     set(passed ${passed} PARENT_SCOPE)
 endfunction()
@@ -328,11 +284,63 @@ plant_target(window "#include \"launcher/ui/tile.h\"")
 file(WRITE ${built}/launcher/ui/tile.h "int tile = 0;\n")
 plant_target(short "#include <QDialog>" "target_link_libraries(plant_short PRIVATE Qt6::Widgets)")
 plant_target(through "#include <QtCore/../QtWidgets/QDialog>")
+# Links of a logic library to a widget module in every form a link can take, each as
+# CMake resolves it: "<kind>|<link>|<what the link line names>".
+set(link_forms
+    "lflag|-lQt6Widgets|-lQt6Widgets"
+    "bare|Qt6Widgets|-lQt6Widgets"
+    "file|${QT_WIDGET_LIBRARY}|${QT_WIDGET_LIBRARY}"
+    "colon|-l:libQt6Widgets.so.6|-l:libQt6Widgets.so.6"
+    "printsupport|Qt6::PrintSupport|libQt6PrintSupport"
+    "lprint|-lQt6PrintSupport|-lQt6PrintSupport"
+    "soname|libQt6PrintSupport.so.6|-lQt6PrintSupport"
+    "versionless|Qt::Widgets|libQt6Widgets"
+    "opengl|-lQt6OpenGLWidgets|-lQt6OpenGLWidgets"
+    "boolean|$<$<BOOL:1>:Qt6::Widgets>|libQt6Widgets"
+    "helper|$<$<BOOL:1>:widgets_helper>|-lQt6Widgets"
+    "expression|-lQt6$<1:Widgets>|-lQt6Widgets")
+foreach(form ${link_forms})
+    string(REPLACE "|" ";" form "${form}")
+    list(GET form 0 kind)
+    list(GET form 1 link)
+    plant_target(link_${kind} "int link_${kind} = 1;" "target_link_libraries(plant_link_${kind} PRIVATE ${link})")
+endforeach()
+plant_target(link_option "int link_option = 1;" "target_link_options(plant_link_option INTERFACE -lQt6Widgets)")
+# A linker response file naming the widget library, and widget code called through a
+# declaration written by hand (no include at all).
+plant_target(response "class QApplication\n{\npublic:\n    static void beep();\n};\nvoid ring() { QApplication::beep(); }"
+    "target_link_libraries(plant_response PRIVATE -Wl,@link.rsp)")
+file(WRITE ${built}/build/link.rsp "-lQt6Widgets\n")
+# A higher layer's function declared by hand and called; a higher layer's header copied
+# into the target's own generated folder.
+plant_target(declared "int catalogueEntries();\nint declared() { return catalogueEntries(); }")
+plant_target(copied "#include \"catalogue.h\"\nint copied() { return catalogueEntries(); }"
+    "file(COPY \${CMAKE_SOURCE_DIR}/printlists/catalogue.h DESTINATION \${CMAKE_BINARY_DIR}/plant_copied_autogen/include)
+target_include_directories(plant_copied PRIVATE \${CMAKE_BINARY_DIR}/plant_copied_autogen/include)")
+# A higher layer's windows through generator expressions; a link to a higher layer
+# written in bench/, after the layering facts are asked for.
+plant_target(expression "int expression = 1;"
+    "target_link_libraries(plant_expression PRIVATE $<LINK_ONLY:$<LOWER_CASE:PRINTLISTS_UI>>)")
+plant_target(bench "int bench = 1;")
+file(WRITE ${built}/bench/CMakeLists.txt "target_link_libraries(plant_bench PRIVATE printlists)\n")
+# Widget code of the tests as an object library inside a logic library; a static
+# library of the tests linked into one and called.
+file(WRITE ${built}/tests/CMakeLists.txt "add_library(tests_widgets OBJECT widgets.cpp)
+target_link_libraries(tests_widgets PUBLIC Qt6::Widgets)
+add_library(tests_static STATIC fixture.cpp)
+")
+file(WRITE ${built}/tests/widgets.cpp "#include <QtWidgets/QWidget>\nvoid showPlanted() { QWidget window; window.show(); }\n")
+file(WRITE ${built}/tests/fixture.cpp "int plantedFixture() { return 3; }\n")
+plant_target(contained "int contained = 1;" "target_link_libraries(plant_contained PRIVATE tests_widgets)")
+plant_target(testlib "int plantedFixture();\nint fixtureUse() { return plantedFixture(); }"
+    "target_link_libraries(plant_testlib PRIVATE tests_static)")
 file(WRITE ${built}/launcher/main.cpp "int main() { return 0; }\n")
 # A header of the foundation's core that only moc compiles, reaching its net folder.
 file(WRITE ${built}/foundation/core/notifier.h "#pragma once\n#include <QtCore/QObject>
 /* first */ #include \"foundation/net/http.h\"\nclass Notifier : public QObject\n{\n    Q_OBJECT\n};\n")
 file(WRITE ${built}/plants.cmake "${plants}
+add_library(widgets_helper INTERFACE)
+target_link_libraries(widgets_helper INTERFACE Qt6Widgets)
 # A program linking a library it does not stand on by the library's file.
 add_executable(plant_program launcher/main.cpp)
 add_dependencies(plant_program printlists)
@@ -369,7 +377,20 @@ foreach(expected
         "plant_mixed.dir/Unity/unity_0_cxx.cxx.o: compiles sources of several layers in one"
         "plant_unbuilt.dir/Unity/unity_0_cxx.cxx.o: no dependency record"
         "library exams: its source printlists/catalogue.cpp lies outside its folders"
-        "library exams: links ${built}/build/printlists/libprintlists.a of printlists, which it does not stand on")
+        "target exams: links printlists/libprintlists.a of printlists, which it does not stand on"
+        "target plant_response: links -lQt6Widgets through ${built}/build/link.rsp (a widget module of a logic target)"
+        "plant_response.dir/Unity/unity_0_cxx.cxx.o: uses QApplication::beep() of Qt6Widgets (a widget module in the logic layer launcher)"
+        "plant_declared.dir/Unity/unity_0_cxx.cxx.o: uses catalogueEntries() of printlists ${higher_message}"
+        "plant_copied.dir/Unity/unity_0_cxx.cxx.o: ${built}/build/plant_copied_autogen/include/catalogue.h, a copy of printlists/catalogue.h ${higher_message}"
+        "plant_copied.dir/Unity/unity_0_cxx.cxx.o: uses catalogueEntries() of printlists ${higher_message}"
+        "target plant_expression: links printlists/ui/libprintlists_ui.a of printlists/ui, which it does not stand on"
+        "target plant_expression: depends on printlists_ui of printlists/ui, which it does not stand on"
+        "target plant_bench: links printlists/libprintlists.a of printlists, which it does not stand on"
+        "target plant_bench: depends on printlists of printlists, which it does not stand on"
+        "library plant_contained: holds tests/CMakeFiles/tests_widgets.dir/"
+        "target plant_testlib: links tests/libtests_static.a of tests_static in tests (plant_testlib does not stand on tests)"
+        "target plant_testlib: depends on tests_static of tests (plant_testlib does not stand on tests)"
+        "plant_testlib.dir/Unity/unity_0_cxx.cxx.o: uses plantedFixture() of tests (launcher does not stand on tests)")
     string(FIND "${output}" "${expected}" at)
     if(passed OR at EQUAL -1)
         string(APPEND failures "not caught in the build: ${expected}\n")
@@ -379,6 +400,40 @@ endforeach()
 foreach(kind widget qtest short through)
     if(NOT output MATCHES "plant_${kind}\\.dir/Unity/unity_0_cxx\\.cxx\\.o: [^\n]*/QtWidgets/[^\n]*\\(a widget header in the logic layer launcher\\)")
         string(APPEND failures "not caught in the build: the widget header of plant_${kind}\n")
+    endif()
+endforeach()
+
+# Every form of a widget link, as the link line names it; the widget code of the tests'
+# object library inside the logic library, as the linker sees it.
+foreach(form ${link_forms})
+    string(REPLACE "|" ";" form "${form}")
+    list(GET form 0 kind)
+    list(GET form 2 named)
+    if(passed OR NOT output MATCHES "target plant_link_${kind}: links [^ \n]*${named}[^ \n]* \\(a widget module of a logic target\\)")
+        string(APPEND failures "not caught in the build: the link ${form}\n")
+    endif()
+endforeach()
+if(NOT output MATCHES "target plant_link_option: links -lQt6Widgets \\(a widget module of a logic target\\)")
+    string(APPEND failures "not caught in the build: the link option of plant_link_option\n")
+endif()
+if(NOT output MATCHES "library plant_contained: holds [^\n]*tests_widgets\\.dir/[^\n]* of tests_widgets in tests \\(plant_contained does not stand on tests\\)"
+   OR NOT output MATCHES "tests_widgets\\.dir/[^\n]*: uses [^\n]* of Qt6Widgets \\(a widget module in the logic layer launcher\\)")
+    string(APPEND failures "not caught in the build: the tests' widget objects in plant_contained\n")
+endif()
+
+# A record older than its sources is refused: a source, then a CMake file changed
+# after the build.
+foreach(case "launcher/plant_declared.cpp|plant_declared.dir/Unity/unity_0_cxx.cxx.o was built"
+        "plants.cmake|${built}/build/build.ninja was generated")
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 changed)
+    list(GET case 1 expected)
+    file(TOUCH ${built}/${changed})
+    check_on(${built} "" -DBUILD=${built}/build -DQT_WIDGET_LIBRARY=${QT_WIDGET_LIBRARY})
+    string(FIND "${output}" "older than its sources (${built}/${changed} changed after" at)
+    string(FIND "${output}" "${expected}" at_built)
+    if(passed OR at EQUAL -1 OR at_built EQUAL -1)
+        string(APPEND failures "not refused: ${changed} changed after the build\n${output}\n")
     endif()
 endforeach()
 
