@@ -241,11 +241,13 @@ built_check(OFF)
 if(NOT passed)
     message(FATAL_ERROR "The check fails on the built small tree without plants:\n${output}")
 endif()
-# plant_target(<kind> <source text> [<cmake lines>]): a launcher logic target of its own.
+# plant_target(<kind> <source text> [<cmake lines>]): a launcher logic target of its own
+# (without moc, which none needs: the build stays short).
 set(plants "")
 function(plant_target kind text)
     file(WRITE ${built}/launcher/plant_${kind}.cpp "${text}\nint ${kind}_count = 0;\n")
     set(plants "${plants}add_library(plant_${kind} STATIC launcher/plant_${kind}.cpp)
+set_target_properties(plant_${kind} PROPERTIES AUTOMOC OFF)
 target_include_directories(plant_${kind} PRIVATE \${CMAKE_SOURCE_DIR})
 target_link_libraries(plant_${kind} PRIVATE Qt6::Core)
 ${ARGN}
@@ -326,7 +328,7 @@ file(WRITE ${built}/bench/CMakeLists.txt "target_link_libraries(plant_bench PRIV
 # Widget code of the tests as an object library inside a logic library; a static
 # library of the tests linked into one and called.
 file(WRITE ${built}/tests/CMakeLists.txt "add_library(tests_widgets OBJECT widgets.cpp)
-target_link_libraries(tests_widgets PUBLIC Qt6::Widgets)
+target_link_libraries(tests_widgets PRIVATE Qt6::Widgets)
 add_library(tests_static STATIC fixture.cpp)
 ")
 file(WRITE ${built}/tests/widgets.cpp "#include <QtWidgets/QWidget>\nvoid showPlanted() { QWidget window; window.show(); }\n")
@@ -334,6 +336,10 @@ file(WRITE ${built}/tests/fixture.cpp "int plantedFixture() { return 3; }\n")
 plant_target(contained "int contained = 1;" "target_link_libraries(plant_contained PRIVATE tests_widgets)")
 plant_target(testlib "int plantedFixture();\nint fixtureUse() { return plantedFixture(); }"
     "target_link_libraries(plant_testlib PRIVATE tests_static)")
+# A member added to a logic library's archive after the build made it.
+plant_target(injected "int injected = 1;" "add_dependencies(plant_injected tests_widgets)
+add_custom_command(TARGET plant_injected POST_BUILD COMMAND \${CMAKE_AR} q $<TARGET_FILE:plant_injected>
+    $<TARGET_OBJECTS:tests_widgets> VERBATIM COMMAND_EXPAND_LISTS)")
 file(WRITE ${built}/launcher/main.cpp "int main() { return 0; }\n")
 # A header of the foundation's core that only moc compiles, reaching its net folder.
 file(WRITE ${built}/foundation/core/notifier.h "#pragma once\n#include <QtCore/QObject>
@@ -390,7 +396,8 @@ foreach(expected
         "library plant_contained: holds tests/CMakeFiles/tests_widgets.dir/"
         "target plant_testlib: links tests/libtests_static.a of tests_static in tests (plant_testlib does not stand on tests)"
         "target plant_testlib: depends on tests_static of tests (plant_testlib does not stand on tests)"
-        "plant_testlib.dir/Unity/unity_0_cxx.cxx.o: uses plantedFixture() of tests (launcher does not stand on tests)")
+        "plant_testlib.dir/Unity/unity_0_cxx.cxx.o: uses plantedFixture() of tests (launcher does not stand on tests)"
+        "library plant_injected: its archive libplant_injected.a is not made of the objects the build lists")
     string(FIND "${output}" "${expected}" at)
     if(passed OR at EQUAL -1)
         string(APPEND failures "not caught in the build: ${expected}\n")
@@ -419,6 +426,23 @@ endif()
 if(NOT output MATCHES "library plant_contained: holds [^\n]*tests_widgets\\.dir/[^\n]* of tests_widgets in tests \\(plant_contained does not stand on tests\\)"
    OR NOT output MATCHES "tests_widgets\\.dir/[^\n]*: uses [^\n]* of Qt6Widgets \\(a widget module in the logic layer launcher\\)")
     string(APPEND failures "not caught in the build: the tests' widget objects in plant_contained\n")
+endif()
+
+# Without its facts the check refuses to pass: no widget library to resolve the symbols
+# against, no nm to read them.
+check_on(${built} "" -DBUILD=${built}/build)
+string(FIND "${output}" "QT_WIDGET_LIBRARY must name" at)
+if(passed OR at EQUAL -1)
+    string(APPEND failures "not refused: a check without Qt's widget library\n${output}\n")
+endif()
+file(READ ${built}/build/CMakeCache.txt cache)
+string(REGEX REPLACE "\nCMAKE_NM:FILEPATH=[^\n]*" "\nCMAKE_NM:FILEPATH=${WORK}/no/nm" no_nm "${cache}")
+file(WRITE ${built}/build/CMakeCache.txt "${no_nm}")
+check_on(${built} "" -DBUILD=${built}/build -DQT_WIDGET_LIBRARY=${QT_WIDGET_LIBRARY})
+file(WRITE ${built}/build/CMakeCache.txt "${cache}")
+string(FIND "${output}" "names no nm (CMAKE_NM)" at)
+if(passed OR at EQUAL -1)
+    string(APPEND failures "not refused: a build without nm\n${output}\n")
 endif()
 
 # A record older than its sources is refused: a source, then a CMake file changed
