@@ -429,8 +429,9 @@ if(NOT output MATCHES "library plant_contained: holds [^\n]*tests_widgets\\.dir/
 endif()
 
 # Without its facts the check refuses to pass: no widget library to resolve the symbols
-# against, no nm to read them.
+# against, no nm to read them (the messages are wrapped by width).
 check_on(${built} "" -DBUILD=${built}/build)
+string(REGEX REPLACE "[ \n]+" " " output "${output}")
 string(FIND "${output}" "QT_WIDGET_LIBRARY must name" at)
 if(passed OR at EQUAL -1)
     string(APPEND failures "not refused: a check without Qt's widget library\n${output}\n")
@@ -440,6 +441,7 @@ string(REGEX REPLACE "\nCMAKE_NM:FILEPATH=[^\n]*" "\nCMAKE_NM:FILEPATH=${WORK}/n
 file(WRITE ${built}/build/CMakeCache.txt "${no_nm}")
 check_on(${built} "" -DBUILD=${built}/build -DQT_WIDGET_LIBRARY=${QT_WIDGET_LIBRARY})
 file(WRITE ${built}/build/CMakeCache.txt "${cache}")
+string(REGEX REPLACE "[ \n]+" " " output "${output}")
 string(FIND "${output}" "names no nm (CMAKE_NM)" at)
 if(passed OR at EQUAL -1)
     string(APPEND failures "not refused: a build without nm\n${output}\n")
