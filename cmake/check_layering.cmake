@@ -749,13 +749,24 @@ if(BUILD)
     # A record older than its sources is refused: the check would hold the layers
     # against code that is no longer there. Each file an object was compiled from (as
     # recorded) is older than the object, and each CMake file of the tree older than
-    # the build's build.ninja.
+    # the build's build.ninja, and the folders' globs find what they found then.
     set(stale "")
+    if(EXISTS ${BUILD}/CMakeFiles/VerifyGlobs.cmake)
+        # CMake's own recheck of the globs, marking a change instead of a file.
+        file(READ ${BUILD}/CMakeFiles/VerifyGlobs.cmake globs)
+        string(REPLACE "message(\"-- GLOB mismatch!\")" "" globs "${globs}")
+        string(REGEX REPLACE "file\\(TOUCH_NOCREATE [^)]*\\)" "set(stale \"a source was added or removed since \${BUILD}/build.ninja was generated\")" globs
+                             "${globs}")
+        cmake_language(EVAL CODE "${globs}")
+    endif()
     file(STRINGS ${BUILD}/build.ninja manifest_line REGEX "^build build\\.ninja: ")
     string(REGEX REPLACE "^[^|]*\\|" "" manifest_inputs "${manifest_line}")
     string(REGEX REPLACE "\\|\\|.*" "" manifest_inputs "${manifest_inputs}")
     separate_arguments(manifest_inputs UNIX_COMMAND "${manifest_inputs}")
     foreach(input ${manifest_inputs})
+        if(NOT stale STREQUAL "")
+            break()
+        endif()
         cmake_path(IS_PREFIX ROOT "${input}" NORMALIZE in_tree)
         if(in_tree AND EXISTS "${input}" AND "${input}" IS_NEWER_THAN "${BUILD}/build.ninja"
            AND NOT "${BUILD}/build.ninja" IS_NEWER_THAN "${input}")

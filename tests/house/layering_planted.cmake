@@ -447,18 +447,18 @@ if(passed OR at EQUAL -1)
     string(APPEND failures "not refused: a build without nm\n${output}\n")
 endif()
 
-# A record older than its sources is refused: a source, then a CMake file changed
-# after the build.
-foreach(case "launcher/plant_declared.cpp|plant_declared.dir/Unity/unity_0_cxx.cxx.o was built"
-        "plants.cmake|${built}/build/build.ninja was generated")
+# A record older than its sources is refused: a source changed, a CMake file changed,
+# a source added after the build.
+foreach(case "launcher/plant_declared.cpp|(${built}/launcher/plant_declared.cpp changed after ${built}/build/CMakeFiles/plant_declared.dir/Unity/unity_0_cxx.cxx.o was built)"
+        "plants.cmake|(${built}/plants.cmake changed after ${built}/build/build.ninja was generated)"
+        "exams/added.cpp|(a source was added or removed since ${built}/build/build.ninja was generated)")
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 changed)
     list(GET case 1 expected)
     file(TOUCH ${built}/${changed})
     check_on(${built} "" -DBUILD=${built}/build -DQT_WIDGET_LIBRARY=${QT_WIDGET_LIBRARY})
-    string(FIND "${output}" "older than its sources (${built}/${changed} changed after" at)
-    string(FIND "${output}" "${expected}" at_built)
-    if(passed OR at EQUAL -1 OR at_built EQUAL -1)
+    string(FIND "${output}" "The build's record is older than its sources ${expected}" at)
+    if(passed OR at EQUAL -1)
         string(APPEND failures "not refused: ${changed} changed after the build\n${output}\n")
     endif()
 endforeach()
