@@ -336,6 +336,9 @@ file(WRITE ${built}/tests/fixture.cpp "int plantedFixture() { return 3; }\n")
 plant_target(contained "int contained = 1;" "target_link_libraries(plant_contained PRIVATE tests_widgets)")
 plant_target(testlib "int plantedFixture();\nint fixtureUse() { return plantedFixture(); }"
     "target_link_libraries(plant_testlib PRIVATE tests_static)")
+file(WRITE ${built}/tests/helper.cpp "int plantedHelper() { return 4; }\n")
+plant_target(testsource "int testsource = 1;"
+    "target_sources(plant_testsource PRIVATE \${CMAKE_SOURCE_DIR}/tests/helper.cpp)")
 # A member added to a logic library's archive after the build made it.
 plant_target(injected "int injected = 1;" "add_dependencies(plant_injected tests_widgets)
 add_custom_command(TARGET plant_injected POST_BUILD COMMAND \${CMAKE_AR} q $<TARGET_FILE:plant_injected>
@@ -397,7 +400,8 @@ foreach(expected
         "target plant_testlib: links tests/libtests_static.a of tests_static in tests (plant_testlib does not stand on tests)"
         "target plant_testlib: depends on tests_static of tests (plant_testlib does not stand on tests)"
         "plant_testlib.dir/Unity/unity_0_cxx.cxx.o: uses plantedFixture() of tests (launcher does not stand on tests)"
-        "library plant_injected: its archive libplant_injected.a is not made of the objects the build lists")
+        "library plant_injected: its archive libplant_injected.a is not made of the objects the build lists"
+        "target plant_testsource: its source tests/helper.cpp lies in tests, which no layer stands on")
     string(FIND "${output}" "${expected}" at)
     if(passed OR at EQUAL -1)
         string(APPEND failures "not caught in the build: ${expected}\n")
