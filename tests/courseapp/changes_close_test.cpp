@@ -10,6 +10,7 @@
 #include "courseapp/ui/courses_window.h"
 #include "courseapp/ui/settings_dialog.h"
 #include "courseapp/ui/student_key_dialog.h"
+#include "courseapp/ui/students_personal_pane.h"
 #include "courseapp/ui/students_window.h"
 #include "courseapp/ui/subjects_window.h"
 #include "courseapp/ui/teachers_window.h"
@@ -156,6 +157,12 @@ public:
             gefragt = boxen->shownTexts();
             if (aAntwort == mrYes)
                 gespeichert = ImSpeicher();
+            if (aAntwort == mrCancel) {
+                // The change is still there: the next close asks again.
+                boxen->answer(mrNo);
+                EXPECT_TRUE(f.close());
+                EXPECT_EQ(boxen->shownTexts().size(), 2);
+            }
         });
         ASSERT_EQ(gefragt, QStringList{QStringLiteral("Daten speichern?")}) << "the question comes";
         if (aAntwort == mrCancel) {
@@ -360,6 +367,15 @@ public:
                                             QTest::mouseClick(f.SpeedButtonLoeschen, Qt::LeftButton);
                                             Escape(d);
                                         }})},
+            {"students: personal data pane", Fenster("MenuSchueler", {[](QDialog& d) {
+                                                         auto& f = dynamic_cast<TFormSchueler&>(d);
+                                                         TFormFensterPersoenlich* p = f.FensterPersoenlich();
+                                                         ASSERT_NE(p, nullptr);
+                                                         p->EditBemerkungen->setFocus();
+                                                         QTest::keyClicks(p->EditBemerkungen, QStringLiteral("neu"));
+                                                         QTest::mouseClick(f.SpeedButtonUebernehmen, Qt::LeftButton);
+                                                         d.close();
+                                                     }})},
             {"students: new", Fenster("MenuSchueler", {[](QDialog& d) {
                                                            auto& f = dynamic_cast<TFormSchueler&>(d);
                                                            f.findChild<QAction*>(QStringLiteral("MenuNeu"))->trigger();
