@@ -6,6 +6,8 @@
 #include "blocking/ui/blocking_window.h"
 #include "courseapp/core/import_services.h"
 #include "courseapp/core/print_list_services.h"
+#include "courseapp/core/view_sections.h"
+#include "courseapp/core/year_group_restore.h"
 #include "courseapp/ui/classes_window.h"
 #include "courseapp/ui/courses_window.h"
 #include "courseapp/ui/settings_dialog.h"
@@ -631,6 +633,32 @@ TEST_F(ChangesCloseRule, AChangeUndoneAndACancelledImportAskNothing) {
                       }}));
     // The real text import, its file dialog cancelled.
     OhneFrage([](THauptForm& f, Zusagen&) { f.Aktion(QStringLiteral("MenuImportText"))->trigger(); });
+}
+
+// What a save writes decides: a view setting written is none, a setting is one, and
+// one set back to what the file holds is none again; a new password, which the
+// content does not show, is one.
+TEST_F(ChangesCloseRule, OnlyWhatASaveWritesCountsAndANewPasswordToo) {
+    laufen(jahrgang10, [&](THauptForm&) {
+        ASSERT_FALSE(AnsichtsAbschnitte().isEmpty());
+        for (const QString& abschnitt : AnsichtsAbschnitte())
+            JahrgangIni->WriteString(abschnitt, QStringLiteral("Gesehen"), QStringLiteral("1"));
+        EXPECT_FALSE(JahrgangUngespeichert()) << "view settings are no change";
+        const QString vorher = JahrgangIni->ReadString(QStringLiteral("Einstellungen"), QStringLiteral("Jahrgang"), {});
+        JahrgangIni->WriteString(QStringLiteral("Einstellungen"), QStringLiteral("Jahrgang"), QStringLiteral("9"));
+        EXPECT_TRUE(JahrgangUngespeichert());
+        JahrgangIni->WriteString(QStringLiteral("Einstellungen"), QStringLiteral("Jahrgang"), vorher);
+        EXPECT_FALSE(JahrgangUngespeichert()) << "set back, nothing to save";
+        QString neu = QStringLiteral("ganz neues Passwort");
+        PasswortAendernHook = [&neu](const QString&, QString& aPasswort, bool, int, int, int) {
+            aPasswort = neu;
+            return true;
+        };
+        JahrgangPasswortAendern();
+        EXPECT_TRUE(JahrgangUngespeichert()) << "a new password takes effect with the next save";
+        JahrgangGeaendert = false;
+        JahrgangStandMerken();
+    });
 }
 
 } // namespace
