@@ -2,7 +2,8 @@
 // program asks "Daten speichern?"; "Ja" stores the change, "Nein" leaves the file byte
 // for byte as it was, "Abbrechen" keeps the program open. The subsystems behind the
 // imports and print lists are replaced by hooks that change the year group as theirs
-// do, so that the path from the main window to the close is the one under test.
+// do (the SaxSVS import and the two-list choice of "Schülerliste Schienen" also run
+// for real), so that the path from the main window to the close is the one under test.
 #include "blocking/ui/blocking_window.h"
 #include "courseapp/core/import_services.h"
 #include "courseapp/core/print_list_services.h"
@@ -19,10 +20,15 @@
 #include "exams/ui/planning_window.h"
 #include "exams/ui/supervision_dialog.h"
 #include "exams/ui/supervisions_window.h"
+#include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/print_list_grid.h"
+#include "foundation/ui/question_boxes.h"
 #include "foundation/ui/raw_table_editor.h"
 #include "foundation/ui/text_editor.h"
+#include "foundation/ui/two_list_choice_dialog.h"
+#include "imports/ui/sax_import_window.h"
 #include "tests/courseapp/shell_fixture.h"
+#include "tests/support/sax_export_builder.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -76,6 +82,7 @@ protected:
     void TearDown() override {
         DrucklisteAufrufenHook = nullptr;
         DrucklisteInfoBearbeitenHook = nullptr;
+        AuswahlDialogErsatz().AuswahlSort = nullptr;
         ShellJahrgangWorld::TearDown();
     }
 
@@ -402,6 +409,29 @@ public:
                  };
                  f.Aktion(QStringLiteral("MenuImportText"))->trigger();
              }},
+            {"SaxSVS, the real import",
+             [this](THauptForm& f, Zusagen& z) {
+                 namespace SB = SaxBeispiel;
+                 const QString start = QStringLiteral("01.08.2015");
+                 const QString export_ = folder->writeFile(
+                     QStringLiteral("sax/export.xml"),
+                     SB::Dokument(SB::Person("P1", "Ab", "Anders", "weibl.", {SB::Gruppierung(start, QString())}),
+                                  SB::Klasse("K1", "2025/2026", "10x", "Klasse 10", {"S1", "S2"}),
+                                  SB::Schueler("S1", "Neu", "Tom", "09.10.2010", "männl.") +
+                                      SB::Schueler("S2", "Neu", "Ida", "01.02.2010", "weibl."))
+                         .toUtf8());
+                 z.eingaben = {QStringLiteral("2025/2026"), export_};
+                 AuswahlDialogErsatz().AuswahlSort = [](TStringList& aLinks, TStringList& aRechts, const QString&) {
+                     aRechts.AddStrings(aLinks.Texte());
+                     return true;
+                 };
+                 fenster.script({[](QDialog& d) { dynamic_cast<TFormImportSax&>(d).ButtonEinlesen->click(); }});
+                 f.Aktion(QStringLiteral("MenuImportSax"))->trigger();
+                 AuswahlDialogErsatz().AuswahlSort = nullptr;
+                 EXPECT_TRUE(fenster.allShown());
+                 EXPECT_TRUE(z.gezeigt.contains(QStringLiteral("Schülerdaten erfolgreich angelegt.")))
+                     << z.gezeigt.join(QLatin1Char('|')).toStdString();
+             }},
             {"SaxSVS",
              [](THauptForm& f, Zusagen&) {
                  ImportSaxAufrufenHook = [] {
@@ -469,6 +499,21 @@ public:
              [](THauptForm& f, Zusagen&) {
                  ListenEinstellungenSpeichern();
                  ListeDruecken(f, QStringLiteral("Schülerliste Schienen"), QStringLiteral("liste Schienen"));
+             }},
+            {"two-list choice of the real Schülerliste Schienen, preview closed",
+             [this](THauptForm& f, Zusagen&) {
+                 fenster.script({[](QDialog& d) { dynamic_cast<TFormFrageBox&>(d).ButtonOk->click(); },
+                                 [](QDialog& d) {
+                                     auto& a = dynamic_cast<TZweiListenAuswahl&>(d);
+                                     a.IncAllBtn->click();
+                                     a.OKBtn->click();
+                                 },
+                                 [](QDialog& d) {
+                                     EXPECT_EQ(d.windowTitle(), QStringLiteral("Vorschau"));
+                                     d.reject();
+                                 }});
+                 ListeDruecken(f, QStringLiteral("Schülerliste Schienen"), QStringLiteral("liste Schienen"));
+                 EXPECT_TRUE(fenster.allShown());
              }},
             {"print list from the courses window", Fenster("MenuKurse", {[](QDialog& d) {
                                                                ListenEinstellungenSpeichern();
