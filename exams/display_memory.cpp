@@ -1,11 +1,13 @@
 #include "exams/display_memory.h"
 
+#include "courseapp/core/view_sections.h"
 #include "exams/planning_memory.h"
 #include "foundation/files/mem_ini.h"
 
 namespace {
 
-const QString MerkAnzeigeAbschnitt = QStringLiteral("MerkenAnzeigePp");
+// A filter of the view only.
+const TAnsichtsAbschnitt MerkAnzeigeAbschnitt("MerkenAnzeigePp");
 
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "exams/portal_results.h"
 
-#include "courseapp/core/year_group_globals.h"
 #include "exams/portal_data.h"
 #include "exams/portal_written.h"
 #include "foundation/core/clock.h"
@@ -132,8 +131,5 @@ bool SchulportalWerteSchreiben(TMemIniFile& aIni, const tSchulportalWerte& aWert
                                   ErgebnisZahl(t.Anzahl[zeile][spalte]));
         }
     }
-    const bool geaendert = aIni.ReadSectionValues(kSchulportalSektion) != vorher;
-    if (geaendert)
-        JahrgangGeaendert = true;
-    return geaendert;
+    return aIni.ReadSectionValues(kSchulportalSektion) != vorher;
 }

@@ -57,7 +57,5 @@ QString ErgebnisSchluessel(int aStufe, int aZeile, int aSpalte);
 // Reads year (default: the current calendar year), key and the eighteen typed counts.
 void SchulportalWerteLesen(const TMemIniFile& aIni, tSchulportalWerte& aWerte);
 // Writes "Disch", "Schuljahr", then the typed counts (no integer: 0), grade 9 first,
-// rows ascending, column 1 before 2. When the section changes, the year group is
-// marked modified, so that the typed results reach the save question. Gives whether
-// it changed.
+// rows ascending, column 1 before 2. Gives whether the section changed.
 bool SchulportalWerteSchreiben(TMemIniFile& aIni, const tSchulportalWerte& aWerte);

@@ -121,6 +121,13 @@ int AufsichtPruefen(const TAufsichtEingabe& aEingabe, QString& aFehler) {
             }
         }
     }
+    bool benutzt = false;
+    for (int r = 1; r <= AufsichtZeitraeume && !benutzt; ++r)
+        benutzt = aEingabe.Zeit[r].Benutzt();
+    if (!benutzt && SvAnzahlMitNummer(aEingabe.Nr) == 0) {
+        aFehler = QStringLiteral("Kein Lehrer eingetragen.");
+        return 11;
+    }
     aFehler.clear();
     return 0;
 }

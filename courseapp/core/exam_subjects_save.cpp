@@ -1,12 +1,14 @@
 #include "courseapp/core/exam_subjects_save.h"
 
+#include "courseapp/core/view_sections.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "coursedata/student_rail_helpers.h"
 
 namespace {
 
-const QString SchrSortierungSektion = QStringLiteral("SchuelerPruefungenSchriftlich");
+// The order of the written examinations window only remembers its view.
+const TAnsichtsAbschnitt SchrSortierungSektion("SchuelerPruefungenSchriftlich");
 const QString SchrSortierungSchluessel = QStringLiteral("Sort");
 
 } // namespace

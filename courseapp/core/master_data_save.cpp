@@ -1,11 +1,16 @@
 #include "courseapp/core/master_data_save.h"
 
+#include "courseapp/core/view_sections.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "coursedata/student_rail_helpers.h"
 #include "foundation/text/text_helpers.h"
 
 namespace {
+
+// The last class and teacher shown only remember the view.
+const TAnsichtsAbschnitt LetzteKlasseAbschnitt("Klassendatei");
+const TAnsichtsAbschnitt LetzterLehrerAbschnitt("Merken");
 
 QString KurzformVorhanden(const QString& aKurz) {
     return QStringLiteral("Kurzform %1 bereits vorhanden!").arg(aKurz);
@@ -73,7 +78,7 @@ void KlassendateiLeeren() {
 
 void LetzteKlasseMerken(int aNr) {
     if (JahrgangIni)
-        JahrgangIni->WriteInteger(QStringLiteral("Klassendatei"), QStringLiteral("KlasseNr"), aNr);
+        JahrgangIni->WriteInteger(LetzteKlasseAbschnitt, QStringLiteral("KlasseNr"), aNr);
 }
 
 TStammSpeichernErgebnis LehrerSpeichern(const TClassLehrer& aLehrer, int aNr, bool aNeu, const QString& aKurzform,
@@ -106,7 +111,7 @@ void LehrerdateiLeeren() {
 
 void LetztenLehrerMerken(const QString& aKurz) {
     if (JahrgangIni)
-        JahrgangIni->WriteString(QStringLiteral("Merken"), QStringLiteral("Letzter Lehrer"), aKurz);
+        JahrgangIni->WriteString(LetzterLehrerAbschnitt, QStringLiteral("Letzter Lehrer"), aKurz);
 }
 
 TKursPruefung KursFelderPruefen(const QString& aFach, const QString& aKursleiter, const TClassFaecher& aFaecher,

@@ -1,13 +1,15 @@
 #include "courseapp/core/window_memory.h"
 
+#include "courseapp/core/view_sections.h"
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/files/mem_ini.h"
 
 namespace {
 
-const QString AnzeigeAbschnitt = QStringLiteral("MerkenAnzeige");
-const QString SchuelerAbschnitt = QStringLiteral("Schülerdatei");
+// Both sections only remember the view.
+const TAnsichtsAbschnitt AnzeigeAbschnitt("MerkenAnzeige");
+const TAnsichtsAbschnitt SchuelerAbschnitt("Schülerdatei");
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "courseapp/core/year_group_change_watch.h"
 
+#include "courseapp/core/view_sections.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/year_group_file.h"
 #include "coursedata/year_group_open_save.h"
@@ -10,22 +11,13 @@
 
 #include <exception>
 
-namespace {
-
-// Sections of the settings ini that windows write when they close, with what they
-// showed last.
-const char* const AnsichtAbschnitte[] = {"Schülerdatei", "Klassendatei", "Merken", "MerkenAnzeigePp",
-                                         "SchuelerPruefungenSchriftlich"};
-
-} // namespace
-
 QByteArray JahrgangInhaltStand() {
     TJahrgangKontext kontext = JahrgangKontext();
     TMemIniFile einstellungen;
     if (kontext.JahrgangIni) {
         einstellungen.SetStrings(kontext.JahrgangIni->GetStrings());
-        for (const char* abschnitt : AnsichtAbschnitte)
-            einstellungen.EraseSection(QString::fromUtf8(abschnitt));
+        for (const QString& abschnitt : AnsichtsAbschnitte())
+            einstellungen.EraseSection(abschnitt);
         kontext.JahrgangIni = &einstellungen;
     }
     tArrayDateien dat;
@@ -40,20 +32,20 @@ QByteArray JahrgangInhaltStand() {
     return Sha256(folge);
 }
 
-TAenderungsWache::TAenderungsWache() {
+void JahrgangStandMerken() {
     try {
-        m_stand = JahrgangInhaltStand();
+        JahrgangDateiStand = JahrgangInhaltStand();
     } catch (const std::exception&) {
-        m_stand.clear();
+        JahrgangDateiStand.clear();
     }
 }
 
-TAenderungsWache::~TAenderungsWache() {
-    if (JahrgangGeaendert)
-        return;
+bool JahrgangUngespeichert() {
+    if (JahrgangGeaendert || JahrgangDateiStand.isEmpty())
+        return true;
     try {
-        JahrgangGeaendert = m_stand.isEmpty() || JahrgangInhaltStand() != m_stand;
+        return JahrgangInhaltStand() != JahrgangDateiStand;
     } catch (const std::exception&) {
-        JahrgangGeaendert = true;
+        return true;
     }
 }

@@ -2,26 +2,22 @@
 
 #include <QByteArray>
 
-// Whether the open year group was changed while a window was open: its content is
-// compared as a save would write it, so that only looking at the data never counts
-// as a change.
+// Whether the open year group holds changes its file does not: what a save would
+// write now is compared with what it wrote or read last. The question whether to
+// store the year group asks only this, so no window, import, dialog or list has to
+// mark anything, and a change made and undone again counts as none.
 
 // A digest of the open year group's tables, settings, selections and notes as a
 // save would write them, leaving out the settings in which windows only remember
-// their view (the current student, class and teacher, the open panes, an order, a
-// filter).
+// their view (view_sections.h).
 QByteArray JahrgangInhaltStand();
 
-// Sets JahrgangGeaendert at the end of its scope when the year group's content
-// differs from the one at its start; a content that cannot be compared counts as
-// changed. A modified year group stays modified.
-class TAenderungsWache {
-public:
-    TAenderungsWache();
-    ~TAenderungsWache();
-    TAenderungsWache(const TAenderungsWache&) = delete;
-    TAenderungsWache& operator=(const TAenderungsWache&) = delete;
+// The year group as it stands now is what its file holds: after an open that read
+// it as it is and after each successful save.
+void JahrgangStandMerken();
 
-private:
-    QByteArray m_stand;
-};
+// True when a save would write other than the file holds: the content differs from
+// the one remembered, none was remembered, or JahrgangGeaendert marks a change that
+// the content does not show (an open that changed the data, a restore, a new
+// password). A content that cannot be compared counts as changed.
+bool JahrgangUngespeichert();

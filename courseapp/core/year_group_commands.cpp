@@ -1,6 +1,7 @@
 #include "courseapp/core/year_group_commands.h"
 
 #include "courseapp/core/module_settings.h"
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/core/year_group_restore.h"
 #include "coursedata/file_objects.h"
@@ -67,15 +68,17 @@ bool AltenJahrgangLaden(const QString& aKennung, const QString& aDatei, QString&
     return true;
 }
 
-// aDatei is now the open year group: registered, settings read, notes shown. It
-// counts as modified only when its data differ from the file's (new, restored or
-// converted from an older layout); one only opened and looked at is not.
+// aDatei is now the open year group: registered, settings read, notes shown, and
+// what it holds now is what its file holds. It counts as modified only when its
+// data differ from the file's (new, restored or converted from an older layout);
+// one only opened and looked at is not.
 void Uebernehmen(const QString& aDatei, bool aGeaendert) {
     ProjektWechseln(AktJahrgangDatei, aDatei);
     AktJahrgangDatei = aDatei;
     EinstellungenLesen();
     NotizenZeigen();
     JahrgangGeaendert = aGeaendert;
+    JahrgangStandMerken();
     JahrgangAnzeigeAktualisieren();
 }
 
@@ -253,6 +256,7 @@ void JahrgangSpeichern(bool aUnter) {
     MerkenSchreiben();
     if (JahrgangsdateiSchreiben(JahrgangKontext(), ziel, JahrgangPasswort)) {
         JahrgangGeaendert = false;
+        JahrgangStandMerken();
         if (anders)
             ProjektWechseln(aktuell, ziel);
         AktJahrgangDatei = ziel;

@@ -4,6 +4,7 @@ QString AktJahrgangDatei;
 QString JahrgangPasswort;
 QString JahrgangNotizen;
 bool JahrgangGeaendert = false;
+QByteArray JahrgangDateiStand;
 QString EchtdatenDatei;
 TMemIniFile* JahrgangIni = nullptr;
 TMemIniFile* AuswahlIni = nullptr;

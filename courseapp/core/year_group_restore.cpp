@@ -178,7 +178,6 @@ void JahrgangAnonymisieren() {
         NotizenLeeren();
     }
     EchtdatenDatei = echt;
-    JahrgangGeaendert = true;
     JahrgangAnzeigeAktualisieren();
     MessageDlg(bericht, MessageKind::Information, mbOK);
     JahrgangSpeichern(false);

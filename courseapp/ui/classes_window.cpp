@@ -1,5 +1,4 @@
 #include "courseapp/ui/classes_window.h"
-#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/import_services.h"
 #include "courseapp/core/master_data_save.h"
@@ -400,7 +399,6 @@ bool TFormKlasse::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KlassendateiBearbeiten() {
-    const TAenderungsWache aenderungen; // modified only by what the window changes
     int nr = 0;
     {
         TFormKlasse fenster;

@@ -1,5 +1,4 @@
 #include "courseapp/ui/courses_window.h"
-#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/master_data_lists.h"
 #include "courseapp/core/master_data_save.h"
@@ -315,7 +314,6 @@ bool TFormKurs::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KursdateiBearbeiten() {
-    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormKurs fenster;
     if (!fenster.Vorbereiten()) {
         Fehlermeldung(

@@ -1,6 +1,7 @@
 #include "courseapp/ui/main_window.h"
 
 #include "courseapp/core/module_settings.h"
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/layout_helpers.h"
@@ -262,19 +263,20 @@ void THauptForm::Fuellen() {
     AnsichtUmschalten();
 }
 
-// Closing, in whatever way: a read-only year group closes at once; a modified one
-// asks "Daten speichern?" and stays open when the save is cancelled or fails. Only a
-// close that goes ahead counts for the backup reminder and may ask it.
+// Closing, in whatever way: a read-only year group closes at once; one whose save
+// would write other than its file holds asks "Daten speichern?" and stays open when
+// the save is cancelled or fails. Only a close that goes ahead counts for the backup
+// reminder and may ask it.
 bool THauptForm::SchliessenErlaubt() {
     if (IstNurLesen(false))
         return true;
-    if (JahrgangGeaendert) {
+    if (JahrgangUngespeichert()) {
         const int antwort = MessageDlg(QStringLiteral("Daten speichern?"), MessageKind::Confirmation, mbYesNoCancel);
         if (antwort != mrYes && antwort != mrNo)
             return false;
         if (antwort == mrYes) {
             JahrgangSpeichern(false);
-            if (JahrgangGeaendert)
+            if (JahrgangUngespeichert())
                 return false;
         }
     }

@@ -1,6 +1,5 @@
 // The commands of the main window's menu, tool strip and tree: each runs its entry
 // procedure and refreshes the display as the window's description names.
-#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/ui/main_window.h"
 
 #include "blocking/ui/blocking_window.h"
@@ -111,7 +110,6 @@ void THauptForm::Kurse() {
 void THauptForm::KurseBlocken() {
     if (MessageDlg(QStringLiteral("Kursblockung wird gestartet."), MessageKind::Information, mbOKCancel) != mrOk)
         return;
-    const TAenderungsWache aenderungen; // modified when the blocking wrote its result back
     KursblockungStarten();
 }
 
@@ -166,7 +164,6 @@ void THauptForm::ImportTextdatei() {
         return;
     TextdateiImportieren(5, true);
     SchuelerDatei->TableIntoArray();
-    JahrgangGeaendert = true;
     AnzeigeAktualisieren();
 }
 
@@ -187,8 +184,7 @@ void THauptForm::ImportPln() {
 void THauptForm::ImportPrimeline(int aArt) {
     if (IstNurLesen(true))
         return;
-    if (ImportPrimelineXmlAufrufen(aArt))
-        JahrgangGeaendert = true;
+    ImportPrimelineXmlAufrufen(aArt);
     AnzeigeAktualisieren();
 }
 
@@ -223,14 +219,12 @@ void THauptForm::TabelleBearbeitenBefehl(int aTabelle) {
     if (aTabelle < 0 || aTabelle >= int(std::size(tabellen)) || !tabellen[aTabelle].first)
         return;
     TBasisDatei* datei = tabellen[aTabelle].first;
-    const TAenderungsWache aenderungen;
     if (TabelleBearbeiten(datei->Tabelle().Table, QString::fromUtf8(tabellen[aTabelle].second), TabellenEditorImmer))
         datei->TableIntoArray();
 }
 
 void THauptForm::TextdateiBearbeitenBefehl(bool aAuswahl) {
     TMemIniFile* ini = aAuswahl ? AuswahlIni : JahrgangIni;
-    const TAenderungsWache aenderungen;
     if (ini)
         TextdateiBearbeiten(*ini, aAuswahl ? QStringLiteral("Auswahl-Datei bearbeiten")
                                            : QStringLiteral("Config-Datei bearbeiten"));

@@ -140,7 +140,6 @@ void THauptForm::NotizenGeaendert() {
     if (m_notizenSperre)
         return;
     JahrgangNotizen = MemoNotizen->toPlainText();
-    JahrgangGeaendert = true;
 }
 
 void THauptForm::StilGewaehlt(const QString& aStil) {

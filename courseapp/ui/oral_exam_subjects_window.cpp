@@ -1,5 +1,4 @@
 #include "courseapp/ui/oral_exam_subjects_window.h"
-#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/exam_subjects_save.h"
 #include "courseapp/core/year_group_globals.h"
@@ -267,7 +266,6 @@ void TFormSchuelerPrFaecherZuteilen::Speichern() {
 }
 
 void MdlPruefungsfaecherZuteilenAufrufen(int aArt) {
-    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormSchuelerPrFaecherZuteilen fenster(aArt);
     fenster.Oeffnen();
 }

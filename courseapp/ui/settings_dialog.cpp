@@ -1,5 +1,4 @@
 #include "courseapp/ui/settings_dialog.h"
-#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
@@ -430,7 +429,6 @@ void TFormEinstell::FachWaehlen(int i) {
 }
 
 bool EinstellungenBearbeiten(int aSeite) {
-    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormEinstell dialog;
     TemporaererMauszeiger sanduhr;
     dialog.FaecherKopieren();

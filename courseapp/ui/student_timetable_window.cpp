@@ -1,5 +1,4 @@
 #include "courseapp/ui/student_timetable_window.h"
-#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/core/dialogs.h"
@@ -287,7 +286,6 @@ void TFormSchuelerPlan::Klick(TSeGrid* aGrid) {
 }
 
 void SchuelerPlaeneAufrufen() {
-    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormSchuelerPlan fenster;
     if (!fenster.Vorbereiten())
         return;

@@ -1,5 +1,4 @@
 #include "courseapp/ui/students_window.h"
-#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/students_commands.h"
@@ -342,7 +341,6 @@ bool TFormSchueler::SchliessenErlaubt() {
 }
 
 void SchuelerverwaltungAufrufen() {
-    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormSchueler fenster;
     if (!fenster.Vorbereiten())
         return;

@@ -1,5 +1,4 @@
 #include "courseapp/ui/subjects_window.h"
-#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/subjects_save.h"
@@ -524,7 +523,6 @@ bool TFormFach::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FachdateiBearbeiten() {
-    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormFach fenster;
     fenster.Vorbereiten();
     FensterAusfuehren(fenster);

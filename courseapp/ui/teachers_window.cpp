@@ -1,5 +1,4 @@
 #include "courseapp/ui/teachers_window.h"
-#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/import_services.h"
 #include "courseapp/core/master_data_save.h"
@@ -430,7 +429,6 @@ bool TFormLehrer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LehrerdateiBearbeiten() {
-    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormLehrer fenster;
     const QString letzter =
         JahrgangIni ? JahrgangIni->ReadString(QStringLiteral("Merken"), QStringLiteral("Letzter Lehrer"), QString())

@@ -1,5 +1,4 @@
 #include "courseapp/ui/written_exams_window.h"
-#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/exam_subjects.h"
 #include "courseapp/core/exam_subjects_save.h"
@@ -257,7 +256,6 @@ void TFormSchuelerPrNotenEintragen::Schreiben() {
 }
 
 void SchrPruefungenEintragenAufrufen(int aArt) {
-    const TAenderungsWache aenderungen; // modified only by what the window changes
     TFormSchuelerPrNotenEintragen fenster(aArt);
     if (fenster.Oeffnen())
         SchrSortierungMerken(fenster.Sortierung());

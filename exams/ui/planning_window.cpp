@@ -1,5 +1,4 @@
 #include "exams/ui/planning_window.h"
-#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/year_group_globals.h"
 #include "exams/display_memory.h"
@@ -196,7 +195,6 @@ void PlanungsfensterAktualisieren() {
 }
 
 void PruefungsplanungFensterAufrufen(int aKlassenstufe) {
-    const TAenderungsWache aenderungen; // modified only by what the window changes
     auto fenster = std::make_unique<TFormPruefungplanung>();
     PlanungSpeicherAnlegen();
     // However the planning ends: the memory and the window go, the cursor comes back.

@@ -161,15 +161,12 @@ void TFormImportPrimeline::Einlesen() {
     TFormInfoBox* box = nullptr;
     if (!PlnNeueSchuelerAnlegen(m_liste, m_kopie, InfoBoxFortschritt(box)))
         return;
-    m_geaendert = true;
     accept();
 }
 
 void TFormImportPrimeline::Beenden() {
-    if (JahrgangIni) {
+    if (JahrgangIni)
         PlnZuordnungenSpeichern(*JahrgangIni, Zuordnungen());
-        m_geaendert = true;
-    }
     accept();
 }
 
@@ -212,6 +209,4 @@ void ImportPlnStarten() {
         return;
     fenster.Anzeigen(paare);
     FensterAusfuehren(fenster);
-    if (fenster.Geaendert())
-        JahrgangGeaendert = true;
 }

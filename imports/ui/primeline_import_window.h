@@ -45,13 +45,9 @@ public:
     void Einlesen();
     void Beenden();
 
-    // Whether the window changed the year group (students created, pairs stored).
-    bool Geaendert() const { return m_geaendert; }
-
 private:
     const TPlnSchuelerListe& m_liste;
     TClassSchueler& m_kopie;
-    bool m_geaendert = false;
 };
 
 // The entry of the PLN import.

@@ -1,5 +1,4 @@
 #include "printlists/ui/exam_subject_lists_print.h"
-#include "courseapp/core/year_group_change_watch.h"
 
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/year_group_globals.h"
@@ -46,7 +45,6 @@ void PpKollisionsmatrixDrucken(int aModus) {
 }
 
 bool PruefungslisteEinstZeigen() {
-    const TAenderungsWache aenderungen; // modified only by what the window changes
     return PruefungslisteEinstBearbeiten(PfJahrgangIni(), Grunddaten.Bundesland);
 }
 

@@ -2,6 +2,7 @@
 // group's password prompt cancelled leads back to the launcher; every window opened
 // and closed again leaves no question at the program's end; a new class and the first
 // student start from what the year group says.
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/ui/classes_window.h"
 #include "courseapp/ui/students_personal_pane.h"
 #include "foundation/ui/widget_dialogs.h"
@@ -148,7 +149,7 @@ TEST_F(KeysCancelOnlyLooking, OpeningAndClosingAWindowAsksNothingAtTheEnd) {
             ASSERT_NE(aktion, nullptr);
             aktion->trigger();
             fenster.script({});
-            EXPECT_FALSE(JahrgangGeaendert);
+            EXPECT_FALSE(JahrgangUngespeichert());
             JahrgangEinstellungen.ZahlSicher = 0; // no backup reminder in the way
             EXPECT_TRUE(f.close());
         });

@@ -1,6 +1,7 @@
 // "Daten anonymisieren (Demodaten) ..." through the main window's menu: two
 // confirmations, the anonymiser, and the save under a new name that protects the file
 // with the real data.
+#include "courseapp/core/year_group_change_watch.h"
 #include "coursedata/anonymiser.h"
 #include "tests/courseapp/shell_fixture.h"
 
@@ -56,7 +57,7 @@ TEST_F(ShellAnonymise, DeclinedOrUnconfirmedChangesNothing) {
             EXPECT_EQ(SchuelerDatei->Arr.Name(1), name);
             EXPECT_EQ(f.MemoNotizen->toPlainText(), QStringLiteral("Notiz des Generators"));
             EXPECT_TRUE(EchtdatenDatei.isEmpty());
-            EXPECT_FALSE(JahrgangGeaendert);
+            EXPECT_FALSE(JahrgangUngespeichert());
             JahrgangRecht = 2;
         });
     }
@@ -80,7 +81,7 @@ TEST_F(ShellAnonymise, SavedUnderTheDemoNameTheRealFileStaysUnchanged) {
         EXPECT_NE(SchuelerDatei->Arr.Name(1), name);
         EXPECT_TRUE(f.MemoNotizen->toPlainText().isEmpty());
         EXPECT_EQ(AktJahrgangDatei, demo());
-        EXPECT_FALSE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangUngespeichert());
         EXPECT_TRUE(f.windowTitle().contains(QStringLiteral(" - Jahrgang10_Demo.jx7 - ")));
     });
     EXPECT_EQ(readFileBytes(jahrgang10), echt);
@@ -108,7 +109,7 @@ TEST_F(ShellAnonymise, TheRealFilesNameIsRefused) {
         EXPECT_EQ(boxen->shown().at(5).text, nichtGespeichert);
         EXPECT_EQ(AktJahrgangDatei, jahrgang10);
         EXPECT_EQ(EchtdatenDatei, jahrgang10);
-        EXPECT_TRUE(JahrgangGeaendert);
+        EXPECT_TRUE(JahrgangUngespeichert());
     });
     EXPECT_EQ(readFileBytes(jahrgang10), echt);
 }
@@ -127,6 +128,7 @@ TEST_F(ShellAnonymise, ATableOverItsCapacityIsRefusedAndNothingChanges) {
         boxen.get() = ScriptedDialogs();
         const QString name = SchuelerDatei->Arr.Name(1);
         JahrgangGeaendert = false;
+        JahrgangStandMerken();
         boxen->answer(mrOk);
         boxen->answerText(QStringLiteral("ja"));
         boxen->answer(mrOk); // the array's own warning
@@ -138,7 +140,7 @@ TEST_F(ShellAnonymise, ATableOverItsCapacityIsRefusedAndNothingChanges) {
         EXPECT_EQ(SchuelerDatei->Arr.Name(1), name);
         EXPECT_EQ(f.MemoNotizen->toPlainText(), QStringLiteral("Notiz des Generators"));
         EXPECT_TRUE(EchtdatenDatei.isEmpty());
-        EXPECT_FALSE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangUngespeichert());
     });
 }
 

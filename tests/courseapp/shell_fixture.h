@@ -7,6 +7,7 @@
 
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/shell_globals.h"
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/core/year_group_objects.h"
 #include "courseapp/ui/main_window.h"
@@ -98,6 +99,7 @@ protected:
         JahrgangNotizen.clear();
         EchtdatenDatei.clear();
         JahrgangGeaendert = false;
+        JahrgangDateiStand.clear();
         JahrgangRecht = 0;
         JahrgangEinstellungen = TJahrgangEinstellungen{};
         Grunddaten = TGrunddaten{};
@@ -180,6 +182,7 @@ public:
                 aSchleife(f);
             if (f.isVisible()) {
                 JahrgangGeaendert = false;
+                JahrgangStandMerken();
                 JahrgangEinstellungen.ZahlSicher = 0;
                 f.close();
             }

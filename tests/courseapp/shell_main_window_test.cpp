@@ -2,6 +2,7 @@
 // version display.
 #include "blocking/ui/blocking_window.h"
 #include "courseapp/core/version_info.h"
+#include "courseapp/core/year_group_change_watch.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/ui/print_list_grid.h"
 #include "tests/courseapp/shell_fixture.h"
@@ -79,6 +80,7 @@ TEST_F(ShellMainWindow, EveryItemRunsItsEntry) {
                 }});
             }
             JahrgangGeaendert = false;
+            JahrgangStandMerken();
             f.Aktion(QString::fromLatin1(fall.aktion))->trigger();
             EXPECT_EQ(geoeffnet, QString::fromUtf8(fall.fenster ? fall.fenster : ""));
             if (fall.box) {
@@ -96,7 +98,7 @@ TEST_F(ShellMainWindow, EveryItemRunsItsEntry) {
                 EXPECT_EQ(titel, QStringLiteral("Config-Datei bearbeiten"));
             }
             if (QString::fromLatin1(fall.aktion) == QStringLiteral("MenuKurseBlocken")) {
-                EXPECT_FALSE(JahrgangGeaendert) << "cancelled before the blocking";
+                EXPECT_FALSE(JahrgangUngespeichert()) << "cancelled before the blocking";
             }
         }
         fenster.script({});
@@ -188,7 +190,9 @@ TEST_F(ShellMainWindow, ClosingAsksToSaveAndCountsForTheBackupReminder) {
         EXPECT_EQ(JahrgangEinstellungen.AktSicher, 3);
         EXPECT_EQ(JahrgangIni->ReadInteger(QStringLiteral("Einstellungen"), QStringLiteral("AktSicher"), 0), 3);
 
+        // Shown again: the count the close wrote is no change to ask about.
         f.show();
+        JahrgangStandMerken();
         boxen->answer(mrNo);
         EXPECT_TRUE(f.close());
         EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral("Sicherungskopie anlegen?")});
@@ -330,10 +334,10 @@ TEST_F(ShellMainWindow, NotesTypedMarkTheYearGroupModified) {
         EXPECT_EQ(f.MemoNotizen->toPlainText(), QStringLiteral("Notiz des Generators"));
         JahrgangGeaendert = false;
         f.NotizenAnzeigen();
-        EXPECT_FALSE(JahrgangGeaendert) << "showing the notes changes nothing";
+        EXPECT_FALSE(JahrgangUngespeichert()) << "showing the notes changes nothing";
         f.MemoNotizen->setFocus();
         QTest::keyClicks(f.MemoNotizen, QStringLiteral("!"));
-        EXPECT_TRUE(JahrgangGeaendert);
+        EXPECT_TRUE(JahrgangUngespeichert());
         EXPECT_EQ(JahrgangNotizen, QStringLiteral("!Notiz des Generators"));
         EXPECT_FALSE(f.MemoNotizen->isReadOnly());
     });

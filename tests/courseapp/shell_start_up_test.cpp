@@ -124,11 +124,11 @@ TEST_F(ShellStartUp, RoadFromTheLaunchersTokenToTheExitBackups) {
         f.MemoNotizen->setFocus();
         f.MemoNotizen->moveCursor(QTextCursor::End);
         QTest::keyClicks(f.MemoNotizen, QStringLiteral(" Elternabend am 12.3."));
-        EXPECT_TRUE(JahrgangGeaendert);
+        EXPECT_TRUE(JahrgangUngespeichert());
 
         f.Aktion(QStringLiteral("MenuSpeichern"))->trigger();
         EXPECT_TRUE(boxen->shown().isEmpty());
-        EXPECT_FALSE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangUngespeichert());
         f.close();
     });
     EXPECT_EQ(ergebnis, 0);

@@ -1,5 +1,6 @@
 #include "courseapp/core/import_services.h"
 #include "courseapp/core/module_settings.h"
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/ui/classes_window.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "courseapp/ui/settings_dialog.h"
@@ -76,7 +77,7 @@ TEST_F(ClassesWindowTest, OpensOnTheRememberedClassAndRemembersTheLastOne) {
     } faelle[] = {{2, 2}, {3, 3}, {9, 1}, {0, 1}};
     for (const auto& f : faelle) {
         JahrgangIni->WriteInteger(QStringLiteral("Klassendatei"), QStringLiteral("KlasseNr"), f.gemerkt);
-        JahrgangGeaendert = false;
+        JahrgangStandMerken();
         Bedienen({[&f](QDialog& d) {
             TFormKlasse& k = KlassenFenster(d);
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Klassendatei"));
@@ -87,7 +88,7 @@ TEST_F(ClassesWindowTest, OpensOnTheRememberedClassAndRemembersTheLastOne) {
             k.MenuBeenden->trigger();
         }});
         KlassendateiBearbeiten();
-        EXPECT_FALSE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangUngespeichert());
         EXPECT_EQ(Gemerkt(), f.erwartet);
     }
     Bedienen({[this](QDialog& d) {

@@ -1,4 +1,5 @@
 #include "courseapp/core/print_list_services.h"
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/ui/courses_window.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "foundation/ui/choice_dialogs.h"
@@ -40,10 +41,10 @@ protected:
 
 TEST_F(CoursesWindowTest, WithoutSubjectsTheWindowDoesNotOpen) {
     FaecherDatei->DateiLeeren(QString());
-    JahrgangGeaendert = false;
+    JahrgangStandMerken();
     boxen->answer(mrOk);
     KursdateiBearbeiten();
-    EXPECT_FALSE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangUngespeichert());
     EXPECT_EQ(boxen->shownTexts(),
               QStringList{QStringLiteral("Es sind noch keine Fächer eingegeben worden.\n\rBitte erst Fachdatei "
                                          "bearbeiten.")});

@@ -1,3 +1,4 @@
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/ui/oral_exam_subjects_window.h"
 
 #include "coursedata/file_objects.h"
@@ -80,6 +81,7 @@ TEST_F(OralExamSubjects, ShowsExamStudentsByClassAndAssignsByClick) {
     s.sPrFach[2] = "DE";
     s.sPrSFach[1] = "EN";
     speichern(s);
+    JahrgangStandMerken();
     ScopedDialogs dialoge;
     dialoge->answer(mrNo); // "Änderungen speichern?"
     Bedienen(10, [](PrFaecherFenster& f) {
@@ -114,7 +116,7 @@ TEST_F(OralExamSubjects, ShowsExamStudentsByClassAndAssignsByClick) {
         EXPECT_TRUE(f.Geaendert());
     });
     EXPECT_EQ(gezeigt, 1);
-    EXPECT_FALSE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangUngespeichert());
     EXPECT_EQ(dialoge->shownTexts(), QStringList{"Änderungen speichern?"});
     // No: the students table is untouched.
     EXPECT_EQ(gespeichert(1).sPrFach[1].toString(), "MA");
@@ -232,11 +234,12 @@ TEST_F(OralExamSubjects, CloseCancelKeepsWindowOpenAndKindNineListsTrackStudents
 
 TEST_F(OralExamSubjects, NoSubjectsStopsBeforeTheWindow) {
     FaecherDatei->DateiLeeren(QString());
+    JahrgangStandMerken();
     ScopedDialogs dialoge;
     dialoge->answer(mrOk);
     Bedienen(10, [](PrFaecherFenster&) {});
     EXPECT_EQ(gezeigt, 0);
-    EXPECT_FALSE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangUngespeichert());
     EXPECT_EQ(dialoge->shownTexts(),
               QStringList{"Es sind noch keine Fächer eingegeben worden.\n\rBitte erst Fachdatei bearbeiten."});
 }

@@ -1,3 +1,4 @@
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/ui/settings_dialog.h"
 #include "foundation/ui/box_choice_dialog.h"
 #include "foundation/ui/uni_grid.h"
@@ -86,9 +87,10 @@ TEST_P(SettingsDialogPages, OpeningAndCancellingLeavesTheYearGroupUnmodifiedAndW
     m_ini->SetStrings(gespeichert);
     const QStringList vorher = Abschnitt();
     const QString titel = QString::fromUtf8(GetParam().titel);
+    JahrgangStandMerken();
     Bedienen({[&titel](QDialog& d) {
         TFormEinstell& f = Einstell(d);
-        EXPECT_FALSE(JahrgangGeaendert); // opening changes nothing
+        EXPECT_FALSE(JahrgangUngespeichert()); // opening changes nothing
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Allgemeine Einstellungen"));
         EXPECT_EQ(f.PageControl1->count(), 5);
         EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->currentIndex()), titel);
@@ -105,7 +107,7 @@ TEST_P(SettingsDialogPages, OpeningAndCancellingLeavesTheYearGroupUnmodifiedAndW
     }});
     EXPECT_FALSE(EinstellungenBearbeiten(GetParam().seite));
     EXPECT_EQ(Abschnitt(), vorher);
-    EXPECT_FALSE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangUngespeichert());
 }
 
 INSTANTIATE_TEST_SUITE_P(, SettingsDialogPages,

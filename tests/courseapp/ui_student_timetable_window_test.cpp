@@ -1,4 +1,5 @@
 #include "courseapp/core/print_list_services.h"
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/ui/student_timetable_window.h"
 #include "foundation/data/mem_table_json.h"
 #include "foundation/ui/choice_dialogs.h"
@@ -58,10 +59,11 @@ TEST_F(TimetableWindow, WithoutStudentsOnlyTheErrorIsShown) {
     for (int i = SchuelerDatei->Arr.AnzSchueler; i >= 1; --i)
         SchuelerDatei->DatensatzLoeschen((*SchuelerDatei->Arr.Schueler)[i]);
     ASSERT_EQ(SchuelerDatei->Arr.AnzSchueler, 0);
+    JahrgangStandMerken();
     boxen->answer(mrOk);
     SchuelerPlaeneAufrufen();
     EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral("Es sind noch keine Schüler eingegeben worden.")});
-    EXPECT_FALSE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangUngespeichert());
 }
 
 TEST_F(TimetableWindow, ShowsTheStudentsWeekCoursesAndCounts) {

@@ -1,3 +1,4 @@
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/student_key_dialog.h"
 #include "courseapp/ui/students_personal_pane.h"
@@ -54,6 +55,7 @@ using StudentsWindow = StudentsWindowTestBase;
 
 TEST_F(StudentsWindow, AnEmptyYearGroupOpensWithTheTableAndAsksForTheFirstStudent) {
     QString titel;
+    JahrgangStandMerken();
     Oeffnen({[&](QDialog& d) {
                  TFormSchueler& f = Fenster(d);
                  EXPECT_EQ(d.windowTitle(), QStringLiteral("Schülerverwaltung"));
@@ -87,16 +89,17 @@ TEST_F(StudentsWindow, AnEmptyYearGroupOpensWithTheTableAndAsksForTheFirstStuden
                  EXPECT_TRUE(k.isVisible());
                  Schluessel(QStringLiteral("Zorn"), QStringLiteral("Ida"), QDate(2031, 3, 5))(d);
              }});
-    EXPECT_TRUE(JahrgangGeaendert);
+    EXPECT_TRUE(JahrgangUngespeichert());
 }
 
 TEST_F(StudentsWindow, WithoutSubjectsTheWindowDoesNotOpen) {
     FaecherDatei->Initialisieren();
+    JahrgangStandMerken();
     boxen->answer(mrOk);
     SchuelerverwaltungAufrufen();
     EXPECT_EQ(boxen->shownTexts(),
               QStringList{"Es sind noch keine Fächer eingegeben worden.\n\rBitte erst Fachdatei bearbeiten."});
-    EXPECT_FALSE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangUngespeichert());
 }
 
 TEST_F(StudentsWindow, AStoredNumberBeyondTheStudentsOpensTheFirst) {

@@ -1,3 +1,4 @@
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "courseapp/ui/subjects_window.h"
 #include "tests/courseapp/master_data_fixture.h"
@@ -36,10 +37,11 @@ protected:
 
 TEST_F(SubjectsWindowTest, EmptyYearGroupAsksForPresetAndCancelLeavesNothingToChange) {
     FaecherDatei->DateiLeeren(QString());
+    JahrgangStandMerken();
     boxen->answerCancel();
     Bedienen({[](QDialog& d) {
         TFormFach& f = FachFenster(d);
-        EXPECT_FALSE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangUngespeichert());
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Fachdatei bearbeiten"));
         EXPECT_EQ(f.GridFach->RowCount(), 2);
         EXPECT_EQ(f.Protokoll()->Panel(0)->text(), QStringLiteral("Datensatz 0 von 0"));

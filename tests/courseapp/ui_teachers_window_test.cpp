@@ -1,3 +1,4 @@
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "courseapp/ui/teachers_window.h"
@@ -42,9 +43,10 @@ TEST_F(TeachersWindowTest, OpensOnTheRememberedTeacherAndRemembersTheLastShown) 
     Kurs("MA2", "MA", "SCH");
     Kurs("MA1", "MA", "MEI");
     JahrgangIni->WriteString(QStringLiteral("Merken"), QStringLiteral("Letzter Lehrer"), QStringLiteral("MEI"));
+    JahrgangStandMerken();
     Bedienen({[this](QDialog& d) {
         TFormLehrer& f = LehrerFenster(d);
-        EXPECT_FALSE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangUngespeichert());
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Lehrerdatei"));
         EXPECT_EQ(Spalte(f.GridListe, 0), (QStringList{"HU", "MEI", "SCH"}));
         EXPECT_EQ(f.AktuellerLehrer(), 2);

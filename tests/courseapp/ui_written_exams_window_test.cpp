@@ -1,3 +1,4 @@
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/ui/written_exams_window.h"
 
 #include "coursedata/file_objects.h"
@@ -80,6 +81,7 @@ TEST_F(WrittenExams, PrefillsTheOnlyAllowedSubjectAndClosingAsksAtOnce) {
     cem.sPrSFach[1] = "XY";
     cem.sPrSNoteJ[2] = 2;
     speichern(cem);
+    JahrgangStandMerken();
     ScopedDialogs dialoge;
     dialoge->answer(mrCancel); // "Änderungen speichern?": stays open
     dialoge->answer(mrYes);
@@ -99,7 +101,7 @@ TEST_F(WrittenExams, PrefillsTheOnlyAllowedSubjectAndClosingAsksAtOnce) {
         QTest::mouseClick(f.ButtonBeenden, Qt::LeftButton);
         EXPECT_TRUE(f.isVisible());
     });
-    EXPECT_TRUE(JahrgangGeaendert);
+    EXPECT_TRUE(JahrgangUngespeichert());
     // Yes writes without asking "Daten werden gespeichert.".
     EXPECT_EQ(dialoge->shownTexts(), (QStringList{"Änderungen speichern?", "Änderungen speichern?"}));
     EXPECT_EQ(datensatz(2).sPrSFach[1].toString(), "Deu");

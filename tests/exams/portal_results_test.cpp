@@ -1,3 +1,4 @@
+#include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/core/year_group_globals.h"
 #include "exams/portal_results.h"
 #include "tests/exams/portal_fixture.h"
@@ -92,7 +93,8 @@ TEST_F(PortalResults, NothingIsComputedWithoutParticipants) {
 
 class PortalSection : public PortalTest {};
 
-TEST_F(PortalSection, WritesItsLinesInOrderAndMarksTheYearGroup) {
+TEST_F(PortalSection, WritesItsLinesInOrderAndTheYearGroupHoldsAChange) {
+    JahrgangStandMerken();
     tSchulportalWerte w;
     w.Disch = QStringLiteral("  ");
     w.Schuljahr = QStringLiteral("2027");
@@ -103,7 +105,7 @@ TEST_F(PortalSection, WritesItsLinesInOrderAndMarksTheYearGroup) {
     }
     w.Stufe10.Anzahl[5][2] = QStringLiteral("abc");
     EXPECT_TRUE(SchulportalWerteSchreiben(*m_ini, w));
-    EXPECT_TRUE(JahrgangGeaendert);
+    EXPECT_TRUE(JahrgangUngespeichert());
     EXPECT_EQ(m_ini->ReadSectionValues(QStringLiteral("Schulportal")),
               Liste({"Disch=  ",          "Schuljahr=2027",    "Ergebnisse921=3",   "Ergebnisse922=4",
                      "Ergebnisse931=5",   "Ergebnisse932=6",   "Ergebnisse941=7",   "Ergebnisse942=8",
@@ -112,9 +114,9 @@ TEST_F(PortalSection, WritesItsLinesInOrderAndMarksTheYearGroup) {
                      "Ergebnisse1051=23", "Ergebnisse1052=0",  "Ergebnisse1061=25", "Ergebnisse1062=26"}));
 
     // Unchanged values leave the year group as it is.
-    JahrgangGeaendert = false;
+    JahrgangStandMerken();
     EXPECT_FALSE(SchulportalWerteSchreiben(*m_ini, w));
-    EXPECT_FALSE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangUngespeichert());
 
     tSchulportalWerte gelesen;
     SchulportalWerteLesen(*m_ini, gelesen);
@@ -126,6 +128,7 @@ TEST_F(PortalSection, WritesItsLinesInOrderAndMarksTheYearGroup) {
 }
 
 TEST_F(PortalSection, AnEmptySectionReadsTheCurrentYearAndZeros) {
+    JahrgangStandMerken();
     tSchulportalWerte w;
     SchulportalWerteLesen(*m_ini, w);
     EXPECT_EQ(w.Schuljahr, QStringLiteral("2026"));
@@ -133,7 +136,7 @@ TEST_F(PortalSection, AnEmptySectionReadsTheCurrentYearAndZeros) {
     EXPECT_EQ(w.Stufe9.Anzahl[2], (tErgebnisZeile{"", "0", "0"}));
     EXPECT_EQ(w.Stufe10.Anzahl[6], (tErgebnisZeile{"", "0", "0"}));
     EXPECT_FALSE(m_ini->SectionExists(QStringLiteral("Schulportal")));
-    EXPECT_FALSE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangUngespeichert());
 }
 
 } // namespace

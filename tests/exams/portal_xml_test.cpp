@@ -1,3 +1,4 @@
+#include "courseapp/core/year_group_change_watch.h"
 #include "exams/portal_evaluation.h"
 #include "exams/portal_results.h"
 #include "exams/portal_schema.h"
@@ -224,6 +225,7 @@ protected:
 };
 
 TEST_F(PortalExport, WritesTheFileAndRemembersTheFolder) {
+    JahrgangStandMerken();
     folder->makeFolder(QStringLiteral("ausgabe"));
     dialoge->answerText(Ziel());
     ASSERT_TRUE(Exportieren());
@@ -233,7 +235,7 @@ TEST_F(PortalExport, WritesTheFileAndRemembersTheFolder) {
     EXPECT_EQ(readFileBytes(Ziel()), Text());
     EXPECT_EQ(Gemerkt(), folder->root() + QStringLiteral("/ausgabe"));
     EXPECT_EQ(m_ini->ReadString(QStringLiteral("Schulportal"), QStringLiteral("Disch"), {}), QStringLiteral("12345"));
-    EXPECT_TRUE(JahrgangGeaendert);
+    EXPECT_TRUE(JahrgangUngespeichert());
 
     dialoge->answerCancel(); // the next export starts in the remembered folder
     EXPECT_FALSE(Exportieren());
@@ -241,13 +243,14 @@ TEST_F(PortalExport, WritesTheFileAndRemembersTheFolder) {
 }
 
 TEST_F(PortalExport, AnEmptyKeyStopsEverything) {
+    JahrgangStandMerken();
     Werte.Disch.clear();
     dialoge->answer(mrOk);
     EXPECT_FALSE(Exportieren());
     EXPECT_EQ(dialoge->shownTexts(), QStringList{QStringLiteral("Noch kein Dienststellenschlüssel eingetragen.")});
     EXPECT_TRUE(dialoge->fileRequests().isEmpty());
     EXPECT_FALSE(m_ini->SectionExists(QStringLiteral("Schulportal")));
-    EXPECT_FALSE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangUngespeichert());
 }
 
 TEST_F(PortalExport, CancellingTheDialogWritesOnlyTheSection) {

@@ -1,4 +1,5 @@
 #include "courseapp/core/print_list_services.h"
+#include "courseapp/core/year_group_change_watch.h"
 #include "coursedata/file_objects.h"
 #include "exams/plan_exports.h"
 #include "exams/plan_times.h"
@@ -32,14 +33,14 @@ TEST_F(PlanningWindowEntry, MissingStudentsOrClassesEndTheEntryWithEverythingFre
             KleinerJahrgang({{"Abel", "10a", {"M"}}}, klassen);
         else
             KleinerJahrgang({}, klassen);
-        JahrgangGeaendert = false;
+        JahrgangStandMerken();
         dialogs->answer(mrOk);
         fenster.script({});
         PruefungsplanungAufrufen(10);
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->shown().last().text, QString::fromUtf8(text));
         EXPECT_EQ(dialogs->shown().last().kind, MessageKind::Error);
-        EXPECT_FALSE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangUngespeichert());
         EXPECT_EQ(Planung, nullptr);
         EXPECT_EQ(FormPruefungplanung, nullptr);
         dialogs.get() = ScriptedDialogs();
@@ -98,10 +99,10 @@ TEST_F(PlanningWindowEntry, ClosingAsksToStoreAndCancelKeepsTheWindow) {
     for (const auto& [antwort, offen, datensaetze] :
          {std::tuple{int(mrNo), false, 0}, {int(mrYes), false, 60}, {int(mrCancel), true, 0}}) {
         KleinerJahrgang({{"Abel", "10b", {"M"}}});
-        JahrgangGeaendert = false;
+        JahrgangStandMerken();
         dialogs->answer(antwort);
         Planen([&, antwort = antwort, offen = offen](TFormPruefungplanung& f) {
-            EXPECT_FALSE(JahrgangGeaendert); // opening changes nothing
+            EXPECT_FALSE(JahrgangUngespeichert()); // opening changes nothing
             Ausloesen(f, "MenuNeueLeiste");
             // Escape goes through the same question as the menu.
             if (antwort == mrNo)
@@ -114,7 +115,7 @@ TEST_F(PlanningWindowEntry, ClosingAsksToStoreAndCancelKeepsTheWindow) {
         EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Änderungen speichern?"));
         EXPECT_EQ(dialogs->shown()[0].buttons, mbYesNoCancel);
         EXPECT_EQ(PruefungenDatei->Arr.AnzPruefungen, datensaetze) << antwort;
-        EXPECT_EQ(JahrgangGeaendert, antwort == int(mrYes)) << "only a stored plan changes the year group";
+        EXPECT_EQ(JahrgangUngespeichert(), antwort == int(mrYes)) << "only a stored plan changes the year group";
         dialogs.get() = ScriptedDialogs();
     }
 }

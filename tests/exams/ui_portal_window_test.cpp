@@ -1,3 +1,4 @@
+#include "courseapp/core/year_group_change_watch.h"
 #include "coursedata/exam_settings_store.h"
 #include "coursedata/file_objects.h"
 #include "exams/ui/exam_hooks.h"
@@ -138,7 +139,8 @@ TEST_F(PortalWindow, CancelledOrEmptyChoiceShowsNoWindow) {
              a.OKBtn->click();
          }},
     };
-    Uebertragen();         // the entry frees the working copies
+    Uebertragen(); // the entry frees the working copies
+    JahrgangStandMerken();
     dialoge->answer(mrOk); // "Es wurde nichts ausgewählt." of the empty choice
     for (const auto& fall : faelle) {
         m_auswahl = fall.auswahl;
@@ -146,13 +148,14 @@ TEST_F(PortalWindow, CancelledOrEmptyChoiceShowsNoWindow) {
         EXPECT_FALSE(PruefungsauswertungStarten()) << fall.name;
         EXPECT_TRUE(m_fenster.allShown()) << fall.name;
         EXPECT_TRUE(JahrgangIni->ReadSections().isEmpty()) << fall.name;
-        EXPECT_FALSE(JahrgangGeaendert) << fall.name;
+        EXPECT_FALSE(JahrgangUngespeichert()) << fall.name;
     }
     EXPECT_EQ(dialoge->pending(), 0);
 }
 
 TEST_F(PortalWindow, OpensOnTheFirstPageWithCountsResultsAndChecks) {
     JahrgangIni->WriteString(QStringLiteral("Schulportal"), QStringLiteral("Ergebnisse921"), QStringLiteral("2"));
+    JahrgangStandMerken();
     EXPECT_TRUE(Starten([](TFormSchulportal& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Prüfungsauswertung Schulportal Sachsen"));
         EXPECT_EQ(f.PageControl->currentIndex(), 0);
@@ -207,7 +210,7 @@ TEST_F(PortalWindow, OpensOnTheFirstPageWithCountsResultsAndChecks) {
               Liste({"10a, Carl, Max", "10a, Dora, Max", "10a, Emil, Max", "9a, Anna, Max", "9a, Bert, Max"}));
     EXPECT_EQ(JahrgangIni->ReadString(QStringLiteral("Schulportal"), QStringLiteral("Ergebnisse1032"), {}),
               QStringLiteral("1"));
-    EXPECT_TRUE(JahrgangGeaendert);
+    EXPECT_TRUE(JahrgangUngespeichert());
 }
 
 TEST_F(PortalWindow, TakeOverWritesTheSectionAndTheCloseBoxDoesToo) {

@@ -209,6 +209,40 @@ TEST_F(SupervisionsWindow, TheRoomComesFirstAndShortFormsMustMatchExactly) {
     EXPECT_EQ(p().PpAnzAufsichten, 1);
 }
 
+// A new supervision with a day and a room but nothing in any row would be dropped on
+// OK: the dialog says which field is missing, keeps open and puts the focus there; a
+// teacher or a time in a row then stores it.
+TEST_F(SupervisionsWindow, ANewSupervisionWithoutAnyRowSaysTheTeacherIsMissing) {
+    const struct {
+        const char* name;
+        std::function<void(TFormEingabeAufsicht&)> ergaenzen;
+    } faelle[] = {
+        {"teacher", [](TFormEingabeAufsicht& d) { QTest::keyClicks(d.EditLehrer[1][1], QStringLiteral("KOE")); }},
+        {"time", [](TFormEingabeAufsicht& d) { d.DateTimePickerVon[1]->setTime(QTime(8, 0)); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        p().PpAnzAufsichten = 0;
+        dialogs.get() = ScriptedDialogs();
+        Dialog([&](TFormEingabeAufsicht& d) {
+            QTest::keyClicks(d.EditRaum, QStringLiteral("V1"));
+            d.ButtonOk->click();
+            EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+            EXPECT_EQ(d.focusWidget(), d.EditLehrer[1][1]);
+            fall.ergaenzen(d);
+            d.ButtonOk->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        dialogs->answer(mrOk);
+        fenster->SpeedButtonNeu->click();
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Kein Lehrer eingetragen."));
+        EXPECT_EQ(dialogs->shown()[0].kind, MessageKind::Error);
+        EXPECT_EQ(p().PpAnzAufsichten, 1) << "stored once something was entered";
+        EXPECT_EQ(p().PpAufsichten[1].Raum, QStringLiteral("V1"));
+    }
+}
+
 TEST_F(SupervisionsWindow, SupervisionsAreListedByDayFirst) {
     Aufsicht(1, Tag(2026, 3, 5), 2, {"MUE"});
     Aufsicht(1, Tag(2026, 3, 5), 1, {"KOE", "", "MUE"});

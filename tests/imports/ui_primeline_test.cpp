@@ -1,4 +1,5 @@
 #include "courseapp/core/import_services.h"
+#include "courseapp/core/year_group_change_watch.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/text/string_list.h"
@@ -70,6 +71,7 @@ protected:
 };
 
 TEST_F(PrimelineWindows, PlnShowsTheStudentsAndBeendenStoresTheEditedPairs) {
+    JahrgangStandMerken();
     PlnBisZumFenster();
     fenster.script({[&](QDialog& d) {
         auto& f = dynamic_cast<TFormImportPrimeline&>(d);
@@ -114,7 +116,7 @@ TEST_F(PrimelineWindows, PlnShowsTheStudentsAndBeendenStoresTheEditedPairs) {
     EXPECT_EQ(IniTextLesen(DateiMerkenLokal, QStringLiteral("SePfade"), QStringLiteral("PfadPln"), QString()),
               folder->root() + QStringLiteral("/import/"));
     EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, 3) << "no student created";
-    EXPECT_TRUE(JahrgangGeaendert);
+    EXPECT_TRUE(JahrgangUngespeichert());
 
     // The next run starts in the remembered place; "bio" is assigned now, "mathe" no longer.
     dialogs->answer(mrOk);
@@ -149,6 +151,7 @@ TEST_F(PrimelineWindows, PlnEinlesenCreatesTheNewStudents) {
 }
 
 TEST_F(PrimelineWindows, PlnCancelledAtTheFileOrTheSubjectCheck) {
+    JahrgangStandMerken();
     dialogs->answer(mrOk);
     dialogs->answerCancel();
     ImportPlnAufrufen();
@@ -158,7 +161,7 @@ TEST_F(PrimelineWindows, PlnCancelledAtTheFileOrTheSubjectCheck) {
     ImportPlnAufrufen();
     EXPECT_EQ(Meldungen().last(), QStringLiteral("Folgende Fächer konnten nicht zugeordnet werden:\n\r\n\rbio"));
     EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, 3);
-    EXPECT_FALSE(JahrgangGeaendert);
+    EXPECT_FALSE(JahrgangUngespeichert());
 }
 
 TEST_F(PrimelineWindows, XmlWindowShowsChosenClassesAndImports) {

@@ -1,5 +1,6 @@
 // The examinee list's settings dialog driven offscreen, and the whole list from the
 // catalogue entry: settings, template, choice of subjects and preview.
+#include "courseapp/core/year_group_change_watch.h"
 #include "tests/printlists/exam_subject_lists_fixture.h"
 
 #include "foundation/ui/two_list_choice_dialog.h"
@@ -45,7 +46,7 @@ TEST_F(ExamineeListDialog, TheStateDecidesTheKindsOfferedAndTheDefault) {
     for (const auto& l : laender) {
         SCOPED_TRACE(l.land);
         Grunddaten.Bundesland = l.land;
-        JahrgangGeaendert = false;
+        JahrgangStandMerken();
         Bedienen({[&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Einstellungen der Pruefungsliste");
             QComboBox* art = Kind<QComboBox>(d, "ComboBoxArt");
@@ -57,7 +58,7 @@ TEST_F(ExamineeListDialog, TheStateDecidesTheKindsOfferedAndTheDefault) {
         }});
         EXPECT_FALSE(drucklisten::PruefungslisteEinstZeigen());
         // Cancelled: nothing is written and the year group stays unmodified.
-        EXPECT_FALSE(JahrgangGeaendert);
+        EXPECT_FALSE(JahrgangUngespeichert());
         EXPECT_FALSE(m_ini->SectionExists("DruckPruefungsliste"));
     }
 }

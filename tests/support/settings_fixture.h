@@ -21,6 +21,7 @@ protected:
         m_altMerkenGlobal = DateiMerkenGlobal;
         m_altDatei = AktJahrgangDatei;
         m_altGeaendert = JahrgangGeaendert;
+        m_altStand = JahrgangDateiStand;
         m_ini = std::make_unique<TMemIniFile>();
         JahrgangIni = m_ini.get();
         Grunddaten = TGrunddaten{};
@@ -36,6 +37,7 @@ protected:
         DateiMerkenGlobal = m_altMerkenGlobal;
         AktJahrgangDatei = m_altDatei;
         JahrgangGeaendert = m_altGeaendert;
+        JahrgangDateiStand = m_altStand;
         JahrgangEinstellungen = TJahrgangEinstellungen{};
         m_ini.reset();
         ProgramFolderTest::TearDown();
@@ -55,4 +57,5 @@ private:
     QString m_altMerkenGlobal;
     QString m_altDatei;
     bool m_altGeaendert = false;
+    QByteArray m_altStand;
 };

@@ -1,0 +1,709 @@
+// A change is never lost: whatever path changed what a save writes, closing the
+// program asks "Daten speichern?"; "Ja" stores the change, "Nein" leaves the file byte
+// for byte as it was, "Abbrechen" keeps the program open. The subsystems behind the
+// imports and print lists are replaced by hooks that change the year group as theirs
+// do (the SaxSVS import and the two-list choice of "Schülerliste Schienen" also run
+// for real), so that the path from the main window to the close is the one under test.
+#include "blocking/ui/blocking_window.h"
+#include "courseapp/core/import_services.h"
+#include "courseapp/core/print_list_services.h"
+#include "courseapp/core/view_sections.h"
+#include "courseapp/core/year_group_restore.h"
+#include "courseapp/ui/classes_window.h"
+#include "courseapp/ui/courses_window.h"
+#include "courseapp/ui/settings_dialog.h"
+#include "courseapp/ui/student_key_dialog.h"
+#include "courseapp/ui/students_personal_pane.h"
+#include "courseapp/ui/students_window.h"
+#include "courseapp/ui/subjects_window.h"
+#include "courseapp/ui/teachers_window.h"
+#include "exams/ui/planning_window.h"
+#include "exams/ui/supervision_dialog.h"
+#include "exams/ui/supervisions_window.h"
+#include "foundation/ui/choice_dialogs.h"
+#include "foundation/ui/print_list_grid.h"
+#include "foundation/ui/question_boxes.h"
+#include "foundation/ui/raw_table_editor.h"
+#include "foundation/ui/text_editor.h"
+#include "foundation/ui/two_list_choice_dialog.h"
+#include "imports/ui/sax_import_window.h"
+#include "tests/courseapp/shell_fixture.h"
+#include "tests/support/sax_export_builder.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimeEdit>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Answers the boxes of a change as a user who goes ahead: Yes where offered, else OK;
+// input and file boxes take the given texts in order.
+class Zusagen final : public DialogFacility {
+public:
+    QStringList eingaben;
+    QStringList gezeigt;
+
+    int message(MessageKind, const QString& text, MessageButtons buttons, const QString&) override {
+        gezeigt.append(text);
+        return (buttons & mbYes) ? mrYes : mrOk;
+    }
+    bool input(const QString&, const QString& prompt, QString& value) override {
+        gezeigt.append(prompt);
+        if (eingaben.isEmpty())
+            return false;
+        value = eingaben.takeFirst();
+        return true;
+    }
+    bool password(const QString&, const QString&, QString&) override { return false; }
+    QString openFile(const FileDialogRequest&) override {
+        return eingaben.isEmpty() ? QString() : eingaben.takeFirst();
+    }
+    QString saveFile(const FileDialogRequest&) override {
+        return eingaben.isEmpty() ? QString() : eingaben.takeFirst();
+    }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+    bool chooseColor(TColor&) override { return false; }
+};
+
+using Mitglieder = QList<std::pair<QString, QByteArray>>;
+
+class ChangesClose : public shell::ShellJahrgangWorld {
+protected:
+    void SetUp() override {
+        ShellJahrgangWorld::SetUp();
+        RestlicheSaetzeAnlegen();
+    }
+    void TearDown() override {
+        DrucklisteAufrufenHook = nullptr;
+        DrucklisteInfoBearbeitenHook = nullptr;
+        AuswahlDialogErsatz().AuswahlSort = nullptr;
+        ShellJahrgangWorld::TearDown();
+    }
+
+public:
+    using Aenderung = std::function<void(THauptForm&, Zusagen&)>;
+
+    // The year group gets a teacher and an unused course, so that every master-data
+    // window has a record to change and to delete.
+    void RestlicheSaetzeAnlegen() {
+        ScopedYearGroupFiles dateien;
+        EigenerJahrgangKontext jg;
+        tArrayDateien dat;
+        DateienZusammenstellen(jg.Kontext, dat);
+        TClassDatenbank db(dat);
+        db.MitNotizen = true;
+        QString passwort = QStringLiteral("quelbron");
+        bool abbruch = false;
+        ASSERT_TRUE(db.ZipWiederherstellenSe(jahrgang10, passwort, true, abbruch));
+        tRecSeLehrer lehrer;
+        lehrer.lKurzform = QStringLiteral("ZL");
+        lehrer.lLangform = QStringLiteral("Zander, Lea");
+        LehrerDatei->DatensatzNeu(lehrer);
+        tRecSeKurs kurs;
+        kurs.kKurzform = QStringLiteral("0Z");
+        kurs.kLangform = QStringLiteral("Ohne Schüler");
+        kurs.kFach = FaecherDatei->Arr.Kurzform(1);
+        KurseDatei->DatensatzNeu(kurs);
+        jg.Notizen = db.Notizen;
+        jg.Passwort = passwort;
+        ASSERT_TRUE(DatenbankSpeichern(jg.Kontext, jahrgang10, passwort, {}, true));
+    }
+
+    // What a save of the open year group writes, member by member.
+    static Mitglieder ImSpeicher() {
+        tArrayDateien dat;
+        DateienZusammenstellen(JahrgangKontext(), dat);
+        TClassDatenbank db(dat);
+        db.MitNotizen = true;
+        db.Notizen = JahrgangNotizen;
+        return db.Mitglieder();
+    }
+
+    // The members of the year-group file, read into objects of their own.
+    Mitglieder InDatei() {
+        ScopedYearGroupFiles dateien;
+        EigenerJahrgangKontext jg;
+        tArrayDateien dat;
+        DateienZusammenstellen(jg.Kontext, dat);
+        TClassDatenbank db(dat);
+        db.MitNotizen = true;
+        QString passwort = QStringLiteral("quelbron");
+        bool abbruch = false;
+        EXPECT_TRUE(db.ZipWiederherstellenSe(jahrgang10, passwort, true, abbruch));
+        return db.Mitglieder();
+    }
+
+    // One run: the change made as the user makes it, then the program closed and the
+    // question answered with aAntwort.
+    void Pruefen(const Aenderung& aAenderung, int aAntwort) {
+        const QByteArray vorher = readFileBytes(jahrgang10);
+        const Mitglieder alt = InDatei();
+        Mitglieder gespeichert;
+        bool zu = true;
+        bool offen = false;
+        QStringList gefragt;
+        laufen(jahrgang10, [&](THauptForm& f) {
+            JahrgangEinstellungen.ZahlSicher = 0; // no backup reminder in the way
+            Zusagen zusagen;
+            DialogFacility* vorige = &DialogFacility::instance();
+            DialogFacility::install(&zusagen);
+            aAenderung(f, zusagen);
+            DialogFacility::install(vorige);
+            fenster.script({});
+            // The settings dialog reads the reminder's count anew; the close counts
+            // only after the save.
+            JahrgangEinstellungen.ZahlSicher = 0;
+            boxen.get() = ScriptedDialogs();
+            boxen->answer(aAntwort);
+            zu = f.close();
+            offen = f.isVisible();
+            gefragt = boxen->shownTexts();
+            if (aAntwort == mrYes)
+                gespeichert = ImSpeicher();
+            if (aAntwort == mrCancel) {
+                // The change is still there: the next close asks again.
+                boxen->answer(mrNo);
+                EXPECT_TRUE(f.close());
+                EXPECT_EQ(boxen->shownTexts().size(), 2);
+            }
+        });
+        ASSERT_EQ(gefragt, QStringList{QStringLiteral("Daten speichern?")}) << "the question comes";
+        if (aAntwort == mrCancel) {
+            EXPECT_FALSE(zu);
+            EXPECT_TRUE(offen) << "Abbrechen keeps the program open";
+        } else {
+            EXPECT_TRUE(zu);
+        }
+        if (aAntwort == mrYes) {
+            EXPECT_NE(readFileBytes(jahrgang10), vorher);
+            // The members the change touched are the ones that changed in the file.
+            const QStringList geaendert = Unterschiede(gespeichert, alt);
+            EXPECT_FALSE(geaendert.isEmpty());
+            EXPECT_EQ(Unterschiede(InDatei(), alt), geaendert) << "the reopened file holds the change";
+            // The next answer starts from the same file.
+            QFile datei(jahrgang10);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(datei.write(vorher), vorher.size());
+        } else {
+            EXPECT_EQ(readFileBytes(jahrgang10), vorher) << "the file stays as it was";
+        }
+    }
+
+    // The names of the members that differ between a and b, or are in one only.
+    static QStringList Unterschiede(const Mitglieder& a, const Mitglieder& b) {
+        QStringList namen;
+        for (const auto& [name, inhalt] : a) {
+            const auto gleich = std::find_if(b.begin(), b.end(), [&](const auto& m) { return m.first == name; });
+            if (gleich == b.end() || gleich->second != inhalt)
+                namen.append(name);
+        }
+        for (const auto& [name, inhalt] : b) {
+            if (std::none_of(a.begin(), a.end(), [&](const auto& m) { return m.first == name; }))
+                namen.append(name);
+        }
+        return namen;
+    }
+
+    // A closed run that asks nothing.
+    void OhneFrage(const Aenderung& aAenderung) {
+        const QByteArray vorher = readFileBytes(jahrgang10);
+        QStringList gefragt;
+        laufen(jahrgang10, [&](THauptForm& f) {
+            JahrgangEinstellungen.ZahlSicher = 0;
+            Zusagen zusagen;
+            DialogFacility* vorige = &DialogFacility::instance();
+            DialogFacility::install(&zusagen);
+            aAenderung(f, zusagen);
+            DialogFacility::install(vorige);
+            fenster.script({});
+            boxen.get() = ScriptedDialogs();
+            EXPECT_TRUE(f.close());
+            gefragt = boxen->shownTexts();
+        });
+        EXPECT_EQ(gefragt, QStringList());
+        EXPECT_EQ(readFileBytes(jahrgang10), vorher);
+    }
+
+    // A menu item of the main window with the window it opens driven by aSchritte.
+    Aenderung Fenster(const char* aAktion, std::initializer_list<ScriptedWindows::Step> aSchritte,
+                      QStringList aEingaben = {}) {
+        const QString aktion = QString::fromLatin1(aAktion);
+        const std::vector<ScriptedWindows::Step> schritte(aSchritte);
+        return [this, aktion, schritte, aEingaben](THauptForm& f, Zusagen& z) {
+            z.eingaben = aEingaben;
+            std::vector<ScriptedWindows::Step> kopie = schritte;
+            switch (kopie.size()) {
+            case 1:
+                fenster.script({kopie[0]});
+                break;
+            case 2:
+                fenster.script({kopie[0], kopie[1]});
+                break;
+            default:
+                fenster.script({});
+            }
+            f.Aktion(aktion)->trigger();
+            EXPECT_TRUE(fenster.allShown()) << aktion.toStdString();
+        };
+    }
+
+    // The grid row of the print list named aName after typing aSuche into the search.
+    static int ListenZeile(THauptForm& f, const QString& aName, const QString& aSuche) {
+        QTest::keyClicks(f.EditSuche, aSuche);
+        TStringGridDrucklisten* grid = f.GridDrucklisten;
+        for (int r = 0; r < grid->RowCount(); ++r) {
+            const int l = grid->ZeileZuListe(r);
+            if (l >= 1 && l <= grid->gdAnzListen && grid->gdListen[size_t(l)].dlText == aName)
+                return r;
+        }
+        return -1;
+    }
+
+    static void ListeDruecken(THauptForm& f, const QString& aName, const QString& aSuche) {
+        const int zeile = ListenZeile(f, aName, aSuche);
+        ASSERT_GE(zeile, 0) << aName.toStdString();
+        TStringGridDrucklisten* grid = f.GridDrucklisten;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, zeile).ToQRect().center());
+    }
+
+    // Print lists that store the user's settings in the year group as the real ones do.
+    static void ListenEinstellungenSpeichern() {
+        DrucklisteAufrufenHook = [](const QString& aName, const QString&, const QString&, const QString&,
+                                    const QString&, const QString&) {
+            if (aName == QStringLiteral("Schülerliste Schienen"))
+                AuswahlIni->WriteString(QStringLiteral("SchuelerSchienen"), QStringLiteral("1"),
+                                        SchuelerDatei->Arr.Name(1));
+            else
+                JahrgangIni->WriteBool(QStringLiteral("ReportEinstellungen"), aName + QStringLiteral("_Alternativ"),
+                                       true);
+        };
+    }
+
+    static void SchuelerNeu(const QString& aName) {
+        SchuelerDatei->DatensatzNeu(QStringLiteral("ID-") + aName, aName, QStringLiteral("Neu"), QStringLiteral("w"));
+    }
+
+    static void Escape(QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }
+
+    struct Weg {
+        const char* name;
+        Aenderung aendern;
+    };
+
+    std::vector<Weg> Stammdaten() {
+        const auto neu = [](QLineEdit* kurz, QLineEdit* lang, QToolButton* knopfNeu, QToolButton* speichern,
+                            const char* k) {
+            QTest::mouseClick(knopfNeu, Qt::LeftButton);
+            QTest::keyClicks(kurz, QString::fromLatin1(k));
+            QTest::keyClicks(lang, QStringLiteral("Neu angelegt"));
+            QTest::mouseClick(speichern, Qt::LeftButton);
+        };
+        const auto aendern = [](QLineEdit* lang, QToolButton* knopf, QToolButton* speichern) {
+            QTest::mouseClick(knopf, Qt::LeftButton);
+            QTest::keyClicks(lang, QStringLiteral(" neu"));
+            QTest::mouseClick(speichern, Qt::LeftButton);
+        };
+        return {
+            {"subjects: new", Fenster("MenuFaecher", {[=](QDialog& d) {
+                                          auto& f = dynamic_cast<TFormFach&>(d);
+                                          neu(f.EditKurzform, f.EditLangform, f.SpeedButtonNeu, f.SpeedButtonSpeichern,
+                                              "Zf");
+                                          Escape(d);
+                                      }})},
+            {"subjects: edit", Fenster("MenuFaecher", {[=](QDialog& d) {
+                                           auto& f = dynamic_cast<TFormFach&>(d);
+                                           aendern(f.EditLangform, f.SpeedButtonAendern, f.SpeedButtonSpeichern);
+                                           Escape(d);
+                                       }})},
+            {"subjects: delete", Fenster("MenuFaecher", {[](QDialog& d) {
+                                             auto& f = dynamic_cast<TFormFach&>(d);
+                                             QTest::mouseClick(f.SpeedButtonLoeschen, Qt::LeftButton);
+                                             Escape(d);
+                                         }})},
+            {"teachers: new", Fenster("MenuLehrer", {[=](QDialog& d) {
+                                          auto& f = dynamic_cast<TFormLehrer&>(d);
+                                          neu(f.EditKurzform, f.EditLangform, f.SpeedButtonNeu, f.SpeedButtonSpeichern,
+                                              "NL");
+                                          Escape(d);
+                                      }})},
+            {"teachers: edit", Fenster("MenuLehrer", {[=](QDialog& d) {
+                                           auto& f = dynamic_cast<TFormLehrer&>(d);
+                                           aendern(f.EditLangform, f.SpeedButtonAendern, f.SpeedButtonSpeichern);
+                                           Escape(d);
+                                       }})},
+            {"teachers: delete", Fenster("MenuLehrer", {[](QDialog& d) {
+                                             auto& f = dynamic_cast<TFormLehrer&>(d);
+                                             QTest::mouseClick(f.SpeedButtonLoeschen, Qt::LeftButton);
+                                             Escape(d);
+                                         }})},
+            {"classes: new", Fenster("MenuKlassen", {[=](QDialog& d) {
+                                         auto& f = dynamic_cast<TFormKlasse&>(d);
+                                         neu(f.EditKurzform, f.EditLangform, f.SpeedButtonNeu, f.SpeedButtonSpeichern,
+                                             "10z");
+                                         Escape(d);
+                                     }})},
+            {"classes: edit", Fenster("MenuKlassen", {[=](QDialog& d) {
+                                          auto& f = dynamic_cast<TFormKlasse&>(d);
+                                          aendern(f.EditLangform, f.SpeedButtonAendern, f.SpeedButtonSpeichern);
+                                          Escape(d);
+                                      }})},
+            {"classes: delete", Fenster("MenuKlassen", {[](QDialog& d) {
+                                            auto& f = dynamic_cast<TFormKlasse&>(d);
+                                            QTest::mouseClick(f.SpeedButtonLoeschen, Qt::LeftButton);
+                                            Escape(d);
+                                        }})},
+            {"courses: new", Fenster("MenuKurse", {[=](QDialog& d) {
+                                         auto& f = dynamic_cast<TFormKurs&>(d);
+                                         QTest::mouseClick(f.SpeedButtonNeu, Qt::LeftButton);
+                                         QTest::keyClicks(f.EditKurzform, QStringLiteral("1Z"));
+                                         QTest::keyClicks(f.EditFach, FaecherDatei->Arr.Kurzform(1));
+                                         QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
+                                         Escape(d);
+                                     }})},
+            {"courses: edit", Fenster("MenuKurse", {[=](QDialog& d) {
+                                          auto& f = dynamic_cast<TFormKurs&>(d);
+                                          aendern(f.EditLangform, f.SpeedButtonAendern, f.SpeedButtonSpeichern);
+                                          Escape(d);
+                                      }})},
+            {"courses: delete", Fenster("MenuKurse", {[](QDialog& d) {
+                                            auto& f = dynamic_cast<TFormKurs&>(d);
+                                            QTest::mouseClick(f.SpeedButtonLoeschen, Qt::LeftButton);
+                                            Escape(d);
+                                        }})},
+            {"students: personal data pane", Fenster("MenuSchueler", {[](QDialog& d) {
+                                                         auto& f = dynamic_cast<TFormSchueler&>(d);
+                                                         TFormFensterPersoenlich* p = f.FensterPersoenlich();
+                                                         ASSERT_NE(p, nullptr);
+                                                         p->EditBemerkungen->setFocus();
+                                                         QTest::keyClicks(p->EditBemerkungen, QStringLiteral("neu"));
+                                                         QTest::mouseClick(f.SpeedButtonUebernehmen, Qt::LeftButton);
+                                                         d.close();
+                                                     }})},
+            {"students: new", Fenster("MenuSchueler", {[](QDialog& d) {
+                                                           auto& f = dynamic_cast<TFormSchueler&>(d);
+                                                           f.findChild<QAction*>(QStringLiteral("MenuNeu"))->trigger();
+                                                           d.close();
+                                                       },
+                                                       [](QDialog& d) {
+                                                           auto& k = dynamic_cast<TFormSchluessel&>(d);
+                                                           QTest::keyClicks(k.EditNachname, QStringLiteral("Zorn"));
+                                                           QTest::keyClicks(k.EditVorname, QStringLiteral("Ida"));
+                                                           QTest::keyClick(k.EditVorname, Qt::Key_Return);
+                                                       }})},
+        };
+    }
+
+    std::vector<Weg> Importe() {
+        return {
+            {"delimited text",
+             [](THauptForm& f, Zusagen&) {
+                 TextdateiImportierenHook = [](int, bool) {
+                     SchuelerNeu(QStringLiteral("Text"));
+                     return true;
+                 };
+                 f.Aktion(QStringLiteral("MenuImportText"))->trigger();
+             }},
+            {"SaxSVS, the real import",
+             [this](THauptForm& f, Zusagen& z) {
+                 namespace SB = SaxBeispiel;
+                 const QString start = QStringLiteral("01.08.2015");
+                 const QString export_ = folder->writeFile(
+                     QStringLiteral("sax/export.xml"),
+                     SB::Dokument(SB::Person("P1", "Ab", "Anders", "weibl.", {SB::Gruppierung(start, QString())}),
+                                  SB::Klasse("K1", "2025/2026", "10x", "Klasse 10", {"S1", "S2"}),
+                                  SB::Schueler("S1", "Neu", "Tom", "09.10.2010", "männl.") +
+                                      SB::Schueler("S2", "Neu", "Ida", "01.02.2010", "weibl."))
+                         .toUtf8());
+                 z.eingaben = {QStringLiteral("2025/2026"), export_};
+                 AuswahlDialogErsatz().AuswahlSort = [](TStringList& aLinks, TStringList& aRechts, const QString&) {
+                     aRechts.AddStrings(aLinks.Texte());
+                     return true;
+                 };
+                 fenster.script({[](QDialog& d) { dynamic_cast<TFormImportSax&>(d).ButtonEinlesen->click(); }});
+                 f.Aktion(QStringLiteral("MenuImportSax"))->trigger();
+                 AuswahlDialogErsatz().AuswahlSort = nullptr;
+                 EXPECT_TRUE(fenster.allShown());
+                 EXPECT_TRUE(z.gezeigt.contains(QStringLiteral("Schülerdaten erfolgreich angelegt.")))
+                     << z.gezeigt.join(QLatin1Char('|')).toStdString();
+             }},
+            {"SaxSVS",
+             [](THauptForm& f, Zusagen&) {
+                 ImportSaxAufrufenHook = [] {
+                     SchuelerNeu(QStringLiteral("Sax"));
+                     JahrgangIni->WriteString(QStringLiteral("SaxImport"), QStringLiteral("Schuljahr"),
+                                              QStringLiteral("2026/27"));
+                 };
+                 f.Aktion(QStringLiteral("MenuImportSax"))->trigger();
+             }},
+            {"PLN",
+             [](THauptForm& f, Zusagen&) {
+                 ImportPlnAufrufenHook = [] {
+                     JahrgangIni->WriteString(QStringLiteral("PlnImport"), QStringLiteral("FachTavo1"),
+                                              QStringLiteral("Ku"));
+                 };
+                 f.Aktion(QStringLiteral("MenuImportPln"))->trigger();
+             }},
+            {"PrimeLine students",
+             [](THauptForm& f, Zusagen&) {
+                 ImportPrimelineXmlAufrufenHook = [](int) {
+                     SchuelerNeu(QStringLiteral("Prime"));
+                     return true;
+                 };
+                 f.Aktion(QStringLiteral("MenuImportPrimeline1"))->trigger();
+             }},
+            {"PrimeLine teachers",
+             [](THauptForm& f, Zusagen&) {
+                 ImportPrimelineXmlAufrufenHook = [](int) {
+                     tRecSeLehrer l;
+                     l.lKurzform = QStringLiteral("PL");
+                     LehrerDatei->DatensatzNeu(l);
+                     return true;
+                 };
+                 f.Aktion(QStringLiteral("MenuImportPrimeline2"))->trigger();
+             }},
+            {"FuxMedia from the students window",
+             [this](THauptForm& f, Zusagen&) {
+                 ImportFuxmediaAufrufenHook = [] {
+                     SchuelerNeu(QStringLiteral("Fux"));
+                     return true;
+                 };
+                 fenster.script({[](QDialog& d) {
+                     d.findChild<QAction*>(QStringLiteral("MenuImportFuxmedia"))->trigger();
+                     if (d.isVisible())
+                         d.close();
+                 }});
+                 f.Aktion(QStringLiteral("MenuSchueler"))->trigger();
+             }},
+        };
+    }
+
+    std::vector<Weg> Drucklisten() {
+        return {
+            {"print list pressed in the panel",
+             [](THauptForm& f, Zusagen&) {
+                 ListenEinstellungenSpeichern();
+                 ListeDruecken(f, QStringLiteral("Kursliste"), QString());
+             }},
+            {"print list pressed after the search",
+             [](THauptForm& f, Zusagen&) {
+                 ListenEinstellungenSpeichern();
+                 ListeDruecken(f, QStringLiteral("Fachwahlstatistik"), QStringLiteral("Fachwahl"));
+             }},
+            {"two-list choice of Schülerliste Schienen",
+             [](THauptForm& f, Zusagen&) {
+                 ListenEinstellungenSpeichern();
+                 ListeDruecken(f, QStringLiteral("Schülerliste Schienen"), QStringLiteral("liste Schienen"));
+             }},
+            {"two-list choice of the real Schülerliste Schienen, preview closed",
+             [this](THauptForm& f, Zusagen&) {
+                 fenster.script({[](QDialog& d) { dynamic_cast<TFormFrageBox&>(d).ButtonOk->click(); },
+                                 [](QDialog& d) {
+                                     auto& a = dynamic_cast<TZweiListenAuswahl&>(d);
+                                     a.IncAllBtn->click();
+                                     a.OKBtn->click();
+                                 },
+                                 [](QDialog& d) {
+                                     EXPECT_EQ(d.windowTitle(), QStringLiteral("Vorschau"));
+                                     d.reject();
+                                 }});
+                 ListeDruecken(f, QStringLiteral("Schülerliste Schienen"), QStringLiteral("liste Schienen"));
+                 EXPECT_TRUE(fenster.allShown());
+             }},
+            {"print list from the courses window", Fenster("MenuKurse", {[](QDialog& d) {
+                                                               ListenEinstellungenSpeichern();
+                                                               auto& k = dynamic_cast<TFormKurs&>(d);
+                                                               k.MenuKursliste->trigger();
+                                                               k.MenuBeenden->trigger();
+                                                           }})},
+            {"information dialog of a list",
+             [](THauptForm& f, Zusagen&) {
+                 DrucklisteInfoBearbeitenHook = [](tRecDruckliste& liste) {
+                     liste.dlTextBenutzer = QStringLiteral("Meine Liste");
+                     liste.dlVisible = false;
+                     return true;
+                 };
+                 f.DrucklistenAufbauen();
+                 const int zeile = ListenZeile(f, QStringLiteral("Kursliste"), QStringLiteral("Kursliste"));
+                 ASSERT_GE(zeile, 0);
+                 TStringGridDrucklisten* grid = f.GridDrucklisten;
+                 QTest::mouseMove(grid->viewport(), QPoint(1, 1));
+                 QTest::mouseMove(grid->viewport(), grid->CellRect(2, zeile).ToQRect().center());
+                 ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->BtnInfo()->isVisible(); }, 2000));
+                 grid->BtnInfo()->click();
+             }},
+        };
+    }
+
+    std::vector<Weg> Uebrige() {
+        return {
+            {"notes",
+             [](THauptForm& f, Zusagen&) {
+                 f.MemoNotizen->setFocus();
+                 QTest::keyClicks(f.MemoNotizen, QStringLiteral("!"));
+             }},
+            {"settings dialog", Fenster("MenuEinstellungen0", {[](QDialog& d) {
+                                            auto& e = dynamic_cast<TFormEinstell&>(d);
+                                            e.EditSuffix->clear();
+                                            QTest::keyClicks(e.EditSuffix, QStringLiteral("Neu"));
+                                            QTest::mouseClick(e.ButtonOk, Qt::LeftButton);
+                                        }})},
+            {"raw table editor", Fenster("MenuTabelle0", {[](QDialog& d) {
+                                             auto& t = dynamic_cast<TFormMemTableEdit&>(d);
+                                             QTableView* g = t.DBGrid1;
+                                             const QModelIndex zelle = g->model()->index(0, 1);
+                                             g->setFocus();
+                                             g->setCurrentIndex(zelle);
+                                             g->edit(zelle);
+                                             QWidget* editor = QApplication::focusWidget();
+                                             ASSERT_NE(editor, nullptr);
+                                             QTest::keyClicks(editor, QStringLiteral("x"));
+                                             QTest::keyClick(editor, Qt::Key_Return);
+                                             QTest::mouseClick(t.ButtonOk, Qt::LeftButton);
+                                         }},
+                                         {QStringLiteral("ja")})},
+            {"text editor", Fenster("MenuTextConfig", {[](QDialog& d) {
+                                        auto& t = dynamic_cast<TFormIniEditor&>(d);
+                                        t.Memo1->moveCursor(QTextCursor::End);
+                                        QTest::keyClick(t.Memo1, Qt::Key_Return);
+                                        QTest::keyClicks(t.Memo1, QStringLiteral("[Neu]"));
+                                        QTest::keyClick(t.Memo1, Qt::Key_Return);
+                                        QTest::keyClicks(t.Memo1, QStringLiteral("Wert=1"));
+                                        QTest::mouseClick(t.ButtonOk, Qt::LeftButton);
+                                    }},
+                                    {QStringLiteral("ja")})},
+            {"blocking", Fenster("MenuKurseBlocken", {[](QDialog& d) {
+                                     auto& b = dynamic_cast<TManuelleBlockungDlg&>(d);
+                                     b.Aktion(QStringLiteral("MenuKurseAlle"))->trigger();
+                                     d.close(); // "Daten speichern?": Yes
+                                 }})},
+            {"planning", Fenster("MenuPlanung", {[](QDialog& d) {
+                                     auto& p = dynamic_cast<TFormPruefungplanung&>(d);
+                                     p.findChild<QAction*>(QStringLiteral("MenuNeueLeiste"))->trigger();
+                                     d.close(); // "Änderungen speichern?": Yes
+                                 }})},
+            {"supervisions", Fenster("MenuPlanung", {[](QDialog& d) {
+                                                         auto& p = dynamic_cast<TFormPruefungplanung&>(d);
+                                                         auto* aufsichten =
+                                                             dynamic_cast<TFormPpFensterAufsicht*>(p.Kinder[4]);
+                                                         ASSERT_NE(aufsichten, nullptr);
+                                                         aufsichten->SpeedButtonNeu->click();
+                                                         d.close(); // "Änderungen speichern?": Yes
+                                                     },
+                                                     [](QDialog& d) {
+                                                         auto& a = dynamic_cast<TFormEingabeAufsicht&>(d);
+                                                         QTest::keyClicks(a.EditRaum, QStringLiteral("V1"));
+                                                         a.DateTimePickerVon[1]->setTime(QTime(8, 0));
+                                                         a.DateTimePickerBis[1]->setTime(QTime(9, 0));
+                                                         QTest::mouseClick(a.ButtonOk, Qt::LeftButton);
+                                                     }})},
+        };
+    }
+
+    void Tabelle(const std::vector<Weg>& aWege) {
+        for (const Weg& weg : aWege) {
+            for (const int antwort : {int(mrYes), int(mrNo), int(mrCancel)}) {
+                SCOPED_TRACE(std::string(weg.name) + (antwort == mrYes  ? ": Ja"
+                                                      : antwort == mrNo ? ": Nein"
+                                                                        : ": Abbrechen"));
+                Pruefen(weg.aendern, antwort);
+            }
+        }
+    }
+};
+
+class ChangesCloseMasterData : public ChangesClose {};
+
+TEST_F(ChangesCloseMasterData, EveryMasterDataWindowAndTheStudents) {
+    Tabelle(Stammdaten());
+}
+
+class ChangesCloseImports : public ChangesClose {};
+
+TEST_F(ChangesCloseImports, EveryImport) {
+    Tabelle(Importe());
+}
+
+class ChangesClosePrintLists : public ChangesClose {};
+
+TEST_F(ChangesClosePrintLists, PrintListsTheirChoicesAndInformation) {
+    Tabelle(Drucklisten());
+}
+
+class ChangesCloseOthers : public ChangesClose {};
+
+TEST_F(ChangesCloseOthers, NotesSettingsEditorsBlockingPlanningAndSupervisions) {
+    Tabelle(Uebrige());
+}
+
+// A change made earlier stays to be asked for, whatever window is opened and closed
+// afterwards without a change.
+class ChangesCloseRule : public ChangesClose {};
+
+TEST_F(ChangesCloseRule, AnEarlierChangeStaysAfterAnyWindowOpenedAndClosed) {
+    for (const char* aktion : {"MenuFaecher", "MenuLehrer", "MenuKlassen", "MenuSchueler", "MenuKurse",
+                               "MenuEinstellungen0", "MenuPlanung", "MenuMuendlich", "MenuSchriftlich"}) {
+        SCOPED_TRACE(aktion);
+        Pruefen(
+            [this, aktion](THauptForm& f, Zusagen&) {
+                f.MemoNotizen->setFocus();
+                QTest::keyClicks(f.MemoNotizen, QStringLiteral("!"));
+                fenster.each([](QDialog& d) { Escape(d); });
+                f.Aktion(QString::fromLatin1(aktion))->trigger();
+            },
+            mrNo);
+    }
+}
+
+// A change made and undone leaves nothing to save; a text import cancelled in its file
+// dialog neither.
+TEST_F(ChangesCloseRule, AChangeUndoneAndACancelledImportAskNothing) {
+    OhneFrage([](THauptForm& f, Zusagen&) {
+        f.MemoNotizen->setFocus();
+        QTest::keyClicks(f.MemoNotizen, QStringLiteral("!"));
+        QTest::keyClick(f.MemoNotizen, Qt::Key_Backspace);
+    });
+    OhneFrage(Fenster("MenuFaecher", {[](QDialog& d) {
+                          auto& f = dynamic_cast<TFormFach&>(d);
+                          QTest::mouseClick(f.SpeedButtonNeu, Qt::LeftButton);
+                          QTest::keyClicks(f.EditKurzform, QStringLiteral("Zf"));
+                          QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
+                          QTest::mouseClick(f.SpeedButtonLoeschen, Qt::LeftButton);
+                          Escape(d);
+                      }}));
+    // The real text import, its file dialog cancelled.
+    OhneFrage([](THauptForm& f, Zusagen&) { f.Aktion(QStringLiteral("MenuImportText"))->trigger(); });
+}
+
+// What a save writes decides: a view setting written is none, a setting is one, and
+// one set back to what the file holds is none again; a new password, which the
+// content does not show, is one.
+TEST_F(ChangesCloseRule, OnlyWhatASaveWritesCountsAndANewPasswordToo) {
+    laufen(jahrgang10, [&](THauptForm&) {
+        ASSERT_FALSE(AnsichtsAbschnitte().isEmpty());
+        for (const QString& abschnitt : AnsichtsAbschnitte())
+            JahrgangIni->WriteString(abschnitt, QStringLiteral("Gesehen"), QStringLiteral("1"));
+        EXPECT_FALSE(JahrgangUngespeichert()) << "view settings are no change";
+        const QString vorher = JahrgangIni->ReadString(QStringLiteral("Einstellungen"), QStringLiteral("Jahrgang"), {});
+        JahrgangIni->WriteString(QStringLiteral("Einstellungen"), QStringLiteral("Jahrgang"), QStringLiteral("9"));
+        EXPECT_TRUE(JahrgangUngespeichert());
+        JahrgangIni->WriteString(QStringLiteral("Einstellungen"), QStringLiteral("Jahrgang"), vorher);
+        EXPECT_FALSE(JahrgangUngespeichert()) << "set back, nothing to save";
+        QString neu = QStringLiteral("ganz neues Passwort");
+        PasswortAendernHook = [&neu](const QString&, QString& aPasswort, bool, int, int, int) {
+            aPasswort = neu;
+            return true;
+        };
+        JahrgangPasswortAendern();
+        EXPECT_TRUE(JahrgangUngespeichert()) << "a new password takes effect with the next save";
+        JahrgangGeaendert = false;
+        JahrgangStandMerken();
+    });
+}
+
+} // namespace
