@@ -71,6 +71,11 @@ namespace {
 // screen, the window's own minimum stands in for it, so the window can fit.
 void MindestgroesseEinpassen(QWidget& aFenster, const QSize& aGroesste) {
     const QSize mindest = aFenster.minimumSize().expandedTo(aFenster.minimumSizeHint());
+    // The window may still hide or change controls before it is shown, which does not
+    // reach the sizes the layouts keep of the controls around them: they measure
+    // again then, not keep what they did now.
+    for (QWidget* w : aFenster.findChildren<QWidget*>())
+        w->updateGeometry();
     if (mindest.width() <= aGroesste.width() && mindest.height() <= aGroesste.height())
         return;
     aFenster.setMinimumSize(mindest.boundedTo(aGroesste));
