@@ -7,6 +7,7 @@
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/print_list_grid.h"
+#include "foundation/ui/side_panel.h"
 #include "foundation/view/display_settings.h"
 
 #include <QCheckBox>
@@ -134,12 +135,11 @@ QWidget* THauptForm::KopfBauen() {
 }
 
 QWidget* THauptForm::BaumBauen() {
-    PanelLeft = Benannt(new QWidget(this), QStringLiteral("PanelLeft"));
+    PanelLeft = Benannt(new TSeitenPanel(270, this), QStringLiteral("PanelLeft"));
     VirtualStringTree1 = Benannt(new QTreeWidget(PanelLeft), QStringLiteral("VirtualStringTree1"));
     auto* layout = new QVBoxLayout(PanelLeft);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(VirtualStringTree1);
-    PanelLeft->setFixedWidth(270);
     return PanelLeft;
 }
 
@@ -182,7 +182,7 @@ QWidget* THauptForm::DrucklistenBauen() {
 }
 
 QWidget* THauptForm::SchuldatenBauen() {
-    auto* rechts = new QWidget(this);
+    auto* rechts = new TSeitenPanel(280, this);
     PanelSchuldaten = Benannt(new QFrame(rechts), QStringLiteral("PanelSchuldaten"));
     static_cast<QFrame*>(PanelSchuldaten)->setFrameShape(QFrame::StyledPanel);
     PanelFarbeOben = Benannt(new QWidget(PanelSchuldaten), QStringLiteral("PanelFarbeOben"));
@@ -230,7 +230,6 @@ QWidget* THauptForm::SchuldatenBauen() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PanelSchuldaten);
     layout->addWidget(PanelNotizen, 1);
-    rechts->setFixedWidth(280);
     return rechts;
 }
 

@@ -77,5 +77,8 @@ QDate GetipptesDatum(const QString& aText, const TDatumsZweck& aZweck, const QDa
         datum = QDate(jahr, monat, tag);
     if (datum.isValid() && aZweck.Fruehestes.isValid() && datum < aZweck.Fruehestes)
         return {};
+    // A birth date after today is refused as typed, never moved into another century.
+    if (datum.isValid() && aZweck.Zweck == TDatumsZweck::Art::Geburtsdatum && datum > aHeute)
+        return {};
     return datum;
 }

@@ -7,7 +7,8 @@
 // and the earliest date the field takes.
 struct TDatumsZweck {
     enum class Art {
-        Geburtsdatum, // never after today: "01.01.95" typed in 2026 is 1995, "3.3.27" is 1927
+        Geburtsdatum, // never after today: "01.01.95" typed in 2026 is 1995, "3.3.27" is 1927,
+                      // "03.03.2027" is refused
         Planungstag,  // exams, supervisions, plan days: the nearest such date, "3.3.27" is 2027
     };
     Art Zweck = Art::Planungstag;
@@ -28,5 +29,6 @@ TDatumsZweck PlanungstagZweck(const QDate& aVon = {}, const QDate& aBis = {});
 // or "030210". Day and month take one or two digits between separators (".", ","
 // "/" or "-"), without separators the text is six or eight digits. A two-digit year
 // goes the way aZweck says, aHeute being today. An impossible date, one before the
-// purpose's earliest date, or any other text gives an invalid date.
+// purpose's earliest date, a birth date after aHeute, or any other text gives an
+// invalid date.
 QDate GetipptesDatum(const QString& aText, const TDatumsZweck& aZweck, const QDate& aHeute);

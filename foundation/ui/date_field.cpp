@@ -25,8 +25,12 @@ bool DatumsfeldZeichen(const QKeyEvent* event) {
 
 TDatumsfeld::TDatumsfeld(const TDatumsZweck& aZweck, QWidget* parent) : QDateEdit(parent), m_zweck(aZweck) {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // The typed date is checked against the earliest date in one place: a field whose
+    // purpose has none takes the earliest the picker can show.
     if (m_zweck.Fruehestes.isValid())
         setMinimumDate(m_zweck.Fruehestes);
+    else
+        m_zweck.Fruehestes = minimumDate();
     setCalendarPopup(true);
     // A date picked in the calendar or set by the window replaces what was typed; the
     // calendar's day counts also when it is the date shown before.
@@ -71,7 +75,7 @@ bool TDatumsfeld::EingabeUebernehmen() {
     if (!m_tippt)
         return true;
     const QDate datum = GetipptesDatum(m_eingabe, m_zweck, Clock::instance().today());
-    if (datum.isValid() && datum >= minimumDate() && datum <= maximumDate()) {
+    if (datum.isValid()) {
         m_tippt = false;
         m_ersetzen = false;
         setDate(datum);
@@ -99,6 +103,14 @@ void TDatumsfeld::Zurueckholen() {
     setFocus(Qt::OtherFocusReason);
     Zeigen(m_eingabe);
     lineEdit()->selectAll();
+}
+
+bool TDatumsfeld::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab leave the field, as in every dialog, taking a typed date over
+    // first; day, month and year are reached with the arrows and the separators.
+    if (!EingabeUebernehmen())
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 QValidator::State TDatumsfeld::validate(QString& input, int& pos) const {
@@ -141,8 +153,8 @@ void TDatumsfeld::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            // A date that was taken goes on to the dialog's default button or the next
-            // control (the date edit gives Tab to its sections first).
+            // A date that was taken goes on to the dialog's default button; Tab reaches
+            // here only where no other control takes the focus.
             if (!EingabeUebernehmen()) {
                 event->accept();
                 return;

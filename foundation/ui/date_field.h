@@ -7,7 +7,8 @@
 // A date picker ("dd.MM.yyyy", with a calendar to drop down) into which a date can be
 // typed as a whole: digits with or without separators, whatever section the cursor is
 // in; its purpose says which way a two-digit year goes and the earliest date it takes
-// (see GetipptesDatum). Only Enter, Tab, Shift+Tab, leaving the field or
+// (see GetipptesDatum). Tab and Shift+Tab leave the field in one press; the arrows and
+// the separators move between day, month and year. Only Enter, Tab, Shift+Tab, leaving the field or
 // EingabeUebernehmen take the typed text over, never another key such as a modifier
 // pressed alone; a day picked in the calendar replaces it. An impossible date is
 // refused with a message each time and stays in the field as typed, selected and with
@@ -30,6 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     // While a typed text waits, the spin box must not mend it into another date.
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 const QString KeyTop = QStringLiteral("Top");
 const QString KeyLeft = QStringLiteral("Left");
@@ -54,8 +56,12 @@ void TFormBasisKern::ClientInitialisieren(const tFormInitialWerte& aWerte) {
 }
 
 void TFormBasisKern::MindestgroesseAnwenden() {
-    const int h = FMinHoehe > 0 && m_fenster->height() < FMinHoehe ? FMinHoehe : m_fenster->height();
-    const int w = FMinBreite > 0 && m_fenster->width() < FMinBreite ? FMinBreite : m_fenster->width();
+    // Never beyond what the screen can show.
+    const QSize groesste = m_fenster->isWindow() ? GroessteFenstergroesse(*m_fenster) : QSize(FMinBreite, FMinHoehe);
+    const int minHoehe = std::min(FMinHoehe, groesste.height());
+    const int minBreite = std::min(FMinBreite, groesste.width());
+    const int h = minHoehe > 0 && m_fenster->height() < minHoehe ? minHoehe : m_fenster->height();
+    const int w = minBreite > 0 && m_fenster->width() < minBreite ? minBreite : m_fenster->width();
     if (h != m_fenster->height() || w != m_fenster->width())
         m_fenster->resize(w, h);
 }

@@ -60,9 +60,32 @@ TFensterRahmen FensterRahmen(const QWidget* aFenster) {
     return {rand, int(28 * s + 0.5), rand, rand};
 }
 
+QSize GroessteFenstergroesse(const QWidget& aFenster) {
+    const QRect bereich = VerfuegbarerBereich(&aFenster);
+    const TFensterRahmen rahmen = FensterRahmen(&aFenster);
+    return {std::max(1, bereich.width() - rahmen.Breite()), std::max(1, bereich.height() - rahmen.Hoehe())};
+}
+
+namespace {
+// A layout asks for at least its contents' minimum; where that is larger than the
+// screen, the window's own minimum stands in for it, so the window can fit.
+void MindestgroesseEinpassen(QWidget& aFenster, const QSize& aGroesste) {
+    const QSize mindest = aFenster.minimumSize().expandedTo(aFenster.minimumSizeHint());
+    // The window may still hide or change controls before it is shown, which does not
+    // reach the sizes the layouts keep of the controls around them: they measure
+    // again then, not keep what they did now.
+    for (QWidget* w : aFenster.findChildren<QWidget*>())
+        w->updateGeometry();
+    if (mindest.width() <= aGroesste.width() && mindest.height() <= aGroesste.height())
+        return;
+    aFenster.setMinimumSize(mindest.boundedTo(aGroesste));
+}
+} // namespace
+
 void FensterEinpassen(QWidget& aFenster) {
     if (!aFenster.isWindow() || (aFenster.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
+    MindestgroesseEinpassen(aFenster, GroessteFenstergroesse(aFenster));
     const TFensterLage vorher{aFenster.y(), aFenster.x(), aFenster.height(), aFenster.width()};
     const TFensterLage nachher = InBereichEinpassen(vorher, VerfuegbarerBereich(&aFenster), FensterRahmen(&aFenster));
     if (nachher == vorher)
@@ -74,14 +97,13 @@ void FensterEinpassen(QWidget& aFenster) {
 void FenstergroesseBegrenzen(QWidget& aFenster) {
     if (!aFenster.isWindow())
         return;
-    const QRect bereich = VerfuegbarerBereich(&aFenster);
-    const TFensterRahmen rahmen = FensterRahmen(&aFenster);
+    const QSize groesste = GroessteFenstergroesse(aFenster);
+    MindestgroesseEinpassen(aFenster, groesste);
     // A window not sized by hand takes its layout's size when it is shown.
     const QSize groesse = aFenster.testAttribute(Qt::WA_Resized)
                               ? aFenster.size()
                               : aFenster.sizeHint().expandedTo(aFenster.minimumSize());
-    const int breite = std::min(groesse.width(), bereich.width() - rahmen.Breite());
-    const int hoehe = std::min(groesse.height(), bereich.height() - rahmen.Hoehe());
-    if (breite != groesse.width() || hoehe != groesse.height())
-        aFenster.resize(breite, hoehe);
+    const QSize begrenzt = groesse.boundedTo(groesste);
+    if (begrenzt != groesse)
+        aFenster.resize(begrenzt);
 }

@@ -3,6 +3,7 @@
 #include "foundation/view/window_geometry.h"
 
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -22,9 +23,15 @@ void BereicheFuerTestsSetzen(const QRect& aBereich, const QRect& aDesktop);
 // (borders of 2 and a title bar of 28 pixels at 96 ppi, grown with the screen's ppi).
 TFensterRahmen FensterRahmen(const QWidget* aFenster);
 
+// The largest size a top-level window may take: its screen's available area less
+// the frame.
+QSize GroessteFenstergroesse(const QWidget& aFenster);
+
 // Moves and, where it is larger, shrinks a top-level window into the available area of
-// its screen, frame included. Other windows stay as they are.
+// its screen, frame included; a minimum size its contents ask for that is larger is
+// cut to that area, too. Other windows stay as they are.
 void FensterEinpassen(QWidget& aFenster);
 // Shrinks a top-level window that is larger than the available area of its screen,
-// frame included, without moving it (a dialog is then centred by its own rule).
+// frame included, and its minimum size likewise, without moving it (a dialog is then
+// centred by its own rule).
 void FenstergroesseBegrenzen(QWidget& aFenster);

@@ -3,8 +3,14 @@
 #include "foundation/files/free_space.h"
 #include "printlists/report/exports.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <set>
+#include <utility>
 
 #include <cstdio>
 #include <unistd.h>
@@ -36,18 +42,151 @@ QString AlterSeitenName(const QString& aDatei) {
     return aDatei + QStringLiteral(".~alt");
 }
 
-// rename(2): it replaces a file standing at the new name, which QFile::rename refuses.
-bool Umbenennen(const QString& aVon, const QString& aNach) {
-    return std::rename(QFile::encodeName(aVon).constData(), QFile::encodeName(aNach).constData()) == 0;
+ExportSchrittFn& SchrittErsatz() {
+    static ExportSchrittFn ersatz;
+    return ersatz;
 }
 
-void Loeschen(const QString& aDatei) {
-    ::unlink(QFile::encodeName(aDatei).constData());
+// rename(2): it replaces a file standing at the new name, which QFile::rename refuses.
+bool Umbenennen(const QString& aVon, const QString& aNach) {
+    if (const ExportSchrittFn& ersatz = SchrittErsatz(); ersatz && !ersatz(aVon, aNach))
+        return false;
+    return std::rename(QFile::encodeName(aVon).constData(), QFile::encodeName(aNach).constData()) == 0;
 }
 
 bool IstDatei(const QString& aDatei) {
     const QFileInfo info(aDatei);
     return info.isFile() || info.isSymLink();
+}
+
+// True when the file is gone afterwards.
+bool Loeschen(const QString& aDatei) {
+    if (const ExportSchrittFn& ersatz = SchrittErsatz(); ersatz && !ersatz(aDatei, QString()))
+        return !IstDatei(aDatei);
+    ::unlink(QFile::encodeName(aDatei).constData());
+    return !IstDatei(aDatei);
+}
+
+// Removes the files; a message naming those that stay (a folder turned read-only),
+// below aGrund, is thrown.
+void Entfernen(const QStringList& aDateien, const QString& aGrund) {
+    QStringList geblieben;
+    for (const QString& d : aDateien)
+        if (!Loeschen(d))
+            geblieben << QStringLiteral("\"%1\"").arg(d);
+    if (!geblieben.isEmpty())
+        throw Fehler(aGrund + QStringLiteral("\n\rDiese Dateien des Exports konnten nicht entfernt werden: %1")
+                                  .arg(geblieben.join(QStringLiteral(", "))));
+}
+
+// What stands under the page names of aDatei, found in its folder whatever numbers
+// are missing: the pages (1 = aDatei) and what an interrupted export left beside
+// them: pages put aside (".~alt"), new pages written (".~seite") and one begun.
+struct SeitenStand {
+    std::set<int> seiten;
+    std::set<int> alt;
+    std::set<int> neu;
+    std::set<int> begonnen;
+    // The highest number with a leftover, 0 without.
+    int HoechsterRest() const {
+        int n = 0;
+        for (const std::set<int>* r : {&alt, &neu, &begonnen})
+            if (!r->empty())
+                n = std::max(n, *r->rbegin());
+        return n;
+    }
+    bool HatRest(int n) const { return alt.count(n) || neu.count(n) || begonnen.count(n); }
+};
+
+SeitenStand StandLesen(ExportArt aArt, const QString& aDatei) {
+    SeitenStand stand;
+    const QFileInfo info(aDatei);
+    const QString erste = info.fileName();
+    const QString zweite = QFileInfo(SeitenDatei(aDatei, 2, aArt)).fileName();
+    const qsizetype stelle = zweite.lastIndexOf(QStringLiteral("_2."));
+    const QString alt = AlterSeitenName(QString()), neu = NeuerSeitenName(QString()),
+                  begonnen = AtomarTempName(NeuerSeitenName(QString()));
+    const QRegularExpression muster(QStringLiteral("^%1_([1-9][0-9]{0,6})%2(%3|%4|%5)?$")
+                                        .arg(QRegularExpression::escape(zweite.left(stelle)),
+                                             QRegularExpression::escape(zweite.mid(stelle + 2)),
+                                             QRegularExpression::escape(begonnen), QRegularExpression::escape(alt),
+                                             QRegularExpression::escape(neu)));
+    const QDir ordner(info.absolutePath());
+    // Broken links count as files, as they do for the page names themselves.
+    for (const QString& name : ordner.entryList(QDir::Files | QDir::System | QDir::Hidden)) {
+        if (!IstDatei(ordner.filePath(name)))
+            continue;
+        int n = 1;
+        QString rest;
+        if (name.startsWith(erste) && (name.size() == erste.size() || name.mid(erste.size()) == alt ||
+                                       name.mid(erste.size()) == neu || name.mid(erste.size()) == begonnen)) {
+            rest = name.mid(erste.size());
+        } else if (const QRegularExpressionMatch m = muster.match(name); m.hasMatch()) {
+            n = m.captured(1).toInt();
+            rest = m.captured(2);
+            if (n < 2)
+                continue;
+        } else {
+            continue;
+        }
+        if (rest.isEmpty())
+            stand.seiten.insert(n);
+        else if (rest == alt)
+            stand.alt.insert(n);
+        else if (rest == neu)
+            stand.neu.insert(n);
+        else
+            stand.begonnen.insert(n);
+    }
+    return stand;
+}
+
+// The earlier pages from 2 on that an export of aAnzahl pages replaces or removes:
+// those that follow without a gap (where an interrupted export left something of a
+// page, that is no gap), and any up to the new count or the highest leftover.
+QStringList FruehereSeitenVon(const SeitenStand& aStand, ExportArt aArt, const QString& aDatei, int aAnzahl) {
+    std::set<int> nummern;
+    for (int n = 2; aStand.seiten.count(n) || aStand.HatRest(n); ++n)
+        if (aStand.seiten.count(n))
+            nummern.insert(n);
+    const int bis = std::max(aAnzahl, aStand.HoechsterRest());
+    for (const int n : aStand.seiten)
+        if (n >= 2 && n <= bis)
+            nummern.insert(n);
+    QStringList dateien;
+    for (const int n : nummern)
+        dateien << SeitenDatei(aDatei, n, aArt);
+    return dateien;
+}
+
+// An export that was interrupted while its pages took their names is finished
+// (once a page was put aside, every new page had been written) or, before that,
+// undone; what it began writing goes either way.
+void UnterbrochenenExportAufloesen(ExportArt aArt, const QString& aDatei) {
+    const SeitenStand stand = StandLesen(aArt, aDatei);
+    const auto name = [&](int n) { return SeitenDatei(aDatei, n, aArt); };
+    QStringList weg;
+    for (const int n : stand.begonnen)
+        weg << AtomarTempName(NeuerSeitenName(name(n)));
+    if (!stand.alt.empty()) {
+        // Earlier pages beyond the new ones that were not yet put aside go as well.
+        if (!stand.neu.empty()) {
+            const int anzahl = *stand.neu.rbegin();
+            const QStringList neueSeiten = SeitenDateien(aDatei, anzahl, aArt);
+            for (const QString& d : FruehereSeitenVon(stand, aArt, aDatei, anzahl))
+                if (!neueSeiten.contains(d))
+                    weg << d;
+        }
+        for (const int n : stand.neu)
+            if (!Umbenennen(NeuerSeitenName(name(n)), name(n)))
+                throw Fehler(SchreibFehlerText(name(n)));
+        for (const int n : stand.alt)
+            weg << AlterSeitenName(name(n));
+    } else {
+        for (const int n : stand.neu)
+            weg << NeuerSeitenName(name(n));
+    }
+    Entfernen(weg, SchreibFehlerText(aDatei));
 }
 
 // The new pages take their names: the files standing there and the rest of the
@@ -61,8 +200,12 @@ void SeitenEinsetzen(const QStringList& aNeue, const QStringList& aDateien, cons
             Loeschen(d);
         for (const QString& a : beiseite)
             Umbenennen(AlterSeitenName(a), a);
-        for (const QString& n : aNeue)
-            Loeschen(n);
+        // A new page at a name no earlier page had must go; the others stand back.
+        QStringList weg = aNeue;
+        for (const QString& d : eingesetzt)
+            if (!beiseite.contains(d))
+                weg << d;
+        Entfernen(weg, SchreibFehlerText(aWo));
         throw Fehler(SchreibFehlerText(aWo));
     };
     for (const QString& a : aAlte) {
@@ -75,8 +218,10 @@ void SeitenEinsetzen(const QStringList& aNeue, const QStringList& aDateien, cons
             zurueck(aDateien.at(i));
         eingesetzt << aDateien.at(i);
     }
+    QStringList weg;
     for (const QString& a : beiseite)
-        Loeschen(AlterSeitenName(a));
+        weg << AlterSeitenName(a);
+    Entfernen(weg, SchreibFehlerText(aDateien.front()));
     if (!aDateien.isEmpty())
         OrdnerSichern(aDateien.front());
 }
@@ -103,19 +248,20 @@ QStringList SeitenDateien(const QString& aDatei, int aAnzahl, ExportArt aArt) {
 }
 
 QStringList FruehereSeiten(ExportArt aArt, const QString& aDatei, int aAnzahl) {
-    QStringList dateien;
-    for (int n = 2;; ++n) {
-        const QString d = SeitenDatei(aDatei, n, aArt);
-        if (!IstDatei(d))
-            break;
-        dateien << d;
-    }
-    // A new page's name beyond that run may hold a file, too: it is replaced.
-    for (int n = dateien.size() + 2; n <= aAnzahl; ++n) {
-        if (const QString d = SeitenDatei(aDatei, n, aArt); IstDatei(d))
-            dateien << d;
-    }
+    const SeitenStand stand = StandLesen(aArt, aDatei);
+    QStringList dateien = FruehereSeitenVon(stand, aArt, aDatei, aAnzahl);
+    // And what an interrupted export left beside the pages.
+    for (const int n : stand.alt)
+        dateien << AlterSeitenName(SeitenDatei(aDatei, n, aArt));
+    for (const int n : stand.neu)
+        dateien << NeuerSeitenName(SeitenDatei(aDatei, n, aArt));
+    for (const int n : stand.begonnen)
+        dateien << AtomarTempName(NeuerSeitenName(SeitenDatei(aDatei, n, aArt)));
     return dateien;
+}
+
+void ExportSchritteErsetzen(ExportSchrittFn aErsatz) {
+    SchrittErsatz() = std::move(aErsatz);
 }
 
 QString FruehereSeitenFrage(const QStringList& aDateien) {
@@ -197,6 +343,10 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
         return;
     const QStringList dateien = SeitenDateien(aDatei, anzahl, aArt);
     BilderPlatzPruefen(aArt, aBericht, aDatei);
+    // The earlier pages as an interrupted export left them and once it is resolved.
+    QStringList fruehere = FruehereSeitenVon(StandLesen(aArt, aDatei), aArt, aDatei, anzahl);
+    UnterbrochenenExportAufloesen(aArt, aDatei);
+    fruehere << FruehereSeitenVon(StandLesen(aArt, aDatei), aArt, aDatei, anzahl);
     QStringList neue;
     try {
         for (int i = 0; i < anzahl; ++i) {
@@ -205,19 +355,24 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
             neue << NeuerSeitenName(dateien.at(i));
             try {
                 ExportDateiSchreiben(daten, neue.last());
+            } catch (const AusgabeAbgebrochen&) {
+                throw;
             } catch (const Fehler&) {
                 throw Fehler(SchreibFehlerText(dateien.at(i)));
             }
         }
+    } catch (const Fehler& f) {
+        Entfernen(neue, f.text());
+        throw;
     } catch (...) {
         for (const QString& n : neue)
             Loeschen(n);
         throw;
     }
     QStringList alte;
-    if (IstDatei(aDatei))
-        alte << aDatei;
-    alte << FruehereSeiten(aArt, aDatei, anzahl);
+    for (const QString& d : QStringList{aDatei} + fruehere)
+        if (!alte.contains(d) && IstDatei(d))
+            alte << d;
     SeitenEinsetzen(neue, dateien, alte);
 }
 

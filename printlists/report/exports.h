@@ -50,8 +50,10 @@ void RtfExportieren(const PreparedReport& aBericht, const QString& aDatei);
 // the pages can take (BilderPlatzBedarf); when they may not fit, a Fehler
 // (BilderPlatzText) says so and nothing is written. The pages are written beside
 // their names and take them only once every page is written; then no page of the
-// earlier export of that name is left (FruehereSeiten). A cancel (aFortschritt hears
-// of every page) or a failure leaves the folder as it was.
+// earlier export of that name is left (FruehereSeiten). An export of that name that
+// was interrupted while its pages took their names is finished or undone first. A
+// cancel (aFortschritt hears of every page) or a failure leaves the folder as it
+// was; a file of the export that cannot be removed then is named in the message.
 void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QString& aDatei,
                        const ProgressFn& aFortschritt = {});
 bool IstBildformat(ExportArt aArt);
@@ -64,7 +66,9 @@ qint64 BilderPlatzBedarf(const PreparedReport& aBericht, ExportArt aArt);
 QString BilderPlatzText(ExportArt aArt, int aSeiten, qint64 aBedarf, const QString& aOrdner, qint64 aFrei);
 // The files of an earlier picture export under aDatei that an export of aAnzahl
 // pages replaces or removes, other than aDatei itself (which the save dialog asks
-// about): its pages "<name>_2", "<name>_3", … as far as they run without a gap.
+// about): its pages "<name>_2", "<name>_3", … as far as they run without a gap (a
+// number of which an interrupted export left something is none), any up to aAnzahl,
+// and what an interrupted export left beside the pages (".~alt", ".~seite").
 QStringList FruehereSeiten(ExportArt aArt, const QString& aDatei, int aAnzahl);
 // The question before such an export: it names those files.
 QString FruehereSeitenFrage(const QStringList& aDateien);
@@ -146,5 +150,11 @@ void ExportDateiSchreiben(const QByteArray& aDaten, const QString& aDatei);
 // (false: the disk refused, as a full one does); an empty function writes again.
 using ExportSchreibFn = std::function<bool(const QByteArray& aDaten, const QString& aDatei)>;
 void ExportSchreibenErsetzen(ExportSchreibFn aErsatz);
+// Tests stand in for the renames and removals of a picture export's pages: called
+// before each (aNach empty for a removal); false makes it fail as a refusing disk
+// does, a throw stops the export there as a power cut would. An empty function
+// lets the disk act again.
+using ExportSchrittFn = std::function<bool(const QString& aVon, const QString& aNach)>;
+void ExportSchritteErsetzen(ExportSchrittFn aErsatz);
 
 } // namespace report

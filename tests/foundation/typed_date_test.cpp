@@ -40,7 +40,11 @@ TEST(DatumsZweckTabelle, ATwoDigitYearGoesTheWayTheFieldsPurposeSays) {
         {Zweck::Geburt, "13.12.26", heute, QDate(2026, 12, 13)},
         {Zweck::Geburt, "14.12.26", heute, QDate(1926, 12, 14)},
         {Zweck::Geburt, "29.02.00", heute, QDate(2000, 2, 29)},
-        {Zweck::Geburt, "03.03.2027", heute, QDate(2027, 3, 3)},
+        // A four-digit year is never changed: a birth date after today is refused.
+        {Zweck::Geburt, "03.03.2027", heute, QDate()},
+        {Zweck::Geburt, "14.12.2026", heute, QDate()},
+        {Zweck::Geburt, "13.12.2026", heute, QDate(2026, 12, 13)},
+        {Zweck::Geburt, "01.01.1930", heute, QDate(1930, 1, 1)},
         // Planned days: the nearest such day, ahead as well as behind.
         {Zweck::Plan, "3.3.27", heute, QDate(2027, 3, 3)},
         {Zweck::Plan, "030327", heute, QDate(2027, 3, 3)},

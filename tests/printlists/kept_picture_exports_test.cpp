@@ -4,6 +4,7 @@
 #include "tests/printlists/report_samples.h"
 #include "tests/printlists/report_ui_fixture.h"
 
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/free_space.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/ui/preview_window.h"
@@ -235,6 +236,113 @@ TEST_F(KeptPictureExport, TheRefusalAdvisesOnlyAFormatThatNeedsLessRoom) {
     }
     EXPECT_FALSE(BilderPlatzText(ExportArt::Png, 3, 30 << 20, ziel, 1000).contains("wie PNG"));
     EXPECT_TRUE(BilderPlatzText(ExportArt::Png, 3, 30 << 20, ziel, 1000).contains("bis zu 30,0 MiB"));
+}
+
+// An export stopped while its pages take their names (power gone, the program
+// killed), and the next export of that name.
+class InterruptedPictureExport : public KeptPictureExport {
+protected:
+    void TearDown() override {
+        ExportSchritteErsetzen({});
+        KeptPictureExport::TearDown();
+    }
+    void Herstellen(const Ordnerstand& aStand) {
+        Leeren();
+        for (const auto& [name, bytes] : aStand)
+            folder->writeFile("Export/" + name, bytes);
+    }
+};
+
+struct Stromausfall {};
+
+TEST_F(InterruptedPictureExport, AnExportStoppedAtEachStepOfTheRenamesIsMendedByTheNextOne) {
+    const ExportArt art = ExportArt::Png;
+    const QString datei = ziel + "/liste.png";
+    BilderExportieren(art, Seiten(4, "Alt ")->prepared(), datei);
+    const Ordnerstand alt = Stand(ziel);
+    const auto halb = Seiten(2, "Halb ");
+    const auto letzter = Seiten(3, "Neu ");
+    // The steps of an export of two pages over the four: each rename and removal.
+    int schritte = 0;
+    ExportSchritteErsetzen([&](const QString&, const QString&) { return ++schritte > 0; });
+    BilderExportieren(art, halb->prepared(), datei);
+    ExportSchritteErsetzen({});
+    const Ordnerstand fertig = Stand(ziel);
+    ASSERT_EQ(Namen(fertig), (QStringList{"liste.png", "liste_2.png"}));
+    ASSERT_GE(schritte, 10);
+
+    for (int k = 0; k < schritte; ++k) {
+        SCOPED_TRACE("stopped before step " + std::to_string(k + 1));
+        Herstellen(alt);
+        int schritt = 0;
+        ExportSchritteErsetzen([&](const QString&, const QString&) {
+            if (schritt++ == k)
+                throw Stromausfall{};
+            return true;
+        });
+        EXPECT_THROW(BilderExportieren(art, halb->prepared(), datei), Stromausfall);
+        ExportSchritteErsetzen({});
+        const Ordnerstand unterbrochen = Stand(ziel);
+
+        // The preview's question names every file of that name but the first page.
+        QStringList gefragt;
+        for (const QString& d : FruehereSeiten(art, datei, 3))
+            gefragt << QFileInfo(d).fileName();
+        gefragt.sort();
+        QStringList liegen = Namen(unterbrochen);
+        liegen.removeAll("liste.png");
+        EXPECT_EQ(gefragt, liegen);
+
+        // Mended before anything is written: a cancel then leaves one whole export,
+        // the earlier or the interrupted one.
+        EXPECT_THROW(BilderExportieren(art, letzter->prepared(), datei, [](int, int) { return false; }),
+                     AusgabeAbgebrochen);
+        const Ordnerstand gemacht = Stand(ziel);
+        EXPECT_TRUE(gemacht == alt || gemacht == fertig) << Namen(gemacht).join(", ").toStdString();
+
+        Herstellen(unterbrochen);
+        BilderExportieren(art, letzter->prepared(), datei);
+        const Ordnerstand nachher = Stand(ziel);
+        ASSERT_EQ(Namen(nachher), (QStringList{"liste.png", "liste_2.png", "liste_3.png"}));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(nachher.at(Namen(nachher).at(i)), BildBytes(letzter->prepared(), i, art)) << "page " << i + 1;
+    }
+}
+
+// The leftovers of an interrupted export bridge the numbers it took away; without
+// them a missing number still ends the earlier pages.
+TEST_F(InterruptedPictureExport, LeftoversBridgeTheMissingNumbers) {
+    const QString datei = ziel + "/liste.bmp";
+    for (const char* n :
+         {"liste.bmp.~alt", "liste_2.bmp.~alt", "liste_3.bmp.~alt", "liste_4.bmp", "liste_5.bmp", "liste_6.bmp",
+          "liste_7.bmp", "liste.bmp.~seite", "liste_2.bmp.~seite", "liste_3.bmp.~seite.~neu", "liste_9.bmp"})
+        folder->writeFile(QStringLiteral("Export/") + n, "x");
+    QStringList gefragt;
+    for (const QString& d : FruehereSeiten(ExportArt::Bmp, datei, 4))
+        gefragt << QFileInfo(d).fileName();
+    EXPECT_EQ(gefragt, (QStringList{"liste_4.bmp", "liste_5.bmp", "liste_6.bmp", "liste_7.bmp", "liste.bmp.~alt",
+                                    "liste_2.bmp.~alt", "liste_3.bmp.~alt", "liste.bmp.~seite", "liste_2.bmp.~seite",
+                                    "liste_3.bmp.~seite.~neu"}));
+}
+
+// A folder that turns read-only while the pages are written: the pages begun stay,
+// and the message names them.
+TEST_F(InterruptedPictureExport, PagesThatCannotBeRemovedAreNamed) {
+    const QString datei = ziel + "/liste.png";
+    int geschrieben = 0;
+    ExportSchreibenErsetzen([&](const QByteArray& aDaten, const QString& aDatei) {
+        return ++geschrieben < 3 && DateiAtomarSchreiben(aDaten, aDatei);
+    });
+    ExportSchritteErsetzen([](const QString&, const QString& aNach) { return !aNach.isEmpty(); });
+    try {
+        BilderExportieren(ExportArt::Png, neu->prepared(), datei);
+        ADD_FAILURE() << "written into a read-only folder";
+    } catch (const Fehler& f) {
+        EXPECT_EQ(f.text(), SchreibFehlerText(ziel + "/liste_3.png") +
+                                "\n\rDiese Dateien des Exports konnten nicht entfernt werden: \"" + ziel +
+                                "/liste.png.~seite\", \"" + ziel + "/liste_2.png.~seite\"");
+    }
+    EXPECT_EQ(Namen(Stand(ziel)), (QStringList{"liste.png.~seite", "liste_2.png.~seite"}));
 }
 
 // The preview asks before an export replaces or removes pages of an earlier one.

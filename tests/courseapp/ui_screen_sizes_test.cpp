@@ -1,0 +1,138 @@
+// Every window fits the screen's available area with the window manager's frame at
+// the display scale "Sehr groß", on screens from 1024 x 768 up: Selvaro7's main
+// window and the students window, opened at their designed sizes and from a stored
+// place that does not fit, which is corrected when it is read.
+#include "foundation/files/ini_helpers.h"
+#include "foundation/ui/form_basis.h"
+#include "foundation/ui/print_list_grid.h"
+#include "foundation/ui/window_fit.h"
+#include "foundation/view/display_settings.h"
+#include "tests/courseapp/shell_fixture.h"
+#include "tests/courseapp/students_fixture.h"
+
+#include <QPlainTextEdit>
+#include <QStatusBar>
+
+namespace {
+
+struct Bildschirm {
+    const char* name;
+    QRect bereich;
+};
+const Bildschirm kBildschirme[] = {{"1280x800", QRect(0, 0, 1280, 800)}, {"1024x768", QRect(0, 0, 1024, 768)}};
+
+std::string Text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// The window with its frame lies inside the area.
+void ImBereich(const QWidget& aFenster, const QRect& aBereich) {
+    const TFensterRahmen r = FensterRahmen(&aFenster);
+    const QRect aussen(aFenster.x(), aFenster.y(), aFenster.width() + r.Breite(), aFenster.height() + r.Hoehe());
+    EXPECT_TRUE(aBereich.contains(aussen)) << Text(aussen) << " in " << Text(aBereich);
+}
+
+// A stored place at 144 ppi that the reading accepts but that does not fit: the
+// title bar above the screen and wider than it, as a run on a larger screen left it.
+void NichtPassendGespeichert(const QString& aIni, const QString& aFenster) {
+    const QString abschnitt = aFenster + QStringLiteral("_Ppi144");
+    IniZahlSchreiben(aIni, abschnitt, QStringLiteral("Top"), -20);
+    IniZahlSchreiben(aIni, abschnitt, QStringLiteral("Left"), -90);
+    IniZahlSchreiben(aIni, abschnitt, QStringLiteral("Height"), 755);
+    IniZahlSchreiben(aIni, abschnitt, QStringLiteral("Width"), 1359);
+}
+
+class ScreenSizesMainWindow : public shell::ShellJahrgangWorld {
+protected:
+    void SetUp() override {
+        ShellJahrgangWorld::SetUp();
+        IniZahlSchreiben(lokal(QStringLiteral("AnzeigeMo.ini")), QStringLiteral("Ansicht"), QStringLiteral("Dpi"), 144);
+    }
+    void TearDown() override {
+        TFormBasisKern::BildschirmFuerTestsSetzen({}, {});
+        ShellJahrgangWorld::TearDown();
+    }
+    // Inside the area, and nothing of it cut or squeezed below what it needs.
+    void Pruefen(THauptForm& f, const QRect& aBereich) {
+        EXPECT_EQ(AnzeigeDpi, 144);
+        ImBereich(f, aBereich);
+        const QWidget* teile[] = {f.PanelKopf,     f.ComboBoxStyle,   f.PanelLeft,        f.PanelDrucklisten,
+                                  f.EditSuche,     f.PanelSchuldaten, f.PanelNotizen,     f.MemoNotizen,
+                                  f.PanelJahrgang, f.PanelBundesland, f.CheckBoxOriginal, f.GridDrucklisten};
+        for (const QWidget* w : teile) {
+            const QRect lage(w->mapTo(&f, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(f.rect().contains(lage)) << w->objectName().toStdString() << " " << Text(lage);
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+        }
+    }
+};
+
+TEST_F(ScreenSizesMainWindow, TheMainWindowOpensInsideTheAvailableArea) {
+    for (const Bildschirm& b : kBildschirme) {
+        SCOPED_TRACE(b.name);
+        TFormBasisKern::BildschirmFuerTestsSetzen(b.bereich, b.bereich);
+        QFile::remove(lokal(QStringLiteral("AnzeigeSe.ini")));
+        laufen(jahrgang10, [&](THauptForm& f) { Pruefen(f, b.bereich); });
+    }
+}
+
+TEST_F(ScreenSizesMainWindow, AStoredPlaceThatDoesNotFitIsCorrectedWhenRead) {
+    const QString ini = lokal(QStringLiteral("AnzeigeSe.ini"));
+    for (const Bildschirm& b : kBildschirme) {
+        SCOPED_TRACE(b.name);
+        TFormBasisKern::BildschirmFuerTestsSetzen(b.bereich, b.bereich);
+        NichtPassendGespeichert(ini, QStringLiteral("HauptForm"));
+        laufen(jahrgang10, [&](THauptForm& f) { Pruefen(f, b.bereich); });
+        // What the run stores is the corrected place.
+        EXPECT_GE(IniZahlLesen(ini, QStringLiteral("HauptForm_Ppi144"), QStringLiteral("Top"), -1), 0);
+        EXPECT_GE(IniZahlLesen(ini, QStringLiteral("HauptForm_Ppi144"), QStringLiteral("Left"), -1), 0);
+        EXPECT_LE(IniZahlLesen(ini, QStringLiteral("HauptForm_Ppi144"), QStringLiteral("Width"), 9999),
+                  b.bereich.width());
+    }
+}
+
+class ScreenSizesDialog : public StudentsWindowTest {
+protected:
+    void SetUp() override {
+        StudentsWindowTest::SetUp();
+        m_altIni = AnzeigeIniDatei;
+        m_altDpi = AnzeigeDpi;
+        AnzeigeIniDatei = folder->dataFolder() + QStringLiteral("/AnzeigeSe.ini");
+        AnzeigeDpiSetzen(144);
+        Neu(QStringLiteral("Arndt"), QStringLiteral("Jan"));
+    }
+    void TearDown() override {
+        TFormBasisKern::BildschirmFuerTestsSetzen({}, {});
+        AnzeigeDpiSetzen(m_altDpi);
+        AnzeigeIniDatei = m_altIni;
+        StudentsWindowTest::TearDown();
+    }
+    // The students window opened on aBereich, shown as the user sees it.
+    void Oeffnen(const QRect& aBereich) {
+        TFormBasisKern::BildschirmFuerTestsSetzen(aBereich, aBereich);
+        StudentsWindowTest::Oeffnen({[&](QDialog& d) {
+            d.show();
+            QApplication::processEvents();
+            ImBereich(d, aBereich);
+            d.close();
+        }});
+    }
+
+private:
+    QString m_altIni;
+    int m_altDpi = 96;
+};
+
+TEST_F(ScreenSizesDialog, TheStudentsWindowOpensInsideTheAvailableArea) {
+    for (const Bildschirm& b : kBildschirme) {
+        SCOPED_TRACE(b.name);
+        QFile::remove(AnzeigeIniDatei);
+        Oeffnen(b.bereich);
+        SCOPED_TRACE("stored place");
+        NichtPassendGespeichert(AnzeigeIniDatei, QStringLiteral("FormSchueler"));
+        Oeffnen(b.bereich);
+    }
+}
+
+} // namespace
