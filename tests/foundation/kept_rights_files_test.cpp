@@ -97,7 +97,7 @@ TEST_F(KeptRightsFiles, ANamedPipeIsRefusedAtOnceWithoutWaitingForAWriter) {
     }
 }
 
-TEST_F(KeptRightsFiles, PlainPasswordsStandInTheFileAsHashesFromTheFirstLoadOn) {
+TEST_F(KeptRightsFiles, PlainPasswordsStandInTheFileAsHashesOnceWrittenBack) {
     const QString pfad = datei("benutzer.json");
     schreiben("benutzer.json", "\xEF\xBB\xBF{\"Benutzer\":["
                                "{\"Name\":\"Meier\",\"Beschreibung\":\"Lehrerin\",\"Passwort\":\"geheim-Meier\","
@@ -106,10 +106,13 @@ TEST_F(KeptRightsFiles, PlainPasswordsStandInTheFileAsHashesFromTheFirstLoadOn) 
                                    TBenutzer::HashPasswort(QStringLiteral("lutz-alt")).toLatin1() +
                                    "\",\"Inaktiv\":true,\"Rollen\":[]},"
                                    "{\"Name\":\"Sommer\",\"Beschreibung\":\"\",\"Passwort\":\"geheim-Sommer\"}]}");
+    const QByteArray klartext = readFileBytes(pfad);
     TBenutzerVerwaltung erste(pfad);
-    bool neu = true;
+    bool neu = false;
     erste.LadenAusJSON(neu);
-    EXPECT_FALSE(neu) << "nothing is left for the caller to save";
+    EXPECT_TRUE(neu) << "the caller that writes the file is asked to";
+    EXPECT_EQ(readFileBytes(pfad), klartext) << "the load itself writes nothing";
+    EXPECT_TRUE(erste.HashesZurueckschreiben());
 
     const QByteArray text = readFileBytes(pfad);
     EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF{\"Benutzer\":["));
