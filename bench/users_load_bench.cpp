@@ -3,7 +3,9 @@
 // 400 users. `Selvaro7` only reads the file; the launcher also stores the hashes once
 // after its load, where the file can be written. What a start costs must not grow with
 // the number of users, whether or not the file can be written; only the one start that
-// stores the hashes pays for each of them.
+// stores the hashes pays for each of them. Measured (4 / 400 users): a start on a
+// read-only file 0.02 / 1.2 ms (it hashed every user before, 226 ms / 20.9 s), Selvaro7
+// on plain passwords 0.01 / 1.3 ms, the launcher's one storing start 0.26 / 24.7 s.
 #include "bench/bench_world.h"
 #include "foundation/core/error.h"
 #include "foundation/users/password_hash.h"

@@ -284,7 +284,7 @@ void TBenutzerVerwaltung::Initialisieren() {
 
 void TBenutzerVerwaltung::PasswortHashErneuern(const QString& Name, const QString& Passwort) {
     TBenutzer* benutzer = BenutzerSuchen(Name);
-    if (!benutzer || !benutzer->HatAltenPasswortHash() || !benutzer->VerifyPassword(Passwort))
+    if (FNurLesen || !benutzer || !benutzer->HatAltenPasswortHash() || !benutzer->VerifyPassword(Passwort))
         return;
     const QString alt = benutzer->FPasswortHash;
     const QString neu = TBenutzer::HashPasswort(Passwort);

@@ -85,8 +85,12 @@ public:
     // of the password instead, in memory and in the users file, where only that
     // user's "PasswortHash" changes and only while it still holds the old value.
     // Nothing is logged: the password stays the same. Raises when the file cannot
-    // be read or written; memory then stays as it was.
+    // be read or written; memory then stays as it was. Does nothing in a program
+    // that only reads the users file (NurLesen).
     void PasswortHashErneuern(const QString& Name, const QString& Passwort);
+    // For a program that never writes the users file (the course program): a sign-in
+    // with a hash of the MD5 form then leaves the file and the hash as they are.
+    void NurLesen() { FNurLesen = true; }
 
     // Takes ownership; a name that exists (without regard to case) raises.
     void BenutzerHinzufuegen(std::unique_ptr<TBenutzer> Benutzer);
@@ -116,6 +120,7 @@ private:
     QString FDatei;
     // The file as loaded while it held plain passwords, for the write-back.
     QByteArray FKlartextDatei;
+    bool FNurLesen = false;
     std::vector<std::unique_ptr<TBenutzer>> FBenutzerListe;
     // Keyed by the lower-cased name; FStandFolge keeps the keys in list order so
     // that the deletions are logged in a fixed order.

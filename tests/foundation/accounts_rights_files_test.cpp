@@ -28,19 +28,6 @@ protected:
     void schreiben(const char* name, const QByteArray& inhalt) const {
         folder->writeFile(QStringLiteral("Programm/Daten/") + QString::fromLatin1(name), inhalt);
     }
-    // Loads the file into a manager of its kind; the message raised, if any.
-    static QString laden(const QString& pfad) {
-        return MeldungVon([&] {
-            if (pfad.endsWith(QStringLiteral("rollen.json"))) {
-                TRollenverwaltung rollen(pfad);
-                rollen.LadenAusJSON();
-            } else {
-                TBenutzerVerwaltung benutzer(pfad);
-                bool neu = false;
-                benutzer.LadenAusJSON(neu);
-            }
-        });
-    }
     // Every name in the data folder with what it is: a link with its target, a file
     // with its bytes.
     QStringList datenordner() const {
@@ -128,7 +115,7 @@ TEST_F(AccountsRightsFiles, ANameThatExistsButCannotBeReadIsRefusedAndNothingTak
             fall.anlegen(pfad);
             const QStringList vorher = datenordner();
             ASSERT_FALSE(vorher.isEmpty());
-            EXPECT_EQ(laden(pfad).toStdString(),
+            EXPECT_EQ(rechtedateiLaden(pfad).toStdString(),
                       QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(pfad).toStdString());
             EXPECT_EQ(datenordner(), vorher) << "nothing created or written";
             EXPECT_FALSE(QFileInfo::exists(ziel));
@@ -139,9 +126,9 @@ TEST_F(AccountsRightsFiles, ANameThatExistsButCannotBeReadIsRefusedAndNothingTak
     EXPECT_TRUE(logLines().isEmpty());
 
     // Only a name that does not exist at all is the first start.
-    EXPECT_EQ(laden(datei("rollen.json")), QStringLiteral("<keine Meldung>"));
+    EXPECT_EQ(rechtedateiLaden(datei("rollen.json")), QStringLiteral("<keine Meldung>"));
     EXPECT_TRUE(QFileInfo(datei("rollen.json")).isFile());
-    EXPECT_EQ(laden(datei("benutzer.json")), QStringLiteral("<keine Meldung>"));
+    EXPECT_EQ(rechtedateiLaden(datei("benutzer.json")), QStringLiteral("<keine Meldung>"));
     EXPECT_FALSE(QFileInfo::exists(datei("benutzer.json")));
 }
 
