@@ -107,7 +107,10 @@ int Ausfuehren(const QStringList& aArgumente) {
     Rollenverwaltung = new TRollenverwaltung(DateiRollen);
     Rollenverwaltung->LadenAusJSON();
     Benutzerverwaltung = new TBenutzerVerwaltung(DateiBenutzer);
-    bool neuSchreiben = false; // this program never writes the users file
+    // This program never writes the users file: a school may give its users read-only
+    // access to the data folder. The launcher stores what the load asks for.
+    Benutzerverwaltung->NurLesen();
+    bool neuSchreiben = false;
     Benutzerverwaltung->LadenAusJSON(neuSchreiben);
     auto form = std::make_unique<THauptForm>();
     auto frueh = qScopeGuard([&form] { FrueheObjekteFreigeben(form); });

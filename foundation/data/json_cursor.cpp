@@ -69,19 +69,42 @@ QString decodeEscaped(const char* p, const char* end) {
     return result;
 }
 
-// The character whose UTF-8 form begins at p (a lead byte from 0x80 up); empty when the
-// bytes there are no complete, valid UTF-8 sequence.
-QString utf8Zeichen(const char* p, const char* end) {
+// The length of the valid UTF-8 sequence at p, 0 when there is none (a stray
+// continuation byte, a cut or overlong sequence, an encoded surrogate, a value above
+// U+10FFFF).
+qsizetype utf8Laenge(const char* p, const char* end) {
     const unsigned char c = static_cast<unsigned char>(*p);
-    const qsizetype laenge = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-    if (laenge == 0 || end - p < laenge)
-        return {};
-    for (qsizetype i = 1; i < laenge; ++i) {
-        if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80)
-            return {};
+    if (c < 0x80)
+        return 1;
+    qsizetype laenge = 0;
+    unsigned char min = 0x80, max = 0xBF; // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        laenge = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        laenge = 3;
+        if (c == 0xE0)
+            min = 0xA0;
+        else if (c == 0xED)
+            max = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        laenge = 4;
+        if (c == 0xF0)
+            min = 0x90;
+        else if (c == 0xF4)
+            max = 0x8F;
+    } else {
+        return 0;
     }
-    const QString zeichen = QString::fromUtf8(p, laenge);
-    return zeichen.contains(QChar::ReplacementCharacter) ? QString() : zeichen;
+    if (end - p < laenge)
+        return 0;
+    const auto zweites = static_cast<unsigned char>(p[1]);
+    if (zweites < min || zweites > max)
+        return 0;
+    for (qsizetype i = 2; i < laenge; ++i) {
+        if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80)
+            return 0;
+    }
+    return laenge;
 }
 
 } // namespace
@@ -95,9 +118,13 @@ JsonCursor::JsonCursor(const QByteArray& utf8, const JsonValue::Limits& limits)
 }
 
 void JsonCursor::fail(const QString& what) const {
+    failAt(m_p, what);
+}
+
+void JsonCursor::failAt(const char* where, const QString& what) const {
     int line = 1;
     int column = 1;
-    for (const char* q = m_begin; q < m_p && q < m_end; ++q) {
+    for (const char* q = m_begin; q < where && q < m_end; ++q) {
         if (*q == '\n') {
             ++line;
             column = 1;
@@ -118,15 +145,28 @@ void JsonCursor::failUnexpected() const {
     if (c < 0x80)
         fail(QStringLiteral("unerwartetes Steuerzeichen"));
     // The user reads characters, not byte values: a letter is named as it looks.
-    const QString zeichen = utf8Zeichen(m_p, m_end);
-    if (zeichen.isEmpty())
+    const qsizetype laenge = utf8Laenge(m_p, m_end);
+    if (laenge == 0)
         fail(QStringLiteral("unerwartetes Zeichen, das nicht in UTF-8 kodiert ist"));
+    const QString zeichen = QString::fromUtf8(m_p, laenge);
     const char32_t code = zeichen.toUcs4().value(0);
     if (QChar::isSpace(code))
         fail(QStringLiteral("unerwartetes Leerzeichen"));
     if (!QChar::isPrint(code) || QChar::category(code) == QChar::Other_Format)
         fail(QStringLiteral("unerwartetes unsichtbares Zeichen"));
     fail(QStringLiteral("unerwartetes Zeichen \"%1\"").arg(zeichen));
+}
+
+void JsonCursor::checkUtf8() const {
+    if (QByteArrayView(m_begin, m_end - m_begin).isValidUtf8())
+        return;
+    const char* p = m_begin;
+    while (p < m_end) {
+        const qsizetype laenge = utf8Laenge(p, m_end);
+        if (laenge == 0)
+            failAt(p, QStringLiteral("ein Zeichen, das nicht in UTF-8 kodiert ist"));
+        p += laenge;
+    }
 }
 
 void JsonCursor::expectWord(const char* word) {

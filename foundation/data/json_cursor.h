@@ -75,9 +75,15 @@ public:
     // Steps over the value, checking it as strictly as reading it would.
     void skipValue();
 
+    // The whole text, once it has been read: Fehler at the first byte that is no part
+    // of a valid UTF-8 sequence ("ein Zeichen, das nicht in UTF-8 kodiert ist"), for
+    // readers that must not take a replacement character for the text.
+    void checkUtf8() const;
+
     [[noreturn]] void fail(const QString& what) const;
 
 private:
+    [[noreturn]] void failAt(const char* where, const QString& what) const;
     [[noreturn]] void failUnexpected() const;
     void skipBlanks() {
         while (m_p < m_end && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))

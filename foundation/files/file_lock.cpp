@@ -1,5 +1,7 @@
 #include "foundation/files/file_lock.h"
 
+#include "foundation/core/error.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -54,4 +56,12 @@ DateiSperre::~DateiSperre() {
 
 QString DateiSperre::SperrdateiZu(const QString& aDatei) {
     return aDatei + QStringLiteral(".lock");
+}
+
+AenderungsSperre::AenderungsSperre(const QString& aDatei, const QString& aSperrdatei, int aWarteMs)
+    : m_sperre(aSperrdatei, aWarteMs) {
+    if (m_sperre.zustand() == DateiSperre::Zustand::Belegt)
+        throw Fehler(QStringLiteral("Die Datei \"%1\" wird gerade von einem anderen Programm bearbeitet. "
+                                    "Bitte versuchen Sie es noch einmal.")
+                         .arg(aDatei));
 }

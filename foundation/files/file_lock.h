@@ -31,3 +31,15 @@ private:
     int m_fd = -1;
     Zustand m_zustand = Zustand::NichtMoeglich;
 };
+
+// The lock of a shared file held for one change: a lock that somebody holds for the
+// whole waiting time raises "Die Datei "x" wird gerade von einem anderen Programm
+// bearbeitet. ..." instead of blocking the program for ever. Where the file system
+// cannot lock at all, the change goes ahead as the suite always did.
+class AenderungsSperre {
+public:
+    AenderungsSperre(const QString& aDatei, const QString& aSperrdatei, int aWarteMs);
+
+private:
+    DateiSperre m_sperre;
+};

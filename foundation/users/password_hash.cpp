@@ -75,3 +75,7 @@ bool PasswortHashPruefen(const QString& aHash, const QString& aPasswort) {
         return false;
     }
 }
+
+bool PasswortKlartextPruefen(const QString& aKlartext, const QString& aPasswort) {
+    return BytesGleich(aKlartext.toUtf8(), aPasswort.toUtf8());
+}

@@ -23,3 +23,6 @@ bool IstAlterPasswortHash(const QString& aHash);
 // The password matches the stored value of either form; a damaged or empty value
 // matches no password.
 bool PasswortHashPruefen(const QString& aHash, const QString& aPasswort);
+// The password equals a plain one kept from a file of the older form, compared as the
+// hash would compare it (its UTF-8 bytes) and in constant time.
+bool PasswortKlartextPruefen(const QString& aKlartext, const QString& aPasswort);

@@ -62,20 +62,10 @@ QString zeileBauen(const QStringList& felder) {
     throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei));
 }
 
-// The exclusive lock of a shared file; a lock that somebody holds for the whole
-// waiting time raises instead of blocking the program for ever. Where the file
-// system cannot lock at all, the change goes ahead as the suite always did.
-class Sperre {
+// The exclusive lock of a shared file beside it.
+class Sperre : public AenderungsSperre {
 public:
-    Sperre(const QString& datei, int warteMs) : m_sperre(DateiSperre::SperrdateiZu(datei), warteMs) {
-        if (m_sperre.zustand() == DateiSperre::Zustand::Belegt)
-            throw Fehler(QStringLiteral("Die Datei \"%1\" wird gerade von einem anderen Programm bearbeitet. "
-                                        "Bitte versuchen Sie es noch einmal.")
-                             .arg(datei));
-    }
-
-private:
-    DateiSperre m_sperre;
+    Sperre(const QString& datei, int warteMs) : AenderungsSperre(datei, DateiSperre::SperrdateiZu(datei), warteMs) {}
 };
 
 // The lines of a file (CR LF or LF; a leading byte-order mark skipped); false

@@ -1,89 +1,48 @@
 #include "foundation/users/rights_files.h"
 
 #include "foundation/core/error.h"
+#include "foundation/data/json_cursor.h"
+#include "foundation/files/file_lock.h"
 #include "foundation/files/size_cap.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+std::function<void()> RechtedateiVorErsetzen;
+
 namespace {
+
+// Another writer renames its file in a moment; one that holds the lock longer hangs.
+constexpr int kRechteSperreWarteMs = 5000;
 
 [[noreturn]] void nichtLesbar(const QString& aDatei) {
     throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(aDatei));
 }
 
-// The length of the valid UTF-8 sequence at p, 0 when there is none (a stray
-// continuation byte, a cut or overlong sequence, an encoded surrogate, a value above
-// U+10FFFF).
-qsizetype utf8Laenge(const unsigned char* p, const unsigned char* end) {
-    const unsigned char c = *p;
-    if (c < 0x80)
-        return 1;
-    qsizetype laenge = 0;
-    unsigned char min = 0x80, max = 0xBF; // the range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        laenge = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        laenge = 3;
-        if (c == 0xE0)
-            min = 0xA0;
-        else if (c == 0xED)
-            max = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        laenge = 4;
-        if (c == 0xF0)
-            min = 0x90;
-        else if (c == 0xF4)
-            max = 0x8F;
-    } else {
-        return 0;
-    }
-    if (end - p < laenge || p[1] < min || p[1] > max)
-        return 0;
-    for (qsizetype i = 2; i < laenge; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-    }
-    return laenge;
-}
-
-// Where the text stops being UTF-8, told as the JSON reader tells its places.
-void utf8Pruefen(const QByteArray& aText) {
-    if (aText.isValidUtf8())
-        return;
-    const auto* p = reinterpret_cast<const unsigned char*>(aText.constData());
-    const auto* end = p + aText.size();
-    int zeile = 1;
-    int spalte = 1;
-    while (p < end) {
-        const qsizetype laenge = utf8Laenge(p, end);
-        if (laenge == 0)
-            break;
-        if (*p == '\n') {
-            ++zeile;
-            spalte = 1;
-        } else {
-            ++spalte;
-        }
-        p += laenge;
-    }
-    throw Fehler(QStringLiteral("Die JSON-Daten sind ungültig (Zeile %1, Spalte %2): ein Zeichen, das nicht in "
-                                "UTF-8 kodiert ist.")
-                     .arg(zeile)
-                     .arg(spalte));
+// Only a name that is not there at all; a link is there, wherever it leads.
+bool nameFehlt(const QByteArray& aPfad) {
+    struct stat info {};
+    return ::lstat(aPfad.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 } // namespace
 
-QByteArray RechtedateiLesen(const QString& aDatei) {
+std::optional<QByteArray> RechtedateiLesen(const QString& aDatei) {
     // Opened without waiting: a named pipe would otherwise hold the start until some
     // program writes into it. What is opened is checked, not the name.
-    const int fd = ::open(QFile::encodeName(aDatei).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    const QByteArray pfad = QFile::encodeName(aDatei);
+    const int fd = ::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (nameFehlt(pfad))
+            return std::nullopt;
         nichtLesbar(aDatei);
+    }
     QFile datei;
     if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -105,13 +64,46 @@ QByteArray RechtedateiLesen(const QString& aDatei) {
 }
 
 JsonValue RechtedateiParsen(const QByteArray& aText) {
-    // The reader names a fault of the form itself; what it lets pass in a string is
-    // checked after it.
-    JsonValue wurzel = JsonValue::parse(aText);
-    utf8Pruefen(aText);
+    // The reader names a fault of the form itself first; a byte inside a string that
+    // is no UTF-8 is named after it, where it stands.
+    JsonCursor cursor(aText, JsonValue::Limits());
+    cursor.beginDocument();
+    JsonValue wurzel = JsonValue::read(cursor);
+    cursor.endDocument();
+    cursor.checkUtf8();
     return wurzel;
 }
 
 QString RechtedateiFehlerText(const QString& aDatei, const QString& aGrund) {
     return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: ").arg(aDatei) + aGrund;
+}
+
+bool RechtedateiSchreiben(const QString& aDatei, const std::function<JsonValue()>& aWurzel,
+                          const std::function<bool()>& aPruefen) {
+    QSaveFile datei(aDatei);
+    const auto fehlschlag = [&aDatei] {
+        return Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
+    };
+    if (!datei.open(QIODevice::WriteOnly))
+        throw fehlschlag();
+    if (datei.write("\xEF\xBB\xBF", 3) != 3 || datei.write(aWurzel().toJson()) < 0)
+        throw fehlschlag();
+    const AenderungsSperre sperre(aDatei, QFileInfo(aDatei).absolutePath() + QStringLiteral("/Rechte.lock"),
+                                  kRechteSperreWarteMs);
+    if (aPruefen && !aPruefen())
+        return false;
+    if (RechtedateiVorErsetzen)
+        RechtedateiVorErsetzen();
+    if (!datei.commit())
+        throw fehlschlag();
+    return true;
+}
+
+bool RechtedateiHaelt(const QString& aDatei, const QByteArray& aText) {
+    try {
+        const std::optional<QByteArray> jetzt = RechtedateiLesen(aDatei);
+        return jetzt && *jetzt == aText;
+    } catch (const Fehler&) {
+        return false;
+    }
 }

@@ -5,22 +5,47 @@
 #include <QByteArray>
 #include <QString>
 
-// Reading of the rights system's files in the shared data folder, "benutzer.json" and
-// "rollen.json". Every refusal names the file, since the program cannot start without it
-// and only someone who knows which file to mend can help.
+#include <functional>
+#include <optional>
+
+// Reading and writing of the rights system's files in the shared data folder,
+// "benutzer.json" and "rollen.json". Every refusal names the file, since the program
+// cannot start without it and only someone who knows which file to mend can help.
 
 // A school's users file holds a few hundred users of some 300 bytes each, its roles file
 // a handful of roles: both stay far below 1 MB. A larger file is none of ours and is
 // refused before a byte of it is read.
 constexpr qint64 RechtedateiHoechstgroesse = 4 * 1024 * 1024;
 
-// The file's bytes. Fehler naming the file when it is no regular file (a named pipe, a
-// device, a folder: refused at once, without waiting for a writer), lies above the cap
-// or cannot be read.
-QByteArray RechtedateiLesen(const QString& aDatei);
+// The file's bytes; nothing when the name does not exist at all (the first start).
+// Fehler naming the file when the name exists but cannot be read (a link without
+// target, a loop of links, no right), when it is no regular file (a named pipe, a
+// device, a folder: refused at once, without waiting for a writer) or lies above the
+// cap. A file of the suite whose link broke must not read as "no file yet": the
+// defaults would take its place.
+std::optional<QByteArray> RechtedateiLesen(const QString& aDatei);
 // The JSON text of such a file. Fehler with the reason alone (the caller names the
 // file) when the text is no JSON or not UTF-8 throughout: a byte that is no UTF-8
 // would otherwise turn a right such as "Lesen" into another word without a sign.
 JsonValue RechtedateiParsen(const QByteArray& aText);
 // "Die Datei "x" kann nicht gelesen werden: " followed by the reason.
 QString RechtedateiFehlerText(const QString& aDatei, const QString& aGrund);
+
+// Writes the file whole: the new text goes beside the file and is renamed into its
+// place, so that no program ever reads a half-written file. Where the file cannot be
+// written this fails before aWurzel is asked for the text (which may take its time).
+// The rename happens under the one lock of the suite that every writer of
+// "benutzer.json" and "rollen.json" holds (the side file "Rechte.lock" in their
+// folder); aPruefen, when given, runs under that lock just before the rename and stops
+// the write by returning false, so that no other save lands between its look at the
+// file and the rename. Returns false only then; the file stays as it was.
+// Fehler "Die Datei "x" kann nicht geschrieben werden." when the file cannot be
+// written, "... wird gerade von einem anderen Programm bearbeitet. ..." when another
+// writer holds the lock for too long.
+bool RechtedateiSchreiben(const QString& aDatei, const std::function<JsonValue()>& aWurzel,
+                          const std::function<bool()>& aPruefen = {});
+// The file holds exactly aText now; false also when it is missing or cannot be read.
+bool RechtedateiHaelt(const QString& aDatei, const QByteArray& aText);
+
+// Test seam: runs under the lock between aPruefen and the rename.
+extern std::function<void()> RechtedateiVorErsetzen;

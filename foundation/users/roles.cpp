@@ -5,9 +5,6 @@
 #include "foundation/users/security_log.h"
 #include "foundation/users/users.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <algorithm>
 
 TRollenverwaltung* Rollenverwaltung = nullptr;
@@ -66,15 +63,15 @@ const JsonValue& TRollenverwaltung::Rolle(const QString& RollenName) const {
 }
 
 void TRollenverwaltung::LadenAusJSON() {
-    if (!QFileInfo::exists(FDatei)) {
+    const std::optional<QByteArray> text = RechtedateiLesen(FDatei);
+    if (!text) {
         Initialisieren();
         SpeichernInJSON();
         return;
     }
-    const QByteArray text = RechtedateiLesen(FDatei);
     JsonValue wurzel;
     try {
-        wurzel = RechtedateiParsen(text);
+        wurzel = RechtedateiParsen(*text);
     } catch (const Fehler&) {
         wurzel = JsonValue();
     }
@@ -88,14 +85,11 @@ void TRollenverwaltung::LadenAusJSON() {
 }
 
 void TRollenverwaltung::SpeichernInJSON() {
-    JsonValue wurzel = JsonValue::object();
-    wurzel.insert(QStringLiteral("Rollen"), FRollen);
-    // Written whole to a temporary file and renamed, so that no program ever
-    // reads a half-written roles file.
-    QSaveFile datei(FDatei);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write("\xEF\xBB\xBF", 3) != 3 || datei.write(wurzel.toJson()) < 0 ||
-        !datei.commit())
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(FDatei));
+    RechtedateiSchreiben(FDatei, [this] {
+        JsonValue wurzel = JsonValue::object();
+        wurzel.insert(QStringLiteral("Rollen"), FRollen);
+        return wurzel;
+    });
 
     for (int i = 0; i < FRollen.size(); ++i) {
         const QString& name = FRollen.keyAt(i);

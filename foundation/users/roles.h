@@ -16,7 +16,8 @@ class TRollenverwaltung {
 public:
     explicit TRollenverwaltung(const QString& Datei);
 
-    // Loads the roles file; a missing file is created with the default roles.
+    // Loads the roles file; only where its name does not exist at all it is created
+    // with the default roles (a name that exists but cannot be read raises).
     // Raises, after the file's name (foundation/users/rights_files.h), "Die
     // JSON-Datei ist ungültig oder leer." and "Das JSON enthält keine
     // "Rollen"-Definition." (also for a text that is not UTF-8 throughout), and for

@@ -7,8 +7,6 @@
 #include "foundation/users/rights_files.h"
 #include "foundation/users/security_log.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -34,16 +32,15 @@ JsonValue dateiParsen(const QString& datei, const QByteArray& text) {
     }
 }
 
-// The users file under its cap.
-JsonValue dateiLesen(const QString& datei) {
-    return dateiParsen(datei, RechtedateiLesen(datei));
-}
-
-// Written whole and renamed: a half-written users file would lock everybody out.
-void dateiSchreiben(const QString& datei, const JsonValue& wurzel) {
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write("\xEF\xBB\xBF", 3) != 3 || f.write(wurzel.toJson()) < 0 || !f.commit())
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei));
+// A member that must be a text when it is there at all; null when it is missing.
+const JsonValue* textMitglied(const JsonValue& objekt, QStringView mitglied, const QString& benutzer) {
+    const int i = objekt.indexOf(mitglied);
+    if (i < 0)
+        return nullptr;
+    if (!objekt.valueAt(i).isString())
+        throw Fehler(
+            QStringLiteral("Der Benutzer \"%1\" hat als \"%2\" keinen Text.").arg(benutzer, mitglied.toString()));
+    return &objekt.valueAt(i);
 }
 
 } // namespace
@@ -82,12 +79,13 @@ std::unique_ptr<TBenutzer> TBenutzer::CreateFromJSON(const JsonValue& aObjekt, b
     std::unique_ptr<TBenutzer> benutzer(new TBenutzer);
     benutzer->FName = name.toString();
     benutzer->FBeschreibung = beschreibung.toString();
-    if (aObjekt.contains(u"Passwort")) {
-        benutzer->FPasswortHash = HashPasswort(aObjekt.value(u"Passwort").toString());
-        aAlt = true;
-    }
-    if (aObjekt.contains(u"PasswortHash"))
-        benutzer->FPasswortHash = aObjekt.value(u"PasswortHash").toString();
+    const JsonValue* passwort = textMitglied(aObjekt, u"Passwort", benutzer->FName);
+    const JsonValue* hash = textMitglied(aObjekt, u"PasswortHash", benutzer->FName);
+    aAlt = passwort != nullptr;
+    if (hash)
+        benutzer->FPasswortHash = hash->toString();
+    else if (passwort)
+        benutzer->FKlartext = passwort->toString();
     benutzer->FInaktiv = aObjekt.value(u"Inaktiv").toBool(false);
     for (const JsonValue& rolle : aObjekt.value(u"Rollen").items()) {
         if (rolle.isString())
@@ -100,7 +98,7 @@ JsonValue TBenutzer::ToJSON() const {
     JsonValue objekt = JsonValue::object();
     objekt.appendMember(QStringLiteral("Name"), FName);
     objekt.appendMember(QStringLiteral("Beschreibung"), FBeschreibung);
-    objekt.appendMember(QStringLiteral("PasswortHash"), FPasswortHash);
+    objekt.appendMember(QStringLiteral("PasswortHash"), HatKlartext() ? HashPasswort(*FKlartext) : FPasswortHash);
     objekt.appendMember(QStringLiteral("Inaktiv"), FInaktiv);
     JsonValue rollen = JsonValue::array();
     for (const QString& rolle : FRollen)
@@ -114,7 +112,15 @@ QString TBenutzer::HashPasswort(const QString& aPasswort) {
 }
 
 bool TBenutzer::VerifyPassword(const QString& Passwort) const {
+    if (HatKlartext())
+        return PasswortKlartextPruefen(*FKlartext, Passwort);
     return PasswortHashPruefen(FPasswortHash, Passwort);
+}
+
+void TBenutzer::KlartextHashen() {
+    if (HatKlartext())
+        FPasswortHash = HashPasswort(*FKlartext);
+    FKlartext.reset();
 }
 
 bool TBenutzer::HatAltenPasswortHash() const {
@@ -144,13 +150,14 @@ TBenutzerVerwaltung::~TBenutzerVerwaltung() = default;
 
 void TBenutzerVerwaltung::LadenAusJSON(bool& aNeuSchreiben) {
     aNeuSchreiben = false;
-    if (!QFileInfo::exists(FDatei)) {
+    const std::optional<QByteArray> text = RechtedateiLesen(FDatei);
+    if (!text) {
         FBenutzerListe.clear();
+        FKlartextDatei.clear();
         Initialisieren();
         return;
     }
-    const QByteArray text = RechtedateiLesen(FDatei);
-    const JsonValue wurzel = dateiParsen(FDatei, text);
+    const JsonValue wurzel = dateiParsen(FDatei, *text);
     // Read into a fresh list: a broken element leaves the users as they were.
     std::vector<std::unique_ptr<TBenutzer>> neu;
     bool neuSchreiben = false;
@@ -167,27 +174,41 @@ void TBenutzerVerwaltung::LadenAusJSON(bool& aNeuSchreiben) {
         throw Fehler(RechtedateiFehlerText(FDatei, f.text()));
     }
     FBenutzerListe = std::move(neu);
+    FKlartextDatei = neuSchreiben ? *text : QByteArray();
     StandNehmen();
-    // Plain passwords were hashed just now, at a cost each: stored as hashes at once,
-    // the cost is paid once and no plain password stays in the file. Nothing is
-    // logged, the passwords did not change. The file is written only while it still
-    // holds what was read, so that a change saved meanwhile by another program stands;
-    // when it cannot be written, the caller is told to save it later.
-    aNeuSchreiben = neuSchreiben && !HashesSpeichern(text);
+    aNeuSchreiben = neuSchreiben;
 }
 
-bool TBenutzerVerwaltung::HashesSpeichern(const QByteArray& aGelesen) const {
-    try {
-        if (RechtedateiLesen(FDatei) != aGelesen)
-            return false;
-        dateiSchreiben(FDatei, JsonWurzel());
-        return true;
-    } catch (const Fehler&) {
+bool TBenutzerVerwaltung::HashesZurueckschreiben() {
+    if (FKlartextDatei.isEmpty())
         return false;
+    const QByteArray gelesen = FKlartextDatei;
+    const bool geschrieben = RechtedateiSchreiben(
+        FDatei, [this] { return JsonWurzel(); }, [&] { return RechtedateiHaelt(FDatei, gelesen); });
+    if (geschrieben)
+        FKlartextDatei.clear();
+    return geschrieben;
+}
+
+void TBenutzerVerwaltung::KlartexteHashen() {
+    for (const auto& benutzer : FBenutzerListe) {
+        if (!benutzer->HatKlartext())
+            continue;
+        const QString alt = benutzer->FPasswortHash;
+        benutzer->KlartextHashen();
+        HashUebernehmen(*benutzer, alt);
     }
 }
 
-JsonValue TBenutzerVerwaltung::JsonWurzel() const {
+void TBenutzerVerwaltung::HashUebernehmen(const TBenutzer& aBenutzer, const QString& aAlt) {
+    // The password itself did not change: the next save logs nothing for it.
+    const auto stand = FStand.find(BenutzernameFalten(aBenutzer.FName));
+    if (stand != FStand.end() && stand->Hash == aAlt)
+        stand->Hash = aBenutzer.FPasswortHash;
+}
+
+JsonValue TBenutzerVerwaltung::JsonWurzel() {
+    KlartexteHashen();
     JsonValue liste = JsonValue::array();
     for (const auto& benutzer : FBenutzerListe)
         liste.append(benutzer->ToJSON());
@@ -197,7 +218,8 @@ JsonValue TBenutzerVerwaltung::JsonWurzel() const {
 }
 
 void TBenutzerVerwaltung::SpeichernInJSON() {
-    dateiSchreiben(FDatei, JsonWurzel());
+    RechtedateiSchreiben(FDatei, [this] { return JsonWurzel(); });
+    FKlartextDatei.clear();
 
     QSet<QString> vorhanden;
     for (const auto& benutzer : FBenutzerListe) {
@@ -262,15 +284,16 @@ void TBenutzerVerwaltung::Initialisieren() {
 
 void TBenutzerVerwaltung::PasswortHashErneuern(const QString& Name, const QString& Passwort) {
     TBenutzer* benutzer = BenutzerSuchen(Name);
-    if (!benutzer || !benutzer->HatAltenPasswortHash() || !benutzer->VerifyPassword(Passwort))
+    if (FNurLesen || !benutzer || !benutzer->HatAltenPasswortHash() || !benutzer->VerifyPassword(Passwort))
         return;
     const QString alt = benutzer->FPasswortHash;
     const QString neu = TBenutzer::HashPasswort(Passwort);
     const QString schluessel = BenutzernameFalten(benutzer->FName);
-    if (QFileInfo::exists(FDatei)) {
+    const std::optional<QByteArray> gelesen = RechtedateiLesen(FDatei);
+    if (gelesen) {
         // The file as it is now: the launcher may have changed other users since the
         // load, and everything but this one value stays as it is.
-        JsonValue wurzel = dateiLesen(FDatei);
+        JsonValue wurzel = dateiParsen(FDatei, *gelesen);
         const int liste = wurzel.indexOf(u"Benutzer");
         if (liste < 0 || !wurzel.valueAt(liste).isArray())
             return;
@@ -284,15 +307,15 @@ void TBenutzerVerwaltung::PasswortHashErneuern(const QString& Name, const QStrin
             if (hash < 0 || element.valueAt(hash).toString() != alt)
                 return;
             element.valueAt(hash) = neu;
-            dateiSchreiben(FDatei, wurzel);
+            // Written only while nobody saved in between.
+            if (!RechtedateiSchreiben(
+                    FDatei, [&] { return wurzel; }, [&] { return RechtedateiHaelt(FDatei, *gelesen); }))
+                return;
             break;
         }
     }
     benutzer->FPasswortHash = neu;
-    // The password itself did not change: the next save logs nothing for it.
-    const auto stand = FStand.find(schluessel);
-    if (stand != FStand.end() && stand->Hash == alt)
-        stand->Hash = neu;
+    HashUebernehmen(*benutzer, alt);
 }
 
 void TBenutzerVerwaltung::BenutzerHinzufuegen(std::unique_ptr<TBenutzer> Benutzer) {

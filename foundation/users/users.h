@@ -8,18 +8,24 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // One user of the suite: a list of role names, a password hash and an inactive
-// switch. The password itself is never kept.
+// switch. The password itself is never kept, except a plain "Passwort" read from a
+// users file of the older form: it is hashed only when it is needed (the file is
+// written), since each hash costs its time and a start must not pay it per user.
 class TBenutzer {
 public:
     TBenutzer(const QString& aName, bool aInaktiv, const QStringList& aRollen, const QString& aPasswort,
               const QString& aBeschreibung);
     // A user from one element of the users file; aAlt is set when the element held
-    // a plain "Passwort". Raises when "Name" or "Beschreibung" is missing.
+    // a plain "Passwort". Raises naming the user when "Name" or "Beschreibung" is
+    // missing or "Passwort" or "PasswortHash" is no text: the value its writer meant
+    // would otherwise become another password.
     static std::unique_ptr<TBenutzer> CreateFromJSON(const JsonValue& aObjekt, bool& aAlt);
-    // "Name", "Beschreibung", "PasswortHash", "Inaktiv", "Rollen", in this order.
+    // "Name", "Beschreibung", "PasswortHash", "Inaktiv", "Rollen", in this order;
+    // never a plain password.
     JsonValue ToJSON() const;
 
     // The salted hash of the password (foundation/users/password_hash.h).
@@ -29,6 +35,11 @@ public:
     bool VerifyPassword(const QString& Passwort) const;
     // The stored hash is of the MD5 form of earlier versions.
     bool HatAltenPasswortHash() const;
+    // A plain password of the file stands for the hash; it counts only while
+    // FPasswortHash is empty, so that a hash set since replaces it.
+    bool HatKlartext() const { return FKlartext.has_value() && FPasswortHash.isEmpty(); }
+    // Turns a plain password of the file into its hash.
+    void KlartextHashen();
 
     // Appends the role unless it is there already (exact comparison).
     void AddRolle(const QString& Rolle);
@@ -43,6 +54,8 @@ public:
 
 private:
     TBenutzer() = default;
+
+    std::optional<QString> FKlartext;
 };
 
 // The users of the suite in "benutzer.json" in the shared data folder. Every
@@ -52,12 +65,18 @@ public:
     explicit TBenutzerVerwaltung(const QString& Datei);
     ~TBenutzerVerwaltung();
 
-    // Loads the users file; without one the two default users stand in memory
-    // only. A file that held plain passwords is written again at once with their
-    // hashes (nothing logged); aNeuSchreiben tells that this could not be done and
-    // the file should be saved later. A file above its cap, unreadable, no regular
-    // file, not UTF-8 or damaged raises a text that names it.
+    // Loads the users file; only where its name does not exist at all the two default
+    // users stand in memory. Nothing is written and nothing hashed: aNeuSchreiben
+    // tells that the file held plain passwords, for the program that writes the
+    // users file (HashesZurueckschreiben). A file above its cap, a name that cannot be
+    // read, no regular file, not UTF-8 or damaged raises a text that names it.
     void LadenAusJSON(bool& aNeuSchreiben);
+    // Stores the hashes of the plain passwords the load read, while the file still
+    // holds exactly what was loaded (looked at again under the suite's lock of the
+    // rights files, up to the rename): a change another program saved meanwhile
+    // stands, and false is returned. Nothing is logged, no password changed. Raises
+    // when the file cannot be written, before any password is hashed.
+    bool HashesZurueckschreiben();
     // Writes the users file and logs the changes since the last load or save.
     void SpeichernInJSON();
     // Adds "Admin" and "Gast" with the installation's default password.
@@ -66,8 +85,12 @@ public:
     // of the password instead, in memory and in the users file, where only that
     // user's "PasswortHash" changes and only while it still holds the old value.
     // Nothing is logged: the password stays the same. Raises when the file cannot
-    // be read or written; memory then stays as it was.
+    // be read or written; memory then stays as it was. Does nothing in a program
+    // that only reads the users file (NurLesen).
     void PasswortHashErneuern(const QString& Name, const QString& Passwort);
+    // For a program that never writes the users file (the course program): a sign-in
+    // with a hash of the MD5 form then leaves the file and the hash as they are.
+    void NurLesen() { FNurLesen = true; }
 
     // Takes ownership; a name that exists (without regard to case) raises.
     void BenutzerHinzufuegen(std::unique_ptr<TBenutzer> Benutzer);
@@ -88,11 +111,16 @@ private:
         bool Inaktiv = false;
     };
     void StandNehmen();
-    JsonValue JsonWurzel() const;
-    // Writes the list while the file still holds aGelesen; false when it was not written.
-    bool HashesSpeichern(const QByteArray& aGelesen) const;
+    // Hashes the plain passwords of the file; the snapshot follows, as the passwords
+    // stay the same.
+    void KlartexteHashen();
+    void HashUebernehmen(const TBenutzer& aBenutzer, const QString& aAlt);
+    JsonValue JsonWurzel();
 
     QString FDatei;
+    // The file as loaded while it held plain passwords, for the write-back.
+    QByteArray FKlartextDatei;
+    bool FNurLesen = false;
     std::vector<std::unique_ptr<TBenutzer>> FBenutzerListe;
     // Keyed by the lower-cased name; FStandFolge keeps the keys in list order so
     // that the deletions are logged in a fixed order.

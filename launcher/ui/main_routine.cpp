@@ -59,9 +59,11 @@ bool anmelden(const TStartargumente& aArgumente) {
     if (!Benutzersitzung.PruefeUserToken() && !Anmelden(aArgumente.Benutzer, aArgumente.Passwort))
         return false;
     LetztenBenutzerSchreiben();
+    // The plain passwords the load found are stored as hashes; a file another program
+    // saved since the load keeps that save, and the hashes follow at a later start.
     if (neuSchreiben) {
         try {
-            Benutzerverwaltung->SpeichernInJSON();
+            Benutzerverwaltung->HashesZurueckschreiben();
         } catch (const Fehler& e) {
             fehlerZeigen(e);
         }

@@ -21,19 +21,6 @@ protected:
     void schreiben(const char* name, const QByteArray& inhalt) const {
         folder->writeFile(QStringLiteral("Programm/Daten/") + QString::fromLatin1(name), inhalt);
     }
-    // Loads the file into managers of its kind; the message raised, if any.
-    static QString laden(const char* name, const QString& pfad) {
-        return MeldungVon([&] {
-            if (QByteArray(name) == "rollen.json") {
-                TRollenverwaltung rollen(pfad);
-                rollen.LadenAusJSON();
-            } else {
-                TBenutzerVerwaltung benutzer(pfad);
-                bool neu = false;
-                benutzer.LadenAusJSON(neu);
-            }
-        });
-    }
 };
 
 TEST_F(KeptRightsFiles, AByteThatIsNoUtf8IsRefusedNamingTheFileAndNothingIsRewritten) {
@@ -63,7 +50,7 @@ TEST_F(KeptRightsFiles, AByteThatIsNoUtf8IsRefusedNamingTheFileAndNothingIsRewri
         SCOPED_TRACE(testing::Message() << fall.datei << " " << fall.inhalt.toStdString());
         schreiben(fall.datei, fall.inhalt);
         const QString pfad = datei(fall.datei);
-        EXPECT_EQ(laden(fall.datei, pfad).toStdString(),
+        EXPECT_EQ(rechtedateiLaden(pfad).toStdString(),
                   RechtedateiFehlerText(pfad, QString::fromUtf8(fall.grund)).toStdString());
         EXPECT_EQ(readFileBytes(pfad), fall.inhalt);
     }
@@ -76,7 +63,7 @@ TEST_F(KeptRightsFiles, ANamedPipeIsRefusedAtOnceWithoutWaitingForAWriter) {
         const QString pfad = datei(name);
         QFile::remove(pfad);
         ASSERT_EQ(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
-        auto laeuft = std::async(std::launch::async, [&] { return laden(name, pfad); });
+        auto laeuft = std::async(std::launch::async, [&] { return rechtedateiLaden(pfad); });
         const bool sofort = laeuft.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
         if (!sofort) {
             // A reader waiting in open(): a writer that comes and goes lets it end.
@@ -97,7 +84,7 @@ TEST_F(KeptRightsFiles, ANamedPipeIsRefusedAtOnceWithoutWaitingForAWriter) {
     }
 }
 
-TEST_F(KeptRightsFiles, PlainPasswordsStandInTheFileAsHashesFromTheFirstLoadOn) {
+TEST_F(KeptRightsFiles, PlainPasswordsStandInTheFileAsHashesOnceWrittenBack) {
     const QString pfad = datei("benutzer.json");
     schreiben("benutzer.json", "\xEF\xBB\xBF{\"Benutzer\":["
                                "{\"Name\":\"Meier\",\"Beschreibung\":\"Lehrerin\",\"Passwort\":\"geheim-Meier\","
@@ -106,10 +93,13 @@ TEST_F(KeptRightsFiles, PlainPasswordsStandInTheFileAsHashesFromTheFirstLoadOn) 
                                    TBenutzer::HashPasswort(QStringLiteral("lutz-alt")).toLatin1() +
                                    "\",\"Inaktiv\":true,\"Rollen\":[]},"
                                    "{\"Name\":\"Sommer\",\"Beschreibung\":\"\",\"Passwort\":\"geheim-Sommer\"}]}");
+    const QByteArray klartext = readFileBytes(pfad);
     TBenutzerVerwaltung erste(pfad);
-    bool neu = true;
+    bool neu = false;
     erste.LadenAusJSON(neu);
-    EXPECT_FALSE(neu) << "nothing is left for the caller to save";
+    EXPECT_TRUE(neu) << "the caller that writes the file is asked to";
+    EXPECT_EQ(readFileBytes(pfad), klartext) << "the load itself writes nothing";
+    EXPECT_TRUE(erste.HashesZurueckschreiben());
 
     const QByteArray text = readFileBytes(pfad);
     EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF{\"Benutzer\":["));

@@ -74,6 +74,21 @@ protected:
 
     QString dataFile(const QString& name) const { return folder->dataFolder() + QLatin1Char('/') + name; }
 
+    // Loads a rights file into a fresh manager of its kind ("rollen.json" or the users
+    // file); the message raised, if any.
+    static QString rechtedateiLaden(const QString& pfad) {
+        return MeldungVon([&] {
+            if (pfad.endsWith(QStringLiteral("rollen.json"))) {
+                TRollenverwaltung rollen(pfad);
+                rollen.LadenAusJSON();
+            } else {
+                TBenutzerVerwaltung benutzer(pfad);
+                bool neu = false;
+                benutzer.LadenAusJSON(neu);
+            }
+        });
+    }
+
     // The lines of the security log, without their CR LF.
     QStringList logLines() const {
         const QString text = QString::fromUtf8(readFileBytes(dataFile(QStringLiteral("Sicherheitsprotokoll.txt"))));

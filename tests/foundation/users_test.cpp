@@ -86,13 +86,14 @@ TEST_F(Users, PlainPasswordsAreHashedAndTheSavedFileHoldsOnlyHashesInMemberOrder
                "\"Name\":\"Meier\"},"
                "{\"Name\":\"Lutz\",\"Beschreibung\":\"\",\"Passwort\":\"alt\",\"PasswortHash\":\"" +
                QByteArray(kGerbal) + "\",\"Inaktiv\":true}]}");
+    const QByteArray geladen = readFileBytes(usersFile());
     TBenutzerVerwaltung benutzer(usersFile());
     bool neu = false;
     benutzer.LadenAusJSON(neu);
 
-    // Written with the hashes at once, so nothing is left for the caller to save.
-    EXPECT_FALSE(neu);
-    const QByteArray geladen = readFileBytes(usersFile());
+    // The caller that writes the users file is told; the load itself writes nothing.
+    EXPECT_TRUE(neu);
+    EXPECT_EQ(readFileBytes(usersFile()), geladen);
     const TBenutzer* meier = benutzer.BenutzerSuchen(QStringLiteral("Meier"));
     ASSERT_NE(meier, nullptr);
     EXPECT_TRUE(meier->VerifyPassword(QStringLiteral("geheim")));
@@ -111,7 +112,6 @@ TEST_F(Users, PlainPasswordsAreHashedAndTheSavedFileHoldsOnlyHashesInMemberOrder
                                               "\"Inaktiv\":false,\"Rollen\":[\"Gast\",\"Oberstufe\"]},"
                                               "{\"Name\":\"Lutz\",\"Beschreibung\":\"\",\"PasswortHash\":\"" +
                                               QByteArray(kGerbal) + "\",\"Inaktiv\":true,\"Rollen\":[]}]}");
-    EXPECT_EQ(geladen, readFileBytes(usersFile())) << "the load wrote the same file";
     // Re-reading the plain password gave the same hash: nothing to log.
     EXPECT_TRUE(logLines().isEmpty());
 }

@@ -346,3 +346,53 @@ TEST_F(LauncherMainRoutine, ChangingTheUserWritesItsFilesAndShowsItsTiles) {
 }
 
 } // namespace
+
+namespace {
+
+class AccountsLauncherStart : public LauncherMainRoutine {};
+
+} // namespace
+
+// The launcher is the program that writes the users file: once signed in, it stores the
+// plain passwords of an older file as hashes.
+TEST_F(AccountsLauncherStart, PlainPasswordsAreStoredAsHashesOnceSignedIn) {
+    grundIni(13);
+    const QByteArray klartext = "\xEF\xBB\xBF{\"Benutzer\":["
+                                "{\"Name\":\"Admin\",\"Beschreibung\":\"\",\"Passwort\":\"geheim-Admin\","
+                                "\"Rollen\":[\"Administrator\"]},"
+                                "{\"Name\":\"Meier\",\"Beschreibung\":\"\",\"Passwort\":\"geheim-Meier\","
+                                "\"Rollen\":[\"Gast\"]}]}";
+    const QString datei = folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"), klartext);
+    ScopedDialogs boxen;
+
+    EXPECT_EQ(ausfuehren({QStringLiteral("/user:Admin"), QStringLiteral("/password:geheim-Admin")}), 0);
+
+    EXPECT_EQ(benutzerText, QStringLiteral("  Benutzer: Admin"));
+    EXPECT_TRUE(boxen->shown().isEmpty());
+    const QByteArray text = readFileBytes(datei);
+    EXPECT_FALSE(text.contains("geheim")) << text.toStdString();
+    TBenutzerVerwaltung geladen(datei);
+    bool neu = true;
+    geladen.LadenAusJSON(neu);
+    EXPECT_FALSE(neu);
+    EXPECT_TRUE(geladen.BenutzerSuchen(QStringLiteral("Meier"))->VerifyPassword(QStringLiteral("geheim-Meier")));
+}
+
+// A users file whose link broke is no first start: the installation's default password
+// must not open "Admin".
+TEST_F(AccountsLauncherStart, AUsersFileThatCannotBeFollowedEndsTheStartNamingIt) {
+    grundIni(13);
+    const QString datei = daten(QStringLiteral("benutzer.json"));
+    ASSERT_TRUE(QFile::link(folder->root() + QStringLiteral("/nicht-eingehaengt/benutzer.json"), datei));
+    ScopedDialogs boxen;
+    boxen->answer(mrOk);
+
+    EXPECT_EQ(ausfuehren({QStringLiteral("/user:Admin"), pw()}), 1);
+
+    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(boxen->shownTexts(),
+              QStringList{QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(datei)});
+    EXPECT_TRUE(QFileInfo(datei).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(datei));
+    EXPECT_FALSE(QFile::exists(lokal(QStringLiteral("UserToken.json"))));
+}
