@@ -21,7 +21,6 @@ namespace drucklisten {
 namespace {
 
 constexpr int kPlaetze = 20;
-constexpr double kTextSpiel = 0.05; // what the layout rounds, and a little more
 
 // Lines are looked up as objects: their left edge and width are changed.
 report::ReportObject* ObjektSuchen(report::Report& aReport, const QString& aName) {
@@ -59,7 +58,8 @@ SpaltenBedarf SpaltenMessen(const std::vector<tSchienenMemos>& aSpalten, int aAn
             if (aText.isEmpty())
                 return;
             voll = std::max(voll, std::ceil(report::MemoZeilenBreite(*memo, aText)));
-            knapp = std::max(knapp, report::MemoKnappeBreite(*memo, aText) + kTextSpiel);
+            knapp = std::max(knapp, report::MemoKnappeBreite(
+                                        *memo, aText, std::min(memo->style().font.size, report::kKleinsteSchrift)));
         };
         messen(0, aSpalten[0][size_t(l)]->text());
         const tRecSeSchiene& schiene = (*aSchienen.Schienen)[l];

@@ -76,11 +76,12 @@ QHash<MemoSchluessel, Eingepasst>& EingepassteTexte() {
 
 } // namespace
 
-double MemoKnappeBreite(const Memo& aMemo, const QString& aText) {
+double MemoKnappeBreite(const Memo& aMemo, const QString& aText, double aGroesse) {
+    constexpr double kSpiel = 0.05;
     Memo probe(aMemo);
     probe.editStyle().gap = 0;
-    probe.editStyle().font.size = std::min(aMemo.style().font.size, kKleinsteSchrift);
-    return MemoZeilenBreite(probe, aText);
+    probe.editStyle().font.size = aGroesse;
+    return MemoZeilenBreite(probe, aText) + kSpiel;
 }
 
 void EingepassteTexteVergessen() {

@@ -36,9 +36,9 @@ enum class Einpassung { Passt, Verkleinert, Umgebrochen };
 // memo. The text itself never changes.
 Einpassung MemoEinpassen(Memo& aMemo);
 
-// How wide the memo must be for aText on one line once fitting gave all it can: no
-// inner distance, the font at kKleinsteSchrift (or its smaller designed size).
-double MemoKnappeBreite(const Memo& aMemo, const QString& aText);
+// How wide the memo must be for aText on one line at aGroesse once its inner
+// distance gave way (MemoTextAbstand), with what the layout rounds.
+double MemoKnappeBreite(const Memo& aMemo, const QString& aText, double aGroesse);
 
 // Each fitting is kept for the same text in the same box; this forgets them (a
 // benchmark's cold start).

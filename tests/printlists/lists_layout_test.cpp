@@ -4,6 +4,7 @@
 #include "tests/printlists/rail_lists_fixture.h"
 
 #include "printlists/rail_occupancy.h"
+#include "printlists/rail_student_list.h"
 #include "printlists/report/text_fit.h"
 #include "printlists/report/text_layout.h"
 #include "printlists/string_list_report.h"
@@ -158,6 +159,28 @@ protected:
         EXPECT_LE(koepfe[0].objekt["LineKopfV20"]->left, seite.marginLeft + seite.printableWidth() + 0.01);
         EXPECT_TRUE(report::TexteOhnePlatz(b).empty());
     }
+    // Rails 1 to 6 hold wide codes ("GESCH1", 38 units at bold 7 pt), three each;
+    // rails 7 to 20 narrower ones, two each. Gives the codes of each rail.
+    std::vector<QStringList> fuenfBuchstabenKurse() {
+        const QStringList schmal = {"LITER", "RELIG", "ENGLI", "ETHIK", "PHYSI"};
+        std::vector<QStringList> schienenKurse;
+        for (int l = 1; l <= 20; ++l) {
+            QStringList codes;
+            if (l <= 6) {
+                for (const char* fach : {"GESCH", "DEUTS", "MATHE"})
+                    codes << QString::fromLatin1(fach) + QString::number(l);
+            } else {
+                for (int i = 0; i < 2; ++i) {
+                    const int nr = (l - 7) * 2 + i;
+                    codes << schmal[nr % 5] + QString::number(nr / 5 + 1);
+                }
+            }
+            for (int p = 1; p <= codes.size(); ++p)
+                belegen(l, p, codes[p - 1]);
+            schienenKurse.push_back(codes);
+        }
+        return schienenKurse;
+    }
     report::Report bericht;
 };
 
@@ -165,28 +188,47 @@ protected:
 // bold 7 pt), fourteen of narrower ones. An even column (35.9 units) holds none of the
 // wide ones; the wide columns take the room the narrow ones leave.
 TEST_F(ListsCodesWhole, EveryCodeOfFiveLetterSubjectsStandsWholeOnOneLine) {
-    const QStringList schmal = {"LITER", "RELIG", "ENGLI", "ETHIK", "PHYSI"};
     QStringList codes;
-    for (int l = 1; l <= 20; ++l) {
-        if (l <= 6) {
-            for (const char* fach : {"GESCH", "DEUTS", "MATHE"})
-                codes << QString::fromLatin1(fach) + QString::number(l);
-        } else {
-            for (int i = 0; i < 2; ++i) {
-                const int nr = (l - 7) * 2 + i;
-                codes << schmal[nr % 5] + QString::number(nr / 5 + 1);
-            }
-        }
-        const int anzahl = l <= 6 ? 3 : 2;
-        for (int p = 1; p <= anzahl; ++p)
-            belegen(l, p, codes[codes.size() - anzahl + p - 1]);
-    }
+    for (const QStringList& c : fuenfBuchstabenKurse())
+        codes << c;
     const auto& b = bauen();
     const QHash<QString, QStringList> zeilen = kursZeilen(b);
     EXPECT_EQ(zeilen.size(), codes.size());
     for (const QString& code : codes)
         EXPECT_EQ(zeilen.value(code), QStringList{code}) << code.toStdString();
     bleibtAufDerSeite(b);
+}
+
+// The students' rails list with a class wide enough to take the most room it may:
+// every student's course stands whole in its rail's cell.
+TEST_F(ListsCodesWhole, TheStudentsRailsListShowsEveryCodeWhole) {
+    const std::vector<QStringList> schienenKurse = fuenfBuchstabenKurse();
+    QStringList namen;
+    for (int s = 0; s < 30; ++s) {
+        const int nr = schuelerNeu(QStringLiteral("Schüler%1").arg(s), QStringLiteral("Vorname"), {},
+                                   QStringLiteral("Leistungskurs Q%1 Oberstufe").arg(s % 3));
+        for (int l = 1; l <= 20; ++l) {
+            const QStringList& c = schienenKurse[size_t(l - 1)];
+            (*schueler().Schueler)[nr].sKurs[(l - 1) % 15 + 1] = c[(s + l) % c.size()];
+        }
+        namen << schueler().Name(nr);
+    }
+    drucklisten::SchuelerlisteSchienenEinrichten(bericht, namen, faecher(), schueler(), schienen(), 10);
+    bericht.prepare();
+    int zellen = 0;
+    for (const GezeigtesBand& zeile : baender(bericht.prepared(), "MasterData1")) {
+        for (int l = 1; l <= 20; ++l) {
+            const report::Memo* m = report::alsMemo(zeile.objekt.value(QStringLiteral("MemoFach%1").arg(l)));
+            ASSERT_TRUE(m);
+            if (m->text().isEmpty())
+                continue;
+            ++zellen;
+            EXPECT_GE(m->style().font.size, report::kKleinsteSchrift);
+            EXPECT_EQ(report::MemoZeilenumbruch(*m, m->text()), QStringList{m->text()}) << l;
+        }
+    }
+    EXPECT_EQ(zellen, 30 * 15);
+    EXPECT_TRUE(report::TexteOhnePlatz(bericht.prepared()).empty());
 }
 
 // Twenty rails of wide codes leave no room for any of them whole: each breaks once,
