@@ -45,31 +45,29 @@ report::Memo NamensMemo(double aBreite, double aGroesse = 10) {
     return m;
 }
 
-// The width at which aText just stands on one line of the memo.
-double Breite(const report::Memo& aMemo, const QString& aText) {
-    return report::MemoZeilenBreite(aMemo, aText) + 0.5;
-}
-
-TEST(ListsLineFill, AfterAHyphenBreakTheLineTakesTheNextWordsThatFit) {
-    const QString name = QStringLiteral("Wüstenhöfer-Wilmersdorf-Wunderlich, Paul Maximiliane-Wilhelmine");
-    report::Memo m = NamensMemo(0);
-    m.width = Breite(m, QStringLiteral("Wüstenhöfer-Wilmersdorf-"));
-    const QStringList zeilen = report::MemoZeilenumbruch(m, name);
-    ASSERT_GE(zeilen.size(), 2);
-    EXPECT_EQ(zeilen[0], "Wüstenhöfer-Wilmersdorf-");
-    EXPECT_TRUE(zeilen[1].startsWith("Wunderlich, Paul")) << zeilen.join(" | ").toStdString();
-    EXPECT_TRUE(FruehEndendeZeilen(m, name).isEmpty()) << zeilen.join(" | ").toStdString();
-    EXPECT_EQ(zeilen.join(' ').remove(' '), QString(name).remove(' ')) << "nothing lost";
-}
-
-TEST(ListsLineFill, AHyphenatedWordThatDoesNotFitWholePutsItsFirstPartOnTheLine) {
-    const QString name = QStringLiteral("Graf von Wittelsbach-Zweibrücken, Maximilian");
-    report::Memo m = NamensMemo(0);
-    m.width = Breite(m, QStringLiteral("Graf von Wittelsbach-"));
-    const QStringList zeilen = report::MemoZeilenumbruch(m, name);
-    ASSERT_GE(zeilen.size(), 2);
-    EXPECT_EQ(zeilen[0], "Graf von Wittelsbach-") << zeilen.join(" | ").toStdString();
-    EXPECT_TRUE(zeilen[1].startsWith("Zweibrücken,")) << zeilen.join(" | ").toStdString();
+// A line broken after a hyphen goes on with the words that fit ("Wunderlich, Paul"
+// fits beside nothing else of the first line), and a hyphenated word too wide for
+// the rest of its line puts its first part there.
+TEST(ListsLineFill, AfterAHyphenTheLineTakesWhatFitsAndAFirstPartStaysOnItsLine) {
+    const struct {
+        QString name;
+        QString ersteZeile; // the memo is just wide enough for it
+        QString zweiteBeginnt;
+    } faelle[] = {
+        {"Wüstenhöfer-Wilmersdorf-Wunderlich, Paul Maximiliane-Wilhelmine", "Wüstenhöfer-Wilmersdorf-",
+         "Wunderlich, Paul"},
+        {"Graf von Wittelsbach-Zweibrücken, Maximilian", "Graf von Wittelsbach-", "Zweibrücken,"},
+    };
+    for (const auto& f : faelle) {
+        report::Memo m = NamensMemo(0);
+        m.width = report::MemoZeilenBreite(m, f.ersteZeile) + 0.5;
+        const QStringList zeilen = report::MemoZeilenumbruch(m, f.name);
+        ASSERT_GE(zeilen.size(), 2) << f.name.toStdString();
+        EXPECT_EQ(zeilen[0], f.ersteZeile) << zeilen.join(" | ").toStdString();
+        EXPECT_TRUE(zeilen[1].startsWith(f.zweiteBeginnt)) << zeilen.join(" | ").toStdString();
+        EXPECT_TRUE(FruehEndendeZeilen(m, f.name).isEmpty()) << zeilen.join(" | ").toStdString();
+        EXPECT_EQ(zeilen.join(QString()).remove(' '), QString(f.name).remove(' ')) << "nothing lost";
+    }
 }
 
 // Names of every kind in boxes from narrow to wide: no line ends while the next
