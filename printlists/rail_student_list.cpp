@@ -87,7 +87,8 @@ SchienenSatz SchienenSetzen(const report::Memo& aFach, const std::vector<QString
     const double platz = aHoechstens * double(n);
     if (std::accumulate(knapp.begin(), knapp.end(), 0.0) <= platz)
         return {SchienenSpaltenBreiten(bedarf(kleinste, true), knapp, platz), kleinste, false};
-    return {std::vector<double>(n, aHoechstens), kleinste, true};
+    const double breite = std::max({aHoechstens, aFach.width, *std::max_element(aKoepfe.begin(), aKoepfe.end())});
+    return {std::vector<double>(n, breite), kleinste, true};
 }
 
 // Class and rail columns as wide as their texts need, so that no class or course is

@@ -278,7 +278,7 @@ std::shared_ptr<const Gesetzt> SetzenIn(const Memo& m, const QString& aText, dou
     return eintrag;
 }
 
-// A text laid out in its memo, and the inner distance it keeps left and right.
+// A text laid out in its memo, and the inner distance it keeps on each side.
 struct Satz {
     std::shared_ptr<const Gesetzt> gesetzt;
     double abstand = 0;
