@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,6 +76,45 @@ private:
         aMemo->width += aMehr;
     }
     std::vector<Ort> m_orte;
+};
+
+// The chosen courses in course order, each with the students that hold its short
+// form exactly in one of their slots, in the students' order: gathered in one pass
+// over the students, for the class column and the rows alike.
+class GewaehlteKurse {
+public:
+    GewaehlteKurse(const TKursKopien& aKopien, const QStringList& aGewaehlt) {
+        for (int i = 1; i <= aKopien.Kurse.AnzKurse; ++i) {
+            const tRecSeKurs& kurs = (*aKopien.Kurse.Kurse)[i];
+            if (!aGewaehlt.contains(kurs.kKurzform.toString(), Qt::CaseInsensitive))
+                continue;
+            nummern.push_back(i);
+            m_teilnehmer.try_emplace(Schluessel(kurs.kKurzform));
+        }
+        for (int j = 1; j <= aKopien.Schueler.AnzSchueler; ++j) {
+            const tRecSeSchueler& s = (*aKopien.Schueler.Schueler)[j];
+            for (int l = 1; l <= SchuelerFachPlaetze; ++l) {
+                if (s.sKurs[l].isEmpty())
+                    continue;
+                const auto it = m_teilnehmer.find(Schluessel(s.sKurs[l]));
+                // A student with the course in two slots is listed once.
+                if (it != m_teilnehmer.end() && (it->second.empty() || it->second.back() != j))
+                    it->second.push_back(j);
+            }
+        }
+    }
+    const std::vector<int>& teilnehmer(const tRecSeKurs& aKurs) const {
+        return m_teilnehmer.at(Schluessel(aKurs.kKurzform));
+    }
+
+    std::vector<int> nummern;
+
+private:
+    template <int N> static std::string_view Schluessel(const ShortString<N>& aKurz) {
+        return {aKurz.data(), size_t(aKurz.length())};
+    }
+    // Keys point into the course copies, which outlive the build.
+    std::unordered_map<std::string_view, std::vector<int>> m_teilnehmer;
 };
 
 } // namespace
@@ -150,26 +191,19 @@ void TKursliste::Bauen(report::Builder& aBuilder) {
     report::Band* detail = ReportBandSuchen(bericht, QStringLiteral("DetailData1"));
     // A course that goes on over a page starts the page with its name and the column heads.
     const auto kopfZeigen = [&] { report::ZeileZeigen(aBuilder, *kopf); };
+    const GewaehlteKurse kurse(Kopien, Gewaehlt);
     QStringList klassen;
-    for (int i = 1; i <= Kopien.Kurse.AnzKurse; ++i) {
-        const tRecSeKurs& kurs = (*Kopien.Kurse.Kurse)[i];
-        if (!Gewaehlt.contains(kurs.kKurzform.toString(), Qt::CaseInsensitive))
-            continue;
-        for (int j = 1; j <= Kopien.Schueler.AnzSchueler; ++j) {
-            const tRecSeSchueler& s = (*Kopien.Schueler.Schueler)[j];
-            if (HatKurs(s, kurs))
-                klassen << s.sKlasse.toString();
-        }
+    for (const int i : kurse.nummern) {
+        for (const int j : kurse.teilnehmer((*Kopien.Kurse.Kurse)[i]))
+            klassen << (*Kopien.Schueler.Schueler)[j].sKlasse.toString();
     }
     klassen.removeDuplicates();
     const KlassenSpalte spalte(*bericht, klassen);
     int zeile = 0;
     int gedruckt = 0;
-    for (int i = 1; i <= Kopien.Kurse.AnzKurse; ++i) {
+    for (const int i : kurse.nummern) {
         const tRecSeKurs& kurs = (*Kopien.Kurse.Kurse)[i];
         const QString kurz = kurs.kKurzform.toString();
-        if (!Gewaehlt.contains(kurz, Qt::CaseInsensitive))
-            continue;
         if (++gedruckt > 1)
             aBuilder.NewPage();
         const QString lang = kurs.kLangform.toString();
@@ -183,10 +217,8 @@ void TKursliste::Bauen(report::Builder& aBuilder) {
             ZeileExportieren(zeile, {leiter});
         }
         int k = 0;
-        for (int j = 1; j <= Kopien.Schueler.AnzSchueler; ++j) {
+        for (const int j : kurse.teilnehmer(kurs)) {
             const tRecSeSchueler& s = (*Kopien.Schueler.Schueler)[j];
-            if (!HatKurs(s, kurs))
-                continue;
             ++k;
             nr->setText(ZeilenNummer(k));
             klasse->setText(s.sKlasse.toString());

@@ -24,9 +24,125 @@ const char* const kPlZeilenV1[] = {"MemoNr",  "MemoLehrer", "MemoFach", "MemoArt
 const char* const kPlZeilenV2[] = {"MemoNr",  "MemoLehrer", "MemoKlasse", "MemoFach", "MemoSchueler",
                                    "MemoArt", "MemoTag",    "MemoVon",    "MemoBis",  "MemoRaum"};
 
-// The texts of an examination's row, the same for each of its teachers.
+// The texts of a deployment's place: an examination's, the same for each of its
+// teachers, or a supervision's.
 struct PlPruefungTexte {
     QString Fach, Schueler, Klasse, Tag, Von, Bis, Raum;
+};
+
+// Whether the entry's place is one the plan has: a slot of a bar, or a supervision
+// record. Another gives a row without place texts, never a read outside the plan.
+bool PlPlatzImPlan(const tRecPlEintrag& aEintrag) {
+    if (aEintrag.Art == 1)
+        return GueltigerPlatz(aEintrag.Leiste, aEintrag.Pruefung);
+    return aEintrag.Leiste >= 1 && aEintrag.Leiste <= MaxAufsichten;
+}
+
+// The place texts of the rows. An examination has a row for each of its teachers:
+// its texts are made once and found by its place in the plan; subjects and classes
+// recur on many rows, so the pages hold each text once.
+class PlPlatzTexte {
+public:
+    PlPlatzTexte(const tPlanungSpeicher& aPlan, bool aV2)
+        : m_plan(aPlan), m_v2(aV2), m_prueflinge(PrueflingIndex(aPlan.PpAnzPrueflinge, aPlan.PpPrueflinge)),
+          m_nummern(size_t(MaxLeisten + 1) * size_t(MaxLeistenPruefungen + 1), -1), m_raeume(size_t(MaxLeisten + 1)) {}
+
+    const PlPruefungTexte& Texte(const tRecPlEintrag& aEintrag) {
+        static const PlPruefungTexte s_ohnePlatz;
+        if (!PlPlatzImPlan(aEintrag))
+            return s_ohnePlatz;
+        if (aEintrag.Art != 1) {
+            m_aufsicht = AufsichtTexte(m_plan.PpAufsichten[aEintrag.Leiste]);
+            return m_aufsicht;
+        }
+        int& nr = m_nummern[size_t(aEintrag.Leiste) * size_t(MaxLeistenPruefungen + 1) + size_t(aEintrag.Pruefung)];
+        if (nr < 0) {
+            nr = int(m_pruefungen.size());
+            m_pruefungen.push_back(PruefungTexte(aEintrag.Leiste, aEintrag.Pruefung));
+        }
+        return m_pruefungen[size_t(nr)];
+    }
+
+private:
+    // Day and time texts come from caches already held once.
+    PlPruefungTexte PruefungTexte(int aLeiste, int aPruefung) {
+        const tRecPpLeiste& leiste = m_plan.PpLeisten[aLeiste];
+        const tRecPpPruefung& slot = leiste.Pruefung[aPruefung];
+        PlPruefungTexte t;
+        t.Fach = slot.Fach.toString();
+        t.Schueler = slot.Schueler.toString();
+        if (const int pruefling = m_prueflinge.value(t.Schueler); pruefling > 0)
+            t.Klasse = Einmal(m_plan.PpPrueflinge[pruefling].Klasse.toString());
+        if (!m_v2 && !t.Klasse.isEmpty())
+            t.Fach += QLatin1Char('-') + t.Klasse;
+        t.Fach = Einmal(t.Fach);
+        t.Tag = PpTagText(leiste.Datum);
+        t.Von = PpZeitText(slot.Beginn);
+        t.Bis = PpZeitText(slot.Beginn, leiste.DauerP);
+        QString& raum = m_raeume[size_t(aLeiste)];
+        if (raum.isNull())
+            raum = leiste.Raum.toString();
+        t.Raum = raum;
+        return t;
+    }
+    static PlPruefungTexte AufsichtTexte(const tRecSePpAufsicht& aAufsicht) {
+        PlPruefungTexte t;
+        t.Tag = PpTagText(aAufsicht.Datum);
+        t.Von = PpZeitText(aAufsicht.ZeitVon);
+        t.Bis = PpZeitText(aAufsicht.ZeitBis);
+        t.Raum = aAufsicht.Raum;
+        return t;
+    }
+    QString Einmal(const QString& aText) { return *m_texte.insert(aText); }
+
+    const tPlanungSpeicher& m_plan;
+    const bool m_v2;
+    const QHash<QString, int> m_prueflinge;
+    QSet<QString> m_texte;
+    std::vector<int> m_nummern; // into m_pruefungen by bar and slot; -1: not made yet
+    std::deque<PlPruefungTexte> m_pruefungen;
+    std::vector<QString> m_raeume;
+    PlPruefungTexte m_aufsicht;
+};
+
+// The row memos of a variant, looked up once; the rows only fill them.
+struct PlZeilenMemos {
+    PlZeilenMemos(report::Report& aReport, bool aV2) {
+        const auto memo = [&aReport](const char* aName) {
+            return ReportMemoSuchen(&aReport, QString::fromLatin1(aName));
+        };
+        nr = memo("MemoNr");
+        lehrer = memo("MemoLehrer");
+        art = memo("MemoArt");
+        tag = memo("MemoTag");
+        von = memo("MemoVon");
+        bis = memo("MemoBis");
+        raum = memo("MemoRaum");
+        fach = memo("MemoFach");
+        schueler = aV2 ? memo("MemoSchueler") : nullptr;
+        klasse = aV2 ? memo("MemoKlasse") : nullptr;
+    }
+    void PlatzFuellen(const PlPruefungTexte& t) const {
+        tag->setText(t.Tag);
+        von->setText(t.Von);
+        bis->setText(t.Bis);
+        raum->setText(t.Raum);
+        fach->setText(t.Fach);
+        if (schueler) {
+            schueler->setText(t.Schueler);
+            klasse->setText(t.Klasse);
+        }
+    }
+    report::Memo* nr;
+    report::Memo* lehrer;
+    report::Memo* art;
+    report::Memo* tag;
+    report::Memo* von;
+    report::Memo* bis;
+    report::Memo* raum;
+    report::Memo* fach;
+    report::Memo* schueler;
+    report::Memo* klasse;
 };
 
 } // namespace
@@ -119,70 +235,12 @@ void TPlDruck::BerichtEinrichten(report::Report& aReport) {
 void TPlDruck::Bauen(report::Builder& aBuilder) {
     report::Report& r = aBuilder.report();
     const tPlanungSpeicher& p = *Planung;
-    const bool v2 = Variante == 2;
+    const PlZeilenMemos memos(r, Variante == 2);
+    PlPlatzTexte platzTexte(p, Variante == 2);
+    report::Band* const zeile = ReportBandSuchen(&r, QStringLiteral("MasterDataTabelle"));
     int nr = 0;
     int vorigerLehrer = 0;
     QString lehrerName;
-    const QHash<QString, int> prueflinge = PrueflingIndex(p.PpAnzPrueflinge, p.PpPrueflinge);
-    // The memos are looked up once; the rows only fill them.
-    const auto memo = [&r](const char* aName) { return ReportMemoSuchen(&r, QString::fromLatin1(aName)); };
-    report::Memo* const memoNr = memo("MemoNr");
-    report::Memo* const memoLehrer = memo("MemoLehrer");
-    report::Memo* const memoArt = memo("MemoArt");
-    report::Memo* const memoTag = memo("MemoTag");
-    report::Memo* const memoVon = memo("MemoVon");
-    report::Memo* const memoBis = memo("MemoBis");
-    report::Memo* const memoRaum = memo("MemoRaum");
-    report::Memo* const memoFach = memo("MemoFach");
-    report::Memo* const memoSchueler = v2 ? memo("MemoSchueler") : nullptr;
-    report::Memo* const memoKlasse = v2 ? memo("MemoKlasse") : nullptr;
-    report::Band* const zeile = ReportBandSuchen(&r, QStringLiteral("MasterDataTabelle"));
-    // Subjects and classes recur on many rows: the pages hold each text once.
-    QSet<QString> texte;
-    const auto einmal = [&texte](const QString& aText) { return QString(*texte.insert(aText)); };
-    // An examination has a row for each of its teachers: its texts are made once and
-    // found by its place in the plan.
-    std::vector<int> platzTexte(size_t(MaxLeisten + 1) * size_t(MaxLeistenPruefungen + 1), -1);
-    std::deque<PlPruefungTexte> pruefungen;
-    // Day and time texts come from caches already held once.
-    std::vector<QString> raeume(size_t(MaxLeisten + 1));
-    const auto raum = [&](int aLeiste) {
-        if (aLeiste < 1 || aLeiste > MaxLeisten)
-            return p.PpLeisten[aLeiste].Raum.toString();
-        QString& r = raeume[size_t(aLeiste)];
-        if (r.isNull())
-            r = p.PpLeisten[aLeiste].Raum.toString();
-        return r;
-    };
-    const auto texteMachen = [&](const tRecPlEintrag& e) {
-        const tRecPpLeiste& leiste = p.PpLeisten[e.Leiste];
-        const tRecPpPruefung& slot = leiste.Pruefung[e.Pruefung];
-        PlPruefungTexte t;
-        t.Fach = slot.Fach.toString();
-        t.Schueler = slot.Schueler.toString();
-        if (const int pruefling = prueflinge.value(t.Schueler); pruefling > 0)
-            t.Klasse = einmal(p.PpPrueflinge[pruefling].Klasse.toString());
-        if (!v2 && !t.Klasse.isEmpty())
-            t.Fach += QLatin1Char('-') + t.Klasse;
-        t.Fach = einmal(t.Fach);
-        t.Tag = PpTagText(leiste.Datum);
-        t.Von = PpZeitText(slot.Beginn);
-        t.Bis = PpZeitText(slot.Beginn, leiste.DauerP);
-        t.Raum = raum(e.Leiste);
-        return t;
-    };
-    const auto pruefungTexte = [&](const tRecPlEintrag& e) -> const PlPruefungTexte& {
-        if (!GueltigerPlatz(e.Leiste, e.Pruefung)) {
-            pruefungen.push_back(texteMachen(e));
-            return pruefungen.back();
-        }
-        int& nr = platzTexte[size_t(e.Leiste) * size_t(MaxLeistenPruefungen + 1) + size_t(e.Pruefung)];
-        if (nr < 0) {
-            nr = int(pruefungen.size());
-            pruefungen.push_back(texteMachen(e));
-        }
-        return pruefungen[size_t(nr)];
-    };
     for (const tRecPlEintrag& e : Eintraege) {
         if (Einstellungen.EineSeite && vorigerLehrer != 0 && e.Lehrer != vorigerLehrer) {
             aBuilder.NewPage();
@@ -191,34 +249,14 @@ void TPlDruck::Bauen(report::Builder& aBuilder) {
         if (e.Lehrer != vorigerLehrer || lehrerName.isNull())
             lehrerName = p.PpLehrerKopie.KurzformZuLangform(p.PpLehrer[e.Lehrer].lKurzform.toString());
         vorigerLehrer = e.Lehrer;
-        memoNr->setText(ZeilenNummer(++nr));
-        memoLehrer->setText(lehrerName);
+        memos.nr->setText(ZeilenNummer(++nr));
+        memos.lehrer->setText(lehrerName);
         aBuilder.Gliederung(lehrerName);
-        if (e.Art == 1) {
-            const PlPruefungTexte& t = pruefungTexte(e);
-            memoArt->setText(PlPlatzText(e.Platz, Bundesland));
-            memoTag->setText(t.Tag);
-            memoVon->setText(t.Von);
-            memoBis->setText(t.Bis);
-            memoRaum->setText(t.Raum);
-            memoFach->setText(t.Fach);
-            if (v2) {
-                memoSchueler->setText(t.Schueler);
-                memoKlasse->setText(t.Klasse);
-            }
-        } else {
-            const tRecSePpAufsicht& a = p.PpAufsichten[e.Leiste];
-            memoArt->setText(e.Platz > 2 ? QStringLiteral("Aufsicht (Res.)") : QStringLiteral("Aufsicht"));
-            memoTag->setText(PpTagText(a.Datum));
-            memoVon->setText(PpZeitText(a.ZeitVon));
-            memoBis->setText(PpZeitText(a.ZeitBis));
-            memoRaum->setText(a.Raum);
-            memoFach->setText(QString());
-            if (v2) {
-                memoSchueler->setText(QString());
-                memoKlasse->setText(QString());
-            }
-        }
+        if (e.Art == 1)
+            memos.art->setText(PlPlatzText(e.Platz, Bundesland));
+        else
+            memos.art->setText(e.Platz > 2 ? QStringLiteral("Aufsicht (Res.)") : QStringLiteral("Aufsicht"));
+        memos.PlatzFuellen(platzTexte.Texte(e));
         report::ZeileZeigen(aBuilder, *zeile);
     }
     MitteilungUntenZeigen(aBuilder, m_mitteilungUnten);

@@ -7,6 +7,7 @@
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
+#include "printlists/report/text_fit.h"
 #include "printlists/report/text_layout.h"
 #include "printlists/report_header.h"
 
@@ -36,28 +37,41 @@ bool PositionBelegt(int aPlatz, const TClassSchienen& aSchienen) {
     return false;
 }
 
-// The texts a column's cells may show, with the memo of the first column that shows
-// them: course, hours, leader and strength of every used slot.
-double SpaltenBedarf(const std::vector<tSchienenMemos>& aSpalten, int aAnzahl, const TClassKurse& aKurse,
-                     const TClassSchueler& aSchueler, const TClassSchienen& aSchienen) {
+// What each used rail's column wants and needs for its texts (course, hours, leader
+// and strength of every used slot, and the rail's head), each measured with the memo
+// of that column that shows it: with the inner distance at the memo's size, and once
+// both gave way.
+struct SpaltenBedarf {
+    std::vector<double> voll;
+    std::vector<double> knapp;
+};
+
+SpaltenBedarf SpaltenMessen(const std::vector<tSchienenMemos>& aSpalten, int aAnzahl, const TClassKurse& aKurse,
+                            const TClassSchueler& aSchueler, const TClassSchienen& aSchienen) {
     const QHash<QString, int> kursSchueler = KursSchuelerZahlen(aSchueler);
-    double bedarf = 0;
-    const auto messen = [&bedarf](const report::Memo* aMemo, const QString& aText) {
-        if (!aText.isEmpty())
-            bedarf = std::max(bedarf, std::ceil(report::MemoZeilenBreite(*aMemo, aText)));
-    };
+    SpaltenBedarf bedarf{std::vector<double>(size_t(aAnzahl)), std::vector<double>(size_t(aAnzahl))};
     for (int l = 1; l <= aAnzahl; ++l) {
-        messen(aSpalten[0][size_t(l)], aSpalten[0][size_t(l)]->text());
+        double& voll = bedarf.voll[size_t(l - 1)];
+        double& knapp = bedarf.knapp[size_t(l - 1)];
+        const auto messen = [&](size_t aSpalte, const QString& aText) {
+            const report::Memo* memo = aSpalten[aSpalte][size_t(l)];
+            if (aText.isEmpty())
+                return;
+            voll = std::max(voll, std::ceil(report::MemoZeilenBreite(*memo, aText)));
+            knapp = std::max(knapp, report::MemoKnappeBreite(
+                                        *memo, aText, std::min(memo->style().font.size, report::kKleinsteSchrift)));
+        };
+        messen(0, aSpalten[0][size_t(l)]->text());
         const tRecSeSchiene& schiene = (*aSchienen.Schienen)[l];
         for (int p = 1; p <= kPlaetze; ++p) {
             const QString kurzform = schiene.siKurs[p].toString();
             const int k = kurzform.isEmpty() ? 0 : aKurse.Index(kurzform);
             if (k == 0)
                 continue;
-            messen(aSpalten[2][size_t(l)], kurzform);
-            messen(aSpalten[3][size_t(l)], QString::number(schiene.siStunden[p]));
-            messen(aSpalten[4][size_t(l)], (*aKurse.Kurse)[k].kKursleiter.toString());
-            messen(aSpalten[5][size_t(l)], QStringLiteral("(%1)").arg(kursSchueler.value(kurzform)));
+            messen(2, kurzform);
+            messen(3, QString::number(schiene.siStunden[p]));
+            messen(4, (*aKurse.Kurse)[k].kKursleiter.toString());
+            messen(5, QStringLiteral("(%1)").arg(kursSchueler.value(kurzform)));
         }
     }
     return bedarf;
@@ -113,24 +127,28 @@ void SchienenbelegungEinrichten(report::Report& aReport, const TClassKurse& aKur
     ReportMemoSuchen(&aReport, QStringLiteral("MemoGesamtstundenzahl"));
 
     // Columns as wide as their texts need, as far as the page has room for the used
-    // rails; what still does not fit wraps in its cell.
+    // rails: a column whose codes stand whole only once their margin gave way takes
+    // room the others leave; what still does not fit wraps in its cell.
     const double links = kopfV[0]->left;
     const double entworfen = kopfV[1]->left - links;
     if (n > 0) {
-        const double platz = (aReport.pages.front()->printableWidth() - links) / n;
-        const double spalte =
-            std::min(std::max(entworfen, SpaltenBedarf(spalten, n, aKurse, aSchueler, aSchienen)), platz);
-        if (spalte > entworfen) {
-            for (int i = 0; i <= kListenSchienen; ++i) {
-                kopfV[size_t(i)]->left = links + i * spalte;
-                zeileV[size_t(i)]->left = links + i * spalte;
-            }
+        SpaltenBedarf bedarf = SpaltenMessen(spalten, n, aKurse, aSchueler, aSchienen);
+        for (double& v : bedarf.voll)
+            v = std::max(v, entworfen);
+        const std::vector<double> breiten =
+            SchienenSpaltenBreiten(bedarf.voll, bedarf.knapp, aReport.pages.front()->printableWidth() - links);
+        if (breiten != std::vector<double>(size_t(n), entworfen)) {
+            double x = links;
             for (int i = 1; i <= kListenSchienen; ++i) {
+                const double breite = i <= n ? breiten[size_t(i - 1)] : entworfen;
                 for (const tSchienenMemos& reihe : spalten) {
                     report::Memo* m = reihe[size_t(i)];
-                    m->left += (i - 1) * (spalte - entworfen);
-                    m->width += spalte - entworfen;
+                    m->left += x - (links + (i - 1) * entworfen);
+                    m->width += breite - entworfen;
                 }
+                x += breite;
+                kopfV[size_t(i)]->left = x;
+                zeileV[size_t(i)]->left = x;
             }
         }
     }

@@ -16,6 +16,8 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <numeric>
+#include <vector>
 
 namespace drucklisten {
 
@@ -47,9 +49,51 @@ void SpalteSetzen(std::initializer_list<report::Memo*> aMemos, double aLinks, do
     }
 }
 
+// How the rail columns are set: their widths and the courses' size and wrapping.
+struct SchienenSatz {
+    std::vector<double> breiten;
+    double groesse = 0;
+    bool umbruch = false;
+};
+
+// A course code stays whole: its margin gives way first, then its size down to the
+// smallest, then its column takes room that columns of narrower courses leave; only
+// then the courses wrap in their cells (between letters and number, once).
+SchienenSatz SchienenSetzen(const report::Memo& aFach, const std::vector<QStringList>& aKurse,
+                            const std::vector<double>& aKoepfe, double aHoechstens) {
+    const size_t n = aKurse.size();
+    const auto bedarf = [&](double aGroesse, bool aMitRand) {
+        std::vector<double> b(aKoepfe);
+        for (size_t k = 0; k < n; ++k) {
+            for (const QString& kurs : aKurse[k]) {
+                if (!kurs.isEmpty())
+                    b[k] = std::max(b[k], aMitRand ? Bedarf(aFach, kurs, aGroesse)
+                                                   : report::MemoKnappeBreite(aFach, kurs, aGroesse));
+            }
+        }
+        return b;
+    };
+    const double entworfen = aFach.style().font.size;
+    for (double groesse = entworfen; groesse >= std::min(entworfen, report::kKleinsteSchrift) - 0.01; groesse -= 0.5) {
+        const std::vector<double> knapp = bedarf(groesse, false);
+        if (*std::max_element(knapp.begin(), knapp.end()) <= aHoechstens) {
+            const std::vector<double> voll = bedarf(groesse, true);
+            const double breite = std::min(aHoechstens, *std::max_element(voll.begin(), voll.end()));
+            return {std::vector<double>(n, std::max(breite, aFach.width)), groesse, false};
+        }
+    }
+    const double kleinste = std::min(entworfen, report::kKleinsteSchrift);
+    const std::vector<double> knapp = bedarf(kleinste, false);
+    const double platz = aHoechstens * double(n);
+    if (std::accumulate(knapp.begin(), knapp.end(), 0.0) <= platz)
+        return {SchienenSpaltenBreiten(bedarf(kleinste, true), knapp, platz), kleinste, false};
+    const double breite = std::max({aHoechstens, aFach.width, *std::max_element(aKoepfe.begin(), aKoepfe.end())});
+    return {std::vector<double>(n, breite), kleinste, true};
+}
+
 // Class and rail columns as wide as their texts need, so that no class or course is
 // cut or shrunk below the smallest size: the name column gives the room and its
-// names wrap. Courses that fit no column at the smallest size wrap in their cells.
+// names wrap.
 void SpaltenEinpassen(report::Report& aReport, const QStringList& aNamen, const TClassSchueler& aSchueler,
                       const TClassSchienen& aSchienen) {
     const auto memo = [&aReport](const char* aName) { return ReportMemoSuchen(&aReport, QString::fromLatin1(aName)); };
@@ -69,10 +113,15 @@ void SpaltenEinpassen(report::Report& aReport, const QStringList& aNamen, const 
         if (const int s = nummern.value(n))
             klassen << (*aSchueler.Schueler)[s].sKlasse.toString();
     }
-    QStringList kurse;
+    std::vector<QStringList> kurse(kListenSchienen);
+    std::vector<double> koepfe(kListenSchienen);
     for (int k = 1; k <= kListenSchienen; ++k) {
         for (int p = 1; p <= 20; ++p)
-            kurse << (*aSchienen.Schienen)[k].siKurs[p].toString();
+            kurse[size_t(k - 1)] << (*aSchienen.Schienen)[k].siKurs[p].toString();
+        const report::Memo& kopf = *kopfSchiene[size_t(k)];
+        koepfe[size_t(k - 1)] =
+            std::max(Bedarf(kopf, kopf.text(), kopf.style().font.size),
+                     Bedarf(*staerke[size_t(k)], QStringLiteral("(000)"), staerke[size_t(k)]->style().font.size));
     }
     const double druckbreite = aReport.pages.front()->printableWidth();
     const double rechts = druckbreite - (stunden->left + stunden->width); // the template's right margin
@@ -86,37 +135,18 @@ void SpaltenEinpassen(report::Report& aReport, const QStringList& aNamen, const 
     const double fest =
         name->left + kSpaltenAbstand + klasseBreite + kSpaltenAbstand + kSpaltenAbstand + stunden->width + rechts;
     const double hoechstens = (druckbreite - fest - kNameMindestens) / kListenSchienen;
-    double schiene = fach[1]->width;
-    for (int k = 1; k <= kListenSchienen; ++k) {
-        schiene = std::max(
-            {schiene,
-             Bedarf(*kopfSchiene[size_t(k)], kopfSchiene[size_t(k)]->text(), kopfSchiene[size_t(k)]->style().font.size),
-             Bedarf(*staerke[size_t(k)], QStringLiteral("(000)"), staerke[size_t(k)]->style().font.size)});
-    }
-    const double groesse = fach[1]->style().font.size;
-    const double breitesterKurs = Breitester(*fach[1], kurse, groesse);
-    double kursGroesse = groesse;
-    bool kursUmbruch = false;
-    if (std::max(schiene, breitesterKurs) <= hoechstens) {
-        schiene = std::max(schiene, breitesterKurs);
-    } else if (const double klein = Breitester(*fach[1], kurse, report::kKleinsteSchrift); klein <= hoechstens) {
-        schiene = std::max(schiene, klein);
-        kursGroesse = std::min(groesse, report::kKleinsteSchrift);
-    } else {
-        schiene = std::max(schiene, hoechstens);
-        kursGroesse = std::min(groesse, report::kKleinsteSchrift);
-        kursUmbruch = true;
-    }
-    const double nameBreite = druckbreite - fest - kListenSchienen * schiene;
+    const SchienenSatz satz = SchienenSetzen(*fach[1], kurse, koepfe, hoechstens);
+    const double nameBreite = druckbreite - fest - std::accumulate(satz.breiten.begin(), satz.breiten.end(), 0.0);
     SpalteSetzen({kopfName, name}, name->left, nameBreite);
     double x = name->left + nameBreite + kSpaltenAbstand;
     SpalteSetzen({kopfKlasse, klasse}, x, klasseBreite);
     x += klasseBreite + kSpaltenAbstand;
     for (int k = 1; k <= kListenSchienen; ++k) {
-        SpalteSetzen({kopfSchiene[size_t(k)], staerke[size_t(k)], fach[size_t(k)]}, x, schiene);
-        fach[size_t(k)]->editStyle().font.size = kursGroesse;
-        fach[size_t(k)]->editStyle().wordWrap = kursUmbruch;
-        x += schiene;
+        const double breite = satz.breiten[size_t(k - 1)];
+        SpalteSetzen({kopfSchiene[size_t(k)], staerke[size_t(k)], fach[size_t(k)]}, x, breite);
+        fach[size_t(k)]->editStyle().font.size = satz.groesse;
+        fach[size_t(k)]->editStyle().wordWrap = satz.umbruch;
+        x += breite;
     }
     SpalteSetzen({kopfStunden, stunden}, x + kSpaltenAbstand, stunden->width);
 }

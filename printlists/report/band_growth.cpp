@@ -120,7 +120,7 @@ BandDehnung::BandDehnung(Band& aBand) : m_band(aBand), m_hoehe(aBand.height) {
     for (Memo* m : memos) {
         if (MemoTextPasst(*m, m->text()))
             continue;
-        m_memos.push_back({m, m->style().font.size, m->style().wordWrap});
+        m_memos.push_back({m, m->style().font.size, m->style().wordWrap, m->style().gap});
         if (MemoEinpassen(*m) == Einpassung::Umgebrochen || !MemoTextPasst(*m, m->text()))
             wachsen(m);
     }
@@ -130,6 +130,8 @@ BandDehnung::~BandDehnung() {
     for (const MemoMerker& m : m_memos) {
         m.memo->setFontSize(m.groesse);
         m.memo->setWordWrap(m.umbruch);
+        if (m.memo->style().gap != m.abstand)
+            m.memo->editStyle().gap = m.abstand;
     }
     for (size_t i = 0; i < m_objekte.size() && i < m_band.objects.size(); ++i) {
         m_band.objects[i]->top = m_objekte[i].top;

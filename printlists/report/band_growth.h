@@ -21,8 +21,8 @@ double MemoBenoetigteHoehe(const Memo& aMemo, const QString& aText);
 // needs more height grows, the objects below it move down, the objects of its row
 // that reach down to its bottom (neighbours, frames, vertical lines) grow along, and
 // so does the band. A memo that growing does not help (no word wrap) is shrunk to
-// fit, never below the smallest size, and wraps there. The band's geometry, fonts and
-// wrapping are restored at the end.
+// fit, never below the smallest size, and wraps there. The band's geometry, fonts,
+// wrapping and inner distances are restored at the end.
 class BandDehnung {
 public:
     explicit BandDehnung(Band& aBand);
@@ -41,6 +41,7 @@ private:
         Memo* memo = nullptr;
         double groesse = 0;
         bool umbruch = true;
+        double abstand = 0;
     };
     Band& m_band;
     double m_hoehe = 0;

@@ -38,6 +38,13 @@ bool PasstInDieBreite(const Memo& aMemo) {
     return MemoTextPasst(probe, aMemo.text());
 }
 
+// The inner distance the text keeps, written into the memo: a copy that is painted
+// with its lines as they broke stands where the fitted text stands.
+void AbstandFesthalten(Memo& aMemo) {
+    if (const double abstand = MemoTextAbstand(aMemo, aMemo.text()); abstand != aMemo.style().gap)
+        aMemo.editStyle().gap = abstand;
+}
+
 Einpassung Einpassen(Memo& aMemo) {
     if (MemoTextPasst(aMemo, aMemo.text()))
         return Einpassung::Passt;
@@ -59,6 +66,7 @@ struct Eingepasst {
     Einpassung art;
     double groesse;
     bool umbruch;
+    double abstand;
 };
 
 QHash<MemoSchluessel, Eingepasst>& EingepassteTexte() {
@@ -67,6 +75,14 @@ QHash<MemoSchluessel, Eingepasst>& EingepassteTexte() {
 }
 
 } // namespace
+
+double MemoKnappeBreite(const Memo& aMemo, const QString& aText, double aGroesse) {
+    constexpr double kSpiel = 0.05;
+    Memo probe(aMemo);
+    probe.editStyle().gap = 0;
+    probe.editStyle().font.size = aGroesse;
+    return MemoZeilenBreite(probe, aText) + kSpiel;
+}
 
 void EingepassteTexteVergessen() {
     EingepassteTexte().clear();
@@ -80,12 +96,15 @@ Einpassung MemoEinpassen(Memo& aMemo) {
     if (const auto it = s_eingepasst.constFind(schluessel); it != s_eingepasst.constEnd()) {
         aMemo.setFontSize(it->groesse);
         aMemo.setWordWrap(it->umbruch);
+        if (aMemo.style().gap != it->abstand)
+            aMemo.editStyle().gap = it->abstand;
         return it->art;
     }
     const Einpassung art = Einpassen(aMemo);
+    AbstandFesthalten(aMemo);
     if (s_eingepasst.size() >= kHoechstens)
         s_eingepasst.clear();
-    s_eingepasst.insert(schluessel, {art, aMemo.style().font.size, aMemo.style().wordWrap});
+    s_eingepasst.insert(schluessel, {art, aMemo.style().font.size, aMemo.style().wordWrap, aMemo.style().gap});
     return art;
 }
 

@@ -28,11 +28,17 @@ std::vector<TextUeberlauf> TexteOhnePlatz(const PreparedReport& aBericht);
 // How a text was made to fit its memo.
 enum class Einpassung { Passt, Verkleinert, Umgebrochen };
 
-// Makes the memo's text fit its width without ever cutting it: the font shrinks in
-// half points, never below kKleinsteSchrift (a smaller designed size stays); what
-// still does not fit wraps (word wrap switched on) and may then need more height
-// than the box has, which the caller gives it. The text itself never changes.
+// Makes the memo's text fit its width without ever cutting it: the inner distance
+// gives way first (MemoTextAbstand), then the font shrinks in half points, never
+// below kKleinsteSchrift (a smaller designed size stays); what still does not fit
+// wraps (word wrap switched on) and may then need more height than the box has,
+// which the caller gives it. The inner distance the text keeps is written into the
+// memo. The text itself never changes.
 Einpassung MemoEinpassen(Memo& aMemo);
+
+// How wide the memo must be for aText on one line at aGroesse once its inner
+// distance gave way (MemoTextAbstand), with what the layout rounds.
+double MemoKnappeBreite(const Memo& aMemo, const QString& aText, double aGroesse);
 
 // Each fitting is kept for the same text in the same box; this forgets them (a
 // benchmark's cold start).

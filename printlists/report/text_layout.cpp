@@ -9,11 +9,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +68,26 @@ bool TrennerOhneBlank(const QString& aText, qsizetype i) {
     return (c == QLatin1Char(',') || c == QLatin1Char(';')) && i + 1 < aText.size() && !aText.at(i + 1).isSpace();
 }
 
+// Where a line of the paragraph may end, as positions a new line would start at:
+// where the layout itself may break (after blanks, after a hyphen inside a word)
+// and after the separators of a list.
+std::vector<qsizetype> UmbruchStellen(const QString& aAbsatz) {
+    std::vector<qsizetype> stellen;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, aAbsatz);
+    for (qsizetype p = finder.toNextBoundary(); p > 0 && p < aAbsatz.size(); p = finder.toNextBoundary()) {
+        const auto gruende = finder.boundaryReasons();
+        if ((gruende & QTextBoundaryFinder::BreakOpportunity) && !(gruende & QTextBoundaryFinder::SoftHyphen))
+            stellen.push_back(p);
+    }
+    for (qsizetype i = 0; i + 1 < aAbsatz.size(); ++i) {
+        if (TrennerOhneBlank(aAbsatz, i))
+            stellen.push_back(i + 1);
+    }
+    std::sort(stellen.begin(), stellen.end());
+    stellen.erase(std::unique(stellen.begin(), stellen.end()), stellen.end());
+    return stellen;
+}
+
 // A word too wide for any line ("CHORS12") parts between its letters and its number.
 QStringList WortTeile(const QString& aWort) {
     QStringList teile;
@@ -79,74 +102,107 @@ QStringList WortTeile(const QString& aWort) {
     return teile;
 }
 
-// One paragraph with line separators where it breaks: greedily after its blanks and
-// the separators of a list, a word wider than the line between letters and number.
-QString AbsatzUmbrechen(const QString& aAbsatz, const QFontMetricsF& fm, double aBreite) {
-    const QTextOption option = SatzOption();
-    const auto breite = [&fm, &option](const QString& aText) {
-        return InEinheiten(fm.horizontalAdvance(aText, option));
-    };
-    QString ergebnis;
-    QString zeile;
-    const auto anhaengen = [&](const QString& aStueck) {
-        const QString probe = zeile + aStueck;
-        if (!zeile.isEmpty() && breite(probe.trimmed()) > aBreite) {
-            ergebnis += zeile;
-            ergebnis += QChar::LineSeparator;
-            zeile = aStueck;
-        } else {
-            zeile = probe;
-        }
-    };
-    qsizetype anfang = 0;
-    for (qsizetype i = 0; i < aAbsatz.size(); ++i) {
-        const bool ende = i + 1 == aAbsatz.size() || (aAbsatz.at(i).isSpace() && !aAbsatz.at(i + 1).isSpace()) ||
-                          TrennerOhneBlank(aAbsatz, i);
-        if (!ende)
-            continue;
-        const QString stueck = aAbsatz.mid(anfang, i + 1 - anfang);
-        anfang = i + 1;
-        if (breite(stueck.trimmed()) <= aBreite) {
-            anhaengen(stueck);
-            continue;
-        }
-        for (const QString& teil : WortTeile(stueck))
-            anhaengen(teil);
-    }
-    return ergebnis + zeile;
-}
+// Breaks one paragraph into lines that each take what fits of it: greedily at the
+// places a line may end; a word wider than the line between its letters and number,
+// and a part still too wide between its characters. Counts the lines that end
+// inside a word.
+class ZeilenFueller {
+public:
+    ZeilenFueller(const QFontMetricsF& aMass, double aBreite) : m_mass(aMass), m_breite(aBreite) {}
 
-bool HatUmbruchStellen(const QString& aText) {
-    for (const QChar c : aText) {
-        if (c == QLatin1Char(',') || c == QLatin1Char(';') || c.isDigit())
-            return true;
+    void Wort(const QString& aWort) {
+        if (Breite(aWort.trimmed()) <= m_breite) {
+            Anhaengen(aWort, false);
+            return;
+        }
+        bool fortsetzung = false;
+        for (const QString& teil : WortTeile(aWort)) {
+            if (Breite(teil.trimmed()) <= m_breite) {
+                Anhaengen(teil, fortsetzung);
+            } else {
+                QTextBoundaryFinder zeichen(QTextBoundaryFinder::Grapheme, teil);
+                qsizetype anfang = 0;
+                for (qsizetype p = zeichen.toNextBoundary(); p > 0; p = zeichen.toNextBoundary()) {
+                    const bool zwischen = anfang > 0;
+                    if (Anhaengen(teil.mid(anfang, p - anfang), fortsetzung) && zwischen)
+                        ++m_zwischenZeichen;
+                    fortsetzung = true;
+                    anfang = p;
+                }
+            }
+            fortsetzung = true;
+        }
     }
-    return false;
-}
+    QString Ergebnis() const { return m_ergebnis + m_zeile; }
+    int ImWort() const { return m_imWort; }
+    int ZwischenZeichen() const { return m_zwischenZeichen; }
 
-// The text as it is laid out: a paragraph wider than the line breaks after its
-// blanks and after the separators of a list, so that a list of numbers or short
-// forms wraps between its items, never inside one. Only the page wraps so; the
-// memo keeps its text as it was set.
-QString ZumSetzen(const QString& aText, const QFont& aSchrift, double aBreite, bool aUmbruch) {
+private:
+    double Breite(const QString& aText) const { return InEinheiten(m_mass.horizontalAdvance(aText, SatzOption())); }
+    // Whether the line ended before the piece.
+    bool Anhaengen(const QString& aStueck, bool aImWort) {
+        const QString probe = m_zeile + aStueck;
+        if (m_zeile.isEmpty() || Breite(probe.trimmed()) <= m_breite) {
+            m_zeile = probe;
+            return false;
+        }
+        m_ergebnis += m_zeile;
+        m_ergebnis += QChar::LineSeparator;
+        m_zeile = aStueck;
+        if (aImWort)
+            ++m_imWort;
+        return true;
+    }
+
+    const QFontMetricsF& m_mass;
+    const double m_breite;
+    QString m_ergebnis;
+    QString m_zeile;
+    int m_imWort = 0;
+    int m_zwischenZeichen = 0; // of them between two letters of a part
+};
+
+struct Umbrochen {
+    QString text;
+    int imWort = 0;          // lines that end inside a word
+    int zwischenZeichen = 0; // of them inside a part, not between letters and number
+};
+
+// The text as it is laid out: a paragraph wider than the line gets a line separator
+// wherever a line ends, each line filled with what fits of it before the next
+// starts, so that the layout itself breaks nothing. A list of numbers or short forms
+// wraps between its items, never inside one. Only the page wraps so; the memo keeps
+// its text as it was set.
+Umbrochen ZumSetzen(const QString& aText, const QFont& aSchrift, double aBreite, bool aUmbruch) {
     QString text = MitZeilentrennern(aText);
-    if (!aUmbruch || aBreite <= 0 || !HatUmbruchStellen(text))
-        return text;
+    if (!aUmbruch || aBreite <= 0)
+        return {text};
     const QFontMetricsF fm(aSchrift, &FeinBild());
     const double breite = aBreite - 0.01; // what the layout rounds
-    QString ergebnis;
-    ergebnis.reserve(text.size() + 8);
+    Umbrochen ergebnis;
+    ergebnis.text.reserve(text.size() + 8);
     qsizetype absatzAnfang = 0;
     while (absatzAnfang <= text.size()) {
         qsizetype absatzEnde = text.indexOf(QChar::LineSeparator, absatzAnfang);
         if (absatzEnde < 0)
             absatzEnde = text.size();
         const QString absatz = text.mid(absatzAnfang, absatzEnde - absatzAnfang);
-        ergebnis += InEinheiten(fm.horizontalAdvance(absatz, SatzOption())) <= breite
-                        ? absatz
-                        : AbsatzUmbrechen(absatz, fm, breite);
+        if (InEinheiten(fm.horizontalAdvance(absatz, SatzOption())) <= breite) {
+            ergebnis.text += absatz;
+        } else {
+            ZeilenFueller fueller(fm, breite);
+            qsizetype anfang = 0;
+            for (const qsizetype stelle : UmbruchStellen(absatz)) {
+                fueller.Wort(absatz.mid(anfang, stelle - anfang));
+                anfang = stelle;
+            }
+            fueller.Wort(absatz.mid(anfang));
+            ergebnis.text += fueller.Ergebnis();
+            ergebnis.imWort += fueller.ImWort();
+            ergebnis.zwischenZeichen += fueller.ZwischenZeichen();
+        }
         if (absatzEnde < text.size())
-            ergebnis += QChar::LineSeparator;
+            ergebnis.text += QChar::LineSeparator;
         absatzAnfang = absatzEnde + 1;
     }
     return ergebnis;
@@ -160,6 +216,8 @@ struct Gesetzt {
     QTextLayout layout;                              // on the fine device
     double hoehe = 0;                                // of all lines, in report units
     bool zuBreit = false;                            // a line wider than the memo
+    int imWort = 0;                                  // lines that end inside a word
+    int zwischenZeichen = 0;                         // of them inside a part
     mutable std::optional<QList<QGlyphRun>> glyphen; // in report units
 };
 
@@ -182,21 +240,25 @@ QHash<MemoSchluessel, std::shared_ptr<Gesetzt>>& GesetzteTexte() {
     return s_gesetzt;
 }
 
-std::shared_ptr<const Gesetzt> Setzen(const Memo& m, const QString& aText) {
+// The text laid out in a line width of aBreite.
+std::shared_ptr<const Gesetzt> SetzenIn(const Memo& m, const QString& aText, double aBreite) {
     auto& s_gesetzt = GesetzteTexte();
     constexpr int kHoechstens = 20000;
-    const double breite = std::max(0.0, m.width - 2 * m.style().gap);
+    const double breite = std::max(0.0, aBreite);
     const MemoSchluessel schluessel = SatzSchluessel(m, aText, breite);
     auto& eintrag = s_gesetzt[schluessel];
     if (eintrag)
         return eintrag;
     if (s_gesetzt.size() > kHoechstens) {
         s_gesetzt.clear();
-        return Setzen(m, aText);
+        return SetzenIn(m, aText, aBreite);
     }
     const QFont schrift = BerichtSchrift(m.style().font);
-    eintrag = std::make_shared<Gesetzt>(ZumSetzen(aText, schrift, breite, m.style().wordWrap), schrift);
+    const Umbrochen umbrochen = ZumSetzen(aText, schrift, breite, m.style().wordWrap);
+    eintrag = std::make_shared<Gesetzt>(umbrochen.text, schrift);
     Gesetzt& g = *eintrag;
+    g.imWort = umbrochen.imWort;
+    g.zwischenZeichen = umbrochen.zwischenZeichen;
     QTextOption option = SatzOption();
     option.setWrapMode(m.style().wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setAlignment(Ausrichtung(m.style().hAlign));
@@ -214,6 +276,39 @@ std::shared_ptr<const Gesetzt> Setzen(const Memo& m, const QString& aText) {
     g.layout.endLayout();
     g.hoehe = InEinheiten(hoehe);
     return eintrag;
+}
+
+// A text laid out in its memo, and the inner distance it keeps on each side.
+struct Satz {
+    std::shared_ptr<const Gesetzt> gesetzt;
+    double abstand = 0;
+};
+
+// Whether layout a keeps more of the text whole than b: no line wider than the
+// memo, then fewer lines that end between two letters of a word's part, then fewer
+// that end inside a word at all.
+bool Ganzer(const Gesetzt& a, const Gesetzt& b) {
+    return std::tuple(a.zuBreit, a.zwischenZeichen, a.imWort) < std::tuple(b.zuBreit, b.zwischenZeichen, b.imWort);
+}
+
+// The text laid out in its memo. The inner distance gives way first, down to the
+// frame, where the text would otherwise be wider than the memo or break inside a
+// word: it shrinks only as far as that keeps more of the text whole.
+Satz Setzen(const Memo& m, const QString& aText) {
+    constexpr double kSchritt = 0.25;
+    const double abstand = m.style().gap;
+    auto voll = SetzenIn(m, aText, m.width - 2 * abstand);
+    if ((!voll->zuBreit && voll->imWort == 0) || abstand <= 0)
+        return {voll, abstand};
+    auto ohne = SetzenIn(m, aText, m.width);
+    if (!Ganzer(*ohne, *voll))
+        return {voll, abstand};
+    for (double a = std::floor(abstand / kSchritt - 0.001) * kSchritt; a > 0.001; a -= kSchritt) {
+        auto g = SetzenIn(m, aText, m.width - 2 * a);
+        if (!Ganzer(*ohne, *g))
+            return {g, a};
+    }
+    return {ohne, 0};
 }
 
 } // namespace
@@ -249,16 +344,17 @@ struct MemoSatz {
 
 MemoSatz MemoSetzen(const Memo& aMemo, const QString& aText) {
     const QRectF r = aMemo.rect();
-    const double verfuegbar = r.height() - 2 * aMemo.style().gap;
     MemoSatz s;
-    s.gesetzt = Setzen(aMemo, aText);
+    const Satz satz = Setzen(aMemo, aText);
+    s.gesetzt = satz.gesetzt;
+    const double verfuegbar = r.height() - 2 * satz.abstand;
     double dy = 0;
     if (aMemo.style().vAlign == VAlign::Center)
         dy = (verfuegbar - s.gesetzt->hoehe) / 2;
     else if (aMemo.style().vAlign == VAlign::Bottom)
         dy = verfuegbar - s.gesetzt->hoehe;
     s.kappen = s.gesetzt->zuBreit || s.gesetzt->hoehe > verfuegbar + 0.01;
-    s.ursprung = QPointF(r.left() + aMemo.style().gap, r.top() + aMemo.style().gap + dy);
+    s.ursprung = QPointF(r.left() + satz.abstand, r.top() + satz.abstand + dy);
     return s;
 }
 
@@ -441,8 +537,14 @@ bool MemoTextPasst(const Memo& aMemo, const QString& aText) {
     // Most cells of a list hold a short text: no need to lay it out to know it fits.
     if (MemoTextPasstSicher(aMemo, aText))
         return true;
-    const auto u = Setzen(aMemo, aText);
-    return !u->zuBreit && u->hoehe <= aMemo.height - 2 * aMemo.style().gap + 0.01;
+    const Satz satz = Setzen(aMemo, aText);
+    return !satz.gesetzt->zuBreit && satz.gesetzt->hoehe <= aMemo.height - 2 * satz.abstand + 0.01;
+}
+
+double MemoTextAbstand(const Memo& aMemo, const QString& aText) {
+    if (MemoTextPasstSicher(aMemo, aText))
+        return aMemo.style().gap;
+    return Setzen(aMemo, aText).abstand;
 }
 
 double MemoZeilenBreite(const Memo& aMemo, const QString& aText) {
@@ -451,7 +553,7 @@ double MemoZeilenBreite(const Memo& aMemo, const QString& aText) {
 }
 
 QStringList MemoZeilenumbruch(const Memo& aMemo, const QString& aText) {
-    const auto gesetzt = Setzen(aMemo, aText);
+    const auto gesetzt = Setzen(aMemo, aText).gesetzt;
     const QTextLayout& layout = gesetzt->layout;
     const QString text = layout.text();
     QStringList zeilen;

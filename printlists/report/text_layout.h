@@ -39,11 +39,16 @@ bool PassendenMemoTextMalen(QPainter& p, const Memo& aMemo, const QString& aText
 QList<QGlyphRun> MemoGlyphen(const Memo& aMemo, const QString& aText, QPointF& aUrsprung, bool* aPasst = nullptr);
 
 // Whether the text, wrapped as the memo wraps it, lies inside the memo's box
-// (less its inner distance) at the memo's font.
+// (less the inner distance it keeps, MemoTextAbstand) at the memo's font.
 bool MemoTextPasst(const Memo& aMemo, const QString& aText);
 // True when the text fits without laying it out (one short line of Latin-1); false
 // says nothing.
 bool MemoTextPasstSicher(const Memo& aMemo, const QString& aText);
+
+// The inner distance the text keeps on each side of the memo: the memo's own, or
+// less where the text needs it to be no wider than the memo and to break inside no
+// word (as far as the memo's whole width helps).
+double MemoTextAbstand(const Memo& aMemo, const QString& aText);
 
 // How wide the memo must be for aText on one line at its font, its inner distance
 // on both sides included.

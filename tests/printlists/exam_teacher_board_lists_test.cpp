@@ -33,7 +33,9 @@ protected:
         LehrerEinsaetzeBerechnen();
     }
 
-    void drucken(int aVariante, bool aEineSeite = false, int aBundesland = 13) {
+    // aDazu follow the plan's sorted entries.
+    void drucken(int aVariante, bool aEineSeite = false, int aBundesland = 13,
+                 const std::vector<drucklisten::tRecPlEintrag>& aDazu = {}) {
         m_druck = std::make_unique<drucklisten::TPlDruck>();
         m_druck->Variante = aVariante;
         m_druck->Bundesland = aBundesland;
@@ -41,6 +43,7 @@ protected:
         m_druck->Einstellungen.EineSeite = aEineSeite;
         m_druck->Eintraege = drucklisten::PlListeAufbauen();
         drucklisten::PlListeSortieren(m_druck->Eintraege);
+        m_druck->Eintraege.insert(m_druck->Eintraege.end(), aDazu.begin(), aDazu.end());
         m_druck->BerichtEinrichten(neuerBericht(drucklisten::PlVorlage(aVariante)));
         bericht().prepare();
     }
@@ -132,6 +135,42 @@ TEST_F(ExamTeacherList, TheLeaderPlaceIsNamedByFederalState) {
     }
     drucken(2, false, 9);
     EXPECT_EQ(spalte("MemoArt")[1], "FPL");
+}
+
+// An entry whose bar, slot or supervision the plan does not have still gives its
+// teacher's row with number and role, its place texts empty: nothing is read from
+// outside the plan, in either variant.
+TEST_F(ExamTeacherList, AnEntryOutsideThePlanShowsItsRowWithoutPlaceTexts) {
+    const int mue = 2;
+    const std::vector<drucklisten::tRecPlEintrag> draussen = {
+        {1, MaxLeisten + 1, 1, 2, mue, 0},
+        {1, 1, MaxLeistenPruefungen + 1, 1, mue, 0},
+        {1, 1000000, 1, 3, mue, 0},
+        {1, -1, 1, 4, mue, 0},
+        {1, 1, 0, 2, mue, 0},
+        {2, MaxAufsichten + 1, 1, 3, mue, 0},
+        {2, 0, 1, 1, mue, 0},
+        {2, -1000000, 1, 1, mue, 0},
+    };
+    for (const int variante : {1, 2}) {
+        SCOPED_TRACE(variante);
+        drucken(variante, false, 13, draussen);
+        const QStringList art = spalte("MemoArt");
+        ASSERT_EQ(art.size(), 5 + qsizetype(draussen.size()));
+        EXPECT_EQ(art.mid(5), QStringList({"Prüfer", "Vorsitz", "Protokollant", "Beisitzer", "Prüfer",
+                                           "Aufsicht (Res.)", "Aufsicht", "Aufsicht"}));
+        EXPECT_EQ(spalte("MemoLehrer").mid(5), QStringList(qsizetype(draussen.size()), "Müller, Max"));
+        EXPECT_EQ(spalte("MemoNr").mid(5), QStringList({"6", "7", "8", "9", "10", "11", "12", "13"}));
+        QStringList objekte = {"MemoFach", "MemoTag", "MemoVon", "MemoBis", "MemoRaum"};
+        if (variante == 2)
+            objekte << "MemoSchueler"
+                    << "MemoKlasse";
+        for (const QString& o : objekte)
+            EXPECT_EQ(spalte(o.toLatin1().constData()).mid(5), QStringList(qsizetype(draussen.size()), QString()))
+                << o.toStdString();
+        // The plan's own rows keep their texts.
+        EXPECT_EQ(spalte("MemoRaum").mid(0, 5), QStringList({"V1", "R2", "V1", "R2", "R2"}));
+    }
 }
 
 TEST_F(ExamTeacherList, EveryDeploymentIsCollectedBeyondFiveThousand) {

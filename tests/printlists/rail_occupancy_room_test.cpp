@@ -33,9 +33,9 @@ protected:
         }
         return {links, rechts};
     }
-    // Every shown cell of the rows: its text inside the cell, at least a unit from
+    // Every shown cell of the rows: its text inside the cell, at least aRand from
     // both cell lines.
-    void zellenPruefen(const report::PreparedReport& b) {
+    void zellenPruefen(const report::PreparedReport& b, double aRand = 1) {
         int zellen = 0;
         for (const GezeigtesBand& zeile : baender(b, "MasterData2")) {
             for (const auto* o : zeile.objekt) {
@@ -44,8 +44,9 @@ protected:
                     continue;
                 ++zellen;
                 const auto [links, rechts] = TextKanten(*m);
-                EXPECT_GE(links, m->left + 1) << m->name.toStdString() << " " << m->text().toStdString();
-                EXPECT_LE(rechts, m->left + m->width - 1) << m->name.toStdString() << " " << m->text().toStdString();
+                EXPECT_GE(links, m->left + aRand) << m->name.toStdString() << " " << m->text().toStdString();
+                EXPECT_LE(rechts, m->left + m->width - aRand)
+                    << m->name.toStdString() << " " << m->text().toStdString();
                 EXPECT_GE(m->style().font.size, 7);
             }
         }
@@ -71,7 +72,8 @@ TEST_F(KeptPrintRailCells, NeighbouringCodesStandApartInThePageAndInThePdf) {
 }
 
 // Twenty rails of eight-letter codes leave no room to widen: the codes wrap in their
-// cells, each line clear of the cell lines.
+// cells, each line inside the cell lines; the margin gives way so that each breaks
+// once only.
 TEST_F(KeptPrintRailCells, WithoutRoomTheCodesWrapInsideTheirMargins) {
     for (int l = 1; l <= 20; ++l) {
         const QString kurz = QStringLiteral("WWWWWW%1").arg(l, 2, 10, QLatin1Char('0'));
@@ -84,7 +86,14 @@ TEST_F(KeptPrintRailCells, WithoutRoomTheCodesWrapInsideTheirMargins) {
     const report::ReportObject* v20 = koepfe[0].objekt["LineKopfV20"];
     const report::Page& seite = *bericht.pages.front();
     EXPECT_LE(v20->left, seite.marginLeft + seite.printableWidth() + 0.01) << "the table stays on the page";
-    zellenPruefen(b);
+    zellenPruefen(b, 0);
+    for (const GezeigtesBand& zeile : baender(b, "MasterData2")) {
+        for (int l = 1; l <= 20; ++l) {
+            const report::Memo* m = report::alsMemo(zeile.objekt.value(QStringLiteral("MemoKurs%1").arg(l)));
+            ASSERT_TRUE(m);
+            EXPECT_EQ(report::MemoZeilenumbruch(*m, m->text()).size(), 2) << m->text().toStdString();
+        }
+    }
 }
 
 } // namespace
