@@ -100,11 +100,12 @@ namespace {
 
 // 10^digits - 1 for the widest bound: how far a number may be typed.
 int GetippteGrenze(const TFeldGrenzen& aGrenzen) {
-    const long long weiteste = std::max(qAbs(qint64(aGrenzen.Min)), qAbs(qint64(aGrenzen.Max)));
-    long long grenze = 9;
-    while (grenze < weiteste && grenze < std::numeric_limits<int>::max() / 10)
+    const qint64 weiteste = std::max(qAbs(qint64(aGrenzen.Min)), qAbs(qint64(aGrenzen.Max)));
+    qint64 grenze = 9;
+    while (grenze < weiteste)
         grenze = grenze * 10 + 9;
-    return int(std::min<long long>(grenze, std::numeric_limits<int>::max() - 1));
+    // A range of (nearly) every int: one place is kept for "empty".
+    return int(std::min<qint64>(grenze, std::numeric_limits<int>::max() - 1));
 }
 
 } // namespace
