@@ -57,7 +57,7 @@ public:
         const QString fehler = FeldEingabeFehler(m_feld->Grenzen(), input);
         if (fehler.isEmpty())
             return Acceptable;
-        if (m_feld->m_nutzer)
+        if (m_feld->ImNutzerEdit())
             m_feld->Verweigert(fehler);
         return Invalid;
     }
@@ -76,22 +76,15 @@ QString TTextfeld::WertFehler() const {
 }
 
 bool TTextfeld::event(QEvent* event) {
-    if (m_nutzer || !Bearbeitungsereignis(event))
+    if (!Bearbeitungsereignis(event))
         return QLineEdit::event(event);
-    m_nutzer = true;
-    const bool ergebnis = QLineEdit::event(event);
-    m_nutzer = false;
-    VerweigerungMelden();
-    return ergebnis;
+    return AlsNutzer([&] { return QLineEdit::event(event); });
 }
 
 void TTextfeld::contextMenuEvent(QContextMenuEvent* event) {
     // The menu's paste is the user's edit as well.
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    m_nutzer = true;
-    menu->exec(event->globalPos());
-    m_nutzer = false;
-    VerweigerungMelden();
+    AlsNutzer([&] { return menu->exec(event->globalPos()); });
 }
 
 // ---- whole number -------------------------------------------------------------
@@ -150,7 +143,7 @@ QValidator::State TZahlfeld::validate(QString& input, int&) const {
     }
     if (fehler.isEmpty())
         return QValidator::Acceptable;
-    if (m_nutzer)
+    if (ImNutzerEdit())
         const_cast<TZahlfeld*>(this)->Verweigert(fehler);
     return QValidator::Invalid;
 }
@@ -192,13 +185,9 @@ QAbstractSpinBox::StepEnabled TZahlfeld::stepEnabled() const {
 }
 
 bool TZahlfeld::event(QEvent* event) {
-    if (m_nutzer || !Bearbeitungsereignis(event))
+    if (!Bearbeitungsereignis(event))
         return QSpinBox::event(event);
-    m_nutzer = true;
-    const bool ergebnis = QSpinBox::event(event);
-    m_nutzer = false;
-    VerweigerungMelden();
-    return ergebnis;
+    return AlsNutzer([&] { return QSpinBox::event(event); });
 }
 
 // ---- several lines ------------------------------------------------------------
@@ -211,15 +200,16 @@ QString TTextbereich::WertFehler() const {
 }
 
 template <typename F> void TTextbereich::Bearbeiten(F&& aBearbeitung) {
-    if (m_nutzer) {
+    if (ImNutzerEdit()) {
         aBearbeitung();
         return;
     }
     const QString vorher = toPlainText();
     const int stelle = textCursor().position();
-    m_nutzer = true;
-    aBearbeitung();
-    m_nutzer = false;
+    AlsNutzer([&] {
+        aBearbeitung();
+        return 0;
+    });
     const QString nachher = toPlainText();
     if (nachher == vorher)
         return;

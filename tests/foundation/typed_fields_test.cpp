@@ -266,6 +266,19 @@ TEST(FeldGrenzenFelder, ANumberFieldRefusesALetterAndItsArrowsStayInTheRange) {
     QTest::keyClick(d.stufe, Qt::Key_Up);
     EXPECT_EQ(d.stufe->value(), 1);
     EXPECT_EQ(boxen->shown().size(), 1);
+
+    // A range that changes keeps the value and judges it anew.
+    d.stufe->setValue(13);
+    d.stufe->BereichSetzen(1, 120);
+    EXPECT_EQ(d.stufe->value(), 13);
+    EXPECT_EQ(d.stufe->WertFehler(), QString());
+    d.stufe->selectAll();
+    ZeichenTippen(d.stufe, QStringLiteral("120"));
+    EXPECT_EQ(d.stufe->value(), 120);
+    d.stufe->BereichSetzen(1, 13);
+    EXPECT_EQ(d.stufe->cleanText(), QStringLiteral("120"));
+    EXPECT_EQ(d.stufe->WertFehler(), kStufeBereich);
+    EXPECT_EQ(boxen->shown().size(), 1);
 }
 
 TEST(FeldGrenzenFelder, ARefusalTakesTheUserToTheFieldOnItsPage) {
