@@ -57,7 +57,7 @@ public:
         const QString fehler = FeldEingabeFehler(m_feld->Grenzen(), input);
         if (fehler.isEmpty())
             return Acceptable;
-        if (m_feld->ImNutzerEdit())
+        if (m_feld->GeaendertImNutzerEdit(input))
             m_feld->Verweigert(fehler);
         return Invalid;
     }
@@ -69,6 +69,7 @@ private:
 TTextfeld::TTextfeld(const TFeldGrenzen& aGrenzen, QWidget* parent) : QLineEdit(parent), TBegrenztesFeld(aGrenzen) {
     // No maximum length: the line edit would cut a pasted text without a word.
     setValidator(new TTextfeldPruefer(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { AngenommenSetzen(t); });
 }
 
 QString TTextfeld::WertFehler() const {
@@ -104,6 +105,7 @@ int GetippteGrenze(const TFeldGrenzen& aGrenzen) {
 } // namespace
 
 TZahlfeld::TZahlfeld(const TFeldGrenzen& aGrenzen, QWidget* parent) : QSpinBox(parent), TBegrenztesFeld(aGrenzen) {
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& t) { AngenommenSetzen(t); });
     InnenbereichSetzen();
     setValue(aGrenzen.Min);
 }
@@ -143,7 +145,7 @@ QValidator::State TZahlfeld::validate(QString& input, int&) const {
     }
     if (fehler.isEmpty())
         return QValidator::Acceptable;
-    if (ImNutzerEdit())
+    if (GeaendertImNutzerEdit(input))
         const_cast<TZahlfeld*>(this)->Verweigert(fehler);
     return QValidator::Invalid;
 }

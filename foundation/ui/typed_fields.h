@@ -43,11 +43,16 @@ protected:
             VerweigerungMelden();
         return ergebnis;
     }
+    // A text judged in a user's edit that is not the one the field already holds: a
+    // key that changes nothing (Enter asking for a fix-up) refuses nothing.
+    bool GeaendertImNutzerEdit(const QString& aText) const { return m_nutzer && aText != m_angenommen; }
     bool ImNutzerEdit() const { return m_nutzer; }
+    void AngenommenSetzen(const QString& aText) { m_angenommen = aText; }
 
 private:
     TFeldGrenzen m_grenzen;
     QString m_verweigert; // the refusal not yet shown
+    QString m_angenommen; // the text the field holds
     bool m_nutzer = false;
 };
 
