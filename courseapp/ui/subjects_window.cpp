@@ -366,7 +366,7 @@ void TFormFach::ZeileAngeklickt(int n) {
         EditKursGk[n]->setText(vorschlag);
     }
     if (an && LabelStundenGk[n]->text().isEmpty())
-        LabelStundenGk[n]->setText(QString::number(EditStGk->value()));
+        LabelStundenGk[n]->setText(EditStGk->cleanText());
     m_protokoll->Aendern();
 }
 
