@@ -11,6 +11,7 @@
 #include "courseapp/ui/students_subjects_pane.h"
 #include "courseapp/ui/subjects_window.h"
 #include "courseapp/ui/teachers_window.h"
+#include "coursedata/master_data_field_limits.h"
 #include "tests/courseapp/typed_fields_fixture.h"
 
 #include <QTabWidget>
@@ -62,16 +63,18 @@ using TypedMasterData = TypedFieldsTest;
 
 TEST_F(TypedMasterData, EveryFieldStoresExactlyOrRefusesNamingTheField) {
     const auto bis = [](const QString& s, int n) { return s.left(n); };
+    // The teachers' long form is as wide as its table column, which may be widened.
+    const int ll = Feldgrenzen::LehrerLangform().Breite;
     const Eingabe eingaben[] = {
         // "Lehrerdatei"
         {"Lehrer",
          "MUE",
          "EditLangform",
-         Text(51),
-         {ZuLang("Langform", 50)},
+         Text(ll + 1),
+         {ZuLang("Langform", ll)},
          true,
          [] { return LehrerSatz("MUE").lLangform; },
-         bis(Text(51), 50)},
+         bis(Text(ll + 1), ll)},
         {"Lehrer",
          "MUE",
          "EditLangform",

@@ -6,6 +6,7 @@
 #include "courseapp/ui/settings_dialog.h"
 #include "courseapp/ui/students_personal_pane.h"
 #include "courseapp/ui/students_subjects_pane.h"
+#include "coursedata/master_data_field_limits.h"
 #include "tests/courseapp/typed_fields_fixture.h"
 
 #include <QSpinBox>
@@ -32,21 +33,35 @@ using TypedStudents = TypedFieldsTest;
 
 TEST_F(TypedStudents, EveryPaneFieldStoresExactlyOrRefusesNamingTheField) {
     const auto bis = [](const QString& s, int n) { return s.left(n); };
+    // Widths a table column gives (a column may be widened): taken from the field limits.
+    const int nn = Feldgrenzen::SchuelerNachname().Breite;
+    const int vn = Feldgrenzen::SchuelerVorname().Breite;
+    const int bm = Feldgrenzen::SchuelerBemerkungen().Breite;
     const SchuelerEingabe eingaben[] = {
-        {false, "EditNachname", Text(51), {ZuLang("Nachname", 50)}, [] { return Bea().sNachname; }, bis(Text(51), 50)},
+        {false,
+         "EditNachname",
+         Text(nn + 1),
+         {ZuLang("Nachname", nn)},
+         [] { return Bea().sNachname; },
+         bis(Text(nn + 1), nn)},
         {false,
          "EditNachname",
          QStringLiteral("Łódź-Ñúñez"),
          {},
          [] { return Bea().sNachname; },
          QStringLiteral("Łódź-Ñúñez")},
-        {false, "EditVorname", Text(51), {ZuLang("Vorname", 50)}, [] { return Bea().sVorname; }, bis(Text(51), 50)},
+        {false,
+         "EditVorname",
+         Text(vn + 1),
+         {ZuLang("Vorname", vn)},
+         [] { return Bea().sVorname; },
+         bis(Text(vn + 1), vn)},
         {false,
          "EditBemerkungen",
-         Text(101),
-         {ZuLang("Bemerkungen", 100)},
+         Text(bm + 1),
+         {ZuLang("Bemerkungen", bm)},
          [] { return Bea().sBemerkungen; },
-         bis(Text(101), 100)},
+         bis(Text(bm + 1), bm)},
         {false,
          "EditBemerkungen",
          QStringLiteral("gut ő"),
@@ -172,6 +187,7 @@ TEST_F(TypedStudents, AValueTheRecordCannotKeepIsNamedAtTheSaveAndTheEditStays) 
 
 // The key dialog names an empty name and keeps any letter of a name.
 TEST_F(TypedStudents, TheKeyDialogNamesAnEmptyNameAndKeepsEveryLetter) {
+    const int vn = Feldgrenzen::SchuelerVorname().Breite;
     for (int i = 0; i < 3; ++i)
         boxen->answer(mrOk);
     QString nachname;
@@ -186,13 +202,13 @@ TEST_F(TypedStudents, TheKeyDialogNamesAnEmptyNameAndKeepsEveryLetter) {
         k.ButtonOk->click();
         EXPECT_TRUE(k.isVisible());
         EXPECT_EQ(d.focusWidget(), k.EditVorname);
-        LeerenUndTippen(k.EditVorname, QStringLiteral("Zoë ") + Text(47));
+        LeerenUndTippen(k.EditVorname, QStringLiteral("Zoë ") + Text(vn - 3));
         k.ButtonOk->click();
     }});
     EXPECT_TRUE(SchuelerSchluesselDialog(nachname, vorname, geburt));
-    EXPECT_EQ(boxen->messageTexts(), (QStringList{Leer("Nachname"), Leer("Vorname"), ZuLang("Vorname", 50)}));
+    EXPECT_EQ(boxen->messageTexts(), (QStringList{Leer("Nachname"), Leer("Vorname"), ZuLang("Vorname", vn)}));
     EXPECT_EQ(nachname, QStringLiteral("Dvořák"));
-    EXPECT_EQ(vorname, QStringLiteral("Zoë ") + Text(47).left(46));
+    EXPECT_EQ(vorname, QStringLiteral("Zoë ") + Text(vn - 3).left(vn - 4));
 }
 
 // "Einstellungen": a number out of its range, Enter or OK, is named with its range;
