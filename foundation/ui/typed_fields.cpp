@@ -10,12 +10,13 @@
 #include <QTabWidget>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
 // ---- shared -------------------------------------------------------------------
 
-void TBegrenztesFeld::Verweigert(const QString& aFehler) {
+void TBegrenztesFeld::Verweigert(const QString& aFehler) const {
     // One edit, one message: the first refusal is the one the user caused.
     if (m_verweigert.isEmpty())
         m_verweigert = aFehler;
@@ -146,7 +147,7 @@ QValidator::State TZahlfeld::validate(QString& input, int&) const {
     if (fehler.isEmpty())
         return QValidator::Acceptable;
     if (GeaendertImNutzerEdit(input))
-        const_cast<TZahlfeld*>(this)->Verweigert(fehler);
+        Verweigert(fehler);
     return QValidator::Invalid;
 }
 
@@ -167,8 +168,8 @@ QString TZahlfeld::textFromValue(int value) const {
 
 void TZahlfeld::stepBy(int steps) {
     // The arrows move within the record's range only.
-    const int von = Leer() ? (steps > 0 ? Grenzen().Min - 1 : Grenzen().Max + 1) : value();
-    const qint64 ziel = std::clamp<qint64>(qint64(von) + steps, Grenzen().Min, Grenzen().Max);
+    const qint64 von = Leer() ? (steps > 0 ? qint64(Grenzen().Min) - 1 : qint64(Grenzen().Max) + 1) : value();
+    const qint64 ziel = std::clamp<qint64>(von + steps, Grenzen().Min, Grenzen().Max);
     setValue(int(ziel));
     selectAll();
 }

@@ -30,7 +30,8 @@ public:
 protected:
     explicit TBegrenztesFeld(const TFeldGrenzen& aGrenzen) : m_grenzen(aGrenzen) {}
     // Shows aFehler once a refused change is over (no box inside the edit itself).
-    void Verweigert(const QString& aFehler);
+    // Const: a validator, which is const, finds the refusal.
+    void Verweigert(const QString& aFehler) const;
     void VerweigerungMelden();
     // Runs one edit of the user's (a key, a paste, a drop); a refusal in it is shown
     // when it is over. What the program sets is no edit of the user's.
@@ -51,8 +52,8 @@ protected:
 
 private:
     TFeldGrenzen m_grenzen;
-    QString m_verweigert; // the refusal not yet shown
-    QString m_angenommen; // the text the field holds
+    mutable QString m_verweigert; // the refusal not yet shown
+    QString m_angenommen;         // the text the field holds
     bool m_nutzer = false;
 };
 
