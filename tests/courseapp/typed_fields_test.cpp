@@ -24,7 +24,7 @@ namespace {
 // One field of one window: what is typed into it, the messages that must come (as it
 // is typed, then at "Speichern"), whether the record was saved, and what the record
 // holds when the saved year group is opened again.
-struct Eingabe {
+struct TypedFeldEingabe {
     const char* fenster; // "Lehrer", "Klassen", "Faecher", "Kurse", "Schueler", "Fachwahl"
     const char* satz;    // the record changed; empty: a new one ("Neu")
     const char* feld;
@@ -35,7 +35,7 @@ struct Eingabe {
     QString erwartet; // unused when nothing was saved: the record stays as it was
 };
 
-void (*Oeffner(const QString& aFenster))() {
+void (*StammfensterOeffner(const QString& aFenster))() {
     if (aFenster == QLatin1String("Lehrer"))
         return LehrerdateiBearbeiten;
     if (aFenster == QLatin1String("Klassen"))
@@ -46,7 +46,7 @@ void (*Oeffner(const QString& aFenster))() {
 }
 
 // Makes the tab page that holds aFeld current.
-void SeiteZeigen(QWidget* aFeld) {
+void TypedSeiteZeigen(QWidget* aFeld) {
     for (QWidget* w = aFeld; w && w->parentWidget(); w = w->parentWidget()) {
         for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
             if (auto* reiter = qobject_cast<QTabWidget*>(p); reiter && reiter->indexOf(w) >= 0) {
@@ -65,7 +65,7 @@ TEST_F(TypedMasterData, EveryFieldStoresExactlyOrRefusesNamingTheField) {
     const auto bis = [](const QString& s, int n) { return s.left(n); };
     // The teachers' long form is as wide as its table column, which may be widened.
     const int ll = Feldgrenzen::LehrerLangform().Breite;
-    const Eingabe eingaben[] = {
+    const TypedFeldEingabe eingaben[] = {
         // "Lehrerdatei"
         {"Lehrer",
          "MUE",
@@ -278,7 +278,7 @@ TEST_F(TypedMasterData, EveryFieldStoresExactlyOrRefusesNamingTheField) {
         {"Kurse", "", "EditKurzform", QString(), {Leer("Kurzform")}, false, Kursliste, {}},
     };
     bool erste = true;
-    for (const Eingabe& e : eingaben) {
+    for (const TypedFeldEingabe& e : eingaben) {
         SCOPED_TRACE(std::string(e.fenster) + "/" + e.satz + "/" + e.feld + " \"" + e.getippt.toStdString() + "\"");
         // Each row on a year group of its own.
         if (!erste) {
@@ -310,7 +310,7 @@ TEST_F(TypedMasterData, EveryFieldStoresExactlyOrRefusesNamingTheField) {
             }
             QWidget* feld = d.findChild<QWidget*>(QString::fromLatin1(e.feld));
             ASSERT_NE(feld, nullptr);
-            SeiteZeigen(feld);
+            TypedSeiteZeigen(feld);
             LeerenUndTippen(feld, e.getippt);
             Klick(f.SpeedButtonSpeichern);
             EXPECT_EQ(f.Protokoll()->Modus() == TBearbeitungsProtokoll::Anzeige, e.gespeichert)
@@ -319,7 +319,7 @@ TEST_F(TypedMasterData, EveryFieldStoresExactlyOrRefusesNamingTheField) {
                 Klick(f.SpeedButtonAbbruch);
             f.MenuBeenden->trigger();
         }});
-        Oeffner(QString::fromLatin1(e.fenster))();
+        StammfensterOeffner(QString::fromLatin1(e.fenster))();
         QStringList meldungen = boxen->messageTexts();
         meldungen.removeAll(QStringLiteral("Kurse werden einfacher in der Fachdatei angelegt.\n\rTrotzdem anlegen?"));
         EXPECT_EQ(meldungen.join(QLatin1Char('|')).toStdString(), e.meldungen.join(QLatin1Char('|')).toStdString());

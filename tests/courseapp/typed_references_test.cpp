@@ -19,7 +19,7 @@ namespace {
 using TypedReferences = TypedFieldsTest;
 
 // The teachers' short forms as stored, in table order.
-QStringList Kurzformen() {
+QStringList TypedLehrerKurzformen() {
     QStringList l;
     for (int i = 1; i <= LehrerDatei->Arr.AnzLehrer; ++i)
         l.append(QString::fromLatin1((*LehrerDatei->Arr.Lehrer)[i].lKurzform.bytes().toHex()));
@@ -31,7 +31,7 @@ QStringList Kurzformen() {
 TEST_F(TypedReferences, NoSecondTeacherOfOneShortFormByAnySpelling) {
     Lehrer("?BC");
     Lehrer("AH");
-    const QStringList vorher = Kurzformen();
+    const QStringList vorher = TypedLehrerKurzformen();
 
     // Typed or pasted into the window's short form: refused as it comes.
     boxen->answer(mrOk);
@@ -68,7 +68,7 @@ TEST_F(TypedReferences, NoSecondTeacherOfOneShortFormByAnySpelling) {
     EXPECT_EQ(boxen->messageTexts(), QStringList{Zeichen(QStringLiteral("Ğ"), "Kurzform")});
 
     SpeichernUndWiederOeffnen();
-    EXPECT_EQ(Kurzformen(), vorher) << "one teacher per stored short form, none added or renamed";
+    EXPECT_EQ(TypedLehrerKurzformen(), vorher) << "one teacher per stored short form, none added or renamed";
 }
 
 TEST_F(TypedReferences, NoReferenceBecomesAnotherRecordWhenCut) {

@@ -18,7 +18,7 @@
 namespace {
 
 // One field of the students window: typed into the pane, taken with "Übernehmen".
-struct SchuelerEingabe {
+struct TypedSchuelerEingabe {
     bool fachwahl; // a field of the subject choice pane, else of "Persönliche Daten"
     const char* feld;
     QString getippt;
@@ -37,7 +37,7 @@ TEST_F(TypedStudents, EveryPaneFieldStoresExactlyOrRefusesNamingTheField) {
     const int nn = Feldgrenzen::SchuelerNachname().Breite;
     const int vn = Feldgrenzen::SchuelerVorname().Breite;
     const int bm = Feldgrenzen::SchuelerBemerkungen().Breite;
-    const SchuelerEingabe eingaben[] = {
+    const TypedSchuelerEingabe eingaben[] = {
         {false,
          "EditNachname",
          Text(nn + 1),
@@ -130,7 +130,7 @@ TEST_F(TypedStudents, EveryPaneFieldStoresExactlyOrRefusesNamingTheField) {
          QStringLiteral("2")},
     };
     bool erste = true;
-    for (const SchuelerEingabe& e : eingaben) {
+    for (const TypedSchuelerEingabe& e : eingaben) {
         SCOPED_TRACE(std::string(e.feld) + " \"" + e.getippt.toStdString() + "\"");
         if (!erste) {
             TearDown();
