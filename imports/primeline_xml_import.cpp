@@ -209,6 +209,7 @@ bool TPrimelineImport::SchuelerUebernehmen(const TPrimelineSchalter& aSchalter,
 
     int aktualisiert = 0;
     int neu = 0;
+    TImportAenderungen aenderungen;
     {
         TemporaererMauszeiger sanduhr;
         const TImportFortschrittOffen box(aFortschritt);
@@ -223,7 +224,7 @@ bool TPrimelineImport::SchuelerUebernehmen(const TPrimelineSchalter& aSchalter,
                     break;
                 }
                 tRecSeSchueler rec;
-                SchuelerSetzen(rec, r, faecher);
+                SchuelerSetzen(rec, r, faecher, aenderungen);
                 rec.sId = SchuelerDatei->ErzeugeSchuelerId();
                 schreiber.Neu(rec);
                 ++neu;
@@ -231,7 +232,7 @@ bool TPrimelineImport::SchuelerUebernehmen(const TPrimelineSchalter& aSchalter,
                 if (!aktualisieren)
                     continue;
                 tRecSeSchueler rec = (*SchuelerKopie.Schueler)[r.plnQvNr];
-                SchuelerSetzen(rec, r, faecher);
+                SchuelerSetzen(rec, r, faecher, aenderungen);
                 schreiber.Speichern(rec);
                 ++aktualisiert;
             }
@@ -239,6 +240,7 @@ bool TPrimelineImport::SchuelerUebernehmen(const TPrimelineSchalter& aSchalter,
                 break;
         }
     }
+    aenderungen.Melden();
     dialoge.message(MessageKind::Information,
                     PrimelineZaehlung(QStringLiteral("Schülerdaten übernommen."), aktualisiert, neu), mbOK);
     return aktualisiert + neu > 0;
@@ -327,28 +329,30 @@ void TPrimelineImport::KlassenAnlegen() {
     KlassenDatei->TableIntoArray();
 }
 
-void TPrimelineImport::SchuelerSetzen(tRecSeSchueler& aRec, const tPlnRecSchueler& aPln, bool aFaecher) const {
-    aRec.sNachname = aPln.plnNachname;
-    aRec.sVorname = aPln.plnVorname;
+void TPrimelineImport::SchuelerSetzen(tRecSeSchueler& aRec, const tPlnRecSchueler& aPln, bool aFaecher,
+                                      TImportAenderungen& aAenderungen) const {
+    TImportAenderungen& a = aAenderungen;
+    const QString name = ImportSchuelerName(aPln.plnNachname, aPln.plnVorname);
+    a.SchuelerNamenSetzen(aRec, aPln.plnNachname, aPln.plnVorname);
     if (!aPln.plnGeburtsdatum.isEmpty())
-        aRec.sGeburtsdatum = aPln.plnGeburtsdatum.left(10);
+        a.Setzen(aRec.sGeburtsdatum, aPln.plnGeburtsdatum, name, QStringLiteral("Geburtsdatum"));
     if (!aPln.plnGeschlecht.isEmpty())
         aRec.sGeschlecht = aPln.plnGeschlecht.left(1);
     if (!aPln.plnPLZ.isEmpty())
-        aRec.sPLZ = aPln.plnPLZ.left(5);
+        a.Setzen(aRec.sPLZ, aPln.plnPLZ, name, QStringLiteral("AdressePlz"));
     if (!aPln.plnWohnort.isEmpty())
-        aRec.sWohnort = aPln.plnWohnort.left(50);
+        a.Setzen(aRec.sWohnort, aPln.plnWohnort, name, QStringLiteral("AdresseOrt"));
     if (!aPln.plnStrasse.isEmpty())
-        aRec.sStrasse = aPln.plnStrasse.left(50);
+        a.Setzen(aRec.sStrasse, aPln.plnStrasse, name, QStringLiteral("AdresseStrasse"));
     if (!aPln.plnKlasse.isEmpty())
-        aRec.sKlasse = aPln.plnKlasse.left(10);
+        a.Setzen(aRec.sKlasse, aPln.plnKlasse, name, QStringLiteral("Klasse"));
     if (!aFaecher)
         return;
     for (int k = 1; k <= PrimelineFaecherHoechstzahl; ++k) {
         const QString& fach = aPln.plnFach[std::size_t(k - 1)];
         if (aRec.sFach[k].toString() != fach)
             aRec.sKurs[k].clear();
-        aRec.sFach[k] = fach.left(5);
+        a.Setzen(aRec.sFach[k], fach, name, QStringLiteral("Fach%1").arg(k));
     }
 }
 
@@ -408,6 +412,7 @@ bool TPrimelineImport::LehrerUebernehmen() {
         return false;
     int aktualisiert = 0;
     int neu = 0;
+    TImportAenderungen aenderungen;
     {
         TemporaererMauszeiger sanduhr;
         QSet<QString> getroffen;
@@ -421,19 +426,22 @@ bool TPrimelineImport::LehrerUebernehmen() {
                 if (nr < 1)
                     continue;
                 tRecSeLehrer rec = (*LehrerDatei->Arr.Lehrer)[nr];
-                rec.lLangform = LehrerLangform(l);
+                aenderungen.Vergleichen(l.plKurzform, QStringLiteral("Kurzform"), l.plKurzform,
+                                        rec.lKurzform.toString());
+                aenderungen.LehrerLangformSetzen(rec, l.plKurzform, LehrerLangform(l));
                 LehrerDatei->Data.DatensatzSpeichern(rec);
                 ++aktualisiert;
             } else if (LehrerDatei->Data.Table.rowCount() < MaxLehrer) {
                 tRecSeLehrer rec;
-                rec.lKurzform = kurz;
-                rec.lLangform = LehrerLangform(l);
+                aenderungen.Setzen(rec.lKurzform, l.plKurzform, l.plKurzform, QStringLiteral("Kurzform"));
+                aenderungen.LehrerLangformSetzen(rec, l.plKurzform, LehrerLangform(l));
                 LehrerDatei->Data.DatensatzNeu(rec);
                 ++neu;
             }
         }
         LehrerDatei->TableIntoArray();
     }
+    aenderungen.Melden();
     dialoge.message(MessageKind::Information,
                     PrimelineZaehlung(QStringLiteral("Lehrerdaten übernommen."), aktualisiert, neu), mbOK);
     return aktualisiert + neu > 0;

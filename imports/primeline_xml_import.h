@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coursedata/record_arrays.h"
+#include "imports/import_changes.h"
 #include "imports/import_progress.h"
 
 #include <QString>
@@ -83,7 +84,8 @@ public:
     void FaecherAnlegen();
     void KlassenAnlegen();
     // The record's values into the student record; empty values keep what it holds.
-    void SchuelerSetzen(tRecSeSchueler& aRec, const tPlnRecSchueler& aPln, bool aFaecher) const;
+    void SchuelerSetzen(tRecSeSchueler& aRec, const tPlnRecSchueler& aPln, bool aFaecher,
+                        TImportAenderungen& aAenderungen) const;
     // The subjects of a record, joined by ", ".
     static QString FaecherText(const tPlnRecSchueler& aPln);
 
