@@ -1,0 +1,338 @@
+#include "foundation/ui/typed_fields.h"
+
+#include "foundation/core/dialogs.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QValidator>
+
+#include <limits>
+#include <memory>
+
+// ---- shared -------------------------------------------------------------------
+
+void TBegrenztesFeld::Verweigert(const QString& aFehler) {
+    // One edit, one message: the first refusal is the one the user caused.
+    if (m_verweigert.isEmpty())
+        m_verweigert = aFehler;
+}
+
+void TBegrenztesFeld::VerweigerungMelden() {
+    if (m_verweigert.isEmpty())
+        return;
+    const QString fehler = m_verweigert;
+    m_verweigert.clear();
+    MessageDlg(fehler, MessageKind::Error, mbOK);
+}
+
+namespace {
+
+// The events in which a user changes a field's text.
+bool Bearbeitungsereignis(const QEvent* aEvent) {
+    switch (aEvent->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// ---- one-line text ------------------------------------------------------------
+
+// Refuses a change the field's record cannot keep; the line edit then takes it back.
+class TTextfeldPruefer : public QValidator {
+public:
+    explicit TTextfeldPruefer(TTextfeld* aFeld) : QValidator(aFeld), m_feld(aFeld) {}
+    State validate(QString& input, int&) const override {
+        const QString fehler = FeldEingabeFehler(m_feld->Grenzen(), input);
+        if (fehler.isEmpty())
+            return Acceptable;
+        if (m_feld->m_nutzer)
+            m_feld->Verweigert(fehler);
+        return Invalid;
+    }
+
+private:
+    TTextfeld* m_feld;
+};
+
+TTextfeld::TTextfeld(const TFeldGrenzen& aGrenzen, QWidget* parent) : QLineEdit(parent), TBegrenztesFeld(aGrenzen) {
+    // No maximum length: the line edit would cut a pasted text without a word.
+    setValidator(new TTextfeldPruefer(this));
+}
+
+QString TTextfeld::WertFehler() const {
+    return FeldWertFehler(Grenzen(), text());
+}
+
+bool TTextfeld::event(QEvent* event) {
+    if (m_nutzer || !Bearbeitungsereignis(event))
+        return QLineEdit::event(event);
+    m_nutzer = true;
+    const bool ergebnis = QLineEdit::event(event);
+    m_nutzer = false;
+    VerweigerungMelden();
+    return ergebnis;
+}
+
+void TTextfeld::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu's paste is the user's edit as well.
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    m_nutzer = true;
+    menu->exec(event->globalPos());
+    m_nutzer = false;
+    VerweigerungMelden();
+}
+
+// ---- whole number -------------------------------------------------------------
+
+namespace {
+
+// 10^digits - 1 for the widest bound: how far a number may be typed.
+int GetippteGrenze(const TFeldGrenzen& aGrenzen) {
+    const long long weiteste = std::max(qAbs(qint64(aGrenzen.Min)), qAbs(qint64(aGrenzen.Max)));
+    long long grenze = 9;
+    while (grenze < weiteste && grenze < std::numeric_limits<int>::max() / 10)
+        grenze = grenze * 10 + 9;
+    return int(std::min<long long>(grenze, std::numeric_limits<int>::max() - 1));
+}
+
+} // namespace
+
+TZahlfeld::TZahlfeld(const TFeldGrenzen& aGrenzen, QWidget* parent) : QSpinBox(parent), TBegrenztesFeld(aGrenzen) {
+    InnenbereichSetzen();
+    setValue(aGrenzen.Min);
+}
+
+void TZahlfeld::InnenbereichSetzen() {
+    // The spin box holds every number of as many digits as the range has, and one
+    // below them for "empty", so that it never sets a typed text back by itself.
+    const int grenze = GetippteGrenze(Grenzen());
+    setRange((Grenzen().Min < 0 ? -grenze : 0) - 1, grenze);
+}
+
+void TZahlfeld::BereichSetzen(int aMin, int aMax) {
+    TFeldGrenzen g = Grenzen();
+    g.Min = aMin;
+    g.Max = aMax;
+    const QString text = cleanText();
+    GrenzenSetzen(g);
+    const QSignalBlocker sperre(this);
+    InnenbereichSetzen();
+    lineEdit()->setText(text);
+}
+
+bool TZahlfeld::Leer() const {
+    return cleanText().trimmed().isEmpty();
+}
+
+QString TZahlfeld::WertFehler() const {
+    return FeldWertFehler(Grenzen(), cleanText());
+}
+
+QValidator::State TZahlfeld::validate(QString& input, int&) const {
+    QString fehler = FeldEingabeFehler(Grenzen(), input);
+    if (fehler.isEmpty() && !input.trimmed().isEmpty() && input.trimmed() != QLatin1String("-")) {
+        const int wert = input.trimmed().toInt();
+        if (wert > maximum() || wert <= minimum())
+            fehler = FeldBereichFehler(Grenzen());
+    }
+    if (fehler.isEmpty())
+        return QValidator::Acceptable;
+    if (m_nutzer)
+        const_cast<TZahlfeld*>(this)->Verweigert(fehler);
+    return QValidator::Invalid;
+}
+
+void TZahlfeld::fixup(QString&) const {
+    // What was typed stays; EingabenPruefen names what is wrong with it.
+}
+
+int TZahlfeld::valueFromText(const QString& text) const {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String("-"))
+        return minimum();
+    return t.toInt();
+}
+
+QString TZahlfeld::textFromValue(int value) const {
+    return value == minimum() ? QString() : QString::number(value);
+}
+
+void TZahlfeld::stepBy(int steps) {
+    // The arrows move within the record's range only.
+    const int von = Leer() ? (steps > 0 ? Grenzen().Min - 1 : Grenzen().Max + 1) : value();
+    const qint64 ziel = std::clamp<qint64>(qint64(von) + steps, Grenzen().Min, Grenzen().Max);
+    setValue(int(ziel));
+    selectAll();
+}
+
+QAbstractSpinBox::StepEnabled TZahlfeld::stepEnabled() const {
+    if (isReadOnly())
+        return StepNone;
+    if (Leer())
+        return StepUpEnabled | StepDownEnabled;
+    StepEnabled e = StepNone;
+    if (value() < Grenzen().Max)
+        e |= StepUpEnabled;
+    if (value() > Grenzen().Min)
+        e |= StepDownEnabled;
+    return e;
+}
+
+bool TZahlfeld::event(QEvent* event) {
+    if (m_nutzer || !Bearbeitungsereignis(event))
+        return QSpinBox::event(event);
+    m_nutzer = true;
+    const bool ergebnis = QSpinBox::event(event);
+    m_nutzer = false;
+    VerweigerungMelden();
+    return ergebnis;
+}
+
+// ---- several lines ------------------------------------------------------------
+
+TTextbereich::TTextbereich(const TFeldGrenzen& aGrenzen, QWidget* parent)
+    : QPlainTextEdit(parent), TBegrenztesFeld(aGrenzen) {}
+
+QString TTextbereich::WertFehler() const {
+    return FeldWertFehler(Grenzen(), toPlainText());
+}
+
+template <typename F> void TTextbereich::Bearbeiten(F&& aBearbeitung) {
+    if (m_nutzer) {
+        aBearbeitung();
+        return;
+    }
+    const QString vorher = toPlainText();
+    const int stelle = textCursor().position();
+    m_nutzer = true;
+    aBearbeitung();
+    m_nutzer = false;
+    const QString nachher = toPlainText();
+    if (nachher == vorher)
+        return;
+    const QString fehler = FeldEingabeFehler(Grenzen(), nachher);
+    if (fehler.isEmpty())
+        return;
+    // The document has no refusal of its own: the text before the edit comes back.
+    setPlainText(vorher);
+    QTextCursor c = textCursor();
+    c.setPosition(std::min(stelle, int(vorher.size())));
+    setTextCursor(c);
+    Verweigert(fehler);
+    VerweigerungMelden();
+}
+
+bool TTextbereich::event(QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod)
+        return QPlainTextEdit::event(event);
+    bool ergebnis = false;
+    Bearbeiten([&] { ergebnis = QPlainTextEdit::event(event); });
+    return ergebnis;
+}
+
+void TTextbereich::insertFromMimeData(const QMimeData* source) {
+    // Paste by key, menu or middle button, and a drop.
+    Bearbeiten([&] { QPlainTextEdit::insertFromMimeData(source); });
+}
+
+// ---- makers -------------------------------------------------------------------
+
+TTextfeld* Textfeld(QWidget* aEltern, const QString& aName, const TFeldGrenzen& aGrenzen) {
+    auto* f = new TTextfeld(aGrenzen, aEltern);
+    f->setObjectName(aName);
+    return f;
+}
+
+TZahlfeld* Zahlfeld(QWidget* aEltern, const QString& aName, const TFeldGrenzen& aGrenzen) {
+    auto* f = new TZahlfeld(aGrenzen, aEltern);
+    f->setObjectName(aName);
+    return f;
+}
+
+TTextbereich* Textbereich(QWidget* aEltern, const QString& aName, const TFeldGrenzen& aGrenzen) {
+    auto* f = new TTextbereich(aGrenzen, aEltern);
+    f->setObjectName(aName);
+    return f;
+}
+
+TTextfeld* ComboFeld(QComboBox* aBox, const TFeldGrenzen& aGrenzen) {
+    auto* f = new TTextfeld(aGrenzen, aBox);
+    const QString name = aBox->lineEdit() ? aBox->lineEdit()->objectName() : QString();
+    aBox->setLineEdit(f);
+    f->setObjectName(name);
+    return f;
+}
+
+TBegrenztesFeld* BegrenztesFeld(QWidget* aWidget) {
+    return dynamic_cast<TBegrenztesFeld*>(aWidget);
+}
+
+namespace {
+
+// Makes the pages that hold aFeld current, from the outside in.
+void FeldZeigen(QWidget* aFeld) {
+    for (QWidget* w = aFeld; w && w->parentWidget(); w = w->parentWidget()) {
+        QWidget* eltern = w->parentWidget();
+        auto* stapel = qobject_cast<QStackedWidget*>(eltern);
+        if (!stapel)
+            continue;
+        if (auto* reiter = qobject_cast<QTabWidget*>(stapel->parentWidget()); reiter && reiter->indexOf(w) >= 0)
+            reiter->setCurrentWidget(w);
+        else
+            stapel->setCurrentWidget(w);
+    }
+}
+
+bool Bearbeitbar(QWidget* aFeld) {
+    if (!aFeld->isEnabled())
+        return false;
+    if (auto* e = qobject_cast<QLineEdit*>(aFeld))
+        return !e->isReadOnly();
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(aFeld))
+        return !s->isReadOnly();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(aFeld))
+        return !t->isReadOnly();
+    return true;
+}
+
+} // namespace
+
+bool EingabePruefen(QWidget* aFeld) {
+    TBegrenztesFeld* feld = BegrenztesFeld(aFeld);
+    if (!feld || !Bearbeitbar(aFeld))
+        return true;
+    const QString fehler = feld->WertFehler();
+    if (fehler.isEmpty())
+        return true;
+    FeldZeigen(aFeld);
+    MessageDlg(fehler, MessageKind::Error, mbOK);
+    aFeld->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(aFeld))
+        e->selectAll();
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(aFeld))
+        s->selectAll();
+    return false;
+}
+
+bool EingabenPruefen(QWidget* aBereich) {
+    if (!EingabePruefen(aBereich))
+        return false;
+    const QList<QWidget*> kinder = aBereich->findChildren<QWidget*>();
+    for (QWidget* w : kinder) {
+        if (!EingabePruefen(w))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "foundation/text/field_limits.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+class QComboBox;
+
+// The one place where input fields that feed a record are made. A field takes its
+// limits from the record field it feeds (field_limits.h): a typed or pasted text
+// the record cannot keep (a character too many, a letter outside its code page, a
+// non-digit, a line too many) is refused as it comes, with the German message naming
+// the field and the letter, and the field keeps what it held; a number out of range
+// and an empty required field are refused by EingabenPruefen when the value is taken,
+// which names the field and leaves the window open.
+
+// What every limited field has: its limits and the judgement of its value.
+class TBegrenztesFeld {
+public:
+    virtual ~TBegrenztesFeld() = default;
+    const TFeldGrenzen& Grenzen() const { return m_grenzen; }
+    // Changes the limits (a field whose record changes, e.g. by a choice elsewhere).
+    void GrenzenSetzen(const TFeldGrenzen& aGrenzen) { m_grenzen = aGrenzen; }
+    // The message for the value as it stands, or empty.
+    virtual QString WertFehler() const = 0;
+    virtual QWidget* Widget() = 0;
+
+protected:
+    explicit TBegrenztesFeld(const TFeldGrenzen& aGrenzen) : m_grenzen(aGrenzen) {}
+    // Shows aFehler once a refused change is over (no box inside the edit itself).
+    void Verweigert(const QString& aFehler);
+    void VerweigerungMelden();
+
+private:
+    TFeldGrenzen m_grenzen;
+    QString m_verweigert; // the refusal not yet shown
+};
+
+// A one-line text field.
+class TTextfeld : public QLineEdit, public TBegrenztesFeld {
+    Q_OBJECT
+public:
+    explicit TTextfeld(const TFeldGrenzen& aGrenzen, QWidget* parent = nullptr);
+    QString WertFehler() const override;
+    QWidget* Widget() override { return this; }
+
+protected:
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    friend class TTextfeldPruefer;
+    bool m_nutzer = false; // inside a user's edit (key, paste, drop, menu)
+};
+
+// A whole-number field with arrows. Its text may be empty or out of range while it
+// is edited, and stays as typed (never set back to the old value unasked); value()
+// then is not a number of the range: read it after EingabenPruefen.
+class TZahlfeld : public QSpinBox, public TBegrenztesFeld {
+    Q_OBJECT
+public:
+    explicit TZahlfeld(const TFeldGrenzen& aGrenzen, QWidget* parent = nullptr);
+    QString WertFehler() const override;
+    QWidget* Widget() override { return this; }
+    bool Leer() const;
+    // The field's range; the value stays as it is.
+    void BereichSetzen(int aMin, int aMax);
+
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    void stepBy(int steps) override;
+
+protected:
+    int valueFromText(const QString& text) const override;
+    QString textFromValue(int value) const override;
+    StepEnabled stepEnabled() const override;
+    bool event(QEvent* event) override;
+
+private:
+    void InnenbereichSetzen();
+    bool m_nutzer = false;
+};
+
+// A text of several lines.
+class TTextbereich : public QPlainTextEdit, public TBegrenztesFeld {
+    Q_OBJECT
+public:
+    explicit TTextbereich(const TFeldGrenzen& aGrenzen, QWidget* parent = nullptr);
+    QString WertFehler() const override;
+    QWidget* Widget() override { return this; }
+
+protected:
+    bool event(QEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // Runs one edit of the user's; a result the field refuses is taken back.
+    template <typename F> void Bearbeiten(F&& aBearbeitung);
+    bool m_nutzer = false;
+};
+
+// The makers, with the object name tests and the position ini find the field by.
+TTextfeld* Textfeld(QWidget* aEltern, const QString& aName, const TFeldGrenzen& aGrenzen);
+TZahlfeld* Zahlfeld(QWidget* aEltern, const QString& aName, const TFeldGrenzen& aGrenzen);
+TTextbereich* Textbereich(QWidget* aEltern, const QString& aName, const TFeldGrenzen& aGrenzen);
+// An editable combo box's text held to aGrenzen (its line edit replaced by a field).
+TTextfeld* ComboFeld(QComboBox* aBox, const TFeldGrenzen& aGrenzen);
+
+// The limits of a field made here, or null for any other widget.
+TBegrenztesFeld* BegrenztesFeld(QWidget* aWidget);
+// Judges the field: on a refusal the message (through the dialog facility), the
+// field shown (its page made current) with the focus and its text selected; false.
+bool EingabePruefen(QWidget* aFeld);
+// The same for every enabled, editable limited field in aBereich (itself included),
+// in the order they were made; stops at the first refusal.
+bool EingabenPruefen(QWidget* aBereich);

@@ -1,0 +1,312 @@
+// Fields that feed a record take what the record keeps, exactly, or refuse it with a
+// word: typed and pasted with real keys into real fields, the boxes answered by the
+// scripted dialogs.
+#include "foundation/ui/typed_fields.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/typing_keys.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TFeldGrenzen kLangform = TFeldGrenzen::Text(QStringLiteral("Langform"), 5, TFeldZeichen::Ansi);
+
+QString Zeichen(const QString& aZeichen, const QString& aFeld) {
+    return QStringLiteral("Das Zeichen \"%1\" kann im Feld \"%2\" nicht gespeichert werden.").arg(aZeichen, aFeld);
+}
+
+} // namespace
+
+TEST(FeldGrenzenRegeln, EachValueIsJudgedAsTheRecordWouldKeepIt) {
+    const TFeldGrenzen unicode = TFeldGrenzen::Text(QStringLiteral("Bemerkungen"), 5, TFeldZeichen::Unicode);
+    const TFeldGrenzen stufe = TFeldGrenzen::Zahl(QStringLiteral("Klassenstufe"), 1, 13);
+    const TFeldGrenzen minus = TFeldGrenzen::Zahl(QStringLiteral("Versatz"), -5, 5);
+    const TFeldGrenzen ziffern = TFeldGrenzen::Ziffern(QStringLiteral("Jahrgangsstufe"), 2);
+    const TFeldGrenzen pflicht = kLangform.Benannt(QStringLiteral("Kurzform")).Pflichtfeld();
+    const TFeldGrenzen memo = TFeldGrenzen::Zeilentext(QStringLiteral("Mitteilung oben"), 2, 4, TFeldZeichen::Ansi);
+    const QString bereich = QStringLiteral("Im Feld \"Klassenstufe\" sind nur Zahlen von 1 bis 13 möglich.");
+    struct Fall {
+        const TFeldGrenzen& feld;
+        QString wert;
+        QString beimTippen; // refused as typed
+        QString beimNehmen; // refused when taken
+    };
+    const Fall faelle[] = {
+        {kLangform, QStringLiteral("ABCDE"), {}, {}},
+        {kLangform, QStringLiteral("ÄÖÜß€"), {}, {}},
+        {kLangform, QStringLiteral("What?"), {}, {}},
+        {kLangform, QString(), {}, {}},
+        {kLangform,
+         QStringLiteral("ABCDEF"),
+         QStringLiteral("Im Feld \"Langform\" sind höchstens 5 Zeichen möglich."),
+         {}},
+        {kLangform, QStringLiteral("Češ"), Zeichen(QStringLiteral("Č"), QStringLiteral("Langform")), {}},
+        {kLangform, QStringLiteral("a ő dź"), Zeichen(QStringLiteral("ő"), QStringLiteral("Langform")), {}},
+        {kLangform,
+         QStringLiteral("x\U0001F600"),
+         Zeichen(QStringLiteral("\U0001F600"), QStringLiteral("Langform")),
+         {}},
+        {unicode, QStringLiteral("Łódź"), {}, {}},
+        {unicode,
+         QStringLiteral("Łódź!!"),
+         QStringLiteral("Im Feld \"Bemerkungen\" sind höchstens 5 Zeichen möglich."),
+         {}},
+        {pflicht, QString(), {}, QStringLiteral("Bitte das Feld \"Kurzform\" ausfüllen.")},
+        {pflicht, QStringLiteral("  "), {}, QStringLiteral("Bitte das Feld \"Kurzform\" ausfüllen.")},
+        {ziffern, QStringLiteral("12"), {}, {}},
+        {ziffern, QStringLiteral("x1"), QStringLiteral("Im Feld \"Jahrgangsstufe\" sind nur Ziffern möglich."), {}},
+        {ziffern,
+         QStringLiteral("123"),
+         QStringLiteral("Im Feld \"Jahrgangsstufe\" sind höchstens 2 Zeichen möglich."),
+         {}},
+        {stufe, QStringLiteral("13"), {}, {}},
+        {stufe, QStringLiteral("1"), {}, {}},
+        {stufe, QStringLiteral("0"), {}, bereich},
+        {stufe, QStringLiteral("14"), {}, bereich},
+        {stufe, QString(), {}, bereich},
+        {stufe, QStringLiteral("x"), bereich, {}},
+        {stufe, QStringLiteral("-1"), bereich, {}},
+        {stufe, QStringLiteral("99999999999"), bereich, {}},
+        {minus, QStringLiteral("-"), {}, QStringLiteral("Im Feld \"Versatz\" sind nur Zahlen von -5 bis 5 möglich.")},
+        {minus, QStringLiteral("-5"), {}, {}},
+        {memo, QStringLiteral("abcd\nefgh"), {}, {}},
+        {memo, QStringLiteral("abcd\r\nefgh"), {}, {}},
+        {memo,
+         QStringLiteral("abcde"),
+         QStringLiteral("Im Feld \"Mitteilung oben\" sind höchstens 4 Zeichen je Zeile möglich."),
+         {}},
+        {memo,
+         QStringLiteral("a\nb\nc"),
+         QStringLiteral("Im Feld \"Mitteilung oben\" sind höchstens 2 Zeilen möglich."),
+         {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld.Name.toStdString() + " \"" + f.wert.toStdString() + "\"");
+        EXPECT_EQ(FeldEingabeFehler(f.feld, f.wert), f.beimTippen);
+        EXPECT_EQ(FeldWertFehler(f.feld, f.wert), f.beimTippen.isEmpty() ? f.beimNehmen : f.beimTippen);
+    }
+}
+
+TEST(FeldGrenzenRegeln, OnlyALetterOfTheCodePageCountsAsStorable) {
+    EXPECT_EQ(ErstesFremdesZeichen(QStringLiteral("Straße ?€Œ"), TFeldZeichen::Ansi), QString());
+    EXPECT_EQ(ErstesFremdesZeichen(QStringLiteral("ŞBC"), TFeldZeichen::Ansi), QStringLiteral("Ş"));
+    EXPECT_EQ(ErstesFremdesZeichen(QStringLiteral("ABĞ"), TFeldZeichen::Ansi), QStringLiteral("Ğ"));
+    EXPECT_EQ(ErstesFremdesZeichen(QStringLiteral("ŞBC"), TFeldZeichen::Unicode), QString());
+}
+
+TEST(FeldGrenzenFelder, ATextFieldRefusesWhatItsRecordCannotKeepAsItIsTypedOrPasted) {
+    ScopedDialogs boxen;
+    QWidget fenster;
+    TTextfeld* feld = Textfeld(&fenster, QStringLiteral("EditLangform"), kLangform);
+    TTextfeld* frei = Textfeld(&fenster, QStringLiteral("EditBemerkungen"),
+                               TFeldGrenzen::Text(QStringLiteral("Bemerkungen"), 0, TFeldZeichen::Unicode));
+    EXPECT_EQ(feld->objectName(), QStringLiteral("EditLangform"));
+    EXPECT_EQ(BegrenztesFeld(feld), feld);
+    fenster.show();
+    feld->setFocus();
+
+    for (int i = 0; i < 4; ++i)
+        boxen->answer(mrOk);
+    ZeichenTippen(feld, QStringLiteral("aőb"));
+    EXPECT_EQ(feld->text(), QStringLiteral("ab"));
+    Einfuegen(feld, QStringLiteral("cŞd"));
+    EXPECT_EQ(feld->text(), QStringLiteral("ab"));
+    ZeichenTippen(feld, QStringLiteral("cdeX"));
+    EXPECT_EQ(feld->text(), QStringLiteral("abcde"));
+    feld->clear();
+    Einfuegen(feld, QStringLiteral("ABCDEF"));
+    EXPECT_EQ(feld->text(), QString()) << "a paste too long is not cut";
+    EXPECT_EQ(boxen->messageTexts(),
+              (QStringList{Zeichen(QStringLiteral("ő"), QStringLiteral("Langform")),
+                           Zeichen(QStringLiteral("Ş"), QStringLiteral("Langform")),
+                           QStringLiteral("Im Feld \"Langform\" sind höchstens 5 Zeichen möglich."),
+                           QStringLiteral("Im Feld \"Langform\" sind höchstens 5 Zeichen möglich.")}));
+    EXPECT_EQ(boxen->shown().front().kind, MessageKind::Error);
+
+    // A field of full Unicode takes every letter, of any length.
+    frei->setFocus();
+    ZeichenTippen(frei, QStringLiteral("Łódź ő dź"));
+    Einfuegen(frei, QString(300, QLatin1Char('x')));
+    EXPECT_EQ(frei->text(), QStringLiteral("Łódź ő dź") + QString(300, QLatin1Char('x')));
+    EXPECT_EQ(boxen->shown().size(), 4);
+
+    // What the program puts in is not the user's edit: no box, but judged when taken.
+    feld->setText(QStringLiteral("Češti"));
+    EXPECT_EQ(boxen->shown().size(), 4);
+    EXPECT_EQ(feld->WertFehler(), Zeichen(QStringLiteral("Č"), QStringLiteral("Langform")));
+}
+
+TEST(FeldGrenzenFelder, AComboBoxsTextIsHeldToItsRecordField) {
+    ScopedDialogs boxen;
+    QWidget fenster;
+    auto* box = new QComboBox(&fenster);
+    box->setEditable(true);
+    box->addItems({QStringLiteral("Berlin"), QStringLiteral("Łódź")});
+    TTextfeld* feld = ComboFeld(box, TFeldGrenzen::Text(QStringLiteral("Wohnort"), 8, TFeldZeichen::Ansi));
+    EXPECT_EQ(box->lineEdit(), feld);
+    fenster.show();
+    box->setFocus();
+    box->clearEditText();
+    boxen->answer(mrOk);
+    ZeichenTippen(box, QStringLiteral("Köln"));
+    ZeichenTippen(box, QStringLiteral("ł"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Köln"));
+    EXPECT_EQ(boxen->messageTexts(), QStringList{Zeichen(QStringLiteral("ł"), QStringLiteral("Wohnort"))});
+    // A choice from the list the record cannot keep is named when the value is taken.
+    box->setCurrentIndex(1);
+    boxen->answer(mrOk);
+    EXPECT_FALSE(EingabenPruefen(&fenster));
+    EXPECT_EQ(boxen->messageTexts().last(), Zeichen(QStringLiteral("Ł"), QStringLiteral("Wohnort")));
+}
+
+namespace {
+
+// A dialog whose OK (the default button) takes its fields only when all are right.
+struct Zahldialog {
+    QDialog dialog;
+    QTabWidget* reiter = new QTabWidget(&dialog);
+    TZahlfeld* stufe;
+    TTextfeld* kurz;
+    QPushButton* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    int genommen = 0;
+
+    Zahldialog() {
+        auto* seite1 = new QWidget;
+        auto* seite2 = new QWidget;
+        kurz = Textfeld(seite1, QStringLiteral("EditKurzform"),
+                        TFeldGrenzen::Text(QStringLiteral("Kurzform"), 5, TFeldZeichen::Ansi).Pflichtfeld());
+        stufe = Zahlfeld(seite2, QStringLiteral("SpinEditJahrgang"),
+                         TFeldGrenzen::Zahl(QStringLiteral("Klassenstufe"), 1, 13));
+        new QVBoxLayout(seite1);
+        seite1->layout()->addWidget(kurz);
+        new QVBoxLayout(seite2);
+        seite2->layout()->addWidget(stufe);
+        reiter->addTab(seite1, QStringLiteral("Kurs"));
+        reiter->addTab(seite2, QStringLiteral("Jahrgang"));
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(reiter);
+        layout->addWidget(ok);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, [this] {
+            if (!EingabenPruefen(&dialog))
+                return;
+            ++genommen;
+            dialog.accept();
+        });
+        kurz->setText(QStringLiteral("M1"));
+        stufe->setValue(10);
+        dialog.show();
+        reiter->setCurrentIndex(1);
+        stufe->setFocus();
+    }
+};
+
+const QString kStufeBereich = QStringLiteral("Im Feld \"Klassenstufe\" sind nur Zahlen von 1 bis 13 möglich.");
+
+} // namespace
+
+TEST(FeldGrenzenFelder, ANumberOutOfRangeIsNamedAndTheDialogStaysOpen) {
+    struct Fall {
+        const char* getippt;
+        Qt::Key enter;
+        bool genommen;
+    };
+    const Fall faelle[] = {
+        {"0", Qt::Key_Return, false}, {"14", Qt::Key_Enter, false}, {"", Qt::Key_Return, false},
+        {"13", Qt::Key_Enter, true},  {"1", Qt::Key_Return, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        ScopedDialogs boxen;
+        Zahldialog d;
+        d.stufe->selectAll();
+        QTest::keyClick(d.stufe, Qt::Key_Delete);
+        ZeichenTippen(d.stufe, QString::fromLatin1(f.getippt));
+        if (!f.genommen)
+            boxen->answer(mrOk);
+        QTest::keyClick(d.stufe, f.enter, f.enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(d.genommen, f.genommen ? 1 : 0);
+        EXPECT_EQ(d.dialog.isVisible(), !f.genommen);
+        EXPECT_EQ(d.stufe->cleanText(), QString::fromLatin1(f.getippt)) << "what was typed stays as typed";
+        if (f.genommen) {
+            EXPECT_EQ(d.stufe->value(), QString::fromLatin1(f.getippt).toInt());
+            EXPECT_TRUE(boxen->shown().isEmpty());
+        } else {
+            EXPECT_EQ(boxen->messageTexts(), QStringList{kStufeBereich});
+            EXPECT_EQ(d.dialog.focusWidget(), d.stufe);
+        }
+    }
+}
+
+TEST(FeldGrenzenFelder, ANumberFieldRefusesALetterAndItsArrowsStayInTheRange) {
+    ScopedDialogs boxen;
+    Zahldialog d;
+    boxen->answer(mrOk);
+    d.stufe->selectAll();
+    ZeichenTippen(d.stufe, QStringLiteral("x"));
+    EXPECT_EQ(d.stufe->cleanText(), QStringLiteral("10"));
+    EXPECT_EQ(boxen->messageTexts(), QStringList{kStufeBereich});
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(d.stufe, Qt::Key_Up);
+    EXPECT_EQ(d.stufe->value(), 13);
+    d.stufe->setValue(2);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(d.stufe, Qt::Key_Down);
+    EXPECT_EQ(d.stufe->value(), 1);
+    // From empty the arrows start at the range's end they point from.
+    d.stufe->selectAll();
+    QTest::keyClick(d.stufe, Qt::Key_Delete);
+    EXPECT_TRUE(d.stufe->Leer());
+    QTest::keyClick(d.stufe, Qt::Key_Up);
+    EXPECT_EQ(d.stufe->value(), 1);
+    EXPECT_EQ(boxen->shown().size(), 1);
+}
+
+TEST(FeldGrenzenFelder, ARefusalTakesTheUserToTheFieldOnItsPage) {
+    ScopedDialogs boxen;
+    Zahldialog d;
+    d.kurz->clear();
+    boxen->answer(mrOk);
+    QTest::keyClick(d.stufe, Qt::Key_Return);
+    EXPECT_EQ(boxen->messageTexts(), QStringList{QStringLiteral("Bitte das Feld \"Kurzform\" ausfüllen.")});
+    EXPECT_EQ(d.reiter->currentIndex(), 0);
+    EXPECT_EQ(d.dialog.focusWidget(), d.kurz);
+    EXPECT_TRUE(d.dialog.isVisible());
+    // A field the user cannot change is not held against the window.
+    d.kurz->setReadOnly(true);
+    QTest::keyClick(d.kurz, Qt::Key_Return);
+    EXPECT_EQ(d.genommen, 1);
+}
+
+TEST(FeldGrenzenFelder, ATextOfSeveralLinesKeepsItsLinesAndWidth) {
+    ScopedDialogs boxen;
+    QWidget fenster;
+    TTextbereich* memo =
+        Textbereich(&fenster, QStringLiteral("MemoOben"),
+                    TFeldGrenzen::Zeilentext(QStringLiteral("Mitteilung oben"), 2, 4, TFeldZeichen::Ansi));
+    fenster.show();
+    memo->setFocus();
+    for (int i = 0; i < 4; ++i)
+        boxen->answer(mrOk);
+    ZeichenTippen(memo, QStringLiteral("abcde"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    ZeichenTippen(memo, QStringLiteral("fő"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("abcd\nf"));
+    Einfuegen(memo, QStringLiteral("gh\ni"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("abcd\nf"));
+    EXPECT_EQ(boxen->messageTexts(),
+              (QStringList{QStringLiteral("Im Feld \"Mitteilung oben\" sind höchstens 4 Zeichen je Zeile möglich."),
+                           Zeichen(QStringLiteral("ő"), QStringLiteral("Mitteilung oben")),
+                           QStringLiteral("Im Feld \"Mitteilung oben\" sind höchstens 2 Zeilen möglich."),
+                           QStringLiteral("Im Feld \"Mitteilung oben\" sind höchstens 2 Zeilen möglich.")}));
+    ZeichenTippen(memo, QStringLiteral("gh"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("abcd\nfgh"));
+    EXPECT_EQ(memo->WertFehler(), QString());
+}
