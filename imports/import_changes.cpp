@@ -2,7 +2,7 @@
 
 #include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
-#include "foundation/text/ansi_codec.h"
+#include "foundation/text/field_limits.h"
 #include "foundation/text/german_format.h"
 
 namespace {
@@ -15,19 +15,17 @@ bool GleichesDatum(const QString& a, const QString& b) {
     return x.isValid() && x == GermanFormat::parseDate(b);
 }
 
-// The letters of aText that Windows-1252 cannot hold, each once.
-QString FremdeZeichen(const QString& aText) {
-    QString fremd;
-    for (qsizetype i = 0; i < aText.size(); ++i) {
-        QString zeichen(aText.at(i));
-        if (aText.at(i).isHighSurrogate() && i + 1 < aText.size())
-            zeichen += aText.at(++i);
-        if (zeichen.size() == 1 && (zeichen.at(0) == QLatin1Char('?') || Ansi::encodeChar(zeichen.at(0)) != '?'))
-            continue;
+// The letters of aText that Windows-1252 cannot hold, each once, in order.
+QStringList FremdeZeichen(const QString& aText) {
+    QStringList fremd;
+    for (QString rest = aText;;) {
+        const QString zeichen = ErstesFremdesZeichen(rest, TFeldZeichen::Ansi);
+        if (zeichen.isEmpty())
+            return fremd;
         if (!fremd.contains(zeichen))
-            fremd += zeichen;
+            fremd.append(zeichen);
+        rest = rest.mid(rest.indexOf(zeichen) + zeichen.size());
     }
-    return fremd;
 }
 
 } // namespace
@@ -82,20 +80,13 @@ QString ImportAenderungText(const TImportAenderungen::Aenderung& aAenderung) {
     if (aAenderung.Ausgelassen)
         return QStringLiteral("nicht eingelesen, denn gespeichert als \"%1\" wäre es ein vorhandener Datensatz")
             .arg(aAenderung.Gespeichert);
-    const QString fremd = FremdeZeichen(aAenderung.Wert);
+    const QStringList fremd = FremdeZeichen(aAenderung.Wert);
     if (fremd.isEmpty() && aAenderung.Wert.startsWith(aAenderung.Gespeichert))
         return QStringLiteral("auf %1 Zeichen gekürzt").arg(aAenderung.Gespeichert.size());
     QString text;
-    if (!fremd.isEmpty()) {
-        QStringList zeichen;
-        for (qsizetype i = 0; i < fremd.size(); ++i) {
-            const qsizetype n = fremd.at(i).isHighSurrogate() && i + 1 < fremd.size() ? 2 : 1;
-            zeichen.append(QStringLiteral("\"") + fremd.mid(i, n) + QStringLiteral("\""));
-            i += n - 1;
-        }
-        text = (zeichen.size() == 1 ? QStringLiteral("das Zeichen ") : QStringLiteral("die Zeichen ")) +
-               zeichen.join(QStringLiteral(", ")) + QStringLiteral(" nicht speicherbar, ");
-    }
+    if (!fremd.isEmpty())
+        text = (fremd.size() == 1 ? QStringLiteral("das Zeichen \"") : QStringLiteral("die Zeichen \"")) +
+               fremd.join(QStringLiteral("\", \"")) + QStringLiteral("\" nicht speicherbar, ");
     return text + QStringLiteral("gespeichert als \"") + aAenderung.Gespeichert + QStringLiteral("\"");
 }
 

@@ -258,7 +258,7 @@ void TPrimelineImport::FaecherAnlegen() {
     if (dialoge.message(MessageKind::Confirmation, frage, mbYesNo) == mrYes) {
         bool voll = false;
         for (const QString& name : std::as_const(FehlendeFaecher)) {
-            const QString kurz = name.left(5);
+            const QString kurz = StrKurzFa(name).toString();
             // A short form already taken names that subject instead of a second one.
             const int vorhanden = FaecherDatei->Arr.Index(kurz, false);
             if (vorhanden > 0) {
@@ -313,7 +313,7 @@ void TPrimelineImport::KlassenAnlegen() {
     QSet<QString> getroffen;
     for (const tPlnRecSchueler& r : Schueler) {
         // Looked up as stored, so that a second run finds what the first created.
-        const QString klasse = r.plnKlasse.left(10);
+        const QString klasse = StrKurzKl(r.plnKlasse).toString();
         if (klasse.isEmpty() || getroffen.contains(klasse.toUpper()))
             continue;
         getroffen.insert(klasse.toUpper());
@@ -382,7 +382,7 @@ bool TPrimelineImport::LehrerLesen(TPrimelineTabellen& aTabellen) {
             l.plNachname = TextBeschneiden(zeile.Text(QStringLiteral("Nachname")));
             l.plVorname = TextBeschneiden(zeile.Text(QStringLiteral("Vorname")));
             // Looked up as stored, so that a second run finds what the first created.
-            l.plQvNr = LehrerDatei->Arr.Index(l.plKurzform.left(5), true);
+            l.plQvNr = LehrerDatei->Arr.Index(StrKurzLe(l.plKurzform).toString(), true);
             LehrerVorhanden += l.plQvNr > 0 ? 1 : 0;
             Lehrer.push_back(std::move(l));
         }
@@ -417,7 +417,7 @@ bool TPrimelineImport::LehrerUebernehmen() {
         TemporaererMauszeiger sanduhr;
         QSet<QString> getroffen;
         for (const tPlnRecLehrer& l : Lehrer) {
-            const QString kurz = l.plKurzform.left(5);
+            const QString kurz = StrKurzLe(l.plKurzform).toString();
             if (getroffen.contains(kurz.toUpper()))
                 continue;
             getroffen.insert(kurz.toUpper());

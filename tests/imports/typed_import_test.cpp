@@ -8,13 +8,10 @@
 #include "imports/pln_import.h"
 #include "imports/primeline_xml_import.h"
 #include "imports/text_import_writing.h"
-#include "imports/ui/import_hooks.h"
-#include "imports/ui/record_windows.h"
-#include "imports/ui/text_import_window.h"
 #include "tests/imports/fux_fixture.h"
 #include "tests/imports/primeline_fixture.h"
 #include "tests/imports/sax_fixture.h"
-#include "tests/support/scripted_windows.h"
+#include "tests/imports/text_import_fixture.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -31,25 +28,14 @@ QString TypedBemerkung(int n) {
     return QString(n - ende.size(), QLatin1Char('b')) + ende;
 }
 
-class TypedImportText : public ImportTest {
+class TypedImportText : public TextImportWindows {
 protected:
-    void SetUp() override {
-        ImportTest::SetUp();
-        ImportHooksInstallieren();
-    }
-    void TearDown() override {
-        ImportHooksEntfernen();
-        EXPECT_TRUE(fenster.allShown()) << "a scripted window was not shown";
-        EXPECT_EQ(dialogs->pending(), 0) << "an answer was not used";
-        ImportTest::TearDown();
-    }
     static QStringList Kurzformen() {
         QStringList k;
         for (int i = 1; i <= LehrerDatei->Arr.AnzLehrer; ++i)
             k.append((*LehrerDatei->Arr.Lehrer)[i].lKurzform.toString());
         return k;
     }
-    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
 };
 
 TEST_F(TypedImportText, TheStudentsWindowNamesEveryFieldItCutOrChanged) {
@@ -57,8 +43,7 @@ TEST_F(TypedImportText, TheStudentsWindowNamesEveryFieldItCutOrChanged) {
                                    {QStringLiteral("Nachname;Vorname;Klasse;AdresseOrt;Bemerkungen"),
                                     QStringLiteral("Nowak;Łucja;10a-Bilingual;Łódź;") + TypedBemerkung(101),
                                     QStringLiteral("Schmidt;Anna;10a;Dresden;") + TypedBemerkung(100)});
-    dialogs->answerText(pfad);
-    dialogs->answerText(QStringLiteral(";"));
+    Datei(pfad);
     fenster.script({[](QDialog& d) {
                         auto& f = dynamic_cast<TFormImportTextdatei2&>(d);
                         f.ButtonGleicheNamen->click();
