@@ -1,6 +1,7 @@
 #include "coursedata/short_form_renames.h"
 
 #include "coursedata/file_objects.h"
+#include "coursedata/master_data_field_limits.h"
 #include "foundation/core/dialogs.h"
 
 namespace {
@@ -201,15 +202,20 @@ void LehrerKurzformUmbenennen(const QString& avon, const QString& anach) {
 namespace {
 
 template <typename Index, typename Umbenennen>
-KurzformAendernErgebnis KurzformAendernBefehl(const QString& aAlt, QString& aNeu, int aBreite, Index&& index,
-                                              Umbenennen&& umbenennen) {
+KurzformAendernErgebnis KurzformAendernBefehl(const QString& aAlt, QString& aNeu, const TFeldGrenzen& aGrenzen,
+                                              Index&& index, Umbenennen&& umbenennen) {
     if (aAlt.isEmpty())
         return KurzformAendernErgebnis::Abgebrochen;
     QString antwort = aAlt;
     if (!DialogFacility::instance().input(QStringLiteral("Kurzform ändern"), QStringLiteral("Neuer Name:"), antwort) ||
         antwort.isEmpty())
         return KurzformAendernErgebnis::Abgebrochen;
-    antwort = antwort.left(aBreite);
+    // Judged as it would be stored: nothing cut, no letter turned into "?", so the
+    // look-up below cannot miss a short form that the new one would become.
+    if (const QString fehler = FeldWertFehler(aGrenzen, antwort); !fehler.isEmpty()) {
+        DialogFacility::instance().message(MessageKind::Error, fehler, mbOK);
+        return KurzformAendernErgebnis::Verweigert;
+    }
     if (antwort == aAlt)
         return KurzformAendernErgebnis::Abgebrochen;
     if (index(antwort) > 0) {
@@ -227,24 +233,24 @@ KurzformAendernErgebnis KurzformAendernBefehl(const QString& aAlt, QString& aNeu
 
 KurzformAendernErgebnis FachKurzformAendernBefehl(const QString& aAlt, QString& aNeu) {
     return KurzformAendernBefehl(
-        aAlt, aNeu, StrKurzFa::Capacity, [](const QString& s) { return FaecherDatei->Arr.Index(s, false); },
+        aAlt, aNeu, Feldgrenzen::FachKurzform(), [](const QString& s) { return FaecherDatei->Arr.Index(s, false); },
         FachKurzformUmbenennen);
 }
 
 KurzformAendernErgebnis KursKurzformAendernBefehl(const QString& aAlt, QString& aNeu) {
     return KurzformAendernBefehl(
-        aAlt, aNeu, StrKurzKu::Capacity, [](const QString& s) { return KurseDatei->Arr.Index(s, false); },
+        aAlt, aNeu, Feldgrenzen::KursKurzform(), [](const QString& s) { return KurseDatei->Arr.Index(s, false); },
         KursKurzformUmbenennen);
 }
 
 KurzformAendernErgebnis KlasseKurzformAendernBefehl(const QString& aAlt, QString& aNeu) {
     return KurzformAendernBefehl(
-        aAlt, aNeu, StrKurzKl::Capacity, [](const QString& s) { return KlassenDatei->Arr.Index(s, false); },
-        KlasseKurzformUmbenennen);
+        aAlt, aNeu, Feldgrenzen::KlasseKurzformGanz(),
+        [](const QString& s) { return KlassenDatei->Arr.Index(s, false); }, KlasseKurzformUmbenennen);
 }
 
 KurzformAendernErgebnis LehrerKurzformAendernBefehl(const QString& aAlt, QString& aNeu) {
     return KurzformAendernBefehl(
-        aAlt, aNeu, StrKurzLe::Capacity, [](const QString& s) { return LehrerDatei->Arr.Index(s, false); },
+        aAlt, aNeu, Feldgrenzen::LehrerKurzform(), [](const QString& s) { return LehrerDatei->Arr.Index(s, false); },
         LehrerKurzformUmbenennen);
 }

@@ -16,12 +16,14 @@ void LehrerKurzformUmbenennen(const QString& avon, const QString& anach);
 
 // The command "&Kurzform ändern" of the subjects, courses, classes and teachers
 // windows once the window is in display mode: asks for the new short form (input box
-// "Kurzform ändern", "Neuer Name:", proposing aAlt), cuts it to the key's width (5,
-// 8, 10, 5), refuses one that an existing key already has when a to z are compared
-// without regard to case (error box, so a change of letter case alone is refused too)
-// and runs the cascade. Nothing happens for an empty aAlt, on Cancel, for an empty
-// answer or one equal to aAlt. aNeu receives the new short form when renamed.
-enum class KurzformAendernErgebnis { Abgebrochen, Vorhanden, Umbenannt };
+// "Kurzform ändern", "Neuer Name:", proposing aAlt), refuses one the key cannot keep
+// as typed (longer than 5, 8, 10, 5 characters, a letter outside its code page: error
+// box naming the field, nothing cut), refuses one that an existing key already has
+// when a to z are compared without regard to case (error box, so a change of letter
+// case alone is refused too) and runs the cascade. Nothing happens for an empty aAlt,
+// on Cancel, for an empty answer or one equal to aAlt. aNeu receives the new short
+// form when renamed.
+enum class KurzformAendernErgebnis { Abgebrochen, Verweigert, Vorhanden, Umbenannt };
 KurzformAendernErgebnis FachKurzformAendernBefehl(const QString& aAlt, QString& aNeu);
 KurzformAendernErgebnis KursKurzformAendernBefehl(const QString& aAlt, QString& aNeu);
 KurzformAendernErgebnis KlasseKurzformAendernBefehl(const QString& aAlt, QString& aNeu);

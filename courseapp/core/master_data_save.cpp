@@ -2,6 +2,7 @@
 
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/master_data_field_limits.h"
 #include "coursedata/student_rail_helpers.h"
 #include "foundation/text/text_helpers.h"
 
@@ -11,13 +12,14 @@ QString KurzformVorhanden(const QString& aKurz) {
     return QStringLiteral("Kurzform %1 bereits vorhanden!").arg(aKurz);
 }
 
-// The changed record keeps its short form; a new one takes the typed one, cut to
-// aBreite. aVorhanden looks the new short form up, aVoll says the table is full
-// (with the error to show, or none).
+// The changed record keeps its short form; a new one takes the typed one exactly:
+// one its record cannot keep as typed (too long, a letter outside the code page) is
+// refused naming the field, so the look-up aVorhanden judges what would be stored.
+// aVoll says the table is full (with the error to show, or none).
 template <typename TRec, typename TKurz, typename TArr, typename TDatei, typename TVorhanden, typename TVoll>
 TStammSpeichernErgebnis Speichern(const TArr& aArr, int aAnzahl, TKurz TRec::*aKurzFeld, int aNr, bool aNeu,
-                                  const QString& aKurzform, int aBreite, const TRec& aFelder, TDatei& aDatei,
-                                  TVorhanden&& aVorhanden, TVoll&& aVoll) {
+                                  const QString& aKurzform, const TFeldGrenzen& aGrenzen, const TRec& aFelder,
+                                  TDatei& aDatei, TVorhanden&& aVorhanden, TVoll&& aVoll) {
     TStammSpeichernErgebnis e;
     TRec rec = aFelder;
     if (!aNeu) {
@@ -26,9 +28,13 @@ TStammSpeichernErgebnis Speichern(const TArr& aArr, int aAnzahl, TKurz TRec::*aK
         rec.*aKurzFeld = ((*aArr)[aNr].*aKurzFeld).toString();
         aDatei.DatensatzSpeichern(rec);
     } else {
-        const QString kurz = aKurzform.left(aBreite);
+        const QString kurz = aKurzform;
         if (kurz.isEmpty())
             return e;
+        if (const QString fehler = FeldWertFehler(aGrenzen, kurz); !fehler.isEmpty()) {
+            e.Fehler.append(fehler);
+            return e;
+        }
         if (const QString fehler = aVorhanden(kurz); !fehler.isEmpty()) {
             e.Fehler.append(fehler);
             return e;
@@ -52,8 +58,8 @@ TStammSpeichernErgebnis Speichern(const TArr& aArr, int aAnzahl, TKurz TRec::*aK
 TStammSpeichernErgebnis KlasseSpeichern(const TClassKlassen& aKlassen, int aNr, bool aNeu, const QString& aKurzform,
                                         const tRecSeKlasse& aFelder) {
     return Speichern(
-        aKlassen.Klassen, aKlassen.AnzKlassen, &tRecSeKlasse::kKurzform, aNr, aNeu, aKurzform, StrKurzKl::Capacity,
-        aFelder, *KlassenDatei,
+        aKlassen.Klassen, aKlassen.AnzKlassen, &tRecSeKlasse::kKurzform, aNr, aNeu, aKurzform,
+        Feldgrenzen::KlasseKurzformGanz(), aFelder, *KlassenDatei,
         [&](const QString& kurz) { return aKlassen.Index(kurz) > 0 ? KurzformVorhanden(kurz) : QString(); },
         [&](bool& voll) {
             // The table cannot take the class either; nothing entered is stored half.
@@ -76,11 +82,17 @@ void LetzteKlasseMerken(int aNr) {
         JahrgangIni->WriteInteger(QStringLiteral("Klassendatei"), QStringLiteral("KlasseNr"), aNr);
 }
 
+QString KlassenlehrerFehler(const QString& aKurz, const TClassLehrer& aLehrer) {
+    if (aKurz.isEmpty() || aLehrer.Index(aKurz) > 0)
+        return QString();
+    return QStringLiteral("Lehrer ") + InAnfuehrungszeichen(aKurz) + QStringLiteral(" nicht in Lehrerliste.");
+}
+
 TStammSpeichernErgebnis LehrerSpeichern(const TClassLehrer& aLehrer, int aNr, bool aNeu, const QString& aKurzform,
                                         const tRecSeLehrer& aFelder) {
     return Speichern(
-        aLehrer.Lehrer, aLehrer.AnzLehrer, &tRecSeLehrer::lKurzform, aNr, aNeu, aKurzform, StrKurzLe::Capacity, aFelder,
-        *LehrerDatei,
+        aLehrer.Lehrer, aLehrer.AnzLehrer, &tRecSeLehrer::lKurzform, aNr, aNeu, aKurzform,
+        Feldgrenzen::LehrerKurzform(), aFelder, *LehrerDatei,
         [&](const QString& kurz) { return aLehrer.Index(kurz, false) > 0 ? KurzformVorhanden(kurz) : QString(); },
         [&](bool& voll) {
             voll = aLehrer.AnzLehrer >= MaxLehrer;
@@ -125,8 +137,8 @@ TKursPruefung KursFelderPruefen(const QString& aFach, const QString& aKursleiter
 TStammSpeichernErgebnis KursSpeichern(const TClassKurse& aKurse, int aNr, bool aNeu, const QString& aKurzform,
                                       const tRecSeKurs& aFelder) {
     return Speichern(
-        aKurse.Kurse, aKurse.AnzKurse, &tRecSeKurs::kKurzform, aNr, aNeu, aKurzform, StrKurzKu::Capacity, aFelder,
-        *KurseDatei,
+        aKurse.Kurse, aKurse.AnzKurse, &tRecSeKurs::kKurzform, aNr, aNeu, aKurzform, Feldgrenzen::KursKurzform(),
+        aFelder, *KurseDatei,
         [&](const QString& kurz) {
             return aKurse.Index(kurz) > 0 ? QStringLiteral("Kurs \"%1\" bereits vorhanden!").arg(kurz) : QString();
         },

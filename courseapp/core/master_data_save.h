@@ -19,9 +19,13 @@ struct TStammSpeichernErgebnis {
 constexpr int MaxKlassenKopie = 255;
 
 // Class aNr of the window's copy changed, or a new class (aNeu): an empty short form
-// saves nothing; an existing one (compared exactly) and a full table are refused.
+// saves nothing; an existing one (compared exactly), one the record cannot keep as
+// typed and a full table are refused.
 TStammSpeichernErgebnis KlasseSpeichern(const TClassKlassen& aKlassen, int aNr, bool aNeu, const QString& aKurzform,
                                         const tRecSeKlasse& aFelder);
+// The error when a class teacher aKurz (not empty) is no teacher's short form
+// (compared exactly); empty when it is one.
+QString KlassenlehrerFehler(const QString& aKurz, const TClassLehrer& aLehrer);
 void KlasseLoeschen(const QString& aKurz);
 void KlassendateiLeeren();
 // The class shown last, for the next opening.

@@ -2,6 +2,7 @@
 
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/master_data_field_limits.h"
 #include "coursedata/short_form_renames.h"
 #include "coursedata/student_rail_helpers.h"
 #include "foundation/files/basic_data.h"
@@ -18,10 +19,18 @@ TKursZeile ZeileOderLeer(const QList<TKursZeile>& aZeilen, int n) {
     return n >= 1 && n <= aZeilen.size() ? aZeilen.at(n - 1) : TKursZeile{};
 }
 
+// A row's name or leader its course record cannot keep as typed: the error, or empty.
+// Nothing is cut, so no row comes to name another course or teacher.
+QString ZeileFehler(const TKursZeile& z) {
+    if (const QString fehler = FeldWertFehler(Feldgrenzen::FachKurs(), z.Name); !fehler.isEmpty())
+        return fehler;
+    return FeldWertFehler(Feldgrenzen::FachKursleiter(), z.Kursleiter);
+}
+
 } // namespace
 
 void FachFelderSetzen(tRecSeFach& aFach, const TFachEingabe& aEingabe) {
-    aFach.fLangform = aEingabe.Langform.left(FachLangformLaenge);
+    aFach.fLangform = aEingabe.Langform;
     aFach.fArt = aEingabe.Art;
     aFach.fStunden = aEingabe.Stunden;
     aFach.fMaxKursProSchiene = aEingabe.MaxKursProSchiene;
@@ -32,6 +41,10 @@ void FachFelderSetzen(tRecSeFach& aFach, const TFachEingabe& aEingabe) {
 
 TStammSpeichernErgebnis FachSpeichern(const TClassFaecher& aFaecher, int aNr, bool aNeu, const TFachEingabe& aEingabe) {
     TStammSpeichernErgebnis e;
+    if (const QString fehler = FeldWertFehler(Feldgrenzen::FachLangform(), aEingabe.Langform); !fehler.isEmpty()) {
+        e.Fehler.append(fehler);
+        return e;
+    }
     if (!aNeu) {
         if (aNr < 1 || aNr > aFaecher.AnzFaecher)
             return e;
@@ -42,9 +55,13 @@ TStammSpeichernErgebnis FachSpeichern(const TClassFaecher& aFaecher, int aNr, bo
         e.Gespeichert = true;
         return e;
     }
-    const QString kurz = aEingabe.Kurzform.left(StrKurzFa::Capacity);
+    const QString kurz = aEingabe.Kurzform;
     if (kurz.isEmpty())
         return e;
+    if (const QString fehler = FeldWertFehler(Feldgrenzen::FachKurzform(), kurz); !fehler.isEmpty()) {
+        e.Fehler.append(fehler);
+        return e;
+    }
     if (aFaecher.Index(kurz) > 0) {
         e.Fehler.append(QStringLiteral("Kurzform %1 bereits vorhanden!").arg(kurz));
         return e;
@@ -77,9 +94,13 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
 
     for (int n = 1; n <= anzahl; ++n) {
         const TKursZeile z = ZeileOderLeer(aZeilen, n);
-        const QString name = z.Name.left(FachKursnameLaenge);
+        const QString name = z.Name;
         if (!z.Angehakt || name.isEmpty())
             continue;
+        if (const QString f = ZeileFehler(z); !f.isEmpty()) {
+            fehler.append(f);
+            continue;
+        }
         const QString alt = aAlteNamen.at(n - 1);
         const int anderer = kurse.Index(name, false);
         if (anderer > 0 && kurse.Kurzform(anderer) != alt) {
@@ -94,7 +115,7 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
         if (k < 1)
             continue;
         tRecSeKurs kurs = (*kurse.Kurse)[k];
-        kurs.kKursleiter = z.Kursleiter.left(5);
+        kurs.kKursleiter = z.Kursleiter;
         KurseDatei->DatensatzSpeichern(kurs);
         KurseDatei->InClassKopieren(kurse);
     }
@@ -106,9 +127,13 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
     }
     for (int n = anzahl + 1; n <= MaxKurseProFach; ++n) {
         const TKursZeile z = ZeileOderLeer(aZeilen, n);
-        const QString name = z.Name.left(FachKursnameLaenge);
+        const QString name = z.Name;
         if (!z.Angehakt || name.isEmpty())
             continue;
+        if (const QString f = ZeileFehler(z); !f.isEmpty()) {
+            fehler.append(f);
+            continue;
+        }
         if (kurse.Index(name, false) > 0) {
             fehler.append(KursVorhanden(name));
             continue;
@@ -118,7 +143,7 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
         kurs.kLangform = (aFach.fLangform.toString() + QStringLiteral(" Kurs ") + QString::number(n)).left(50);
         kurs.kFach = aFach.fKurzform;
         kurs.kStunden = aFach.fStunden;
-        kurs.kKursleiter = z.Kursleiter.left(5);
+        kurs.kKursleiter = z.Kursleiter;
         KurseDatei->DatensatzNeu(kurs);
         KurseDatei->InClassKopieren(kurse);
     }

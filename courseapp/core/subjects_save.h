@@ -14,8 +14,6 @@
 
 // The longest course short form the subjects window writes.
 constexpr int FachKursnameLaenge = 8;
-// The longest subject long form the subjects window writes into a record.
-constexpr int FachLangformLaenge = 100;
 
 // The details page as the user left it; Kurzform counts only for a new subject.
 struct TFachEingabe {
@@ -30,12 +28,12 @@ struct TFachEingabe {
 };
 
 // Writes the details page into subject record aFach (not its short form): the long
-// form cut to FachLangformLaenge characters, the kind and the figures as entered.
+// form, the kind and the figures as entered (FachSpeichern judges the long form).
 void FachFelderSetzen(tRecSeFach& aFach, const TFachEingabe& aEingabe);
 
 // Saves subject aNr of the window's copy aFaecher (changed), or a new subject
-// (aNeu): an empty short form saves nothing, an existing one (compared exactly) is
-// refused.
+// (aNeu): an empty short form saves nothing, an existing one (compared exactly) and
+// a short or long form the record cannot keep as typed are refused.
 TStammSpeichernErgebnis FachSpeichern(const TClassFaecher& aFaecher, int aNr, bool aNeu, const TFachEingabe& aEingabe);
 
 // One course row of the subjects window: ticked or not, its name and its leader.
@@ -52,8 +50,9 @@ QStringList FachKursNamen(const TClassKurse& aKurse, const TFachKurse& aFachKurs
 // count of aAlteNamen stands for course aAlteNamen[n - 1]: ticked with a new name it
 // renames that course everywhere (refused when another course has the name, letter
 // case aside), its leader is saved; unticked it deletes the course. A ticked row
-// beyond them creates a course unless one of that name exists. The error boxes in
-// order.
+// beyond them creates a course unless one of that name exists. A ticked row whose
+// name or leader the course record cannot keep as typed is refused naming the
+// field, never cut. The error boxes in order.
 QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlteNamen,
                                const QList<TKursZeile>& aZeilen);
 

@@ -8,6 +8,7 @@
 #include "courseapp/ui/edit_protocol.h"
 #include "courseapp/ui/settings_dialog.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/master_data_field_limits.h"
 #include "coursedata/short_form_renames.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/files/mem_ini.h"
@@ -18,6 +19,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/se_grid.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -109,16 +111,13 @@ QWidget* TFormKlasse::DetailsBauen() {
     auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetDetails"));
     auto* gruppe =
         Benannt(new QGroupBox(QStringLiteral("Details der Klasse"), seite), QStringLiteral("GroupBoxDetails"));
-    EditKurzform = Benannt(new QLineEdit(gruppe), QStringLiteral("EditKurzform"));
-    EditKurzform->setMaxLength(5);
-    EditLangform = Benannt(new QLineEdit(gruppe), QStringLiteral("EditLangform"));
-    EditLangform->setMaxLength(100);
-    EditLehrer1 = Benannt(new QLineEdit(gruppe), QStringLiteral("EditLehrer1"));
-    EditLehrer2 = Benannt(new QLineEdit(gruppe), QStringLiteral("EditLehrer2"));
+    EditKurzform = Textfeld(gruppe, QStringLiteral("EditKurzform"), Feldgrenzen::KlasseKurzform().Pflichtfeld());
+    EditLangform = Textfeld(gruppe, QStringLiteral("EditLangform"), Feldgrenzen::KlasseLangform());
+    EditLehrer1 = Textfeld(gruppe, QStringLiteral("EditLehrer1"), Feldgrenzen::Klassenlehrer());
+    EditLehrer2 = Textfeld(gruppe, QStringLiteral("EditLehrer2"), Feldgrenzen::Klassenlehrer());
     SpeedButtonLehrer1 = Auswahlknopf(gruppe, QStringLiteral("SpeedButtonLehrer1"));
     SpeedButtonLehrer2 = Auswahlknopf(gruppe, QStringLiteral("SpeedButtonLehrer2"));
-    EditJgStufe = Benannt(new QLineEdit(gruppe), QStringLiteral("EditJgStufe"));
-    EditJgStufe->setMaxLength(2);
+    EditJgStufe = Textfeld(gruppe, QStringLiteral("EditJgStufe"), Feldgrenzen::Jahrgangsstufe());
     Button1 = Benannt(new QToolButton(gruppe), QStringLiteral("Button1"));
     Button1->setText(QStringLiteral("Vorbesetzen"));
     SpeedButton1 = Benannt(new QToolButton(gruppe), QStringLiteral("SpeedButton1"));
@@ -283,10 +282,19 @@ void TFormKlasse::FelderSchreiben(tRecSeKlasse& k) const {
     }
 }
 
-void TFormKlasse::Speichern() {
+void TFormKlasse::EingabenSpeichern() {
     const int modus = m_protokoll->Modus();
     if (modus != TBearbeitungsProtokoll::Geaendert && modus != TBearbeitungsProtokoll::Neu)
         return;
+    // A class teacher names a teacher, as typed.
+    for (QLineEdit* lehrer : {EditLehrer1, EditLehrer2}) {
+        if (const QString fehler = KlassenlehrerFehler(lehrer->text(), m_lehrer); !fehler.isEmpty()) {
+            MessageDlg(fehler, MessageKind::Error, mbOK);
+            PageControl1->setCurrentIndex(0);
+            lehrer->setFocus();
+            return;
+        }
+    }
     tRecSeKlasse felder;
     FelderSchreiben(felder);
     const TStammSpeichernErgebnis e =

@@ -77,7 +77,7 @@ private:
 
     void Aendern() override;
     void Neu() override;
-    void Speichern() override;
+    void EingabenSpeichern() override;
     void FelderSchreiben(tRecSeKlasse& k) const;
     void Loeschen() override;
     void KurzformAendern();

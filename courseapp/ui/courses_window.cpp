@@ -7,6 +7,7 @@
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/master_data_field_limits.h"
 #include "coursedata/short_form_renames.h"
 #include "coursedata/student_rail_helpers.h"
 #include "foundation/core/dialogs.h"
@@ -17,6 +18,7 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -34,9 +36,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int LangformLaenge = 50;
-constexpr int SchluesselLaenge = 5;
 
 void Fehlermeldung(const QString& text) {
     MessageDlg(text, MessageKind::Error, mbOK);
@@ -83,14 +82,12 @@ TFormKurs::~TFormKurs() = default;
 QWidget* TFormKurs::DetailsBauen() {
     auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetDetails"));
     auto* details = Benannt(new QGroupBox(QStringLiteral("Details"), seite), QStringLiteral("GroupBoxDetails"));
-    EditKurzform = Benannt(new QLineEdit(details), QStringLiteral("EditKurzform"));
-    EditLangform = Benannt(new QLineEdit(details), QStringLiteral("EditLangform"));
-    EditLangform->setMaxLength(100);
-    EditFach = Benannt(new QLineEdit(details), QStringLiteral("EditFach"));
+    EditKurzform = Textfeld(details, QStringLiteral("EditKurzform"), Feldgrenzen::KursKurzform().Pflichtfeld());
+    EditLangform = Textfeld(details, QStringLiteral("EditLangform"), Feldgrenzen::KursLangform());
+    EditFach = Textfeld(details, QStringLiteral("EditFach"), Feldgrenzen::KursFach());
     SpeedButtonFach = WerkzeugKnopf(QStringLiteral("..."), QStringLiteral("SpeedButtonFach"), details);
-    BoxSt = Benannt(new QSpinBox(details), QStringLiteral("BoxSt"));
-    BoxSt->setRange(0, 9);
-    EditKursleiter = Benannt(new QLineEdit(details), QStringLiteral("EditKursleiter"));
+    BoxSt = Zahlfeld(details, QStringLiteral("BoxSt"), TFeldGrenzen::Zahl(QStringLiteral("Stunden"), 0, 9));
+    EditKursleiter = Textfeld(details, QStringLiteral("EditKursleiter"), Feldgrenzen::KursKursleiter());
     SpeedButtonKursleiter = WerkzeugKnopf(QStringLiteral("..."), QStringLiteral("SpeedButtonKursleiter"), details);
 
     auto mitKnopf = [](QLineEdit* feld, QToolButton* knopf) {
@@ -113,8 +110,7 @@ QWidget* TFormKurs::DetailsBauen() {
         QStringLiteral("nur Schüler aus Klasse:"), QStringLiteral("nur Schüler mit Merkmal 1:"),
         QStringLiteral("nur Schüler mit Merkmal 2:"), QStringLiteral("nur Schüler mit Merkmal 3:")};
     for (int i = 1; i <= 4; ++i) {
-        auto* edit = Benannt(new QLineEdit(zuteilung), QStringLiteral("EditMerkmal%1").arg(i));
-        edit->setMaxLength(50);
+        auto* edit = Textfeld(zuteilung, QStringLiteral("EditMerkmal%1").arg(i), Feldgrenzen::KursMerkmal(i));
         auto* box =
             Benannt(new QCheckBox(QStringLiteral("unbedingt"), zuteilung), QStringLiteral("CheckBoxMerkmal%1").arg(i));
         raster->addWidget(new QLabel(beschriftungen.at(i - 1), zuteilung), i - 1, 0);
@@ -224,7 +220,7 @@ bool TFormKurs::FelderPruefen() {
     return false;
 }
 
-void TFormKurs::Speichern() {
+void TFormKurs::EingabenSpeichern() {
     const int modus = m_protokoll->Modus();
     // A new course needs no current one: otherwise the first course of an empty
     // table could never be saved.
@@ -233,12 +229,12 @@ void TFormKurs::Speichern() {
     if (modus == TBearbeitungsProtokoll::Anzeige || !FelderPruefen())
         return;
     tRecSeKurs felder;
-    felder.kLangform = EditLangform->text().left(LangformLaenge);
-    felder.kFach = EditFach->text().left(SchluesselLaenge);
+    felder.kLangform = EditLangform->text();
+    felder.kFach = EditFach->text();
     felder.kStunden = BoxSt->value();
-    felder.kKursleiter = EditKursleiter->text().left(SchluesselLaenge);
+    felder.kKursleiter = EditKursleiter->text();
     for (int i = 1; i <= 4; ++i) {
-        felder.kMerkmal[i] = EditMerkmal[i]->text().left(SchluesselLaenge);
+        felder.kMerkmal[i] = EditMerkmal[i]->text();
         felder.kMerkmalUnbedingt[i] = CheckBoxMerkmal[i]->isChecked();
     }
     const TStammSpeichernErgebnis e =

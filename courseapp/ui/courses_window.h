@@ -63,7 +63,7 @@ private:
     void Aendern() override;
     void Neu() override;
     bool FelderPruefen();
-    void Speichern() override;
+    void EingabenSpeichern() override;
     void Loeschen() override;
     void KurzformAendern();
     void FachWaehlen();

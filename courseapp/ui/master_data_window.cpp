@@ -6,6 +6,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/se_grid.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QAction>
 #include <QEvent>
@@ -114,6 +115,13 @@ void TStammdatenFenster::NeuAnzeigen(const QString& aKurzform) {
     GridFuellen(aKurzform);
     Anzeigen();
     m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Anzeige);
+}
+
+void TStammdatenFenster::Speichern() {
+    const int modus = m_protokoll->Modus();
+    if (modus != TBearbeitungsProtokoll::Anzeige && !EingabenPruefen(PageControl1))
+        return;
+    EingabenSpeichern();
 }
 
 void TStammdatenFenster::Abbruch() {

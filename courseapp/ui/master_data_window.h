@@ -84,7 +84,10 @@ protected:
     virtual void Anzeigen() = 0;
     virtual void Aendern() = 0;
     virtual void Neu() = 0;
-    virtual void Speichern() = 0;
+    // "Speichern": the fields judged against what their records keep (the first
+    // refusal named, the window left as it is), then the window's own save.
+    void Speichern();
+    virtual void EingabenSpeichern() = 0;
     virtual void Loeschen() = 0;
 
     TBearbeitungsProtokoll* m_protokoll;

@@ -10,6 +10,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,10 +71,9 @@ QIcon FarbIcon(TColor farbe) {
     return QIcon(bild);
 }
 
-QSpinBox* SpinEdit(const QString& name, int min, int max, QWidget* parent) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(name);
-    s->setRange(min, max);
+// aFeld: the caption a refusal names.
+QSpinBox* SpinEdit(const QString& name, const char* aFeld, int min, int max, QWidget* parent) {
+    QSpinBox* s = Zahlfeld(parent, name, TFeldGrenzen::Zahl(QString::fromUtf8(aFeld), min, max));
     s->setMinimumWidth(70);
     return s;
 }
@@ -150,8 +150,8 @@ TFormEinstell::TFormEinstell(QWidget* parent) : TFormBasis<QDialog>(parent) {
     layout->addLayout(knoepfe.Zeile);
 
     connect(ButtonOk, &QPushButton::clicked, this, [this] {
-        EinstellungenUebernehmen();
-        accept();
+        if (EinstellungenUebernehmen())
+            accept();
     });
     connect(ButtonUebernehmen, &QPushButton::clicked, this, &TFormEinstell::EinstellungenUebernehmen);
     connect(ButtonVorgabe, &QPushButton::clicked, this, &TFormEinstell::VorgabeGeklickt);
@@ -165,7 +165,7 @@ TFormEinstell::~TFormEinstell() = default;
 QWidget* TFormEinstell::SeiteJahrgangBauen() {
     auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetJahrgang"));
 
-    SpinEditJahrgang = SpinEdit(QStringLiteral("SpinEditJahrgang"), 1, 13, seite);
+    SpinEditJahrgang = SpinEdit(QStringLiteral("SpinEditJahrgang"), "Klassenstufe", 1, 13, seite);
     EditSuffix = Benannt(new QLineEdit(seite), QStringLiteral("EditSuffix"));
     EditSuffix->setValidator(new EinZeichenGetippt(EditSuffix));
     EditSuffix->setMaximumWidth(70);
@@ -221,11 +221,12 @@ QWidget* TFormEinstell::SeiteKursblockungBauen() {
     auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetKursblockung"));
     constexpr int min = std::numeric_limits<int>::min();
     constexpr int max = std::numeric_limits<int>::max();
-    SpinEditKursteilung = SpinEdit(QStringLiteral("SpinEditKursteilung"), min, max, seite);
-    SpinEditMin = SpinEdit(QStringLiteral("SpinEditMin"), min, max, seite);
-    SpinEditMax = SpinEdit(QStringLiteral("SpinEditMax"), min, max, seite);
-    SpinEditSchienen = SpinEdit(QStringLiteral("SpinEditSchienen"), 1, 20, seite);
-    SpinEditKurseProSchiene = SpinEdit(QStringLiteral("SpinEditKurseProSchiene"), 1, 15, seite);
+    SpinEditKursteilung =
+        SpinEdit(QStringLiteral("SpinEditKursteilung"), "Kursteilung ab Schülerzahl", min, max, seite);
+    SpinEditMin = SpinEdit(QStringLiteral("SpinEditMin"), "Schülerzahl pro Kurs min.", min, max, seite);
+    SpinEditMax = SpinEdit(QStringLiteral("SpinEditMax"), "Schülerzahl pro Kurs max.", min, max, seite);
+    SpinEditSchienen = SpinEdit(QStringLiteral("SpinEditSchienen"), "maximale Schienenzahl", 1, 20, seite);
+    SpinEditKurseProSchiene = SpinEdit(QStringLiteral("SpinEditKurseProSchiene"), "Kurse pro Schiene", 1, 15, seite);
     for (QSpinBox* s : {SpinEditKursteilung, SpinEditMin, SpinEditMax})
         s->setMaximumWidth(90);
     CheckBoxAufteilung = Benannt(
@@ -299,8 +300,10 @@ QWidget* TFormEinstell::SeiteSicherungBauen() {
     auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetSicherung"));
     CheckBoxAutoSicher = Benannt(new QCheckBox(QStringLiteral("Automatische Datensicherung alle"), seite),
                                  QStringLiteral("CheckBoxAutoSicher"));
-    SpinEditAutoSicher = SpinEdit(QStringLiteral("SpinEditAutoSicher"), 0, 99, seite);
-    SpinEditZahlSicher = SpinEdit(QStringLiteral("SpinEditZahlSicher"), 0, 99, seite);
+    SpinEditAutoSicher =
+        SpinEdit(QStringLiteral("SpinEditAutoSicher"), "Automatische Datensicherung alle", 0, 99, seite);
+    SpinEditZahlSicher =
+        SpinEdit(QStringLiteral("SpinEditZahlSicher"), "Vor Beenden an Sichern erinnern", 0, 99, seite);
 
     auto* raster = new QGridLayout;
     raster->addWidget(CheckBoxAutoSicher, 0, 0);
@@ -397,9 +400,13 @@ TJahrgangEinstellungen TFormEinstell::EinstellungenAusDialog() const {
     return w;
 }
 
-void TFormEinstell::EinstellungenUebernehmen() {
+bool TFormEinstell::EinstellungenUebernehmen() {
+    // A number out of its range is named and nothing is written.
+    if (!EingabenPruefen(PageControl1))
+        return false;
     if (JahrgangIni)
         EinstellungenSchreiben(*JahrgangIni, EinstellungenAusDialog());
+    return true;
 }
 
 void TFormEinstell::VorgabeGeklickt() {

@@ -82,7 +82,8 @@ public:
     // JahrgangEinstellungen of one page, or of all with 100, into the controls.
     void EinstellungenAnzeigen(int aSeite);
     // The controls into JahrgangIni [Einstellungen]; the variables stay as they are.
-    void EinstellungenUebernehmen();
+    // False (with the message) when a field holds what its setting cannot take.
+    bool EinstellungenUebernehmen();
     // The controls as settings values (AktSicher 0).
     TJahrgangEinstellungen EinstellungenAusDialog() const;
 

@@ -1,10 +1,12 @@
 #include "courseapp/ui/student_key_dialog.h"
 
 #include "courseapp/core/students_rules.h"
+#include "coursedata/master_data_field_limits.h"
 #include "foundation/core/clock.h"
 #include "foundation/ui/date_field.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/ok_cancel_row.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,10 +17,8 @@
 TFormSchluessel::TFormSchluessel(QWidget* parent) : TFormBasis<QDialog>(parent) {
     setObjectName(QStringLiteral("FormSchluessel"));
     setWindowTitle(QStringLiteral("Schülerschlüssel ändern"));
-    EditNachname = new QLineEdit(this);
-    EditNachname->setObjectName(QStringLiteral("EditNachname"));
-    EditVorname = new QLineEdit(this);
-    EditVorname->setObjectName(QStringLiteral("EditVorname"));
+    EditNachname = Textfeld(this, QStringLiteral("EditNachname"), Feldgrenzen::SchuelerNachname().Pflichtfeld());
+    EditVorname = Textfeld(this, QStringLiteral("EditVorname"), Feldgrenzen::SchuelerVorname().Pflichtfeld());
     DateTimePickerGeburt = new TDatumsfeld(GeburtsdatumZweck(), this);
     DateTimePickerGeburt->setObjectName(QStringLiteral("DateTimePickerGeburt"));
     const TOkAbbrechenZeile knoepfe = OkAbbrechenZeile(this);
@@ -36,7 +36,8 @@ TFormSchluessel::TFormSchluessel(QWidget* parent) : TFormBasis<QDialog>(parent) 
 }
 
 void TFormSchluessel::Ok() {
-    if (EditNachname->text().isEmpty() || EditVorname->text().isEmpty())
+    // Both names are the key: an empty one is named, and the dialog stays open.
+    if (!EingabenPruefen(this))
         return;
     // A date typed and not yet taken over counts; a refused one keeps the dialog open.
     if (!DateTimePickerGeburt->EingabeUebernehmen())

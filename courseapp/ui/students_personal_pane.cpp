@@ -3,11 +3,13 @@
 #include "courseapp/core/shell_globals.h"
 #include "courseapp/core/students_rules.h"
 #include "courseapp/ui/students_window.h"
+#include "coursedata/master_data_field_limits.h"
 #include "foundation/core/clock.h"
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/history_combo.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -25,10 +27,10 @@ template <typename W> W* Name(W* w, const char* name) {
     return w;
 }
 
-THistoryCombo* Historie(QWidget* parent, const char* name, const char* abschnitt, int laenge) {
+THistoryCombo* Historie(QWidget* parent, const char* name, const char* abschnitt, const TFeldGrenzen& grenzen) {
     auto* c = Name(new THistoryCombo(parent), name);
     c->setEditable(true);
-    c->lineEdit()->setMaxLength(laenge);
+    ComboFeld(c, grenzen);
     // The histories live in the work-folder file, written directly, so they last
     // for the run whatever becomes of the settings in memory.
     c->SetIniFileName(JahrgangIniDatei);
@@ -43,31 +45,27 @@ TFormFensterPersoenlich::TFormFensterPersoenlich(TFormSchueler* aFenster, QWidge
     : TSchuelerFensterteil(aFenster, aFlaeche, QStringLiteral("FormFensterPersoenlich"),
                            QStringLiteral("Persönliche Daten"), 373, 495, 0, 241) {
     QWidget* p = Inhalt;
-    EditNachname = Name(new QLineEdit(p), "EditNachname");
-    EditVorname = Name(new QLineEdit(p), "EditVorname");
+    EditNachname = Textfeld(p, QStringLiteral("EditNachname"), Feldgrenzen::SchuelerNachname());
+    EditVorname = Textfeld(p, QStringLiteral("EditVorname"), Feldgrenzen::SchuelerVorname());
     EditGeburtsdatum = Name(new QLineEdit(p), "EditGeburtsdatum");
     EditGeburtsdatum->setReadOnly(true);
     EditGeburtsdatum->installEventFilter(this);
     LabelAlter = Name(new QLabel(p), "LabelAlter");
     RadioButtonMann = Name(new QRadioButton(QStringLiteral("männl."), p), "RadioButtonMann");
     RadioButtonWeib = Name(new QRadioButton(QStringLiteral("weibl."), p), "RadioButtonWeib");
-    HistoryComboPLZ = Historie(p, "HistoryComboPLZ", "HistoryPLZ", 5);
-    HistoryComboWohnort = Historie(p, "HistoryComboWohnort", "HistoryWohnort", 50);
-    HistoryComboStrasse = Historie(p, "HistoryComboStrasse", "HistoryStrasse", 50);
-    EditKlasse = Name(new QLineEdit(p), "EditKlasse");
-    EditKlasse->setMaxLength(10);
+    HistoryComboPLZ = Historie(p, "HistoryComboPLZ", "HistoryPLZ", Feldgrenzen::SchuelerPlz());
+    HistoryComboWohnort = Historie(p, "HistoryComboWohnort", "HistoryWohnort", Feldgrenzen::SchuelerWohnort());
+    HistoryComboStrasse = Historie(p, "HistoryComboStrasse", "HistoryStrasse", Feldgrenzen::SchuelerStrasse());
+    EditKlasse = Textfeld(p, QStringLiteral("EditKlasse"), Feldgrenzen::SchuelerKlasse());
     SpeedButtonKlasse = Auswahlknopf(p, "SpeedButtonKlasse");
     CheckBoxBildungsgangHS =
         Name(new QCheckBox(QStringLiteral("Bildungsgang Hauptschule"), p), "CheckBoxBildungsgangHS");
-    EditAbschlussart = Name(new QLineEdit(p), "EditAbschlussart");
-    EditAbschlussart->setMaxLength(2);
+    EditAbschlussart = Textfeld(p, QStringLiteral("EditAbschlussart"), Feldgrenzen::SchuelerAbschlussart());
     SpeedButtonAbschlussart = Auswahlknopf(p, "SpeedButtonAbschlussart");
     for (int i = 1; i <= 3; ++i) {
-        EditMerkmal[i] = new QLineEdit(p);
-        EditMerkmal[i]->setObjectName(QStringLiteral("EditMerkmal%1").arg(i));
-        EditMerkmal[i]->setMaxLength(5);
+        EditMerkmal[i] = Textfeld(p, QStringLiteral("EditMerkmal%1").arg(i), Feldgrenzen::SchuelerMerkmal(i));
     }
-    EditBemerkungen = Name(new QLineEdit(p), "EditBemerkungen");
+    EditBemerkungen = Textfeld(p, QStringLiteral("EditBemerkungen"), Feldgrenzen::SchuelerBemerkungen());
 
     auto* g = new QGridLayout(p);
     int z = 0;

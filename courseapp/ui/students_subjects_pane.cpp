@@ -4,6 +4,7 @@
 #include "courseapp/core/shell_globals.h"
 #include "courseapp/core/students_rules.h"
 #include "courseapp/ui/students_window.h"
+#include "coursedata/master_data_field_limits.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/text/string_list.h"
@@ -11,6 +12,7 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/se_grid.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +36,7 @@ QComboBox* NotenBox(QWidget* parent, const QString& name) {
     c->setEditable(true);
     c->addItems({QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                  QStringLiteral("5"), QStringLiteral("6")});
-    c->lineEdit()->setMaxLength(1);
+    ComboFeld(c, Feldgrenzen::SchuelerNote());
     c->setMaximumWidth(50);
     return c;
 }
@@ -138,9 +140,8 @@ QWidget* TFormFensterFachwahl::MuendlichBauen() {
     g->addWidget(new QLabel(QStringLiteral("Note"), GroupBoxMuendlich), 0, 3);
     g->addWidget(new QLabel(QStringLiteral("Zusatzpr."), GroupBoxMuendlich), 0, 4);
     for (int n = 1; n <= 5; ++n) {
-        EditPrFach[n] = new QLineEdit(GroupBoxMuendlich);
-        EditPrFach[n]->setObjectName(QStringLiteral("EditPrFach%1").arg(n));
-        EditPrFach[n]->setMaxLength(5);
+        EditPrFach[n] =
+            Textfeld(GroupBoxMuendlich, QStringLiteral("EditPrFach%1").arg(n), Feldgrenzen::SchuelerPruefungsfach());
         EditPrFach[n]->setMaximumWidth(70);
         SpeedButtonPrFach[n] = Auswahlknopf(GroupBoxMuendlich, QStringLiteral("SpeedButtonPrFach%1").arg(n));
         ComboBoxPrNote[n] = NotenBox(GroupBoxMuendlich, QStringLiteral("ComboBoxPrNote%1").arg(n));
@@ -171,9 +172,8 @@ QWidget* TFormFensterFachwahl::SchriftlichBauen() {
         g->addWidget(kopf, 0, spalte);
     }
     for (int n = 1; n <= 4; ++n) {
-        EditPrSFach[n] = new QLineEdit(GroupBoxSchriftlich);
-        EditPrSFach[n]->setObjectName(QStringLiteral("EditPrSFach%1").arg(n));
-        EditPrSFach[n]->setMaxLength(5);
+        EditPrSFach[n] =
+            Textfeld(GroupBoxSchriftlich, QStringLiteral("EditPrSFach%1").arg(n), Feldgrenzen::SchuelerPruefungsfach());
         EditPrSFach[n]->setMaximumWidth(56);
         // Five characters of a short form stay visible when the pane is narrow.
         EditPrSFach[n]->setMinimumWidth(EditPrSFach[n]->fontMetrics().horizontalAdvance(QStringLiteral("INF10")) + 10);
@@ -254,13 +254,13 @@ void TFormFensterFachwahl::AnzeigeInSchueler() {
     }
     s->sKeinePruefung = CheckBoxKeinePruefung->isChecked();
     for (int n = 1; n <= 4; ++n) {
-        s->sPrSFach[n] = EditPrSFach[n]->text().left(5);
+        s->sPrSFach[n] = EditPrSFach[n]->text();
         s->sPrSNote[n] = Note(ComboBoxPrSNote[n]);
         s->sPrSNoteJ[n] = Note(ComboBoxPrSNoteJ[n]);
         s->sPrSNachtermin[n] = CheckBoxPrSNachtermin[n]->isChecked();
     }
     for (int n = 1; n <= 5; ++n) {
-        s->sPrFach[n] = EditPrFach[n]->text().left(5);
+        s->sPrFach[n] = EditPrFach[n]->text();
         s->sPrNote[n] = Note(ComboBoxPrNote[n]);
         s->sPrZusatz[n] = CheckBoxPrZusatz[n]->isChecked();
     }

@@ -16,6 +16,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/scroll_box_no_auto.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -317,6 +318,9 @@ bool TFormSchueler::DatensatzSpeichernFragen(bool aFragen) {
     const int antwort =
         aFragen ? MessageDlg(QStringLiteral("Datensatz speichern?"), MessageKind::Confirmation, mbYesNoCancel) : mrYes;
     if (antwort != mrYes && antwort != mrNo)
+        return false;
+    // A value the record cannot keep is named before anything is written.
+    if (antwort == mrYes && !EingabenPruefen(Flaeche))
         return false;
     if (auto* p = FensterPersoenlich())
         p->AnzeigeInSchueler(nullptr);

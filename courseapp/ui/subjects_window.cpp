@@ -6,6 +6,7 @@
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/master_data_field_limits.h"
 #include "coursedata/short_form_renames.h"
 #include "coursedata/student_rail_helpers.h"
 #include "foundation/core/dialogs.h"
@@ -16,6 +17,7 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,10 +72,8 @@ const char* const FachartenSachsen[] = {
     "Sonstige",
 };
 
-QSpinBox* SpinEdit(const QString& name, int max, QWidget* parent) {
-    auto* s = Benannt(new QSpinBox(parent), name);
-    s->setRange(0, max);
-    return s;
+QSpinBox* SpinEdit(const QString& name, const char* feld, int max, QWidget* parent) {
+    return Zahlfeld(parent, name, TFeldGrenzen::Zahl(QString::fromUtf8(feld), 0, max));
 }
 
 } // namespace
@@ -122,17 +122,15 @@ TFormFach::~TFormFach() = default;
 QWidget* TFormFach::DetailsBauen() {
     auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetDetails"));
     auto* gruppe = Benannt(new QGroupBox(QStringLiteral("Details"), seite), QStringLiteral("GroupBoxDetails"));
-    EditKurzform = Benannt(new QLineEdit(gruppe), QStringLiteral("EditKurzform"));
-    EditKurzform->setMaxLength(5);
-    EditLangform = Benannt(new QLineEdit(gruppe), QStringLiteral("EditLangform"));
-    EditLangform->setMaxLength(100);
+    EditKurzform = Textfeld(gruppe, QStringLiteral("EditKurzform"), Feldgrenzen::FachKurzform().Pflichtfeld());
+    EditLangform = Textfeld(gruppe, QStringLiteral("EditLangform"), Feldgrenzen::FachLangform());
     ComboFachart = Benannt(new QComboBox(gruppe), QStringLiteral("ComboFachart"));
     LabelFachart = Benannt(new QLabel(QStringLiteral("Fachart:"), gruppe), QStringLiteral("LabelFachart"));
-    EditStGk = SpinEdit(QStringLiteral("EditStGk"), 9, gruppe);
-    EditLehrer = SpinEdit(QStringLiteral("EditLehrer"), 9, gruppe);
-    EditSuMinGk = SpinEdit(QStringLiteral("EditSuMinGk"), 99, gruppe);
-    EditSuMaxGk = SpinEdit(QStringLiteral("EditSuMaxGk"), 99, gruppe);
-    EditSuDiffGk = SpinEdit(QStringLiteral("EditSuDiffGk"), 99, gruppe);
+    EditStGk = SpinEdit(QStringLiteral("EditStGk"), "Stunden", 9, gruppe);
+    EditLehrer = SpinEdit(QStringLiteral("EditLehrer"), "Fachkurse pro Schiene maximal", 9, gruppe);
+    EditSuMinGk = SpinEdit(QStringLiteral("EditSuMinGk"), "Schüler pro Kurs min.", 99, gruppe);
+    EditSuMaxGk = SpinEdit(QStringLiteral("EditSuMaxGk"), "Schüler pro Kurs max.", 99, gruppe);
+    EditSuDiffGk = SpinEdit(QStringLiteral("EditSuDiffGk"), "Differenz zw. den Kursen max.", 99, gruppe);
 
     auto* form = new QFormLayout(gruppe);
     form->addRow(QStringLiteral("Kurzform:"), EditKurzform);
@@ -187,11 +185,11 @@ QWidget* TFormFach::KurseBauen() {
     for (int n = 1; n <= MaxKurseProFach; ++n) {
         auto* box = Benannt(new QCheckBox(gruppe), QStringLiteral("CheckBoxGk%1").arg(n));
         auto* panel = Benannt(new QWidget(gruppe), QStringLiteral("PanelGk%1").arg(n));
-        auto* edit = Benannt(new QLineEdit(panel), QStringLiteral("EditKursGk%1").arg(n));
-        edit->setMaxLength(FachKursnameLaenge);
+        auto* edit = Textfeld(panel, QStringLiteral("EditKursGk%1").arg(n), Feldgrenzen::FachKurs());
         auto* stunden = Benannt(new QLabel(panel), QStringLiteral("LabelStundenGk%1").arg(n));
         auto* leiter = Benannt(new QComboBox(panel), QStringLiteral("ComboBoxLehrerGk%1").arg(n));
         leiter->setEditable(true);
+        ComboFeld(leiter, Feldgrenzen::FachKursleiter());
         auto* schueler = Benannt(new QLabel(panel), QStringLiteral("LabelSchuelerGk%1").arg(n));
         auto* zeile = new QHBoxLayout(panel);
         zeile->setContentsMargins(0, 0, 0, 0);
@@ -387,7 +385,7 @@ void TFormFach::Neu() {
     EditKurzform->setFocus();
 }
 
-void TFormFach::Speichern() {
+void TFormFach::EingabenSpeichern() {
     const int modus = m_protokoll->Modus();
     if (modus != TBearbeitungsProtokoll::Geaendert && modus != TBearbeitungsProtokoll::Neu)
         return;

@@ -85,7 +85,7 @@ private:
 
     void Aendern() override;
     void Neu() override;
-    void Speichern() override;
+    void EingabenSpeichern() override;
     void KurseSpeichern(int aFach, bool aNeu);
     void Loeschen() override;
     void KurzformAendern();

@@ -7,6 +7,7 @@
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/edit_protocol.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/master_data_field_limits.h"
 #include "coursedata/older_archives.h"
 #include "coursedata/older_table_files.h"
 #include "coursedata/short_form_renames.h"
@@ -21,6 +22,7 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,9 +133,8 @@ QWidget* TFormLehrer::DetailsBauen() {
     auto* seite = Benannt(new QWidget, QStringLiteral("TabSheetDetails"));
     auto* gruppe =
         Benannt(new QGroupBox(QStringLiteral("Details des Lehrers"), seite), QStringLiteral("GroupBoxDetails"));
-    EditKurzform = Benannt(new QLineEdit(gruppe), QStringLiteral("EditKurzform"));
-    EditKurzform->setMaxLength(StrKurzLe::Capacity);
-    EditLangform = Benannt(new QLineEdit(gruppe), QStringLiteral("EditLangform"));
+    EditKurzform = Textfeld(gruppe, QStringLiteral("EditKurzform"), Feldgrenzen::LehrerKurzform().Pflichtfeld());
+    EditLangform = Textfeld(gruppe, QStringLiteral("EditLangform"), Feldgrenzen::LehrerLangform());
     LabelKurse = Benannt(new QLabel(gruppe), QStringLiteral("LabelKurse"));
     auto* form = new QFormLayout(gruppe);
     form->addRow(QStringLiteral("Kurzform:"), EditKurzform);
@@ -262,7 +263,7 @@ void TFormLehrer::FelderSchreiben(tRecSeLehrer& l) const {
         l.lFach[n] = EditFach[n]->text().left(FachLaenge);
 }
 
-void TFormLehrer::Speichern() {
+void TFormLehrer::EingabenSpeichern() {
     const int modus = m_protokoll->Modus();
     if (modus != TBearbeitungsProtokoll::Geaendert && modus != TBearbeitungsProtokoll::Neu)
         return;

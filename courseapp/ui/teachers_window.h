@@ -64,7 +64,7 @@ private:
 
     void Aendern() override;
     void Neu() override;
-    void Speichern() override;
+    void EingabenSpeichern() override;
     void Loeschen() override;
     void KurzformAendern();
     void Leeren();

@@ -57,7 +57,7 @@ public:
         const QString fehler = FeldEingabeFehler(m_feld->Grenzen(), input);
         if (fehler.isEmpty())
             return Acceptable;
-        if (m_feld->m_nutzer)
+        if (m_feld->GeaendertImNutzerEdit(input))
             m_feld->Verweigert(fehler);
         return Invalid;
     }
@@ -69,6 +69,7 @@ private:
 TTextfeld::TTextfeld(const TFeldGrenzen& aGrenzen, QWidget* parent) : QLineEdit(parent), TBegrenztesFeld(aGrenzen) {
     // No maximum length: the line edit would cut a pasted text without a word.
     setValidator(new TTextfeldPruefer(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { AngenommenSetzen(t); });
 }
 
 QString TTextfeld::WertFehler() const {
@@ -76,22 +77,15 @@ QString TTextfeld::WertFehler() const {
 }
 
 bool TTextfeld::event(QEvent* event) {
-    if (m_nutzer || !Bearbeitungsereignis(event))
+    if (!Bearbeitungsereignis(event))
         return QLineEdit::event(event);
-    m_nutzer = true;
-    const bool ergebnis = QLineEdit::event(event);
-    m_nutzer = false;
-    VerweigerungMelden();
-    return ergebnis;
+    return AlsNutzer([&] { return QLineEdit::event(event); });
 }
 
 void TTextfeld::contextMenuEvent(QContextMenuEvent* event) {
     // The menu's paste is the user's edit as well.
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    m_nutzer = true;
-    menu->exec(event->globalPos());
-    m_nutzer = false;
-    VerweigerungMelden();
+    AlsNutzer([&] { return menu->exec(event->globalPos()); });
 }
 
 // ---- whole number -------------------------------------------------------------
@@ -100,16 +94,18 @@ namespace {
 
 // 10^digits - 1 for the widest bound: how far a number may be typed.
 int GetippteGrenze(const TFeldGrenzen& aGrenzen) {
-    const long long weiteste = std::max(qAbs(qint64(aGrenzen.Min)), qAbs(qint64(aGrenzen.Max)));
-    long long grenze = 9;
-    while (grenze < weiteste && grenze < std::numeric_limits<int>::max() / 10)
+    const qint64 weiteste = std::max(qAbs(qint64(aGrenzen.Min)), qAbs(qint64(aGrenzen.Max)));
+    qint64 grenze = 9;
+    while (grenze < weiteste)
         grenze = grenze * 10 + 9;
-    return int(std::min<long long>(grenze, std::numeric_limits<int>::max() - 1));
+    // A range of (nearly) every int: one place is kept for "empty".
+    return int(std::min<qint64>(grenze, std::numeric_limits<int>::max() - 1));
 }
 
 } // namespace
 
 TZahlfeld::TZahlfeld(const TFeldGrenzen& aGrenzen, QWidget* parent) : QSpinBox(parent), TBegrenztesFeld(aGrenzen) {
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& t) { AngenommenSetzen(t); });
     InnenbereichSetzen();
     setValue(aGrenzen.Min);
 }
@@ -149,7 +145,7 @@ QValidator::State TZahlfeld::validate(QString& input, int&) const {
     }
     if (fehler.isEmpty())
         return QValidator::Acceptable;
-    if (m_nutzer)
+    if (GeaendertImNutzerEdit(input))
         const_cast<TZahlfeld*>(this)->Verweigert(fehler);
     return QValidator::Invalid;
 }
@@ -191,13 +187,9 @@ QAbstractSpinBox::StepEnabled TZahlfeld::stepEnabled() const {
 }
 
 bool TZahlfeld::event(QEvent* event) {
-    if (m_nutzer || !Bearbeitungsereignis(event))
+    if (!Bearbeitungsereignis(event))
         return QSpinBox::event(event);
-    m_nutzer = true;
-    const bool ergebnis = QSpinBox::event(event);
-    m_nutzer = false;
-    VerweigerungMelden();
-    return ergebnis;
+    return AlsNutzer([&] { return QSpinBox::event(event); });
 }
 
 // ---- several lines ------------------------------------------------------------
@@ -210,15 +202,16 @@ QString TTextbereich::WertFehler() const {
 }
 
 template <typename F> void TTextbereich::Bearbeiten(F&& aBearbeitung) {
-    if (m_nutzer) {
+    if (ImNutzerEdit()) {
         aBearbeitung();
         return;
     }
     const QString vorher = toPlainText();
     const int stelle = textCursor().position();
-    m_nutzer = true;
-    aBearbeitung();
-    m_nutzer = false;
+    AlsNutzer([&] {
+        aBearbeitung();
+        return 0;
+    });
     const QString nachher = toPlainText();
     if (nachher == vorher)
         return;

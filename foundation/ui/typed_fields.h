@@ -32,10 +32,28 @@ protected:
     // Shows aFehler once a refused change is over (no box inside the edit itself).
     void Verweigert(const QString& aFehler);
     void VerweigerungMelden();
+    // Runs one edit of the user's (a key, a paste, a drop); a refusal in it is shown
+    // when it is over. What the program sets is no edit of the user's.
+    template <typename F> auto AlsNutzer(F&& aBearbeitung) {
+        const bool vorher = m_nutzer;
+        m_nutzer = true;
+        auto ergebnis = aBearbeitung();
+        m_nutzer = vorher;
+        if (!vorher)
+            VerweigerungMelden();
+        return ergebnis;
+    }
+    // A text judged in a user's edit that is not the one the field already holds: a
+    // key that changes nothing (Enter asking for a fix-up) refuses nothing.
+    bool GeaendertImNutzerEdit(const QString& aText) const { return m_nutzer && aText != m_angenommen; }
+    bool ImNutzerEdit() const { return m_nutzer; }
+    void AngenommenSetzen(const QString& aText) { m_angenommen = aText; }
 
 private:
     TFeldGrenzen m_grenzen;
     QString m_verweigert; // the refusal not yet shown
+    QString m_angenommen; // the text the field holds
+    bool m_nutzer = false;
 };
 
 // A one-line text field.
@@ -52,7 +70,6 @@ protected:
 
 private:
     friend class TTextfeldPruefer;
-    bool m_nutzer = false; // inside a user's edit (key, paste, drop, menu)
 };
 
 // A whole-number field with arrows. Its text may be empty or out of range while it
@@ -80,7 +97,6 @@ protected:
 
 private:
     void InnenbereichSetzen();
-    bool m_nutzer = false;
 };
 
 // A text of several lines.
@@ -98,7 +114,6 @@ protected:
 private:
     // Runs one edit of the user's; a result the field refuses is taken back.
     template <typename F> void Bearbeiten(F&& aBearbeitung);
-    bool m_nutzer = false;
 };
 
 // The makers, with the object name tests and the position ini find the field by.

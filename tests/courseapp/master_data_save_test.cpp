@@ -86,7 +86,9 @@ TEST_F(MasterDataSave, ClassesTeachersAndCoursesFollowTheirShortFormRules) {
           {true, 0, "", "", ""},
           {true, 0, "10a", "", "Kurzform 10a bereits vorhanden!"},
           {true, 0, "10A", "10A", ""}, // compared exactly
-          {true, 0, "Klasse10abc", "Klasse10ab", ""}}},
+          {true, 0, "Klasse10ab", "Klasse10ab", ""},
+          // What the record cannot keep as typed is refused, never cut.
+          {true, 0, "Klasse10abc", "", "Im Feld \"Kurzform\" sind höchstens 10 Zeichen möglich."}}},
         {"teachers",
          [](int nr, bool neu, const QString& kurz) {
              TClassLehrer kopie;
@@ -105,7 +107,11 @@ TEST_F(MasterDataSave, ClassesTeachersAndCoursesFollowTheirShortFormRules) {
          {{false, 1, "", "MUE", ""},
           {true, 0, "sch", "", "Kurzform sch bereits vorhanden!"}, // a to z without letter case
           {true, 0, "MÜ", "MÜ", ""},
-          {true, 0, "BECKER", "BECKE", ""}}},
+          {true, 0, "BECKE", "BECKE", ""},
+          {true, 0, "BECKER", "", "Im Feld \"Kurzform\" sind höchstens 5 Zeichen möglich."},
+          // Neither becomes "?CH", a second spelling of one short form.
+          {true, 0, "ŞCH", "", "Das Zeichen \"Ş\" kann im Feld \"Kurzform\" nicht gespeichert werden."},
+          {true, 0, "ĞCH", "", "Das Zeichen \"Ğ\" kann im Feld \"Kurzform\" nicht gespeichert werden."}}},
         {"courses",
          [](int nr, bool neu, const QString& kurz) {
              TClassKurse kopie;
@@ -125,7 +131,8 @@ TEST_F(MasterDataSave, ClassesTeachersAndCoursesFollowTheirShortFormRules) {
          {{false, 1, "", "de1", ""},
           {true, 0, "de1", "", "Kurs \"de1\" bereits vorhanden!"},
           {true, 0, "DE1", "DE1", ""},
-          {true, 0, "ma123456789", "ma123456", ""}}},
+          {true, 0, "ma123456", "ma123456", ""},
+          {true, 0, "ma123456789", "", "Im Feld \"Kurzform\" sind höchstens 8 Zeichen möglich."}}},
     };
     const QString erwarteteLangform[] = {QStringLiteral("lang10"), QStringLiteral("langMA"), QStringLiteral("langMA1")};
     int a = 0;

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(SubjectsSave, ChangedAndNewSubjectsFollowTheShortFormRules) {
     TFachEingabe eingabe;
-    eingabe.Langform = QString(120, QLatin1Char('L'));
+    eingabe.Langform = QString(100, QLatin1Char('L'));
     eingabe.Art = 7;
     eingabe.Stunden = 3;
     eingabe.MaxKursProSchiene = 2;
@@ -69,8 +69,11 @@ TEST_F(SubjectsSave, ChangedAndNewSubjectsFollowTheShortFormRules) {
         {true, 0, "", "", "", 0},      // no short form: nothing saved, nothing said
         {true, 0, "MA", "", "Kurzform MA bereits vorhanden!", 0},
         {true, 0, "ma", "ma", "", 1}, // compared exactly
-        {true, 0, "LATEIN", "LATEI", "", 1},
-        {true, 0, "PHYSIK", "", "Kurzform PHYSI bereits vorhanden!", 0}, // the cut form is compared
+        {true, 0, "LATEI", "LATEI", "", 1},
+        // Judged as stored: nothing is cut to meet another subject's short form.
+        {true, 0, "LATEIN", "", "Im Feld \"Kurzform\" sind höchstens 5 Zeichen möglich.", 0},
+        {true, 0, "PHYSIK", "", "Im Feld \"Kurzform\" sind höchstens 5 Zeichen möglich.", 0},
+        {true, 0, "ČHYSI", "", "Das Zeichen \"Č\" kann im Feld \"Kurzform\" nicht gespeichert werden.", 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.kurz) + "/" + std::to_string(f.nr));
@@ -115,10 +118,21 @@ TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
     const TKursZeile ma2{true, "Ma2", ""};
     const Fall faelle[] = {
         {"unchanged", {ma1, ma2}, {"Ma1/MUE", "Ma2/", "Ph1/"}, {}, "Ma1"},
-        {"leaders are saved and cut",
-         {{true, "Ma1", "SCHMIDT"}, {true, "Ma2", "SCH"}},
+        {"leaders are saved",
+         {{true, "Ma1", "SCHMI"}, {true, "Ma2", "SCH"}},
          {"Ma1/SCHMI", "Ma2/SCH", "Ph1/"},
          {},
+         "Ma1"},
+        // A leader cut to five letters could name another teacher: refused instead.
+        {"a leader longer than the record keeps is refused",
+         {{true, "Ma1", "SCHMIDT"}, {true, "Ma2", "SCH"}},
+         {"Ma1/MUE", "Ma2/SCH", "Ph1/"},
+         {"Im Feld \"Lehrer\" sind höchstens 5 Zeichen möglich."},
+         "Ma1"},
+        {"a leader outside the code page is refused",
+         {{true, "Ma1", "ŞCH"}, ma2},
+         {"Ma1/MUE", "Ma2/", "Ph1/"},
+         {"Das Zeichen \"Ş\" kann im Feld \"Lehrer\" nicht gespeichert werden."},
          "Ma1"},
         {"rename", {{true, "Ma9", "MUE"}, ma2}, {"Ma9/MUE", "Ma2/", "Ph1/"}, {}, "Ma9"},
         {"rename in letter case only", {{true, "MA1", "MUE"}, ma2}, {"MA1/MUE", "Ma2/", "Ph1/"}, {}, "MA1"},
@@ -144,10 +158,10 @@ TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
          {"Ma1/MUE", "Ma2/", "Ph1/"},
          {},
          "Ma1"},
-        {"long names are cut",
-         {ma1, ma2, {false, "", ""}, {true, "Mathe12345", ""}},
-         {"Ma1/MUE", "Ma2/", "Ph1/", "Mathe123/"},
-         {},
+        {"long names are refused, not cut",
+         {{true, "Mathe12345", "MUE"}, ma2, {false, "", ""}, {true, "Mathe12345", ""}},
+         {"Ma1/MUE", "Ma2/", "Ph1/"},
+         {"Im Feld \"Kurs\" sind höchstens 8 Zeichen möglich.", "Im Feld \"Kurs\" sind höchstens 8 Zeichen möglich."},
          "Ma1"},
         {"a name created by one row is taken for the next",
          {ma1, ma2, {true, "Ma3", ""}, {true, "MA3", ""}},

@@ -200,7 +200,11 @@ TEST_F(ClassesWindowTest, ChoicesAndPresetEnterInputModeAndSaveWritesTheRecord) 
         EXPECT_EQ(k.EditFach[3]->text(), QString());
         Klick(k.SpeedButtonFach[20]);
         Klick(k.SpeedButtonFachlehrer[20]);
+        // A grade level that is no number is refused as it is typed.
+        const QString stufe = k.EditJgStufe->text();
+        boxen->answer(mrOk);
         Tippen(k.EditJgStufe, QStringLiteral("x"));
+        EXPECT_EQ(k.EditJgStufe->text(), stufe);
         Klick(k.SpeedButtonSpeichern);
         EXPECT_EQ(k.Protokoll()->Modus(), TBearbeitungsProtokoll::Anzeige);
         EXPECT_EQ(k.Klassen().Kurzform(k.AktuelleKlasse()), QStringLiteral("10b"));
@@ -210,7 +214,9 @@ TEST_F(ClassesWindowTest, ChoicesAndPresetEnterInputModeAndSaveWritesTheRecord) 
     EXPECT_EQ(titel, (QStringList{"Lehrer auswählen", "Fach auswählen", "Lehrer auswählen"}));
     EXPECT_EQ(angeboten.value(0), (QStringList{"", "MUE", "SCH"}));
     EXPECT_EQ(angeboten.value(1), (QStringList{"", "De", "Ma"}));
-    EXPECT_EQ(boxen->shownTexts(), QStringList{TBearbeitungsProtokoll::NurImAnzeigemodusText()});
+    EXPECT_EQ(boxen->shownTexts(),
+              (QStringList{TBearbeitungsProtokoll::NurImAnzeigemodusText(),
+                           QStringLiteral("Im Feld \"Jahrgangsstufe\" sind nur Ziffern möglich.")}));
     const tRecSeKlasse* b = Klasse("10b");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->kFach[1].toString(), QStringLiteral("De"));
@@ -218,8 +224,7 @@ TEST_F(ClassesWindowTest, ChoicesAndPresetEnterInputModeAndSaveWritesTheRecord) 
     EXPECT_EQ(b->kFach[20].toString(), QStringLiteral("Ma"));
     EXPECT_EQ(b->kFachlehrer[20].toString(), QStringLiteral("SCH"));
     EXPECT_EQ(b->kLehrer.toString(), QString());
-    // A grade level that is no number is stored as 0.
-    EXPECT_EQ(b->kStufe, 0);
+    EXPECT_EQ(b->kStufe, 10);
 }
 
 TEST_F(ClassesWindowTest, DeleteAsksAndLeavesTheStudentsAlone) {
@@ -255,7 +260,12 @@ TEST_F(ClassesWindowTest, RenameIgnoresCaseForClashesAndRenamesTheStudentsClass)
         boxen->answerText(QStringLiteral("10A"));
         boxen->answer(mrOk);
         k.MenuKurzformAendern->trigger();
+        // A short form longer than the record keeps is refused, not cut.
         boxen->answerText(QStringLiteral("11alangname"));
+        boxen->answer(mrOk);
+        k.MenuKurzformAendern->trigger();
+        EXPECT_EQ(k.Protokoll()->Panel(2)->text(), QStringLiteral("10a"));
+        boxen->answerText(QStringLiteral("11alangnam"));
         k.MenuKurzformAendern->trigger();
         EXPECT_EQ(k.Protokoll()->Panel(2)->text(), QStringLiteral("11alangnam"));
         k.MenuBeenden->trigger();
@@ -264,6 +274,7 @@ TEST_F(ClassesWindowTest, RenameIgnoresCaseForClashesAndRenamesTheStudentsClass)
     const QStringList texte = boxen->shownTexts();
     EXPECT_TRUE(texte.contains(QStringLiteral("Kurzform ändern über Menü \"Bearbeiten\".")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Kurzform \"10A\" bereits vorhanden.")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Im Feld \"Kurzform\" sind höchstens 10 Zeichen möglich.")));
     EXPECT_EQ(Klasse("10a"), nullptr);
     EXPECT_NE(Klasse("11alangnam"), nullptr);
     EXPECT_EQ(KlasseVon("Albers"), QStringLiteral("11alangnam"));

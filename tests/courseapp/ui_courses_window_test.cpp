@@ -81,7 +81,7 @@ TEST_F(CoursesWindowTest, OpeningListsCoursesByShortFormAndShowsTheClickedOne) {
     EXPECT_TRUE(boxen->shownTexts().isEmpty());
 }
 
-TEST_F(CoursesWindowTest, ChangingRefusesCloseAbortRestoresAndSaveCutsTheFeatures) {
+TEST_F(CoursesWindowTest, ChangingRefusesCloseAbortRestoresAndAFeatureKeepsItsWidth) {
     Bedienen({[this](QDialog& d) {
         TFormKurs& f = KursFenster(d);
         ZeileWaehlen(f.GridKurs, 2);
@@ -101,6 +101,9 @@ TEST_F(CoursesWindowTest, ChangingRefusesCloseAbortRestoresAndSaveCutsTheFeature
         Klick(f.SpeedButtonAendern);
         Tippen(f.EditLangform, QStringLiteral("Mathe"));
         Tippen(f.EditKursleiter, QStringLiteral("MUE"));
+        // The characters beyond the record's five are refused as they are typed.
+        for (int i = 0; i < 4; ++i)
+            boxen->answer(mrOk);
         Tippen(f.EditMerkmal[1], QStringLiteral("10abcdefg"));
         f.CheckBoxMerkmal[2]->click();
         Tippen(f.BoxSt, QStringLiteral("5"));
@@ -111,7 +114,9 @@ TEST_F(CoursesWindowTest, ChangingRefusesCloseAbortRestoresAndSaveCutsTheFeature
         f.MenuBeenden->trigger();
     }});
     KursdateiBearbeiten();
-    EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral("Bitte erst Daten speichern!")});
+    const QString zuLang = QStringLiteral("Im Feld \"nur Schüler aus Klasse\" sind höchstens 5 Zeichen möglich.");
+    EXPECT_EQ(boxen->shownTexts(),
+              (QStringList{QStringLiteral("Bitte erst Daten speichern!"), zuLang, zuLang, zuLang, zuLang}));
     const tRecSeKurs* k = KursSatz("MA1");
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->kLangform.toString(), QStringLiteral("Mathe"));
@@ -182,14 +187,16 @@ TEST_F(CoursesWindowTest, NewAsksFirstAndRefusesAnExistingShortFormExactly) {
         EXPECT_EQ(f.Protokoll()->Panel(1)->text(), QStringLiteral("neu"));
         EXPECT_FALSE(f.EditKurzform->isReadOnly());
         EXPECT_TRUE(f.EditFach->text().isEmpty());
-        // Without a short form nothing happens.
+        // Without a short form nothing is saved, and the field is named.
         Tippen(f.EditFach, QStringLiteral("De"));
+        boxen->answer(mrOk);
         Klick(f.SpeedButtonSpeichern);
         EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Neu);
         Tippen(f.EditKurzform, QStringLiteral("MA1"));
         boxen->answer(mrOk);
         Klick(f.SpeedButtonSpeichern);
         EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Neu);
+        boxen->answer(mrOk);
         Tippen(f.EditKurzform, QStringLiteral("de1Lang99"));
         Tippen(f.EditLangform, QStringLiteral("Deutsch LK"));
         Klick(f.SpeedButtonSpeichern);
@@ -203,7 +210,9 @@ TEST_F(CoursesWindowTest, NewAsksFirstAndRefusesAnExistingShortFormExactly) {
     EXPECT_EQ(boxen->shownTexts(),
               (QStringList{QStringLiteral("Kurse werden einfacher in der Fachdatei angelegt.\n\rTrotzdem anlegen?"),
                            QStringLiteral("Kurse werden einfacher in der Fachdatei angelegt.\n\rTrotzdem anlegen?"),
-                           QStringLiteral("Kurs \"MA1\" bereits vorhanden!")}));
+                           QStringLiteral("Bitte das Feld \"Kurzform\" ausfüllen."),
+                           QStringLiteral("Kurs \"MA1\" bereits vorhanden!"),
+                           QStringLiteral("Im Feld \"Kurzform\" sind höchstens 8 Zeichen möglich.")}));
     const tRecSeKurs* k = KursSatz("de1Lang9");
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->kFach.toString(), QStringLiteral("De"));

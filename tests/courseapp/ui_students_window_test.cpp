@@ -63,7 +63,7 @@ TEST_F(StudentsWindow, AnEmptyYearGroupOpensWithTheTableAndAsksForTheFirstStuden
                  EXPECT_EQ(f.FensterFachwahl(), nullptr);
                  EXPECT_EQ(Status(f), QStringLiteral("Datensatz 0 von 0"));
                  EXPECT_EQ(f.AktSchueler, 0);
-                 // OK with an empty first name leaves the dialog open; the future
+                 // OK with an empty first name names it and leaves the dialog open; the future
                  // date goes back a century.
                  Menue(f, "MenuNeu")->trigger();
                  EXPECT_EQ(f.Schueler.AnzSchueler, 1);
@@ -83,8 +83,10 @@ TEST_F(StudentsWindow, AnEmptyYearGroupOpensWithTheTableAndAsksForTheFirstStuden
              [&](QDialog& d) {
                  auto& k = dynamic_cast<TFormSchluessel&>(d);
                  k.EditNachname->setText(QStringLiteral("Zorn"));
+                 boxen->answer(mrOk);
                  k.ButtonOk->click();
                  EXPECT_TRUE(k.isVisible());
+                 EXPECT_EQ(boxen->messageTexts(), QStringList{QStringLiteral("Bitte das Feld \"Vorname\" ausfüllen.")});
                  Schluessel(QStringLiteral("Zorn"), QStringLiteral("Ida"), QDate(2031, 3, 5))(d);
              }});
     EXPECT_TRUE(JahrgangGeaendert);

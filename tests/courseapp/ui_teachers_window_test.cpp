@@ -114,7 +114,7 @@ TEST_F(TeachersWindowTest, NewShortFormIgnoresCaseOfAToZOnly) {
             // Key clicks know ASCII only; new mode is entered already.
             f.EditKurzform->setText(QString::fromUtf8(fall.kurz));
             Tippen(f.EditLangform, QStringLiteral("Lang"));
-            if (!fall.angenommen && *fall.kurz)
+            if (!fall.angenommen)
                 boxen->answer(mrOk);
             Klick(f.SpeedButtonSpeichern);
             if (!fall.angenommen) {
@@ -128,7 +128,8 @@ TEST_F(TeachersWindowTest, NewShortFormIgnoresCaseOfAToZOnly) {
         f.MenuBeenden->trigger();
     }});
     LehrerdateiBearbeiten();
-    EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral("Kurzform Hu bereits vorhanden!")});
+    EXPECT_EQ(boxen->shownTexts(), (QStringList{QStringLiteral("Bitte das Feld \"Kurzform\" ausfüllen."),
+                                                QStringLiteral("Kurzform Hu bereits vorhanden!")}));
     EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 6);
     EXPECT_EQ(Gespeichert("Mü").lLangform, QStringLiteral("Lang"));
 }
@@ -191,7 +192,7 @@ TEST_F(TeachersWindowTest, CourseLeaderIsNotDeletedOthersAfterConfirmation) {
     EXPECT_EQ(LehrerDatei->Arr.Index("SCH"), 0);
 }
 
-TEST_F(TeachersWindowTest, RenameRefusesCaseChangeCutsToFiveAndReachesCourses) {
+TEST_F(TeachersWindowTest, RenameRefusesCaseChangeAndTooLongAndReachesCourses) {
     Kurs("De1", "De", "HU");
     Bedienen({[this](QDialog& d) {
         TFormLehrer& f = LehrerFenster(d);
@@ -200,6 +201,10 @@ TEST_F(TeachersWindowTest, RenameRefusesCaseChangeCutsToFiveAndReachesCourses) {
         boxen->answer(mrOk);
         f.MenuKurzformAendern->trigger();
         boxen->answerText(QStringLiteral("HUBERTU"));
+        boxen->answer(mrOk);
+        f.MenuKurzformAendern->trigger();
+        EXPECT_EQ(f.Protokoll()->Panel(2)->text(), QStringLiteral("HU"));
+        boxen->answerText(QStringLiteral("HUBER"));
         f.MenuKurzformAendern->trigger();
         EXPECT_EQ(f.Protokoll()->Panel(2)->text(), QStringLiteral("HUBER"));
         EXPECT_EQ(f.LabelKurse->text(), QStringLiteral("De1"));
@@ -208,6 +213,8 @@ TEST_F(TeachersWindowTest, RenameRefusesCaseChangeCutsToFiveAndReachesCourses) {
     LehrerdateiBearbeiten();
     EXPECT_EQ(boxen->shownTexts(),
               (QStringList{QStringLiteral("Neuer Name:"), QStringLiteral("Kurzform \"hu\" bereits vorhanden."),
+                           QStringLiteral("Neuer Name:"),
+                           QStringLiteral("Im Feld \"Kurzform\" sind höchstens 5 Zeichen möglich."),
                            QStringLiteral("Neuer Name:")}));
     EXPECT_EQ(LehrerDatei->Arr.Index("HU"), 0);
     EXPECT_GT(LehrerDatei->Arr.Index("HUBER"), 0);

@@ -317,7 +317,7 @@ TEST_F(Renames, RowsBeyondTheCapacitySurviveARename) {
     EXPECT_EQ(t.asText(MaxFaecher, 0), QStringLiteral("F256"));
 }
 
-// "&Kurzform ändern": ask, cut, refuse an existing key, run the cascade.
+// "&Kurzform ändern": ask, refuse what the key cannot keep or an existing key, run the cascade.
 TEST_F(Renames, TheWindowCommandAsksRefusesExistingKeysAndRuns) {
     using Befehl = KurzformAendernErgebnis (*)(const QString&, QString&);
     struct Case {
@@ -332,19 +332,33 @@ TEST_F(Renames, TheWindowCommandAsksRefusesExistingKeysAndRuns) {
     const auto A = KurzformAendernErgebnis::Abgebrochen;
     const auto V = KurzformAendernErgebnis::Vorhanden;
     const auto U = KurzformAendernErgebnis::Umbenannt;
+    const auto R = KurzformAendernErgebnis::Verweigert;
     const Case cases[] = {
         {"cancelled", FachKurzformAendernBefehl, "M", mrCancel, "MA", A, ""},
         {"empty answer", FachKurzformAendernBefehl, "M", mrOk, "", A, ""},
         {"unchanged", FachKurzformAendernBefehl, "M", mrOk, "M", A, ""},
         {"letter case alone", FachKurzformAendernBefehl, "M", mrOk, "m", V, "m"},
         {"another subject", FachKurzformAendernBefehl, "M", mrOk, "de", V, "de"},
-        {"subject", FachKurzformAendernBefehl, "M", mrOk, "MATHEMATIK", U, "MATHE"},
-        {"course", KursKurzformAendernBefehl, "M-1", mrOk, "Mathe-LK-1", U, "Mathe-LK"},
+        {"subject", FachKurzformAendernBefehl, "M", mrOk, "MATHE", U, "MATHE"},
+        {"course", KursKurzformAendernBefehl, "M-1", mrOk, "Mathe-LK", U, "Mathe-LK"},
         {"existing course", KursKurzformAendernBefehl, "M-1", mrOk, "de-1", V, "de-1"},
-        {"class", KlasseKurzformAendernBefehl, "10a", mrOk, "10a-Sprachen", U, "10a-Sprach"},
+        {"class", KlasseKurzformAendernBefehl, "10a", mrOk, "10a-Sprach", U, "10a-Sprach"},
         {"existing class", KlasseKurzformAendernBefehl, "10a", mrOk, "9B", V, "9B"},
-        {"teacher", LehrerKurzformAendernBefehl, "HU", mrOk, "HUBERTUS", U, "HUBER"},
+        {"teacher", LehrerKurzformAendernBefehl, "HU", mrOk, "HUBER", U, "HUBER"},
         {"existing teacher", LehrerKurzformAendernBefehl, "HU", mrOk, "ab", V, "ab"},
+        // What the key cannot keep as typed is refused, never cut or turned into "?".
+        {"subject too long", FachKurzformAendernBefehl, "M", mrOk, "MATHEMATIK", R,
+         "Im Feld \"Kurzform\" sind höchstens 5 Zeichen möglich."},
+        {"course too long", KursKurzformAendernBefehl, "M-1", mrOk, "MGrundkurs1", R,
+         "Im Feld \"Kurzform\" sind höchstens 8 Zeichen möglich."},
+        {"class too long", KlasseKurzformAendernBefehl, "10a", mrOk, "10a-Sprachen", R,
+         "Im Feld \"Kurzform\" sind höchstens 10 Zeichen möglich."},
+        {"teacher too long", LehrerKurzformAendernBefehl, "HU", mrOk, "HUBERTUS", R,
+         "Im Feld \"Kurzform\" sind höchstens 5 Zeichen möglich."},
+        {"teacher outside the code page", LehrerKurzformAendernBefehl, "HU", mrOk, "ĞBC", R,
+         "Das Zeichen \"Ğ\" kann im Feld \"Kurzform\" nicht gespeichert werden."},
+        {"subject outside the code page", FachKurzformAendernBefehl, "M", mrOk, "Češti", R,
+         "Das Zeichen \"Č\" kann im Feld \"Kurzform\" nicht gespeichert werden."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -352,13 +366,13 @@ TEST_F(Renames, TheWindowCommandAsksRefusesExistingKeysAndRuns) {
         fillYearGroup();
         ScopedDialogs dialogs;
         dialogs->answer(c.button, QString::fromUtf8(c.antwort));
-        if (c.ergebnis == V)
+        if (c.ergebnis == V || c.ergebnis == R)
             dialogs->answer(mrOk);
         QString neu = QStringLiteral("-");
         EXPECT_EQ(c.befehl(QString::fromUtf8(c.alt), neu), c.ergebnis);
 
         const auto& shown = dialogs->shown();
-        ASSERT_EQ(shown.size(), c.ergebnis == V ? 2 : 1);
+        ASSERT_EQ(shown.size(), c.ergebnis == V || c.ergebnis == R ? 2 : 1);
         EXPECT_EQ(shown[0].what, QStringLiteral("input"));
         EXPECT_EQ(shown[0].caption, QStringLiteral("Kurzform ändern"));
         EXPECT_EQ(shown[0].text, QStringLiteral("Neuer Name:"));
@@ -366,6 +380,10 @@ TEST_F(Renames, TheWindowCommandAsksRefusesExistingKeysAndRuns) {
             EXPECT_EQ(shown[1].kind, MessageKind::Error);
             EXPECT_EQ(shown[1].text,
                       QStringLiteral("Kurzform \"%1\" bereits vorhanden.").arg(QString::fromUtf8(c.neu)));
+        }
+        if (c.ergebnis == R) {
+            EXPECT_EQ(shown[1].kind, MessageKind::Error);
+            EXPECT_EQ(shown[1].text, QString::fromUtf8(c.neu));
         }
         if (c.ergebnis == U) {
             EXPECT_EQ(neu, QString::fromUtf8(c.neu));

@@ -266,6 +266,19 @@ TEST(FeldGrenzenFelder, ANumberFieldRefusesALetterAndItsArrowsStayInTheRange) {
     QTest::keyClick(d.stufe, Qt::Key_Up);
     EXPECT_EQ(d.stufe->value(), 1);
     EXPECT_EQ(boxen->shown().size(), 1);
+
+    // A range that changes keeps the value and judges it anew.
+    d.stufe->setValue(13);
+    d.stufe->BereichSetzen(1, 120);
+    EXPECT_EQ(d.stufe->value(), 13);
+    EXPECT_EQ(d.stufe->WertFehler(), QString());
+    d.stufe->selectAll();
+    ZeichenTippen(d.stufe, QStringLiteral("120"));
+    EXPECT_EQ(d.stufe->value(), 120);
+    d.stufe->BereichSetzen(1, 13);
+    EXPECT_EQ(d.stufe->cleanText(), QStringLiteral("120"));
+    EXPECT_EQ(d.stufe->WertFehler(), kStufeBereich);
+    EXPECT_EQ(boxen->shown().size(), 1);
 }
 
 TEST(FeldGrenzenFelder, ARefusalTakesTheUserToTheFieldOnItsPage) {
@@ -309,4 +322,51 @@ TEST(FeldGrenzenFelder, ATextOfSeveralLinesKeepsItsLinesAndWidth) {
     ZeichenTippen(memo, QStringLiteral("gh"));
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("abcd\nfgh"));
     EXPECT_EQ(memo->WertFehler(), QString());
+}
+
+// Keys that type nothing never count as a refused edit, not even in a field whose text
+// the program set and the record cannot keep; they still reach the window.
+TEST(FeldGrenzenFelder, KeysThatTypeNothingRefuseNothing) {
+    ScopedDialogs boxen;
+    QDialog dialog;
+    TTextfeld* feld = Textfeld(&dialog, QStringLiteral("EditLangform"), kLangform);
+    TZahlfeld* zahl = Zahlfeld(&dialog, QStringLiteral("SpinEditJahrgang"),
+                               TFeldGrenzen::Zahl(QStringLiteral("Klassenstufe"), 1, 13));
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(feld);
+    layout->addWidget(zahl);
+    layout->addWidget(ok);
+    feld->setText(QStringLiteral("Češti"));
+    zahl->setValue(10);
+    dialog.show();
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {
+        {Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Alt, Qt::AltModifier},
+        {Qt::Key_Tab, Qt::NoModifier},      {Qt::Key_Backtab, Qt::ShiftModifier},   {Qt::Key_Home, Qt::NoModifier},
+        {Qt::Key_End, Qt::ShiftModifier},
+    };
+    for (QWidget* w : {static_cast<QWidget*>(feld), static_cast<QWidget*>(zahl)}) {
+        for (const auto& [taste, zusatz] : tasten) {
+            SCOPED_TRACE(w->objectName().toStdString() + " " + QKeySequence(taste).toString().toStdString());
+            w->setFocus();
+            QTest::keyClick(w, taste, zusatz);
+        }
+    }
+    EXPECT_TRUE(boxen->shown().isEmpty()) << boxen->shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(feld->text(), QStringLiteral("Češti"));
+    EXPECT_EQ(zahl->value(), 10);
+    // Enter, of the main block and of the keypad, and Escape go on to the dialog.
+    int angenommen = 0;
+    QObject::connect(&dialog, &QDialog::accepted, [&] { ++angenommen; });
+    QTest::keyClick(feld, Qt::Key_Return);
+    EXPECT_EQ(angenommen, 1);
+    dialog.show();
+    QTest::keyClick(zahl, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(angenommen, 2);
+    dialog.show();
+    QTest::keyClick(feld, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(boxen->shown().isEmpty());
 }
