@@ -33,14 +33,19 @@ using TypedStudents = TypedFieldsTest;
 TEST_F(TypedStudents, EveryPaneFieldStoresExactlyOrRefusesNamingTheField) {
     const auto bis = [](const QString& s, int n) { return s.left(n); };
     const SchuelerEingabe eingaben[] = {
-        {false, "EditNachname", Text(51), {ZuLang("Nachname", 50)}, [] { return Bea().sNachname; }, bis(Text(51), 50)},
+        {false,
+         "EditNachname",
+         Text(101),
+         {ZuLang("Nachname", 100)},
+         [] { return Bea().sNachname; },
+         bis(Text(101), 100)},
         {false,
          "EditNachname",
          QStringLiteral("Łódź-Ñúñez"),
          {},
          [] { return Bea().sNachname; },
          QStringLiteral("Łódź-Ñúñez")},
-        {false, "EditVorname", Text(51), {ZuLang("Vorname", 50)}, [] { return Bea().sVorname; }, bis(Text(51), 50)},
+        {false, "EditVorname", Text(101), {ZuLang("Vorname", 100)}, [] { return Bea().sVorname; }, bis(Text(101), 100)},
         {false,
          "EditBemerkungen",
          Text(101),
@@ -186,13 +191,13 @@ TEST_F(TypedStudents, TheKeyDialogNamesAnEmptyNameAndKeepsEveryLetter) {
         k.ButtonOk->click();
         EXPECT_TRUE(k.isVisible());
         EXPECT_EQ(d.focusWidget(), k.EditVorname);
-        LeerenUndTippen(k.EditVorname, QStringLiteral("Zoë ") + Text(47));
+        LeerenUndTippen(k.EditVorname, QStringLiteral("Zoë ") + Text(97));
         k.ButtonOk->click();
     }});
     EXPECT_TRUE(SchuelerSchluesselDialog(nachname, vorname, geburt));
-    EXPECT_EQ(boxen->messageTexts(), (QStringList{Leer("Nachname"), Leer("Vorname"), ZuLang("Vorname", 50)}));
+    EXPECT_EQ(boxen->messageTexts(), (QStringList{Leer("Nachname"), Leer("Vorname"), ZuLang("Vorname", 100)}));
     EXPECT_EQ(nachname, QStringLiteral("Dvořák"));
-    EXPECT_EQ(vorname, QStringLiteral("Zoë ") + Text(47).left(46));
+    EXPECT_EQ(vorname, QStringLiteral("Zoë ") + Text(97).left(96));
 }
 
 // "Einstellungen": a number out of its range, Enter or OK, is named with its range;
