@@ -203,13 +203,13 @@ bool TPrimelineImport::SchuelerUebernehmen(const TPrimelineSchalter& aSchalter,
         text += PrimelineZeilenumbruch + QStringLiteral("Die Fächer werden übernommen.");
     if (dialoge.message(MessageKind::Warning, text, mbOKCancel) != mrOk)
         return false;
+    TImportAenderungen aenderungen;
     if (faecher)
-        FaecherAnlegen();
+        FaecherAnlegen(aenderungen);
     KlassenAnlegen();
 
     int aktualisiert = 0;
     int neu = 0;
-    TImportAenderungen aenderungen;
     {
         TemporaererMauszeiger sanduhr;
         const TImportFortschrittOffen box(aFortschritt);
@@ -246,7 +246,7 @@ bool TPrimelineImport::SchuelerUebernehmen(const TPrimelineSchalter& aSchalter,
     return aktualisiert + neu > 0;
 }
 
-void TPrimelineImport::FaecherAnlegen() {
+void TPrimelineImport::FaecherAnlegen(TImportAenderungen& aAenderungen) {
     if (FehlendeFaecher.isEmpty())
         return;
     DialogFacility& dialoge = DialogFacility::instance();
@@ -275,7 +275,9 @@ void TPrimelineImport::FaecherAnlegen() {
             }
             tRecSeFach rec;
             rec.fKurzform = kurz;
-            rec.fLangform = name.left(100);
+            // The short form is the name's beginning by design; only a letter it loses is named.
+            aAenderungen.Vergleichen(name, QStringLiteral("Kurzform"), name.left(StrKurzFa::Capacity), kurz);
+            aAenderungen.Setzen(rec.fLangform, name, name, QStringLiteral("Langform"));
             rec.fStunden = 2;
             FaecherDatei->DatensatzNeu(rec);
             kurzformen.append(FaecherDatei->Arr.Kurzform(FaecherDatei->Arr.Index(kurz, true)));

@@ -81,7 +81,7 @@ public:
     // "Einlesen": asks, creates missing subjects and classes, updates and creates the
     // students. True when a student was written.
     bool SchuelerUebernehmen(const TPrimelineSchalter& aSchalter, const TImportFortschritt& aFortschritt);
-    void FaecherAnlegen();
+    void FaecherAnlegen(TImportAenderungen& aAenderungen);
     void KlassenAnlegen();
     // The record's values into the student record; empty values keep what it holds.
     void SchuelerSetzen(tRecSeSchueler& aRec, const tPlnRecSchueler& aPln, bool aFaecher,

@@ -196,6 +196,30 @@ TEST_F(TypedImportPrimeline, AStudentsPlaceAndStreetAreNamed) {
                   .toStdString());
 }
 
+TEST_F(TypedImportPrimeline, ASubjectCreatedFromItsNameNamesTheLettersItLoses) {
+    const QString datei = XmlDatei(
+        QStringLiteral("schueler.xml"),
+        PrimelineXml(QStringLiteral("schueler"),
+                     {{{"Klasse", "10a"}, {"Nachname", "Nowak"}, {"Vorname", "Ola"}, {"Kurs1Fach", "Čeština"}}}));
+    TPrimelineImport import;
+    ASSERT_TRUE(import.SchuelerLesen(datei, [](QStringList&) { return true; }));
+    dialogs->answer(mrOk);
+    dialogs->answer(mrYes);
+    dialogs->answer(mrOk);
+    dialogs->answer(mrOk);
+    EXPECT_TRUE(import.SchuelerUebernehmen({true, true, true}, {}));
+    ASSERT_EQ(dialogs->messageTexts().size(), 4);
+    EXPECT_EQ(dialogs->messageTexts().at(2).toStdString(),
+              (TypedKopf +
+               QStringLiteral("\n\rČeština – Feld \"Kurzform\": das Zeichen \"Č\" nicht speicherbar, gespeichert als "
+                              "\"?ešti\"") +
+               QStringLiteral("\n\rČeština – Feld \"Langform\": das Zeichen \"Č\" nicht speicherbar, gespeichert als "
+                              "\"?eština\""))
+                  .toStdString());
+    ASSERT_EQ(FaecherDatei->Arr.AnzFaecher, 1);
+    EXPECT_EQ(FaecherDatei->Arr.Kurzform(1), QStringLiteral("?ešti"));
+}
+
 class TypedImportPln : public ImportTest {};
 
 TEST_F(TypedImportPln, ALongClassAndLongNamesAreNamed) {
