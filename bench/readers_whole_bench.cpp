@@ -380,7 +380,8 @@ void BM_SaxSvsWriteStudents(benchmark::State& state) {
         });
         SaxSchuelerLesen(datei);
         state.ResumeTiming();
-        SaxSchuelerAnlegen(box);
+        TImportAenderungen aenderungen;
+        SaxSchuelerAnlegen(box, aenderungen);
     }
     if (SchuelerDatei->Arr.AnzSchueler != anzahl)
         state.SkipWithError("not every student was created");

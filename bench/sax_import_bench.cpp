@@ -189,7 +189,8 @@ void BM_SaxCreate500Students(benchmark::State& state) {
         SchuelerDatei->InClassKopieren(*SaxSchuelerKopie);
         e.Lesen(20);
         state.ResumeTiming();
-        SaxSchuelerAnlegen(box);
+        TImportAenderungen aenderungen;
+        SaxSchuelerAnlegen(box, aenderungen);
         benchmark::DoNotOptimize(SchuelerDatei->Arr.AnzSchueler);
     }
     if (SchuelerDatei->Arr.AnzSchueler != 500)

@@ -68,7 +68,7 @@ TMemTablePpAufsichten::TMemTablePpAufsichten() : TMemTableBasis(QStringLiteral("
     FeldAnlegen(QStringLiteral("Nr"), FieldKind::Int16, 0, true, FiSePpAuf_Nr);
     FeldAnlegen(QStringLiteral("Datum"), FieldKind::Date, 0, true, FiSePpAuf_Datum);
     FeldAnlegen(QStringLiteral("ZeitNr"), FieldKind::Int16, 0, true, FiSePpAuf_ZeitNr);
-    FeldAnlegen(QStringLiteral("Raum"), FieldKind::AnsiString, 10, false, FiSePpAuf_Raum);
+    FeldAnlegen(QStringLiteral("Raum"), FieldKind::AnsiString, FreitextBreite, false, FiSePpAuf_Raum);
     FeldAnlegen(QStringLiteral("ZeitVon"), FieldKind::Time, 0, false, FiSePpAuf_ZeitVon);
     FeldAnlegen(QStringLiteral("ZeitBis"), FieldKind::Time, 0, false, FiSePpAuf_ZeitBis);
     for (int i = 1; i <= 3; ++i)
@@ -121,8 +121,8 @@ TMemTablePruefungen::TMemTablePruefungen() : TMemTableBasis(QStringLiteral("SePr
     FeldAnlegen(QStringLiteral("Leiste"), klein, 0, true, FiSePr_Nr);
     FeldAnlegen(QStringLiteral("PrNr"), klein, 0, true, FiSePr_PrNr);
     FeldAnlegen(QStringLiteral("Datum"), FieldKind::Date, 0, true, FiSePr_Datum);
-    FeldAnlegen(QStringLiteral("Raum"), text, 10, false, FiSePr_Raum);
-    FeldAnlegen(QStringLiteral("VRaum"), text, 10, false, FiSePr_VRaum);
+    FeldAnlegen(QStringLiteral("Raum"), text, FreitextBreite, false, FiSePr_Raum);
+    FeldAnlegen(QStringLiteral("VRaum"), text, FreitextBreite, false, FiSePr_VRaum);
     FeldAnlegen(QStringLiteral("Beginn"), FieldKind::Time, 0, false, FiSePr_Beginn);
     FeldAnlegen(QStringLiteral("DauerV"), klein, 0, false, FiSePr_DauerV);
     FeldAnlegen(QStringLiteral("DauerP"), klein, 0, false, FiSePr_DauerP);

@@ -144,6 +144,13 @@ struct tRecPpEinstellungen {
     int einSchuelerProGruppe = 0;
 };
 
+// Table width of the free texts whose record field is unbounded (a teacher's long form,
+// a student's names, the rooms of the examination planning): as wide as the widest
+// record text of the year group, so that no value a window or an import may bring is
+// cut on the way into the table. Key references of those records (subject, class,
+// teacher, group) keep columns of 10, which hold every key they may name.
+constexpr int FreitextBreite = 100;
+
 // Capacities of the record arrays.
 constexpr int MaxFaecher = 255;
 constexpr int MaxKlassen = 255;

@@ -43,8 +43,8 @@ QString SchuelerIdErzeugen(const QSet<QString>& aVorhandene) {
 TMemTableSchueler::TMemTableSchueler() : TMemTableBasis(QStringLiteral("SeSchueler")) {
     const auto text = FieldKind::AnsiString;
     FeldAnlegen(QStringLiteral("Id"), text, 50, true, FiSeSu_Id);
-    FeldAnlegen(QStringLiteral("Nachname"), FieldKind::WideString, 50, false, FiSeSu_Nachname);
-    FeldAnlegen(QStringLiteral("Vorname"), FieldKind::WideString, 50, false, FiSeSu_Vorname);
+    FeldAnlegen(QStringLiteral("Nachname"), FieldKind::WideString, FreitextBreite, false, FiSeSu_Nachname);
+    FeldAnlegen(QStringLiteral("Vorname"), FieldKind::WideString, FreitextBreite, false, FiSeSu_Vorname);
     FeldAnlegen(QStringLiteral("Geburtsdatum"), text, 10, false, FiSeSu_Geburtsdatum);
     FeldAnlegen(QStringLiteral("Geschlecht"), text, 1, false, FiSeSu_Geschlecht);
     FeldAnlegen(QStringLiteral("AdresseOrt"), text, 50, false, FiSeSu_AdresseOrt);

@@ -5,7 +5,7 @@
 #include "exams/plan_rules.h"
 #include "exams/plan_times.h"
 #include "exams/planning_memory.h"
-#include "foundation/core/dialogs.h"
+#include "foundation/text/field_input_box.h"
 
 namespace {
 
@@ -13,26 +13,25 @@ bool GueltigeLeiste(int aLeiste) {
     return aLeiste >= 1 && aLeiste <= MaxLeisten;
 }
 
-// An input box with the value; true and aWert set for a whole number from aMin to aMax.
+// An input box with the value; true and aWert set for a whole number from aMin to
+// aMax. Another text is refused naming the range, and the box asked again.
 bool ZahlEingeben(const QString& aTitel, const QString& aFrage, int aVorgabe, int aMin, int aMax, int& aWert) {
-    QString text = QString::number(aVorgabe);
-    if (!DialogFacility::instance().input(aTitel, aFrage, text))
-        return false;
-    bool ok = false;
-    const int wert = text.trimmed().toInt(&ok);
-    if (!ok || wert < aMin || wert > aMax)
-        return false;
-    aWert = wert;
-    return true;
+    QString name = aFrage;
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return ZahlEingabeBox(aTitel, aFrage, TFeldGrenzen::Zahl(name, aMin, aMax), aVorgabe, aWert);
 }
 
 bool DauerEingeben(const QString& aTitel, int aVorgabe, int& aWert) {
     return ZahlEingeben(aTitel, QStringLiteral("Dauer:"), aVorgabe, 0, 100, aWert);
 }
 
-bool RaumEingeben(const QString& aTitel, ShortString<5>& aRaum) {
+// The bar's room holds five characters of Windows-1252: a longer text or another
+// letter is refused, never cut.
+bool RaumEingeben(const QString& aTitel, const QString& aFeld, ShortString<5>& aRaum) {
     QString text = aRaum.toString();
-    if (!DialogFacility::instance().input(aTitel, QStringLiteral("Kurzform:"), text))
+    if (!FeldEingabeBox(aTitel, QStringLiteral("Kurzform:"),
+                        TFeldGrenzen::Text(aFeld, ShortString<5>::Capacity, TFeldZeichen::Ansi), text))
         return false;
     const ShortString<5> neu(text);
     const bool geaendert = !(neu == aRaum);
@@ -68,12 +67,14 @@ bool LeisteDatumEintragen(int aLeiste) {
 }
 
 bool LeisteRaumEintragen(int aLeiste) {
-    return GueltigeLeiste(aLeiste) && RaumEingeben(QStringLiteral("Raum eintragen"), Planung->PpLeisten[aLeiste].Raum);
+    return GueltigeLeiste(aLeiste) &&
+           RaumEingeben(QStringLiteral("Raum eintragen"), QStringLiteral("Raum"), Planung->PpLeisten[aLeiste].Raum);
 }
 
 bool LeisteVRaumEintragen(int aLeiste) {
     return GueltigeLeiste(aLeiste) &&
-           RaumEingeben(QStringLiteral("Vorbereitungsraum eintragen"), Planung->PpLeisten[aLeiste].VRaum);
+           RaumEingeben(QStringLiteral("Vorbereitungsraum eintragen"), QStringLiteral("Vorbereitungsraum"),
+                        Planung->PpLeisten[aLeiste].VRaum);
 }
 
 bool LeisteDauerVEintragen() {

@@ -6,6 +6,7 @@
 #include "foundation/data/turbodb_reader.h"
 #include "foundation/files/registry.h"
 #include "foundation/files/size_cap.h"
+#include "imports/import_changes.h"
 #include "imports/import_targets.h"
 
 #include <QDir>
@@ -146,10 +147,12 @@ TFuxSchuelerListe FuxmediaTabelleLesen(const QString& aOrdner, const QString& aD
             s.Plz.prepend(QLatin1Char('0'));
         s.Ort = t.Text(r, ort).left(30);
         const QString teil = t.Text(r, ortsteil);
+        s.Datei.Ort = teil.isEmpty() ? t.Text(r, ort) : t.Text(r, ort) + QStringLiteral(" OT ") + teil;
         if (!teil.isEmpty())
             s.Ort = (s.Ort + QStringLiteral(" OT ") + teil).left(30);
         s.Strasse = t.Text(r, strasse).left(50);
         s.Klasse = t.Text(r, klasse).left(5);
+        s.Datei.Klasse = t.Text(r, klasse);
         liste.push_back(s);
     }
     return liste;
@@ -159,6 +162,14 @@ TFuxErgebnis FuxmediaSchuelerUebernehmen(const TFuxSchuelerListe& aListe, const 
     MemTable& t = SchuelerDatei->Data.Table;
     const TMemTableSchueler& f = SchuelerDatei->Data;
     TFuxErgebnis ergebnis;
+    TImportAenderungen aenderungen;
+    // Written as the table keeps it; noted when that differs from the file's text.
+    const auto setzen = [&](int aZeile, int aSpalte, const TFuxSchueler& aS, const QString& aDatei,
+                            const QString& aText) {
+        t.setText(aZeile, aSpalte, aText);
+        aenderungen.Vergleichen(ImportSchuelerName(aS.Name, aS.Vorname), t.column(aSpalte).name, aDatei,
+                                t.asText(aZeile, aSpalte));
+    };
     std::size_t i = 0;
     for (; i < aListe.size(); ++i) {
         const TFuxSchueler& s = aListe[i];
@@ -174,9 +185,9 @@ TFuxErgebnis FuxmediaSchuelerUebernehmen(const TFuxSchuelerListe& aListe, const 
                 break;
             zeile = t.appendRow();
             t.setText(zeile, f.FiSeSu_Id, SchuelerDatei->ErzeugeSchuelerId());
-            t.setText(zeile, f.FiSeSu_Nachname, s.Name);
-            t.setText(zeile, f.FiSeSu_Vorname, s.Vorname);
-            t.setText(zeile, f.FiSeSu_Geburtsdatum, s.Geburtsdatum);
+            setzen(zeile, f.FiSeSu_Nachname, s, s.Name, s.Name);
+            setzen(zeile, f.FiSeSu_Vorname, s, s.Vorname, s.Vorname);
+            setzen(zeile, f.FiSeSu_Geburtsdatum, s, s.Geburtsdatum, s.Geburtsdatum);
             t.setText(zeile, f.FiSeSu_Geschlecht, s.Geschlecht);
             ++ergebnis.Neu;
         } else {
@@ -184,10 +195,10 @@ TFuxErgebnis FuxmediaSchuelerUebernehmen(const TFuxSchuelerListe& aListe, const 
                 t.setText(zeile, f.FiSeSu_Geschlecht, s.Geschlecht);
             ++ergebnis.Aktualisiert;
         }
-        t.setText(zeile, f.FiSeSu_AdressePlz, s.Plz);
-        t.setText(zeile, f.FiSeSu_AdresseOrt, s.Ort);
-        t.setText(zeile, f.FiSeSu_AdresseStrasse, s.Strasse);
-        t.setText(zeile, f.FiSeSu_Klasse, s.Klasse);
+        setzen(zeile, f.FiSeSu_AdressePlz, s, s.Plz, s.Plz);
+        setzen(zeile, f.FiSeSu_AdresseOrt, s, s.Datei.Ort.isEmpty() ? s.Ort : s.Datei.Ort, s.Ort);
+        setzen(zeile, f.FiSeSu_AdresseStrasse, s, s.Strasse, s.Strasse);
+        setzen(zeile, f.FiSeSu_Klasse, s, s.Datei.Klasse.isEmpty() ? s.Klasse : s.Datei.Klasse, s.Klasse);
     }
     if (i < aListe.size()) {
         int ausgelassen = 0;
@@ -196,6 +207,7 @@ TFuxErgebnis FuxmediaSchuelerUebernehmen(const TFuxSchuelerListe& aListe, const 
         KapazitaetErreichtMelden(QStringLiteral("Zu viele Schüler in Schülerdatei (max. %1).").arg(MaxSchueler),
                                  ausgelassen);
     }
+    aenderungen.Melden();
     DialogFacility::instance().message(MessageKind::Information,
                                        QStringLiteral("Daten erfolgreich eingelesen.\n\r\n\r%1 neue Datensätze "
                                                       "angelegt.\n\r%2 Datensätze aktualisiert.")

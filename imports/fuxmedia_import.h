@@ -18,6 +18,12 @@ struct TFuxSchueler {
     QString Ort;          // 30, with " OT " and the district
     QString Strasse;      // 50
     QString Klasse;       // 5
+    // The texts place and class were cut from, whole, so that the writing can name
+    // what the year group keeps of them.
+    struct {
+        QString Ort;
+        QString Klasse;
+    } Datei;
 };
 using TFuxSchuelerListe = std::vector<TFuxSchueler>;
 
@@ -54,6 +60,6 @@ struct TFuxErgebnis {
 };
 // Takes over the shown students with a birth date: a student of the same surname
 // and first name (exact) gets address and class (and the sex when it has none),
-// the others are appended with a new Id, up to the table's capacity. Shows the
-// closing message.
+// the others are appended with a new Id, up to the table's capacity. Names the fields
+// the year group keeps otherwise than the table has them, then shows the closing message.
 TFuxErgebnis FuxmediaSchuelerUebernehmen(const TFuxSchuelerListe& aListe, const TFuxFilter& aFilter);

@@ -41,8 +41,13 @@ QStringList ImportZielFeldnamen(int aArt) {
 MemTable ImportTabelleErzeugen(int aArt) {
     const MemTable& ziel = *ImportZiel(aArt).Tabelle;
     MemTable tabelle(QStringLiteral("Import"));
-    for (const MemColumn& c : ziel.columns())
-        tabelle.addColumn(c.name, c.kind, c.size, c.required);
+    // Texts as the file holds them, so that the writing can name what the target cuts.
+    for (const MemColumn& c : ziel.columns()) {
+        if (isTextKind(c.kind))
+            tabelle.addColumn(c.name, FieldKind::WideString, 0, c.required);
+        else
+            tabelle.addColumn(c.name, c.kind, c.size, c.required);
+    }
     return tabelle;
 }
 

@@ -22,7 +22,8 @@ struct TImportZiel {
 TImportZiel ImportZiel(int aArt);
 // The target table's field names in field order.
 QStringList ImportZielFeldnamen(int aArt);
-// An empty table with the target table's field definitions.
+// An empty table with the target table's fields (names, kinds and order); its text
+// fields hold the file's texts whole.
 MemTable ImportTabelleErzeugen(int aArt);
 // The one message of a write that stopped at the capacity.
 void KapazitaetErreichtMelden(const QString& aZuVieleText, int aAusgelassen);

@@ -5,6 +5,7 @@
 #include "foundation/core/wait_cursor.h"
 #include "foundation/files/mem_ini.h"
 #include "imports/comma_text.h"
+#include "imports/import_changes.h"
 #include "imports/student_writer.h"
 #include "imports/text_file_reading.h"
 
@@ -17,6 +18,7 @@ const QString PlnAbschnitt = QStringLiteral("PlnImport");
 const QString PlnTrenner = QStringLiteral(",");
 constexpr int PlnTextLaenge = 100;
 
+// Field n cut to aLaenge characters (whole for -1).
 QString PlnTeil(const QStringList& aFelder, int n, int aLaenge) {
     return n <= aFelder.size() ? aFelder.at(n - 1).left(aLaenge) : QString();
 }
@@ -62,6 +64,7 @@ TPlnSchuelerListe PlnZeilenLesen(const QStringList& aZeilen, const TClassSchuele
             continue;
         s.Geburtsdatum = PlnTeil(felder, 5, 10);
         s.Klasse = PlnTeil(felder, 6, 10);
+        s.Datei = {PlnTeil(felder, 3, -1), PlnTeil(felder, 4, -1), PlnTeil(felder, 5, -1), PlnTeil(felder, 6, -1)};
         s.Geschlecht = PlnTeil(felder, 7, 10);
         if (!nachNummer.contains(s.Nummer))
             nachNummer.insert(s.Nummer, liste.size());
@@ -151,6 +154,7 @@ bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, TClassSchueler& aKo
     if (dialoge.message(MessageKind::Warning, QStringLiteral("Es werden %1 Schüler neu angelegt.").arg(neu),
                         mbOKCancel) != mrOk)
         return false;
+    TImportAenderungen aenderungen;
     {
         TemporaererMauszeiger sanduhr;
         const TImportFortschrittOffen box(aFortschritt);
@@ -164,18 +168,19 @@ bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, TClassSchueler& aKo
             tRecSeSchueler& rec = (*aKopie.Schueler)[++aKopie.AnzSchueler];
             rec = tRecSeSchueler{};
             rec.sId = SchuelerDatei->ErzeugeSchuelerId();
-            rec.sNachname = s.Nachname;
-            rec.sVorname = s.Vorname;
-            rec.sGeburtsdatum = s.Geburtsdatum.left(10);
+            const QString name = ImportSchuelerName(s.Datei.Nachname, s.Datei.Vorname);
+            aenderungen.SchuelerNamenSetzen(rec, s.Datei.Nachname, s.Datei.Vorname);
+            aenderungen.Setzen(rec.sGeburtsdatum, s.Datei.Geburtsdatum, name, QStringLiteral("Geburtsdatum"));
             rec.sGeschlecht =
                 s.Geschlecht.left(1).toLower() == QLatin1String("w") ? QStringLiteral("w") : QStringLiteral("m");
-            rec.sKlasse = s.Klasse.left(10);
+            aenderungen.Setzen(rec.sKlasse, s.Datei.Klasse, name, QStringLiteral("Klasse"));
             schreiber.Neu(rec);
             ++angelegt;
             if (!box.Zeigen(QStringLiteral("%1 von %2 Schülern angelegt.").arg(angelegt).arg(neu)))
                 break;
         }
     }
+    aenderungen.Melden();
     dialoge.message(MessageKind::Information, QStringLiteral("Schülerdaten erfolgreich angelegt."), mbOK);
     return true;
 }

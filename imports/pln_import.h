@@ -30,6 +30,14 @@ struct TPlnSchueler {
     std::array<QString, PlnFaecherHoechstzahl> Fach;   // 5 each
     std::array<QString, PlnFaecherHoechstzahl> Punkte; // 2 each
     int QvNr = 0;                                      // the matching student of the year group's copy; 0 = not present
+    // The texts the fields above were cut from, whole, so that the writing can name
+    // what the year group keeps of them.
+    struct {
+        QString Vorname;
+        QString Nachname;
+        QString Geburtsdatum;
+        QString Klasse;
+    } Datei;
 };
 using TPlnSchuelerListe = std::vector<TPlnSchueler>;
 
@@ -67,6 +75,7 @@ QStringList PlnNichtZuordenbareFaecher(const TPlnSchuelerListe& aListe, const TC
 bool PlnFaecherPruefen(const QStringList& aNichtZuordenbar);
 
 // Creates the students of the file that are not present, after asking; stops
-// silently when the copy holds 500. True when students were created.
+// silently when the copy holds 500; names the fields the records keep otherwise than
+// the file has them. True when students were created.
 bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, TClassSchueler& aKopie,
                             const TImportFortschritt& aFortschritt);

@@ -203,8 +203,9 @@ bool TPrimelineImport::SchuelerUebernehmen(const TPrimelineSchalter& aSchalter,
         text += PrimelineZeilenumbruch + QStringLiteral("Die Fächer werden übernommen.");
     if (dialoge.message(MessageKind::Warning, text, mbOKCancel) != mrOk)
         return false;
+    TImportAenderungen aenderungen;
     if (faecher)
-        FaecherAnlegen();
+        FaecherAnlegen(aenderungen);
     KlassenAnlegen();
 
     int aktualisiert = 0;
@@ -223,7 +224,7 @@ bool TPrimelineImport::SchuelerUebernehmen(const TPrimelineSchalter& aSchalter,
                     break;
                 }
                 tRecSeSchueler rec;
-                SchuelerSetzen(rec, r, faecher);
+                SchuelerSetzen(rec, r, faecher, aenderungen);
                 rec.sId = SchuelerDatei->ErzeugeSchuelerId();
                 schreiber.Neu(rec);
                 ++neu;
@@ -231,7 +232,7 @@ bool TPrimelineImport::SchuelerUebernehmen(const TPrimelineSchalter& aSchalter,
                 if (!aktualisieren)
                     continue;
                 tRecSeSchueler rec = (*SchuelerKopie.Schueler)[r.plnQvNr];
-                SchuelerSetzen(rec, r, faecher);
+                SchuelerSetzen(rec, r, faecher, aenderungen);
                 schreiber.Speichern(rec);
                 ++aktualisiert;
             }
@@ -239,12 +240,13 @@ bool TPrimelineImport::SchuelerUebernehmen(const TPrimelineSchalter& aSchalter,
                 break;
         }
     }
+    aenderungen.Melden();
     dialoge.message(MessageKind::Information,
                     PrimelineZaehlung(QStringLiteral("Schülerdaten übernommen."), aktualisiert, neu), mbOK);
     return aktualisiert + neu > 0;
 }
 
-void TPrimelineImport::FaecherAnlegen() {
+void TPrimelineImport::FaecherAnlegen(TImportAenderungen& aAenderungen) {
     if (FehlendeFaecher.isEmpty())
         return;
     DialogFacility& dialoge = DialogFacility::instance();
@@ -256,7 +258,7 @@ void TPrimelineImport::FaecherAnlegen() {
     if (dialoge.message(MessageKind::Confirmation, frage, mbYesNo) == mrYes) {
         bool voll = false;
         for (const QString& name : std::as_const(FehlendeFaecher)) {
-            const QString kurz = name.left(5);
+            const QString kurz = StrKurzFa(name).toString();
             // A short form already taken names that subject instead of a second one.
             const int vorhanden = FaecherDatei->Arr.Index(kurz, false);
             if (vorhanden > 0) {
@@ -273,7 +275,9 @@ void TPrimelineImport::FaecherAnlegen() {
             }
             tRecSeFach rec;
             rec.fKurzform = kurz;
-            rec.fLangform = name.left(100);
+            // The short form is the name's beginning by design; only a letter it loses is named.
+            aAenderungen.Vergleichen(name, QStringLiteral("Kurzform"), name.left(StrKurzFa::Capacity), kurz);
+            aAenderungen.Setzen(rec.fLangform, name, name, QStringLiteral("Langform"));
             rec.fStunden = 2;
             FaecherDatei->DatensatzNeu(rec);
             kurzformen.append(FaecherDatei->Arr.Kurzform(FaecherDatei->Arr.Index(kurz, true)));
@@ -311,7 +315,7 @@ void TPrimelineImport::KlassenAnlegen() {
     QSet<QString> getroffen;
     for (const tPlnRecSchueler& r : Schueler) {
         // Looked up as stored, so that a second run finds what the first created.
-        const QString klasse = r.plnKlasse.left(10);
+        const QString klasse = StrKurzKl(r.plnKlasse).toString();
         if (klasse.isEmpty() || getroffen.contains(klasse.toUpper()))
             continue;
         getroffen.insert(klasse.toUpper());
@@ -327,28 +331,30 @@ void TPrimelineImport::KlassenAnlegen() {
     KlassenDatei->TableIntoArray();
 }
 
-void TPrimelineImport::SchuelerSetzen(tRecSeSchueler& aRec, const tPlnRecSchueler& aPln, bool aFaecher) const {
-    aRec.sNachname = aPln.plnNachname;
-    aRec.sVorname = aPln.plnVorname;
+void TPrimelineImport::SchuelerSetzen(tRecSeSchueler& aRec, const tPlnRecSchueler& aPln, bool aFaecher,
+                                      TImportAenderungen& aAenderungen) const {
+    TImportAenderungen& a = aAenderungen;
+    const QString name = ImportSchuelerName(aPln.plnNachname, aPln.plnVorname);
+    a.SchuelerNamenSetzen(aRec, aPln.plnNachname, aPln.plnVorname);
     if (!aPln.plnGeburtsdatum.isEmpty())
-        aRec.sGeburtsdatum = aPln.plnGeburtsdatum.left(10);
+        a.Setzen(aRec.sGeburtsdatum, aPln.plnGeburtsdatum, name, QStringLiteral("Geburtsdatum"));
     if (!aPln.plnGeschlecht.isEmpty())
         aRec.sGeschlecht = aPln.plnGeschlecht.left(1);
     if (!aPln.plnPLZ.isEmpty())
-        aRec.sPLZ = aPln.plnPLZ.left(5);
+        a.Setzen(aRec.sPLZ, aPln.plnPLZ, name, QStringLiteral("AdressePlz"));
     if (!aPln.plnWohnort.isEmpty())
-        aRec.sWohnort = aPln.plnWohnort.left(50);
+        a.Setzen(aRec.sWohnort, aPln.plnWohnort, name, QStringLiteral("AdresseOrt"));
     if (!aPln.plnStrasse.isEmpty())
-        aRec.sStrasse = aPln.plnStrasse.left(50);
+        a.Setzen(aRec.sStrasse, aPln.plnStrasse, name, QStringLiteral("AdresseStrasse"));
     if (!aPln.plnKlasse.isEmpty())
-        aRec.sKlasse = aPln.plnKlasse.left(10);
+        a.Setzen(aRec.sKlasse, aPln.plnKlasse, name, QStringLiteral("Klasse"));
     if (!aFaecher)
         return;
     for (int k = 1; k <= PrimelineFaecherHoechstzahl; ++k) {
         const QString& fach = aPln.plnFach[std::size_t(k - 1)];
         if (aRec.sFach[k].toString() != fach)
             aRec.sKurs[k].clear();
-        aRec.sFach[k] = fach.left(5);
+        a.Setzen(aRec.sFach[k], fach, name, QStringLiteral("Fach%1").arg(k));
     }
 }
 
@@ -378,7 +384,7 @@ bool TPrimelineImport::LehrerLesen(TPrimelineTabellen& aTabellen) {
             l.plNachname = TextBeschneiden(zeile.Text(QStringLiteral("Nachname")));
             l.plVorname = TextBeschneiden(zeile.Text(QStringLiteral("Vorname")));
             // Looked up as stored, so that a second run finds what the first created.
-            l.plQvNr = LehrerDatei->Arr.Index(l.plKurzform.left(5), true);
+            l.plQvNr = LehrerDatei->Arr.Index(StrKurzLe(l.plKurzform).toString(), true);
             LehrerVorhanden += l.plQvNr > 0 ? 1 : 0;
             Lehrer.push_back(std::move(l));
         }
@@ -408,11 +414,12 @@ bool TPrimelineImport::LehrerUebernehmen() {
         return false;
     int aktualisiert = 0;
     int neu = 0;
+    TImportAenderungen aenderungen;
     {
         TemporaererMauszeiger sanduhr;
         QSet<QString> getroffen;
         for (const tPlnRecLehrer& l : Lehrer) {
-            const QString kurz = l.plKurzform.left(5);
+            const QString kurz = StrKurzLe(l.plKurzform).toString();
             if (getroffen.contains(kurz.toUpper()))
                 continue;
             getroffen.insert(kurz.toUpper());
@@ -421,19 +428,22 @@ bool TPrimelineImport::LehrerUebernehmen() {
                 if (nr < 1)
                     continue;
                 tRecSeLehrer rec = (*LehrerDatei->Arr.Lehrer)[nr];
-                rec.lLangform = LehrerLangform(l);
+                aenderungen.Vergleichen(l.plKurzform, QStringLiteral("Kurzform"), l.plKurzform,
+                                        rec.lKurzform.toString());
+                aenderungen.LehrerLangformSetzen(rec, l.plKurzform, LehrerLangform(l));
                 LehrerDatei->Data.DatensatzSpeichern(rec);
                 ++aktualisiert;
             } else if (LehrerDatei->Data.Table.rowCount() < MaxLehrer) {
                 tRecSeLehrer rec;
-                rec.lKurzform = kurz;
-                rec.lLangform = LehrerLangform(l);
+                aenderungen.Setzen(rec.lKurzform, l.plKurzform, l.plKurzform, QStringLiteral("Kurzform"));
+                aenderungen.LehrerLangformSetzen(rec, l.plKurzform, LehrerLangform(l));
                 LehrerDatei->Data.DatensatzNeu(rec);
                 ++neu;
             }
         }
         LehrerDatei->TableIntoArray();
     }
+    aenderungen.Melden();
     dialoge.message(MessageKind::Information,
                     PrimelineZaehlung(QStringLiteral("Lehrerdaten übernommen."), aktualisiert, neu), mbOK);
     return aktualisiert + neu > 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coursedata/record_arrays.h"
+#include "imports/import_changes.h"
 #include "imports/import_progress.h"
 
 #include <QString>
@@ -80,10 +81,11 @@ public:
     // "Einlesen": asks, creates missing subjects and classes, updates and creates the
     // students. True when a student was written.
     bool SchuelerUebernehmen(const TPrimelineSchalter& aSchalter, const TImportFortschritt& aFortschritt);
-    void FaecherAnlegen();
+    void FaecherAnlegen(TImportAenderungen& aAenderungen);
     void KlassenAnlegen();
     // The record's values into the student record; empty values keep what it holds.
-    void SchuelerSetzen(tRecSeSchueler& aRec, const tPlnRecSchueler& aPln, bool aFaecher) const;
+    void SchuelerSetzen(tRecSeSchueler& aRec, const tPlnRecSchueler& aPln, bool aFaecher,
+                        TImportAenderungen& aAenderungen) const;
     // The subjects of a record, joined by ", ".
     static QString FaecherText(const tPlnRecSchueler& aPln);
 

@@ -151,7 +151,7 @@ void AnschriftLesen(const TSaxElement& aSchueler, tSaxRecSchueler& aRec) {
     for (const TSaxElement& w : Werte(erster)) {
         const QString feld = Feld(w);
         if (feld == QLatin1String("521-023"))
-            aRec.saxPLZ = w.text().left(5);
+            aRec.saxPLZ = SaxGekuerzt(aRec.saxId, "PLZ", w.text(), 5);
         else if (feld == QLatin1String("521-024"))
             aRec.saxWohnort = SaxOrtOhneStadt(w.text());
         else if (feld == QLatin1String("521-021"))
@@ -165,7 +165,32 @@ void AnschriftLesen(const TSaxElement& aSchueler, tSaxRecSchueler& aRec) {
 
 } // namespace
 
+namespace {
+
+// The texts the reading cut to their widths, whole, by record id and field: the
+// writing names what the year group keeps of them.
+QHash<QString, QString> g_saxUngekuerzt;
+
+QString SaxUngekuerztSchluessel(const QString& aId, const char* aFeld) {
+    return aId + QChar(0) + QLatin1String(aFeld);
+}
+
+} // namespace
+
+QString SaxGekuerzt(const QString& aId, const char* aFeld, const QString& aText, int aBreite) {
+    if (aText.size() <= aBreite)
+        return aText;
+    g_saxUngekuerzt.insert(SaxUngekuerztSchluessel(aId, aFeld), aText);
+    return aText.left(aBreite);
+}
+
+QString SaxDateiText(const QString& aId, const char* aFeld, const QString& aGelesen) {
+    const auto it = g_saxUngekuerzt.constFind(SaxUngekuerztSchluessel(aId, aFeld));
+    return it != g_saxUngekuerzt.constEnd() && it->startsWith(aGelesen) ? *it : aGelesen;
+}
+
 void SaxSpeicherAnlegen() {
+    g_saxUngekuerzt.clear();
     SaxKlassenAuswahl = std::make_unique<TStringList>();
     SaxSchuelerKopie = std::make_unique<TClassSchueler>();
     SaxLehrer = std::make_unique<tSaxArrLehrer>();
@@ -181,6 +206,7 @@ void SaxSpeicherAnlegen() {
 }
 
 void SaxSpeicherFreigeben() {
+    g_saxUngekuerzt.clear();
     SaxLehrer.reset();
     SaxKlassen.reset();
     SaxSchueler.reset();
@@ -210,9 +236,9 @@ void SaxLehrerLesen() {
             for (const TSaxElement& w : Werte(person)) {
                 const QString feld = Feld(w);
                 if (feld == QLatin1String("200-009"))
-                    rec.saxLeKurzform = w.text().left(5);
+                    rec.saxLeKurzform = SaxGekuerzt(rec.saxLeId, "Kurzform", w.text(), 5);
                 else if (feld == QLatin1String("200-014"))
-                    rec.saxLeName = w.text().left(100);
+                    rec.saxLeName = SaxGekuerzt(rec.saxLeId, "Name", w.text(), 100);
                 else if (feld == QLatin1String("200-010"))
                     rec.saxLeGeschlecht = w.text().left(10);
             }
@@ -256,7 +282,7 @@ bool KlasseLesen(const TSaxElement& aElement, int aKlasse) {
         if (feld == QLatin1String("400-003") && w.text() != SaxSchuljahr)
             return false;
         if (feld == QLatin1String("400-012"))
-            rec.saxKlKurzform = w.text().left(10);
+            rec.saxKlKurzform = SaxGekuerzt(rec.saxKlId, "Kurzform", w.text(), 10);
         else if (feld == QLatin1String("400-013"))
             rec.saxKlStufe = w.text().left(10);
     }
@@ -352,7 +378,7 @@ void SaxSchuelerLesen(const QString& aDatei) {
                 else if (feld == QLatin1String("500-009"))
                     rec.saxNachname = w.text();
                 else if (feld == QLatin1String("500-017"))
-                    rec.saxGeburtsdatum = w.text().left(10);
+                    rec.saxGeburtsdatum = SaxGekuerzt(rec.saxId, "Geburtsdatum", w.text(), 10);
                 else if (feld == QLatin1String("500-015"))
                     rec.saxGeschlecht = w.text().left(10);
                 else if (feld == QLatin1String("500-019"))

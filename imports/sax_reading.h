@@ -75,6 +75,12 @@ extern std::unique_ptr<TStringList> SaxKlassenAuswahl;
 // The year group's students as the import found them (500 places).
 extern std::unique_ptr<TClassSchueler> SaxSchuelerKopie;
 
+// aText cut to aBreite characters as the reading keeps it; a longer text is remembered
+// whole under the record's id and the field.
+QString SaxGekuerzt(const QString& aId, const char* aFeld, const QString& aText, int aBreite);
+// The whole text the file held where the reading cut aGelesen, else aGelesen.
+QString SaxDateiText(const QString& aId, const char* aFeld, const QString& aGelesen);
+
 void SaxSpeicherAnlegen();
 void SaxSpeicherFreigeben();
 

@@ -48,20 +48,22 @@ private:
     TSaxFortschritt& m_box;
 };
 
-void NeuerSchueler(const tSaxRecSchueler& aSax, tRecSeSchueler& aRec) {
+void NeuerSchueler(const tSaxRecSchueler& aSax, tRecSeSchueler& aRec, TImportAenderungen& aAenderungen) {
+    TImportAenderungen& a = aAenderungen;
+    const QString name = ImportSchuelerName(aSax.saxNachname, aSax.saxVorname);
     aRec = tRecSeSchueler{};
     aRec.sId = SchuelerDatei->ErzeugeSchuelerId();
-    aRec.sNachname = aSax.saxNachname;
-    aRec.sVorname = aSax.saxVorname;
-    aRec.sGeburtsdatum = aSax.saxGeburtsdatum;
+    a.SchuelerNamenSetzen(aRec, aSax.saxNachname, aSax.saxVorname);
+    a.Setzen(aRec.sGeburtsdatum, SaxDateiText(aSax.saxId, "Geburtsdatum", aSax.saxGeburtsdatum), name,
+             QStringLiteral("Geburtsdatum"));
     aRec.sGeschlecht = aSax.saxGeschlecht == QLatin1String("weibl.") ? QStringLiteral("w") : QStringLiteral("m");
-    aRec.sPLZ = aSax.saxPLZ;
-    aRec.sWohnort = aSax.saxWohnort;
+    a.Setzen(aRec.sPLZ, SaxDateiText(aSax.saxId, "PLZ", aSax.saxPLZ), name, QStringLiteral("AdressePlz"));
+    a.Setzen(aRec.sWohnort, aSax.saxWohnort, name, QStringLiteral("AdresseOrt"));
     QString strasse = aSax.saxStrasse;
     if (!aSax.saxHausNr.isEmpty())
         strasse += QLatin1Char(' ') + aSax.saxHausNr;
-    aRec.sStrasse = strasse.left(50);
-    aRec.sKlasse = aSax.saxKlasse;
+    a.Setzen(aRec.sStrasse, strasse, name, QStringLiteral("AdresseStrasse"));
+    a.Setzen(aRec.sKlasse, aSax.saxKlasse, name, QStringLiteral("Klasse"));
     aRec.sBildungsgangHS = aSax.saxHS;
 }
 
@@ -120,52 +122,61 @@ bool SaxImportOeffnen(const TSaxKlassenWahl& aWahl) {
     return true;
 }
 
-void SaxLehrerSchreiben(TSaxFortschritt& aBox) {
+void SaxLehrerSchreiben(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen) {
     QStringList behandelt;
     int neu = 0;
     int aktualisiert = 0;
     for (int i = 1; i <= SaxAnzLehrer; ++i) {
         const tSaxRecLehrer& sax = (*SaxLehrer)[i];
-        if (sax.saxLeKurzform.isEmpty() || behandelt.contains(sax.saxLeKurzform.toUpper()))
+        // The short form as the record keeps it: a longer one names the teacher of its cut form.
+        const QString datei = SaxDateiText(sax.saxLeId, "Kurzform", sax.saxLeKurzform);
+        StrKurzLe kurz;
+        aAenderungen.Setzen(kurz, datei, datei, QStringLiteral("Kurzform"));
+        if (sax.saxLeKurzform.isEmpty() || behandelt.contains(kurz.toString().toUpper()))
             continue;
         aBox.Aktualisieren(
             false, FortschrittText(QStringLiteral("Lehrer werden geschrieben."), SaxAnzLehrer, neu, aktualisiert));
         const QString langform =
             (sax.saxLeGeschlecht == QLatin1String("weibl.") ? QStringLiteral("Frau ") : QStringLiteral("Herr ")) +
-            sax.saxLeName;
-        const int nr = LehrerDatei->Arr.Index(sax.saxLeKurzform);
+            SaxDateiText(sax.saxLeId, "Name", sax.saxLeName);
+        const int nr = LehrerDatei->Arr.Index(kurz.toString());
         if (nr > 0) {
             // Not marked as handled: a second person of this short form updates it again.
             tRecSeLehrer rec = (*LehrerDatei->Arr.Lehrer)[nr];
-            rec.lLangform = langform;
+            aAenderungen.LehrerLangformSetzen(rec, datei, langform);
             LehrerDatei->DatensatzSpeichern(rec);
             ++aktualisiert;
             continue;
         }
-        behandelt.append(sax.saxLeKurzform.toUpper());
+        behandelt.append(kurz.toString().toUpper());
         if (LehrerDatei->Data.Table.rowCount() >= MaxLehrer)
             continue;
         tRecSeLehrer rec;
-        rec.lKurzform = sax.saxLeKurzform;
-        rec.lLangform = langform;
+        rec.lKurzform = kurz;
+        aAenderungen.LehrerLangformSetzen(rec, datei, langform);
         LehrerDatei->DatensatzNeu(rec);
         ++neu;
     }
     LehrerDatei->TableIntoArray();
 }
 
-void SaxKlassenSchreiben(TSaxFortschritt& aBox) {
+void SaxKlassenSchreiben(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen) {
     QStringList behandelt;
     int neu = 0;
     int aktualisiert = 0;
     for (int k = 1; k <= SaxAnzKlassen; ++k) {
         const tSaxRecKlasse& sax = (*SaxKlassen)[k];
-        if (sax.saxKlKurzform.isEmpty() || SaxKlassenAuswahl->IndexOf(sax.saxKlKurzform) < 0 ||
-            behandelt.contains(sax.saxKlKurzform.toUpper()))
+        if (sax.saxKlKurzform.isEmpty() || SaxKlassenAuswahl->IndexOf(sax.saxKlKurzform) < 0)
+            continue;
+        // The short form as the record keeps it: a longer one names the class of its cut form.
+        const QString datei = SaxDateiText(sax.saxKlId, "Kurzform", sax.saxKlKurzform);
+        StrKurzKl kurz;
+        aAenderungen.Setzen(kurz, datei, datei, QStringLiteral("Kurzform"));
+        if (behandelt.contains(kurz.toString().toUpper()))
             continue;
         aBox.Aktualisieren(
             false, FortschrittText(QStringLiteral("Klassen werden geschrieben."), SaxAnzKlassen, neu, aktualisiert));
-        const int nr = KlassenDatei->Arr.Index(sax.saxKlKurzform);
+        const int nr = KlassenDatei->Arr.Index(kurz.toString());
         if (nr > 0) {
             tRecSeKlasse rec = (*KlassenDatei->Arr.Klassen)[nr];
             rec.kLangform = QString();
@@ -174,18 +185,18 @@ void SaxKlassenSchreiben(TSaxFortschritt& aBox) {
             ++aktualisiert;
             continue;
         }
-        behandelt.append(sax.saxKlKurzform.toUpper());
+        behandelt.append(kurz.toString().toUpper());
         if (KlassenDatei->Data.Table.rowCount() >= MaxKlassen)
             continue;
         tRecSeKlasse rec;
-        rec.kKurzform = sax.saxKlKurzform;
+        rec.kKurzform = kurz;
         rec.kStufe = SaxStufeAusText(sax.saxKlStufe);
         KlassenDatei->DatensatzNeu(rec);
         ++neu;
     }
 }
 
-bool SaxSchuelerAnlegen(TSaxFortschritt& aBox) {
+bool SaxSchuelerAnlegen(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen) {
     const int n = SaxAnzSchueler - SaxAnzVorhanden;
     if (n <= 0)
         return false;
@@ -207,7 +218,7 @@ bool SaxSchuelerAnlegen(TSaxFortschritt& aBox) {
             if (sax.saxQvNr != 0)
                 continue;
             tRecSeSchueler& rec = (*kopie.Schueler)[++kopie.AnzSchueler];
-            NeuerSchueler(sax, rec);
+            NeuerSchueler(sax, rec, aAenderungen);
             schreiber.Neu(rec);
             ++k;
             if (!aBox.Aktualisieren(true, QStringLiteral("%1 von %2 Schülern angelegt.").arg(k).arg(n)))

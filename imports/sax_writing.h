@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imports/import_changes.h"
 #include "imports/sax_reading.h"
 
 #include <QString>
@@ -30,12 +31,16 @@ int SaxStufeAusText(const QString& aText);
 // A file that cannot be read raises Fehler.
 bool SaxImportOeffnen(const TSaxKlassenWahl& aWahl);
 
+// The writers note in aAenderungen every value that the year group keeps otherwise
+// than the file brings it (cut to its field, a letter outside the code page); a key
+// is looked up as its record keeps it, so that a cut one never makes a second record.
+
 // The short forms of the teacher list into the teachers: a present one (exact
 // short form) gets the long form, a new one is added up to 255 teachers.
-void SaxLehrerSchreiben(TSaxFortschritt& aBox);
+void SaxLehrerSchreiben(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen);
 // The chosen classes into the classes: a present one gets an empty long form and
 // the grade, a new one is added up to 255 classes.
-void SaxKlassenSchreiben(TSaxFortschritt& aBox);
+void SaxKlassenSchreiben(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen);
 // After asking, adds every new student of the list (up to 500 in the working copy)
 // showing its progress in aBox, then says so; true when the user confirmed.
-bool SaxSchuelerAnlegen(TSaxFortschritt& aBox);
+bool SaxSchuelerAnlegen(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen);

@@ -3,9 +3,12 @@
 #include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "imports/import_changes.h"
+#include "imports/import_kept_values.h"
 #include "imports/import_targets.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -45,18 +48,49 @@ bool IdVergeben(const MemTable& aZiel, int aZeile, int aIdSpalte) {
     return false;
 }
 
+// The record as the user knows it: a student by name, a class or teacher by short form.
+QString DatensatzName(int aArt, const MemTable& aImport, int aZeile) {
+    if (aArt != ImportZielSchueler)
+        return aImport.asText(aZeile, 0);
+    const TMemTableSchueler& s = SchuelerDatei->Data;
+    return aImport.asText(aZeile, s.FiSeSu_Nachname) + QStringLiteral(", ") + aImport.asText(aZeile, s.FiSeSu_Vorname);
+}
+
+// Notes every text column of aSpalten whose value the target row keeps otherwise than
+// the file brought it.
+void Vergleichen(TImportAenderungen& aAenderungen, TImportBehalten& aBehalten, int aArt, const MemTable& aImport,
+                 int aZeile, const MemTable& aZiel, int aZielZeile, const std::vector<int>& aSpalten) {
+    const QStringList behalten = aBehalten.Texte(aZiel, aZielZeile);
+    const QString name = DatensatzName(aArt, aImport, aZeile);
+    for (int c : aSpalten) {
+        if (isTextKind(aZiel.column(c).kind) && !aImport.isNull(aZeile, c))
+            aAenderungen.Vergleichen(name, aZiel.column(c).name, aImport.asText(aZeile, c), behalten.value(c));
+    }
+}
+
+std::vector<int> AlleSpalten(const MemTable& aImport) {
+    std::vector<int> spalten;
+    for (int c = 0; c < aImport.columnCount(); ++c)
+        spalten.push_back(c);
+    return spalten;
+}
+
 } // namespace
 
-bool TextImportSchuelerAktualisieren(const MemTable& aImport, int aZeile, MemTable& aSchueler) {
+bool TextImportSchuelerAktualisieren(const MemTable& aImport, int aZeile, MemTable& aSchueler,
+                                     TImportAenderungen* aAenderungen, TImportBehalten* aBehalten) {
     const TMemTableSchueler& s = SchuelerDatei->Data;
     const QString nachname = OhneRand(aImport.asText(aZeile, s.FiSeSu_Nachname));
     const QString vorname = OhneRand(aImport.asText(aZeile, s.FiSeSu_Vorname));
     if (nachname.isEmpty())
         return false;
+    // The names as the table keeps them: a name longer than its column finds its cut form.
+    const QString nachnameGespeichert = SpalteBehaelt(nachname, aSchueler.column(s.FiSeSu_Nachname));
+    const QString vornameGespeichert = SpalteBehaelt(vorname, aSchueler.column(s.FiSeSu_Vorname));
     int gefunden = -1;
     for (int r = 0; r < aSchueler.rowCount() && gefunden < 0; ++r) {
-        if (aSchueler.asText(r, s.FiSeSu_Nachname).compare(nachname, Qt::CaseInsensitive) == 0 &&
-            aSchueler.asText(r, s.FiSeSu_Vorname).compare(vorname, Qt::CaseInsensitive) == 0)
+        if (aSchueler.asText(r, s.FiSeSu_Nachname).compare(nachnameGespeichert, Qt::CaseInsensitive) == 0 &&
+            aSchueler.asText(r, s.FiSeSu_Vorname).compare(vornameGespeichert, Qt::CaseInsensitive) == 0)
             gefunden = r;
     }
     if (gefunden < 0)
@@ -64,11 +98,14 @@ bool TextImportSchuelerAktualisieren(const MemTable& aImport, int aZeile, MemTab
     std::vector<MemValue> vorher;
     for (int c = 0; c < aSchueler.columnCount(); ++c)
         vorher.push_back(aSchueler.value(gefunden, c));
+    std::vector<int> kopiert;
     try {
         for (int c = 0; c < aImport.columnCount(); ++c) {
             const MemValue& v = aImport.value(aZeile, c);
-            if (c != s.FiSeSu_Id && !v.isNull() && !v.toText().isEmpty())
+            if (c != s.FiSeSu_Id && !v.isNull() && !v.toText().isEmpty()) {
                 aSchueler.setValue(gefunden, c, v);
+                kopiert.push_back(c);
+            }
         }
     } catch (const Fehler& f) {
         for (int c = 0; c < aSchueler.columnCount(); ++c)
@@ -77,47 +114,74 @@ bool TextImportSchuelerAktualisieren(const MemTable& aImport, int aZeile, MemTab
                                            QStringLiteral("Schüler ") + nachname + QStringLiteral(", ") + vorname +
                                                QStringLiteral(": ") + f.text(),
                                            mbOK);
+        return true;
     }
+    if (aAenderungen && aBehalten)
+        Vergleichen(*aAenderungen, *aBehalten, ImportZielSchueler, aImport, aZeile, aSchueler, gefunden, kopiert);
     return true;
 }
 
-bool TextImportSchluesselVorhanden(const MemTable& aImport, int aZeile, const MemTable& aZiel) {
-    const QString schluessel = aImport.asText(aZeile, 0);
-    for (int r = 0; r < aZiel.rowCount(); ++r) {
-        if (aZiel.asText(r, 0) == schluessel)
-            return true;
-    }
-    return false;
+bool TextImportSchluesselVorhanden(const MemTable& aImport, int aZeile, const QSet<QString>& aSchluessel,
+                                   TImportBehalten& aBehalten) {
+    return aSchluessel.contains(aBehalten.Schluessel(aImport.asText(aZeile, 0)));
+}
+
+QSet<QString> TextImportSchluessel(const MemTable& aZiel, TImportBehalten& aBehalten) {
+    QSet<QString> schluessel;
+    for (int r = 0; r < aZiel.rowCount(); ++r)
+        schluessel.insert(aBehalten.Schluessel(aZiel.asText(r, 0)));
+    return schluessel;
 }
 
 void TextImportDatensaetzeSchreiben(int aArt, const MemTable& aImport, const TImportDatensaetze& aDatensaetze) {
     const TImportZiel ziel = ImportZiel(aArt);
     MemTable& tabelle = *ziel.Tabelle;
+    TImportBehalten behalten(aArt);
+    TImportAenderungen aenderungen;
+    // The keys as the records keep them: a key cut to an existing one is that record's.
+    QSet<QString> schluessel = TextImportSchluessel(tabelle, behalten);
+    const std::vector<int> spalten = AlleSpalten(aImport);
     const int anzahl = std::min(aImport.rowCount(), int(aDatensaetze.size()));
     for (int r = 1; r <= anzahl; ++r) {
         if (!aDatensaetze[std::size_t(r - 1)].Gewaehlt)
             continue;
         const int zeile = r - 1;
-        if (aArt == ImportZielSchueler && TextImportSchuelerAktualisieren(aImport, zeile, tabelle))
+        if (aArt == ImportZielSchueler &&
+            TextImportSchuelerAktualisieren(aImport, zeile, tabelle, &aenderungen, &behalten))
             continue;
-        if (TextImportSchluesselVorhanden(aImport, zeile, tabelle))
+        if (TextImportSchluesselVorhanden(aImport, zeile, schluessel, behalten)) {
+            // Another key of the file that only its cut form makes an existing one.
+            const QString roh = aImport.asText(zeile, 0);
+            const QString gespeichert = behalten.Schluessel(roh);
+            if (gespeichert != roh)
+                aenderungen.Ausgelassen(DatensatzName(aArt, aImport, zeile), tabelle.column(0).name, roh, gespeichert);
             continue;
+        }
         if (tabelle.rowCount() >= ziel.Kapazitaet) {
             int ausgelassen = 0;
             for (int k = r; k <= anzahl; ++k)
                 ausgelassen += aDatensaetze[std::size_t(k - 1)].Gewaehlt ? 1 : 0;
             KapazitaetErreichtMelden(ziel.ZuVieleText, ausgelassen);
-            return;
+            break;
         }
-        const bool weiter = Anhaengen(tabelle, aImport, zeile, [&](int neu) {
+        const bool leererSchluessel = aImport.asText(zeile, 0).isEmpty();
+        int neu = -1;
+        const bool weiter = Anhaengen(tabelle, aImport, zeile, [&](int z) {
             for (int c = 0; c < aImport.columnCount(); ++c)
-                tabelle.setValue(neu, c, aImport.value(zeile, c));
-            if (aImport.asText(zeile, 0).isEmpty())
-                tabelle.setText(neu, 0, QString::number(r));
+                tabelle.setValue(z, c, aImport.value(zeile, c));
+            if (leererSchluessel)
+                tabelle.setText(z, 0, QString::number(r));
+            neu = z;
         });
+        if (neu >= 0 && neu < tabelle.rowCount()) {
+            schluessel.insert(behalten.Schluessel(tabelle.asText(neu, 0)));
+            Vergleichen(aenderungen, behalten, aArt, aImport, zeile, tabelle, neu,
+                        leererSchluessel ? std::vector<int>(spalten.begin() + 1, spalten.end()) : spalten);
+        }
         if (!weiter)
-            return;
+            break;
     }
+    aenderungen.Melden();
 }
 
 void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetze& aDatensaetze,
@@ -125,6 +189,9 @@ void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetz
     const TImportZiel ziel = ImportZiel(ImportZielSchueler);
     MemTable& tabelle = *ziel.Tabelle;
     const TMemTableSchueler& s = SchuelerDatei->Data;
+    TImportBehalten behalten(ImportZielSchueler);
+    TImportAenderungen aenderungen;
+    const std::vector<int> spalten = AlleSpalten(aImport);
     QStringList faecher;
     // Fields 2 to 4 of a row as one key, each cut as the records keep it. Looked up in
     // a hash of the shown records, so that a file of many rows is matched in one pass
@@ -152,12 +219,15 @@ void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetz
         const TImportDatensatz* datensatz = datensatzVon(zeile);
         if (!datensatz || !datensatz->Gewaehlt)
             continue;
+        // The subjects as the students' records keep them, so that a subject is created
+        // under the short form the students name.
         for (int i = 1; i <= 15; ++i) {
             const QString fach = aImport.asText(zeile, s.FiSeSu_Fach[i]);
-            if (!fach.isEmpty() && !faecher.contains(fach, Qt::CaseInsensitive))
-                faecher.append(fach);
+            const QString gespeichert = SpalteBehaelt(fach, tabelle.column(s.FiSeSu_Fach[i])).left(StrKurzFa::Capacity);
+            if (!fach.isEmpty() && !faecher.contains(gespeichert, Qt::CaseInsensitive))
+                faecher.append(gespeichert);
         }
-        if (TextImportSchuelerAktualisieren(aImport, zeile, tabelle))
+        if (TextImportSchuelerAktualisieren(aImport, zeile, tabelle, &aenderungen, &behalten))
             continue;
         if (tabelle.rowCount() >= ziel.Kapazitaet) {
             int ausgelassen = 0;
@@ -168,16 +238,27 @@ void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetz
             KapazitaetErreichtMelden(ziel.ZuVieleText, ausgelassen);
             break;
         }
-        const bool weiter = Anhaengen(tabelle, aImport, zeile, [&](int neu) {
+        int neu = -1;
+        const bool weiter = Anhaengen(tabelle, aImport, zeile, [&](int z) {
             for (int c = 0; c < aImport.columnCount(); ++c)
-                tabelle.setText(neu, c, aImport.asText(zeile, c));
+                tabelle.setText(z, c, aImport.asText(zeile, c));
             // Two rows of one Id would overwrite each other at the next save.
-            if (IdVergeben(tabelle, neu, s.FiSeSu_Id))
-                tabelle.setText(neu, s.FiSeSu_Id, SchuelerDatei->ErzeugeSchuelerId());
+            if (IdVergeben(tabelle, z, s.FiSeSu_Id))
+                tabelle.setText(z, s.FiSeSu_Id, SchuelerDatei->ErzeugeSchuelerId());
+            neu = z;
         });
+        if (neu >= 0 && neu < tabelle.rowCount()) {
+            std::vector<int> ohneId;
+            for (int c : spalten) {
+                if (c != s.FiSeSu_Id)
+                    ohneId.push_back(c);
+            }
+            Vergleichen(aenderungen, behalten, ImportZielSchueler, aImport, zeile, tabelle, neu, ohneId);
+        }
         if (!weiter)
             break;
     }
+    aenderungen.Melden();
     TextImportFaecherAnlegen(faecher);
 }
 

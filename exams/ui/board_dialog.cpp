@@ -1,6 +1,7 @@
 #include "exams/ui/board_dialog.h"
 
 #include "exams/board_terms.h"
+#include "exams/exam_field_limits.h"
 #include "exams/plan_lookups.h"
 #include "exams/planning_memory.h"
 #include "exams/ui/teacher_choice.h"
@@ -11,6 +12,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -72,15 +74,17 @@ TFormAuswahlKommission::TFormAuswahlKommission(QWidget* parent) : TFormBasis<QDi
                               QStringLiteral("Lehrer 6:")};
     for (int i = 1; i <= 6; ++i) {
         auto* label = Benannt(new QLabel(titel[i], this), QStringLiteral("LabelLehrer%1").arg(i));
-        auto* edit = Benannt(new QLineEdit(this), QStringLiteral("EditLehrer%1").arg(i));
+        QString name = titel[i];
+        name.chop(1);
+        auto* edit = Textfeld(this, QStringLiteral("EditLehrer%1").arg(i), KommissionLehrerGrenzen(name));
         felder->addWidget(label, i - 1, 0);
         felder->addWidget(edit, i - 1, 1);
         felder->addWidget(Auswahlknopf(QStringLiteral("SpeedButton%1").arg(i), this), i - 1, 2);
     }
     LabelLehrer1 = findChild<QLabel*>(QStringLiteral("LabelLehrer1"));
-    EditFach = Benannt(new QLineEdit(this), QStringLiteral("EditFach"));
+    EditFach = Textfeld(this, QStringLiteral("EditFach"), KommissionFachGrenzen());
     SpeedButtonFach = Auswahlknopf(QStringLiteral("SpeedButtonFach"), this);
-    EditKlasse = Benannt(new QLineEdit(this), QStringLiteral("EditKlasse"));
+    EditKlasse = Textfeld(this, QStringLiteral("EditKlasse"), KommissionKlasseGrenzen());
     SpeedButtonKlasse = Auswahlknopf(QStringLiteral("SpeedButtonKlasse"), this);
     felder->addWidget(new QLabel(QStringLiteral("Fach:"), this), 6, 0);
     felder->addWidget(EditFach, 6, 1);
@@ -178,7 +182,7 @@ void TFormAuswahlKommission::KlasseWaehlen() {
 }
 
 void TFormAuswahlKommission::OkGeklickt() {
-    if (Pruefen())
+    if (EingabenPruefen(this) && Pruefen())
         accept();
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/string_grid.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -26,9 +27,9 @@
 
 namespace {
 
-QSpinBox* SpinEdit(const QString& name, int min, int max, QWidget* parent) {
-    auto* s = Benannt(new QSpinBox(parent), name);
-    s->setRange(min, max);
+// A number field of the setting's range; a number outside it is refused at OK.
+QSpinBox* SpinEdit(const QString& name, const QString& aFeld, int min, int max, QWidget* parent) {
+    auto* s = Zahlfeld(parent, name, TFeldGrenzen::Zahl(aFeld, min, max));
     s->setMinimumWidth(70);
     return s;
 }
@@ -97,7 +98,8 @@ QWidget* TFormEinstellungenPp::SeiteAnzeigeBauen() {
 
     auto* fenster =
         Benannt(new QGroupBox(QStringLiteral("Fenster Gesamtübersicht"), seite), QStringLiteral("GroupBoxFenster"));
-    SpinEditSpaltenbreite = SpinEdit(QStringLiteral("SpinEditSpaltenbreite"), 20, 1000, fenster);
+    SpinEditSpaltenbreite =
+        SpinEdit(QStringLiteral("SpinEditSpaltenbreite"), QStringLiteral("Spaltenbreite"), 20, 1000, fenster);
     EditFarbe = Benannt(new QLineEdit(fenster), QStringLiteral("EditFarbe"));
     EditFarbe->setReadOnly(true);
     EditFarbe->setMaximumWidth(70);
@@ -111,7 +113,7 @@ QWidget* TFormEinstellungenPp::SeiteAnzeigeBauen() {
     auto* pruefen = Benannt(new QGroupBox(QStringLiteral("Prüfen"), seite), QStringLiteral("GroupBoxPruefen"));
     CheckBoxAufsichten = Benannt(new QCheckBox(QStringLiteral("Prüfungsaufsichten prüfen"), pruefen),
                                  QStringLiteral("CheckBoxAufsichten"));
-    SpinEditAbstand = SpinEdit(QStringLiteral("SpinEditAbstand"), 0, 30, pruefen);
+    SpinEditAbstand = SpinEdit(QStringLiteral("SpinEditAbstand"), QStringLiteral("prüfungsfreie Tage"), 0, 30, pruefen);
     auto* abstand = new QHBoxLayout;
     abstand->addWidget(new QLabel(
         QStringLiteral("Anzahl prüfungsfreier Tage zwischen 2 Prüfungen eines Schülers (minimal):"), pruefen));
@@ -159,16 +161,17 @@ QWidget* TFormEinstellungenPp::SeiteVorgabenBauen() {
     };
 
     auto* dauer = Benannt(new QGroupBox(QStringLiteral("Vorbesetzung Dauer"), seite), QStringLiteral("GroupBoxDauer"));
-    SpinEditDauerV = SpinEdit(QStringLiteral("SpinEditDauerV"), 0, 100, dauer);
-    SpinEditDauerP = SpinEdit(QStringLiteral("SpinEditDauerP"), 0, 100, dauer);
-    SpinEditDauerB = SpinEdit(QStringLiteral("SpinEditDauerB"), 0, 100, dauer);
+    SpinEditDauerV = SpinEdit(QStringLiteral("SpinEditDauerV"), QStringLiteral("Dauer Vorbereitung"), 0, 100, dauer);
+    SpinEditDauerP = SpinEdit(QStringLiteral("SpinEditDauerP"), QStringLiteral("Dauer Prüfung"), 0, 100, dauer);
+    SpinEditDauerB = SpinEdit(QStringLiteral("SpinEditDauerB"), QStringLiteral("Dauer Beratung"), 0, 100, dauer);
     auto* dauerLayout = new QFormLayout(dauer);
     dauerLayout->addRow(QStringLiteral("Dauer Vorbereitung:"), MitMinuten(SpinEditDauerV, dauer));
     dauerLayout->addRow(QStringLiteral("Dauer Prüfung:"), MitMinuten(SpinEditDauerP, dauer));
     dauerLayout->addRow(QStringLiteral("Dauer Beratung:"), MitMinuten(SpinEditDauerB, dauer));
 
     auto* gruppen = Benannt(new QGroupBox(QStringLiteral("Prüfungsgruppen"), seite), QStringLiteral("GroupBoxGruppen"));
-    SpinEditSchuelerProGruppe = SpinEdit(QStringLiteral("SpinEditSchuelerProGruppe"), 1, 99, gruppen);
+    SpinEditSchuelerProGruppe =
+        SpinEdit(QStringLiteral("SpinEditSchuelerProGruppe"), QStringLiteral("Schüler pro Gruppe"), 1, 99, gruppen);
     auto* gruppenLayout = new QFormLayout(gruppen);
     gruppenLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     gruppenLayout->addRow(QStringLiteral("Schüler pro Gruppe:"), SpinEditSchuelerProGruppe);
@@ -247,6 +250,8 @@ void TFormEinstellungenPp::FarbeWaehlen() {
 }
 
 void TFormEinstellungenPp::OkGeklickt() {
+    if (!EingabenPruefen(this))
+        return;
     EinstellungenUebernehmen();
     PpEinstellungenSchreiben(PpEinstellungen);
     accept();

@@ -1,5 +1,6 @@
 #include "exams/ui/supervision_dialog.h"
 
+#include "exams/exam_field_limits.h"
 #include "exams/school_year.h"
 #include "exams/ui/teacher_choice.h"
 #include "foundation/core/dialogs.h"
@@ -8,6 +9,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -38,8 +40,7 @@ TFormEingabeAufsicht::TFormEingabeAufsicht(QWidget* parent) : TFormBasis<QDialog
     auto* kopf = new QGridLayout;
     auto* datum = new TDatumsfeld(PlanungstagDesJahrgangs(), this);
     datum->setObjectName(QStringLiteral("DateTimePicker1"));
-    auto* raum = new QLineEdit(this);
-    raum->setObjectName(QStringLiteral("EditRaum"));
+    auto* raum = Textfeld(this, QStringLiteral("EditRaum"), AufsichtRaumGrenzen());
     kopf->addWidget(new QLabel(QStringLiteral("Datum:"), this), 0, 0);
     kopf->addWidget(datum, 0, 1);
     kopf->addWidget(new QLabel(QStringLiteral("Raum:"), this), 1, 0);
@@ -55,8 +56,10 @@ TFormEingabeAufsicht::TFormEingabeAufsicht(QWidget* parent) : TFormBasis<QDialog
     for (int r = 1; r <= AufsichtZeitraeume; ++r) {
         zeilen->addWidget(new QLabel(QStringLiteral("Aufsicht %1:").arg(r), this), r, 0);
         for (int t = 1; t <= 3; ++t) {
-            auto* edit = new QLineEdit(this);
-            edit->setObjectName(SdName("EditLehrer", t, r));
+            auto* edit =
+                Textfeld(this, SdName("EditLehrer", t, r),
+                         AufsichtLehrerGrenzen(
+                             QStringLiteral("%1 (Aufsicht %2)").arg(QString::fromUtf8(spalten[t - 1])).arg(r)));
             auto* knopf = new QToolButton(this);
             knopf->setObjectName(SdName("SpeedButton", t, r));
             knopf->setText(QStringLiteral("..."));
@@ -127,6 +130,8 @@ TAufsichtEingabe TFormEingabeAufsicht::Eingabe() const {
 }
 
 void TFormEingabeAufsicht::OkGeklickt() {
+    if (!EingabenPruefen(this))
+        return;
     // A typed date not yet taken over counts; an impossible one keeps the dialog open.
     if (!DateTimePicker1->EingabeUebernehmen())
         return;

@@ -201,6 +201,7 @@ void TFormImportSax::SaxGridFuellen() {
 }
 
 void TFormImportSax::ButtonEinlesenClick() {
+    TImportAenderungen aenderungen;
     try {
         std::unique_ptr<TSaxFortschritt> box = FortschrittErzeugen();
         TemporaererMauszeiger sanduhr;
@@ -210,17 +211,19 @@ void TFormImportSax::ButtonEinlesenClick() {
             ~Schliessen() { b.Schliessen(); }
         } schliessen{*box};
         if (CheckBoxLehrer->isChecked())
-            SaxLehrerSchreiben(*box);
+            SaxLehrerSchreiben(*box, aenderungen);
         if (CheckBoxSchueler->isChecked()) {
-            SaxKlassenSchreiben(*box);
+            SaxKlassenSchreiben(*box, aenderungen);
             std::unique_ptr<TSaxFortschritt> zweite = FortschrittErzeugen();
-            SaxSchuelerAnlegen(*zweite);
+            SaxSchuelerAnlegen(*zweite, aenderungen);
         }
     } catch (const Fehler& f) {
-        // What was written stays; the window stays open.
+        // What was written stays, and so does the word on what it changed; the window stays open.
         DialogFacility::instance().message(MessageKind::Error, f.text(), mbOK);
+        aenderungen.Melden();
         return;
     }
+    aenderungen.Melden();
     accept();
 }
 

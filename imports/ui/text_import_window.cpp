@@ -212,9 +212,21 @@ bool TextdateiImportierenStarten(int aArt, bool aMitKlassen) {
         return false;
     }
     QString trennzeichen = g_trennzeichen;
-    const bool gefragt = DialogFacility::instance().input(QStringLiteral("Importdatei Eigenschaften"),
-                                                          QStringLiteral("Trennzeichen:"), trennzeichen) &&
-                         !trennzeichen.isEmpty();
+    bool gefragt = false;
+    // Without a delimiter no field of the file can be told apart: asked again until one
+    // is given or the question is cancelled.
+    while (DialogFacility::instance().input(QStringLiteral("Importdatei Eigenschaften"),
+                                            QStringLiteral("Trennzeichen:"), trennzeichen)) {
+        if (!trennzeichen.isEmpty()) {
+            gefragt = true;
+            break;
+        }
+        DialogFacility::instance().message(MessageKind::Warning,
+                                           QStringLiteral("Ohne Trennzeichen können die Felder der Datei nicht "
+                                                          "getrennt werden. Bitte ein Trennzeichen eingeben."),
+                                           mbOK);
+        trennzeichen = g_trennzeichen;
+    }
     if (gefragt)
         g_trennzeichen = trennzeichen;
     {

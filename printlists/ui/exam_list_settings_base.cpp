@@ -3,6 +3,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
+#include "foundation/ui/typed_fields.h"
 #include "printlists/ui/notice_text_group.h"
 
 #include <QGroupBox>
@@ -58,6 +59,9 @@ void TPruefungslisteEinstDialog::Fertig(QSize aMindestens) {
 }
 
 void TPruefungslisteEinstDialog::Ok() {
+    // A value its setting cannot keep is named, and the dialog stays open.
+    if (!EingabenPruefen(this))
+        return;
     Speichern();
     Anzeigen();
     accept();

@@ -3,6 +3,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,10 +17,8 @@ namespace drucklisten {
 
 namespace {
 
-QSpinBox* GesamtSpin(QWidget* aEltern, const char* aName, int aBis) {
-    auto* spin = Benannt(new QSpinBox(aEltern), aName);
-    spin->setRange(1, aBis);
-    return spin;
+QSpinBox* GesamtSpin(QWidget* aEltern, const char* aName, const QString& aFeld, int aBis) {
+    return Zahlfeld(aEltern, QString::fromLatin1(aName), TFeldGrenzen::Zahl(aFeld, 1, aBis));
 }
 
 constexpr int kGesamtDialogMaxMm = 999;
@@ -40,11 +39,15 @@ TFormPruefungsplanGesamtEinst::TFormPruefungsplanGesamtEinst(const QString& aDat
     ComboBoxAusrichtung->addItems({QStringLiteral("hoch"), QStringLiteral("quer")});
     ComboBoxFormat = Benannt(new QComboBox(allgemein), "ComboBoxFormat");
     ComboBoxFormat->addItems({QStringLiteral("A4"), QStringLiteral("A3")});
-    SpinEditSpalten = GesamtSpin(allgemein, "SpinEditSpalten", kGesamtMaxSpalten);
-    SpinEditBreiteKopfspalte = GesamtSpin(allgemein, "SpinEditBreiteKopfspalte", kGesamtDialogMaxMm);
-    SpinEditBreiteLeistenspalte = GesamtSpin(allgemein, "SpinEditBreiteLeistenspalte", kGesamtDialogMaxMm);
-    SpinEditHoeheZeile = GesamtSpin(allgemein, "SpinEditHoeheZeile", kGesamtDialogMaxMm);
-    SpinEditSchriftgroesse = GesamtSpin(allgemein, "SpinEditSchriftgroesse", kGesamtMaxSchrift);
+    SpinEditSpalten = GesamtSpin(allgemein, "SpinEditSpalten", QStringLiteral("Spalten pro Seite"), kGesamtMaxSpalten);
+    SpinEditBreiteKopfspalte =
+        GesamtSpin(allgemein, "SpinEditBreiteKopfspalte", QStringLiteral("Breite Kopfspalte (mm)"), kGesamtDialogMaxMm);
+    SpinEditBreiteLeistenspalte = GesamtSpin(allgemein, "SpinEditBreiteLeistenspalte",
+                                             QStringLiteral("Breite Leistenspalte (mm)"), kGesamtDialogMaxMm);
+    SpinEditHoeheZeile =
+        GesamtSpin(allgemein, "SpinEditHoeheZeile", QStringLiteral("Zeilenhöhe (mm)"), kGesamtDialogMaxMm);
+    SpinEditSchriftgroesse =
+        GesamtSpin(allgemein, "SpinEditSchriftgroesse", QStringLiteral("Schriftgröße"), kGesamtMaxSchrift);
     auto* form = new QFormLayout(allgemein);
     form->addRow(CheckBoxFachStattKurs);
     form->addRow(CheckBoxSeitenzahlen);

@@ -3,6 +3,7 @@
 #include "foundation/files/mem_ini.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/typed_fields.h"
 #include "printlists/supervision_plan_list.h"
 #include "printlists/ui/notice_text_group.h"
 
@@ -50,8 +51,9 @@ TPlanVarianteEinst::TPlanVarianteEinst(TMemIniFile& aIni, int aVariante, const Q
     SeitenLayout()->addWidget(allgemein);
     QGroupBox* texte = TexteGruppe(Mitteilung);
     if (aVariante == PlanVariante1) {
-        EditTitel = Benannt(new QLineEdit(texte), "EditTitel");
-        EditTitel->setMaxLength(TMitteilungstexte::kLaenge);
+        EditTitel =
+            Textfeld(texte, QStringLiteral("EditTitel"),
+                     TFeldGrenzen::Text(QStringLiteral("Titelzeile"), TMitteilungstexte::kLaenge, TFeldZeichen::Ansi));
         auto* titel = new QFormLayout;
         titel->addRow(QStringLiteral("Titelzeile"), EditTitel);
         static_cast<QVBoxLayout*>(texte->layout())->insertLayout(0, titel);

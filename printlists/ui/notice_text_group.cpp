@@ -1,6 +1,7 @@
 #include "printlists/ui/notice_text_group.h"
 
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,8 +20,16 @@ QStringList Zeilen(const QPlainTextEdit* aMemo) {
 
 TMitteilungGruppe::TMitteilungGruppe(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("GruppeMitteilung"));
-    MemoMitteilungOben = Benannt(new QPlainTextEdit(this), "MemoMitteilungOben");
-    MemoMitteilungUnten = Benannt(new QPlainTextEdit(this), "MemoMitteilungUnten");
+    // Ten lines of 200 characters of the 8-bit settings are kept: a line more, a longer
+    // one or a letter the settings cannot hold is refused.
+    const auto grenzen = [](const QString& aName) {
+        return TFeldGrenzen::Zeilentext(aName, TMitteilungstexte::kZeilen, TMitteilungstexte::kLaenge,
+                                        TFeldZeichen::Ansi);
+    };
+    MemoMitteilungOben =
+        Textbereich(this, QStringLiteral("MemoMitteilungOben"), grenzen(QStringLiteral("Mitteilung oben")));
+    MemoMitteilungUnten =
+        Textbereich(this, QStringLiteral("MemoMitteilungUnten"), grenzen(QStringLiteral("Mitteilung unten")));
     auto* labelOben =
         Benannt(new QLabel(QStringLiteral("Mitteilung oben (max. 10 Zeilen)"), this), "LabelMitteilungOben");
     auto* labelUnten =

@@ -374,25 +374,36 @@ protected:
     ScopedDialogs dialogs;
 };
 
-TEST_F(PlanInputBoxes, TextOutOfRangeOrTheSameValueChangeNothingAndShowNothingElse) {
+TEST_F(PlanInputBoxes, TextOutOfRangeIsNamedAndAskedAgainAndCancelOrTheSameValueChangeNothing) {
+    const QString bereich = QStringLiteral("Im Feld \"Dauer\" sind nur Zahlen von 0 bis 100 möglich.");
     const auto vorher = std::make_unique<tRecPpLeiste>(p().PpLeisten[1]);
-    for (const char* eingabe : {"zwanzig", "101", "-1", "20", ""})
+    // Each refused text is named and the box asked again; the same value changes nothing.
+    for (const char* eingabe : {"zwanzig", "101", "-1", ""}) {
         dialogs->answerText(QString::fromLatin1(eingabe));
+        dialogs->answer(mrOk);
+    }
+    dialogs->answerText(QStringLiteral("20"));
+    EXPECT_FALSE(LeisteDauerVEintragen());
     dialogs->answerCancel();
-    for (int i = 0; i < 6; ++i)
-        EXPECT_FALSE(LeisteDauerVEintragen());
-    for (const char* eingabe : {"x", "101", "30"})
+    EXPECT_FALSE(LeisteDauerVEintragen());
+    for (const char* eingabe : {"x", "101"}) {
         dialogs->answerText(QString::fromLatin1(eingabe));
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(LeisteDauerPEintragen());
+        dialogs->answer(mrOk);
+    }
+    dialogs->answerCancel();
+    EXPECT_FALSE(LeisteDauerPEintragen());
     dialogs->answerText(QStringLiteral("7,5"));
+    dialogs->answer(mrOk);
+    dialogs->answerCancel();
     EXPECT_FALSE(LeisteDauerBEintragen());
     dialogs->answerText(QStringLiteral("abc"));
+    dialogs->answer(mrOk);
+    dialogs->answerCancel();
     EXPECT_FALSE(VorbereitungszeitEintragen(1, 3));
     EXPECT_EQ(p().PpLeisten[1], *vorher);
-    for (const auto& s : dialogs->shown())
-        EXPECT_EQ(s.what, QStringLiteral("input"));
-    EXPECT_EQ(dialogs->shown().size(), 11);
+    EXPECT_EQ(dialogs->messageTexts(), QStringList(8, bereich));
+    EXPECT_EQ(dialogs->shown().size(), 8 + 13);
+    EXPECT_EQ(dialogs->pending(), 0);
 }
 
 TEST_F(PlanInputBoxes, ThePreparationTimeOfTheBarChangesTheSlotsThatHeldTheOldOne) {
@@ -419,31 +430,40 @@ TEST_F(PlanInputBoxes, ThePreparationTimeOfTheBarChangesTheSlotsThatHeldTheOldOn
     EXPECT_EQ(dialogs->shown()[2].caption, QStringLiteral("Beratungszeit eintragen"));
 }
 
-TEST_F(PlanInputBoxes, RoomsAreCutToFiveCharacters) {
+TEST_F(PlanInputBoxes, RoomsLongerThanFiveAreRefusedAndAskedAgain) {
     dialogs->answerText(QStringLiteral("Aula-Nord"));
+    dialogs->answer(mrOk);
+    dialogs->answerText(QStringLiteral("Aula"));
     dialogs->answerText(QStringLiteral("V12"));
     dialogs->answerCancel();
     EXPECT_TRUE(LeisteRaumEintragen(2));
     EXPECT_TRUE(LeisteVRaumEintragen(2));
     EXPECT_FALSE(LeisteRaumEintragen(2));
-    EXPECT_EQ(p().PpLeisten[2].Raum.toString(), QStringLiteral("Aula-"));
+    EXPECT_EQ(p().PpLeisten[2].Raum.toString(), QStringLiteral("Aula"));
     EXPECT_EQ(p().PpLeisten[2].VRaum.toString(), QStringLiteral("V12"));
+    EXPECT_EQ(dialogs->messageTexts(),
+              QStringList{QStringLiteral("Im Feld \"Raum\" sind höchstens 5 Zeichen möglich.")});
     EXPECT_EQ(dialogs->shown()[0].caption, QStringLiteral("Raum eintragen"));
-    EXPECT_EQ(dialogs->shown()[1].caption, QStringLiteral("Vorbereitungsraum eintragen"));
-    EXPECT_EQ(dialogs->shown()[1].text, QStringLiteral("Kurzform:"));
+    EXPECT_EQ(dialogs->shown()[2].preset, QStringLiteral("Aula-Nord")) << "asked again with what was typed";
+    EXPECT_EQ(dialogs->shown()[3].caption, QStringLiteral("Vorbereitungsraum eintragen"));
+    EXPECT_EQ(dialogs->shown()[3].text, QStringLiteral("Kurzform:"));
 }
 
 TEST_F(PlanInputBoxes, StartTimesFromAnotherBarOrFromThePresets) {
     for (int n = 1; n <= 30; ++n)
         Platz(3, n).Beginn = Uhr(7, n);
     p().AktLeiste = 2;
-    // Proposes bar 1; bar 2 is the current one, 4 does not exist.
+    // Proposes bar 1; bar 2 is the current one, 4 does not exist: named and asked again.
     dialogs->answerText(QStringLiteral("2"));
     dialogs->answerText(QStringLiteral("4"));
+    dialogs->answer(mrOk);
+    dialogs->answerCancel();
     dialogs->answerText(QStringLiteral("3"));
     EXPECT_FALSE(PruefungszeitenUebernehmen(2));
     EXPECT_FALSE(PruefungszeitenUebernehmen(2));
     EXPECT_TRUE(PruefungszeitenUebernehmen(2));
+    EXPECT_EQ(dialogs->messageTexts(),
+              QStringList{QStringLiteral("Im Feld \"von Leiste\" sind nur Zahlen von 1 bis 3 möglich.")});
     EXPECT_EQ(Minuten(Platz(2, 30).Beginn), 7 * 60 + 30);
     EXPECT_EQ(dialogs->shown()[0].caption, QStringLiteral("Prüfungszeiten übernehmen"));
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("von Leiste:"));

@@ -244,13 +244,17 @@ TEST_F(PrimelineXmlImport, TeachersByShortFormFirstOfEachWins) {
         EXPECT_EQ(import.Lehrer.size(), 5u);
         dialogs->answer(mrOk);
         dialogs->answer(mrOk);
+        dialogs->answer(mrOk);
         EXPECT_TRUE(import.LehrerUebernehmen());
-        const QStringList texte = dialogs->shownTexts().mid(lauf * 2);
+        const QStringList texte = dialogs->shownTexts().mid(lauf * 3);
         EXPECT_EQ(texte[0], lauf == 0 ? QStringLiteral("5 Lehrer gefunden:\r\n\r\n4 werden neu angelegt,\r\n1 "
                                                        "vorhandene erhalten die Langform „Nachname, Vorname“.")
                                       : QStringLiteral("5 Lehrer gefunden:\r\n\r\n1 werden neu angelegt,\r\n4 "
                                                        "vorhandene erhalten die Langform „Nachname, Vorname“."));
-        EXPECT_EQ(texte[1], lauf == 0 ? QStringLiteral("Lehrerdaten übernommen.\r\n\r\naktualisiert: 1\r\nneu: 2")
+        // The short form cut to the record's five characters is named, in both runs.
+        EXPECT_EQ(texte[1].toStdString(), "Folgende Werte konnten nicht unverändert übernommen werden:\n\r\n\r"
+                                          "KRÜGERS – Feld \"Kurzform\": auf 5 Zeichen gekürzt");
+        EXPECT_EQ(texte[2], lauf == 0 ? QStringLiteral("Lehrerdaten übernommen.\r\n\r\naktualisiert: 1\r\nneu: 2")
                                       : QStringLiteral("Lehrerdaten übernommen.\r\n\r\naktualisiert: 3\r\nneu: 0"));
         const TClassLehrer& a = LehrerDatei->Arr;
         ASSERT_EQ(a.AnzLehrer, 3);
@@ -299,10 +303,15 @@ TEST_F(PrimelineXmlImport, LongClassTextsAndAFullSubjectsTable) {
         dialogs->answer(mrOk);
         dialogs->answer(mrYes);
         dialogs->answer(mrOk); // the subjects table is full
+        dialogs->answer(mrOk); // the classes cut to ten characters
         dialogs->answer(mrOk);
         EXPECT_TRUE(import.SchuelerUebernehmen({true, true, true}, {}));
     }
     const QStringList meldungen = dialogs->shownTexts();
+    EXPECT_EQ(meldungen.count(QStringLiteral("Folgende Werte konnten nicht unverändert übernommen werden:\n\r\n\r"
+                                             "Neu, Nina – Feld \"Klasse\": auf 10 Zeichen gekürzt\n\r"
+                                             "Neu, Otto – Feld \"Klasse\": auf 10 Zeichen gekürzt")),
+              2);
     EXPECT_EQ(meldungen.count(QStringLiteral("Zu viele Fächer in Fachdatei (max. 255).")), 2) << "once a run";
     EXPECT_EQ(FaecherDatei->Arr.AnzFaecher, MaxFaecher);
     EXPECT_EQ(Faecher(*SchuelerMitName(QStringLiteral("Neu, Nina"))), (QStringList{"Chemi", "Physi", "De"}))

@@ -29,6 +29,8 @@ protected:
         ImportTest::TearDown();
     }
 
+    TImportAenderungen aenderungen; // what the writers note as changed
+
     QString ExportDatei(const QByteArray& aText, const QString& aName = QStringLiteral("export.xml")) const {
         return folder->writeFile(QStringLiteral("sax/") + aName, aText);
     }

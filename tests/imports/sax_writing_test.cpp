@@ -68,7 +68,7 @@ TEST_F(SaxWriting, TeachersByExactShortForm) {
             SaxSchreibenPerson("P6", "Ef", "Sechster", "weiblich"),
         {}, {}));
     SaxFortschrittProtokoll box;
-    SaxLehrerSchreiben(box);
+    SaxLehrerSchreiben(box, aenderungen);
     EXPECT_EQ(SaxSchreibenLehrerTabelle().toStdString(),
               "Ab=Herr Zweiter/MA; Cd=Frau Fünfte/; Ef=Herr Sechster/; ab=Frau Dritte/");
     EXPECT_EQ(box.texte, (QStringList{SaxSchreibenFortschritt("Lehrer werden geschrieben.", 6, 0, 0),
@@ -87,8 +87,8 @@ TEST_F(SaxWriting, FullTablesSkipNewTeachersAndClassesSilently) {
         SaxSchreibenPerson("P1", "Neu", "Neu", "männl.") + SaxSchreibenPerson("P2", "T7", "Sieben", "männl."),
         SB::Klasse("K1", "2025/2026", "9z", "9", {}) + SB::Klasse("K2", "2025/2026", "C7", "7", {}), {}));
     SaxFortschrittProtokoll box;
-    SaxLehrerSchreiben(box);
-    SaxKlassenSchreiben(box);
+    SaxLehrerSchreiben(box, aenderungen);
+    SaxKlassenSchreiben(box, aenderungen);
     EXPECT_EQ(LehrerDatei->Data.Table.rowCount(), 255);
     EXPECT_EQ(LehrerDatei->Arr.Index(QStringLiteral("Neu")), 0);
     EXPECT_EQ((*LehrerDatei->Arr.Lehrer)[LehrerDatei->Arr.Index(QStringLiteral("T7"))].lLangform.toStdString(),
@@ -109,7 +109,7 @@ TEST_F(SaxWriting, ChosenClassesOnly) {
               {}),
           {QStringLiteral("10a"), QStringLiteral("5/1"), QStringLiteral("7b"), QStringLiteral("7B")});
     SaxFortschrittProtokoll box;
-    SaxKlassenSchreiben(box);
+    SaxKlassenSchreiben(box, aenderungen);
     // "10a" keeps its teacher, loses its long form and gets the grade; "7B" is
     // skipped as handled after "7b".
     EXPECT_EQ(SaxSchreibenKlassenTabelle().toStdString(), "10a=/10/Ab; 5/1=/51/; 7b=/0/");
@@ -153,7 +153,7 @@ TEST_F(SaxWriting, NewStudentsWithTheirFields) {
     dialogs->answer(mrOk);
     dialogs->answer(mrOk);
     SaxFortschrittProtokoll box;
-    EXPECT_TRUE(SaxSchuelerAnlegen(box));
+    EXPECT_TRUE(SaxSchuelerAnlegen(box, aenderungen));
     EXPECT_EQ(dialogs->shownTexts(),
               (QStringList{"Es werden 2 Schüler neu angelegt.", "Schülerdaten erfolgreich angelegt."}));
     EXPECT_EQ(dialogs->shown().at(0).kind, MessageKind::Warning);
@@ -214,7 +214,7 @@ TEST_F(SaxWriting, StudentCreationStopsAtCancelOrCapacity) {
             dialogs->answer(mrOk);
         SaxFortschrittProtokoll box;
         box.abbrechenNach = f.abbrechenNach;
-        EXPECT_EQ(SaxSchuelerAnlegen(box), f.ergebnis);
+        EXPECT_EQ(SaxSchuelerAnlegen(box, aenderungen), f.ergebnis);
         EXPECT_EQ(SchuelerDatei->Data.Table.rowCount(), f.vorhanden + f.neu);
         EXPECT_EQ(dialogs->pending(), 0);
         if (f.ergebnis) {
@@ -230,7 +230,7 @@ TEST_F(SaxWriting, StudentCreationStopsAtCancelOrCapacity) {
     ASSERT_EQ(SaxAnzVorhanden, 3);
     SaxFortschrittProtokoll box;
     const int gezeigt = int(dialogs->shown().size());
-    EXPECT_FALSE(SaxSchuelerAnlegen(box));
+    EXPECT_FALSE(SaxSchuelerAnlegen(box, aenderungen));
     EXPECT_EQ(dialogs->shown().size(), gezeigt);
     EXPECT_TRUE(box.texte.isEmpty());
 }

@@ -6,7 +6,7 @@
 #include "imports/ui/import_hooks.h"
 #include "imports/ui/record_windows.h"
 #include "imports/ui/text_import_window.h"
-#include "tests/imports/import_fixture.h"
+#include "tests/imports/text_import_fixture.h"
 #include "tests/support/button_keys.h"
 #include "tests/support/scripted_windows.h"
 
@@ -36,41 +36,6 @@ void Waehlen(QListWidget* aListe, const QString& aText) {
 void ZeileKlicken(TSeGrid* aGrid, int aZeile) {
     QTest::mouseClick(aGrid->viewport(), Qt::LeftButton, {}, aGrid->CellRect(2, aZeile).ToQRect().center());
 }
-
-class TextImportWindows : public ImportTest {
-protected:
-    void SetUp() override {
-        ImportTest::SetUp();
-        ImportHooksInstallieren();
-    }
-    void TearDown() override {
-        ImportHooksEntfernen();
-        EXPECT_TRUE(fenster.allShown()) << "a scripted window was not shown";
-        EXPECT_EQ(dialogs->pending(), 0) << "an answer was not used";
-        ImportTest::TearDown();
-    }
-    // Answers the open dialog with the file and the delimiter question with aTrenn.
-    void Datei(const QString& aPfad, const QString& aTrenn = QStringLiteral(";")) {
-        dialogs->answerText(aPfad);
-        dialogs->answerText(aTrenn);
-    }
-    template <typename F> static ScriptedWindows::Step Link(F&& f) {
-        return [f](QDialog& d) { f(dynamic_cast<TFormImportTextdatei2&>(d)); };
-    }
-    template <typename F> static ScriptedWindows::Step Datensaetze(F&& f) {
-        return [f](QDialog& d) { f(dynamic_cast<TFormImportDatensaetze&>(d)); };
-    }
-    // "&Einlesen" with its two boxes answered.
-    void Einlesen(TFormImportDatensaetze& f) {
-        dialogs->answer(mrOk);
-        dialogs->answer(mrOk);
-        f.ButtonEinlesen->click();
-    }
-
-    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
-    const QStringList klassenZeilen{QStringLiteral("Kürzel;Bezeichnung;Stufe"),
-                                    QStringLiteral("10a;Klasse 10a Größe;10"), QStringLiteral("10b;\"Klasse 10b\";x")};
-};
 
 TEST_F(TextImportWindows, ClassesAreLinkedMarkedAndWrittenAndTheLinksRemembered) {
     const QString pfad = TextDatei(QStringLiteral("klassen.csv"), klassenZeilen, true);

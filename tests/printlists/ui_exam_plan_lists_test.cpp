@@ -5,6 +5,7 @@
 
 #include "courseapp/core/shell_globals.h"
 #include "foundation/files/file_ini.h"
+#include "foundation/ui/typed_fields.h"
 #include "tests/support/exam_plan_generator.h"
 
 #include <QCheckBox>
@@ -191,7 +192,9 @@ TEST_F(ExamPlanListsWindow, TheOverviewSettingsLiveInTheRunsWorkingFolder) {
     Bedienen({[this](QDialog& d) {
                   EXPECT_EQ(Kind<QTabBar>(d, "TabSet")->tabText(0), "Grundeinstellungen");
                   EXPECT_EQ(Kind<QSpinBox>(d, "SpinEditSpalten")->value(), 10);
-                  EXPECT_EQ(Kind<QSpinBox>(d, "SpinEditSpalten")->maximum(), 30);
+                  // The range the field takes (its arrows reach further while it is typed in).
+                  ASSERT_NE(BegrenztesFeld(Kind<QSpinBox>(d, "SpinEditSpalten")), nullptr);
+                  EXPECT_EQ(BegrenztesFeld(Kind<QSpinBox>(d, "SpinEditSpalten"))->Grenzen().Max, 30);
                   EXPECT_EQ(Kind<QSpinBox>(d, "SpinEditSchriftgroesse")->value(), 8);
                   EXPECT_EQ(Kind<QComboBox>(d, "ComboBoxAusrichtung")->currentText(), "quer");
                   EXPECT_EQ(Kind<QComboBox>(d, "ComboBoxFormat")->currentText(), "A4");

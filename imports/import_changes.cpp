@@ -1,0 +1,111 @@
+#include "imports/import_changes.h"
+
+#include "coursedata/file_objects.h"
+#include "foundation/core/dialogs.h"
+#include "foundation/text/field_limits.h"
+#include "foundation/text/german_format.h"
+
+namespace {
+
+constexpr int AenderungenGezeigt = 40;
+
+// A birth date written in its standard form ("1.2.2010" as "01.02.2010") is the same value.
+bool GleichesDatum(const QString& a, const QString& b) {
+    const QDate x = GermanFormat::parseDate(a);
+    return x.isValid() && x == GermanFormat::parseDate(b);
+}
+
+// The letters of aText that Windows-1252 cannot hold, each once, in order.
+QStringList FremdeZeichen(const QString& aText) {
+    QStringList fremd;
+    for (QString rest = aText;;) {
+        const QString zeichen = ErstesFremdesZeichen(rest, TFeldZeichen::Ansi);
+        if (zeichen.isEmpty())
+            return fremd;
+        if (!fremd.contains(zeichen))
+            fremd.append(zeichen);
+        rest = rest.mid(rest.indexOf(zeichen) + zeichen.size());
+    }
+}
+
+} // namespace
+
+void TImportAenderungen::Vergleichen(const QString& aDatensatz, const QString& aFeld, const QString& aWert,
+                                     const QString& aGespeichert) {
+    if (aGespeichert == aWert || GleichesDatum(aWert, aGespeichert))
+        return;
+    // A record met twice (two persons of one short form) is named once.
+    const QString schluessel = aDatensatz + QChar(0) + aFeld + QChar(0) + aWert;
+    if (m_gemeldet.contains(schluessel))
+        return;
+    m_gemeldet.insert(schluessel);
+    m_liste.push_back({aDatensatz, aFeld, aWert, aGespeichert});
+}
+
+void TImportAenderungen::Ausgelassen(const QString& aDatensatz, const QString& aFeld, const QString& aWert,
+                                     const QString& aGespeichert) {
+    m_liste.push_back({aDatensatz, aFeld, aWert, aGespeichert, true});
+}
+
+QString TImportAenderungen::Spalte(const QString& aDatensatz, const QString& aFeld, const QString& aWert,
+                                   const MemColumn& aSpalte) {
+    const QString gespeichert = SpalteBehaelt(aWert, aSpalte);
+    Vergleichen(aDatensatz, aFeld, aWert, gespeichert);
+    return gespeichert;
+}
+
+QString SpalteBehaelt(const QString& aText, const MemColumn& aSpalte) {
+    return MemValue::fromText(aText).convertedTo(aSpalte.kind, aSpalte.size).toText();
+}
+
+QString ImportSchuelerName(const QString& aNachname, const QString& aVorname) {
+    return aNachname + QStringLiteral(", ") + aVorname;
+}
+
+void TImportAenderungen::SchuelerNamenSetzen(tRecSeSchueler& aRec, const QString& aNachname, const QString& aVorname) {
+    const TMemTableSchueler& t = SchuelerDatei->Data;
+    const QString name = ImportSchuelerName(aNachname, aVorname);
+    // The record holds any length; the table it is saved in is what keeps the names.
+    aRec.sNachname = Spalte(name, t.Table.column(t.FiSeSu_Nachname).name, aNachname, t.Table.column(t.FiSeSu_Nachname));
+    aRec.sVorname = Spalte(name, t.Table.column(t.FiSeSu_Vorname).name, aVorname, t.Table.column(t.FiSeSu_Vorname));
+}
+
+void TImportAenderungen::LehrerLangformSetzen(tRecSeLehrer& aRec, const QString& aDatensatz, const QString& aLangform) {
+    const TMemTableLehrer& t = LehrerDatei->Data;
+    const MemColumn& spalte = t.Table.column(t.FiSeLe_Langform);
+    aRec.lLangform = Spalte(aDatensatz, spalte.name, aLangform, spalte);
+}
+
+QString ImportAenderungText(const TImportAenderungen::Aenderung& aAenderung) {
+    if (aAenderung.Ausgelassen)
+        return QStringLiteral("nicht eingelesen, denn gespeichert als \"%1\" wäre es ein vorhandener Datensatz")
+            .arg(aAenderung.Gespeichert);
+    const QStringList fremd = FremdeZeichen(aAenderung.Wert);
+    if (fremd.isEmpty() && aAenderung.Wert.startsWith(aAenderung.Gespeichert))
+        return QStringLiteral("auf %1 Zeichen gekürzt").arg(aAenderung.Gespeichert.size());
+    QString text;
+    if (!fremd.isEmpty())
+        text = (fremd.size() == 1 ? QStringLiteral("das Zeichen \"") : QStringLiteral("die Zeichen \"")) +
+               fremd.join(QStringLiteral("\", \"")) + QStringLiteral("\" nicht speicherbar, ");
+    return text + QStringLiteral("gespeichert als \"") + aAenderung.Gespeichert + QStringLiteral("\"");
+}
+
+QString TImportAenderungen::Text() const {
+    if (m_liste.empty())
+        return QString();
+    QString text = QStringLiteral("Folgende Werte konnten nicht unverändert übernommen werden:\n\r");
+    const int gezeigt = std::min(int(m_liste.size()), AenderungenGezeigt);
+    for (int i = 0; i < gezeigt; ++i) {
+        const Aenderung& a = m_liste[std::size_t(i)];
+        text += QStringLiteral("\n\r") + a.Datensatz + QStringLiteral(" – Feld \"") + a.Feld + QStringLiteral("\": ") +
+                ImportAenderungText(a);
+    }
+    if (int(m_liste.size()) > gezeigt)
+        text += QStringLiteral("\n\r… und %1 weitere.").arg(int(m_liste.size()) - gezeigt);
+    return text;
+}
+
+void TImportAenderungen::Melden() const {
+    if (!m_liste.empty())
+        DialogFacility::instance().message(MessageKind::Warning, Text(), mbOK);
+}
