@@ -28,9 +28,14 @@
 #include "foundation/ui/two_list_choice_dialog.h"
 #include "imports/ui/sax_import_window.h"
 #include "tests/courseapp/shell_fixture.h"
+#include "tests/support/exam_plan_generator.h"
 #include "tests/support/sax_export_builder.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,8 +85,6 @@ protected:
         RestlicheSaetzeAnlegen();
     }
     void TearDown() override {
-        DrucklisteAufrufenHook = nullptr;
-        DrucklisteInfoBearbeitenHook = nullptr;
         AuswahlDialogErsatz().AuswahlSort = nullptr;
         ShellJahrgangWorld::TearDown();
     }
@@ -92,6 +95,21 @@ public:
     // The year group gets a teacher and an unused course, so that every master-data
     // window has a record to change and to delete.
     void RestlicheSaetzeAnlegen() {
+        JahrgangErgaenzen([] {
+            tRecSeLehrer lehrer;
+            lehrer.lKurzform = QStringLiteral("ZL");
+            lehrer.lLangform = QStringLiteral("Zander, Lea");
+            LehrerDatei->DatensatzNeu(lehrer);
+            tRecSeKurs kurs;
+            kurs.kKurzform = QStringLiteral("0Z");
+            kurs.kLangform = QStringLiteral("Ohne Schüler");
+            kurs.kFach = FaecherDatei->Arr.Kurzform(1);
+            KurseDatei->DatensatzNeu(kurs);
+        });
+    }
+
+    // The year group's file with aErgaenzen done to its tables.
+    void JahrgangErgaenzen(const std::function<void()>& aErgaenzen) {
         ScopedYearGroupFiles dateien;
         EigenerJahrgangKontext jg;
         tArrayDateien dat;
@@ -101,15 +119,7 @@ public:
         QString passwort = QStringLiteral("quelbron");
         bool abbruch = false;
         ASSERT_TRUE(db.ZipWiederherstellenSe(jahrgang10, passwort, true, abbruch));
-        tRecSeLehrer lehrer;
-        lehrer.lKurzform = QStringLiteral("ZL");
-        lehrer.lLangform = QStringLiteral("Zander, Lea");
-        LehrerDatei->DatensatzNeu(lehrer);
-        tRecSeKurs kurs;
-        kurs.kKurzform = QStringLiteral("0Z");
-        kurs.kLangform = QStringLiteral("Ohne Schüler");
-        kurs.kFach = FaecherDatei->Arr.Kurzform(1);
-        KurseDatei->DatensatzNeu(kurs);
+        aErgaenzen();
         jg.Notizen = db.Notizen;
         jg.Passwort = passwort;
         ASSERT_TRUE(DatenbankSpeichern(jg.Kontext, jahrgang10, passwort, {}, true));
@@ -253,9 +263,19 @@ public:
         };
     }
 
+    // Typed key by key, the umlauts as their own keys.
+    static void Tippen(QWidget* aFeld, const QString& aText) {
+        for (const QChar c : aText) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(aFeld, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, aFeld, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        }
+    }
+
     // The grid row of the print list named aName after typing aSuche into the search.
     static int ListenZeile(THauptForm& f, const QString& aName, const QString& aSuche) {
-        QTest::keyClicks(f.EditSuche, aSuche);
+        Tippen(f.EditSuche, aSuche);
         TStringGridDrucklisten* grid = f.GridDrucklisten;
         for (int r = 0; r < grid->RowCount(); ++r) {
             const int l = grid->ZeileZuListe(r);
@@ -272,16 +292,76 @@ public:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, zeile).ToQRect().center());
     }
 
-    // Print lists that store the user's settings in the year group as the real ones do.
-    static void ListenEinstellungenSpeichern() {
-        DrucklisteAufrufenHook = [](const QString& aName, const QString&, const QString&, const QString&,
-                                    const QString&, const QString&) {
-            if (aName == QStringLiteral("Schülerliste Schienen"))
-                AuswahlIni->WriteString(QStringLiteral("SchuelerSchienen"), QStringLiteral("1"),
-                                        SchuelerDatei->Arr.Name(1));
-            else
-                JahrgangIni->WriteBool(QStringLiteral("ReportEinstellungen"), aName + QStringLiteral("_Alternativ"),
-                                       true);
+    // A print list's setting as the user changes it: the control named aSteuerung in the
+    // list's own settings dialog (a button clicked, a text typed), or, without one, an
+    // alternative template chosen by "…" in the template dialog.
+    struct Listeneinstellung {
+        const char* liste;
+        const char* dialog;
+        const char* steuerung;
+    };
+
+    // Drives every window a print list opens as the user does: the setting changed and
+    // OK, the template dialog confirmed (with the alternative template where the list
+    // has no settings of its own), the choices taken whole, the preview closed.
+    ScriptedWindows::Step ListeBedienen(const Listeneinstellung& aE, Zusagen& z, QStringList& aGesehen) {
+        const QString dialog = QString::fromLatin1(aE.dialog);
+        const QString steuerung = QString::fromLatin1(aE.steuerung);
+        return [this, dialog, steuerung, &z, &aGesehen](QDialog& d) {
+            aGesehen.append(d.objectName().isEmpty() ? d.windowTitle() : d.objectName());
+            if (!dialog.isEmpty() && d.objectName() == dialog) {
+                QWidget* w = d.findChild<QWidget*>(steuerung);
+                ASSERT_NE(w, nullptr) << steuerung.toStdString();
+                if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
+                    knopf->click();
+                } else {
+                    w->setFocus();
+                    QTest::keyClicks(w, QStringLiteral("Neue Zeile"));
+                }
+                d.findChild<QAbstractButton*>(QStringLiteral("ButtonOk"))->click();
+            } else if (d.objectName() == QStringLiteral("FormDruckListeEinstellungen")) {
+                if (dialog.isEmpty()) {
+                    z.eingaben = {EigeneVorlage(d.findChild<QLabel*>(QStringLiteral("LabelDatei"))->text())};
+                    d.findChild<QAbstractButton*>(QStringLiteral("SpeedButtonAuswaehlen"))->click();
+                }
+                d.findChild<QAbstractButton*>(QStringLiteral("ButtonDrucken"))->click();
+            } else if (auto* wahl = dynamic_cast<TZweiListenAuswahl*>(&d)) {
+                wahl->IncAllBtn->click();
+                wahl->OKBtn->click();
+            } else if (auto* format = d.findChild<QAbstractButton*>(QStringLiteral("BitBtnDrucken"))) {
+                format->click();
+            } else {
+                d.reject();
+            }
+        };
+    }
+
+    // A copy of the shipped template aName in the user's report folder, as the user's
+    // alternative.
+    static QString EigeneVorlage(const QString& aName) {
+        const QString kopie = PfadReportsSe + QStringLiteral("/Eigene ") + aName;
+        QDir().mkpath(PfadReportsSe);
+        if (!QFileInfo::exists(kopie)) {
+            EXPECT_TRUE(QFile::copy(PfadReportsSystemSe + QLatin1Char('/') + aName, kopie));
+        }
+        return kopie;
+    }
+
+    // The list started by its row pressed in the print-list panel, or with aSuchen after
+    // its name (as the panel shows it) typed into the search field.
+    Aenderung ListeEinstellen(const Listeneinstellung& aE, bool aSuchen) {
+        return [this, aE, aSuchen](THauptForm& f, Zusagen& z) {
+            QStringList gesehen;
+            fenster.each(ListeBedienen(aE, z, gesehen));
+            const QString name = QString::fromUtf8(aE.liste);
+            ListeDruecken(f, name, aSuchen ? name.section(QStringLiteral(" ("), 0, 0) : QString());
+            fenster.script({});
+            if (*aE.dialog) {
+                EXPECT_EQ(gesehen.value(0), QString::fromLatin1(aE.dialog)) << gesehen.join(u'|').toStdString();
+            }
+            EXPECT_TRUE(gesehen.contains(QStringLiteral("FormDruckListeEinstellungen")));
+            EXPECT_EQ(gesehen.value(gesehen.size() - 1), QStringLiteral("FormVorschau"))
+                << "the list printed: " << gesehen.join(u'|').toStdString();
         };
     }
 
@@ -292,7 +372,7 @@ public:
     static void Escape(QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }
 
     struct Weg {
-        const char* name;
+        std::string name;
         Aenderung aendern;
     };
 
@@ -483,61 +563,83 @@ public:
         };
     }
 
+    // Each list's settings from the print-list panel and, its name typed into the search
+    // field, from the grid; the information dialog; the two-list choice; a list printed
+    // from a window.
     std::vector<Weg> Drucklisten() {
-        return {
-            {"print list pressed in the panel",
-             [](THauptForm& f, Zusagen&) {
-                 ListenEinstellungenSpeichern();
-                 ListeDruecken(f, QStringLiteral("Kursliste"), QString());
-             }},
-            {"print list pressed after the search",
-             [](THauptForm& f, Zusagen&) {
-                 ListenEinstellungenSpeichern();
-                 ListeDruecken(f, QStringLiteral("Fachwahlstatistik"), QStringLiteral("Fachwahl"));
-             }},
-            {"two-list choice of Schülerliste Schienen",
-             [](THauptForm& f, Zusagen&) {
-                 ListenEinstellungenSpeichern();
-                 ListeDruecken(f, QStringLiteral("Schülerliste Schienen"), QStringLiteral("liste Schienen"));
-             }},
-            {"two-list choice of the real Schülerliste Schienen, preview closed",
-             [this](THauptForm& f, Zusagen&) {
-                 fenster.script({[](QDialog& d) { dynamic_cast<TFormFrageBox&>(d).ButtonOk->click(); },
-                                 [](QDialog& d) {
-                                     auto& a = dynamic_cast<TZweiListenAuswahl&>(d);
-                                     a.IncAllBtn->click();
-                                     a.OKBtn->click();
-                                 },
-                                 [](QDialog& d) {
-                                     EXPECT_EQ(d.windowTitle(), QStringLiteral("Vorschau"));
-                                     d.reject();
-                                 }});
-                 ListeDruecken(f, QStringLiteral("Schülerliste Schienen"), QStringLiteral("liste Schienen"));
-                 EXPECT_TRUE(fenster.allShown());
-             }},
-            {"print list from the courses window", Fenster("MenuKurse", {[](QDialog& d) {
-                                                               ListenEinstellungenSpeichern();
-                                                               auto& k = dynamic_cast<TFormKurs&>(d);
-                                                               k.MenuKursliste->trigger();
-                                                               k.MenuBeenden->trigger();
-                                                           }})},
-            {"information dialog of a list",
-             [](THauptForm& f, Zusagen&) {
-                 DrucklisteInfoBearbeitenHook = [](tRecDruckliste& liste) {
-                     liste.dlTextBenutzer = QStringLiteral("Meine Liste");
-                     liste.dlVisible = false;
-                     return true;
-                 };
-                 f.DrucklistenAufbauen();
-                 const int zeile = ListenZeile(f, QStringLiteral("Kursliste"), QStringLiteral("Kursliste"));
-                 ASSERT_GE(zeile, 0);
-                 TStringGridDrucklisten* grid = f.GridDrucklisten;
-                 QTest::mouseMove(grid->viewport(), QPoint(1, 1));
-                 QTest::mouseMove(grid->viewport(), grid->CellRect(2, zeile).ToQRect().center());
-                 ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->BtnInfo()->isVisible(); }, 2000));
-                 grid->BtnInfo()->click();
-             }},
+        static const Listeneinstellung einstellungen[] = {
+            {"Prüfungsplan Schülerliste Variante 1 (mündliche Prüfung)", "FormPruefungsplanSchuelerEinst", "RadioFach"},
+            {"Prüfungsplan Schülerliste Variante 2 (mündliche Prüfung)", "FormPruefungsplanSchuelerV2Einst",
+             "RadioFach"},
+            {"Prüfungsplan Lehrerliste Variante 1 (mündliche Prüfung)", "FormPruefungsplanLehrerEinst",
+             "CheckEineSeite"},
+            {"Prüfungsplan Variante 1 (mündliche Prüfung)", "FormPruefungsplanRaumEinst", "CheckBoxZeilenBuendig"},
+            {"Prüfungsplan Aufsichten (mündliche Prüfung)", "FormPruefungsplanAufsichtEinst", "MemoMitteilungOben"},
+            {"Kursliste", "", ""},
+            {"Fachwahlstatistik", "", ""},
+            {"Fachprüfungskommissionen (mündliche Prüfung)", "", ""},
         };
+        std::vector<Weg> wege;
+        for (const Listeneinstellung& e : einstellungen) {
+            wege.push_back({std::string(e.liste) + " from the panel", ListeEinstellen(e, false)});
+            wege.push_back({std::string(e.liste) + " from the grid after the search", ListeEinstellen(e, true)});
+        }
+        for (const auto& [name, aendern] : std::initializer_list<std::pair<const char*, std::function<void(QDialog&)>>>{
+                 {"information dialog: Meine Liste",
+                  [](QDialog& d) {
+                      QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("EditNameBenutzer")),
+                                       QStringLiteral("Meine Liste"));
+                  }},
+                 {"information dialog: inaktiv",
+                  [](QDialog& d) { d.findChild<QCheckBox*>(QStringLiteral("CheckBoxInaktiv"))->click(); }},
+             }) {
+            wege.push_back({name, [this, aendern](THauptForm& f, Zusagen&) {
+                                fenster.script({[aendern](QDialog& d) {
+                                    EXPECT_EQ(d.objectName(), QStringLiteral("FormInfoDruckliste"));
+                                    aendern(d);
+                                    d.findChild<QAbstractButton*>(QStringLiteral("ButtonOk"))->click();
+                                }});
+                                const int zeile = ListenZeile(f, QStringLiteral("Kursliste"), QString());
+                                ASSERT_GE(zeile, 0);
+                                TStringGridDrucklisten* grid = f.GridDrucklisten;
+                                QTest::mouseMove(grid->viewport(), QPoint(1, 1));
+                                QTest::mouseMove(grid->viewport(), grid->CellRect(2, zeile).ToQRect().center());
+                                ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->BtnInfo()->isVisible(); }, 2000));
+                                grid->BtnInfo()->click();
+                                EXPECT_TRUE(fenster.allShown());
+                            }});
+        }
+        wege.push_back({"two-list choice of Schülerliste Schienen, preview closed", [this](THauptForm& f, Zusagen&) {
+                            fenster.script({[](QDialog& d) { dynamic_cast<TFormFrageBox&>(d).ButtonOk->click(); },
+                                            [](QDialog& d) {
+                                                auto& a = dynamic_cast<TZweiListenAuswahl&>(d);
+                                                a.IncAllBtn->click();
+                                                a.OKBtn->click();
+                                            },
+                                            [](QDialog& d) {
+                                                EXPECT_EQ(d.windowTitle(), QStringLiteral("Vorschau"));
+                                                d.reject();
+                                            }});
+                            ListeDruecken(f, QStringLiteral("Schülerliste Schienen"), QStringLiteral("liste Schienen"));
+                            EXPECT_TRUE(fenster.allShown());
+                        }});
+        wege.push_back({"Kursliste from the courses window", [this](THauptForm& f, Zusagen& z) {
+                            QStringList gesehen;
+                            const ScriptedWindows::Step liste = ListeBedienen({"Kursliste", "", ""}, z, gesehen);
+                            fenster.each([&liste](QDialog& d) {
+                                if (auto* kurse = dynamic_cast<TFormKurs*>(&d)) {
+                                    kurse->MenuKursliste->trigger();
+                                    kurse->MenuBeenden->trigger();
+                                } else {
+                                    liste(d);
+                                }
+                            });
+                            f.Aktion(QStringLiteral("MenuKurse"))->trigger();
+                            fenster.script({});
+                            EXPECT_EQ(gesehen.value(gesehen.size() - 1), QStringLiteral("FormVorschau"))
+                                << gesehen.join(u'|').toStdString();
+                        }});
+        return wege;
     }
 
     std::vector<Weg> Uebrige() {
@@ -608,9 +710,7 @@ public:
     void Tabelle(const std::vector<Weg>& aWege) {
         for (const Weg& weg : aWege) {
             for (const int antwort : {int(mrYes), int(mrNo), int(mrCancel)}) {
-                SCOPED_TRACE(std::string(weg.name) + (antwort == mrYes  ? ": Ja"
-                                                      : antwort == mrNo ? ": Nein"
-                                                                        : ": Abbrechen"));
+                SCOPED_TRACE(weg.name + (antwort == mrYes ? ": Ja" : antwort == mrNo ? ": Nein" : ": Abbrechen"));
                 Pruefen(weg.aendern, antwort);
             }
         }
@@ -629,7 +729,27 @@ TEST_F(ChangesCloseImports, EveryImport) {
     Tabelle(Importe());
 }
 
-class ChangesClosePrintLists : public ChangesClose {};
+// The lists print on a small examination plan, with the shipped templates installed.
+class ChangesClosePrintLists : public ChangesClose {
+protected:
+    void SetUp() override {
+        ChangesClose::SetUp();
+        ExamPlanOptions o;
+        o.seed = 5;
+        o.classes9 = 0;
+        o.classes10 = 1;
+        o.students = 12;
+        o.teachers = 8;
+        o.boards = 4;
+        o.supervisions = 3;
+        o.bars = 2;
+        JahrgangErgaenzen([&o] { installExamPlan(generateExamPlan(o)); });
+        QDir().mkpath(PfadReportsSystemSe);
+        const QDir mitgeliefert(QStringLiteral(TAVENO_SOURCE_DIR "/data/Reports/Se"));
+        for (const QString& vorlage : mitgeliefert.entryList({QStringLiteral("*.fr3")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(mitgeliefert.filePath(vorlage), PfadReportsSystemSe + QLatin1Char('/') + vorlage));
+    }
+};
 
 TEST_F(ChangesClosePrintLists, PrintListsTheirChoicesAndInformation) {
     Tabelle(Drucklisten());
