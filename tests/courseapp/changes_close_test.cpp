@@ -20,13 +20,19 @@
 #include "exams/ui/planning_window.h"
 #include "exams/ui/supervision_dialog.h"
 #include "exams/ui/supervisions_window.h"
+#include "foundation/data/mem_table_json.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/print_list_grid.h"
 #include "foundation/ui/question_boxes.h"
 #include "foundation/ui/raw_table_editor.h"
 #include "foundation/ui/text_editor.h"
 #include "foundation/ui/two_list_choice_dialog.h"
+#include "imports/ui/fuxmedia_window.h"
+#include "imports/ui/primeline_import_window.h"
+#include "imports/ui/primeline_xml_window.h"
+#include "imports/ui/record_windows.h"
 #include "imports/ui/sax_import_window.h"
+#include "imports/ui/text_import_window.h"
 #include "tests/courseapp/shell_fixture.h"
 #include "tests/support/exam_plan_generator.h"
 #include "tests/support/sax_export_builder.h"
@@ -39,6 +45,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTimeEdit>
 
@@ -260,6 +267,7 @@ public:
             }
             f.Aktion(aktion)->trigger();
             EXPECT_TRUE(fenster.allShown()) << aktion.toStdString();
+            EXPECT_EQ(z.eingaben, QStringList()) << "every file and text asked for";
         };
     }
 
@@ -479,16 +487,66 @@ public:
         };
     }
 
+    // Every import run on a small file of its kind, its windows driven as the user goes
+    // ahead (FuxMedia imports in the students window; the main window only points there).
     std::vector<Weg> Importe() {
+        const QString text = folder->writeFile(QStringLiteral("import/schueler.csv"),
+                                               "Nachname;Vorname;Klasse\r\nTextimport;Tom;10t\r\n");
+        const QString pln = folder->writeFile(QStringLiteral("import/schueler.pln"),
+                                              "KOP,Schule\r\nNAM,1,Pia,Planer,01.02.2010,10p,w\r\n");
+        const auto xml = [this](const char* aName, const char* aSammlung, const char* aZeile) {
+            return folder->writeFile(QStringLiteral("import/") + QString::fromLatin1(aName),
+                                     QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<tables><") + aSammlung +
+                                         "><row>" + aZeile + "</row></" + aSammlung + "></tables>\r\n");
+        };
+        const QString primeSchueler =
+            xml("schueler.xml", "schueler",
+                "<Klasse>10x</Klasse><Nachname>Prime</Nachname><Vorname>Ida</Vorname><geschlecht>w</geschlecht>"
+                "<Geburtsdatum>01.02.2010</Geburtsdatum>");
+        const QString primeLehrer =
+            xml("lehrer.xml", "personal", "<krzel>PL</krzel><Nachname>Linde</Nachname><Vorname>Pia</Vorname>");
+        const QString fux = FuxTabelle();
+        const auto fuxEinlesen = [](QDialog& d) {
+            auto& f = dynamic_cast<TFormImportFux&>(d);
+            EXPECT_TRUE(f.RadioStufe->isChecked());
+            f.ButtonEinlesen->click();
+        };
         return {
-            {"delimited text",
-             [](THauptForm& f, Zusagen&) {
-                 TextdateiImportierenHook = [](int, bool) {
-                     SchuelerNeu(QStringLiteral("Text"));
-                     return true;
-                 };
-                 f.Aktion(QStringLiteral("MenuImportText"))->trigger();
-             }},
+            {"delimited text", Fenster("MenuImportText",
+                                       {[](QDialog& d) {
+                                            auto& f = dynamic_cast<TFormImportTextdatei2&>(d);
+                                            f.ButtonGleicheNamen->click();
+                                            f.ButtonWeiter->click();
+                                        },
+                                        [](QDialog& d) {
+                                            auto& f = dynamic_cast<TFormImportTextKlassenAnzeigen&>(d);
+                                            if (f.CheckBoxNurGewaehlte->isChecked())
+                                                f.CheckBoxNurGewaehlte->click();
+                                            f.ButtonAlles->click();
+                                            f.ButtonEinlesen->click();
+                                        }},
+                                       {text, QStringLiteral(";")})},
+            {"FuxMedia from the students window",
+             Fenster("MenuSchueler",
+                     {[](QDialog& d) {
+                          d.findChild<QAction*>(QStringLiteral("MenuImportFuxmedia"))->trigger();
+                          d.close();
+                      },
+                      fuxEinlesen},
+                     {fux})},
+            {"PLN",
+             Fenster("MenuImportPln",
+                     {[](QDialog& d) { dynamic_cast<TFormImportPrimeline&>(d).ButtonEinlesen->click(); }}, {pln})},
+            {"PrimeLine students",
+             Fenster("MenuImportPrimeline1",
+                     {[](QDialog& d) {
+                          auto& a = dynamic_cast<TZweiListenAuswahl&>(d);
+                          a.IncAllBtn->click();
+                          a.OKBtn->click();
+                      },
+                      [](QDialog& d) { dynamic_cast<TFormImportPrimelineXml&>(d).ButtonEinlesen->click(); }},
+                     {primeSchueler})},
+            {"PrimeLine teachers", Fenster("MenuImportPrimeline2", {}, {primeLehrer})},
             {"SaxSVS, the real import",
              [this](THauptForm& f, Zusagen& z) {
                  namespace SB = SaxBeispiel;
@@ -512,55 +570,24 @@ public:
                  EXPECT_TRUE(z.gezeigt.contains(QStringLiteral("Schülerdaten erfolgreich angelegt.")))
                      << z.gezeigt.join(QLatin1Char('|')).toStdString();
              }},
-            {"SaxSVS",
-             [](THauptForm& f, Zusagen&) {
-                 ImportSaxAufrufenHook = [] {
-                     SchuelerNeu(QStringLiteral("Sax"));
-                     JahrgangIni->WriteString(QStringLiteral("SaxImport"), QStringLiteral("Schuljahr"),
-                                              QStringLiteral("2026/27"));
-                 };
-                 f.Aktion(QStringLiteral("MenuImportSax"))->trigger();
-             }},
-            {"PLN",
-             [](THauptForm& f, Zusagen&) {
-                 ImportPlnAufrufenHook = [] {
-                     JahrgangIni->WriteString(QStringLiteral("PlnImport"), QStringLiteral("FachTavo1"),
-                                              QStringLiteral("Ku"));
-                 };
-                 f.Aktion(QStringLiteral("MenuImportPln"))->trigger();
-             }},
-            {"PrimeLine students",
-             [](THauptForm& f, Zusagen&) {
-                 ImportPrimelineXmlAufrufenHook = [](int) {
-                     SchuelerNeu(QStringLiteral("Prime"));
-                     return true;
-                 };
-                 f.Aktion(QStringLiteral("MenuImportPrimeline1"))->trigger();
-             }},
-            {"PrimeLine teachers",
-             [](THauptForm& f, Zusagen&) {
-                 ImportPrimelineXmlAufrufenHook = [](int) {
-                     tRecSeLehrer l;
-                     l.lKurzform = QStringLiteral("PL");
-                     LehrerDatei->DatensatzNeu(l);
-                     return true;
-                 };
-                 f.Aktion(QStringLiteral("MenuImportPrimeline2"))->trigger();
-             }},
-            {"FuxMedia from the students window",
-             [this](THauptForm& f, Zusagen&) {
-                 ImportFuxmediaAufrufenHook = [] {
-                     SchuelerNeu(QStringLiteral("Fux"));
-                     return true;
-                 };
-                 fenster.script({[](QDialog& d) {
-                     d.findChild<QAction*>(QStringLiteral("MenuImportFuxmedia"))->trigger();
-                     if (d.isVisible())
-                         d.close();
-                 }});
-                 f.Aktion(QStringLiteral("MenuSchueler"))->trigger();
-             }},
         };
+    }
+
+    // A FuxMedia student table of one student of grade 10.
+    QString FuxTabelle() {
+        MemTable t(QStringLiteral("Schueler"));
+        const QStringList felder{"Schüler_Geburtsdatum", "Schüler_Name",  "Schüler_Vorname", "Schüler_Geschlecht",
+                                 "Schüler_Klassenstufe", "Schüler_Plz",   "Schüler_Wohnort", "Schüler_Ortsteil",
+                                 "Schüler_Straße",       "Schüler_Klasse"};
+        const QStringList werte{"03.04.2010", "Fux", "Ida", "w", "10", "01067", "Dresden", "", "Weg 1", "10f"};
+        for (const QString& f : felder)
+            t.addColumn(f, FieldKind::WideString, 100);
+        const int r = t.appendRow();
+        for (int i = 0; i < felder.size(); ++i)
+            t.setText(r, i, werte.at(i));
+        const QString datei = folder->makeFolder(QStringLiteral("fux")) + QStringLiteral("/schülerdaten.dat");
+        MemTableJson::SaveToFile(t, datei);
+        return datei;
     }
 
     // Each list's settings from the print-list panel and, its name typed into the search
