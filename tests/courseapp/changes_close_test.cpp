@@ -11,12 +11,15 @@
 #include "courseapp/core/year_group_restore.h"
 #include "courseapp/ui/classes_window.h"
 #include "courseapp/ui/courses_window.h"
+#include "courseapp/ui/oral_exam_subjects_window.h"
 #include "courseapp/ui/settings_dialog.h"
 #include "courseapp/ui/student_key_dialog.h"
+#include "courseapp/ui/student_timetable_window.h"
 #include "courseapp/ui/students_personal_pane.h"
 #include "courseapp/ui/students_window.h"
 #include "courseapp/ui/subjects_window.h"
 #include "courseapp/ui/teachers_window.h"
+#include "courseapp/ui/written_exams_window.h"
 #include "exams/ui/planning_window.h"
 #include "exams/ui/supervision_dialog.h"
 #include "exams/ui/supervisions_window.h"
@@ -25,6 +28,7 @@
 #include "foundation/ui/print_list_grid.h"
 #include "foundation/ui/question_boxes.h"
 #include "foundation/ui/raw_table_editor.h"
+#include "foundation/ui/se_grid.h"
 #include "foundation/ui/text_editor.h"
 #include "foundation/ui/two_list_choice_dialog.h"
 #include "imports/ui/fuxmedia_window.h"
@@ -113,6 +117,20 @@ public:
             kurs.kFach = FaecherDatei->Arr.Kurzform(1);
             KurseDatei->DatensatzNeu(kurs);
         });
+    }
+
+    // A small examination plan of grade 10 in the year group's file.
+    void PruefungsplanEinsetzen() {
+        ExamPlanOptions o;
+        o.seed = 5;
+        o.classes9 = 0;
+        o.classes10 = 1;
+        o.students = 12;
+        o.teachers = 8;
+        o.boards = 4;
+        o.supervisions = 3;
+        o.bars = 2;
+        JahrgangErgaenzen([&o] { installExamPlan(generateExamPlan(o)); });
     }
 
     // The year group's file with aErgaenzen done to its tables.
@@ -761,16 +779,7 @@ class ChangesClosePrintLists : public ChangesClose {
 protected:
     void SetUp() override {
         ChangesClose::SetUp();
-        ExamPlanOptions o;
-        o.seed = 5;
-        o.classes9 = 0;
-        o.classes10 = 1;
-        o.students = 12;
-        o.teachers = 8;
-        o.boards = 4;
-        o.supervisions = 3;
-        o.bars = 2;
-        JahrgangErgaenzen([&o] { installExamPlan(generateExamPlan(o)); });
+        PruefungsplanEinsetzen();
         QDir().mkpath(PfadReportsSystemSe);
         const QDir mitgeliefert(QStringLiteral(TAVENO_SOURCE_DIR "/data/Reports/Se"));
         for (const QString& vorlage : mitgeliefert.entryList({QStringLiteral("*.fr3")}, QDir::Files))
@@ -786,6 +795,54 @@ class ChangesCloseOthers : public ChangesClose {};
 
 TEST_F(ChangesCloseOthers, NotesSettingsEditorsBlockingPlanningAndSupervisions) {
     Tabelle(Uebrige());
+}
+
+// The students' timetable and the two windows of the examination subjects, on a small
+// examination plan; each window closed by "Beenden" and its own question answered Ja.
+class ChangesCloseOthersExamWindows : public ChangesClose {
+protected:
+    void SetUp() override {
+        ChangesClose::SetUp();
+        PruefungsplanEinsetzen();
+    }
+    static void ZelleKlicken(TSeGrid* aGrid, int aSpalte, int aZeile) {
+        const QRect zelle = aGrid->CellRect(aSpalte, aZeile).ToQRect();
+        ASSERT_TRUE(zelle.isValid()) << aSpalte << "/" << aZeile;
+        QTest::mouseClick(aGrid->viewport(), Qt::LeftButton, {}, zelle.center());
+    }
+};
+
+TEST_F(ChangesCloseOthersExamWindows, StudentTimetableAndExamSubjectWindows) {
+    Tabelle({
+        {"student timetable: a course entered",
+         Fenster("MenuSchuelerStundenplan", {[](QDialog& d) {
+                     auto& p = dynamic_cast<TFormSchuelerPlan&>(d);
+                     p.GridPlan->SetCol(2);
+                     p.GridPlan->SetRow(3);
+                     p.findChild<QAction*>(QStringLiteral("MenuKursEintragen"))->trigger();
+                     d.close();
+                 }},
+                 {QStringLiteral("0Z")})},
+        {"oral examination subjects: one assigned by a click",
+         Fenster("MenuMuendlich", {[](QDialog& d) {
+                     auto& m = dynamic_cast<TFormSchuelerPrFaecherZuteilen&>(d);
+                     m.CheckBoxSchriftlich->click();      // room for the subject columns
+                     ZelleKlicken(m.GridSchueler, 13, 2); // the first subject's column
+                     EXPECT_TRUE(m.Geaendert());
+                     QTest::mouseClick(m.ButtonBeenden, Qt::LeftButton); // "Änderungen speichern?": Ja
+                     EXPECT_FALSE(m.isVisible());
+                 }})},
+        {"written examinations: a mark typed",
+         Fenster("MenuSchriftlich", {[](QDialog& d) {
+                     auto& s = dynamic_cast<TFormSchuelerPrNotenEintragen&>(d);
+                     ZelleKlicken(s.GridSchueler, 5, 1);
+                     const QString vorher = s.GridSchueler->Cells(5, 1);
+                     QTest::keyClick(s.GridSchueler, vorher == QStringLiteral("4") ? Qt::Key_3 : Qt::Key_4);
+                     EXPECT_TRUE(s.Geaendert());
+                     QTest::mouseClick(s.ButtonBeenden, Qt::LeftButton); // "Änderungen speichern?": Ja
+                     EXPECT_FALSE(s.isVisible());
+                 }})},
+    });
 }
 
 // A change made earlier stays to be asked for, whatever window is opened and closed
