@@ -1,11 +1,9 @@
 // A change is never lost: whatever path changed what a save writes, closing the
 // program asks "Daten speichern?"; "Ja" stores the change, "Nein" leaves the file byte
-// for byte as it was, "Abbrechen" keeps the program open. The subsystems behind the
-// imports and print lists are replaced by hooks that change the year group as theirs
-// do (the SaxSVS import and the two-list choice of "Schülerliste Schienen" also run
-// for real), so that the path from the main window to the close is the one under test.
+// for byte as it was, "Abbrechen" keeps the program open. Every path runs for real,
+// from the main window to the close: the imports on small files of their kind, the
+// print lists with their settings dialogs, templates and previews.
 #include "blocking/ui/blocking_window.h"
-#include "courseapp/core/import_services.h"
 #include "courseapp/core/print_list_services.h"
 #include "courseapp/core/view_sections.h"
 #include "courseapp/core/year_group_restore.h"
@@ -135,6 +133,16 @@ public:
 
     // The year group's file with aErgaenzen done to its tables.
     void JahrgangErgaenzen(const std::function<void()>& aErgaenzen) {
+        JahrgangLesen([this, &aErgaenzen](TClassDatenbank& aDb, EigenerJahrgangKontext& aJg) {
+            aErgaenzen();
+            aJg.Notizen = aDb.Notizen;
+            aJg.Passwort = QStringLiteral("quelbron");
+            EXPECT_TRUE(DatenbankSpeichern(aJg.Kontext, jahrgang10, aJg.Passwort, {}, true));
+        });
+    }
+
+    // The year-group file read into objects of their own, handed to aMit.
+    void JahrgangLesen(const std::function<void(TClassDatenbank&, EigenerJahrgangKontext&)>& aMit) {
         ScopedYearGroupFiles dateien;
         EigenerJahrgangKontext jg;
         tArrayDateien dat;
@@ -144,10 +152,7 @@ public:
         QString passwort = QStringLiteral("quelbron");
         bool abbruch = false;
         ASSERT_TRUE(db.ZipWiederherstellenSe(jahrgang10, passwort, true, abbruch));
-        aErgaenzen();
-        jg.Notizen = db.Notizen;
-        jg.Passwort = passwort;
-        ASSERT_TRUE(DatenbankSpeichern(jg.Kontext, jahrgang10, passwort, {}, true));
+        aMit(db, jg);
     }
 
     // What a save of the open year group writes, member by member.
@@ -162,16 +167,9 @@ public:
 
     // The members of the year-group file, read into objects of their own.
     Mitglieder InDatei() {
-        ScopedYearGroupFiles dateien;
-        EigenerJahrgangKontext jg;
-        tArrayDateien dat;
-        DateienZusammenstellen(jg.Kontext, dat);
-        TClassDatenbank db(dat);
-        db.MitNotizen = true;
-        QString passwort = QStringLiteral("quelbron");
-        bool abbruch = false;
-        EXPECT_TRUE(db.ZipWiederherstellenSe(jahrgang10, passwort, true, abbruch));
-        return db.Mitglieder();
+        Mitglieder m;
+        JahrgangLesen([&m](TClassDatenbank& aDb, EigenerJahrgangKontext&) { m = aDb.Mitglieder(); });
+        return m;
     }
 
     // One run: the change made as the user makes it, then the program closed and the
@@ -389,10 +387,6 @@ public:
             EXPECT_EQ(gesehen.value(gesehen.size() - 1), QStringLiteral("FormVorschau"))
                 << "the list printed: " << gesehen.join(u'|').toStdString();
         };
-    }
-
-    static void SchuelerNeu(const QString& aName) {
-        SchuelerDatei->DatensatzNeu(QStringLiteral("ID-") + aName, aName, QStringLiteral("Neu"), QStringLiteral("w"));
     }
 
     static void Escape(QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }
