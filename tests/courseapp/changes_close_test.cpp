@@ -316,9 +316,9 @@ public:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, zeile).ToQRect().center());
     }
 
-    // A print list's setting as the user changes it: the control named aSteuerung in the
-    // list's own settings dialog (a button clicked, a text typed), or, without one, an
-    // alternative template chosen by "…" in the template dialog.
+    // A print list's setting as the user changes it: the control named steuerung in the
+    // list's own settings dialog (a button clicked, a text typed), or, without a dialog
+    // of its own, an alternative template chosen by "…" in the template dialog.
     struct Listeneinstellung {
         const char* liste;
         const char* dialog;
@@ -328,10 +328,10 @@ public:
     // Drives every window a print list opens as the user does: the setting changed and
     // OK, the template dialog confirmed (with the alternative template where the list
     // has no settings of its own), the choices taken whole, the preview closed.
-    ScriptedWindows::Step ListeBedienen(const Listeneinstellung& aE, Zusagen& z, QStringList& aGesehen) {
+    static ScriptedWindows::Step ListeBedienen(const Listeneinstellung& aE, Zusagen& z, QStringList& aGesehen) {
         const QString dialog = QString::fromLatin1(aE.dialog);
         const QString steuerung = QString::fromLatin1(aE.steuerung);
-        return [this, dialog, steuerung, &z, &aGesehen](QDialog& d) {
+        return [dialog, steuerung, &z, &aGesehen](QDialog& d) {
             aGesehen.append(d.objectName().isEmpty() ? d.windowTitle() : d.objectName());
             if (!dialog.isEmpty() && d.objectName() == dialog) {
                 QWidget* w = d.findChild<QWidget*>(steuerung);
