@@ -35,6 +35,7 @@
 #include "imports/ui/record_windows.h"
 #include "imports/ui/sax_import_window.h"
 #include "imports/ui/text_import_window.h"
+#include "imports/ui/value_list_editor.h"
 #include "tests/courseapp/shell_fixture.h"
 #include "tests/support/exam_plan_generator.h"
 #include "tests/support/sax_export_builder.h"
@@ -549,6 +550,18 @@ public:
             {"PLN",
              Fenster("MenuImportPln",
                      {[](QDialog& d) { dynamic_cast<TFormImportPrimeline&>(d).ButtonEinlesen->click(); }}, {pln})},
+            {"PLN: a subject pair stored by Beenden",
+             Fenster("MenuImportPln", {[](QDialog& d) {
+                         auto& f = dynamic_cast<TFormImportPrimeline&>(d);
+                         TValueListEditor* paare = f.ValueListEditorFaecher;
+                         f.PageControl->setCurrentIndex(1);
+                         f.ButtonHinzufuegen->click();
+                         const int zeile = paare->rowCount() - 1;
+                         paare->item(zeile, 0)->setText(FaecherDatei->Arr.Kurzform(1));
+                         paare->item(zeile, 1)->setText(QStringLiteral("plnfach"));
+                         f.ButtonBeenden->click();
+                     }},
+                     {pln})},
             {"PrimeLine students",
              Fenster("MenuImportPrimeline1",
                      {[](QDialog& d) {
