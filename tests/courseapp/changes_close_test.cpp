@@ -1,39 +1,54 @@
 // A change is never lost: whatever path changed what a save writes, closing the
 // program asks "Daten speichern?"; "Ja" stores the change, "Nein" leaves the file byte
-// for byte as it was, "Abbrechen" keeps the program open. The subsystems behind the
-// imports and print lists are replaced by hooks that change the year group as theirs
-// do (the SaxSVS import and the two-list choice of "Schülerliste Schienen" also run
-// for real), so that the path from the main window to the close is the one under test.
+// for byte as it was, "Abbrechen" keeps the program open. Every path runs for real,
+// from the main window to the close: the imports on small files of their kind, the
+// print lists with their settings dialogs, templates and previews.
 #include "blocking/ui/blocking_window.h"
-#include "courseapp/core/import_services.h"
 #include "courseapp/core/print_list_services.h"
 #include "courseapp/core/view_sections.h"
 #include "courseapp/core/year_group_restore.h"
 #include "courseapp/ui/classes_window.h"
 #include "courseapp/ui/courses_window.h"
+#include "courseapp/ui/oral_exam_subjects_window.h"
 #include "courseapp/ui/settings_dialog.h"
 #include "courseapp/ui/student_key_dialog.h"
+#include "courseapp/ui/student_timetable_window.h"
 #include "courseapp/ui/students_personal_pane.h"
 #include "courseapp/ui/students_window.h"
 #include "courseapp/ui/subjects_window.h"
 #include "courseapp/ui/teachers_window.h"
+#include "courseapp/ui/written_exams_window.h"
 #include "exams/ui/planning_window.h"
 #include "exams/ui/supervision_dialog.h"
 #include "exams/ui/supervisions_window.h"
+#include "foundation/data/mem_table_json.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/print_list_grid.h"
 #include "foundation/ui/question_boxes.h"
 #include "foundation/ui/raw_table_editor.h"
+#include "foundation/ui/se_grid.h"
 #include "foundation/ui/text_editor.h"
 #include "foundation/ui/two_list_choice_dialog.h"
+#include "imports/ui/fuxmedia_window.h"
+#include "imports/ui/primeline_import_window.h"
+#include "imports/ui/primeline_xml_window.h"
+#include "imports/ui/record_windows.h"
 #include "imports/ui/sax_import_window.h"
+#include "imports/ui/text_import_window.h"
+#include "imports/ui/value_list_editor.h"
 #include "tests/courseapp/shell_fixture.h"
+#include "tests/support/exam_plan_generator.h"
 #include "tests/support/sax_export_builder.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTimeEdit>
 
@@ -80,8 +95,6 @@ protected:
         RestlicheSaetzeAnlegen();
     }
     void TearDown() override {
-        DrucklisteAufrufenHook = nullptr;
-        DrucklisteInfoBearbeitenHook = nullptr;
         AuswahlDialogErsatz().AuswahlSort = nullptr;
         ShellJahrgangWorld::TearDown();
     }
@@ -92,6 +105,45 @@ public:
     // The year group gets a teacher and an unused course, so that every master-data
     // window has a record to change and to delete.
     void RestlicheSaetzeAnlegen() {
+        JahrgangErgaenzen([] {
+            tRecSeLehrer lehrer;
+            lehrer.lKurzform = QStringLiteral("ZL");
+            lehrer.lLangform = QStringLiteral("Zander, Lea");
+            LehrerDatei->DatensatzNeu(lehrer);
+            tRecSeKurs kurs;
+            kurs.kKurzform = QStringLiteral("0Z");
+            kurs.kLangform = QStringLiteral("Ohne Schüler");
+            kurs.kFach = FaecherDatei->Arr.Kurzform(1);
+            KurseDatei->DatensatzNeu(kurs);
+        });
+    }
+
+    // A small examination plan of grade 10 in the year group's file.
+    void PruefungsplanEinsetzen() {
+        ExamPlanOptions o;
+        o.seed = 5;
+        o.classes9 = 0;
+        o.classes10 = 1;
+        o.students = 12;
+        o.teachers = 8;
+        o.boards = 4;
+        o.supervisions = 3;
+        o.bars = 2;
+        JahrgangErgaenzen([&o] { installExamPlan(generateExamPlan(o)); });
+    }
+
+    // The year group's file with aErgaenzen done to its tables.
+    void JahrgangErgaenzen(const std::function<void()>& aErgaenzen) {
+        JahrgangLesen([this, &aErgaenzen](TClassDatenbank& aDb, EigenerJahrgangKontext& aJg) {
+            aErgaenzen();
+            aJg.Notizen = aDb.Notizen;
+            aJg.Passwort = QStringLiteral("quelbron");
+            EXPECT_TRUE(DatenbankSpeichern(aJg.Kontext, jahrgang10, aJg.Passwort, {}, true));
+        });
+    }
+
+    // The year-group file read into objects of their own, handed to aMit.
+    void JahrgangLesen(const std::function<void(TClassDatenbank&, EigenerJahrgangKontext&)>& aMit) {
         ScopedYearGroupFiles dateien;
         EigenerJahrgangKontext jg;
         tArrayDateien dat;
@@ -101,18 +153,7 @@ public:
         QString passwort = QStringLiteral("quelbron");
         bool abbruch = false;
         ASSERT_TRUE(db.ZipWiederherstellenSe(jahrgang10, passwort, true, abbruch));
-        tRecSeLehrer lehrer;
-        lehrer.lKurzform = QStringLiteral("ZL");
-        lehrer.lLangform = QStringLiteral("Zander, Lea");
-        LehrerDatei->DatensatzNeu(lehrer);
-        tRecSeKurs kurs;
-        kurs.kKurzform = QStringLiteral("0Z");
-        kurs.kLangform = QStringLiteral("Ohne Schüler");
-        kurs.kFach = FaecherDatei->Arr.Kurzform(1);
-        KurseDatei->DatensatzNeu(kurs);
-        jg.Notizen = db.Notizen;
-        jg.Passwort = passwort;
-        ASSERT_TRUE(DatenbankSpeichern(jg.Kontext, jahrgang10, passwort, {}, true));
+        aMit(db, jg);
     }
 
     // What a save of the open year group writes, member by member.
@@ -127,16 +168,9 @@ public:
 
     // The members of the year-group file, read into objects of their own.
     Mitglieder InDatei() {
-        ScopedYearGroupFiles dateien;
-        EigenerJahrgangKontext jg;
-        tArrayDateien dat;
-        DateienZusammenstellen(jg.Kontext, dat);
-        TClassDatenbank db(dat);
-        db.MitNotizen = true;
-        QString passwort = QStringLiteral("quelbron");
-        bool abbruch = false;
-        EXPECT_TRUE(db.ZipWiederherstellenSe(jahrgang10, passwort, true, abbruch));
-        return db.Mitglieder();
+        Mitglieder m;
+        JahrgangLesen([&m](TClassDatenbank& aDb, EigenerJahrgangKontext&) { m = aDb.Mitglieder(); });
+        return m;
     }
 
     // One run: the change made as the user makes it, then the program closed and the
@@ -250,12 +284,23 @@ public:
             }
             f.Aktion(aktion)->trigger();
             EXPECT_TRUE(fenster.allShown()) << aktion.toStdString();
+            EXPECT_EQ(z.eingaben, QStringList()) << "every file and text asked for";
         };
+    }
+
+    // Typed key by key, the umlauts as their own keys.
+    static void Tippen(QWidget* aFeld, const QString& aText) {
+        for (const QChar c : aText) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(aFeld, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, aFeld, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        }
     }
 
     // The grid row of the print list named aName after typing aSuche into the search.
     static int ListenZeile(THauptForm& f, const QString& aName, const QString& aSuche) {
-        QTest::keyClicks(f.EditSuche, aSuche);
+        Tippen(f.EditSuche, aSuche);
         TStringGridDrucklisten* grid = f.GridDrucklisten;
         for (int r = 0; r < grid->RowCount(); ++r) {
             const int l = grid->ZeileZuListe(r);
@@ -272,27 +317,83 @@ public:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, zeile).ToQRect().center());
     }
 
-    // Print lists that store the user's settings in the year group as the real ones do.
-    static void ListenEinstellungenSpeichern() {
-        DrucklisteAufrufenHook = [](const QString& aName, const QString&, const QString&, const QString&,
-                                    const QString&, const QString&) {
-            if (aName == QStringLiteral("Schülerliste Schienen"))
-                AuswahlIni->WriteString(QStringLiteral("SchuelerSchienen"), QStringLiteral("1"),
-                                        SchuelerDatei->Arr.Name(1));
-            else
-                JahrgangIni->WriteBool(QStringLiteral("ReportEinstellungen"), aName + QStringLiteral("_Alternativ"),
-                                       true);
+    // A print list's setting as the user changes it: the control named steuerung in the
+    // list's own settings dialog (a button clicked, a text typed), or, without a dialog
+    // of its own, an alternative template chosen by "…" in the template dialog.
+    struct Listeneinstellung {
+        const char* liste;
+        const char* dialog;
+        const char* steuerung;
+    };
+
+    // Drives every window a print list opens as the user does: the setting changed and
+    // OK, the template dialog confirmed (with the alternative template where the list
+    // has no settings of its own), the choices taken whole, the preview closed.
+    static ScriptedWindows::Step ListeBedienen(const Listeneinstellung& aE, Zusagen& z, QStringList& aGesehen) {
+        const QString dialog = QString::fromLatin1(aE.dialog);
+        const QString steuerung = QString::fromLatin1(aE.steuerung);
+        return [dialog, steuerung, &z, &aGesehen](QDialog& d) {
+            aGesehen.append(d.objectName().isEmpty() ? d.windowTitle() : d.objectName());
+            if (!dialog.isEmpty() && d.objectName() == dialog) {
+                QWidget* w = d.findChild<QWidget*>(steuerung);
+                ASSERT_NE(w, nullptr) << steuerung.toStdString();
+                if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
+                    knopf->click();
+                } else {
+                    w->setFocus();
+                    QTest::keyClicks(w, QStringLiteral("Neue Zeile"));
+                }
+                d.findChild<QAbstractButton*>(QStringLiteral("ButtonOk"))->click();
+            } else if (d.objectName() == QStringLiteral("FormDruckListeEinstellungen")) {
+                if (dialog.isEmpty()) {
+                    z.eingaben = {EigeneVorlage(d.findChild<QLabel*>(QStringLiteral("LabelDatei"))->text())};
+                    d.findChild<QAbstractButton*>(QStringLiteral("SpeedButtonAuswaehlen"))->click();
+                }
+                d.findChild<QAbstractButton*>(QStringLiteral("ButtonDrucken"))->click();
+            } else if (auto* wahl = dynamic_cast<TZweiListenAuswahl*>(&d)) {
+                wahl->IncAllBtn->click();
+                wahl->OKBtn->click();
+            } else if (auto* format = d.findChild<QAbstractButton*>(QStringLiteral("BitBtnDrucken"))) {
+                format->click();
+            } else {
+                d.reject();
+            }
         };
     }
 
-    static void SchuelerNeu(const QString& aName) {
-        SchuelerDatei->DatensatzNeu(QStringLiteral("ID-") + aName, aName, QStringLiteral("Neu"), QStringLiteral("w"));
+    // A copy of the shipped template aName in the user's report folder, as the user's
+    // alternative.
+    static QString EigeneVorlage(const QString& aName) {
+        const QString kopie = PfadReportsSe + QStringLiteral("/Eigene ") + aName;
+        QDir().mkpath(PfadReportsSe);
+        if (!QFileInfo::exists(kopie)) {
+            EXPECT_TRUE(QFile::copy(PfadReportsSystemSe + QLatin1Char('/') + aName, kopie));
+        }
+        return kopie;
+    }
+
+    // The list started by its row pressed in the print-list panel, or with aSuchen after
+    // its name (as the panel shows it) typed into the search field.
+    Aenderung ListeEinstellen(const Listeneinstellung& aE, bool aSuchen) {
+        return [this, aE, aSuchen](THauptForm& f, Zusagen& z) {
+            QStringList gesehen;
+            fenster.each(ListeBedienen(aE, z, gesehen));
+            const QString name = QString::fromUtf8(aE.liste);
+            ListeDruecken(f, name, aSuchen ? name.section(QStringLiteral(" ("), 0, 0) : QString());
+            fenster.script({});
+            if (*aE.dialog) {
+                EXPECT_EQ(gesehen.value(0), QString::fromLatin1(aE.dialog)) << gesehen.join(u'|').toStdString();
+            }
+            EXPECT_TRUE(gesehen.contains(QStringLiteral("FormDruckListeEinstellungen")));
+            EXPECT_EQ(gesehen.value(gesehen.size() - 1), QStringLiteral("FormVorschau"))
+                << "the list printed: " << gesehen.join(u'|').toStdString();
+        };
     }
 
     static void Escape(QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }
 
     struct Weg {
-        const char* name;
+        std::string name;
         Aenderung aendern;
     };
 
@@ -399,16 +500,78 @@ public:
         };
     }
 
+    // Every import run on a small file of its kind, its windows driven as the user goes
+    // ahead (FuxMedia imports in the students window; the main window only points there).
     std::vector<Weg> Importe() {
+        const QString text = folder->writeFile(QStringLiteral("import/schueler.csv"),
+                                               "Nachname;Vorname;Klasse\r\nTextimport;Tom;10t\r\n");
+        const QString pln = folder->writeFile(QStringLiteral("import/schueler.pln"),
+                                              "KOP,Schule\r\nNAM,1,Pia,Planer,01.02.2010,10p,w\r\n");
+        const auto xml = [this](const char* aName, const char* aSammlung, const char* aZeile) {
+            return folder->writeFile(QStringLiteral("import/") + QString::fromLatin1(aName),
+                                     QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<tables><") + aSammlung +
+                                         "><row>" + aZeile + "</row></" + aSammlung + "></tables>\r\n");
+        };
+        const QString primeSchueler =
+            xml("schueler.xml", "schueler",
+                "<Klasse>10x</Klasse><Nachname>Prime</Nachname><Vorname>Ida</Vorname><geschlecht>w</geschlecht>"
+                "<Geburtsdatum>01.02.2010</Geburtsdatum>");
+        const QString primeLehrer =
+            xml("lehrer.xml", "personal", "<krzel>PL</krzel><Nachname>Linde</Nachname><Vorname>Pia</Vorname>");
+        const QString fux = FuxTabelle();
+        const auto fuxEinlesen = [](QDialog& d) {
+            auto& f = dynamic_cast<TFormImportFux&>(d);
+            EXPECT_TRUE(f.RadioStufe->isChecked());
+            f.ButtonEinlesen->click();
+        };
         return {
-            {"delimited text",
-             [](THauptForm& f, Zusagen&) {
-                 TextdateiImportierenHook = [](int, bool) {
-                     SchuelerNeu(QStringLiteral("Text"));
-                     return true;
-                 };
-                 f.Aktion(QStringLiteral("MenuImportText"))->trigger();
-             }},
+            {"delimited text", Fenster("MenuImportText",
+                                       {[](QDialog& d) {
+                                            auto& f = dynamic_cast<TFormImportTextdatei2&>(d);
+                                            f.ButtonGleicheNamen->click();
+                                            f.ButtonWeiter->click();
+                                        },
+                                        [](QDialog& d) {
+                                            auto& f = dynamic_cast<TFormImportTextKlassenAnzeigen&>(d);
+                                            if (f.CheckBoxNurGewaehlte->isChecked())
+                                                f.CheckBoxNurGewaehlte->click();
+                                            f.ButtonAlles->click();
+                                            f.ButtonEinlesen->click();
+                                        }},
+                                       {text, QStringLiteral(";")})},
+            {"FuxMedia from the students window",
+             Fenster("MenuSchueler",
+                     {[](QDialog& d) {
+                          d.findChild<QAction*>(QStringLiteral("MenuImportFuxmedia"))->trigger();
+                          d.close();
+                      },
+                      fuxEinlesen},
+                     {fux})},
+            {"PLN",
+             Fenster("MenuImportPln",
+                     {[](QDialog& d) { dynamic_cast<TFormImportPrimeline&>(d).ButtonEinlesen->click(); }}, {pln})},
+            {"PLN: a subject pair stored by Beenden",
+             Fenster("MenuImportPln", {[](QDialog& d) {
+                         auto& f = dynamic_cast<TFormImportPrimeline&>(d);
+                         TValueListEditor* paare = f.ValueListEditorFaecher;
+                         f.PageControl->setCurrentIndex(1);
+                         f.ButtonHinzufuegen->click();
+                         const int zeile = paare->rowCount() - 1;
+                         paare->item(zeile, 0)->setText(FaecherDatei->Arr.Kurzform(1));
+                         paare->item(zeile, 1)->setText(QStringLiteral("plnfach"));
+                         f.ButtonBeenden->click();
+                     }},
+                     {pln})},
+            {"PrimeLine students",
+             Fenster("MenuImportPrimeline1",
+                     {[](QDialog& d) {
+                          auto& a = dynamic_cast<TZweiListenAuswahl&>(d);
+                          a.IncAllBtn->click();
+                          a.OKBtn->click();
+                      },
+                      [](QDialog& d) { dynamic_cast<TFormImportPrimelineXml&>(d).ButtonEinlesen->click(); }},
+                     {primeSchueler})},
+            {"PrimeLine teachers", Fenster("MenuImportPrimeline2", {}, {primeLehrer})},
             {"SaxSVS, the real import",
              [this](THauptForm& f, Zusagen& z) {
                  namespace SB = SaxBeispiel;
@@ -432,112 +595,103 @@ public:
                  EXPECT_TRUE(z.gezeigt.contains(QStringLiteral("Schülerdaten erfolgreich angelegt.")))
                      << z.gezeigt.join(QLatin1Char('|')).toStdString();
              }},
-            {"SaxSVS",
-             [](THauptForm& f, Zusagen&) {
-                 ImportSaxAufrufenHook = [] {
-                     SchuelerNeu(QStringLiteral("Sax"));
-                     JahrgangIni->WriteString(QStringLiteral("SaxImport"), QStringLiteral("Schuljahr"),
-                                              QStringLiteral("2026/27"));
-                 };
-                 f.Aktion(QStringLiteral("MenuImportSax"))->trigger();
-             }},
-            {"PLN",
-             [](THauptForm& f, Zusagen&) {
-                 ImportPlnAufrufenHook = [] {
-                     JahrgangIni->WriteString(QStringLiteral("PlnImport"), QStringLiteral("FachTavo1"),
-                                              QStringLiteral("Ku"));
-                 };
-                 f.Aktion(QStringLiteral("MenuImportPln"))->trigger();
-             }},
-            {"PrimeLine students",
-             [](THauptForm& f, Zusagen&) {
-                 ImportPrimelineXmlAufrufenHook = [](int) {
-                     SchuelerNeu(QStringLiteral("Prime"));
-                     return true;
-                 };
-                 f.Aktion(QStringLiteral("MenuImportPrimeline1"))->trigger();
-             }},
-            {"PrimeLine teachers",
-             [](THauptForm& f, Zusagen&) {
-                 ImportPrimelineXmlAufrufenHook = [](int) {
-                     tRecSeLehrer l;
-                     l.lKurzform = QStringLiteral("PL");
-                     LehrerDatei->DatensatzNeu(l);
-                     return true;
-                 };
-                 f.Aktion(QStringLiteral("MenuImportPrimeline2"))->trigger();
-             }},
-            {"FuxMedia from the students window",
-             [this](THauptForm& f, Zusagen&) {
-                 ImportFuxmediaAufrufenHook = [] {
-                     SchuelerNeu(QStringLiteral("Fux"));
-                     return true;
-                 };
-                 fenster.script({[](QDialog& d) {
-                     d.findChild<QAction*>(QStringLiteral("MenuImportFuxmedia"))->trigger();
-                     if (d.isVisible())
-                         d.close();
-                 }});
-                 f.Aktion(QStringLiteral("MenuSchueler"))->trigger();
-             }},
         };
     }
 
+    // A FuxMedia student table of one student of grade 10.
+    QString FuxTabelle() {
+        MemTable t(QStringLiteral("Schueler"));
+        const QStringList felder{"Schüler_Geburtsdatum", "Schüler_Name",  "Schüler_Vorname", "Schüler_Geschlecht",
+                                 "Schüler_Klassenstufe", "Schüler_Plz",   "Schüler_Wohnort", "Schüler_Ortsteil",
+                                 "Schüler_Straße",       "Schüler_Klasse"};
+        const QStringList werte{"03.04.2010", "Fux", "Ida", "w", "10", "01067", "Dresden", "", "Weg 1", "10f"};
+        for (const QString& f : felder)
+            t.addColumn(f, FieldKind::WideString, 100);
+        const int r = t.appendRow();
+        for (int i = 0; i < felder.size(); ++i)
+            t.setText(r, i, werte.at(i));
+        const QString datei = folder->makeFolder(QStringLiteral("fux")) + QStringLiteral("/schülerdaten.dat");
+        MemTableJson::SaveToFile(t, datei);
+        return datei;
+    }
+
+    // Each list's settings from the print-list panel and, its name typed into the search
+    // field, from the grid; the information dialog; the two-list choice; a list printed
+    // from a window.
     std::vector<Weg> Drucklisten() {
-        return {
-            {"print list pressed in the panel",
-             [](THauptForm& f, Zusagen&) {
-                 ListenEinstellungenSpeichern();
-                 ListeDruecken(f, QStringLiteral("Kursliste"), QString());
-             }},
-            {"print list pressed after the search",
-             [](THauptForm& f, Zusagen&) {
-                 ListenEinstellungenSpeichern();
-                 ListeDruecken(f, QStringLiteral("Fachwahlstatistik"), QStringLiteral("Fachwahl"));
-             }},
-            {"two-list choice of Schülerliste Schienen",
-             [](THauptForm& f, Zusagen&) {
-                 ListenEinstellungenSpeichern();
-                 ListeDruecken(f, QStringLiteral("Schülerliste Schienen"), QStringLiteral("liste Schienen"));
-             }},
-            {"two-list choice of the real Schülerliste Schienen, preview closed",
-             [this](THauptForm& f, Zusagen&) {
-                 fenster.script({[](QDialog& d) { dynamic_cast<TFormFrageBox&>(d).ButtonOk->click(); },
-                                 [](QDialog& d) {
-                                     auto& a = dynamic_cast<TZweiListenAuswahl&>(d);
-                                     a.IncAllBtn->click();
-                                     a.OKBtn->click();
-                                 },
-                                 [](QDialog& d) {
-                                     EXPECT_EQ(d.windowTitle(), QStringLiteral("Vorschau"));
-                                     d.reject();
-                                 }});
-                 ListeDruecken(f, QStringLiteral("Schülerliste Schienen"), QStringLiteral("liste Schienen"));
-                 EXPECT_TRUE(fenster.allShown());
-             }},
-            {"print list from the courses window", Fenster("MenuKurse", {[](QDialog& d) {
-                                                               ListenEinstellungenSpeichern();
-                                                               auto& k = dynamic_cast<TFormKurs&>(d);
-                                                               k.MenuKursliste->trigger();
-                                                               k.MenuBeenden->trigger();
-                                                           }})},
-            {"information dialog of a list",
-             [](THauptForm& f, Zusagen&) {
-                 DrucklisteInfoBearbeitenHook = [](tRecDruckliste& liste) {
-                     liste.dlTextBenutzer = QStringLiteral("Meine Liste");
-                     liste.dlVisible = false;
-                     return true;
-                 };
-                 f.DrucklistenAufbauen();
-                 const int zeile = ListenZeile(f, QStringLiteral("Kursliste"), QStringLiteral("Kursliste"));
-                 ASSERT_GE(zeile, 0);
-                 TStringGridDrucklisten* grid = f.GridDrucklisten;
-                 QTest::mouseMove(grid->viewport(), QPoint(1, 1));
-                 QTest::mouseMove(grid->viewport(), grid->CellRect(2, zeile).ToQRect().center());
-                 ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->BtnInfo()->isVisible(); }, 2000));
-                 grid->BtnInfo()->click();
-             }},
+        static const Listeneinstellung einstellungen[] = {
+            {"Prüfungsplan Schülerliste Variante 1 (mündliche Prüfung)", "FormPruefungsplanSchuelerEinst", "RadioFach"},
+            {"Prüfungsplan Schülerliste Variante 2 (mündliche Prüfung)", "FormPruefungsplanSchuelerV2Einst",
+             "RadioFach"},
+            {"Prüfungsplan Lehrerliste Variante 1 (mündliche Prüfung)", "FormPruefungsplanLehrerEinst",
+             "CheckEineSeite"},
+            {"Prüfungsplan Variante 1 (mündliche Prüfung)", "FormPruefungsplanRaumEinst", "CheckBoxZeilenBuendig"},
+            {"Prüfungsplan Aufsichten (mündliche Prüfung)", "FormPruefungsplanAufsichtEinst", "MemoMitteilungOben"},
+            {"Kursliste", "", ""},
+            {"Fachwahlstatistik", "", ""},
+            {"Fachprüfungskommissionen (mündliche Prüfung)", "", ""},
         };
+        std::vector<Weg> wege;
+        for (const Listeneinstellung& e : einstellungen) {
+            wege.push_back({std::string(e.liste) + " from the panel", ListeEinstellen(e, false)});
+            wege.push_back({std::string(e.liste) + " from the grid after the search", ListeEinstellen(e, true)});
+        }
+        for (const auto& [name, aendern] : std::initializer_list<std::pair<const char*, std::function<void(QDialog&)>>>{
+                 {"information dialog: Meine Liste",
+                  [](QDialog& d) {
+                      QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("EditNameBenutzer")),
+                                       QStringLiteral("Meine Liste"));
+                  }},
+                 {"information dialog: inaktiv",
+                  [](QDialog& d) { d.findChild<QCheckBox*>(QStringLiteral("CheckBoxInaktiv"))->click(); }},
+             }) {
+            wege.push_back({name, [this, aendern](THauptForm& f, Zusagen&) {
+                                fenster.script({[aendern](QDialog& d) {
+                                    EXPECT_EQ(d.objectName(), QStringLiteral("FormInfoDruckliste"));
+                                    aendern(d);
+                                    d.findChild<QAbstractButton*>(QStringLiteral("ButtonOk"))->click();
+                                }});
+                                const int zeile = ListenZeile(f, QStringLiteral("Kursliste"), QString());
+                                ASSERT_GE(zeile, 0);
+                                TStringGridDrucklisten* grid = f.GridDrucklisten;
+                                QTest::mouseMove(grid->viewport(), QPoint(1, 1));
+                                QTest::mouseMove(grid->viewport(), grid->CellRect(2, zeile).ToQRect().center());
+                                ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->BtnInfo()->isVisible(); }, 2000));
+                                grid->BtnInfo()->click();
+                                EXPECT_TRUE(fenster.allShown());
+                            }});
+        }
+        wege.push_back({"two-list choice of Schülerliste Schienen, preview closed", [this](THauptForm& f, Zusagen&) {
+                            fenster.script({[](QDialog& d) { dynamic_cast<TFormFrageBox&>(d).ButtonOk->click(); },
+                                            [](QDialog& d) {
+                                                auto& a = dynamic_cast<TZweiListenAuswahl&>(d);
+                                                a.IncAllBtn->click();
+                                                a.OKBtn->click();
+                                            },
+                                            [](QDialog& d) {
+                                                EXPECT_EQ(d.windowTitle(), QStringLiteral("Vorschau"));
+                                                d.reject();
+                                            }});
+                            ListeDruecken(f, QStringLiteral("Schülerliste Schienen"), QStringLiteral("liste Schienen"));
+                            EXPECT_TRUE(fenster.allShown());
+                        }});
+        wege.push_back({"Kursliste from the courses window", [this](THauptForm& f, Zusagen& z) {
+                            QStringList gesehen;
+                            const ScriptedWindows::Step liste = ListeBedienen({"Kursliste", "", ""}, z, gesehen);
+                            fenster.each([&liste](QDialog& d) {
+                                if (auto* kurse = dynamic_cast<TFormKurs*>(&d)) {
+                                    kurse->MenuKursliste->trigger();
+                                    kurse->MenuBeenden->trigger();
+                                } else {
+                                    liste(d);
+                                }
+                            });
+                            f.Aktion(QStringLiteral("MenuKurse"))->trigger();
+                            fenster.script({});
+                            EXPECT_EQ(gesehen.value(gesehen.size() - 1), QStringLiteral("FormVorschau"))
+                                << gesehen.join(u'|').toStdString();
+                        }});
+        return wege;
     }
 
     std::vector<Weg> Uebrige() {
@@ -608,9 +762,7 @@ public:
     void Tabelle(const std::vector<Weg>& aWege) {
         for (const Weg& weg : aWege) {
             for (const int antwort : {int(mrYes), int(mrNo), int(mrCancel)}) {
-                SCOPED_TRACE(std::string(weg.name) + (antwort == mrYes  ? ": Ja"
-                                                      : antwort == mrNo ? ": Nein"
-                                                                        : ": Abbrechen"));
+                SCOPED_TRACE(weg.name + (antwort == mrYes ? ": Ja" : antwort == mrNo ? ": Nein" : ": Abbrechen"));
                 Pruefen(weg.aendern, antwort);
             }
         }
@@ -629,7 +781,18 @@ TEST_F(ChangesCloseImports, EveryImport) {
     Tabelle(Importe());
 }
 
-class ChangesClosePrintLists : public ChangesClose {};
+// The lists print on a small examination plan, with the shipped templates installed.
+class ChangesClosePrintLists : public ChangesClose {
+protected:
+    void SetUp() override {
+        ChangesClose::SetUp();
+        PruefungsplanEinsetzen();
+        QDir().mkpath(PfadReportsSystemSe);
+        const QDir mitgeliefert(QStringLiteral(TAVENO_SOURCE_DIR "/data/Reports/Se"));
+        for (const QString& vorlage : mitgeliefert.entryList({QStringLiteral("*.fr3")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(mitgeliefert.filePath(vorlage), PfadReportsSystemSe + QLatin1Char('/') + vorlage));
+    }
+};
 
 TEST_F(ChangesClosePrintLists, PrintListsTheirChoicesAndInformation) {
     Tabelle(Drucklisten());
@@ -639,6 +802,54 @@ class ChangesCloseOthers : public ChangesClose {};
 
 TEST_F(ChangesCloseOthers, NotesSettingsEditorsBlockingPlanningAndSupervisions) {
     Tabelle(Uebrige());
+}
+
+// The students' timetable and the two windows of the examination subjects, on a small
+// examination plan; each window closed by "Beenden" and its own question answered Ja.
+class ChangesCloseOthersExamWindows : public ChangesClose {
+protected:
+    void SetUp() override {
+        ChangesClose::SetUp();
+        PruefungsplanEinsetzen();
+    }
+    static void ZelleKlicken(TSeGrid* aGrid, int aSpalte, int aZeile) {
+        const QRect zelle = aGrid->CellRect(aSpalte, aZeile).ToQRect();
+        ASSERT_TRUE(zelle.isValid()) << aSpalte << "/" << aZeile;
+        QTest::mouseClick(aGrid->viewport(), Qt::LeftButton, {}, zelle.center());
+    }
+};
+
+TEST_F(ChangesCloseOthersExamWindows, StudentTimetableAndExamSubjectWindows) {
+    Tabelle({
+        {"student timetable: a course entered",
+         Fenster("MenuSchuelerStundenplan", {[](QDialog& d) {
+                     auto& p = dynamic_cast<TFormSchuelerPlan&>(d);
+                     p.GridPlan->SetCol(2);
+                     p.GridPlan->SetRow(3);
+                     p.findChild<QAction*>(QStringLiteral("MenuKursEintragen"))->trigger();
+                     d.close();
+                 }},
+                 {QStringLiteral("0Z")})},
+        {"oral examination subjects: one assigned by a click",
+         Fenster("MenuMuendlich", {[](QDialog& d) {
+                     auto& m = dynamic_cast<TFormSchuelerPrFaecherZuteilen&>(d);
+                     m.CheckBoxSchriftlich->click();      // room for the subject columns
+                     ZelleKlicken(m.GridSchueler, 13, 2); // the first subject's column
+                     EXPECT_TRUE(m.Geaendert());
+                     QTest::mouseClick(m.ButtonBeenden, Qt::LeftButton); // "Änderungen speichern?": Ja
+                     EXPECT_FALSE(m.isVisible());
+                 }})},
+        {"written examinations: a mark typed",
+         Fenster("MenuSchriftlich", {[](QDialog& d) {
+                     auto& s = dynamic_cast<TFormSchuelerPrNotenEintragen&>(d);
+                     ZelleKlicken(s.GridSchueler, 5, 1);
+                     const QString vorher = s.GridSchueler->Cells(5, 1);
+                     QTest::keyClick(s.GridSchueler, vorher == QStringLiteral("4") ? Qt::Key_3 : Qt::Key_4);
+                     EXPECT_TRUE(s.Geaendert());
+                     QTest::mouseClick(s.ButtonBeenden, Qt::LeftButton); // "Änderungen speichern?": Ja
+                     EXPECT_FALSE(s.isVisible());
+                 }})},
+    });
 }
 
 // A change made earlier stays to be asked for, whatever window is opened and closed
