@@ -107,7 +107,7 @@ QString XmlWerte::Wert(std::string_view aRoh, bool aBezuege) const {
     const auto it = m_geteilt.find(aRoh);
     if (it != m_geteilt.end())
         return it->second;
-    return m_geteilt.emplace(aRoh, XmlZeichen(aRoh, aBezuege)).first->second;
+    return m_geteilt.emplace(std::string(aRoh), XmlZeichen(aRoh, aBezuege)).first->second;
 }
 
 const std::vector<XmlWerte::Attribut>& XmlWerte::Attribute(pugi::xml_node aKnoten) const {

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -28,8 +29,9 @@ std::optional<char32_t> XmlBezug(std::string_view aText, std::size_t aPos, std::
 // text, not a byte-order mark.
 QString XmlZeichen(std::string_view aRoh, bool aBezuege);
 
-// The shared strings of one document; they last as long as the document. And the
-// attributes of the element read last, taken once: a reader asks for each of them.
+// The shared strings of one document, kept by their text, so that they outlast the
+// part of the document they were read from. And the attributes of the element read
+// last, taken once: a reader asks for each of them.
 class XmlWerte {
 public:
     QString Wert(std::string_view aRoh, bool aBezuege) const;
@@ -39,9 +41,15 @@ public:
         const char* wert;
     };
     const std::vector<Attribut>& Attribute(pugi::xml_node aKnoten) const;
+    // The element read last is gone; a new one may take its place in memory.
+    void Vergessen() { m_knoten = {}; }
 
 private:
-    mutable std::unordered_map<std::string_view, QString> m_geteilt;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view aText) const { return std::hash<std::string_view>()(aText); }
+    };
+    mutable std::unordered_map<std::string, QString, TextHash, std::equal_to<>> m_geteilt;
     mutable pugi::xml_node m_knoten;
     mutable std::vector<Attribut> m_attribute;
 };
