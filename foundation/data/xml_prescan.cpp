@@ -73,15 +73,20 @@ public:
         // An entity declaration is refused wherever it stands; outside the document
         // type it can only be text of a comment, which no file of ours carries.
         // Defaults of an attribute list would add attributes that no start tag shows.
-        for (qsizetype i = 0; (i = Suchen("<!", i)) >= 0; i += 2) {
-            if (BeginntOhneGross(i + 2, "ENTITY"))
+        // Sought by its "!", which is rare, where "<" stands in every tag.
+        for (qsizetype i = 0; (i = Suchen('!', i + 1)) >= 0;) {
+            if (Zeichen(i - 1) != u'<')
+                continue;
+            if (BeginntOhneGross(i + 1, "ENTITY"))
                 Ablehnen(QStringLiteral(" enthält Entitätsdeklarationen und wird nicht gelesen."));
-            if (BeginntOhneGross(i + 2, "ATTLIST"))
+            if (BeginntOhneGross(i + 1, "ATTLIST"))
                 Ablehnen(QStringLiteral(" enthält Attributlisten-Deklarationen und wird nicht gelesen."));
         }
         const qsizetype n = m_text.size();
         qsizetype i = 0;
         while ((i = Suchen('<', i)) >= 0) {
+            if (i + 1 < n && (Zeichen(i + 1) == u'!' || Zeichen(i + 1) == u'?'))
+                ++m_einschuebe;
             if (Beginnt(i, "<!--"))
                 i = Hinter(i + 4, "-->");
             else if (Beginnt(i, "<![CDATA["))
@@ -101,7 +106,7 @@ public:
         // An element left open ends with the text; the parser names the fault.
         if (m_kinder && !m_kinder->empty() && m_kinder->back().Ende == 0)
             m_kinder->back().Ende = n;
-        return {m_elemente, m_attribute};
+        return {m_elemente, m_attribute, m_einschuebe};
     }
 
 private:
@@ -237,6 +242,7 @@ private:
     std::vector<TBereich>* m_kinder;
     std::int64_t m_elemente = 0;
     std::int64_t m_attribute = 0;
+    std::int64_t m_einschuebe = 0;
     int m_tiefe = 0;
 };
 

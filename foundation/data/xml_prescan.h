@@ -37,6 +37,9 @@ QString TextDekodieren(const QByteArray& aText, const QString& aQuelle, bool* aU
 struct TMarkupZahlen {
     std::int64_t Elemente = 0;
     std::int64_t Attribute = 0;
+    // Comments, CDATA sections, processing instructions (the XML declaration among
+    // them) and declarations.
+    std::int64_t Einschuebe = 0;
 };
 TMarkupZahlen MarkupPruefen(const QString& aText, const QString& aQuelle, const Grenzen& aGrenzen);
 // Where an element directly below the root stands, as the markup was counted: from

@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace report::format {
@@ -146,13 +147,9 @@ XmlDokument::XmlDokument(const QByteArray& aText, const QString& aName, const Sa
         m_puffer = std::move(geprueft.Utf8);
     }
     ZeichenPruefen();
-    // Searched as a string_view: Qt's search of a pattern hashes every byte.
-    const std::string_view text(m_puffer.constData(), std::size_t(m_puffer.size()));
-    const std::size_t deklaration = text.starts_with("<?xml") ? text.find("?>") : 0;
-    const bool einschuebe = text.find("<!") != std::string_view::npos ||
-                            text.find("<?", deklaration == std::string_view::npos ? 0 : deklaration) !=
-                                std::string_view::npos;
-    m_optionen = einschuebe ? kXmlMitEinschueben : kXmlSchlicht;
+    // Nothing but the declaration at the very start: a text is split by nothing.
+    const std::int64_t einschuebe = geprueft.Zahlen.Einschuebe - (m_puffer.startsWith("<?xml") ? 1 : 0);
+    m_optionen = einschuebe > 0 ? kXmlMitEinschueben : kXmlSchlicht;
     try {
         GeruestLesen();
     } catch (const Fehler&) {
@@ -261,7 +258,20 @@ void XmlDokument::Fehlerhaft(std::size_t aStelle, const QString& aGrund) const {
 void XmlDokument::ZeichenPruefen() const {
     const auto* p = reinterpret_cast<const unsigned char*>(m_puffer.constData());
     const std::size_t n = std::size_t(m_puffer.size());
+    constexpr std::uint64_t kEins = 0x0101010101010101;
+    constexpr std::uint64_t kHoch = 0x8080808080808080;
     for (std::size_t i = 0; i < n; ++i) {
+        // Eight bytes at a time while none is below 0x20 or 0xEF: most of a text.
+        while (i + 8 <= n) {
+            std::uint64_t acht;
+            std::memcpy(&acht, p + i, 8);
+            const std::uint64_t ef = acht ^ (kEins * 0xEF);
+            if ((((acht - kEins * 0x20) & ~acht) | ((ef - kEins) & ~ef)) & kHoch)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const unsigned char c = p[i];
         if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
             Fehlerhaft(i, QStringLiteral("Das Zeichen U+%1 ist in XML nicht erlaubt").arg(c, 4, 16, QLatin1Char('0')));
@@ -415,8 +425,12 @@ void XmlDokument::NamePruefen(const char* aName, pugi::xml_node aKnoten) const {
 }
 
 void XmlDokument::WertPruefen(const char* aWert, pugi::xml_node aKnoten, bool aText) const {
-    // Most values hold none of these characters.
-    const char* p = aWert + std::strcspn(aWert, aText ? "&]" : "&<");
+    // Most values hold none of these characters. A loop finds that sooner in the
+    // short values than strcspn.
+    const char zweites = aText ? ']' : '<';
+    const char* p = aWert;
+    while (*p && *p != '&' && *p != zweites)
+        ++p;
     if (*p == 0)
         return;
     const std::string_view wert(aWert);

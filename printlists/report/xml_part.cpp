@@ -1,5 +1,6 @@
 #include "printlists/report/xml_part.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace report::format {
@@ -102,43 +103,63 @@ QString XmlZeichen(std::string_view aRoh, bool aBezuege) {
 }
 
 QString XmlWerte::Wert(std::string_view aRoh, bool aBezuege) const {
-    if (aRoh.size() > kGeteiltBis)
+    // A CDATA section's "&" is no reference: such a text is not shared with the same
+    // bytes as a text.
+    if (aRoh.size() > kGeteiltBis || aBezuege != (aRoh.find('&') != std::string_view::npos))
         return XmlZeichen(aRoh, aBezuege);
-    const auto it = m_geteilt.find(aRoh);
-    if (it != m_geteilt.end())
-        return it->second;
-    return m_geteilt.emplace(std::string(aRoh), XmlZeichen(aRoh, aBezuege)).first->second;
+    const std::size_t marke =
+        aRoh.empty() ? 0 : (aRoh.size() * 31 + std::uint8_t(aRoh.front()) + std::uint8_t(aRoh.back()) * 7) & 255;
+    Zuletzt& zuletzt = m_zuletzt[marke];
+    if (zuletzt.roh == aRoh && !zuletzt.wert.isNull())
+        return zuletzt.wert;
+    auto it = m_geteilt.find(aRoh);
+    if (it == m_geteilt.end())
+        it = m_geteilt.emplace(std::string(aRoh), XmlZeichen(aRoh, aBezuege)).first;
+    zuletzt.roh = aRoh;
+    zuletzt.wert = it->second;
+    return it->second;
 }
 
-const std::vector<XmlWerte::Attribut>& XmlWerte::Attribute(pugi::xml_node aKnoten) const {
-    if (aKnoten != m_knoten) {
-        m_knoten = aKnoten;
-        m_attribute.clear();
-        for (pugi::xml_attribute a = aKnoten.first_attribute(); a; a = a.next_attribute())
-            m_attribute.push_back({a.name(), a.value()});
+void XmlWerte::Lesen(pugi::xml_node aKnoten, const void* aId) const {
+    m_id = aId;
+    m_attribute.clear();
+    m_maske = 0;
+    for (pugi::xml_attribute a = aKnoten.first_attribute(); a; a = a.next_attribute()) {
+        const char* name = a.name();
+        m_attribute.push_back({name, a.value()});
+        m_maske |= NamensBit(name[0], name[0] ? name[1] : '\0');
     }
-    return m_attribute;
 }
 
 namespace {
 
-bool NameGleich(std::string_view aName, QLatin1StringView aGesucht) {
-    return aName.size() == std::size_t(aGesucht.size()) &&
-           std::memcmp(aName.data(), aGesucht.data(), aName.size()) == 0;
-}
-
-bool NameGleich(std::string_view aName, QStringView aGesucht) {
-    if (aName.size() != std::size_t(aGesucht.size()))
-        return false;
-    for (std::size_t i = 0; i < aName.size(); ++i) {
-        if (aGesucht[qsizetype(i)].unicode() != char16_t(static_cast<unsigned char>(aName[i])))
+// Compared up to the sought name's end, without measuring the name first.
+bool NameGleich(const char* aName, QLatin1StringView aGesucht) {
+    for (const char c : aGesucht) {
+        if (*aName++ != c)
             return false;
     }
-    return true;
+    return *aName == 0;
+}
+
+bool NameGleich(const char* aName, QStringView aGesucht) {
+    for (const QChar c : aGesucht) {
+        if (char16_t(static_cast<unsigned char>(*aName++)) != c.unicode())
+            return false;
+    }
+    return *aName == 0;
 }
 
 bool MitBezug(std::string_view aRoh) {
     return aRoh.find('&') != std::string_view::npos;
+}
+
+char ZeichenAn(QLatin1StringView aName, qsizetype i) {
+    return i < aName.size() ? aName[i].toLatin1() : '\0';
+}
+
+char ZeichenAn(QStringView aName, qsizetype i) {
+    return i < aName.size() && aName[i].unicode() < 0x100 ? char(aName[i].unicode()) : '\0';
 }
 
 } // namespace
@@ -146,7 +167,10 @@ bool MitBezug(std::string_view aRoh) {
 template <class Name> const char* XmlTeil::Attribut(Name aName) const {
     if (isNull())
         return nullptr;
-    for (const XmlWerte::Attribut& a : m_werte->Attribute(m_knoten)) {
+    const std::vector<XmlWerte::Attribut>& attribute = m_werte->Attribute(m_knoten, m_id);
+    if (!aName.isEmpty() && !(m_werte->Namensmaske() & XmlWerte::NamensBit(ZeichenAn(aName, 0), ZeichenAn(aName, 1))))
+        return nullptr;
+    for (const XmlWerte::Attribut& a : attribute) {
         if (NameGleich(a.name, aName))
             return a.wert;
     }
@@ -176,14 +200,8 @@ QString XmlTeil::attribute(QLatin1StringView aName, const QString& aVorgabe) con
     return Wert(Attribut(aName), aVorgabe);
 }
 
-std::optional<QByteArrayView> XmlTeil::rohWert(QLatin1StringView aName) const {
-    const char* wert = Attribut(aName);
-    if (!wert)
-        return std::nullopt;
-    const std::string_view roh(wert);
-    if (MitBezug(roh))
-        return std::nullopt;
-    return QByteArrayView(roh.data(), qsizetype(roh.size()));
+const char* XmlTeil::rohWert(QLatin1StringView aName) const {
+    return Attribut(aName);
 }
 
 QString XmlTeil::text() const {

@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,12 +39,27 @@ public:
     QString Wert(std::string_view aRoh, bool aBezuege) const;
 
     struct Attribut {
-        std::string_view name;
+        const char* name;
         const char* wert;
     };
-    const std::vector<Attribut>& Attribute(pugi::xml_node aKnoten) const;
+    // aKnoten's attributes; aId is its internal object (pugixml compares nodes only
+    // in calls of its library, which a reader asking for every attribute feels).
+    const std::vector<Attribut>& Attribute(pugi::xml_node aKnoten, const void* aId) const {
+        if (aId != m_id)
+            Lesen(aKnoten, aId);
+        return m_attribute;
+    }
+    // A bit for the first two characters of an attribute name: one whose bit the
+    // element read last lacks is none of its attributes. Most attributes a reader asks
+    // for are left out, holding their default.
+    static std::uint64_t NamensBit(char aErstes, char aZweites) {
+        return std::uint64_t(1) << ((unsigned(static_cast<unsigned char>(aErstes)) * 31 +
+                                     unsigned(static_cast<unsigned char>(aZweites))) &
+                                    63);
+    }
+    std::uint64_t Namensmaske() const { return m_maske; }
     // The element read last is gone; a new one may take its place in memory.
-    void Vergessen() { m_knoten = {}; }
+    void Vergessen() { m_id = nullptr; }
 
 private:
     struct TextHash {
@@ -50,16 +67,27 @@ private:
         std::size_t operator()(std::string_view aText) const { return std::hash<std::string_view>()(aText); }
     };
     mutable std::unordered_map<std::string, QString, TextHash, std::equal_to<>> m_geteilt;
-    mutable pugi::xml_node m_knoten;
+    // The values asked for last, by a cheap mark of their text: a name, a word or a
+    // cell's text mostly comes again within a few rows.
+    struct Zuletzt {
+        std::string roh;
+        QString wert;
+    };
+    mutable std::array<Zuletzt, 256> m_zuletzt;
+    void Lesen(pugi::xml_node aKnoten, const void* aId) const;
+
+    mutable const void* m_id = nullptr;
     mutable std::vector<Attribut> m_attribute;
+    mutable std::uint64_t m_maske = 0;
 };
 
 class XmlTeil {
 public:
     XmlTeil() = default;
-    XmlTeil(const XmlWerte* aWerte, pugi::xml_node aKnoten) : m_werte(aWerte), m_knoten(aKnoten) {}
+    XmlTeil(const XmlWerte* aWerte, pugi::xml_node aKnoten)
+        : m_werte(aWerte), m_knoten(aKnoten), m_id(aKnoten.internal_object()) {}
 
-    bool isNull() const { return !m_knoten; }
+    bool isNull() const { return !m_id; }
     bool isElement() const { return !isNull(); }
     // The name's bytes; every name a reader compares with is ASCII.
     QLatin1StringView tagName() const { return QLatin1StringView(m_knoten.name()); }
@@ -69,9 +97,9 @@ public:
     bool hasAttribute(QLatin1StringView aName) const;
     QString attribute(QStringView aName, const QString& aVorgabe = {}) const;
     QString attribute(QLatin1StringView aName, const QString& aVorgabe = {}) const;
-    // The value's bytes when it holds no reference, so that they are its characters
-    // (a number read without a string); none otherwise or when it is missing.
-    std::optional<QByteArrayView> rohWert(QLatin1StringView aName) const;
+    // The value's bytes as they stand, ended by a zero byte (a number read without a
+    // string): its characters where it holds no "&"; none when it is missing.
+    const char* rohWert(QLatin1StringView aName) const;
     // The text directly in the element, its CDATA sections included, white space
     // alone as well (a line of blanks is a line). Child elements are refused by
     // every reader before it asks for the text.
@@ -85,6 +113,7 @@ private:
 
     const XmlWerte* m_werte = nullptr;
     pugi::xml_node m_knoten;
+    const void* m_id = nullptr; // the node's internal object, none for a null part
 };
 
 } // namespace report::format
