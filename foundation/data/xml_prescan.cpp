@@ -66,7 +66,8 @@ QByteArray DeklarierteKodierung(const QByteArray& aText) {
 // character is, so both are scanned alike, the bytes without decoding them first.
 template <class Sicht> class MarkupZaehler {
 public:
-    MarkupZaehler(Sicht aText, const QString& aQuelle, const Grenzen& aGrenzen, std::vector<TBereich>* aKinder = nullptr)
+    MarkupZaehler(Sicht aText, const QString& aQuelle, const Grenzen& aGrenzen,
+                  std::vector<TBereich>* aKinder = nullptr)
         : m_text(aText), m_quelle(aQuelle), m_grenzen(aGrenzen), m_kinder(aKinder) {}
 
     TMarkupZahlen Pruefen() {

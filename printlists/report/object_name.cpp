@@ -2,6 +2,7 @@
 
 #include <QHashFunctions>
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace report {
@@ -21,12 +22,28 @@ NamenTabelle& Namen() {
     return *s_namen;
 }
 
+using Eintrag = std::pair<const QString, std::size_t>;
+
+// The entries given last, by the characters of the string they were given as: a
+// reader gives the same shared string for a name again and again.
+Eintrag* s_zuletzt[64];
+
+std::size_t ZuletztPlatz(const QChar* aZeichen) {
+    return (reinterpret_cast<std::uintptr_t>(aZeichen) >> 4) & 63;
+}
+
 } // namespace
 
 ObjectName& ObjectName::operator=(const QString& aName) {
     Eintrag* eintrag = nullptr;
     if (!aName.isEmpty()) {
-        eintrag = &*Namen().try_emplace(aName, 0).first;
+        Eintrag*& zuletzt = s_zuletzt[ZuletztPlatz(aName.constData())];
+        if (zuletzt && zuletzt->first.constData() == aName.constData() && zuletzt->first.size() == aName.size()) {
+            eintrag = zuletzt;
+        } else {
+            eintrag = &*Namen().try_emplace(aName, 0).first;
+            zuletzt = eintrag;
+        }
         ++eintrag->second;
     }
     Loslassen();
@@ -35,6 +52,9 @@ ObjectName& ObjectName::operator=(const QString& aName) {
 }
 
 void ObjectName::Entfernen(Eintrag* aEintrag) noexcept {
+    Eintrag*& zuletzt = s_zuletzt[ZuletztPlatz(aEintrag->first.constData())];
+    if (zuletzt == aEintrag)
+        zuletzt = nullptr;
     // Found first: the key to erase by would be the node's own.
     NamenTabelle& namen = Namen();
     namen.erase(namen.find(aEintrag->first));

@@ -325,9 +325,8 @@ template <class E> std::unique_ptr<ReportObject> ObjektLeserT<E>::bild(const E& 
 }
 
 template <class E> std::size_t ObjektLeserT<E>::StilHash::operator()(const MemoStyle& s) const {
-    return qHashMulti(0, s.font.family, s.font.size, s.font.bold, s.font.italic, s.font.underline, s.frameWidth,
-                      s.gap, s.textColor, s.fillColor, s.frameColor, s.frameSides, int(s.hAlign), int(s.vAlign),
-                      s.wordWrap);
+    return qHashMulti(0, s.font.family, s.font.size, s.font.bold, s.font.italic, s.font.underline, s.frameWidth, s.gap,
+                      s.textColor, s.fillColor, s.frameColor, s.frameSides, int(s.hAlign), int(s.vAlign), s.wordWrap);
 }
 
 template <class E> const Memo& ObjektLeserT<E>::StilVorbild(const MemoStyle& aStil) {

@@ -258,27 +258,30 @@ void XmlDokument::Fehlerhaft(std::size_t aStelle, const QString& aGrund) const {
 void XmlDokument::ZeichenPruefen() const {
     const auto* p = reinterpret_cast<const unsigned char*>(m_puffer.constData());
     const std::size_t n = std::size_t(m_puffer.size());
-    constexpr std::uint64_t kEins = 0x0101010101010101;
-    constexpr std::uint64_t kHoch = 0x8080808080808080;
-    for (std::size_t i = 0; i < n; ++i) {
-        // Eight bytes at a time while none is below 0x20 or 0xEF: most of a text.
-        while (i + 8 <= n) {
-            std::uint64_t acht;
-            std::memcpy(&acht, p + i, 8);
-            const std::uint64_t ef = acht ^ (kEins * 0xEF);
-            if ((((acht - kEins * 0x20) & ~acht) | ((ef - kEins) & ~ef)) & kHoch)
-                break;
-            i += 8;
-        }
-        if (i >= n)
-            break;
+    const auto zeichen = [&](std::size_t i) {
         const unsigned char c = p[i];
         if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
             Fehlerhaft(i, QStringLiteral("Das Zeichen U+%1 ist in XML nicht erlaubt").arg(c, 4, 16, QLatin1Char('0')));
         if (c == 0xEF && i + 2 < n && p[i + 1] == 0xBF && (p[i + 2] == 0xBE || p[i + 2] == 0xBF))
             Fehlerhaft(
                 i, QStringLiteral("Das Zeichen U+FFF%1 ist in XML nicht erlaubt").arg(p[i + 2] == 0xBE ? 'E' : 'F'));
+    };
+    // Eight bytes at a time: only those holding a byte below 0x20 (a line end, mostly)
+    // or 0xEF are looked at byte by byte.
+    constexpr std::uint64_t kEins = 0x0101010101010101;
+    constexpr std::uint64_t kHoch = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, p + i, 8);
+        const std::uint64_t ef = acht ^ (kEins * 0xEF);
+        if (((((acht - kEins * 0x20) & ~acht) | ((ef - kEins) & ~ef)) & kHoch) == 0)
+            continue;
+        for (std::size_t k = i; k < i + 8; ++k)
+            zeichen(k);
     }
+    for (; i < n; ++i)
+        zeichen(i);
 }
 
 void XmlDokument::ParseFehler(const pugi::xml_parse_result& aErgebnis, std::size_t aStelle) const {
@@ -419,6 +422,13 @@ void XmlDokument::PiPruefen(pugi::xml_node aPi) const {
 }
 
 void XmlDokument::NamePruefen(const char* aName, pugi::xml_node aKnoten) const {
+    // pugixml reads a name of ASCII by the rules of XML but for a colon in front: such
+    // a name needs no other look.
+    const auto* p = reinterpret_cast<const unsigned char*>(aName);
+    while (*p && *p < 0x80)
+        ++p;
+    if (*p == 0 && aName[0] != 0 && aName[0] != ':')
+        return;
     if (!XmlName(aName))
         Fehlerhaft(Stelle(aKnoten),
                    QStringLiteral("\"%1\" ist kein gültiger XML-Name").arg(XmlZeichen(aName, false).left(40)));

@@ -75,7 +75,7 @@ private:
     pugi::xml_node m_wurzel;
     pugi::xml_node m_dokumenttyp;
     std::size_t m_kindAnfang = 0;
-    pugi::xml_document m_kind; // the root's element read now
+    pugi::xml_document m_kind;              // the root's element read now
     mutable std::size_t m_fehlerStelle = 0; // of the fault named last
     XmlWerte m_werte;
     std::vector<const char*> m_namen; // of the element checked last

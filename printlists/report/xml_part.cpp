@@ -133,49 +133,11 @@ void XmlWerte::Lesen(pugi::xml_node aKnoten, const void* aId) const {
 
 namespace {
 
-// Compared up to the sought name's end, without measuring the name first.
-bool NameGleich(const char* aName, QLatin1StringView aGesucht) {
-    for (const char c : aGesucht) {
-        if (*aName++ != c)
-            return false;
-    }
-    return *aName == 0;
-}
-
-bool NameGleich(const char* aName, QStringView aGesucht) {
-    for (const QChar c : aGesucht) {
-        if (char16_t(static_cast<unsigned char>(*aName++)) != c.unicode())
-            return false;
-    }
-    return *aName == 0;
-}
-
 bool MitBezug(std::string_view aRoh) {
     return aRoh.find('&') != std::string_view::npos;
 }
 
-char ZeichenAn(QLatin1StringView aName, qsizetype i) {
-    return i < aName.size() ? aName[i].toLatin1() : '\0';
-}
-
-char ZeichenAn(QStringView aName, qsizetype i) {
-    return i < aName.size() && aName[i].unicode() < 0x100 ? char(aName[i].unicode()) : '\0';
-}
-
 } // namespace
-
-template <class Name> const char* XmlTeil::Attribut(Name aName) const {
-    if (isNull())
-        return nullptr;
-    const std::vector<XmlWerte::Attribut>& attribute = m_werte->Attribute(m_knoten, m_id);
-    if (!aName.isEmpty() && !(m_werte->Namensmaske() & XmlWerte::NamensBit(ZeichenAn(aName, 0), ZeichenAn(aName, 1))))
-        return nullptr;
-    for (const XmlWerte::Attribut& a : attribute) {
-        if (NameGleich(a.name, aName))
-            return a.wert;
-    }
-    return nullptr;
-}
 
 QString XmlTeil::Wert(const char* aWert, const QString& aVorgabe) const {
     if (!aWert)
@@ -184,24 +146,12 @@ QString XmlTeil::Wert(const char* aWert, const QString& aVorgabe) const {
     return m_werte->Wert(roh, MitBezug(roh));
 }
 
-bool XmlTeil::hasAttribute(QStringView aName) const {
-    return Attribut(aName) != nullptr;
-}
-
-bool XmlTeil::hasAttribute(QLatin1StringView aName) const {
-    return Attribut(aName) != nullptr;
-}
-
 QString XmlTeil::attribute(QStringView aName, const QString& aVorgabe) const {
     return Wert(Attribut(aName), aVorgabe);
 }
 
 QString XmlTeil::attribute(QLatin1StringView aName, const QString& aVorgabe) const {
     return Wert(Attribut(aName), aVorgabe);
-}
-
-const char* XmlTeil::rohWert(QLatin1StringView aName) const {
-    return Attribut(aName);
 }
 
 QString XmlTeil::text() const {

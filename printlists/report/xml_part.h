@@ -85,21 +85,21 @@ class XmlTeil {
 public:
     XmlTeil() = default;
     XmlTeil(const XmlWerte* aWerte, pugi::xml_node aKnoten)
-        : m_werte(aWerte), m_knoten(aKnoten), m_id(aKnoten.internal_object()) {}
+        : m_werte(aWerte), m_knoten(aKnoten), m_id(aKnoten.internal_object()), m_name(m_id ? aKnoten.name() : "") {}
 
     bool isNull() const { return !m_id; }
     bool isElement() const { return !isNull(); }
     // The name's bytes; every name a reader compares with is ASCII.
-    QLatin1StringView tagName() const { return QLatin1StringView(m_knoten.name()); }
+    QLatin1StringView tagName() const { return m_name; }
     // The name as characters, for messages.
-    QString tagText() const { return XmlZeichen(m_knoten.name(), false); }
-    bool hasAttribute(QStringView aName) const;
-    bool hasAttribute(QLatin1StringView aName) const;
+    QString tagText() const { return XmlZeichen(std::string_view(m_name.data(), std::size_t(m_name.size())), false); }
+    bool hasAttribute(QStringView aName) const { return Attribut(aName) != nullptr; }
+    bool hasAttribute(QLatin1StringView aName) const { return Attribut(aName) != nullptr; }
     QString attribute(QStringView aName, const QString& aVorgabe = {}) const;
     QString attribute(QLatin1StringView aName, const QString& aVorgabe = {}) const;
     // The value's bytes as they stand, ended by a zero byte (a number read without a
     // string): its characters where it holds no "&"; none when it is missing.
-    const char* rohWert(QLatin1StringView aName) const;
+    const char* rohWert(QLatin1StringView aName) const { return Attribut(aName); }
     // The text directly in the element, its CDATA sections included, white space
     // alone as well (a line of blanks is a line). Child elements are refused by
     // every reader before it asks for the text.
@@ -108,12 +108,47 @@ public:
     XmlTeil nextSiblingElement() const;
 
 private:
-    template <class Name> const char* Attribut(Name aName) const;
+    // Asked for some twenty times for every object read: kept where it can be inlined.
+    template <class Name> const char* Attribut(Name aName) const {
+        if (isNull())
+            return nullptr;
+        const std::vector<XmlWerte::Attribut>& attribute = m_werte->Attribute(m_knoten, m_id);
+        if (!aName.isEmpty() &&
+            !(m_werte->Namensmaske() & XmlWerte::NamensBit(ZeichenAn(aName, 0), ZeichenAn(aName, 1))))
+            return nullptr;
+        for (const XmlWerte::Attribut& a : attribute) {
+            if (NameGleich(a.name, aName))
+                return a.wert;
+        }
+        return nullptr;
+    }
+    static char ZeichenAn(QLatin1StringView aName, qsizetype i) {
+        return i < aName.size() ? aName[i].toLatin1() : '\0';
+    }
+    static char ZeichenAn(QStringView aName, qsizetype i) {
+        return i < aName.size() && aName[i].unicode() < 0x100 ? char(aName[i].unicode()) : '\0';
+    }
+    // Compared up to the sought name's end, without measuring the name first.
+    static bool NameGleich(const char* aName, QLatin1StringView aGesucht) {
+        for (const char c : aGesucht) {
+            if (*aName++ != c)
+                return false;
+        }
+        return *aName == 0;
+    }
+    static bool NameGleich(const char* aName, QStringView aGesucht) {
+        for (const QChar c : aGesucht) {
+            if (char16_t(static_cast<unsigned char>(*aName++)) != c.unicode())
+                return false;
+        }
+        return *aName == 0;
+    }
     QString Wert(const char* aWert, const QString& aVorgabe) const;
 
     const XmlWerte* m_werte = nullptr;
     pugi::xml_node m_knoten;
     const void* m_id = nullptr; // the node's internal object, none for a null part
+    QLatin1StringView m_name;   // asked for several times by every reader
 };
 
 } // namespace report::format

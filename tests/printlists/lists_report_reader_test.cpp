@@ -112,8 +112,7 @@ const LrForm kLrFormen[] = {
     {"kommentar_im_text", LrBericht("", "<memo name=\"N\"><text>a<!-- -- -->b</text></memo>"), 3},
     {"kommentar_nach_der_wurzel", LrBericht("", "", "<!-- a---b -->"), 5},
     {"dokumenttyp_mit_text", LrBericht("<!DOCTYPE preparedReport [ hello world ]>\n", ""), 2},
-    {"dokumenttyp_mit_kommentar_mit_zwei_strichen", LrBericht("<!DOCTYPE preparedReport [ <!-- a -- b --> ]>", ""),
-     2},
+    {"dokumenttyp_mit_kommentar_mit_zwei_strichen", LrBericht("<!DOCTYPE preparedReport [ <!-- a -- b --> ]>", ""), 2},
     {"dokumenttyp_ohne_namen", LrBericht("<!DOCTYPE>", ""), 2},
     {"dokumenttyp_mit_wort", LrBericht("<!DOCTYPE preparedReport hello>", ""), 2},
     {"dokumenttyp_elementdeklaration_offen", LrBericht("\n<!DOCTYPE preparedReport [<!ELEMENT memo (((>]>", ""), 3},
@@ -161,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Formen, ListsReaderIllFormed, ::testing::ValuesIn(kLrFo
 // The entity check stands once, before anything is parsed, wherever the
 // declaration stands.
 TEST(ListsReaderIllFormedEntities, AreRefusedBeforeTheParse) {
-    for (const QByteArray& text :
-         {LrBericht("<!DOCTYPE preparedReport [<!ENTITY e \"x\">]>", ""),
-          LrBericht("<!DOCTYPE preparedReport [<!entity e \"x\">]>", ""), LrBericht("", "<!-- <!ENTITY e \"x\"> -->")}) {
+    for (const QByteArray& text : {LrBericht("<!DOCTYPE preparedReport [<!ENTITY e \"x\">]>", ""),
+                                   LrBericht("<!DOCTYPE preparedReport [<!entity e \"x\">]>", ""),
+                                   LrBericht("", "<!-- <!ENTITY e \"x\"> -->")}) {
         try {
             BerichtAusText(text, QStringLiteral("t.tpr"));
             ADD_FAILURE() << text.toStdString();
