@@ -22,13 +22,13 @@ NamenTabelle& Namen() {
     return *s_namen;
 }
 
-using Eintrag = std::pair<const QString, std::size_t>;
+using NamenEintrag = std::pair<const QString, std::size_t>;
 
 // The entries given last, by the characters of the string they were given as: a
 // reader gives the same shared string for a name again and again.
-Eintrag* s_zuletzt[64];
+NamenEintrag* s_namenZuletzt[64];
 
-std::size_t ZuletztPlatz(const QChar* aZeichen) {
+std::size_t NamenPlatz(const QChar* aZeichen) {
     return (reinterpret_cast<std::uintptr_t>(aZeichen) >> 4) & 63;
 }
 
@@ -37,12 +37,15 @@ std::size_t ZuletztPlatz(const QChar* aZeichen) {
 ObjectName& ObjectName::operator=(const QString& aName) {
     Eintrag* eintrag = nullptr;
     if (!aName.isEmpty()) {
-        Eintrag*& zuletzt = s_zuletzt[ZuletztPlatz(aName.constData())];
+        NamenEintrag*& zuletzt = s_namenZuletzt[NamenPlatz(aName.constData())];
         if (zuletzt && zuletzt->first.constData() == aName.constData() && zuletzt->first.size() == aName.size()) {
             eintrag = zuletzt;
         } else {
             eintrag = &*Namen().try_emplace(aName, 0).first;
-            zuletzt = eintrag;
+            // Kept only by the characters the entry holds itself, so that it leaves
+            // its place when it goes.
+            if (eintrag->first.constData() == aName.constData())
+                zuletzt = eintrag;
         }
         ++eintrag->second;
     }
@@ -52,7 +55,7 @@ ObjectName& ObjectName::operator=(const QString& aName) {
 }
 
 void ObjectName::Entfernen(Eintrag* aEintrag) noexcept {
-    Eintrag*& zuletzt = s_zuletzt[ZuletztPlatz(aEintrag->first.constData())];
+    Eintrag*& zuletzt = s_namenZuletzt[NamenPlatz(aEintrag->first.constData())];
     if (zuletzt == aEintrag)
         zuletzt = nullptr;
     // Found first: the key to erase by would be the node's own.

@@ -86,6 +86,20 @@ TEST(ListsNamesFreed, AReusedNameStaysWhileAnyHolderHasIt) {
     c = std::move(b);
     EXPECT_TRUE(c.isEmpty());
     EXPECT_EQ(ObjectName::gehalten(), vorher);
+
+    // A name given as another string of the same text, gone, and given again.
+    for (int i = 0; i < 50; ++i) {
+        {
+            const ObjectName erster(QString::fromUtf8("MemoGleich"));
+            const ObjectName zweiter(QString::fromUtf8("MemoGleich"));
+            EXPECT_EQ(erster, zweiter);
+        }
+        const QString text = QString::fromUtf8("MemoGleich");
+        const ObjectName wieder(text);
+        EXPECT_EQ(wieder.toString(), QStringLiteral("MemoGleich"));
+        EXPECT_EQ(ObjectName::gehalten(), vorher + 1);
+    }
+    EXPECT_EQ(ObjectName::gehalten(), vorher);
 }
 
 // ---- comments and document types
