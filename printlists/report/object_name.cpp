@@ -2,7 +2,6 @@
 
 #include <QHashFunctions>
 
-#include <cstdint>
 #include <unordered_map>
 
 namespace report {
@@ -22,31 +21,12 @@ NamenTabelle& Namen() {
     return *s_namen;
 }
 
-using NamenEintrag = std::pair<const QString, std::size_t>;
-
-// The entries given last, by the characters of the string they were given as: a
-// reader gives the same shared string for a name again and again.
-NamenEintrag* s_namenZuletzt[64];
-
-std::size_t NamenPlatz(const QChar* aZeichen) {
-    return (reinterpret_cast<std::uintptr_t>(aZeichen) >> 4) & 63;
-}
-
 } // namespace
 
 ObjectName& ObjectName::operator=(const QString& aName) {
     Eintrag* eintrag = nullptr;
     if (!aName.isEmpty()) {
-        NamenEintrag*& zuletzt = s_namenZuletzt[NamenPlatz(aName.constData())];
-        if (zuletzt && zuletzt->first.constData() == aName.constData() && zuletzt->first.size() == aName.size()) {
-            eintrag = zuletzt;
-        } else {
-            eintrag = &*Namen().try_emplace(aName, 0).first;
-            // Kept only by the characters the entry holds itself, so that it leaves
-            // its place when it goes.
-            if (eintrag->first.constData() == aName.constData())
-                zuletzt = eintrag;
-        }
+        eintrag = &*Namen().try_emplace(aName, 0).first;
         ++eintrag->second;
     }
     Loslassen();
@@ -55,9 +35,6 @@ ObjectName& ObjectName::operator=(const QString& aName) {
 }
 
 void ObjectName::Entfernen(Eintrag* aEintrag) noexcept {
-    Eintrag*& zuletzt = s_namenZuletzt[NamenPlatz(aEintrag->first.constData())];
-    if (zuletzt == aEintrag)
-        zuletzt = nullptr;
     // Found first: the key to erase by would be the node's own.
     NamenTabelle& namen = Namen();
     namen.erase(namen.find(aEintrag->first));
