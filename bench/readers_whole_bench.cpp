@@ -183,9 +183,13 @@ QString RwbBerichtDatei(int aMB, int aForm) {
 void BM_PreparedReportOpen(benchmark::State& state) {
     const QString datei = RwbBerichtDatei(int(state.range(0)), int(state.range(1)));
     int seiten = 0;
+    // What opening adds at its peak: the text, the parse and the pages at once.
+    SpeicherSpitzeZuruecksetzen();
+    const double vorher = SpeicherMiB("VmRSS");
     for (auto _ : state)
         seiten = report::BerichtLaden(datei).pageCount();
     state.counters["Seiten"] = seiten;
+    state.counters["SpitzeMiB"] = SpeicherMiB("VmHWM") - vorher;
     state.counters["MB"] = double(QFile(datei).size()) / (1024 * 1024);
 }
 BENCHMARK(BM_PreparedReportOpen)
@@ -209,6 +213,7 @@ void BM_PreparedReportFirstOpen(benchmark::State& state) {
         // The entry gives the time in its own unit, milliseconds here.
         state.SetIterationTime(lauf.value(QLatin1String("real_time")).toDouble() / 1000);
         state.counters["Seiten"] = lauf.value(QLatin1String("Seiten")).toDouble();
+        state.counters["SpitzeMiB"] = lauf.value(QLatin1String("SpitzeMiB")).toDouble();
     }
     qunsetenv("TAVENO_BENCH_BERICHT");
 }

@@ -40,6 +40,8 @@ struct TGeprueft {
     bool MitElement = false; // the text has a start tag
     TMarkupZahlen Zahlen;    // as counted, so that readers can size their storage once
 };
-TGeprueft Pruefen(QByteArray aText, const QString& aQuelle, const Grenzen& aGrenzen = {});
+// aKinder (when given) receives the places of the root's elements in UTF-8 text.
+TGeprueft Pruefen(QByteArray aText, const QString& aQuelle, const Grenzen& aGrenzen = {},
+                  std::vector<TBereich>* aKinder = nullptr);
 
 } // namespace SafeXml

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 namespace SafeXml {
@@ -65,22 +66,28 @@ QByteArray DeklarierteKodierung(const QByteArray& aText) {
 // character is, so both are scanned alike, the bytes without decoding them first.
 template <class Sicht> class MarkupZaehler {
 public:
-    MarkupZaehler(Sicht aText, const QString& aQuelle, const Grenzen& aGrenzen)
-        : m_text(aText), m_quelle(aQuelle), m_grenzen(aGrenzen) {}
+    MarkupZaehler(Sicht aText, const QString& aQuelle, const Grenzen& aGrenzen,
+                  std::vector<TBereich>* aKinder = nullptr)
+        : m_text(aText), m_quelle(aQuelle), m_grenzen(aGrenzen), m_kinder(aKinder) {}
 
     TMarkupZahlen Pruefen() {
         // An entity declaration is refused wherever it stands; outside the document
         // type it can only be text of a comment, which no file of ours carries.
         // Defaults of an attribute list would add attributes that no start tag shows.
-        for (qsizetype i = 0; (i = Suchen("<!", i)) >= 0; i += 2) {
-            if (BeginntOhneGross(i + 2, "ENTITY"))
+        // Sought by its "!", which is rare, where "<" stands in every tag.
+        for (qsizetype i = 0; (i = Suchen('!', i + 1)) >= 0;) {
+            if (Zeichen(i - 1) != u'<')
+                continue;
+            if (BeginntOhneGross(i + 1, "ENTITY"))
                 Ablehnen(QStringLiteral(" enthält Entitätsdeklarationen und wird nicht gelesen."));
-            if (BeginntOhneGross(i + 2, "ATTLIST"))
+            if (BeginntOhneGross(i + 1, "ATTLIST"))
                 Ablehnen(QStringLiteral(" enthält Attributlisten-Deklarationen und wird nicht gelesen."));
         }
         const qsizetype n = m_text.size();
         qsizetype i = 0;
         while ((i = Suchen('<', i)) >= 0) {
+            if (i + 1 < n && (Zeichen(i + 1) == u'!' || Zeichen(i + 1) == u'?'))
+                ++m_einschuebe;
             if (Beginnt(i, "<!--"))
                 i = Hinter(i + 4, "-->");
             else if (Beginnt(i, "<![CDATA["))
@@ -90,18 +97,27 @@ public:
             else if (Beginnt(i, "<!"))
                 i = DeklarationUeberspringen(i + 2);
             else if (Beginnt(i, "</")) {
-                --m_tiefe;
                 i = Hinter(i + 2, ">");
+                Geschlossen(i);
             } else
                 i = StartTag(i + 1);
             if (i >= n)
                 break;
         }
-        return {m_elemente, m_attribute};
+        // An element left open ends with the text; the parser names the fault.
+        if (m_kinder && !m_kinder->empty() && m_kinder->back().Ende == 0)
+            m_kinder->back().Ende = n;
+        return {m_elemente, m_attribute, m_einschuebe};
     }
 
 private:
     [[noreturn]] void Ablehnen(const QString& aGrund) const { throw Fehler(Aussage(m_quelle, aGrund)); }
+
+    // An element closes at aEnde; one directly below the root ends there.
+    void Geschlossen(qsizetype aEnde) {
+        if (m_tiefe-- == 2 && m_kinder && !m_kinder->empty() && m_kinder->back().Ende == 0)
+            m_kinder->back().Ende = aEnde;
+    }
 
     char16_t Zeichen(qsizetype aPos) const {
         if constexpr (std::is_same_v<Sicht, QStringView>)
@@ -118,10 +134,15 @@ private:
     }
 
     qsizetype Suchen(const char* aMuster, qsizetype aPos) const {
-        if constexpr (std::is_same_v<Sicht, QStringView>)
+        if constexpr (std::is_same_v<Sicht, QStringView>) {
             return m_text.indexOf(QLatin1StringView(aMuster), aPos);
-        else
-            return m_text.indexOf(QByteArrayView(aMuster), aPos);
+        } else {
+            // Qt's search of a pattern hashes every byte; this one skips to the first
+            // byte of the pattern, several times as fast over a large text.
+            const std::string_view text(m_text.data(), std::size_t(m_text.size()));
+            const std::size_t p = text.find(aMuster, std::size_t(aPos));
+            return p == std::string_view::npos ? -1 : qsizetype(p);
+        }
     }
 
     bool Beginnt(qsizetype aPos, const char* aMuster) const {
@@ -190,6 +211,8 @@ private:
         if (++m_tiefe > kMaxTiefe)
             Ablehnen(QStringLiteral(" ist zu tief verschachtelt (mehr als %1 Ebenen) und wird nicht gelesen.")
                          .arg(kMaxTiefe));
+        if (m_tiefe == 2 && m_kinder)
+            m_kinder->push_back({aPos - 1, 0});
         int attribute = 0;
         for (qsizetype i = aPos; i < m_text.size(); ++i) {
             const char16_t c = Zeichen(i);
@@ -204,7 +227,7 @@ private:
                                  .arg(m_grenzen.AttributeJeElement));
             } else if (c == u'>') {
                 if (i > aPos && Zeichen(i - 1) == u'/')
-                    --m_tiefe;
+                    Geschlossen(i + 1);
                 return i + 1;
             } else if (c == u'<') {
                 // Not well-formed: the parser names the place.
@@ -217,8 +240,10 @@ private:
     Sicht m_text;
     const QString& m_quelle;
     const Grenzen& m_grenzen;
+    std::vector<TBereich>* m_kinder;
     std::int64_t m_elemente = 0;
     std::int64_t m_attribute = 0;
+    std::int64_t m_einschuebe = 0;
     int m_tiefe = 0;
 };
 
@@ -253,11 +278,12 @@ TMarkupZahlen MarkupPruefen(const QString& aText, const QString& aQuelle, const 
     return MarkupZaehler<QStringView>(aText, aQuelle, aGrenzen).Pruefen();
 }
 
-TMarkupZahlen Utf8MarkupPruefen(QByteArrayView aText, const QString& aQuelle, const Grenzen& aGrenzen) {
+TMarkupZahlen Utf8MarkupPruefen(QByteArrayView aText, const QString& aQuelle, const Grenzen& aGrenzen,
+                                std::vector<TBereich>* aKinder) {
     if (!aText.isValidUtf8())
         throw Fehler(Aussage(aQuelle, QStringLiteral(" ist kein gültiges XML-Dokument")) +
                      Erklaerung(QCoreApplication::translate("QXmlStream", "Encountered incorrectly encoded content.")));
-    return MarkupZaehler<QByteArrayView>(aText, aQuelle, aGrenzen).Pruefen();
+    return MarkupZaehler<QByteArrayView>(aText, aQuelle, aGrenzen, aKinder).Pruefen();
 }
 
 bool Utf8Kodiert(const QByteArray& aText, const QString& aQuelle) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // The checks that run over an outside XML text before any parser builds from it.
 // Qt's reader compares every attribute of an element with all before it (and with
@@ -36,11 +37,22 @@ QString TextDekodieren(const QByteArray& aText, const QString& aQuelle, bool* aU
 struct TMarkupZahlen {
     std::int64_t Elemente = 0;
     std::int64_t Attribute = 0;
+    // Comments, CDATA sections, processing instructions (the XML declaration among
+    // them) and declarations.
+    std::int64_t Einschuebe = 0;
 };
 TMarkupZahlen MarkupPruefen(const QString& aText, const QString& aQuelle, const Grenzen& aGrenzen);
+// Where an element directly below the root stands, as the markup was counted: from
+// its "<" to behind its end. A parser may then take such elements one at a time.
+struct TBereich {
+    qsizetype Anfang = 0;
+    qsizetype Ende = 0;
+};
 // The same over text that is to be read as UTF-8, without decoding it: bytes that
-// are no UTF-8 are refused as TextDekodieren refuses them.
-TMarkupZahlen Utf8MarkupPruefen(QByteArrayView aText, const QString& aQuelle, const Grenzen& aGrenzen);
+// are no UTF-8 are refused as TextDekodieren refuses them. aKinder (when given)
+// receives the places of the root's elements.
+TMarkupZahlen Utf8MarkupPruefen(QByteArrayView aText, const QString& aQuelle, const Grenzen& aGrenzen,
+                                std::vector<TBereich>* aKinder = nullptr);
 // Whether TextDekodieren would read the bytes as UTF-8 (a byte-order mark, the
 // declared encoding, or none declared).
 bool Utf8Kodiert(const QByteArray& aText, const QString& aQuelle);

@@ -39,7 +39,7 @@ struct Vorrat {
     char* bereit; // the block up to here is mapped already
 };
 
-thread_local Vorrat t_vorrat{};
+Vorrat s_vorrat{};
 
 char* BlockHolen() {
     // Twice the size, so that a block aligned to its size lies inside.
@@ -65,7 +65,7 @@ void* Holen(std::size_t aGroesse) {
     if (aGroesse > kGroesste)
         return ::operator new(aGroesse);
     const std::size_t stufe = (aGroesse + kStufe - 1) / kStufe;
-    Vorrat& v = t_vorrat;
+    Vorrat& v = s_vorrat;
     if (FreierPlatz* platz = v.frei[stufe]) {
         v.frei[stufe] = platz->naechster;
         return platz;
@@ -99,7 +99,7 @@ void Zurueckgeben(void* aObjekt, std::size_t aGroesse) noexcept {
         return;
     }
     const std::size_t stufe = (aGroesse + kStufe - 1) / kStufe;
-    Vorrat& v = t_vorrat;
+    Vorrat& v = s_vorrat;
     auto* platz = static_cast<FreierPlatz*>(aObjekt);
     platz->naechster = v.frei[stufe];
     v.frei[stufe] = platz;

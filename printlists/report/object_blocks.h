@@ -9,10 +9,9 @@ namespace report {
 // of a list wait mostly for the allocator and for the pages of memory it touched.
 // Here objects are cut one after another from large blocks, and a freed object's
 // place is kept for the next object of its size. Blocks are never given back: the
-// next list reuses them.
-//
-// Each thread has its own places; an object freed by another thread joins that
-// thread's places. Sizes above a few hundred bytes go to the general heap.
+// next list reuses them. Report objects are made and freed on the main thread alone,
+// so the places are not guarded. Sizes above a few hundred bytes go to the general
+// heap.
 namespace objektbloecke {
 
 // Every place is aligned to this much, all a report object's members need.

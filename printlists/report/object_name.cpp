@@ -2,8 +2,7 @@
 
 #include <QHashFunctions>
 
-#include <mutex>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace report {
 
@@ -13,20 +12,36 @@ struct NamenHash {
     size_t operator()(const QString& aName) const { return qHash(aName); }
 };
 
+using NamenTabelle = std::unordered_map<QString, std::size_t, NamenHash>;
+
+// Its nodes never move, so a holder may point into it. Never destroyed: names freed
+// while the program ends still find it.
+NamenTabelle& Namen() {
+    static auto* s_namen = new NamenTabelle;
+    return *s_namen;
+}
+
 } // namespace
 
 ObjectName& ObjectName::operator=(const QString& aName) {
-    if (aName.isEmpty()) {
-        m_text = nullptr;
-        return *this;
+    Eintrag* eintrag = nullptr;
+    if (!aName.isEmpty()) {
+        eintrag = &*Namen().try_emplace(aName, 0).first;
+        ++eintrag->second;
     }
-    // A template holds a few hundred names and the designer adds a few more: kept
-    // for as long as the program runs. Its elements never move.
-    static std::mutex s_sperre;
-    static auto* s_namen = new std::unordered_set<QString, NamenHash>;
-    const std::lock_guard<std::mutex> sperre(s_sperre);
-    m_text = &*s_namen->insert(aName).first;
+    Loslassen();
+    m_eintrag = eintrag;
     return *this;
+}
+
+void ObjectName::Entfernen(Eintrag* aEintrag) noexcept {
+    // Found first: the key to erase by would be the node's own.
+    NamenTabelle& namen = Namen();
+    namen.erase(namen.find(aEintrag->first));
+}
+
+std::size_t ObjectName::gehalten() {
+    return Namen().size();
 }
 
 const QString& ObjectName::leer() {

@@ -143,12 +143,7 @@ char16_t Einheit(QChar c) {
     return c.unicode();
 }
 
-char16_t Einheit(char c) {
-    return char16_t(static_cast<unsigned char>(c));
-}
-
-// The plain decimals that the writer puts out, from characters or from the bytes of
-// a plain text, read without QString::toDouble: its general parsing is a fifth of
+// The plain decimals that the writer puts out, read without QString::toDouble: its general parsing is a fifth of
 // opening a large report. None for any other text.
 template <class Folge> std::optional<double> DezimalLesen(Folge aText) {
     if (aText.isEmpty() || aText.size() > kDezimalLang)
@@ -164,6 +159,21 @@ template <class Folge> std::optional<double> DezimalLesen(Folge aText) {
     double wert = 0;
     const auto [ende, fehler] = std::from_chars(puffer, puffer + n, wert);
     if (fehler != std::errc() || ende != puffer + n)
+        return std::nullopt;
+    return wert;
+}
+
+// The same from a value's bytes as they stand, ended by a zero byte: a reference
+// is no plain decimal.
+std::optional<double> DezimalLesen(const char* aRoh) {
+    const char* ende = aRoh;
+    while ((*ende >= '0' && *ende <= '9') || *ende == '.' || *ende == '-')
+        ++ende;
+    if (*ende != 0 || ende == aRoh || ende - aRoh > kDezimalLang)
+        return std::nullopt;
+    double wert = 0;
+    const auto [bis, fehler] = std::from_chars(aRoh, ende, wert);
+    if (fehler != std::errc() || bis != ende)
         return std::nullopt;
     return wert;
 }
@@ -208,19 +218,19 @@ template <class E> QString ObjektLeserT<E>::name(const E& e) {
 
 template <class E> double ObjektLeserT<E>::zahl(const E& e, const char* attr, double vorgabe, double min, double max) {
     const QLatin1String a(attr);
-    if (!e.hasAttribute(a))
-        return vorgabe;
     bool ok = false;
     double v = 0;
     // A plain text's value is read from its bytes, which are its characters.
     if constexpr (requires { e.rohWert(a); }) {
-        if (const std::optional<QByteArrayView> roh = e.rohWert(a)) {
-            if (const std::optional<double> wert = DezimalLesen(*roh)) {
+        if (const char* roh = e.rohWert(a)) {
+            if (const std::optional<double> wert = DezimalLesen(roh)) {
                 v = *wert;
                 ok = true;
             }
         }
     }
+    if (!ok && !e.hasAttribute(a))
+        return vorgabe;
     if (!ok)
         v = ZahlLesen(e.attribute(a), &ok);
     if (!ok || !std::isfinite(v) || v < min || v > max)
@@ -314,25 +324,45 @@ template <class E> std::unique_ptr<ReportObject> ObjektLeserT<E>::bild(const E& 
     return p;
 }
 
+template <class E> std::size_t ObjektLeserT<E>::StilHash::operator()(const MemoStyle& s) const {
+    return qHashMulti(0, s.font.family, s.font.size, s.font.bold, s.font.italic, s.font.underline, s.frameWidth, s.gap,
+                      s.textColor, s.fillColor, s.frameColor, s.frameSides, int(s.hAlign), int(s.vAlign), s.wordWrap);
+}
+
+template <class E> const Memo& ObjektLeserT<E>::StilVorbild(const MemoStyle& aStil) {
+    // Memo after memo mostly keeps the look of the one before.
+    if (m_letzterStil && m_letzterStil->style() == aStil)
+        return *m_letzterStil;
+    auto [eintrag, neu] = m_stile.try_emplace(aStil);
+    if (neu) {
+        eintrag->second = std::make_unique<Memo>();
+        eintrag->second->editStyle() = aStil;
+    }
+    m_letzterStil = eintrag->second.get();
+    return *m_letzterStil;
+}
+
 template <class E> std::unique_ptr<ReportObject> ObjektLeserT<E>::memo(const E& e) {
     auto m = std::make_unique<Memo>();
     kopf(e, *m, true);
-    m->editStyle().font.family = e.attribute(QStringLiteral("font"), m->style().font.family);
-    if (m->style().font.family.isEmpty() || m->style().font.family.size() > limits::kMaxNameLaenge)
+    MemoStyle s;
+    s.font.family = e.attribute(QStringLiteral("font"), s.font.family);
+    if (s.font.family.isEmpty() || s.font.family.size() > limits::kMaxNameLaenge)
         Ablehnen(QStringLiteral("der Schriftname von \"%1\" ist leer oder zu lang").arg(m->name));
-    m->editStyle().font.size = zahl(e, "size", m->style().font.size, limits::kMinSchrift, limits::kMaxSchrift);
-    m->editStyle().font.bold = schalter(e, "bold", false);
-    m->editStyle().font.italic = schalter(e, "italic", false);
-    m->editStyle().font.underline = schalter(e, "underline", false);
-    m->editStyle().textColor = farbe(e, "color", m->style().textColor);
-    m->editStyle().fillColor = farbe(e, "fill", m->style().fillColor);
-    m->editStyle().frameSides = wort(e, "frame", m->style().frameSides, &RahmenAusName);
-    m->editStyle().frameWidth = zahl(e, "frameWidth", m->style().frameWidth, 0, limits::kMaxBetrag);
-    m->editStyle().frameColor = farbe(e, "frameColor", m->style().frameColor);
-    m->editStyle().hAlign = wort(e, "align", m->style().hAlign, &HAlignAusName);
-    m->editStyle().vAlign = wort(e, "valign", m->style().vAlign, &VAlignAusName);
-    m->editStyle().wordWrap = schalter(e, "wordWrap", m->style().wordWrap);
-    m->editStyle().gap = zahl(e, "gap", m->style().gap, 0, limits::kMaxBetrag);
+    s.font.size = zahl(e, "size", s.font.size, limits::kMinSchrift, limits::kMaxSchrift);
+    s.font.bold = schalter(e, "bold", false);
+    s.font.italic = schalter(e, "italic", false);
+    s.font.underline = schalter(e, "underline", false);
+    s.textColor = farbe(e, "color", s.textColor);
+    s.fillColor = farbe(e, "fill", s.fillColor);
+    s.frameSides = wort(e, "frame", s.frameSides, &RahmenAusName);
+    s.frameWidth = zahl(e, "frameWidth", s.frameWidth, 0, limits::kMaxBetrag);
+    s.frameColor = farbe(e, "frameColor", s.frameColor);
+    s.hAlign = wort(e, "align", s.hAlign, &HAlignAusName);
+    s.vAlign = wort(e, "valign", s.vAlign, &VAlignAusName);
+    s.wordWrap = schalter(e, "wordWrap", s.wordWrap);
+    s.gap = zahl(e, "gap", s.gap, 0, limits::kMaxBetrag);
+    m->shareStyle(StilVorbild(s));
     qsizetype laenge = 0;
     // Most memos hold one line: it is taken as it is, without a list and a join.
     QString erste;

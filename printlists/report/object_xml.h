@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 // The object elements (memo, line, shape, picture) and the attribute words that
 // templates and saved prepared reports share, so that both files read and write
@@ -82,8 +83,17 @@ private:
     std::unique_ptr<ReportObject> bild(const E& e);
     std::unique_ptr<ReportObject> memo(const E& e);
 
+    // A memo of each look read so far: the memos of one look share it instead of
+    // holding a copy each.
+    const Memo& StilVorbild(const MemoStyle& aStil);
+    struct StilHash {
+        std::size_t operator()(const MemoStyle& aStil) const;
+    };
+
     bool m_eindeutig;
     QSet<QString> m_namen;
+    std::unordered_map<MemoStyle, std::unique_ptr<Memo>, StilHash> m_stile;
+    const Memo* m_letzterStil = nullptr;
 };
 
 extern template class ObjektLeserT<QDomElement>;

@@ -78,10 +78,10 @@ private:
 // Reads the parsed document and stops at the first thing outside the format.
 class BerichtLeser {
 public:
-    explicit BerichtLeser(const XmlTeil& aWurzel) : m_wurzel(aWurzel) {}
+    explicit BerichtLeser(format::XmlDokument& aDokument) : m_dokument(aDokument) {}
 
     PreparedReport lesen() {
-        const XmlTeil& wurzel = m_wurzel;
+        const XmlTeil wurzel = m_dokument.wurzel();
         if (wurzel.tagName() != QLatin1String("preparedReport"))
             Ablehnen(QStringLiteral("das Wurzelelement ist nicht \"preparedReport\""));
         bool ok = false;
@@ -93,7 +93,7 @@ public:
         PreparedReport bericht;
         bericht.name = m_leser.name(wurzel);
         bool gliederungGelesen = false;
-        for (XmlTeil e = wurzel.firstChildElement(); e.isElement(); e = e.nextSiblingElement()) {
+        for (XmlTeil e = m_dokument.erstesKind(); e.isElement(); e = m_dokument.naechstesKind()) {
             if (e.tagName() == QLatin1String("outline") && !gliederungGelesen) {
                 gliederungGelesen = true;
                 gliederung(e, bericht);
@@ -185,7 +185,7 @@ private:
         return b;
     }
 
-    XmlTeil m_wurzel;
+    format::XmlDokument& m_dokument;
     Leser m_leser{false};
     int m_objekte = 0;
     std::size_t m_letzteObjekte = 0;
@@ -245,8 +245,14 @@ PreparedReport BerichtAusText(const QByteArray& aText, const QString& aName) {
         throw Fehler(BerichtMeldung(
             aName, QStringLiteral("die Datei ist größer als %1 MiB").arg(limits::kMaxBerichtDateiBytes >> 20)));
     try {
-        const format::XmlDokument dokument(aText, aName, BerichtGrenzen());
-        return BerichtLeser(dokument.wurzel()).lesen();
+        format::XmlDokument dokument(aText, aName, BerichtGrenzen());
+        try {
+            return BerichtLeser(dokument).lesen();
+        } catch (const format::Ablehnung&) {
+            // A file that is no XML is refused as such, wherever its fault stands.
+            dokument.RestPruefen();
+            throw;
+        }
     } catch (const format::Ablehnung& g) {
         throw Fehler(BerichtMeldung(aName, g.text));
     } catch (const Fehler& f) {

@@ -112,6 +112,8 @@ public:
     const MemoStyle& style() const { return *m_style.constData(); }
     // The look to change: one shared with copies is copied first.
     MemoStyle& editStyle() { return *m_style.data(); }
+    // Takes aVorbild's look, shared with it.
+    void shareStyle(const Memo& aVorbild) { m_style = aVorbild.m_style; }
     // Set again on every row of a list: an unchanged value leaves a shared look shared.
     void setBold(bool aFett) {
         if (style().font.bold != aFett)

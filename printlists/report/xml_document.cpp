@@ -4,7 +4,10 @@
 #include "foundation/data/safe_xml.h"
 
 #include <QList>
+#include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace report::format {
@@ -23,9 +26,9 @@ constexpr unsigned kXmlOptionen = pugi::parse_cdata | pugi::parse_eol | pugi::pa
 // comment, processing instruction, CDATA section or document type can split a text,
 // such a text is one only when it is all its element holds; that keeps a saved
 // report at half the nodes. Otherwise every such text is kept, and processing
-// instructions as nodes, so that their names can be checked.
+// instructions and comments as nodes, so that they can be checked.
 constexpr unsigned kXmlSchlicht = kXmlOptionen | pugi::parse_ws_pcdata_single;
-constexpr unsigned kXmlMitEinschueben = kXmlOptionen | pugi::parse_ws_pcdata | pugi::parse_pi;
+constexpr unsigned kXmlMitEinschueben = kXmlOptionen | pugi::parse_ws_pcdata | pugi::parse_pi | pugi::parse_comments;
 
 bool XmlLeerraum(std::string_view s) {
     for (const char c : s) {
@@ -133,28 +136,103 @@ QString ParseGrund(pugi::xml_parse_status aStatus) {
 XmlDokument::XmlDokument(const QByteArray& aText, const QString& aName, const SafeXml::Grenzen& aGrenzen)
     : m_name(aName) {
     // The safe loader's checks, in its words, before anything is parsed.
-    SafeXml::TGeprueft geprueft = SafeXml::Pruefen(aText, aName, aGrenzen);
+    SafeXml::TGeprueft geprueft = SafeXml::Pruefen(aText, aName, aGrenzen, &m_kinder);
     m_mitElement = geprueft.MitElement;
-    // Text in another encoding is read as the characters the checks saw.
-    m_puffer = geprueft.Utf8.isNull() ? geprueft.Text.toUtf8() : std::move(geprueft.Utf8);
+    // Text in another encoding is read as the characters the checks saw, and its
+    // elements found again in their bytes.
+    if (geprueft.Utf8.isNull()) {
+        m_puffer = geprueft.Text.toUtf8();
+        SafeXml::Utf8MarkupPruefen(m_puffer, aName, aGrenzen, &m_kinder);
+    } else {
+        m_puffer = std::move(geprueft.Utf8);
+    }
     ZeichenPruefen();
-    const QByteArrayView text(m_puffer);
-    const qsizetype deklaration = text.startsWith("<?xml") ? text.indexOf("?>") : -1;
-    const bool einschuebe = text.indexOf("<!") >= 0 || text.indexOf("<?", std::max<qsizetype>(deklaration, 0)) >= 0;
+    // Nothing but the declaration at the very start: a text is split by nothing.
+    const std::int64_t einschuebe = geprueft.Zahlen.Einschuebe - (m_puffer.startsWith("<?xml") ? 1 : 0);
+    m_optionen = einschuebe > 0 ? kXmlMitEinschueben : kXmlSchlicht;
+    try {
+        GeruestLesen();
+    } catch (const Fehler&) {
+        // The first fault in the text is named: one in an element before it comes first.
+        for (const SafeXml::TBereich& b : m_kinder) {
+            if (std::size_t(b.Anfang) >= m_fehlerStelle)
+                break;
+            KindLesen(b);
+        }
+        throw;
+    }
+}
+
+// The document without the root's elements, each left as an empty element of its
+// own, so that the texts around it stay apart.
+void XmlDokument::GeruestLesen() {
+    QByteArray geruest;
+    qsizetype bisher = 0;
+    for (const SafeXml::TBereich& b : m_kinder) {
+        m_abschnitte.push_back({std::size_t(geruest.size()), std::size_t(bisher)});
+        geruest.append(m_puffer.constData() + bisher, b.Anfang - bisher);
+        geruest.append("<_/>");
+        bisher = b.Ende;
+    }
+    m_abschnitte.push_back({std::size_t(geruest.size()), std::size_t(bisher)});
+    geruest.append(m_puffer.constData() + bisher, m_puffer.size() - bisher);
     const pugi::xml_parse_result ergebnis =
-        m_dok.load_buffer(m_puffer.constData(), std::size_t(m_puffer.size()),
-                          einschuebe ? kXmlMitEinschueben : kXmlSchlicht, pugi::encoding_utf8);
+        m_dok.load_buffer(geruest.constData(), std::size_t(geruest.size()), m_optionen, pugi::encoding_utf8);
     if (!ergebnis)
-        ParseFehler(ergebnis);
+        ParseFehler(ergebnis, InDerTextstelle(std::size_t(std::max<std::ptrdiff_t>(ergebnis.offset, 0))));
     ObersteEbenePruefen();
-    ElementePruefen();
+    ElementePruefen(m_wurzel);
 }
 
 XmlTeil XmlDokument::wurzel() const {
     return XmlTeil(&m_werte, m_wurzel);
 }
 
+XmlTeil XmlDokument::erstesKind() {
+    m_naechstes = 0;
+    return naechstesKind();
+}
+
+XmlTeil XmlDokument::naechstesKind() {
+    if (m_naechstes >= m_kinder.size())
+        return {};
+    return KindLesen(m_kinder[m_naechstes++]);
+}
+
+void XmlDokument::RestPruefen() {
+    while (m_naechstes < m_kinder.size())
+        KindLesen(m_kinder[m_naechstes++]);
+}
+
+// One of the root's elements, parsed on its own and checked as the whole document
+// would be; the one read before is gone.
+XmlTeil XmlDokument::KindLesen(const SafeXml::TBereich& aBereich) {
+    m_werte.Vergessen();
+    m_kindAnfang = std::size_t(aBereich.Anfang);
+    const pugi::xml_parse_result ergebnis =
+        m_kind.load_buffer(m_puffer.constData() + aBereich.Anfang, std::size_t(aBereich.Ende - aBereich.Anfang),
+                           m_optionen, pugi::encoding_utf8);
+    if (!ergebnis)
+        ParseFehler(ergebnis, m_kindAnfang + std::size_t(std::max<std::ptrdiff_t>(ergebnis.offset, 0)));
+    // The markup was counted as the parser reads it: the copy holds the element alone.
+    const pugi::xml_node element = m_kind.first_child();
+    if (element.type() != pugi::node_element || element.next_sibling())
+        Fehlerhaft(element.next_sibling() ? Stelle(element.next_sibling()) : m_kindAnfang,
+                   ParseGrund(pugi::status_unrecognized_tag));
+    ElementePruefen(element);
+    return XmlTeil(&m_werte, element);
+}
+
+// The place in the text of a place in the document's frame.
+std::size_t XmlDokument::InDerTextstelle(std::size_t aImGeruest) const {
+    const auto danach = std::upper_bound(m_abschnitte.begin(), m_abschnitte.end(), aImGeruest,
+                                         [](std::size_t p, const Abschnitt& a) { return p < a.geruest; });
+    const Abschnitt& a = *std::prev(danach);
+    return a.text + (aImGeruest - a.geruest);
+}
+
 void XmlDokument::Fehlerhaft(std::size_t aStelle, const QString& aGrund) const {
+    m_fehlerStelle = aStelle;
     const QString ungueltig = QStringLiteral(" ist kein gültiges XML-Dokument");
     if (!m_mitElement)
         throw Fehler(SafeXml::Aussage(m_name, ungueltig) + QStringLiteral(": ") + aGrund + QLatin1Char('.'));
@@ -180,18 +258,34 @@ void XmlDokument::Fehlerhaft(std::size_t aStelle, const QString& aGrund) const {
 void XmlDokument::ZeichenPruefen() const {
     const auto* p = reinterpret_cast<const unsigned char*>(m_puffer.constData());
     const std::size_t n = std::size_t(m_puffer.size());
-    for (std::size_t i = 0; i < n; ++i) {
+    const auto zeichen = [&](std::size_t i) {
         const unsigned char c = p[i];
         if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
             Fehlerhaft(i, QStringLiteral("Das Zeichen U+%1 ist in XML nicht erlaubt").arg(c, 4, 16, QLatin1Char('0')));
         if (c == 0xEF && i + 2 < n && p[i + 1] == 0xBF && (p[i + 2] == 0xBE || p[i + 2] == 0xBF))
             Fehlerhaft(
                 i, QStringLiteral("Das Zeichen U+FFF%1 ist in XML nicht erlaubt").arg(p[i + 2] == 0xBE ? 'E' : 'F'));
+    };
+    // Eight bytes at a time: only those holding a byte below 0x20 (a line end, mostly)
+    // or 0xEF are looked at byte by byte.
+    constexpr std::uint64_t kEins = 0x0101010101010101;
+    constexpr std::uint64_t kHoch = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, p + i, 8);
+        const std::uint64_t ef = acht ^ (kEins * 0xEF);
+        if (((((acht - kEins * 0x20) & ~acht) | ((ef - kEins) & ~ef)) & kHoch) == 0)
+            continue;
+        for (std::size_t k = i; k < i + 8; ++k)
+            zeichen(k);
     }
+    for (; i < n; ++i)
+        zeichen(i);
 }
 
-void XmlDokument::ParseFehler(const pugi::xml_parse_result& aErgebnis) const {
-    const std::size_t stelle = std::size_t(std::max<std::ptrdiff_t>(aErgebnis.offset, 0));
+void XmlDokument::ParseFehler(const pugi::xml_parse_result& aErgebnis, std::size_t aStelle) const {
+    const std::size_t stelle = aStelle;
     QString grund = ParseGrund(aErgebnis.status);
     // An element left open: the text ends before its end tag.
     if (aErgebnis.status == pugi::status_end_element_mismatch) {
@@ -203,7 +297,8 @@ void XmlDokument::ParseFehler(const pugi::xml_parse_result& aErgebnis) const {
 }
 
 std::size_t XmlDokument::Stelle(pugi::xml_node aKnoten) const {
-    return std::size_t(std::max<std::ptrdiff_t>(aKnoten.offset_debug(), 0));
+    const auto imDokument = std::size_t(std::max<std::ptrdiff_t>(aKnoten.offset_debug(), 0));
+    return aKnoten.root() == m_dok ? InDerTextstelle(imDokument) : m_kindAnfang + imDokument;
 }
 
 // One root element; before it the declaration (at the very start), a document type
@@ -229,16 +324,16 @@ void XmlDokument::ObersteEbenePruefen() {
         case pugi::node_pi:
             PiPruefen(k);
             break;
-        case pugi::node_doctype: {
-            const QByteArray inhalt = QByteArray(k.value()).toUpper();
-            if (inhalt.contains("<!ENTITY"))
-                throw Fehler(
-                    SafeXml::Aussage(m_name, QStringLiteral(" enthält Entitätsdeklarationen und wird nicht gelesen.")));
+        case pugi::node_comment:
+            KommentarPruefen(k);
+            break;
+        case pugi::node_doctype:
+            // Entity declarations were refused before the parse.
             if (dokumenttyp || m_wurzel)
                 Fehlerhaft(Stelle(k), QStringLiteral("Die Dokumenttyp-Deklaration steht an falscher Stelle"));
             dokumenttyp = true;
+            m_dokumenttyp = k;
             break;
-        }
         case pugi::node_pcdata:
             if (!XmlLeerraum(k.value()))
                 Fehlerhaft(Stelle(k) + std::string_view(k.value()).find_first_not_of(" \t\n\r"),
@@ -257,6 +352,33 @@ void XmlDokument::ObersteEbenePruefen() {
     }
     if (!m_wurzel)
         Fehlerhaft(std::size_t(m_puffer.size()), QStringLiteral("Das Dokument endet vorzeitig"));
+    if (m_dokumenttyp)
+        DokumenttypPruefen();
+}
+
+// "--" ends a comment, so it stands nowhere else in it, nor "-" at its end.
+void XmlDokument::KommentarPruefen(pugi::xml_node aKommentar) const {
+    const std::string_view inhalt = aKommentar.value();
+    if (inhalt.find("--") != std::string_view::npos || inhalt.ends_with('-'))
+        Fehlerhaft(Stelle(aKommentar), ParseGrund(pugi::status_bad_comment));
+}
+
+// pugixml passes over the document type as it stands. Its syntax, the internal
+// subset's declarations and comments with it, is Qt's reader's to judge: the text from
+// the document type to the root element, in which Qt's reader must find nothing but
+// its premature end. A document type is rare, and never written by this program.
+void XmlDokument::DokumenttypPruefen() const {
+    const qsizetype anfang = m_puffer.lastIndexOf("<!DOCTYPE", qsizetype(Stelle(m_dokumenttyp)));
+    const qsizetype wurzel = m_puffer.lastIndexOf('<', qsizetype(Stelle(m_wurzel)));
+    const QByteArray prolog = m_puffer.sliced(anfang, wurzel - anfang);
+    QXmlStreamReader qt(prolog);
+    while (!qt.atEnd())
+        qt.readNext();
+    if (qt.error() != QXmlStreamReader::NoError && qt.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
+        // Qt counts characters, the message bytes.
+        const qsizetype bytes = QString::fromUtf8(prolog).left(qsizetype(qt.characterOffset())).toUtf8().size();
+        Fehlerhaft(std::size_t(anfang + bytes), QStringLiteral("Die Dokumenttyp-Deklaration ist fehlerhaft"));
+    }
 }
 
 // version="1.0", then encoding and standalone, each at most once and in this order.
@@ -300,14 +422,25 @@ void XmlDokument::PiPruefen(pugi::xml_node aPi) const {
 }
 
 void XmlDokument::NamePruefen(const char* aName, pugi::xml_node aKnoten) const {
+    // pugixml reads a name of ASCII by the rules of XML but for a colon in front: such
+    // a name needs no other look.
+    const auto* p = reinterpret_cast<const unsigned char*>(aName);
+    while (*p && *p < 0x80)
+        ++p;
+    if (*p == 0 && aName[0] != 0 && aName[0] != ':')
+        return;
     if (!XmlName(aName))
         Fehlerhaft(Stelle(aKnoten),
                    QStringLiteral("\"%1\" ist kein gültiger XML-Name").arg(XmlZeichen(aName, false).left(40)));
 }
 
 void XmlDokument::WertPruefen(const char* aWert, pugi::xml_node aKnoten, bool aText) const {
-    // Most values hold none of these characters.
-    const char* p = aWert + std::strcspn(aWert, aText ? "&]" : "&<");
+    // Most values hold none of these characters. A loop finds that sooner in the
+    // short values than strcspn.
+    const char zweites = aText ? ']' : '<';
+    const char* p = aWert;
+    while (*p && *p != '&' && *p != zweites)
+        ++p;
     if (*p == 0)
         return;
     const std::string_view wert(aWert);
@@ -328,9 +461,9 @@ void XmlDokument::WertPruefen(const char* aWert, pugi::xml_node aKnoten, bool aT
     }
 }
 
-// Every element below the root, in document order, without recursion.
-void XmlDokument::ElementePruefen() {
-    pugi::xml_node k = m_wurzel;
+// aWurzel and every element below it, in document order, without recursion.
+void XmlDokument::ElementePruefen(pugi::xml_node aWurzel) {
+    pugi::xml_node k = aWurzel;
     while (k) {
         if (k.type() == pugi::node_element) {
             NamePruefen(k.name(), k);
@@ -351,14 +484,16 @@ void XmlDokument::ElementePruefen() {
             WertPruefen(k.value(), k, true);
         } else if (k.type() == pugi::node_pi) {
             PiPruefen(k);
+        } else if (k.type() == pugi::node_comment) {
+            KommentarPruefen(k);
         }
         if (k.first_child()) {
             k = k.first_child();
             continue;
         }
-        while (k != m_wurzel && !k.next_sibling())
+        while (k != aWurzel && !k.next_sibling())
             k = k.parent();
-        if (k == m_wurzel)
+        if (k == aWurzel)
             break;
         k = k.next_sibling();
     }

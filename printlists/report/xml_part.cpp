@@ -1,5 +1,6 @@
 #include "printlists/report/xml_part.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace report::format {
@@ -102,56 +103,41 @@ QString XmlZeichen(std::string_view aRoh, bool aBezuege) {
 }
 
 QString XmlWerte::Wert(std::string_view aRoh, bool aBezuege) const {
-    if (aRoh.size() > kGeteiltBis)
+    // A CDATA section's "&" is no reference: such a text is not shared with the same
+    // bytes as a text.
+    if (aRoh.size() > kGeteiltBis || aBezuege != (aRoh.find('&') != std::string_view::npos))
         return XmlZeichen(aRoh, aBezuege);
-    const auto it = m_geteilt.find(aRoh);
-    if (it != m_geteilt.end())
-        return it->second;
-    return m_geteilt.emplace(aRoh, XmlZeichen(aRoh, aBezuege)).first->second;
+    const std::size_t marke =
+        aRoh.empty() ? 0 : (aRoh.size() * 31 + std::uint8_t(aRoh.front()) + std::uint8_t(aRoh.back()) * 7) & 255;
+    Zuletzt& zuletzt = m_zuletzt[marke];
+    if (zuletzt.roh == aRoh && !zuletzt.wert.isNull())
+        return zuletzt.wert;
+    auto it = m_geteilt.find(aRoh);
+    if (it == m_geteilt.end())
+        it = m_geteilt.emplace(std::string(aRoh), XmlZeichen(aRoh, aBezuege)).first;
+    zuletzt.roh = aRoh;
+    zuletzt.wert = it->second;
+    return it->second;
 }
 
-const std::vector<XmlWerte::Attribut>& XmlWerte::Attribute(pugi::xml_node aKnoten) const {
-    if (aKnoten != m_knoten) {
-        m_knoten = aKnoten;
-        m_attribute.clear();
-        for (pugi::xml_attribute a = aKnoten.first_attribute(); a; a = a.next_attribute())
-            m_attribute.push_back({a.name(), a.value()});
+void XmlWerte::Lesen(pugi::xml_node aKnoten, const void* aId) const {
+    m_id = aId;
+    m_attribute.clear();
+    m_maske = 0;
+    for (pugi::xml_attribute a = aKnoten.first_attribute(); a; a = a.next_attribute()) {
+        const char* name = a.name();
+        m_attribute.push_back({name, a.value()});
+        m_maske |= NamensBit(name[0], name[0] ? name[1] : '\0');
     }
-    return m_attribute;
 }
 
 namespace {
-
-bool NameGleich(std::string_view aName, QLatin1StringView aGesucht) {
-    return aName.size() == std::size_t(aGesucht.size()) &&
-           std::memcmp(aName.data(), aGesucht.data(), aName.size()) == 0;
-}
-
-bool NameGleich(std::string_view aName, QStringView aGesucht) {
-    if (aName.size() != std::size_t(aGesucht.size()))
-        return false;
-    for (std::size_t i = 0; i < aName.size(); ++i) {
-        if (aGesucht[qsizetype(i)].unicode() != char16_t(static_cast<unsigned char>(aName[i])))
-            return false;
-    }
-    return true;
-}
 
 bool MitBezug(std::string_view aRoh) {
     return aRoh.find('&') != std::string_view::npos;
 }
 
 } // namespace
-
-template <class Name> const char* XmlTeil::Attribut(Name aName) const {
-    if (isNull())
-        return nullptr;
-    for (const XmlWerte::Attribut& a : m_werte->Attribute(m_knoten)) {
-        if (NameGleich(a.name, aName))
-            return a.wert;
-    }
-    return nullptr;
-}
 
 QString XmlTeil::Wert(const char* aWert, const QString& aVorgabe) const {
     if (!aWert)
@@ -160,30 +146,12 @@ QString XmlTeil::Wert(const char* aWert, const QString& aVorgabe) const {
     return m_werte->Wert(roh, MitBezug(roh));
 }
 
-bool XmlTeil::hasAttribute(QStringView aName) const {
-    return Attribut(aName) != nullptr;
-}
-
-bool XmlTeil::hasAttribute(QLatin1StringView aName) const {
-    return Attribut(aName) != nullptr;
-}
-
 QString XmlTeil::attribute(QStringView aName, const QString& aVorgabe) const {
     return Wert(Attribut(aName), aVorgabe);
 }
 
 QString XmlTeil::attribute(QLatin1StringView aName, const QString& aVorgabe) const {
     return Wert(Attribut(aName), aVorgabe);
-}
-
-std::optional<QByteArrayView> XmlTeil::rohWert(QLatin1StringView aName) const {
-    const char* wert = Attribut(aName);
-    if (!wert)
-        return std::nullopt;
-    const std::string_view roh(wert);
-    if (MitBezug(roh))
-        return std::nullopt;
-    return QByteArrayView(roh.data(), qsizetype(roh.size()));
 }
 
 QString XmlTeil::text() const {

@@ -7,7 +7,10 @@
 
 #include <pugixml.hpp>
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -28,42 +31,75 @@ std::optional<char32_t> XmlBezug(std::string_view aText, std::size_t aPos, std::
 // text, not a byte-order mark.
 QString XmlZeichen(std::string_view aRoh, bool aBezuege);
 
-// The shared strings of one document; they last as long as the document. And the
-// attributes of the element read last, taken once: a reader asks for each of them.
+// The shared strings of one document, kept by their text, so that they outlast the
+// part of the document they were read from. And the attributes of the element read
+// last, taken once: a reader asks for each of them.
 class XmlWerte {
 public:
     QString Wert(std::string_view aRoh, bool aBezuege) const;
 
     struct Attribut {
-        std::string_view name;
+        const char* name;
         const char* wert;
     };
-    const std::vector<Attribut>& Attribute(pugi::xml_node aKnoten) const;
+    // aKnoten's attributes; aId is its internal object (pugixml compares nodes only
+    // in calls of its library, which a reader asking for every attribute feels).
+    const std::vector<Attribut>& Attribute(pugi::xml_node aKnoten, const void* aId) const {
+        if (aId != m_id)
+            Lesen(aKnoten, aId);
+        return m_attribute;
+    }
+    // A bit for the first two characters of an attribute name: one whose bit the
+    // element read last lacks is none of its attributes. Most attributes a reader asks
+    // for are left out, holding their default.
+    static std::uint64_t NamensBit(char aErstes, char aZweites) {
+        return std::uint64_t(1) << ((unsigned(static_cast<unsigned char>(aErstes)) * 31 +
+                                     unsigned(static_cast<unsigned char>(aZweites))) &
+                                    63);
+    }
+    std::uint64_t Namensmaske() const { return m_maske; }
+    // The element read last is gone; a new one may take its place in memory.
+    void Vergessen() { m_id = nullptr; }
 
 private:
-    mutable std::unordered_map<std::string_view, QString> m_geteilt;
-    mutable pugi::xml_node m_knoten;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view aText) const { return std::hash<std::string_view>()(aText); }
+    };
+    mutable std::unordered_map<std::string, QString, TextHash, std::equal_to<>> m_geteilt;
+    // The values asked for last, by a cheap mark of their text: a name, a word or a
+    // cell's text mostly comes again within a few rows.
+    struct Zuletzt {
+        std::string roh;
+        QString wert;
+    };
+    mutable std::array<Zuletzt, 256> m_zuletzt;
+    void Lesen(pugi::xml_node aKnoten, const void* aId) const;
+
+    mutable const void* m_id = nullptr;
     mutable std::vector<Attribut> m_attribute;
+    mutable std::uint64_t m_maske = 0;
 };
 
 class XmlTeil {
 public:
     XmlTeil() = default;
-    XmlTeil(const XmlWerte* aWerte, pugi::xml_node aKnoten) : m_werte(aWerte), m_knoten(aKnoten) {}
+    XmlTeil(const XmlWerte* aWerte, pugi::xml_node aKnoten)
+        : m_werte(aWerte), m_knoten(aKnoten), m_id(aKnoten.internal_object()), m_name(m_id ? aKnoten.name() : "") {}
 
-    bool isNull() const { return !m_knoten; }
+    bool isNull() const { return !m_id; }
     bool isElement() const { return !isNull(); }
     // The name's bytes; every name a reader compares with is ASCII.
-    QLatin1StringView tagName() const { return QLatin1StringView(m_knoten.name()); }
+    QLatin1StringView tagName() const { return m_name; }
     // The name as characters, for messages.
-    QString tagText() const { return XmlZeichen(m_knoten.name(), false); }
-    bool hasAttribute(QStringView aName) const;
-    bool hasAttribute(QLatin1StringView aName) const;
+    QString tagText() const { return XmlZeichen(std::string_view(m_name.data(), std::size_t(m_name.size())), false); }
+    bool hasAttribute(QStringView aName) const { return Attribut(aName) != nullptr; }
+    bool hasAttribute(QLatin1StringView aName) const { return Attribut(aName) != nullptr; }
     QString attribute(QStringView aName, const QString& aVorgabe = {}) const;
     QString attribute(QLatin1StringView aName, const QString& aVorgabe = {}) const;
-    // The value's bytes when it holds no reference, so that they are its characters
-    // (a number read without a string); none otherwise or when it is missing.
-    std::optional<QByteArrayView> rohWert(QLatin1StringView aName) const;
+    // The value's bytes as they stand, ended by a zero byte (a number read without a
+    // string): its characters where it holds no "&"; none when it is missing.
+    const char* rohWert(QLatin1StringView aName) const { return Attribut(aName); }
     // The text directly in the element, its CDATA sections included, white space
     // alone as well (a line of blanks is a line). Child elements are refused by
     // every reader before it asks for the text.
@@ -72,11 +108,47 @@ public:
     XmlTeil nextSiblingElement() const;
 
 private:
-    template <class Name> const char* Attribut(Name aName) const;
+    // Asked for some twenty times for every object read: kept where it can be inlined.
+    template <class Name> const char* Attribut(Name aName) const {
+        if (isNull())
+            return nullptr;
+        const std::vector<XmlWerte::Attribut>& attribute = m_werte->Attribute(m_knoten, m_id);
+        if (!aName.isEmpty() &&
+            !(m_werte->Namensmaske() & XmlWerte::NamensBit(ZeichenAn(aName, 0), ZeichenAn(aName, 1))))
+            return nullptr;
+        for (const XmlWerte::Attribut& a : attribute) {
+            if (NameGleich(a.name, aName))
+                return a.wert;
+        }
+        return nullptr;
+    }
+    static char ZeichenAn(QLatin1StringView aName, qsizetype i) {
+        return i < aName.size() ? aName[i].toLatin1() : '\0';
+    }
+    static char ZeichenAn(QStringView aName, qsizetype i) {
+        return i < aName.size() && aName[i].unicode() < 0x100 ? char(aName[i].unicode()) : '\0';
+    }
+    // Compared up to the sought name's end, without measuring the name first.
+    static bool NameGleich(const char* aName, QLatin1StringView aGesucht) {
+        for (const char c : aGesucht) {
+            if (*aName++ != c)
+                return false;
+        }
+        return *aName == 0;
+    }
+    static bool NameGleich(const char* aName, QStringView aGesucht) {
+        for (const QChar c : aGesucht) {
+            if (char16_t(static_cast<unsigned char>(*aName++)) != c.unicode())
+                return false;
+        }
+        return *aName == 0;
+    }
     QString Wert(const char* aWert, const QString& aVorgabe) const;
 
     const XmlWerte* m_werte = nullptr;
     pugi::xml_node m_knoten;
+    const void* m_id = nullptr; // the node's internal object, none for a null part
+    QLatin1StringView m_name;   // asked for several times by every reader
 };
 
 } // namespace report::format

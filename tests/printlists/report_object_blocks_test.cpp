@@ -12,7 +12,6 @@
 #include <cstring>
 #include <memory>
 #include <set>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -64,7 +63,7 @@ TEST(ReportObjectBlocks, AMemoTakesAtMost88Bytes) {
     EXPECT_LE(sizeof(Shape), 64u);
 }
 
-// Objects hold a reference to their name, kept once for the program.
+// Objects hold a reference to their name, kept once while anything holds it.
 TEST(ReportObjectBlocks, NamesAreKeptOnceAndCompareAsTheirText) {
     Memo a;
     Memo b;
@@ -85,19 +84,6 @@ TEST(ReportObjectBlocks, NamesAreKeptOnceAndCompareAsTheirText) {
     EXPECT_TRUE(b.name.isEmpty());
     const auto kopie = a.clone();
     EXPECT_EQ(&kopie->name.toString(), &a.name.toString());
-
-    // Names given on several threads at once.
-    std::vector<std::thread> faeden;
-    std::vector<ObjectName> namen(8);
-    for (size_t i = 0; i < namen.size(); ++i)
-        faeden.emplace_back([&namen, i] {
-            for (int n = 0; n < 500; ++n)
-                namen[i] = QStringLiteral("Memo%1").arg(n % 50);
-        });
-    for (std::thread& f : faeden)
-        f.join();
-    for (const ObjectName& n : namen)
-        EXPECT_EQ(&n.toString(), &namen.front().toString());
 }
 
 // The copies on a list's pages share their template's look; changing the template
@@ -179,31 +165,6 @@ TEST(ReportObjectBlocks, PlacesAreAlignedDistinctAndReusedOfTheirOwnSize) {
         EXPECT_NE(anderer, frei);
         objektbloecke::Zurueckgeben(anderer, 96);
     }
-}
-
-TEST(ReportObjectBlocks, ObjectsFreedOnAnotherThreadServeThatThread) {
-    const auto vorlage = Vorlage();
-    std::vector<std::unique_ptr<ReportObject>> kopien;
-    for (int i = 0; i < 5000; ++i)
-        kopien.push_back(vorlage->clone());
-    std::vector<std::unique_ptr<ReportObject>> dort;
-    std::thread faden([&] {
-        kopien.clear();
-        for (int i = 0; i < 5000; ++i)
-            dort.push_back(vorlage->clone());
-    });
-    faden.join();
-    std::vector<std::unique_ptr<ReportObject>> hier;
-    for (int i = 0; i < 5000; ++i)
-        hier.push_back(vorlage->clone());
-    std::set<const ReportObject*> verschieden;
-    for (const auto& o : dort)
-        verschieden.insert(o.get());
-    for (const auto& o : hier)
-        verschieden.insert(o.get());
-    EXPECT_EQ(verschieden.size(), 10000u);
-    for (const auto& o : dort)
-        EXPECT_EQ(alsMemo(o.get())->text(), QStringLiteral("Müller, Anna"));
 }
 
 } // namespace

@@ -510,7 +510,8 @@ const PlAblehnung kPlAblehnungen[] = {
     {"deklaration_kodierung_unbekannt", PlSeite(PlMemo("x")).replace("UTF-8", "UTF-9"),
      "Fehler: Der Bericht t.tpr kann nicht gelesen werden: Die Datei \"t.tpr\" ist kein gültiges XML-Dokument: Die "
      "Kodierung UTF"},
-    {"kommentar_offen", PlSeite("<!-- x" + PlMemo("x")), PlZeile(4)},
+    // named where it opens
+    {"kommentar_offen", PlSeite("<!-- x" + PlMemo("x")), PlZeile(3)},
     {"cdata_offen", PlSeite(PlMemo("<![CDATA[x")), PlZeile(3)},
     {"keine_wurzel", kPlDeklaration + "\n",
      "Fehler: Der Bericht t.tpr kann nicht gelesen werden: Die Datei \"t.tpr\" ist kein gültiges XML-Dokument: Das "
