@@ -12,12 +12,12 @@
 #include "coursedata/student_rail_helpers.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/files/mem_ini.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/scroll_box_no_auto.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,7 +37,8 @@ TFormSchueler::TFormSchueler(QWidget* parent) : TFormBasis<QDialog>(parent) {
     layout->setMenuBar(MainMenu1);
 
     auto* leiste = new QWidget(this);
-    auto* knoepfe = new QHBoxLayout(leiste);
+    // Where the window is narrow the buttons go on in a second line.
+    auto* knoepfe = new TUmbruchLayout(leiste);
     knoepfe->setContentsMargins(2, 2, 2, 2);
     SpeedButtonUebernehmen = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonUebernehmen"),
                                                QStringLiteral("Übernehmen"), QStringLiteral("Übernehmen"));
@@ -58,7 +59,6 @@ TFormSchueler::TFormSchueler(QWidget* parent) : TFormBasis<QDialog>(parent) {
     for (QToolButton* k : {SpeedButtonUebernehmen, SpeedButtonAbbrechen, SpeedButtonNeu, SpeedButtonLoeschen,
                            SpeedButtonEinstellungen, SpeedButtonSortieren, SpeedButtonPers, SpeedButtonFach})
         knoepfe->addWidget(k);
-    knoepfe->addStretch();
     layout->addWidget(leiste);
 
     ScrollBoxBackground = new TScrollBoxNoAuto(this);
@@ -189,7 +189,15 @@ template <class T> T* TFormSchueler::Oeffnen(const QString&) {
 }
 
 void TFormSchueler::Einpassen(QWidget* aFenster) {
-    const QSize client = ScrollBoxBackground->viewport()->size();
+    // The client area holds at least the designed places of the open panes, which lie
+    // side by side: on a small screen the box scrolls to them, no pane moves over another.
+    QSize client = ScrollBoxBackground->viewport()->size();
+    for (QObject* o : Flaeche->children())
+        if (auto* p = qobject_cast<TSchuelerFensterteil*>(o)) {
+            tFormInitialWerte w;
+            p->VorgabePosition(0, w);
+            client = client.expandedTo(QSize(w.VorLinks + w.VorBreite, w.VorOben + w.VorHoehe));
+        }
     int links = aFenster->x();
     int oben = aFenster->y();
     if (links + aFenster->width() > client.width())

@@ -2,6 +2,9 @@
 // the display scale "Sehr groß", on screens from 1024 x 768 up: Selvaro7's main
 // window and the students window, opened at their designed sizes and from a stored
 // place that does not fit, which is corrected when it is read.
+#include "courseapp/ui/students_personal_pane.h"
+#include "courseapp/ui/students_subjects_pane.h"
+#include "courseapp/ui/students_table_pane.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/ui/form_basis.h"
 #include "foundation/ui/print_list_grid.h"
@@ -12,6 +15,7 @@
 
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QToolButton>
 
 namespace {
 
@@ -132,6 +136,51 @@ TEST_F(ScreenSizesDialog, TheStudentsWindowOpensInsideTheAvailableArea) {
         SCOPED_TRACE("stored place");
         NichtPassendGespeichert(AnzeigeIniDatei, QStringLiteral("FormSchueler"));
         Oeffnen(b.bereich);
+    }
+}
+
+// At either display scale on either small screen the students window's buttons show
+// their whole texts inside the window, and the panes that open with it keep what their
+// contents need, lie beside the table instead of over it, and are reached by scrolling.
+TEST_F(ScreenSizesDialog, TheStudentsWindowsButtonsAndPanesAreNeitherCutNorOverlapping) {
+    JahrgangIni->WriteBool(QStringLiteral("Schülerdatei"), QStringLiteral("FensterPersVisible"), true);
+    JahrgangIni->WriteBool(QStringLiteral("Schülerdatei"), QStringLiteral("FensterFachVisible"), true);
+    for (const int ppi : {96, 144}) {
+        for (const Bildschirm& b : kBildschirme) {
+            SCOPED_TRACE(std::string(b.name) + " " + std::to_string(ppi));
+            AnzeigeDpiSetzen(ppi);
+            QFile::remove(AnzeigeIniDatei);
+            TFormBasisKern::BildschirmFuerTestsSetzen(b.bereich, b.bereich);
+            StudentsWindowTest::Oeffnen({[&](QDialog& d) {
+                d.show();
+                QApplication::processEvents();
+                TFormSchueler& f = Fenster(d);
+                ImBereich(d, b.bereich);
+                const QToolButton* knoepfe[] = {
+                    f.SpeedButtonUebernehmen,   f.SpeedButtonAbbrechen, f.SpeedButtonNeu,  f.SpeedButtonLoeschen,
+                    f.SpeedButtonEinstellungen, f.SpeedButtonSortieren, f.SpeedButtonPers, f.SpeedButtonFach};
+                for (const QToolButton* k : knoepfe) {
+                    const QRect lage(k->mapTo(&d, QPoint(0, 0)), k->size());
+                    EXPECT_TRUE(k->isVisible() && d.rect().contains(lage))
+                        << k->objectName().toStdString() << " " << Text(lage);
+                    EXPECT_GE(k->width(), k->sizeHint().width()) << k->objectName().toStdString();
+                }
+                const QWidget* tabelle = f.FensterTabelle();
+                const QWidget* teile[] = {f.FensterPersoenlich(), f.FensterFachwahl()};
+                ASSERT_TRUE(tabelle && teile[0] && teile[1]);
+                for (const QWidget* t : {tabelle, teile[0], teile[1]}) {
+                    EXPECT_TRUE(f.Flaeche->rect().contains(t->geometry())) << t->objectName().toStdString();
+                    EXPECT_GE(t->width(), t->minimumSizeHint().width()) << t->objectName().toStdString();
+                    EXPECT_GE(t->height(), t->minimumSizeHint().height()) << t->objectName().toStdString();
+                }
+                // The two editing panes share their designed place, the buttons bring either forward.
+                for (const QWidget* t : teile)
+                    EXPECT_FALSE(t->geometry().intersects(tabelle->geometry()))
+                        << t->objectName().toStdString() << " " << Text(t->geometry()) << " over "
+                        << Text(tabelle->geometry());
+                d.close();
+            }});
+        }
     }
 }
 
