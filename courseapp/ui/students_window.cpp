@@ -190,13 +190,15 @@ template <class T> T* TFormSchueler::Oeffnen(const QString&) {
 
 void TFormSchueler::Einpassen(QWidget* aFenster) {
     // The client area holds at least the designed places of the open panes, which lie
-    // side by side: on a small screen the box scrolls to them, no pane moves over another.
+    // side by side, each as large as its contents need: on a small screen the box
+    // scrolls to them, no pane moves over another.
     QSize client = ScrollBoxBackground->viewport()->size();
     for (QObject* o : Flaeche->children())
         if (auto* p = qobject_cast<TSchuelerFensterteil*>(o)) {
             tFormInitialWerte w;
             p->VorgabePosition(0, w);
-            client = client.expandedTo(QSize(w.VorLinks + w.VorBreite, w.VorOben + w.VorHoehe));
+            const QSize noetig = QSize(w.VorBreite, w.VorHoehe).expandedTo(p->minimumSizeHint());
+            client = client.expandedTo(QSize(w.VorLinks + noetig.width(), w.VorOben + noetig.height()));
         }
     int links = aFenster->x();
     int oben = aFenster->y();
