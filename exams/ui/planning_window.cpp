@@ -34,6 +34,8 @@ namespace {
 // The window's designed size at 96 ppi.
 constexpr int PlanungsfensterHoehe = 700;
 constexpr int PlanungsfensterBreite = 1040;
+// The least share of the designed window's room the children are given.
+constexpr double KinderMindestanteil = 0.95;
 
 } // namespace
 
@@ -133,11 +135,11 @@ void TFormPruefungplanung::KinderEinpassen(bool alleAufVorgabe) {
     const QSize sicht = ScrollBoxBackground->viewport()->size();
     if (sicht.isEmpty())
         return;
-    // The places are never smaller than in the window at its designed size: a smaller
-    // window (a small screen at a large display scale) scrolls to them instead of
-    // cutting their contents.
-    const QSize entwurf(int(std::lround(PlanungsfensterBreite * AnzeigeFaktor)),
-                        int(std::lround(PlanungsfensterHoehe * AnzeigeFaktor)));
+    // The places shrink with the window by a few per cent at most, as on a screen just
+    // narrower than the designed window: a smaller window (a small screen at a large
+    // display scale) scrolls to them instead of squeezing their contents.
+    const QSize entwurf(int(std::lround(PlanungsfensterBreite * AnzeigeFaktor * KinderMindestanteil)),
+                        int(std::lround(PlanungsfensterHoehe * AnzeigeFaktor * KinderMindestanteil)));
     const QSize platz = sicht.expandedTo(entwurf - (size() - sicht));
     const auto vorgabe = [](TFormPpKind* k) {
         tFormInitialWerte w;
