@@ -164,6 +164,18 @@ void THauptForm::BaumZeilenhoeheAnpassen() {
         const int mindestens = QFontMetrics(fett).height() + 2;
         hoehe = std::max(mindestens, platz / zeilen);
     }
+    // Long entries scroll sideways where the panel is narrow instead of being cut.
+    QFont fett = baum->font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    int breite = 0;
+    for (QTreeWidgetItemIterator it(baum); *it; ++it) {
+        int tiefe = 1;
+        for (const QTreeWidgetItem* z = (*it)->parent(); z; z = z->parent())
+            ++tiefe;
+        breite = std::max(breite, tiefe * baum->indentation() + fm.horizontalAdvance((*it)->text(0)));
+    }
+    baum->header()->setMinimumSectionSize(breite + fm.averageCharWidth());
     if (hoehe == m_baumDelegate->Hoehe)
         return;
     m_baumDelegate->Hoehe = hoehe;

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -69,6 +71,21 @@ protected:
             EXPECT_TRUE(f.rect().contains(lage)) << w->objectName().toStdString() << " " << Text(lage);
             EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
         }
+        // Long names are scrolled to, never cut: the names of the print lists and the
+        // entries of the navigation keep their whole width, and the search field its word.
+        QFont fett = f.GridDrucklisten->font();
+        fett.setBold(true);
+        for (int r = 0; r < f.GridDrucklisten->RowCount(); ++r)
+            EXPECT_GE(f.GridDrucklisten->ColWidths(2),
+                      QFontMetrics(fett).horizontalAdvance(f.GridDrucklisten->Cells(2, r)))
+                << f.GridDrucklisten->Cells(2, r).toStdString();
+        for (QTreeWidgetItemIterator it(f.VirtualStringTree1, QTreeWidgetItemIterator::NotHidden); *it; ++it)
+            EXPECT_GE(f.VirtualStringTree1->visualItemRect(*it).right() + 1,
+                      f.VirtualStringTree1->visualItemRect(*it).left() +
+                          QFontMetrics(fett).horizontalAdvance((*it)->text(0)))
+                << (*it)->text(0).toStdString();
+        EXPECT_GE(f.EditSuche->width(),
+                  f.EditSuche->fontMetrics().horizontalAdvance(f.EditSuche->placeholderText()) + f.EditSuche->height());
     }
 };
 
