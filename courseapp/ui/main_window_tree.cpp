@@ -164,18 +164,17 @@ void THauptForm::BaumZeilenhoeheAnpassen() {
         const int mindestens = QFontMetrics(fett).height() + 2;
         hoehe = std::max(mindestens, platz / zeilen);
     }
-    // Long entries scroll sideways where the panel is narrow instead of being cut.
+    // Long entries scroll sideways where the panel is narrow instead of being cut: the
+    // column is at least as wide as the delegate draws the longest one.
     QFont fett = baum->font();
     fett.setBold(true);
-    const QFontMetrics fm(fett);
     int breite = 0;
     for (QTreeWidgetItemIterator it(baum); *it; ++it) {
-        int tiefe = 1;
-        for (const QTreeWidgetItem* z = (*it)->parent(); z; z = z->parent())
-            ++tiefe;
-        breite = std::max(breite, tiefe * baum->indentation() + fm.horizontalAdvance((*it)->text(0)));
+        const bool gruppe = (*it)->parent() == nullptr;
+        const int text = QFontMetrics(gruppe ? fett : baum->font()).horizontalAdvance((*it)->text(0));
+        breite = std::max(breite, (gruppe ? 20 : baum->indentation() + 4) + text + 4);
     }
-    baum->header()->setMinimumSectionSize(breite + fm.averageCharWidth());
+    baum->header()->setMinimumSectionSize(breite);
     if (hoehe == m_baumDelegate->Hoehe)
         return;
     m_baumDelegate->Hoehe = hoehe;

@@ -79,11 +79,14 @@ protected:
             EXPECT_GE(f.GridDrucklisten->ColWidths(2),
                       QFontMetrics(fett).horizontalAdvance(f.GridDrucklisten->Cells(2, r)))
                 << f.GridDrucklisten->Cells(2, r).toStdString();
-        for (QTreeWidgetItemIterator it(f.VirtualStringTree1, QTreeWidgetItemIterator::NotHidden); *it; ++it)
-            EXPECT_GE(f.VirtualStringTree1->visualItemRect(*it).right() + 1,
-                      f.VirtualStringTree1->visualItemRect(*it).left() +
-                          QFontMetrics(fett).horizontalAdvance((*it)->text(0)))
-                << (*it)->text(0).toStdString();
+        for (QTreeWidgetItemIterator it(f.VirtualStringTree1, QTreeWidgetItemIterator::NotHidden); *it; ++it) {
+            // A group's name stands 20 pixels in and bold, an entry's 4 pixels in.
+            const bool gruppe = (*it)->parent() == nullptr;
+            const QRect zeile = f.VirtualStringTree1->visualItemRect(*it);
+            const int text =
+                QFontMetrics(gruppe ? fett : f.VirtualStringTree1->font()).horizontalAdvance((*it)->text(0));
+            EXPECT_GE(zeile.width(), (gruppe ? 20 : 4) + text) << (*it)->text(0).toStdString();
+        }
         EXPECT_GE(f.EditSuche->width(),
                   f.EditSuche->fontMetrics().horizontalAdvance(f.EditSuche->placeholderText()) + f.EditSuche->height());
     }
