@@ -2,9 +2,13 @@
 // the display scale "Sehr groß", on screens from 1024 x 768 up: Selvaro7's main
 // window and the students window, opened at their designed sizes and from a stored
 // place that does not fit, which is corrected when it is read.
+#include "courseapp/ui/classes_window.h"
+#include "courseapp/ui/courses_window.h"
 #include "courseapp/ui/students_personal_pane.h"
 #include "courseapp/ui/students_subjects_pane.h"
 #include "courseapp/ui/students_table_pane.h"
+#include "courseapp/ui/subjects_window.h"
+#include "courseapp/ui/teachers_window.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/ui/form_basis.h"
 #include "foundation/ui/print_list_grid.h"
@@ -12,6 +16,7 @@
 #include "foundation/view/display_settings.h"
 #include "tests/courseapp/shell_fixture.h"
 #include "tests/courseapp/students_fixture.h"
+#include "tests/support/window_layout_check.h"
 
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -200,6 +205,35 @@ TEST_F(ScreenSizesDialog, TheStudentsWindowsButtonsAndPanesAreNeitherCutNorOverl
                         << Text(tabelle->geometry());
                 d.close();
             }});
+        }
+    }
+}
+
+// The master-data windows on both small screens at either display scale: inside the
+// screen, every control inside the window and every text whole.
+TEST_F(ScreenSizesDialog, TheMasterDataWindowsShowEveryControlAndText) {
+    Lehrer("MUE");
+    const std::pair<const char*, void (*)()> fenster[] = {{"Fachdatei", FachdateiBearbeiten},
+                                                          {"Klassendatei", KlassendateiBearbeiten},
+                                                          {"Lehrerdatei", LehrerdateiBearbeiten},
+                                                          {"Kursdatei", KursdateiBearbeiten}};
+    for (const int ppi : {96, 144}) {
+        for (const Bildschirm& b : kBildschirme) {
+            for (const auto& [name, oeffnen] : fenster) {
+                SCOPED_TRACE(std::string(name) + " " + b.name + " " + std::to_string(ppi));
+                AnzeigeDpiSetzen(ppi);
+                QFile::remove(AnzeigeIniDatei);
+                TFormBasisKern::BildschirmFuerTestsSetzen(b.bereich, b.bereich);
+                Bedienen({[&](QDialog& d) {
+                    d.show();
+                    QApplication::processEvents();
+                    ImBereich(d, b.bereich);
+                    const QStringList fehler = LayoutFehler(d);
+                    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+                    d.reject();
+                }});
+                oeffnen();
+            }
         }
     }
 }
