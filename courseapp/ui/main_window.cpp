@@ -157,6 +157,8 @@ QWidget* THauptForm::DrucklistenBauen() {
                                QStringLiteral("CheckBoxOriginal"));
     EditSuche = Benannt(new QLineEdit(PanelDrucklisten), QStringLiteral("EditSuche"));
     EditSuche->setPlaceholderText(QStringLiteral("Suche"));
+    // Room for the word beside the clear button.
+    EditSuche->setMinimumWidth(64);
     EditSucheLoeschen =
         EditSuche->addAction(style()->standardIcon(QStyle::SP_LineEditClearButton), QLineEdit::TrailingPosition);
     EditSucheLoeschen->setObjectName(QStringLiteral("EditSucheLoeschen"));
@@ -308,12 +310,8 @@ bool THauptForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (GridDrucklisten && watched == GridDrucklisten->viewport() && event->type() == QEvent::Resize) {
-        // The names take the width the chevron leaves.
-        const int rest =
-            GridDrucklisten->viewport()->width() - GridDrucklisten->ColWidths(0) - GridDrucklisten->ColWidths(1);
-        GridDrucklisten->SetColWidths(2, std::max(rest, 100));
-    }
+    if (GridDrucklisten && watched == GridDrucklisten->viewport() && event->type() == QEvent::Resize)
+        GridDrucklisten->NamenBreiteAnpassen();
     if (VirtualStringTree1 && watched == VirtualStringTree1->viewport() && event->type() == QEvent::Resize)
         BaumZeilenhoeheAnpassen();
     if (watched == EditSuche && event->type() == QEvent::KeyPress &&

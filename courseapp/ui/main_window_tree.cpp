@@ -164,6 +164,17 @@ void THauptForm::BaumZeilenhoeheAnpassen() {
         const int mindestens = QFontMetrics(fett).height() + 2;
         hoehe = std::max(mindestens, platz / zeilen);
     }
+    // Long entries scroll sideways where the panel is narrow instead of being cut: the
+    // column is at least as wide as the delegate draws the longest one.
+    QFont fett = baum->font();
+    fett.setBold(true);
+    int breite = 0;
+    for (QTreeWidgetItemIterator it(baum); *it; ++it) {
+        const bool gruppe = (*it)->parent() == nullptr;
+        const int text = QFontMetrics(gruppe ? fett : baum->font()).horizontalAdvance((*it)->text(0));
+        breite = std::max(breite, (gruppe ? 20 : baum->indentation() + 4) + text + 4);
+    }
+    baum->header()->setMinimumSectionSize(breite);
     if (hoehe == m_baumDelegate->Hoehe)
         return;
     m_baumDelegate->Hoehe = hoehe;

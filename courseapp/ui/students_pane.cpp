@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -16,6 +17,8 @@ TSchuelerFensterteil::TSchuelerFensterteil(TFormSchueler* aFenster, QWidget* aFl
     : TFormKindfenster(aFlaeche), m_fenster(aFenster), m_vorgabe{aHoehe, aBreite, aOben, aLinks} {
     setObjectName(aName);
     setWindowTitle(aTitel);
+    // Never smaller than its contents need, at any display scale; the box scrolls instead.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
     // The students window decides what the close box does.
     disconnect(ButtonSchliessen, &QToolButton::clicked, this, &TFormKindfenster::Schliessen);
     connect(ButtonSchliessen, &QToolButton::clicked, this, [this] { m_fenster->FensterteilSchliessen(this); });

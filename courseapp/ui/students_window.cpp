@@ -12,13 +12,13 @@
 #include "coursedata/student_rail_helpers.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/files/mem_ini.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/scroll_box_no_auto.h"
 #include "foundation/ui/typed_fields.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,7 +38,8 @@ TFormSchueler::TFormSchueler(QWidget* parent) : TFormBasis<QDialog>(parent) {
     layout->setMenuBar(MainMenu1);
 
     auto* leiste = new QWidget(this);
-    auto* knoepfe = new QHBoxLayout(leiste);
+    // Where the window is narrow the buttons go on in a second line.
+    auto* knoepfe = new TUmbruchLayout(leiste);
     knoepfe->setContentsMargins(2, 2, 2, 2);
     SpeedButtonUebernehmen = TextWerkzeugknopf(leiste, QStringLiteral("SpeedButtonUebernehmen"),
                                                QStringLiteral("Übernehmen"), QStringLiteral("Übernehmen"));
@@ -59,7 +60,6 @@ TFormSchueler::TFormSchueler(QWidget* parent) : TFormBasis<QDialog>(parent) {
     for (QToolButton* k : {SpeedButtonUebernehmen, SpeedButtonAbbrechen, SpeedButtonNeu, SpeedButtonLoeschen,
                            SpeedButtonEinstellungen, SpeedButtonSortieren, SpeedButtonPers, SpeedButtonFach})
         knoepfe->addWidget(k);
-    knoepfe->addStretch();
     layout->addWidget(leiste);
 
     ScrollBoxBackground = new TScrollBoxNoAuto(this);
@@ -190,7 +190,17 @@ template <class T> T* TFormSchueler::Oeffnen(const QString&) {
 }
 
 void TFormSchueler::Einpassen(QWidget* aFenster) {
-    const QSize client = ScrollBoxBackground->viewport()->size();
+    // The client area holds at least the designed places of the open panes, which lie
+    // side by side, each as large as its contents need: on a small screen the box
+    // scrolls to them, no pane moves over another.
+    QSize client = ScrollBoxBackground->viewport()->size();
+    for (QObject* o : Flaeche->children())
+        if (auto* p = qobject_cast<TSchuelerFensterteil*>(o)) {
+            tFormInitialWerte w;
+            p->VorgabePosition(0, w);
+            const QSize noetig = QSize(w.VorBreite, w.VorHoehe).expandedTo(p->minimumSizeHint());
+            client = client.expandedTo(QSize(w.VorLinks + noetig.width(), w.VorOben + noetig.height()));
+        }
     int links = aFenster->x();
     int oben = aFenster->y();
     if (links + aFenster->width() > client.width())

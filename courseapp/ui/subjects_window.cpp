@@ -140,8 +140,11 @@ QWidget* TFormFach::DetailsBauen() {
     form->addRow(QStringLiteral("Schüler pro Kurs min.:*"), EditSuMinGk);
     form->addRow(QStringLiteral("Schüler pro Kurs max.:*"), EditSuMaxGk);
     form->addRow(QStringLiteral("Differenz zw. den Kursen max.:*"), EditSuDiffGk);
-    form->addRow(
-        new QLabel(QStringLiteral("(* Bitte nur bei Abweichung von allgemeinen Einstellungen eintragen!)"), gruppe));
+    auto* hinweis =
+        new QLabel(QStringLiteral("(* Bitte nur bei Abweichung von allgemeinen Einstellungen eintragen!)"), gruppe);
+    // In a narrow window the note goes on in a second line.
+    hinweis->setWordWrap(true);
+    form->addRow(hinweis);
     auto* layout = new QVBoxLayout(seite);
     layout->addWidget(gruppe);
     layout->addStretch();

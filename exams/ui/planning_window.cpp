@@ -29,6 +29,16 @@
 #include <cmath>
 #include <memory>
 
+namespace {
+
+// The window's designed size at 96 ppi.
+constexpr int PlanungsfensterHoehe = 700;
+constexpr int PlanungsfensterBreite = 1040;
+// The least share of the designed window's room the children are given.
+constexpr double KinderMindestanteil = 0.95;
+
+} // namespace
+
 TFormPruefungplanung* FormPruefungplanung = nullptr;
 
 void PpKindVorgabe(tFormInitialWerte& aWerte, int aHoehe, int aBreite, int aOben, int aLinks) {
@@ -65,7 +75,7 @@ TFormPruefungplanung::TFormPruefungplanung(QWidget* parent) : TFormBasis<QDialog
     layout->addWidget(ScrollBoxBackground, 1);
 
     MenuAufbauen();
-    FormularEinrichten(700, 1040, 400, 600);
+    FormularEinrichten(PlanungsfensterHoehe, PlanungsfensterBreite, 400, 600);
 }
 
 TFormPruefungplanung::~TFormPruefungplanung() {
@@ -125,6 +135,12 @@ void TFormPruefungplanung::KinderEinpassen(bool alleAufVorgabe) {
     const QSize sicht = ScrollBoxBackground->viewport()->size();
     if (sicht.isEmpty())
         return;
+    // The places shrink with the window by a few per cent at most, as on a screen just
+    // narrower than the designed window: a smaller window (a small screen at a large
+    // display scale) scrolls to them instead of squeezing their contents.
+    const QSize entwurf(int(std::lround(PlanungsfensterBreite * AnzeigeFaktor * KinderMindestanteil)),
+                        int(std::lround(PlanungsfensterHoehe * AnzeigeFaktor * KinderMindestanteil)));
+    const QSize platz = sicht.expandedTo(entwurf - (size() - sicht));
     const auto vorgabe = [](TFormPpKind* k) {
         tFormInitialWerte w;
         k->VorgabePosition(0, w);
@@ -140,7 +156,7 @@ void TFormPruefungplanung::KinderEinpassen(bool alleAufVorgabe) {
             continue;
         const QRect d = vorgabe(k);
         if (alleAufVorgabe || k->geometry() == d) {
-            k->setGeometry(KindVorgabeEinpassen(d, noetig, sicht));
+            k->setGeometry(KindVorgabeEinpassen(d, noetig, platz));
         } else if (!QRect(QPoint(0, 0), sicht).contains(k->pos())) {
             k->move(std::clamp(k->x(), 0, std::max(0, sicht.width() - k->TitelHoehe())),
                     std::clamp(k->y(), 0, std::max(0, sicht.height() - k->TitelHoehe())));

@@ -9,15 +9,14 @@
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
+#include "foundation/ui/time_field.h"
 #include "foundation/ui/typed_fields.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,9 +68,8 @@ TFormEingabeAufsicht::TFormEingabeAufsicht(QWidget* parent) : TFormBasis<QDialog
         }
         const char* stamm[] = {"DateTimePickerVon", "DateTimePickerBis"};
         for (int i = 0; i < 2; ++i) {
-            auto* zeit = new QTimeEdit(this);
+            auto* zeit = new TZeitfeld(this);
             zeit->setObjectName(QString::fromLatin1(stamm[i]) + QString::number(r));
-            zeit->setDisplayFormat(QStringLiteral("HH:mm"));
             zeilen->addWidget(zeit, r, 7 + i);
         }
     }

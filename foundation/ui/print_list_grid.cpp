@@ -197,7 +197,19 @@ void TStringGridDrucklisten::GridFuellen() {
             SetTFarbe(2, r, liste.dlVisible ? clBlack : FarbeVersteckt);
         }
     }
+    NamenBreiteAnpassen();
     InvalidateGrid();
+}
+
+void TStringGridDrucklisten::NamenBreiteAnpassen() {
+    QFont fett = font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    int laengster = 0;
+    for (int r = 0; r < RowCount(); ++r)
+        laengster = std::max(laengster, fm.horizontalAdvance(Cells(2, r)));
+    const int rest = viewport()->width() - ColWidths(0) - ColWidths(1);
+    SetColWidths(2, std::max({rest, 100, laengster + 2 * fm.averageCharWidth()}));
 }
 
 void TStringGridDrucklisten::BtnInfoClick() {

@@ -64,6 +64,9 @@ public:
     void StrukturAufbauen();
     void StrukturSortieren();
     void GridFuellen();
+    // The names take the width the chevron leaves, and at least that of the longest
+    // name: where the grid is narrow it scrolls sideways instead of cutting names.
+    void NamenBreiteAnpassen();
     void BtnInfoClick();
 
 protected:

@@ -2,6 +2,13 @@
 // the display scale "Sehr groß", on screens from 1024 x 768 up: Selvaro7's main
 // window and the students window, opened at their designed sizes and from a stored
 // place that does not fit, which is corrected when it is read.
+#include "courseapp/ui/classes_window.h"
+#include "courseapp/ui/courses_window.h"
+#include "courseapp/ui/students_personal_pane.h"
+#include "courseapp/ui/students_subjects_pane.h"
+#include "courseapp/ui/students_table_pane.h"
+#include "courseapp/ui/subjects_window.h"
+#include "courseapp/ui/teachers_window.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/ui/form_basis.h"
 #include "foundation/ui/print_list_grid.h"
@@ -9,9 +16,13 @@
 #include "foundation/view/display_settings.h"
 #include "tests/courseapp/shell_fixture.h"
 #include "tests/courseapp/students_fixture.h"
+#include "tests/support/window_layout_check.h"
 
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -65,6 +76,24 @@ protected:
             EXPECT_TRUE(f.rect().contains(lage)) << w->objectName().toStdString() << " " << Text(lage);
             EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
         }
+        // Long names are scrolled to, never cut: the names of the print lists and the
+        // entries of the navigation keep their whole width, and the search field its word.
+        QFont fett = f.GridDrucklisten->font();
+        fett.setBold(true);
+        for (int r = 0; r < f.GridDrucklisten->RowCount(); ++r)
+            EXPECT_GE(f.GridDrucklisten->ColWidths(2),
+                      QFontMetrics(fett).horizontalAdvance(f.GridDrucklisten->Cells(2, r)))
+                << f.GridDrucklisten->Cells(2, r).toStdString();
+        for (QTreeWidgetItemIterator it(f.VirtualStringTree1, QTreeWidgetItemIterator::NotHidden); *it; ++it) {
+            // A group's name stands 20 pixels in and bold, an entry's 4 pixels in.
+            const bool gruppe = (*it)->parent() == nullptr;
+            const QRect zeile = f.VirtualStringTree1->visualItemRect(*it);
+            const int text =
+                QFontMetrics(gruppe ? fett : f.VirtualStringTree1->font()).horizontalAdvance((*it)->text(0));
+            EXPECT_GE(zeile.width(), (gruppe ? 20 : 4) + text) << (*it)->text(0).toStdString();
+        }
+        EXPECT_GE(f.EditSuche->width(),
+                  f.EditSuche->fontMetrics().horizontalAdvance(f.EditSuche->placeholderText()) + f.EditSuche->height());
     }
 };
 
@@ -132,6 +161,80 @@ TEST_F(ScreenSizesDialog, TheStudentsWindowOpensInsideTheAvailableArea) {
         SCOPED_TRACE("stored place");
         NichtPassendGespeichert(AnzeigeIniDatei, QStringLiteral("FormSchueler"));
         Oeffnen(b.bereich);
+    }
+}
+
+// At either display scale on either small screen the students window's buttons show
+// their whole texts inside the window, and the panes that open with it keep what their
+// contents need, lie beside the table instead of over it, and are reached by scrolling.
+TEST_F(ScreenSizesDialog, TheStudentsWindowsButtonsAndPanesAreNeitherCutNorOverlapping) {
+    JahrgangIni->WriteBool(QStringLiteral("Schülerdatei"), QStringLiteral("FensterPersVisible"), true);
+    JahrgangIni->WriteBool(QStringLiteral("Schülerdatei"), QStringLiteral("FensterFachVisible"), true);
+    for (const int ppi : {96, 144}) {
+        for (const Bildschirm& b : kBildschirme) {
+            SCOPED_TRACE(std::string(b.name) + " " + std::to_string(ppi));
+            AnzeigeDpiSetzen(ppi);
+            QFile::remove(AnzeigeIniDatei);
+            TFormBasisKern::BildschirmFuerTestsSetzen(b.bereich, b.bereich);
+            StudentsWindowTest::Oeffnen({[&](QDialog& d) {
+                d.show();
+                QApplication::processEvents();
+                TFormSchueler& f = Fenster(d);
+                ImBereich(d, b.bereich);
+                const QToolButton* knoepfe[] = {
+                    f.SpeedButtonUebernehmen,   f.SpeedButtonAbbrechen, f.SpeedButtonNeu,  f.SpeedButtonLoeschen,
+                    f.SpeedButtonEinstellungen, f.SpeedButtonSortieren, f.SpeedButtonPers, f.SpeedButtonFach};
+                for (const QToolButton* k : knoepfe) {
+                    const QRect lage(k->mapTo(&d, QPoint(0, 0)), k->size());
+                    EXPECT_TRUE(k->isVisible() && d.rect().contains(lage))
+                        << k->objectName().toStdString() << " " << Text(lage);
+                    EXPECT_GE(k->width(), k->sizeHint().width()) << k->objectName().toStdString();
+                }
+                const QWidget* tabelle = f.FensterTabelle();
+                const QWidget* teile[] = {f.FensterPersoenlich(), f.FensterFachwahl()};
+                ASSERT_TRUE(tabelle && teile[0] && teile[1]);
+                for (const QWidget* t : {tabelle, teile[0], teile[1]}) {
+                    EXPECT_TRUE(f.Flaeche->rect().contains(t->geometry())) << t->objectName().toStdString();
+                    EXPECT_GE(t->width(), t->minimumSizeHint().width()) << t->objectName().toStdString();
+                    EXPECT_GE(t->height(), t->minimumSizeHint().height()) << t->objectName().toStdString();
+                }
+                // The two editing panes share their designed place, the buttons bring either forward.
+                for (const QWidget* t : teile)
+                    EXPECT_FALSE(t->geometry().intersects(tabelle->geometry()))
+                        << t->objectName().toStdString() << " " << Text(t->geometry()) << " over "
+                        << Text(tabelle->geometry());
+                d.close();
+            }});
+        }
+    }
+}
+
+// The master-data windows on both small screens at either display scale: inside the
+// screen, every control inside the window and every text whole.
+TEST_F(ScreenSizesDialog, TheMasterDataWindowsShowEveryControlAndText) {
+    Lehrer("MUE");
+    const std::pair<const char*, void (*)()> fenster[] = {{"Fachdatei", FachdateiBearbeiten},
+                                                          {"Klassendatei", KlassendateiBearbeiten},
+                                                          {"Lehrerdatei", LehrerdateiBearbeiten},
+                                                          {"Kursdatei", KursdateiBearbeiten}};
+    for (const int ppi : {96, 144}) {
+        for (const Bildschirm& b : kBildschirme) {
+            for (const auto& [name, oeffnen] : fenster) {
+                SCOPED_TRACE(std::string(name) + " " + b.name + " " + std::to_string(ppi));
+                AnzeigeDpiSetzen(ppi);
+                QFile::remove(AnzeigeIniDatei);
+                TFormBasisKern::BildschirmFuerTestsSetzen(b.bereich, b.bereich);
+                Bedienen({[&](QDialog& d) {
+                    d.show();
+                    QApplication::processEvents();
+                    ImBereich(d, b.bereich);
+                    const QStringList fehler = LayoutFehler(d);
+                    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+                    d.reject();
+                }});
+                oeffnen();
+            }
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 

@@ -41,3 +41,15 @@ bool BildschirmAufnehmen(const QString& aOrdner, const QString& aName) {
     std::printf("%s\n", qPrintable(datei));
     return true;
 }
+
+bool SchirmMitFensterAufnehmen(QWidget& aFenster, const QString& aOrdner, const QString& aName, int aPpi) {
+    if (!QTest::qWaitForWindowExposed(&aFenster))
+        return false;
+    QTest::qWait(400);
+    const QRect r = aFenster.frameGeometry();
+    std::printf("%s: %dx%d, with frame %dx%d at %d,%d\n", qPrintable(aName), aFenster.width(), aFenster.height(),
+                r.width(), r.height(), r.x(), r.y());
+    const QSize schirm = QGuiApplication::primaryScreen()->size();
+    return BildschirmAufnehmen(
+        aOrdner, QStringLiteral("%1-%2x%3-%4").arg(aName).arg(schirm.width()).arg(schirm.height()).arg(aPpi));
+}

@@ -13,3 +13,6 @@ QString AufnahmeOrdner(const QString& aVorgabe);
 bool FensterAufnehmen(QWidget& aFenster, const QString& aOrdner, const QString& aName);
 // The whole screen into aOrdner/aName.png.
 bool BildschirmAufnehmen(const QString& aOrdner, const QString& aName);
+// Waits until aFenster is on screen, prints its size and place with the frame and takes
+// the whole screen into aOrdner/aName-<screen width>x<height>-<aPpi>.png.
+bool SchirmMitFensterAufnehmen(QWidget& aFenster, const QString& aOrdner, const QString& aName, int aPpi);
