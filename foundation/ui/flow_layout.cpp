@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-TUmbruchLayout::TUmbruchLayout(QWidget* parent) : QLayout(parent) {}
+TUmbruchLayout::TUmbruchLayout(QWidget* parent, Wunsch aWunsch) : QLayout(parent), m_wunsch(aWunsch) {}
 
 TUmbruchLayout::~TUmbruchLayout() {
     while (QLayoutItem* item = takeAt(0))
@@ -42,14 +42,17 @@ int TUmbruchLayout::heightForWidth(int width) const {
 QSize TUmbruchLayout::minimumSize() const {
     // As narrow as the widest control: the others go on below it.
     QSize groesse;
-    for (const QLayoutItem* item : m_items)
-        groesse = groesse.expandedTo(item->sizeHint());
+    for (const QLayoutItem* item : m_items) {
+        if (!item->isEmpty())
+            groesse = groesse.expandedTo(item->sizeHint());
+    }
     const QMargins rand = contentsMargins();
     return groesse + QSize(rand.left() + rand.right(), rand.top() + rand.bottom());
 }
 
 QSize TUmbruchLayout::sizeHint() const {
-    // All in one line.
+    if (m_wunsch == Wunsch::Schmal)
+        return minimumSize();
     int breite = 0;
     int hoehe = 0;
     for (const QLayoutItem* item : m_items) {

@@ -3,11 +3,16 @@
 #include <QLayout>
 #include <QList>
 
-// A row of controls (a tool bar's buttons) that goes on in a second line where the
-// window is too narrow for one, instead of squeezing the controls below their texts.
+// Lays its controls out left to right and goes on in the next line where the width
+// is used up: a tool bar's buttons instead of squeezing them below their texts, the
+// tiles of the start window as they flow. Hidden controls take no place.
 class TUmbruchLayout : public QLayout {
 public:
-    explicit TUmbruchLayout(QWidget* parent = nullptr);
+    // What the layout asks for when it may choose: all controls in one line (a tool
+    // bar), or only the widest control's room (tiles inside a scroll area).
+    enum class Wunsch { EineZeile, Schmal };
+
+    explicit TUmbruchLayout(QWidget* parent = nullptr, Wunsch aWunsch = Wunsch::EineZeile);
     ~TUmbruchLayout() override;
 
     void addItem(QLayoutItem* item) override;
@@ -26,4 +31,5 @@ private:
     int Anordnen(const QRect& aRect, bool aSetzen) const;
 
     QList<QLayoutItem*> m_items;
+    Wunsch m_wunsch;
 };

@@ -7,6 +7,7 @@
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/ui/display_style.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/login_dialog.h"
 #include "foundation/users/project_status.h"
@@ -20,7 +21,6 @@
 #include "launcher/network_file_check.h"
 #include "launcher/sign_in_files.h"
 #include "launcher/single_instance.h"
-#include "launcher/ui/flow_layout.h"
 #include "launcher/ui/menu_images.h"
 #include "launcher/ui/menu_tree.h"
 #include "launcher/ui/rounded_panel.h"
@@ -225,7 +225,7 @@ QWidget* TFormStart::ZuletztBauen() {
     QPalette weiss = FlowPanelZuletzt->palette();
     weiss.setColor(QPalette::Window, Qt::white);
     FlowPanelZuletzt->setPalette(weiss);
-    auto* fluss = new TFlowLayout(FlowPanelZuletzt);
+    auto* fluss = new TUmbruchLayout(FlowPanelZuletzt, TUmbruchLayout::Wunsch::Schmal);
     fluss->setSpacing(4);
     fluss->setContentsMargins(6, 6, 6, 6);
     ScrollBoxZuletzt = new QScrollArea(PanelZuletzt);
