@@ -121,7 +121,7 @@ QString GesamtpruefungslisteText() {
             const tRecPpPruefung& pr = leiste.Pruefung[n];
             if (!ZeitGesetzt(pr.Beginn))
                 continue;
-            const QString name = pr.Schueler.toString();
+            const QString name = pr.Schueler;
             const int i = PrueflingSuchen(name, p.PpAnzPrueflinge, p.PpPrueflinge);
             if (i == 0)
                 continue;
