@@ -11,6 +11,7 @@
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/standard_values.h"
 #include "foundation/text/ansi_codec.h"
+#include "foundation/text/text_encoding.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -132,11 +133,7 @@ void Fehlerbox(const QString& aText) {
 } // namespace
 
 QByteArray IniMitgliedKodieren(const QString& aText) {
-    const QByteArray ansi = Ansi::encode(aText);
-    if (Ansi::decode(ansi) == aText)
-        return ansi;
-    // Windows-1252 would turn such characters into "?"; the mark tells the reader.
-    return QByteArray("\xEF\xBB\xBF") + aText.toUtf8();
+    return TextKodierenOhneVerlust(aText);
 }
 
 QString IniMitgliedDekodieren(const QByteArray& aBytes) {

@@ -7,6 +7,7 @@
 #include "exams/exam_settings.h"
 #include "exams/examinee_rows.h"
 #include "exams/plan_changes.h"
+#include "exams/plan_exports.h"
 #include "exams/plan_loading.h"
 #include "exams/plan_lookups.h"
 #include "exams/plan_times.h"
@@ -207,4 +208,18 @@ TEST_F(TypedNameKeys, AYearGroupWithTheCodePageKeyOpensUnchangedAndKeepsItsExams
     EXPECT_EQ(Planung->PpLeisten[1].Pruefung[1].Schueler, QStringLiteral("Müller, Jürgen"));
     EXPECT_TRUE(PruefungVerplant(1, 1, 0));
     EXPECT_FALSE(PruefungVerplant(2, 1, 0));
+}
+
+TEST_F(TypedNameKeys, TheCheckOutputFileKeepsEveryStudentsName) {
+    const QString datei = jahrgaenge(QStringLiteral("PruefungRj.txt"));
+    const auto bytes = [&] {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    };
+    // Names the code page holds: its bytes, as ever.
+    AnsiTextdateiSchreiben(datei, {QStringLiteral("Müller, Jürgen"), QStringLiteral("Groß, Ève")});
+    EXPECT_EQ(bytes(), QByteArray("M\xFCller, J\xFCrgen\r\nGro\xDF, \xC8ve\r\n"));
+    // One it cannot: the whole file in UTF-8 behind its mark, no "?".
+    AnsiTextdateiSchreiben(datei, {QStringLiteral("Müller, Jürgen"), QStringLiteral("Nowak, Łucja")});
+    EXPECT_EQ(bytes(), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Müller, Jürgen\r\nNowak, Łucja\r\n").toUtf8());
 }
