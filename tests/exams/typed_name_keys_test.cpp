@@ -12,8 +12,10 @@
 #include "exams/plan_lookups.h"
 #include "exams/plan_times.h"
 #include "exams/planning_entry.h"
+#include "exams/portal_counts.h"
 #include "foundation/files/basic_data.h"
 #include "tests/coursedata/year_group_world.h"
+#include "tests/exams/portal_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -222,4 +224,19 @@ TEST_F(TypedNameKeys, TheCheckOutputFileKeepsEveryStudentsName) {
     // One it cannot: the whole file in UTF-8 behind its mark, no "?".
     AnsiTextdateiSchreiben(datei, {QStringLiteral("Müller, Jürgen"), QStringLiteral("Nowak, Łucja")});
     EXPECT_EQ(bytes(), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Müller, Jürgen\r\nNowak, Łucja\r\n").toUtf8());
+}
+
+// The school portal counts the chosen students by their name keys: names that differ
+// only in letter case or in a letter outside the code page are different students.
+class TypedNameKeysPortal : public PortalTest {};
+
+TEST_F(TypedNameKeysPortal, OnlyTheChosenOfTwoAlikeNamesCounts) {
+    Klasse("10a", 10);
+    for (const char* name : {"de Vries", "De Vries", "Nowak Ł", "Nowak Ľ"})
+        Schueler(name, "10a", "w", false);
+    PruefungsschuelerUebernehmen(Liste({"10a, de Vries, Max", "10a, Nowak Ľ, Max"}));
+    EXPECT_EQ(d().Gewaehlt.Count(), 2);
+    const tSchuelerzahlen z = SchuelerzahlenZaehlen(int(tSchuelerzahl::Kl10Gesamt));
+    EXPECT_EQ(z[int(tSchuelerzahl::Kl10Gesamt) - 1], 2);
+    EXPECT_EQ(d().Details, Liste({"Kl. 10 alle", "1. 10a, de Vries, Max", "2. 10a, Nowak Ľ, Max"}));
 }
