@@ -19,8 +19,7 @@ template <typename Zahl> QString SchuelerMitHoechsterZahl(Zahl&& zahl) {
             bester = i;
         }
     }
-    return QStringLiteral("%1. ").arg(bester) + z.BlockSchueler[bester].bsName.toString() +
-           QStringLiteral(" (%1)").arg(hoechste);
+    return QStringLiteral("%1. ").arg(bester) + z.BlockSchueler[bester].bsName + QStringLiteral(" (%1)").arg(hoechste);
 }
 
 } // namespace

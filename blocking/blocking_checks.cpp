@@ -28,7 +28,7 @@ private:
 };
 
 QString Name(int i) {
-    return Blockung->BlockSchueler[i].bsName.toString();
+    return Blockung->BlockSchueler[i].bsName;
 }
 
 QString NichtLoesbar(int i) {

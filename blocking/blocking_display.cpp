@@ -136,9 +136,8 @@ QStringList SchuelerKopfTexte(int i) {
             merkmale += QLatin1Char(',');
         merkmale += text;
     }
-    return {QString::number(i), s.bsName.toString(),
-            QLatin1Char('(') + QString::number(SchuelerStundenzahl(i)) + QLatin1Char(')'), s.bsKlasse.toString(),
-            merkmale};
+    return {QString::number(i), s.bsName, QLatin1Char('(') + QString::number(SchuelerStundenzahl(i)) + QLatin1Char(')'),
+            s.bsKlasse.toString(), merkmale};
 }
 
 QString SchuelerSchieneKurs(int i, int s) {
@@ -239,7 +238,7 @@ tAblage KursAblegen(int a, int z, int b, int f, int& kollision) {
 
 QString KollisionsMeldung(int a, int z, int i) {
     const QString umbruch = QStringLiteral("\n\r");
-    const QString name = IstAngelegterSchueler(i) ? Blockung->BlockSchueler[i].bsName.toString() : QString();
+    const QString name = IstAngelegterSchueler(i) ? Blockung->BlockSchueler[i].bsName : QString();
     return QStringLiteral("Kurs \"") + KursKurzform(a) + QStringLiteral("\" nicht in Schiene ") + QString::number(z) +
            QStringLiteral(" einplanbar!") + umbruch + umbruch + QStringLiteral("Fehler bei: \"") + name +
            QLatin1Char('"');

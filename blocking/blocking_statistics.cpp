@@ -18,7 +18,7 @@ template <typename Gehoert> tSchuelerliste Liste(Gehoert&& gehoert) {
         if (!gehoert(s))
             continue;
         const tRecBlockSchueler& schueler = z.BlockSchueler[s];
-        liste.Zeilen.append({QString::number(s), schueler.bsNachname.toString(), schueler.bsVorname.toString()});
+        liste.Zeilen.append({QString::number(s), schueler.bsNachname, schueler.bsVorname});
         ++liste.Schueler;
         if (schueler.bsGeschlecht == 2)
             ++liste.Weiblich;
@@ -84,8 +84,7 @@ tStatistikTabelle SchuelerOhneKurse(int f) {
         }
         if (faecher.isEmpty())
             continue;
-        t.append(QStringList{QString::number(++laufend), QString::number(s), z.BlockSchueler[s].bsName.toString()} +
-                 faecher);
+        t.append(QStringList{QString::number(++laufend), QString::number(s), z.BlockSchueler[s].bsName} + faecher);
     }
     return t;
 }

@@ -186,7 +186,7 @@ bool FaecherOhneKursPruefen() {
             const QString text = QStringLiteral("Für Fach \"") + FachKurzform(f) +
                                  QStringLiteral("\" wurde noch kein Kurs angelegt.\n\r") +
                                  QStringLiteral("Schüler mit diesem Fach können daher nicht aufgeteilt werden.\n\r") +
-                                 QStringLiteral("(z.B. ") + z.BlockSchueler[i].bsName.toString() + QStringLiteral(")");
+                                 QStringLiteral("(z.B. ") + z.BlockSchueler[i].bsName + QStringLiteral(")");
             int antwort;
             {
                 TemporaererMauszeiger pfeil(Qt::ArrowCursor);

@@ -53,9 +53,10 @@ struct tRecBlockKurs {
 };
 
 struct tRecBlockSchueler {
-    ShortString<30> bsNachname;
-    ShortString<30> bsVorname;
-    ShortString<50> bsName; // "Nachname, Vorname"
+    // The names whole, as the lists and messages name the student.
+    QString bsNachname;
+    QString bsVorname;
+    QString bsName; // "Nachname, Vorname"
     ShortString<10> bsGeburtsdatum;
     int bsGeschlecht = 1; // 2 for "w"
     ShortString<5> bsKlasse;

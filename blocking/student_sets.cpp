@@ -92,7 +92,7 @@ QStringList SchuelermengeBerechnen(const tSchuelermenge& aMenge) {
             break;
         }
         if (hat != aMenge.Negation)
-            namen.append(Blockung->BlockSchueler[s].bsName.toString());
+            namen.append(Blockung->BlockSchueler[s].bsName);
     }
     NamenSortieren(namen);
     return namen;

@@ -251,7 +251,7 @@ void AnonymBelegtesMerken(TAnonymisierungsLauf& aLauf) {
     for (int i = 1; i <= schueler.AnzSchueler; ++i)
         aLauf.Erfinder.BenutzteNamen.insert(schueler.Name(i));
     for (int i = 1; i <= pruefungen.AnzPruefungen; ++i) {
-        const QString s = (*pruefungen.Pruefungen)[i].Schueler.toString();
+        const QString s = (*pruefungen.Pruefungen)[i].Schueler;
         if (!s.isEmpty())
             aLauf.Erfinder.BenutzteNamen.insert(s);
     }
@@ -348,7 +348,7 @@ void AnonymPruefungen(TAnonymisierungsLauf& aLauf) {
     TClassPruefungen& pruefungen = PruefungenDatei->Arr;
     for (int i = 1; i <= pruefungen.AnzPruefungen; ++i) {
         tRecSePruefung& p = (*pruefungen.Pruefungen)[i];
-        const QString alt = p.Schueler.toString();
+        const QString alt = p.Schueler;
         if (alt.isEmpty())
             continue;
         auto it = aLauf.SchuelerMap.constFind(alt);

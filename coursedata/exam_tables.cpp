@@ -129,7 +129,7 @@ TMemTablePruefungen::TMemTablePruefungen() : TMemTableBasis(QStringLiteral("SePr
     FeldAnlegen(QStringLiteral("DauerB"), klein, 0, false, FiSePr_DauerB);
     FeldAnlegen(QStringLiteral("Fach"), text, 10, false, FiSePr_Fach);
     FeldAnlegen(QStringLiteral("Zusatz"), klein, 0, false, FiSePr_Zusatz);
-    FeldAnlegen(QStringLiteral("Schueler"), text, 100, false, FiSePr_Schueler);
+    FeldAnlegen(QStringLiteral("Schueler"), FieldKind::WideString, NamensSchluesselBreite, false, FiSePr_Schueler);
     for (int i = 1; i <= 6; ++i)
         FeldAnlegen(QStringLiteral("Lehrer%1").arg(i), text, 10, false, FiSePr_Lehrer[i]);
     FeldAnlegen(QStringLiteral("Gruppe"), text, 10, false, FiSePr_Gruppe);
@@ -149,7 +149,7 @@ void TMemTablePruefungen::FromRecord(int aZeile, const tRecSePruefung& rec) {
     t.setInt(aZeile, FiSePr_DauerB, rec.DauerB);
     t.setText(aZeile, FiSePr_Fach, rec.Fach.toString());
     t.setInt(aZeile, FiSePr_Zusatz, rec.Zusatz);
-    t.setText(aZeile, FiSePr_Schueler, rec.Schueler.toString());
+    t.setText(aZeile, FiSePr_Schueler, rec.Schueler);
     for (int i = 1; i <= 6; ++i)
         t.setText(aZeile, FiSePr_Lehrer[i], rec.Lehrer[i].toString());
     t.setText(aZeile, FiSePr_Gruppe, rec.Gruppe);

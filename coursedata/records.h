@@ -121,7 +121,7 @@ struct tRecSePruefung {
     int DauerV = 0;
     int DauerP = 0;
     int DauerB = 0;
-    ShortString<100> Schueler;
+    QString Schueler; // the examinee's name key "Nachname, Vorname", whole
     TDateTime Beginn = 0;
     StrKurzFa Fach;
     int Zusatz = 0;
@@ -150,6 +150,9 @@ struct tRecPpEinstellungen {
 // cut on the way into the table. Key references of those records (subject, class,
 // teacher, group) keep columns of 10, which hold every key they may name.
 constexpr int FreitextBreite = 100;
+// Table width of a student's name key "Nachname, Vorname" (an examination's student):
+// both names whole and the separator, so that no two students share a stored key.
+constexpr int NamensSchluesselBreite = 2 * FreitextBreite + 2;
 
 // Capacities of the record arrays.
 constexpr int MaxFaecher = 255;

@@ -11,6 +11,7 @@
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/standard_values.h"
 #include "foundation/text/ansi_codec.h"
+#include "foundation/text/text_encoding.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -70,7 +71,8 @@ QString BeschaedigtText(const QString& aName) {
 // How a stored table's columns stand to the table's own.
 enum class Spalten {
     Gleich,  // the same columns in the same order: copying by name would change nothing
-    Breiter, // the same, but some text columns of ours are wider: every value fits as it is
+    Breiter, // the same, but some text columns of ours are wider or hold all of Unicode where
+             // the stored one held the code page: every value fits as it is
     Anders,  // another layout: the values are converted by name
 };
 
@@ -81,9 +83,11 @@ Spalten SpaltenVergleichen(const MemTable& aEigen, const MemTable& aGelesen) {
     for (int c = 0; c < aEigen.columnCount(); ++c) {
         const MemColumn& x = aEigen.column(c);
         const MemColumn& y = aGelesen.column(c);
-        if (x.name != y.name || x.kind != y.kind || x.required != y.required)
+        // A code-page column now held as wide text (an examination's student) keeps every value.
+        const bool breiterText = x.kind == FieldKind::WideString && y.kind == FieldKind::AnsiString;
+        if (x.name != y.name || (x.kind != y.kind && !breiterText) || x.required != y.required)
             return Spalten::Anders;
-        if (x.size == y.size)
+        if (x.size == y.size && !breiterText)
             continue;
         // A stored width of 0 held texts of any length, which ours would cut.
         if (y.size <= 0 || y.size > x.size)
@@ -129,11 +133,7 @@ void Fehlerbox(const QString& aText) {
 } // namespace
 
 QByteArray IniMitgliedKodieren(const QString& aText) {
-    const QByteArray ansi = Ansi::encode(aText);
-    if (Ansi::decode(ansi) == aText)
-        return ansi;
-    // Windows-1252 would turn such characters into "?"; the mark tells the reader.
-    return QByteArray("\xEF\xBB\xBF") + aText.toUtf8();
+    return TextKodierenOhneVerlust(aText);
 }
 
 QString IniMitgliedDekodieren(const QByteArray& aBytes) {

@@ -42,7 +42,7 @@ TPruefungsInfo PruefungsInfoBerechnen() {
         info.DauerV = QString::number(pr.DauerV);
     }
     info.Nummer = QString::number(s);
-    info.Schueler = pr.Schueler.toString();
+    info.Schueler = pr.Schueler;
     const int e = PrueflingSuchen(info.Schueler, p.PpAnzPrueflinge, p.PpPrueflinge);
     if (e > 0) {
         const tRecPruefling& pl = p.PpPrueflinge[e];

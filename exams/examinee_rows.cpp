@@ -34,7 +34,7 @@ TPpVerplantSuche::TPpVerplantSuche() {
         for (int n = 1; n <= MaxLeistenPruefungen; ++n) {
             const tRecPpPruefung& pr = p.PpLeisten[a].Pruefung[n];
             if (!pr.Schueler.isEmpty() && !pr.Fach.isEmpty())
-                m_belegt.insert(Schluessel(pr.Schueler.bytes(), pr.Fach.bytes(), pr.Zusatz));
+                m_belegt.insert(Schluessel(pr.Schueler.toUtf8(), pr.Fach.bytes(), pr.Zusatz));
         }
     }
 }
@@ -47,8 +47,8 @@ QByteArray TPpVerplantSuche::Schluessel(const QByteArray& aName, const QByteArra
 }
 
 QByteArray TPpVerplantSuche::Name(int aPruefling) {
-    // The name as a slot holds it: in the code page, cut to the slot's field.
-    return ShortString<100>(PrueflingName(aPruefling, Planung->PpPrueflinge)).bytes();
+    // The name as a slot holds it, whole; in UTF-8 as the keys of the slots.
+    return PrueflingName(aPruefling, Planung->PpPrueflinge).toUtf8();
 }
 
 bool TPpVerplantSuche::Verplant(int aPruefling, int aPosition, int aZusatz) const {

@@ -63,7 +63,7 @@ public:
                 if (pr.Schueler.isEmpty())
                     continue;
                 const std::size_t i = Platz(b, n);
-                m_namen[i] = pr.Schueler.toString();
+                m_namen[i] = pr.Schueler;
                 m_nr[i] = m_prueflinge.value(m_namen[i], 0);
             }
         }

@@ -11,8 +11,8 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/files/paths.h"
-#include "foundation/text/ansi_codec.h"
 #include "foundation/text/german_format.h"
+#include "foundation/text/text_encoding.h"
 
 #include <QSaveFile>
 
@@ -44,9 +44,11 @@ QString TabZeile(const QStringList& aFelder) {
 } // namespace
 
 void AnsiTextdateiSchreiben(const QString& aDatei, const QStringList& aZeilen) {
-    QByteArray daten;
+    QString text;
     for (const QString& zeile : aZeilen)
-        daten += Ansi::encode(zeile) + QByteArrayLiteral("\r\n");
+        text += zeile + QStringLiteral("\r\n");
+    // Names of students may hold letters the code page cannot.
+    const QByteArray daten = TextKodierenOhneVerlust(text);
     QSaveFile datei(aDatei);
     if (aDatei.isEmpty() || !datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit())
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
@@ -121,7 +123,7 @@ QString GesamtpruefungslisteText() {
             const tRecPpPruefung& pr = leiste.Pruefung[n];
             if (!ZeitGesetzt(pr.Beginn))
                 continue;
-            const QString name = pr.Schueler.toString();
+            const QString name = pr.Schueler;
             const int i = PrueflingSuchen(name, p.PpAnzPrueflinge, p.PpPrueflinge);
             if (i == 0)
                 continue;

@@ -65,7 +65,7 @@ bool PruefungVerplant(int aPruefling, int aPosition, int aZusatz) {
     const ShortString<20>& fach = p.PpPrueflinge[aPruefling].PrFach[aPosition];
     if (fach.isEmpty())
         return false;
-    const ShortString<100> name(PrueflingName(aPruefling, p.PpPrueflinge));
+    const QString name = PrueflingName(aPruefling, p.PpPrueflinge);
     for (int a = 1; a <= p.PpAnzLeisten; ++a) {
         for (int n = 1; n <= MaxLeistenPruefungen; ++n) {
             const tRecPpPruefung& pr = p.PpLeisten[a].Pruefung[n];

@@ -57,7 +57,7 @@ QString PruefungAuswahlText(int aLeiste, int aNr, int aModus) {
     if (aLeiste < 1 || aLeiste > MaxLeisten || aNr < 1 || aNr > MaxLeistenPruefungen)
         return text;
     const tRecPpPruefung& pr = Planung->PpLeisten[aLeiste].Pruefung[aNr];
-    return text + (aModus == 2 ? KommissionText(pr.Lehrer) : pr.Schueler.toString());
+    return text + (aModus == 2 ? KommissionText(pr.Lehrer) : pr.Schueler);
 }
 
 QString AufsichtLehrerText(int aNr) {

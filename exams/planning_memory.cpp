@@ -123,18 +123,18 @@ void LeistenSortieren() {
 QString PrueflingName(int aNr, const tArrPrueflinge& aPrueflinge) {
     if (aNr < 1 || aNr > MaxPrueflinge)
         return QString();
-    return aPrueflinge[aNr].Nachname.toString() + QStringLiteral(", ") + aPrueflinge[aNr].Vorname.toString();
+    return aPrueflinge[aNr].Nachname + QStringLiteral(", ") + aPrueflinge[aNr].Vorname;
 }
 
 namespace {
 
 // The first of entries 1..aAnz (at most aKapazitaet) whose text equals aText; 0 for
 // none or an empty text.
-template <typename Text> int ErsterMitText(const QString& aText, int aAnz, int aKapazitaet, Text&& aTextVon) {
+template <typename Gleich> int ErsterMitText(const QString& aText, int aAnz, int aKapazitaet, Gleich&& aGleich) {
     if (aText.isEmpty())
         return 0;
     for (int i = 1; i <= std::min(aAnz, aKapazitaet); ++i) {
-        if (aTextVon(i) == aText)
+        if (aGleich(i))
             return i;
     }
     return 0;
@@ -143,7 +143,15 @@ template <typename Text> int ErsterMitText(const QString& aText, int aAnz, int a
 } // namespace
 
 int PrueflingSuchen(const QString& aText, int aAnz, const tArrPrueflinge& aPrueflinge) {
-    return ErsterMitText(aText, aAnz, MaxPrueflinge, [&](int i) { return PrueflingName(i, aPrueflinge); });
+    // Compared in place: the lookups run for every slot of the plan.
+    const QStringView text(aText);
+    const QStringView trenner(u", ");
+    return ErsterMitText(aText, aAnz, MaxPrueflinge, [&](int i) {
+        const tRecPruefling& e = aPrueflinge[i];
+        const qsizetype n = e.Nachname.size();
+        return text.size() == n + trenner.size() + e.Vorname.size() && text.first(n) == e.Nachname &&
+               text.sliced(n, trenner.size()) == trenner && text.sliced(n + trenner.size()) == e.Vorname;
+    });
 }
 
 QHash<QString, int> PrueflingIndex(int aAnz, const tArrPrueflinge& aPrueflinge) {
@@ -154,9 +162,9 @@ QHash<QString, int> PrueflingIndex(int aAnz, const tArrPrueflinge& aPrueflinge) 
 }
 
 int PpLehrerSuchen(const QString& aText, int aAnz, const tArrPpLehrer& aLehrer) {
-    return ErsterMitText(aText, aAnz, MaxPpLehrer, [&](int i) { return aLehrer[i].lKurzform.toString(); });
+    return ErsterMitText(aText, aAnz, MaxPpLehrer, [&](int i) { return aLehrer[i].lKurzform.toString() == aText; });
 }
 
 int PpFachSuchen(const QString& aText, int aAnz, const tArrPpFaecher& aFaecher) {
-    return ErsterMitText(aText, aAnz, MaxPpFaecher, [&](int i) { return aFaecher[i].Kurzform.toString(); });
+    return ErsterMitText(aText, aAnz, MaxPpFaecher, [&](int i) { return aFaecher[i].Kurzform.toString() == aText; });
 }

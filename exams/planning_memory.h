@@ -30,9 +30,12 @@ inline bool GueltigerPlatz(int aLeiste, int aNr) {
 
 // One slot of a bar.
 struct tRecPpPruefung {
-    ShortString<100> Schueler; // the examinee's "Nachname, Vorname"; empty: a free slot
-    TDateTime Beginn = 0;      // 0: none yet
-    int DauerV = 0;            // the slot's own preparation minutes; 0: those of the bar
+    // User-provided: GCC 12 stops with an internal error on the value-initialization of
+    // the bars' nested arrays once a slot holds a QString.
+    tRecPpPruefung() {}
+    QString Schueler;     // the examinee's "Nachname, Vorname", whole; empty: a free slot
+    TDateTime Beginn = 0; // 0: none yet
+    int DauerV = 0;       // the slot's own preparation minutes; 0: those of the bar
     StrKurzFa Fach;
     int Zusatz = 0; // 0 a regular examination, 1 an additional one
     tArrKommissionLehrer Lehrer;
@@ -56,9 +59,10 @@ struct tRecPpLeiste {
 };
 
 // A student as the planning sees him; examinee n is student n.
+// The names stay whole texts: the examinations refer to him by "Nachname, Vorname".
 struct tRecPruefling {
-    ShortString<50> Nachname;
-    ShortString<50> Vorname;
+    QString Nachname;
+    QString Vorname;
     ShortString<10> Klasse;
     OneBased<ShortString<5>, 15> Fach;
     OneBased<ShortString<20>, MaxPruefungsfaecher> PrFach;

@@ -6,6 +6,8 @@
 tSchulportalDaten* Schulportal = nullptr;
 
 tSchulportalDaten::tSchulportalDaten() {
+    // Name keys: "de Vries" and "De Vries" are two students.
+    Gewaehlt.SetCaseSensitive(true);
     Gewaehlt.SetSorted(true);
     MuendlichZeilenBlf(Stufe9.PruefungM);
     MuendlichZeilenPruefung(Stufe10.PruefungM);

@@ -268,7 +268,7 @@ void TGesamtuebersichtDruck::Bauen(report::Builder& aBuilder) {
                 }
                 const auto& zeile = zellen[size_t(i - 1)];
                 zeile[0]->setText(zeit);
-                zeile[1]->setText(p.Schueler.toString());
+                zeile[1]->setText(p.Schueler);
                 zeile[2]->setText(KommissionText(p.Lehrer));
             }
             report::ZeileZeigen(aBuilder, *tabelle, kopfZeigen);

@@ -155,10 +155,10 @@ void TPlanVarianteDruck::Bauen(report::Builder& aBuilder) {
                     PpZeitText(double(beginnMs - std::int64_t(vorbereitung) * 60000) / MSecsPerDay));
                 zeile[zPruefung]->setText(PpZeitText(pr.Beginn));
             }
-            const int nr = prueflinge.value(pr.Schueler.toString());
+            const int nr = prueflinge.value(pr.Schueler);
             if (nr <= 0)
                 return !Einstellungen.ZeilenBuendig;
-            zeile[zSchueler]->setText(pr.Schueler.toString());
+            zeile[zSchueler]->setText(pr.Schueler);
             zeile[zFach]->setText(pr.Fach.toString() + QLatin1Char('-') + p.PpPrueflinge[nr].Klasse.toString());
             if (Variante == PlanVariante1) {
                 zeile[zLeiter]->setText(langform(pr.Lehrer[1]));

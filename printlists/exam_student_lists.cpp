@@ -155,7 +155,7 @@ std::vector<tRecPsEintrag> PsListeAufbauen() {
     for (int b = 1; b <= p.PpAnzLeisten; ++b) {
         for (int s = 1; s <= MaxLeistenPruefungen; ++s) {
             const tRecPpPruefung& slot = p.PpLeisten[b].Pruefung[s];
-            const QString name = slot.Schueler.toString();
+            const QString name = slot.Schueler;
             const QString fach = slot.Fach.toString();
             if (name.isEmpty() || fach.isEmpty())
                 continue;
@@ -217,7 +217,7 @@ void TPsDruck::Bauen(report::Builder& aBuilder) {
             continue;
         const QString& klasse = e.Klasse;
         const QString& raum = e.Raum;
-        const QString schueler = slot.Schueler.toString();
+        const QString schueler = slot.Schueler;
         if (gedruckt > 0 && ((Einstellungen.Sort == 1 && klasse != vorigeKlasse) ||
                              (v2 && Einstellungen.Sort == 4 && raum != vorigerRaum)))
             aBuilder.NewPage();

@@ -70,7 +70,7 @@ private:
         const tRecPpPruefung& slot = leiste.Pruefung[aPruefung];
         PlPruefungTexte t;
         t.Fach = slot.Fach.toString();
-        t.Schueler = slot.Schueler.toString();
+        t.Schueler = slot.Schueler;
         if (const int pruefling = m_prueflinge.value(t.Schueler); pruefling > 0)
             t.Klasse = Einmal(m_plan.PpPrueflinge[pruefling].Klasse.toString());
         if (!m_v2 && !t.Klasse.isEmpty())

@@ -4,7 +4,7 @@
 #include "foundation/core/error.h"
 #include "foundation/core/shell.h"
 #include "foundation/files/file_ini.h"
-#include "foundation/text/ansi_codec.h"
+#include "foundation/text/text_encoding.h"
 #include "printlists/report/exports.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ void DruckExportFeldSetzen(int aZeile, int& aSpalte, const QString& aText, ArrDr
 }
 
 QByteArray DruckExportCsvText(const ArrDrExport& aTabelle) {
-    QByteArray text;
+    QString text;
     const size_t letzte = std::min(aTabelle.size(), size_t(kDrExportMaxZeilen) + 1);
     for (size_t r = 1; r < letzte; ++r) {
         const RecDrExport& zeile = aTabelle[r];
@@ -57,11 +57,12 @@ QByteArray DruckExportCsvText(const ArrDrExport& aTabelle) {
             QString feld = zeile.exFeld.value(c);
             // A quote left single would end the field early for the spreadsheet program.
             feld.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            text += '"' + Ansi::encode(feld) + "\";";
+            text += QLatin1Char('"') + feld + QStringLiteral("\";");
         }
-        text += "\r\n";
+        text += QStringLiteral("\r\n");
     }
-    return text;
+    // A student's name may hold letters the code page cannot.
+    return TextKodierenOhneVerlust(text);
 }
 
 void DruckExportCsvSchreiben(const ArrDrExport& aTabelle, const QString& aPfad) {

@@ -41,7 +41,7 @@ TSeGrid* Grid(const QString& name, const QStringList& koepfe, const QList<int>& 
 void SchuelerZeile(TSeGrid* g, int r, int s) {
     const tRecBlockSchueler& b = Blockung->BlockSchueler[s];
     g->SetCells(0, r, QString::number(r));
-    g->SetCells(1, r, b.bsName.toString());
+    g->SetCells(1, r, b.bsName);
     g->SetCells(2, r, b.bsKlasse.toString());
     for (int m = 1; m <= 3; ++m)
         g->SetCells(2 + m, r, b.bsMerkmal[m].toString());

@@ -120,7 +120,7 @@ TFachwahlAufteilungenDlg::TFachwahlAufteilungenDlg(int aSchueler, QWidget* paren
     }
 
     setWindowTitle(QStringLiteral("Mögliche Kursaufteilungen für Schüler: ") +
-                   Blockung->BlockSchueler[aSchueler].bsName.toString().toUpper());
+                   Blockung->BlockSchueler[aSchueler].bsName.toUpper());
     FachGridAufbauen();
     SchienenGridInitialisieren();
     Berechnen();

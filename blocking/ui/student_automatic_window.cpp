@@ -34,7 +34,7 @@ constexpr int kKurseJeZeile = 13;
 // "   7. Muster, Anna": the number right-aligned in four characters.
 QString SchuelerEintrag(int s) {
     return (QStringLiteral("    ") + QString::number(s)).right(4) + QStringLiteral(". ") +
-           Blockung->BlockSchueler[s].bsName.toString();
+           Blockung->BlockSchueler[s].bsName;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/files/atomic_file.h"
-#include "foundation/text/ansi_codec.h"
+#include "foundation/text/text_encoding.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
@@ -108,13 +108,11 @@ void TFormPruefenAnzeige::Speichern() {
     const QString datei = DialogFacility::instance().saveFile(anfrage);
     if (datei.isEmpty())
         return;
-    // Plain text in the system's code page, every line ended by CR LF.
-    QByteArray text;
-    for (const QString& zeile : MemoZeilen(*MemoFehler)) {
-        text += Ansi::encode(zeile);
-        text += "\r\n";
-    }
-    if (!DateiAtomarSchreiben(text, datei))
+    // Plain text in the system's code page (UTF-8 where a name needs it), every line ended by CR LF.
+    QString text;
+    for (const QString& zeile : MemoZeilen(*MemoFehler))
+        text += zeile + QStringLiteral("\r\n");
+    if (!DateiAtomarSchreiben(TextKodierenOhneVerlust(text), datei))
         MessageDlg(QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht gespeichert werden."),
                    MessageKind::Error, mbOK);
 }

@@ -167,7 +167,7 @@ void TFormPpFensterPlan::ZellenFuellen() {
     if (IstAktiv()) {
         if (p.AktLeiste >= 1 && p.AktLeiste <= MaxLeisten && p.AktPruefung >= 1 &&
             p.AktPruefung <= MaxLeistenPruefungen)
-            markiert = p.PpLeisten[p.AktLeiste].Pruefung[p.AktPruefung].Schueler.toString();
+            markiert = p.PpLeisten[p.AktLeiste].Pruefung[p.AktPruefung].Schueler;
     } else {
         markiert = PrueflingName(p.AktPruefling, p.PpPrueflinge);
     }
@@ -199,7 +199,7 @@ void TFormPpFensterPlan::ZellenFuellen() {
             GridPlan->SetCells(b, r, zeit);
             GridPlan->SetFarbe(b, r, PpEinstellungen.einFePlanFarbeSchueler);
             GridPlan->SetTFarbe(b, r, TextSchwarz);
-            const QString schueler = pr.Schueler.toString();
+            const QString schueler = pr.Schueler;
             GridPlan->SetCells(b, r + 1, schueler);
             GridPlan->SetCells(b, r + 2, KommissionText(pr.Lehrer));
             // Cells on the grid's own colour take its text colour, so that a dark style

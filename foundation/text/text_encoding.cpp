@@ -28,3 +28,10 @@ QByteArray TextKodieren(const QString& text, TextEncoding encoding) {
     }
     return text.toUtf8();
 }
+
+QByteArray TextKodierenOhneVerlust(const QString& text) {
+    const QByteArray ansi = Ansi::encode(text);
+    if (Ansi::decode(ansi) == text)
+        return ansi;
+    return kBom + text.toUtf8();
+}

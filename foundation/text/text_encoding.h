@@ -11,3 +11,7 @@ enum class TextEncoding { Utf8, Utf8Bom, Ansi };
 QString TextDekodieren(const QByteArray& bytes, TextEncoding encoding);
 // Encodes text for a file; Utf8Bom puts the byte-order mark in front.
 QByteArray TextKodieren(const QString& text, TextEncoding encoding);
+// Text for a file that readers take in the code page: Windows-1252 when it holds the
+// text exactly (the bytes as ever), else UTF-8 behind the byte-order mark that tells
+// the readers, so that no letter becomes "?".
+QByteArray TextKodierenOhneVerlust(const QString& text);

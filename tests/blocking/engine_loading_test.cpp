@@ -72,7 +72,7 @@ TEST_F(BlockingEngineLoad, RecordsArriveCutToTheEngineFields) {
     EXPECT_TRUE(kurs.bkMerkmalUnbedingt[2]);
     EXPECT_EQ(kurs.bkMaxSchueler, 25);
     const tRecBlockSchueler& s = z().BlockSchueler[1];
-    EXPECT_EQ(s.bsName.toString(), QStringLiteral("Özdemir, Vorname"));
+    EXPECT_EQ(s.bsName, QStringLiteral("Özdemir, Vorname"));
     EXPECT_EQ(s.bsKlasse.toString(), QStringLiteral("10abc"));
     EXPECT_EQ(s.bsMerkmal[3].toString(), QStringLiteral("SPOR"));
     EXPECT_EQ(s.bsGeschlecht, 2);

@@ -267,8 +267,8 @@ TEST_F(AnonymiserRun, StudentsGetNewIdentitiesAndKeepTheirSchoolData) {
 
     // Examinations and selections follow the student map.
     PruefungenDatei->TableIntoArray();
-    const QString neuGone = (*PruefungenDatei->Arr.Pruefungen)[2].Schueler.toString();
-    EXPECT_EQ((*PruefungenDatei->Arr.Pruefungen)[1].Schueler.toString(), ersteAbel);
+    const QString neuGone = (*PruefungenDatei->Arr.Pruefungen)[2].Schueler;
+    EXPECT_EQ((*PruefungenDatei->Arr.Pruefungen)[1].Schueler, ersteAbel);
     EXPECT_EQ((*PruefungenDatei->Arr.Pruefungen)[1].Raum, "R1");
     EXPECT_FALSE(neuGone.isEmpty());
     EXPECT_NE(neuGone, "Gone, Ghost");

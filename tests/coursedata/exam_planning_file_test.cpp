@@ -94,7 +94,7 @@ TEST_F(ExamPlanningFile, ExaminationsOnlyForNumbersOneToHundredAndBarsCountOn) {
     EXPECT_EQ(zeit(p.Beginn), QTime(8, 30));
     EXPECT_EQ(p.Fach.toString(), QStringLiteral("Engli"));
     EXPECT_EQ(p.Zusatz, 1);
-    EXPECT_EQ(p.Schueler.toString(), QStringLiteral("Anna Zander"));
+    EXPECT_EQ(p.Schueler, QStringLiteral("Anna Zander"));
     EXPECT_EQ(p.Lehrer[6].toString(), QStringLiteral("SCH"));
     const tRecSePruefung& q = (*pruefungen.Arr.Pruefungen)[2];
     EXPECT_EQ(q.Leiste, 3) << "the bar without times still counts";

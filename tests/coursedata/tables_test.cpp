@@ -71,7 +71,7 @@ TEST(TablesLayout, ColumnsStandInTheirFixedPositionsWithTheirKinds) {
         {&aufsichten, "SePpAufsichten", 9, 1, "Datum", FieldKind::Date, 0, true},
         {&aufsichten, "SePpAufsichten", 9, 5, "ZeitBis", FieldKind::Time, 0, false},
         {&pruefungen, "SePruefungen", 20, 5, "Beginn", FieldKind::Time, 0, false},
-        {&pruefungen, "SePruefungen", 20, 11, "Schueler", FieldKind::AnsiString, 100, false},
+        {&pruefungen, "SePruefungen", 20, 11, "Schueler", FieldKind::WideString, 202, false},
         {&pruefungen, "SePruefungen", 20, 19, "Zuhoerer", FieldKind::Int16, 0, false},
     };
     for (const Case& c : cases) {

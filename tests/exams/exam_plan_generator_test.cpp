@@ -67,7 +67,7 @@ TEST(ExamPlanGenerator, AFullPlanReachesEveryLimitWithConsistentData) {
         const tRecSePruefung& r = (*plan.exams)[i];
         EXPECT_EQ(r.Leiste, (i - 1) / 30 + 1);
         EXPECT_EQ(r.PrNr, (i - 1) % 30 + 1);
-        ASSERT_TRUE(namen.contains(r.Schueler.toString())) << i;
+        ASSERT_TRUE(namen.contains(r.Schueler)) << i;
         mitKommission += r.Lehrer[2].isEmpty() ? 0 : 1;
         if (r.PrNr > 1 && !r.Gruppe.isEmpty()) {
             const tRecSePruefung& vor = (*plan.exams)[i - 1];

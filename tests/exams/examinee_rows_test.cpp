@@ -164,11 +164,11 @@ TEST_F(ExamineeRows, TheLookUpOfPlannedExamsAgreesWithTheSlotWalkOnAGeneratedPla
     PrueflingeEinlesen(p().PpPrueflinge, p().PpAnzPrueflinge);
     KlassenDatei->InClassKopieren(p().PpKlassen);
     PruefungsplanEinlesen();
-    // A name too long for the slot is cut there as in the look-up.
-    p().PpPrueflinge[3].Nachname = QString(50, QLatin1Char('N'));
-    p().PpPrueflinge[3].Vorname = QString(50, QLatin1Char('V'));
+    // Names as wide as their columns are held whole by the slot and by the look-up.
+    p().PpPrueflinge[3].Nachname = QString(FreitextBreite, QLatin1Char('N'));
+    p().PpPrueflinge[3].Vorname = QString(FreitextBreite - 1, QLatin1Char('V')) + QStringLiteral("Ł");
     Planen(1, 30, "", "", 0);
-    Platz(1, 30).Schueler = QString(50, QLatin1Char('N')) + QStringLiteral(", ") + QString(48, QLatin1Char('V'));
+    Platz(1, 30).Schueler = PrueflingName(3, p().PpPrueflinge);
     Platz(1, 30).Fach = p().PpPrueflinge[3].PrFach[1];
     const TPpVerplantSuche suche;
     int verplant = 0;

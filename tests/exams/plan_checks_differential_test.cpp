@@ -52,7 +52,7 @@ protected:
                 pr.Beginn = z.below(4) ? Uhr(8, 0, 0) + SekundenZeit(z.below(8 * 3600)) : 0;
                 break;
             case 4:
-                pr.Schueler = z.below(2) ? ShortString<100>("Niemand, Nemo") : andere.Pruefung[1].Schueler;
+                pr.Schueler = z.below(2) ? QStringLiteral("Niemand, Nemo") : andere.Pruefung[1].Schueler;
                 break;
             case 5:
                 pr.Fach = andere.Pruefung[1 + z.below(MaxLeistenPruefungen)].Fach;

@@ -26,7 +26,7 @@ QString T(double aDatum) {
 QStringList PlanPruefenReferenz() {
     const tPlanungSpeicher& p = *Planung;
     QStringList z;
-    const auto name = [&](int b, int n) { return p.PpLeisten[b].Pruefung[n].Schueler.toString(); };
+    const auto name = [&](int b, int n) { return p.PpLeisten[b].Pruefung[n].Schueler; };
     const auto platz = [](int b, int n) { return "Prüfungsleiste " + N(b) + " Prüfung " + N(n) + ": "; };
     // 1
     for (int b = 1; b <= p.PpAnzLeisten; ++b)

@@ -65,7 +65,7 @@ TEST_F(PlanPlacing, TheSlotTakesExamineeSubjectGroupAndListeners) {
     Platz(1, 2).Beginn = Uhr(11, 0);
     ASSERT_TRUE(PruefungInLeisteEintragen(e, 2, 1, 2, 0));
     const tRecPpPruefung& pr = Platz(1, 2);
-    EXPECT_EQ(pr.Schueler.toString(), QStringLiteral("Adam, Vera"));
+    EXPECT_EQ(pr.Schueler, QStringLiteral("Adam, Vera"));
     EXPECT_EQ(pr.Fach.toString(), QStringLiteral("M"));
     EXPECT_EQ(pr.Gruppe.toString(), QStringLiteral("5"));
     EXPECT_EQ(pr.Zuhoerer, 2);
@@ -258,7 +258,7 @@ TEST_F(PlanBoards, ANewBoardHasTheLastSubjectTeacherAndIsRefusedAtThreeHundred) 
     ScopedDialogs dialogs;
     dialogs->answer(mrOk);
     EXPECT_TRUE(PruefungInLeisteEintragen(e, 1, 1, 1, 0));
-    EXPECT_EQ(Platz(1, 1).Schueler.toString(), QStringLiteral("Adam, Vera"));
+    EXPECT_EQ(Platz(1, 1).Schueler, QStringLiteral("Adam, Vera"));
     EXPECT_EQ(KommissionText(Platz(1, 1).Lehrer), QString());
 }
 

@@ -91,7 +91,7 @@ TEST_F(PlanningMemory, RecordsOfBarsOneAndThreeGiveThreeBarsTheSecondANewOne) {
     Laden();
     EXPECT_EQ(p().PpAnzLeisten, 3);
     const tRecPpPruefung& pr = p().PpLeisten[1].Pruefung[4];
-    EXPECT_EQ(pr.Schueler.toString(), QStringLiteral("Adam, Vera"));
+    EXPECT_EQ(pr.Schueler, QStringLiteral("Adam, Vera"));
     EXPECT_EQ(pr.Fach.toString(), QStringLiteral("M"));
     EXPECT_EQ(pr.Zusatz, 1);
     EXPECT_EQ(pr.Lehrer[2].toString(), QStringLiteral("MUE"));
@@ -359,7 +359,7 @@ TEST_F(PlanningMemory, BarsSortByDayThenRoomAndTheCurrentBarFollows) {
     LeistenSortieren();
     QStringList reihenfolge;
     for (int a = 1; a <= 4; ++a)
-        reihenfolge << Platz(a, 1).Schueler.toString();
+        reihenfolge << Platz(a, 1).Schueler;
     // The exchange sort turns the equal bars 1 and 2 round.
     EXPECT_EQ(reihenfolge, (QStringList{QStringLiteral("Bar 3"), QStringLiteral("Bar 2"), QStringLiteral("Bar 1"),
                                         QStringLiteral("Bar 4")}));

@@ -243,7 +243,7 @@ TEST_F(ExamineesWindow, ADraggedRowIsPlacedWithItsGroupAndLeavesTheUnplannedButN
         EXPECT_EQ(w.LabelAnzahl->text(), QStringLiteral("4 (gesamt: 4)"));
         ASSERT_EQ(w.GridSchueler->Cells(1, 2), QStringLiteral("D"));
         EXPECT_TRUE(AufPlatz(f, w, 2, 1));
-        EXPECT_EQ(l.Pruefung[1].Schueler.toString(), QStringLiteral("Abel, Vera"));
+        EXPECT_EQ(l.Pruefung[1].Schueler, QStringLiteral("Abel, Vera"));
         EXPECT_EQ(l.Pruefung[1].Fach.toString(), QStringLiteral("D"));
         EXPECT_EQ(l.Pruefung[1].Lehrer[2].toString(), QStringLiteral("KOE"));
         EXPECT_EQ(Zeilen(w), (QStringList{"Abel, Vera/M/1,2", "Berg, Vera/M/1,1", "Cron, Vera/E/"}));
@@ -253,8 +253,8 @@ TEST_F(ExamineesWindow, ADraggedRowIsPlacedWithItsGroupAndLeavesTheUnplannedButN
         EXPECT_EQ(Planung->AktPrFach, 1);
         // A group member brings his whole group, in member order.
         EXPECT_TRUE(AufPlatz(f, w, 1, 3));
-        EXPECT_EQ(l.Pruefung[3].Schueler.toString(), QStringLiteral("Berg, Vera"));
-        EXPECT_EQ(l.Pruefung[4].Schueler.toString(), QStringLiteral("Abel, Vera"));
+        EXPECT_EQ(l.Pruefung[3].Schueler, QStringLiteral("Berg, Vera"));
+        EXPECT_EQ(l.Pruefung[4].Schueler, QStringLiteral("Abel, Vera"));
         EXPECT_EQ(l.Pruefung[4].Gruppe.toString(), QStringLiteral("1"));
         EXPECT_EQ(Zeilen(w), (QStringList{"Cron, Vera/E/"}));
         EXPECT_EQ(w.LabelAnzahl->text(), QStringLiteral("1 (gesamt: 4)"));

@@ -140,22 +140,22 @@ TEST_F(PlanGridWindow, DraggingCellsCopiesTimesAndSwapsExaminationsOrBoards) {
     EXPECT_EQ(p().PpLeisten[2], vorher);
     // Examinees of different bars swap with their boards; the starts stay.
     EXPECT_TRUE(Ziehen(1, Reihe(2, 2), 2, Reihe(3, 2)));
-    EXPECT_EQ(Platz(1, 2).Schueler.toString(), QStringLiteral("Berg, Vera"));
+    EXPECT_EQ(Platz(1, 2).Schueler, QStringLiteral("Berg, Vera"));
     EXPECT_EQ(Platz(1, 2).Fach.toString(), QStringLiteral("D"));
     EXPECT_EQ(Platz(1, 2).Lehrer[1].toString(), QStringLiteral("MUE"));
-    EXPECT_EQ(Platz(2, 3).Schueler.toString(), QStringLiteral("Abel, Vera"));
+    EXPECT_EQ(Platz(2, 3).Schueler, QStringLiteral("Abel, Vera"));
     EXPECT_EQ(ZeitText(Platz(1, 2).Beginn), QStringLiteral("09:10"));
     EXPECT_EQ(ZeitText(Platz(2, 3).Beginn), QStringLiteral("11:00"));
     // Boards alone; a target without a start of its own takes the computed one.
     EXPECT_TRUE(Ziehen(2, Reihe(3, 3), 2, Reihe(4, 3)));
     EXPECT_EQ(Platz(2, 4).Lehrer[1].toString(), QStringLiteral("KOE"));
     EXPECT_TRUE(Platz(2, 3).Lehrer[1].isEmpty());
-    EXPECT_EQ(Platz(2, 3).Schueler.toString(), QStringLiteral("Abel, Vera"));
+    EXPECT_EQ(Platz(2, 3).Schueler, QStringLiteral("Abel, Vera"));
     EXPECT_EQ(ZeitText(Platz(2, 4).Beginn), QStringLiteral("11:45"));
     // A bar without any start refuses the exchange.
     dialogs->answer(mrOk);
     Ziehen(1, Reihe(2, 2), 3, Reihe(3, 2));
-    EXPECT_EQ(Platz(1, 2).Schueler.toString(), QStringLiteral("Berg, Vera"));
+    EXPECT_EQ(Platz(1, 2).Schueler, QStringLiteral("Berg, Vera"));
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Es wurde noch kein Prüfungsbeginn eingetragen."));
 }
@@ -185,10 +185,10 @@ TEST_F(PlanGridWindow, AGroupDropFillsFreeSlotsInGroupOrder) {
     for (int n = 27; n <= 30; ++n)
         EXPECT_TRUE(Platz(1, n).Schueler.isEmpty()) << n;
     Ablegen(&schuelerGrid, 1, Reihe(27, 2));
-    EXPECT_EQ(Platz(1, 27).Schueler.toString(), QStringLiteral("Dorn, Vera"));
-    EXPECT_EQ(Platz(1, 28).Schueler.toString(), QStringLiteral("Cron, Vera"));
-    EXPECT_EQ(Platz(1, 29).Schueler.toString(), QStringLiteral("Berg, Vera"));
-    EXPECT_EQ(Platz(1, 30).Schueler.toString(), QStringLiteral("Abel, Vera"));
+    EXPECT_EQ(Platz(1, 27).Schueler, QStringLiteral("Dorn, Vera"));
+    EXPECT_EQ(Platz(1, 28).Schueler, QStringLiteral("Cron, Vera"));
+    EXPECT_EQ(Platz(1, 29).Schueler, QStringLiteral("Berg, Vera"));
+    EXPECT_EQ(Platz(1, 30).Schueler, QStringLiteral("Abel, Vera"));
     EXPECT_EQ(g()->Cells(1, Reihe(27, 2)), QStringLiteral("Dorn, Vera"));
     EXPECT_EQ(g()->Cells(1, 0), QStringLiteral("Prüfungsleiste 1 (4)"));
     // Placed again: the examinee's own examination is refused.
@@ -215,8 +215,8 @@ TEST_F(PlanGridWindow, AGroupMemberAlreadyPlacedIsLeftOut) {
     p().AktPruefling = 1;
     p().AktPrFach = 1;
     Ablegen(&schuelerGrid, 1, Reihe(3, 2));
-    EXPECT_EQ(Platz(1, 3).Schueler.toString(), QStringLiteral("Abel, Vera"));
-    EXPECT_EQ(Platz(1, 4).Schueler.toString(), QStringLiteral("Cron, Vera"));
+    EXPECT_EQ(Platz(1, 3).Schueler, QStringLiteral("Abel, Vera"));
+    EXPECT_EQ(Platz(1, 4).Schueler, QStringLiteral("Cron, Vera"));
     EXPECT_TRUE(Platz(1, 5).Schueler.isEmpty());
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
@@ -335,7 +335,7 @@ TEST_F(PlanGridWindow, PopupItemsClearTheSelectedSlot) {
     waehlen(2, Reihe(6, 3));
     plan->MenuKommissionAusplanen->trigger();
     EXPECT_TRUE(Platz(2, 6).Lehrer[1].isEmpty());
-    EXPECT_EQ(Platz(2, 6).Schueler.toString(), QStringLiteral("Berg, Vera"));
+    EXPECT_EQ(Platz(2, 6).Schueler, QStringLiteral("Berg, Vera"));
     plan->MenuSchuelerAusplanen->trigger();
     EXPECT_TRUE(Platz(2, 6).Schueler.isEmpty());
     waehlen(2, Reihe(4, 2));

@@ -158,7 +158,7 @@ TEST_F(PlanningWindowMenus, ExaminationItemsActOnTheCurrentSlotAndTheGridSelecti
         f.FormPpFensterPlan->GridPlan->FocusCell(1, 8);
         Ausloesen(f, "MenuKommissionAusplanen");
         EXPECT_TRUE(pr.Lehrer[1].isEmpty());
-        EXPECT_EQ(pr.Schueler.toString(), QStringLiteral("Abel, Vera"));
+        EXPECT_EQ(pr.Schueler, QStringLiteral("Abel, Vera"));
         Ausloesen(f, "MenuSchuelerAusplanen");
         EXPECT_TRUE(pr.Schueler.isEmpty());
         Ausloesen(f, "MenuPruefungAusplanen");
@@ -309,8 +309,8 @@ TEST_F(PlanningWindowMenus, RemovingAllExaminationsOfChosenBars) {
         };
         Ausloesen(f, "MenuLeistenLeeren");
         EXPECT_EQ(angeboten, (QStringList{QStringLiteral("Prüfungsleiste 1"), QStringLiteral("Prüfungsleiste 2")}));
-        EXPECT_EQ(Planung->PpLeisten[1].Pruefung[3].Schueler.toString(), QStringLiteral("Abel, Vera"));
-        EXPECT_EQ(Planung->PpLeisten[2].Pruefung[3].Schueler.toString(), QString());
+        EXPECT_EQ(Planung->PpLeisten[1].Pruefung[3].Schueler, QStringLiteral("Abel, Vera"));
+        EXPECT_EQ(Planung->PpLeisten[2].Pruefung[3].Schueler, QString());
     });
 }
 

@@ -91,7 +91,7 @@ public:
         }
         for (int e = 1; e <= plan.examCount; ++e) {
             tRecSePruefung& r = (*plan.exams)[e];
-            r.Schueler = neuerName.value(r.Schueler.toString(), r.Schueler.toString());
+            r.Schueler = neuerName.value(r.Schueler, r.Schueler);
         }
         for (int t = 1; t <= plan.teacherCount; ++t) {
             tRecSeLehrer& l = (*plan.teachers)[t];

@@ -256,7 +256,7 @@ TEST_F(ExamStudentList, AStoredPlanOfSixHundredExaminationsListsEveryOne) {
     int belegt = 0;
     for (int b = 1; b <= p().PpAnzLeisten; ++b) {
         for (int s = 1; s <= MaxLeistenPruefungen; ++s)
-            belegt += Platz(b, s).Schueler.toString().isEmpty() ? 0 : 1;
+            belegt += Platz(b, s).Schueler.isEmpty() ? 0 : 1;
     }
     ASSERT_EQ(belegt, 600);
     drucken(1);

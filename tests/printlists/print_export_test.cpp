@@ -98,6 +98,12 @@ TEST(PrintExportTable, RowsAndCellsFollowTheirLimits) {
              PrintExportZeile(t, 1, 3, {"Ma1 - Mathe", "Groß \"Kiki\"", "€"});
          },
          QByteArray("\"Ma1 - Mathe\";\"Gro\xdf \"\"Kiki\"\"\";\"\x80\";\r\n")},
+        // A student's name the code page cannot hold: the whole file in UTF-8 behind its mark.
+        {"a name outside Windows-1252",
+         [](ArrDrExport& t) {
+             PrintExportZeile(t, 1, 2, {"Groß", "Nowak, Łucja"});
+         },
+         QByteArray("\xEF\xBB\xBF") + QStringLiteral("\"Groß\";\"Nowak, Łucja\";\r\n").toUtf8()},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
