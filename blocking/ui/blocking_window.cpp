@@ -269,6 +269,8 @@ TSeGrid* TManuelleBlockungDlg::SchuelerGridAktuell() const {
 void TManuelleBlockungDlg::resizeEvent(QResizeEvent* event) {
     TFormBasis<QDialog>::resizeEvent(event);
     WerkzeugleistenAnordnen();
+    // Tool bars in one row or two change the room left for the rails.
+    SchienenGridHoeheSetzen();
     TeilerAufteilen();
     BreitenAnpassen();
 }
