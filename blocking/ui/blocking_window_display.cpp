@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 
 #include <algorithm>
@@ -83,9 +84,11 @@ void TManuelleBlockungDlg::SchienenGridHoeheSetzen() {
     const int rahmen = Sk(6) + g->y();
     const int gewuenscht = zeile * (Blockung->BlockungAnzeigeKurseProSchiene + g->FixedRows()) + Sk(3);
     // The setting stays as it is; where the screen has less room than it asks for, the rails
-    // get that room (a title and two slots at least) and scroll.
-    const int andere =
-        layout()->totalMinimumSize().height() - (PanelSchienen->isVisibleTo(this) ? GroupSchienen->minimumHeight() : 0);
+    // get that room (a title and two slots at least) and scroll, and where even that is too
+    // much, the part below the tool bars scrolls.
+    const int oben = layout()->totalMinimumSize().height() - BereichUnten->minimumSizeHint().height();
+    const int andere = oben + BereichUnten->widget()->layout()->totalMinimumSize().height() -
+                       (PanelSchienen->isVisibleTo(this) ? GroupSchienen->minimumHeight() : 0);
     const int platz = GroessteFenstergroesse(*this).height() - andere - rahmen;
     const int h = std::min(gewuenscht, std::max(platz, zeile * (g->FixedRows() + 2) + Sk(3)));
     if (h == g->height() && GroupSchienen->minimumHeight() == h + rahmen)

@@ -9,6 +9,8 @@
 #include "tests/support/window_layout_check.h"
 
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace {
@@ -70,6 +72,11 @@ TEST_F(ScreenSizesBlocking, TablesStayWholeInsideTheirGroupsOnSmallScreens) {
                 EXPECT_EQ(form.width(), b.width() - r.Breite());
                 // The setting is kept as it is, whatever height is applied.
                 EXPECT_EQ(Blockung->BlockungAnzeigeKurseProSchiene, kurseProSchiene);
+                // What the window holds needs no more than its height, or scrolls.
+                EXPECT_LE(form.minimumSizeHint().height(), form.height());
+                const QWidget* unten = form.BereichUnten->widget();
+                EXPECT_TRUE(unten->height() <= form.BereichUnten->viewport()->height() ||
+                            form.BereichUnten->verticalScrollBar()->isVisible());
                 for (const int seite : {0, 1}) {
                     form.Notebook->setCurrentIndex(seite);
                     QCoreApplication::processEvents();
