@@ -74,9 +74,13 @@ TEST_F(ScreenSizesBlocking, TablesStayWholeInsideTheirGroupsOnSmallScreens) {
                 EXPECT_EQ(Blockung->BlockungAnzeigeKurseProSchiene, kurseProSchiene);
                 // What the window holds needs no more than its height, or scrolls.
                 EXPECT_LE(form.minimumSizeHint().height(), form.height());
-                const QWidget* unten = form.BereichUnten->widget();
-                EXPECT_TRUE(unten->height() <= form.BereichUnten->viewport()->height() ||
-                            form.BereichUnten->verticalScrollBar()->isVisible());
+                // Where it needs more, the part below the tool bars scrolls.
+                const auto* rollen = form.findChild<QScrollArea*>(QStringLiteral("BereichUnten"));
+                EXPECT_NE(rollen, nullptr);
+                if (rollen) {
+                    EXPECT_TRUE(rollen->widget()->height() <= rollen->viewport()->height() ||
+                                rollen->verticalScrollBar()->isVisible());
+                }
                 for (const int seite : {0, 1}) {
                     form.Notebook->setCurrentIndex(seite);
                     QCoreApplication::processEvents();
