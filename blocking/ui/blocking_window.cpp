@@ -180,6 +180,7 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     BereichUnten = new QScrollArea(this);
     BereichUnten->setObjectName(QStringLiteral("BereichUnten"));
     BereichUnten->setFrameShape(QFrame::NoFrame);
+    BereichUnten->setFocusPolicy(Qt::NoFocus);
     BereichUnten->setWidgetResizable(true);
     BereichUnten->setWidget(unten);
     layout->addWidget(BereichUnten, 1);
