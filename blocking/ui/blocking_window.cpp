@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -158,7 +159,12 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     m_leisten->addWidget(ToolBar1);
     m_leisten->addWidget(ToolBar2, 1);
     layout->addLayout(m_leisten);
-    layout->addWidget(PanelFachwahl);
+    auto* unten = new QWidget;
+    unten->setObjectName(QStringLiteral("PanelUnten"));
+    auto* lu = new QVBoxLayout(unten);
+    lu->setContentsMargins(0, 0, 0, 0);
+    lu->setSpacing(0);
+    lu->addWidget(PanelFachwahl);
     // The user may give the courses or the students more room; the students never fall
     // below five rows (minimum heights set with the display).
     TeilerSchueler = new QSplitter(Qt::Vertical, this);
@@ -169,8 +175,15 @@ TManuelleBlockungDlg::TManuelleBlockungDlg(QWidget* parent) : TFormBasis<QDialog
     TeilerSchueler->addWidget(Notebook);
     TeilerSchueler->setStretchFactor(0, 0);
     TeilerSchueler->setStretchFactor(1, 1);
-    layout->addWidget(TeilerSchueler, 1);
-    layout->addWidget(PanelSchienen);
+    lu->addWidget(TeilerSchueler, 1);
+    lu->addWidget(PanelSchienen);
+    BereichUnten = new QScrollArea(this);
+    BereichUnten->setObjectName(QStringLiteral("BereichUnten"));
+    BereichUnten->setFrameShape(QFrame::NoFrame);
+    BereichUnten->setFocusPolicy(Qt::NoFocus);
+    BereichUnten->setWidgetResizable(true);
+    BereichUnten->setWidget(unten);
+    layout->addWidget(BereichUnten, 1);
 
     MenuAufbauen();
 
@@ -269,6 +282,8 @@ TSeGrid* TManuelleBlockungDlg::SchuelerGridAktuell() const {
 void TManuelleBlockungDlg::resizeEvent(QResizeEvent* event) {
     TFormBasis<QDialog>::resizeEvent(event);
     WerkzeugleistenAnordnen();
+    // Tool bars in one row or two change the room left for the rails.
+    SchienenGridHoeheSetzen();
     TeilerAufteilen();
     BreitenAnpassen();
 }

@@ -15,6 +15,7 @@ class QGroupBox;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
@@ -51,6 +52,8 @@ public:
     QPushButton* BitBtn4; // courses left
     QTabWidget* Notebook;
     QSplitter* TeilerSchueler; // between the course panel and the student pages
+    // Everything below the tool bars; scrolls where the screen is lower than it needs.
+    QScrollArea* BereichUnten;
     QGroupBox* GroupScSchienen;
     TSeGrid* GridScSchienen;
     QGroupBox* GroupScKurse;

@@ -351,6 +351,7 @@ void TManuelleBlockungDlg::KursFuellenAnzeigen() {
 void TManuelleBlockungDlg::AnsichtUmschalten(QWidget* panel, QAction* aktion) {
     panel->setVisible(!panel->isVisibleTo(this));
     aktion->setChecked(panel->isVisibleTo(this));
+    SchienenGridHoeheSetzen();
 }
 
 void TManuelleBlockungDlg::SeiteZeigen(int seite) {

@@ -4,10 +4,13 @@
 #include "blocking/blocking_display.h"
 #include "blocking/engine_lookups.h"
 #include "foundation/ui/se_grid.h"
+#include "foundation/ui/window_fit.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 
 #include <algorithm>
@@ -33,7 +36,6 @@ void KopfSpalten(TSeGrid* grid, int breiteName, const QString& praefix, int anza
 void TManuelleBlockungDlg::BlockungAnzeigeInitialisieren() {
     AktSchueler = 1;
     SchienenGridsErzeugen();
-    SchienenGridHoeheSetzen();
     for (int s = 1; s <= MaxBlockSchienen; ++s) {
         SchienenGrids[s]->SetColCount(2);
         SchienenGrids[s]->SetRowCount(MaxKurseProSchiene + 1);
@@ -50,6 +52,8 @@ void TManuelleBlockungDlg::BlockungAnzeigeInitialisieren() {
     GridKurse->setMinimumHeight(zeilenHoehe(GridKurse, 4) + leiste);
     for (TSeGrid* grid : {GridScSchienen, GridScKurse})
         grid->setMinimumHeight(zeilenHoehe(grid, 6) + leiste);
+    // The room left for the rails follows from the other parts' minimum heights.
+    SchienenGridHoeheSetzen();
     const int zeilen = std::max(2, (Blockung ? Blockung->AnzBlockSchueler : 0) + 1);
     GridScSchienen->SetColCount(5 + MaxBlockSchienen);
     GridScKurse->SetColCount(5 + MaxFachwahlen);
@@ -76,12 +80,22 @@ void TManuelleBlockungDlg::SchienenGridHoeheSetzen() {
     if (!SchienenGrids[1] || !Blockung)
         return;
     TSeGrid* g = SchienenGrids[1];
-    const int h =
-        (g->DefaultRowHeight() + g->GridLineWidth()) * (Blockung->BlockungAnzeigeKurseProSchiene + g->FixedRows()) +
-        Sk(3);
+    const int zeile = g->DefaultRowHeight() + g->GridLineWidth();
+    const int rahmen = Sk(6) + g->y();
+    const int gewuenscht = zeile * (Blockung->BlockungAnzeigeKurseProSchiene + g->FixedRows()) + Sk(3);
+    // The setting stays as it is; where the screen has less room than it asks for, the rails
+    // get that room (a title and two slots at least) and scroll, and where even that is too
+    // much, the part below the tool bars scrolls.
+    const int oben = layout()->totalMinimumSize().height() - BereichUnten->minimumSizeHint().height();
+    const int andere = oben + BereichUnten->widget()->layout()->totalMinimumSize().height() -
+                       (PanelSchienen->isVisibleTo(this) ? GroupSchienen->minimumHeight() : 0);
+    const int platz = GroessteFenstergroesse(*this).height() - andere - rahmen;
+    const int h = std::min(gewuenscht, std::max(platz, zeile * (g->FixedRows() + 2) + Sk(3)));
+    if (h == g->height() && GroupSchienen->minimumHeight() == h + rahmen)
+        return;
     for (int s = 1; s <= MaxBlockSchienen; ++s)
         SchienenGrids[s]->resize(SchienenGrids[s]->width(), h);
-    GroupSchienen->setFixedHeight(h + Sk(6) + g->y());
+    GroupSchienen->setFixedHeight(h + rahmen);
     SchienenNeuAnordnen = true;
 }
 

@@ -22,6 +22,9 @@
 // Rails: 1: D1   2: E1   10: E2 (loaded, beyond the 8 used rails). Anna: D1, E1. Bob: D, E open.
 class BlockingWindow : public EngineTest {
 protected:
+    // groesse: the window's size when shown; empty: the size it opens with by itself.
+    explicit BlockingWindow(QSize groesse = QSize(900, 640))
+        : fenster{ScriptedWindows::Options{false, false, false}, groesse} {}
     void SetUp() override {
         EngineTest::SetUp();
         BlockungSpeicherFreigeben(); // the entry creates its own state
@@ -87,5 +90,5 @@ protected:
     TMemIniFile* vorher = nullptr;
     // Drives a window the blocking window opens modally; returns its result.
     std::function<int(QDialog&)> andereFenster;
-    ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}, QSize(900, 640)};
+    ScriptedWindows fenster;
 };

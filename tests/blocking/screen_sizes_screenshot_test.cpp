@@ -10,6 +10,8 @@ namespace {
 
 class DISABLED_ScreenSizesScreenshotBlocking : public BlockingWindow {
 protected:
+    // The size it opens with, as the user sees it.
+    DISABLED_ScreenSizesScreenshotBlocking() : BlockingWindow(QSize()) {}
     void SetUp() override {
         BlockingWindow::SetUp();
         m_altDpi = AnzeigeDpi;

@@ -38,6 +38,26 @@ protected:
     }
 };
 
+// The display scale enlarges the child windows once: at 144 ppi they are half as large
+// again as at 96 ppi on a screen with room for both (a little more where a minimum size
+// asks for it), not twice.
+TEST_F(ScreenSizesPlanning, ChildWindowsAreScaledOnce) {
+    std::vector<QSize> groessen[2];
+    for (const int ppi : {96, 144}) {
+        AnzeigeDpiSetzen(ppi);
+        Oeffnen(QRect(0, 0, 2560, 1600), [&](TFormPruefungplanung& f) {
+            for (const TFormPpKind* k : f.Kinder)
+                groessen[ppi == 144].push_back(k->size());
+        });
+    }
+    ASSERT_EQ(groessen[0].size(), groessen[1].size());
+    for (size_t i = 0; i < groessen[0].size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(groessen[1][i].width(), groessen[0][i].width() * 1.5, groessen[0][i].width() * 0.03);
+        EXPECT_NEAR(groessen[1][i].height(), groessen[0][i].height() * 1.5, groessen[0][i].height() * 0.03);
+    }
+}
+
 TEST_F(ScreenSizesPlanning, ChildWindowsKeepTheirRoomOnSmallScreens) {
     const QRect bildschirme[] = {QRect(0, 0, 1024, 768), QRect(0, 0, 1280, 800)};
     for (const int ppi : {96, 144}) {
