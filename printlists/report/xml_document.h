@@ -68,6 +68,7 @@ private:
     QByteArray m_puffer; // the text as UTF-8, as it stands: the messages count in it
     bool m_mitElement = false;
     unsigned m_optionen = 0;
+    bool m_werteSchlicht = false; // no value holds what WertPruefen looks for
     std::vector<SafeXml::TBereich> m_kinder;
     std::size_t m_naechstes = 0;
     std::vector<Abschnitt> m_abschnitte;
