@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -112,7 +113,7 @@ public:
         // An element left open ends with the text; the parser names the fault.
         if (m_kinder && !m_kinder->empty() && m_kinder->back().Ende == 0)
             m_kinder->back().Ende = n;
-        return {m_elemente, m_attribute, m_einschuebe, m_werteMitKleiner};
+        return {m_elemente, m_attribute, m_einschuebe, m_werteMitKleiner, m_namenJenseitsAscii};
     }
 
 private:
@@ -186,8 +187,18 @@ private:
         return p < 0 ? m_text.size() : p + qsizetype(qstrlen(aMuster));
     }
 
-    // What ends a name or white space in a start tag.
-    static bool TagZeichen(char16_t c) { return c == u'"' || c == u'\'' || c == u'=' || c == u'>' || c == u'<'; }
+    // What ends a name or white space in a start tag, and a character beyond ASCII.
+    static bool TagZeichen(char16_t c) {
+        static constexpr auto kTabelle = [] {
+            std::array<bool, 256> t{};
+            for (const char z : {'"', '\'', '=', '>', '<'})
+                t[std::size_t(z)] = true;
+            for (std::size_t k = 0x80; k < t.size(); ++k)
+                t[k] = true;
+            return t;
+        }();
+        return c > 0xFF || kTabelle[c];
+    }
 
     // The closing quote of the quoted literal that starts at aPos; the end when
     // there is none.
@@ -258,6 +269,8 @@ private:
             } else if (c == u'<') {
                 // Not well-formed: the parser names the place.
                 return i;
+            } else if (c >= 0x80) {
+                ++m_namenJenseitsAscii;
             }
         }
         return m_text.size();
@@ -271,6 +284,7 @@ private:
     std::int64_t m_attribute = 0;
     std::int64_t m_einschuebe = 0;
     std::int64_t m_werteMitKleiner = 0;
+    std::int64_t m_namenJenseitsAscii = 0;
     int m_tiefe = 0;
 };
 
