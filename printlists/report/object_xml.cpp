@@ -242,18 +242,19 @@ template <class E> QString ObjektLeserT<E>::name(const E& e) {
 }
 
 template <class E> double ObjektLeserT<E>::zahl(const E& e, const char* attr, double vorgabe, double min, double max) {
-    const QLatin1String a(attr);
     bool ok = false;
     double v = 0;
     // A plain text's value is read from its bytes, which are its characters.
-    if constexpr (requires { e.rohWert(a); }) {
-        if (const char* roh = e.rohWert(a)) {
-            if (const std::optional<double> wert = DezimalLesen(roh)) {
-                v = *wert;
-                ok = true;
-            }
+    if constexpr (requires { e.rohWert(attr); }) {
+        const char* roh = e.rohWert(attr);
+        if (!roh)
+            return vorgabe;
+        if (const std::optional<double> wert = DezimalLesen(roh)) {
+            v = *wert;
+            ok = true;
         }
     }
+    const QLatin1String a(attr);
     if (!ok && !e.hasAttribute(a))
         return vorgabe;
     if (!ok)
@@ -269,10 +270,9 @@ template <class E> double ObjektLeserT<E>::zahl(const E& e, const char* attr, do
 }
 
 template <class E> bool ObjektLeserT<E>::schalter(const E& e, const char* attr, bool vorgabe) {
-    const QLatin1String a(attr);
     // The writer's words, read from their bytes without a string.
-    if constexpr (requires { e.rohWert(a); }) {
-        const char* roh = e.rohWert(a);
+    if constexpr (requires { e.rohWert(attr); }) {
+        const char* roh = e.rohWert(attr);
         if (!roh)
             return vorgabe;
         if (std::strcmp(roh, "true") == 0)
@@ -280,6 +280,7 @@ template <class E> bool ObjektLeserT<E>::schalter(const E& e, const char* attr, 
         if (std::strcmp(roh, "false") == 0)
             return false;
     }
+    const QLatin1String a(attr);
     if (!e.hasAttribute(a))
         return vorgabe;
     const QString v = e.attribute(a);
