@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QStringView>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -86,9 +88,13 @@ public:
         const qsizetype n = m_text.size();
         qsizetype i = 0;
         while ((i = Suchen('<', i)) >= 0) {
-            if (i + 1 < n && (Zeichen(i + 1) == u'!' || Zeichen(i + 1) == u'?'))
+            const char16_t zweites = i + 1 < n ? Zeichen(i + 1) : u'\0';
+            if (zweites == u'!' || zweites == u'?')
                 ++m_einschuebe;
-            if (Beginnt(i, "<!--"))
+            // Most tags are start tags: known by their second character alone.
+            if (zweites != u'!' && zweites != u'?' && zweites != u'/')
+                i = StartTag(i + 1);
+            else if (Beginnt(i, "<!--"))
                 i = Hinter(i + 4, "-->");
             else if (Beginnt(i, "<![CDATA["))
                 i = Hinter(i + 9, "]]>");
@@ -107,7 +113,7 @@ public:
         // An element left open ends with the text; the parser names the fault.
         if (m_kinder && !m_kinder->empty() && m_kinder->back().Ende == 0)
             m_kinder->back().Ende = n;
-        return {m_elemente, m_attribute, m_einschuebe};
+        return {m_elemente, m_attribute, m_einschuebe, m_werteMitKleiner, m_namenJenseitsAscii};
     }
 
 private:
@@ -127,10 +133,18 @@ private:
     }
 
     qsizetype Suchen(char aZeichen, qsizetype aPos) const {
-        if constexpr (std::is_same_v<Sicht, QStringView>)
+        if constexpr (std::is_same_v<Sicht, QStringView>) {
             return m_text.indexOf(QLatin1Char(aZeichen), aPos);
-        else
-            return m_text.indexOf(aZeichen, aPos);
+        } else {
+            // Mostly a few bytes on (a value's end, the next tag): looked at one by
+            // one before a search that pays its call.
+            const qsizetype nah = std::min(m_text.size(), aPos + 32);
+            for (qsizetype i = std::max<qsizetype>(aPos, 0); i < nah; ++i) {
+                if (m_text[i] == aZeichen)
+                    return i;
+            }
+            return nah < m_text.size() ? m_text.indexOf(aZeichen, nah) : -1;
+        }
     }
 
     qsizetype Suchen(const char* aMuster, qsizetype aPos) const {
@@ -171,6 +185,19 @@ private:
     qsizetype Hinter(qsizetype aPos, const char* aMuster) const {
         const qsizetype p = Suchen(aMuster, aPos);
         return p < 0 ? m_text.size() : p + qsizetype(qstrlen(aMuster));
+    }
+
+    // What ends a name or white space in a start tag, and a character beyond ASCII.
+    static bool TagZeichen(char16_t c) {
+        static constexpr auto kTabelle = [] {
+            std::array<bool, 256> t{};
+            for (const char z : {'"', '\'', '=', '>', '<'})
+                t[std::size_t(z)] = true;
+            for (std::size_t k = 0x80; k < t.size(); ++k)
+                t[k] = true;
+            return t;
+        }();
+        return c > 0xFF || kTabelle[c];
     }
 
     // The closing quote of the quoted literal that starts at aPos; the end when
@@ -214,12 +241,22 @@ private:
         if (m_tiefe == 2 && m_kinder)
             m_kinder->push_back({aPos - 1, 0});
         int attribute = 0;
-        for (qsizetype i = aPos; i < m_text.size(); ++i) {
+        const qsizetype n = m_text.size();
+        for (qsizetype i = aPos; i < n; ++i) {
+            // Names and white space are passed over at a look each.
+            while (i < n && !TagZeichen(Zeichen(i)))
+                ++i;
+            if (i >= n)
+                break;
             const char16_t c = Zeichen(i);
             if (c == u'"' || c == u'\'') {
-                i = AnfuehrungEnde(i);
-                if (i >= m_text.size())
-                    return m_text.size();
+                // A value is mostly short: its end and any "<" in it at one pass.
+                bool kleiner = false;
+                for (++i; i < n && Zeichen(i) != c; ++i)
+                    kleiner |= Zeichen(i) == u'<';
+                if (i >= n)
+                    return n;
+                m_werteMitKleiner += kleiner ? 1 : 0;
             } else if (c == u'=') {
                 ++m_attribute;
                 if (++attribute > m_grenzen.AttributeJeElement)
@@ -232,6 +269,8 @@ private:
             } else if (c == u'<') {
                 // Not well-formed: the parser names the place.
                 return i;
+            } else if (c >= 0x80) {
+                ++m_namenJenseitsAscii;
             }
         }
         return m_text.size();
@@ -244,6 +283,8 @@ private:
     std::int64_t m_elemente = 0;
     std::int64_t m_attribute = 0;
     std::int64_t m_einschuebe = 0;
+    std::int64_t m_werteMitKleiner = 0;
+    std::int64_t m_namenJenseitsAscii = 0;
     int m_tiefe = 0;
 };
 

@@ -40,6 +40,10 @@ struct TMarkupZahlen {
     // Comments, CDATA sections, processing instructions (the XML declaration among
     // them) and declarations.
     std::int64_t Einschuebe = 0;
+    // Attribute values holding "<", which a parser may let pass.
+    std::int64_t WerteMitKleiner = 0;
+    // Characters beyond ASCII in start tags outside values: in names, or in error.
+    std::int64_t NamenJenseitsAscii = 0;
 };
 TMarkupZahlen MarkupPruefen(const QString& aText, const QString& aQuelle, const Grenzen& aGrenzen);
 // Where an element directly below the root stands, as the markup was counted: from

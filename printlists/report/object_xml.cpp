@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace report::format {
@@ -164,9 +166,32 @@ template <class Folge> std::optional<double> DezimalLesen(Folge aText) {
 }
 
 // The same from a value's bytes as they stand, ended by a zero byte: a reference
-// is no plain decimal.
+// is no plain decimal. "-ddd.ddd" of at most 15 digits, as the writer puts out
+// sizes, is read on the way: its digits and the power of ten are exact doubles and
+// one division rounds as from_chars does.
 std::optional<double> DezimalLesen(const char* aRoh) {
-    const char* ende = aRoh;
+    static constexpr double kZehnHoch[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = aRoh;
+    const bool minus = *p == '-';
+    if (minus)
+        ++p;
+    std::int64_t ziffern = 0;
+    int anzahl = 0;
+    int nachKomma = -1;
+    for (; *p >= '0' && *p <= '9'; ++p, ++anzahl)
+        ziffern = anzahl < 16 ? ziffern * 10 + (*p - '0') : ziffern;
+    if (*p == '.' && anzahl > 0) {
+        const char* komma = p++;
+        for (; *p >= '0' && *p <= '9'; ++p, ++anzahl)
+            ziffern = anzahl < 16 ? ziffern * 10 + (*p - '0') : ziffern;
+        nachKomma = int(p - komma - 1);
+    }
+    if (*p == 0 && anzahl > 0 && anzahl <= 15 && nachKomma != 0) {
+        const double wert = nachKomma > 0 ? double(ziffern) / kZehnHoch[nachKomma] : double(ziffern);
+        return minus ? -wert : wert;
+    }
+    const char* ende = p;
     while ((*ende >= '0' && *ende <= '9') || *ende == '.' || *ende == '-')
         ++ende;
     if (*ende != 0 || ende == aRoh || ende - aRoh > kDezimalLang)
@@ -217,18 +242,19 @@ template <class E> QString ObjektLeserT<E>::name(const E& e) {
 }
 
 template <class E> double ObjektLeserT<E>::zahl(const E& e, const char* attr, double vorgabe, double min, double max) {
-    const QLatin1String a(attr);
     bool ok = false;
     double v = 0;
     // A plain text's value is read from its bytes, which are its characters.
-    if constexpr (requires { e.rohWert(a); }) {
-        if (const char* roh = e.rohWert(a)) {
-            if (const std::optional<double> wert = DezimalLesen(roh)) {
-                v = *wert;
-                ok = true;
-            }
+    if constexpr (requires { e.rohWert(attr); }) {
+        const char* roh = e.rohWert(attr);
+        if (!roh)
+            return vorgabe;
+        if (const std::optional<double> wert = DezimalLesen(roh)) {
+            v = *wert;
+            ok = true;
         }
     }
+    const QLatin1String a(attr);
     if (!ok && !e.hasAttribute(a))
         return vorgabe;
     if (!ok)
@@ -244,6 +270,16 @@ template <class E> double ObjektLeserT<E>::zahl(const E& e, const char* attr, do
 }
 
 template <class E> bool ObjektLeserT<E>::schalter(const E& e, const char* attr, bool vorgabe) {
+    // The writer's words, read from their bytes without a string.
+    if constexpr (requires { e.rohWert(attr); }) {
+        const char* roh = e.rohWert(attr);
+        if (!roh)
+            return vorgabe;
+        if (std::strcmp(roh, "true") == 0)
+            return true;
+        if (std::strcmp(roh, "false") == 0)
+            return false;
+    }
     const QLatin1String a(attr);
     if (!e.hasAttribute(a))
         return vorgabe;

@@ -69,6 +69,11 @@ public:
     [[noreturn]] static void unbekannt(const E& e);
 
     template <class T> static T wort(const E& e, const char* attr, T vorgabe, std::optional<T> (*aus)(const QString&)) {
+        // Most words are left out, holding their default: known without measuring the name.
+        if constexpr (requires { e.rohWert(attr); }) {
+            if (!e.rohWert(attr))
+                return vorgabe;
+        }
         const QLatin1String a(attr);
         if (!e.hasAttribute(a))
             return vorgabe;

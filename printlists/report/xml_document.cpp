@@ -147,6 +147,11 @@ XmlDokument::XmlDokument(const QByteArray& aText, const QString& aName, const Sa
         m_puffer = std::move(geprueft.Utf8);
     }
     ZeichenPruefen();
+    // Without "&", "]]>" and "<" in a value no value needs a look of its own.
+    const std::string_view text(m_puffer.constData(), std::size_t(m_puffer.size()));
+    m_namenAscii = geprueft.Zahlen.NamenJenseitsAscii == 0;
+    m_werteSchlicht = geprueft.Zahlen.WerteMitKleiner == 0 && text.find('&') == std::string_view::npos &&
+                      text.find("]]>") == std::string_view::npos;
     // Nothing but the declaration at the very start: a text is split by nothing.
     const std::int64_t einschuebe = geprueft.Zahlen.Einschuebe - (m_puffer.startsWith("<?xml") ? 1 : 0);
     m_optionen = einschuebe > 0 ? kXmlMitEinschueben : kXmlSchlicht;
@@ -461,27 +466,43 @@ void XmlDokument::WertPruefen(const char* aWert, pugi::xml_node aKnoten, bool aT
     }
 }
 
+// A name in a start tag: where the checks found every such name in ASCII, only a
+// colon in front needs a look (see NamePruefen).
+void XmlDokument::StartTagNamePruefen(const char* aName, pugi::xml_node aKnoten) const {
+    if (!m_namenAscii || aName[0] == 0 || aName[0] == ':')
+        NamePruefen(aName, aKnoten);
+}
+
 // aWurzel and every element below it, in document order, without recursion.
 void XmlDokument::ElementePruefen(pugi::xml_node aWurzel) {
     pugi::xml_node k = aWurzel;
     while (k) {
         if (k.type() == pugi::node_element) {
-            NamePruefen(k.name(), k);
-            WertPruefen(k.value(), k, true);
+            StartTagNamePruefen(k.name(), k);
+            if (!m_werteSchlicht)
+                WertPruefen(k.value(), k, true);
             m_namen.clear();
+            // Names are compared only where their first two characters meet.
+            std::uint64_t maske = 0;
             for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute()) {
                 const char* name = a.name();
-                NamePruefen(name, k);
-                for (const char* vorher : m_namen) {
-                    if (vorher[0] == name[0] && std::strcmp(vorher, name) == 0)
-                        Fehlerhaft(Stelle(k), QStringLiteral("Das Attribut \"%1\" steht zweimal im selben Element")
-                                                  .arg(XmlZeichen(name, false).left(40)));
+                StartTagNamePruefen(name, k);
+                const std::uint64_t bit = XmlWerte::NamensBit(name[0], name[0] ? name[1] : '\0');
+                if (maske & bit) {
+                    for (const char* vorher : m_namen) {
+                        if (vorher[0] == name[0] && std::strcmp(vorher, name) == 0)
+                            Fehlerhaft(Stelle(k), QStringLiteral("Das Attribut \"%1\" steht zweimal im selben Element")
+                                                      .arg(XmlZeichen(name, false).left(40)));
+                    }
                 }
+                maske |= bit;
                 m_namen.push_back(name);
-                WertPruefen(a.value(), k, false);
+                if (!m_werteSchlicht)
+                    WertPruefen(a.value(), k, false);
             }
         } else if (k.type() == pugi::node_pcdata) {
-            WertPruefen(k.value(), k, true);
+            if (!m_werteSchlicht)
+                WertPruefen(k.value(), k, true);
         } else if (k.type() == pugi::node_pi) {
             PiPruefen(k);
         } else if (k.type() == pugi::node_comment) {

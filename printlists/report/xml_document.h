@@ -61,6 +61,7 @@ private:
     void KommentarPruefen(pugi::xml_node aKommentar) const;
     void DokumenttypPruefen() const;
     void NamePruefen(const char* aName, pugi::xml_node aKnoten) const;
+    void StartTagNamePruefen(const char* aName, pugi::xml_node aKnoten) const;
     void WertPruefen(const char* aWert, pugi::xml_node aKnoten, bool aText) const;
     std::size_t Stelle(pugi::xml_node aKnoten) const;
 
@@ -68,6 +69,8 @@ private:
     QByteArray m_puffer; // the text as UTF-8, as it stands: the messages count in it
     bool m_mitElement = false;
     unsigned m_optionen = 0;
+    bool m_werteSchlicht = false; // no value holds what WertPruefen looks for
+    bool m_namenAscii = false;    // no start tag holds a character beyond ASCII outside values
     std::vector<SafeXml::TBereich> m_kinder;
     std::size_t m_naechstes = 0;
     std::vector<Abschnitt> m_abschnitte;

@@ -100,6 +100,8 @@ public:
     // The value's bytes as they stand, ended by a zero byte (a number read without a
     // string): its characters where it holds no "&"; none when it is missing.
     const char* rohWert(QLatin1StringView aName) const { return Attribut(aName); }
+    // The same by a name ended by a zero byte, not measured first.
+    const char* rohWert(const char* aName) const { return Attribut(aName); }
     // The text directly in the element, its CDATA sections included, white space
     // alone as well (a line of blanks is a line). Child elements are refused by
     // every reader before it asks for the text.
@@ -113,7 +115,7 @@ private:
         if (isNull())
             return nullptr;
         const std::vector<XmlWerte::Attribut>& attribute = m_werte->Attribute(m_knoten, m_id);
-        if (!aName.isEmpty() &&
+        if (!IstLeer(aName) &&
             !(m_werte->Namensmaske() & XmlWerte::NamensBit(ZeichenAn(aName, 0), ZeichenAn(aName, 1))))
             return nullptr;
         for (const XmlWerte::Attribut& a : attribute) {
@@ -125,6 +127,10 @@ private:
     static char ZeichenAn(QLatin1StringView aName, qsizetype i) {
         return i < aName.size() ? aName[i].toLatin1() : '\0';
     }
+    static char ZeichenAn(const char* aName, qsizetype i) { return i == 0 || aName[0] ? aName[i] : '\0'; }
+    static bool IstLeer(const char* aName) { return aName[0] == 0; }
+    static bool IstLeer(QLatin1StringView aName) { return aName.isEmpty(); }
+    static bool IstLeer(QStringView aName) { return aName.isEmpty(); }
     static char ZeichenAn(QStringView aName, qsizetype i) {
         return i < aName.size() && aName[i].unicode() < 0x100 ? char(aName[i].unicode()) : '\0';
     }
@@ -132,6 +138,13 @@ private:
     static bool NameGleich(const char* aName, QLatin1StringView aGesucht) {
         for (const char c : aGesucht) {
             if (*aName++ != c)
+                return false;
+        }
+        return *aName == 0;
+    }
+    static bool NameGleich(const char* aName, const char* aGesucht) {
+        for (; *aGesucht; ++aName, ++aGesucht) {
+            if (*aName != *aGesucht)
                 return false;
         }
         return *aName == 0;

@@ -8,6 +8,9 @@
 
 #include <QXmlStreamReader>
 
+#include <bit>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,6 +187,39 @@ TEST(ListsReaderIllFormedEntities, AreRefusedBeforeTheParse) {
             EXPECT_EQ(e.text(), QStringLiteral("Der Bericht t.tpr kann nicht gelesen werden: Die Datei \"t.tpr\" "
                                                "enthält Entitätsdeklarationen und wird nicht gelesen."));
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A plain decimal is read to the same double as a full reader of numbers reads it,
+// whether it is short enough to be read on the way or not.
+TEST(ListsReaderNumbers, ReadToTheSameDoubleAsAFullReader) {
+    const char* const zahlen[] = {"0.1",
+                                  "-2.675",
+                                  "37.795275590551185",
+                                  "117.79527559055119",
+                                  "12345.6789012345",
+                                  "12345.67890123456",
+                                  "99999.9999999999",
+                                  "0.000000000000001",
+                                  "0.3000000000000000444",
+                                  "-0",
+                                  "5.",
+                                  ".5",
+                                  "-.25",
+                                  "007.50"};
+    for (const char* zahl : zahlen) {
+        const QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<preparedReport version=\"1\">\n"
+                                " <page width=\"800\" height=\"1100\"><memo name=\"M\" left=\"" +
+                                QByteArray(zahl) + "\" top=\"2\" width=\"30\" height=\"20\"><text>x</text></memo>" +
+                                "</page>\n</preparedReport>\n";
+        const PreparedReport r = BerichtAusText(text, QStringLiteral("z.tpr"));
+        const double gelesen = r.pages.front().objects.front()->left;
+        const double erwartet = QByteArray(zahl).toDouble();
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(gelesen), std::bit_cast<std::uint64_t>(erwartet)) << zahl;
     }
 }
 
