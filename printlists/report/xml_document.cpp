@@ -481,24 +481,25 @@ void XmlDokument::ElementePruefen(pugi::xml_node aWurzel) {
             StartTagNamePruefen(k.name(), k);
             if (!m_werteSchlicht)
                 WertPruefen(k.value(), k, true);
-            m_namen.clear();
             // Names are compared only where their first two characters meet.
             std::uint64_t maske = 0;
+            m_werte.ElementBeginnen(k.internal_object());
             for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute()) {
                 const char* name = a.name();
                 StartTagNamePruefen(name, k);
                 const std::uint64_t bit = XmlWerte::NamensBit(name[0], name[0] ? name[1] : '\0');
                 if (maske & bit) {
-                    for (const char* vorher : m_namen) {
-                        if (vorher[0] == name[0] && std::strcmp(vorher, name) == 0)
+                    for (const XmlWerte::Attribut& vorher : m_werte.Gesammelt()) {
+                        if (vorher.name[0] == name[0] && std::strcmp(vorher.name, name) == 0)
                             Fehlerhaft(Stelle(k), QStringLiteral("Das Attribut \"%1\" steht zweimal im selben Element")
                                                       .arg(XmlZeichen(name, false).left(40)));
                     }
                 }
                 maske |= bit;
-                m_namen.push_back(name);
+                const char* wert = a.value();
+                m_werte.AttributSammeln(name, wert, bit);
                 if (!m_werteSchlicht)
-                    WertPruefen(a.value(), k, false);
+                    WertPruefen(wert, k, false);
             }
         } else if (k.type() == pugi::node_pcdata) {
             if (!m_werteSchlicht)

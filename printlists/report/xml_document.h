@@ -80,8 +80,7 @@ private:
     std::size_t m_kindAnfang = 0;
     pugi::xml_document m_kind;              // the root's element read now
     mutable std::size_t m_fehlerStelle = 0; // of the fault named last
-    XmlWerte m_werte;
-    std::vector<const char*> m_namen; // of the element checked last
+    XmlWerte m_werte;                       // with the attributes the checks gathered
 };
 
 } // namespace report::format

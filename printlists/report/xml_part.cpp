@@ -1,5 +1,6 @@
 #include "printlists/report/xml_part.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -120,15 +121,36 @@ QString XmlWerte::Wert(std::string_view aRoh, bool aBezuege) const {
     return it->second;
 }
 
+// The element is sought a few places on from the one found last: a reader passes
+// over some, and asks for the same one again.
+void XmlWerte::Suchen(pugi::xml_node aKnoten, const void* aId) const {
+    constexpr std::size_t kWeite = 8;
+    const std::size_t von = m_naechstes > 0 ? m_naechstes - 1 : 0;
+    const std::size_t bis = std::min(m_elemente.size(), von + kWeite);
+    for (std::size_t i = von; i < bis; ++i) {
+        const Element& e = m_elemente[i];
+        if (e.id != aId)
+            continue;
+        const std::size_t ende = i + 1 < m_elemente.size() ? m_elemente[i + 1].anfang : m_gesammelt.size();
+        m_id = aId;
+        m_attribute = std::span<const Attribut>(m_gesammelt).subspan(e.anfang, ende - e.anfang);
+        m_maske = e.maske;
+        m_naechstes = i + 1;
+        return;
+    }
+    Lesen(aKnoten, aId);
+}
+
 void XmlWerte::Lesen(pugi::xml_node aKnoten, const void* aId) const {
     m_id = aId;
-    m_attribute.clear();
+    m_gelesen.clear();
     m_maske = 0;
     for (pugi::xml_attribute a = aKnoten.first_attribute(); a; a = a.next_attribute()) {
         const char* name = a.name();
-        m_attribute.push_back({name, a.value()});
+        m_gelesen.push_back({name, a.value()});
         m_maske |= NamensBit(name[0], name[0] ? name[1] : '\0');
     }
+    m_attribute = m_gelesen;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,9 +45,11 @@ public:
     };
     // aKnoten's attributes; aId is its internal object (pugixml compares nodes only
     // in calls of its library, which a reader asking for every attribute feels).
-    const std::vector<Attribut>& Attribute(pugi::xml_node aKnoten, const void* aId) const {
+    // Those the checks gathered are taken as they are; a reader goes through the
+    // elements in the order they were checked.
+    std::span<const Attribut> Attribute(pugi::xml_node aKnoten, const void* aId) const {
         if (aId != m_id)
-            Lesen(aKnoten, aId);
+            Suchen(aKnoten, aId);
         return m_attribute;
     }
     // A bit for the first two characters of an attribute name: one whose bit the
@@ -58,8 +61,24 @@ public:
                                     63);
     }
     std::uint64_t Namensmaske() const { return m_maske; }
-    // The element read last is gone; a new one may take its place in memory.
-    void Vergessen() { m_id = nullptr; }
+    // The element read last is gone, and with it what the checks gathered; a new one
+    // may take its place in memory.
+    void Vergessen() {
+        m_id = nullptr;
+        m_elemente.clear();
+        m_gesammelt.clear();
+        m_naechstes = 0;
+    }
+    // The checks walk every attribute of an element once: they gather them for the
+    // reader. The attributes of the element begun last, so far.
+    void ElementBeginnen(const void* aId) { m_elemente.push_back({aId, m_gesammelt.size(), 0}); }
+    void AttributSammeln(const char* aName, const char* aWert, std::uint64_t aBit) {
+        m_gesammelt.push_back({aName, aWert});
+        m_elemente.back().maske |= aBit;
+    }
+    std::span<const Attribut> Gesammelt() const {
+        return std::span<const Attribut>(m_gesammelt).subspan(m_elemente.back().anfang);
+    }
 
 private:
     struct TextHash {
@@ -74,10 +93,20 @@ private:
         QString wert;
     };
     mutable std::array<Zuletzt, 256> m_zuletzt;
+    void Suchen(pugi::xml_node aKnoten, const void* aId) const;
     void Lesen(pugi::xml_node aKnoten, const void* aId) const;
 
+    struct Element {
+        const void* id;
+        std::size_t anfang; // in m_gesammelt
+        std::uint64_t maske;
+    };
+    std::vector<Element> m_elemente;     // in the order they were checked
+    std::vector<Attribut> m_gesammelt;   // theirs, one after the other
+    mutable std::size_t m_naechstes = 0; // the element sought next, mostly
     mutable const void* m_id = nullptr;
-    mutable std::vector<Attribut> m_attribute;
+    mutable std::span<const Attribut> m_attribute;
+    mutable std::vector<Attribut> m_gelesen; // of an element the checks did not gather
     mutable std::uint64_t m_maske = 0;
 };
 
@@ -114,7 +143,7 @@ private:
     template <class Name> const char* Attribut(Name aName) const {
         if (isNull())
             return nullptr;
-        const std::vector<XmlWerte::Attribut>& attribute = m_werte->Attribute(m_knoten, m_id);
+        const std::span<const XmlWerte::Attribut> attribute = m_werte->Attribute(m_knoten, m_id);
         if (!IstLeer(aName) &&
             !(m_werte->Namensmaske() & XmlWerte::NamensBit(ZeichenAn(aName, 0), ZeichenAn(aName, 1))))
             return nullptr;
