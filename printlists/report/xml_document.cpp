@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace report::format {
 
 namespace {
@@ -271,11 +275,35 @@ void XmlDokument::ZeichenPruefen() const {
             Fehlerhaft(
                 i, QStringLiteral("Das Zeichen U+FFF%1 ist in XML nicht erlaubt").arg(p[i + 2] == 0xBE ? 'E' : 'F'));
     };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: only those holding a control character other than tab
+    // and line ends, or 0xEF, are looked at byte by byte. A line end in every line
+    // of a report would otherwise send most of its text there.
+    const __m128i kSteuer = _mm_set1_epi8(0x20 - 0x80);
+    const __m128i kHochBit = _mm_set1_epi8(char(0x80));
+    const __m128i kTab = _mm_set1_epi8('\t');
+    const __m128i kZeile = _mm_set1_epi8('\n');
+    const __m128i kRueck = _mm_set1_epi8('\r');
+    const __m128i kEf = _mm_set1_epi8(char(0xEF));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i sechzehn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Below 0x20 unsigned: below 0x20 - 0x80 once the high bit is flipped.
+        const __m128i steuer = _mm_cmplt_epi8(_mm_xor_si128(sechzehn, kHochBit), kSteuer);
+        const __m128i erlaubt =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(sechzehn, kTab), _mm_cmpeq_epi8(sechzehn, kZeile)),
+                         _mm_cmpeq_epi8(sechzehn, kRueck));
+        const __m128i auffaellig = _mm_or_si128(_mm_andnot_si128(erlaubt, steuer), _mm_cmpeq_epi8(sechzehn, kEf));
+        if (_mm_movemask_epi8(auffaellig) == 0)
+            continue;
+        for (std::size_t k = i; k < i + 16; ++k)
+            zeichen(k);
+    }
+#endif
     // Eight bytes at a time: only those holding a byte below 0x20 (a line end, mostly)
     // or 0xEF are looked at byte by byte.
     constexpr std::uint64_t kEins = 0x0101010101010101;
     constexpr std::uint64_t kHoch = 0x8080808080808080;
-    std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         std::uint64_t acht;
         std::memcpy(&acht, p + i, 8);

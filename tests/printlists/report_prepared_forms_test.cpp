@@ -552,6 +552,37 @@ TEST(KeptReportReaderCaps, TheCapsThemselvesAreRead) {
     EXPECT_EQ(umlaut, "Fehler: Der Bericht t.tpr kann nicht gelesen werden: das Element \"länge\" ist unbekannt.");
 }
 
+// A character XML does not allow is found at every place of a text, block
+// boundaries of the search included, and named at its column; tab, line ends and
+// other characters beyond U+EFFF are read.
+TEST(KeptReportReaderCaps, ForbiddenCharactersAreFoundWhereverTheyStand) {
+    const struct {
+        QByteArray zeichen;
+        const char* name; // empty: allowed
+    } faelle[] = {
+        {"\x01", "U+0001"},         {"\x0B", "U+000b"},   {"\x1F", "U+001f"}, {"\xEF\xBF\xBE", "U+FFFE"},
+        {"\xEF\xBF\xBF", "U+FFFF"}, {"\t", ""},           {"\n", ""},         {"\r", ""},
+        {"\xEF\x80\x80", ""},       {"\xEF\xBB\xBF", ""},
+    };
+    for (const auto& f : faelle) {
+        for (int stelle = 0; stelle < 48; ++stelle) {
+            QByteArray text(48, 'a');
+            text.insert(stelle, f.zeichen);
+            const QByteArray dokument = PlSeite(PlMemo(text));
+            const std::string ergebnis = PlErgebnis(dokument);
+            if (std::string_view(f.name).empty()) {
+                EXPECT_EQ(ergebnis.substr(0, 8), "gelesen\n") << f.zeichen.toHex().constData() << " at " << stelle;
+                continue;
+            }
+            const qsizetype zeile = dokument.indexOf("\n <page") + 1;
+            const qsizetype spalte = dokument.indexOf("<text>") + 6 + stelle - zeile + 1;
+            EXPECT_EQ(ergebnis,
+                      PlZeile(3) + std::to_string(spalte) + "): Das Zeichen " + f.name + " ist in XML nicht erlaubt.")
+                << stelle;
+        }
+    }
+}
+
 // ---- damaged reports: refused by this reader where Qt's reader finds no XML
 
 // clang-format off
