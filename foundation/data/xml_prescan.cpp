@@ -11,9 +11,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace SafeXml {
 
@@ -230,6 +235,33 @@ private:
         return m_text.size();
     }
 
+    // From aPos in a value quoted by aQuote: at its closing quote, or a few bytes
+    // before the text's end, which the caller then passes over byte by byte; aKleiner
+    // tells whether "<" stood on the way. Sixteen bytes at a time: the writer's
+    // coordinates are that long.
+    qsizetype WertUeberspringen(qsizetype aPos, char aQuote, bool& aKleiner) const {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8(aQuote);
+        const __m128i kleiner = _mm_set1_epi8('<');
+        for (; aPos + 16 <= m_text.size(); aPos += 16) {
+            const __m128i sechzehn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_text.data() + aPos));
+            const unsigned ende = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(sechzehn, quote)));
+            const unsigned klein = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(sechzehn, kleiner)));
+            if (ende == 0) {
+                aKleiner |= klein != 0;
+                continue;
+            }
+            // The bytes before the first quote.
+            aKleiner |= (klein & ((ende & (0u - ende)) - 1)) != 0;
+            return aPos + std::countr_zero(ende);
+        }
+#else
+        Q_UNUSED(aQuote);
+        Q_UNUSED(aKleiner);
+#endif
+        return aPos;
+    }
+
     // A start tag from its name on: counted, nested, its attributes counted by their
     // "=" outside quoted values.
     qsizetype StartTag(qsizetype aPos) {
@@ -252,7 +284,10 @@ private:
             if (c == u'"' || c == u'\'') {
                 // A value is mostly short: its end and any "<" in it at one pass.
                 bool kleiner = false;
-                for (++i; i < n && Zeichen(i) != c; ++i)
+                ++i;
+                if constexpr (std::is_same_v<Sicht, QByteArrayView>)
+                    i = WertUeberspringen(i, char(c), kleiner);
+                for (; i < n && Zeichen(i) != c; ++i)
                     kleiner |= Zeichen(i) == u'<';
                 if (i >= n)
                     return n;

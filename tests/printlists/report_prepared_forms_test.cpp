@@ -583,6 +583,26 @@ TEST(KeptReportReaderCaps, ForbiddenCharactersAreFoundWhereverTheyStand) {
     }
 }
 
+// A "<" in a value, which the parser lets pass, is found at every place of a value
+// of any length, in either quotes; values of every length around it are read.
+TEST(KeptReportReaderCaps, ALessThanSignInAValueIsFoundWhereverItStands) {
+    for (const char quote : {'"', '\''}) {
+        for (int laenge = 1; laenge < 40; ++laenge) {
+            const QByteArray wert(laenge, 'a');
+            const QByteArray gut = PlSeite(PlMemo("x", " font=" + QByteArray(1, quote) + wert + quote));
+            EXPECT_EQ(PlErgebnis(gut).substr(0, 8), "gelesen\n") << laenge;
+            for (int stelle = 0; stelle <= laenge; ++stelle) {
+                QByteArray schlecht = wert;
+                schlecht.insert(stelle, '<');
+                const std::string ergebnis =
+                    PlErgebnis(PlSeite(PlMemo("x", " font=" + QByteArray(1, quote) + schlecht + quote)));
+                EXPECT_TRUE(ergebnis.starts_with(PlZeile(3)) && ergebnis.ends_with(": Ein Attributwert enthält \"<\"."))
+                    << quote << laenge << " " << stelle << " " << ergebnis;
+            }
+        }
+    }
+}
+
 // ---- damaged reports: refused by this reader where Qt's reader finds no XML
 
 // clang-format off
