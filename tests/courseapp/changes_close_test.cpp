@@ -120,16 +120,7 @@ public:
 
     // A small examination plan of grade 10 in the year group's file.
     void PruefungsplanEinsetzen() {
-        ExamPlanOptions o;
-        o.seed = 5;
-        o.classes9 = 0;
-        o.classes10 = 1;
-        o.students = 12;
-        o.teachers = 8;
-        o.boards = 4;
-        o.supervisions = 3;
-        o.bars = 2;
-        JahrgangErgaenzen([&o] { installExamPlan(generateExamPlan(o)); });
+        JahrgangErgaenzen([] { installExamPlan(generateExamPlan(smallExamPlanOptions())); });
     }
 
     // The year group's file with aErgaenzen done to its tables.

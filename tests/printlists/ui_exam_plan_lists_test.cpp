@@ -27,16 +27,7 @@ class ExamPlanListsWindow : public ExamPlanListsTest {
 protected:
     void SetUp() override {
         ExamPlanListsTest::SetUp();
-        ExamPlanOptions o;
-        o.seed = 5;
-        o.classes9 = 0;
-        o.classes10 = 1;
-        o.students = 12;
-        o.teachers = 8;
-        o.boards = 4;
-        o.supervisions = 3;
-        o.bars = 2;
-        installExamPlan(generateExamPlan(o));
+        installExamPlan(generateExamPlan(smallExamPlanOptions()));
         m_altIniDatei = JahrgangIniDatei;
         arbeitsordner("arbeit1");
         AuswahlDialogErsatz().AuswahlSort = [this](TStringList& links, TStringList& rechts, const QString& titel) {

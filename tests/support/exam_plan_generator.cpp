@@ -101,6 +101,19 @@ ExamPlanOptions fullExamPlanOptions(std::uint64_t seed) {
     return o;
 }
 
+ExamPlanOptions smallExamPlanOptions() {
+    ExamPlanOptions o;
+    o.seed = 5;
+    o.classes9 = 0;
+    o.classes10 = 1;
+    o.students = 12;
+    o.teachers = 8;
+    o.boards = 4;
+    o.supervisions = 3;
+    o.bars = 2;
+    return o;
+}
+
 ExamPlan generateExamPlan(const ExamPlanOptions& options) {
     RandomGenerator rng(options.seed);
     ExamPlan plan;

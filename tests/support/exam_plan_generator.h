@@ -33,6 +33,10 @@ struct ExamPlanOptions {
 // 500 students, 255 teachers, 300 boards, 100 supervision records, 100 full bars.
 ExamPlanOptions fullExamPlanOptions(std::uint64_t seed = 1);
 
+// One class of level 10 with 12 students, 8 teachers, 4 boards, 3 supervision records
+// and 2 bars: small enough for window tests that print or close with it.
+ExamPlanOptions smallExamPlanOptions();
+
 struct ExamPlan {
     std::unique_ptr<tArrSeFach> subjects = std::make_unique<tArrSeFach>();
     int subjectCount = 0;
