@@ -38,27 +38,6 @@ protected:
         const int i = FaecherDatei->Arr.Index(QString::fromLatin1(kurz));
         return i > 0 ? (*FaecherDatei->Arr.Faecher)[i].fLangform.toString() : QStringLiteral("<fehlt>");
     }
-    // Saved as a year-group file, everything emptied and the file opened again; false
-    // when either failed. aAngepasst tells whether the open converted a table.
-    bool speichernUndOeffnen(const QString& aName, bool* aAngepasst = nullptr) {
-        const QString datei = jahrgaenge(aName);
-        ScopedDialogs dialoge;
-        if (!JahrgangsdateiSchreiben(kontext, datei, QStringLiteral("geheim123")))
-            return false;
-        leeren();
-        return oeffnen(datei, aAngepasst);
-    }
-    bool oeffnen(const QString& aDatei, bool* aAngepasst = nullptr) {
-        ScopedDialogs dialoge;
-        bool angepasst = true;
-        kontext.Angepasst = &angepasst;
-        QString pw = QStringLiteral("geheim123");
-        const bool ok = JahrgangWiederherstellen(kontext, aDatei, pw, false);
-        kontext.Angepasst = nullptr;
-        if (aAngepasst)
-            *aAngepasst = angepasst;
-        return ok && dialoge->shown().isEmpty();
-    }
 };
 
 // The width the year-group file aDatei (a bare archive) declares for the subjects'

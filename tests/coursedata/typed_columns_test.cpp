@@ -23,24 +23,7 @@ QString TypedFreitext(int n, bool aUnicode) {
     return text.left(n - ende.size()) + ende;
 }
 
-class TypedColumns : public YearGroupWorld {
-protected:
-    // Saved as a year-group file, everything emptied and the file opened again.
-    bool speichernUndOeffnen(bool* aAngepasst) {
-        const QString datei = jahrgaenge(QStringLiteral("Jahrgang10.jx7"));
-        ScopedDialogs dialoge;
-        if (!JahrgangsdateiSchreiben(kontext, datei, QStringLiteral("geheim123")))
-            return false;
-        leeren();
-        bool angepasst = true;
-        kontext.Angepasst = &angepasst;
-        QString pw = QStringLiteral("geheim123");
-        const bool ok = JahrgangWiederherstellen(kontext, datei, pw, false);
-        kontext.Angepasst = nullptr;
-        *aAngepasst = angepasst;
-        return ok && dialoge->shown().isEmpty();
-    }
-};
+class TypedColumns : public YearGroupWorld {};
 
 // The width the year-group file aDatei (a bare archive) declares for column aSpalte of
 // member aMitglied.
@@ -104,7 +87,7 @@ TEST_F(TypedColumns, FreeTextsOfAHundredCharactersComeBackFromTheYearGroupFile) 
         PruefungenDatei->Data.FromArray(PruefungenDatei->Arr.Pruefungen, PruefungenDatei->Arr.AnzPruefungen);
 
         bool angepasst = true;
-        ASSERT_TRUE(speichernUndOeffnen(&angepasst));
+        ASSERT_TRUE(speichernUndOeffnen(QStringLiteral("Jahrgang10.jx7"), &angepasst));
         EXPECT_FALSE(angepasst);
         for (const FreitextFall& f : faelle) {
             SCOPED_TRACE(f.name);
@@ -155,7 +138,7 @@ TEST_F(TypedColumns, AYearGroupWithTheNarrowerColumnsOpensUnchangedAndKeepsLonge
     LehrerDatei->Data.FromArray(LehrerDatei->Arr.Lehrer, LehrerDatei->Arr.AnzLehrer);
     PpAufsichtenDatei->Data.FromArray(PpAufsichtenDatei->Arr.Aufsichten, PpAufsichtenDatei->Arr.AnzAufsichten);
     bool angepasst = true;
-    ASSERT_TRUE(speichernUndOeffnen(&angepasst));
+    ASSERT_TRUE(speichernUndOeffnen(QStringLiteral("Jahrgang10.jx7"), &angepasst));
     EXPECT_EQ((*LehrerDatei->Arr.Lehrer)[1].lLangform.toStdString(), TypedFreitext(90, true).toStdString());
     EXPECT_EQ((*PpAufsichtenDatei->Arr.Aufsichten)[1].Raum.toStdString(), std::string("Aula-Großer Saal"));
 }

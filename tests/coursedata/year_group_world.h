@@ -12,6 +12,7 @@
 #include "foundation/files/paths.h"
 #include "tests/coursedata/table_samples.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QDir>
@@ -116,6 +117,28 @@ protected:
         jahrgangIni.Clear();
         auswahlIni.Clear();
         notizen.clear();
+    }
+
+    // Saved as a year-group file, everything emptied and the file opened again; false
+    // when either failed. aAngepasst tells whether the open converted a table.
+    bool speichernUndOeffnen(const QString& aName, bool* aAngepasst = nullptr) {
+        const QString datei = jahrgaenge(aName);
+        ScopedDialogs dialoge;
+        if (!JahrgangsdateiSchreiben(kontext, datei, QStringLiteral("geheim123")))
+            return false;
+        leeren();
+        return oeffnen(datei, aAngepasst);
+    }
+    bool oeffnen(const QString& aDatei, bool* aAngepasst = nullptr) {
+        ScopedDialogs dialoge;
+        bool angepasst = true;
+        kontext.Angepasst = &angepasst;
+        QString pw = QStringLiteral("geheim123");
+        const bool ok = JahrgangWiederherstellen(kontext, aDatei, pw, false);
+        kontext.Angepasst = nullptr;
+        if (aAngepasst)
+            *aAngepasst = angepasst;
+        return ok && dialoge->shown().isEmpty();
     }
 
     // The open year group as the archive inside its file.
