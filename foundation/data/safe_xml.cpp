@@ -6,13 +6,15 @@
 
 namespace SafeXml {
 
-TGeprueft Pruefen(QByteArray aText, const QString& aQuelle, const Grenzen& aGrenzen, std::vector<TBereich>* aKinder) {
+TGeprueft Pruefen(QByteArray aText, const QString& aQuelle, const Grenzen& aGrenzen, std::vector<TBereich>* aKinder,
+                  const TZeichenBefund& aGelesen) {
     if (aText.size() > aGrenzen.Bytes)
         throw Fehler(Aussage(aQuelle, QStringLiteral(" ist zu groß.")));
     TGeprueft geprueft;
+    geprueft.Zeichen = aGelesen;
     // UTF-8 is checked as bytes: decoding it would hold the text twice, for nothing.
     if (Utf8Kodiert(aText, aQuelle)) {
-        geprueft.Zahlen = Utf8MarkupPruefen(aText, aQuelle, aGrenzen, aKinder);
+        geprueft.Zahlen = Utf8MarkupPruefen(aText, aQuelle, aGrenzen, aKinder, &geprueft.Zeichen);
         geprueft.Utf8 = aText.isNull() ? QByteArray("") : std::move(aText);
     } else {
         geprueft.Text = TextDekodieren(aText, aQuelle);

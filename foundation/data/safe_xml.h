@@ -39,9 +39,11 @@ struct TGeprueft {
     QString Text;            // when Utf8 is null
     bool MitElement = false; // the text has a start tag
     TMarkupZahlen Zahlen;    // as counted, so that readers can size their storage once
+    TZeichenBefund Zeichen;  // of UTF-8 text (Utf8 not null)
 };
-// aKinder (when given) receives the places of the root's elements in UTF-8 text.
+// aKinder (when given) receives the places of the root's elements in UTF-8 text;
+// aGelesen is the look taken at these bytes as they were read, if one was.
 TGeprueft Pruefen(QByteArray aText, const QString& aQuelle, const Grenzen& aGrenzen = {},
-                  std::vector<TBereich>* aKinder = nullptr);
+                  std::vector<TBereich>* aKinder = nullptr, const TZeichenBefund& aGelesen = {});
 
 } // namespace SafeXml

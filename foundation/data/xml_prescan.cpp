@@ -77,19 +77,27 @@ public:
                   std::vector<TBereich>* aKinder = nullptr)
         : m_text(aText), m_quelle(aQuelle), m_grenzen(aGrenzen), m_kinder(aKinder) {}
 
-    TMarkupZahlen Pruefen() {
-        // An entity declaration is refused wherever it stands; outside the document
-        // type it can only be text of a comment, which no file of ours carries.
-        // Defaults of an attribute list would add attributes that no start tag shows.
-        // Sought by its "!", which is rare, where "<" stands in every tag.
+    // An entity declaration is refused wherever it stands; outside the document type
+    // it can only be text of a comment, which no file of ours carries. Defaults of an
+    // attribute list would add attributes that no start tag shows. Sought by its "!",
+    // which is rare, where "<" stands in every tag. (UTF-8 text is looked through for
+    // them on the pass that checks its bytes.)
+    void DeklarationenPruefen() const {
         for (qsizetype i = 0; (i = Suchen('!', i + 1)) >= 0;) {
-            if (Zeichen(i - 1) != u'<')
-                continue;
-            if (BeginntOhneGross(i + 1, "ENTITY"))
-                Ablehnen(QStringLiteral(" enthält Entitätsdeklarationen und wird nicht gelesen."));
-            if (BeginntOhneGross(i + 1, "ATTLIST"))
-                Ablehnen(QStringLiteral(" enthält Attributlisten-Deklarationen und wird nicht gelesen."));
+            if (Zeichen(i - 1) == u'<')
+                DeklarationPruefen(i - 1);
         }
+    }
+
+    // Refuses the declaration of an entity or an attribute list that begins at aPos.
+    void DeklarationPruefen(qsizetype aPos) const {
+        if (BeginntOhneGross(aPos + 2, "ENTITY"))
+            Ablehnen(QStringLiteral(" enthält Entitätsdeklarationen und wird nicht gelesen."));
+        if (BeginntOhneGross(aPos + 2, "ATTLIST"))
+            Ablehnen(QStringLiteral(" enthält Attributlisten-Deklarationen und wird nicht gelesen."));
+    }
+
+    TMarkupZahlen Zaehlen() {
         const qsizetype n = m_text.size();
         qsizetype i = 0;
         while ((i = Suchen('<', i)) >= 0) {
@@ -351,15 +359,23 @@ QString TextDekodieren(const QByteArray& aText, const QString& aQuelle, bool* aU
 }
 
 TMarkupZahlen MarkupPruefen(const QString& aText, const QString& aQuelle, const Grenzen& aGrenzen) {
-    return MarkupZaehler<QStringView>(aText, aQuelle, aGrenzen).Pruefen();
+    MarkupZaehler<QStringView> zaehler(aText, aQuelle, aGrenzen);
+    zaehler.DeklarationenPruefen();
+    return zaehler.Zaehlen();
 }
 
 TMarkupZahlen Utf8MarkupPruefen(QByteArrayView aText, const QString& aQuelle, const Grenzen& aGrenzen,
-                                std::vector<TBereich>* aKinder) {
-    if (!aText.isValidUtf8())
+                                std::vector<TBereich>* aKinder, TZeichenBefund* aZeichen) {
+    const TZeichenBefund zeichen = aZeichen && aZeichen->Durchgesehen ? *aZeichen : Utf8Durchsehen(aText);
+    if (!zeichen.Utf8)
         throw Fehler(Aussage(aQuelle, QStringLiteral(" ist kein gültiges XML-Dokument")) +
                      Erklaerung(QCoreApplication::translate("QXmlStream", "Encountered incorrectly encoded content.")));
-    return MarkupZaehler<QByteArrayView>(aText, aQuelle, aGrenzen, aKinder).Pruefen();
+    MarkupZaehler<QByteArrayView> zaehler(aText, aQuelle, aGrenzen, aKinder);
+    if (zeichen.Deklaration >= 0)
+        zaehler.DeklarationPruefen(qsizetype(zeichen.Deklaration));
+    if (aZeichen)
+        *aZeichen = zeichen;
+    return zaehler.Zaehlen();
 }
 
 bool Utf8Kodiert(const QByteArray& aText, const QString& aQuelle) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/data/xml_char_scan.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -54,9 +56,11 @@ struct TBereich {
 };
 // The same over text that is to be read as UTF-8, without decoding it: bytes that
 // are no UTF-8 are refused as TextDekodieren refuses them. aKinder (when given)
-// receives the places of the root's elements.
+// receives the places of the root's elements, aZeichen what the look at its bytes
+// found beside; when it comes holding the look already taken at these very bytes as
+// they were read (Durchgesehen), that one stands.
 TMarkupZahlen Utf8MarkupPruefen(QByteArrayView aText, const QString& aQuelle, const Grenzen& aGrenzen,
-                                std::vector<TBereich>* aKinder = nullptr);
+                                std::vector<TBereich>* aKinder = nullptr, TZeichenBefund* aZeichen = nullptr);
 // Whether TextDekodieren would read the bytes as UTF-8 (a byte-order mark, the
 // declared encoding, or none declared).
 bool Utf8Kodiert(const QByteArray& aText, const QString& aQuelle);

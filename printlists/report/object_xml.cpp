@@ -3,6 +3,7 @@
 #include "printlists/report/template_limits.h"
 #include "printlists/report/template_names.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -194,12 +195,28 @@ std::optional<double> DezimalLesen(const char* aRoh) {
     const char* ende = p;
     while ((*ende >= '0' && *ende <= '9') || *ende == '.' || *ende == '-')
         ++ende;
-    if (*ende != 0 || ende == aRoh || ende - aRoh > kDezimalLang)
+    const std::size_t laenge = std::size_t(ende - aRoh);
+    if (*ende != 0 || laenge == 0 || laenge > std::size_t(kDezimalLang))
         return std::nullopt;
+    // The writer's coordinates have 17 digits, too many to be read on the way, and
+    // the same few stand in object after object: each is read once and then found
+    // again by its text.
+    struct Gelesen {
+        char text[kDezimalLang + 1];
+        double wert;
+    };
+    thread_local std::array<Gelesen, 256> gelesen{};
+    // Coordinates a column apart differ in their low bits alone: mixed before a slot is taken.
+    const std::uint64_t marke = (std::uint64_t(ziffern) + laenge * 131 + std::uint8_t(ende[-1])) * 0x9E3779B97F4A7C15u;
+    Gelesen& platz = gelesen[marke >> 56];
+    if (std::memcmp(platz.text, aRoh, laenge + 1) == 0)
+        return platz.wert;
     double wert = 0;
     const auto [bis, fehler] = std::from_chars(aRoh, ende, wert);
     if (fehler != std::errc() || bis != ende)
         return std::nullopt;
+    std::memcpy(platz.text, aRoh, laenge + 1);
+    platz.wert = wert;
     return wert;
 }
 
@@ -254,6 +271,8 @@ template <class E> double ObjektLeserT<E>::zahl(const E& e, const char* attr, do
             ok = true;
         }
     }
+    if (ok && std::isfinite(v) && v >= min && v <= max)
+        return v;
     const QLatin1String a(attr);
     if (!ok && !e.hasAttribute(a))
         return vorgabe;

@@ -2,6 +2,7 @@
 
 #include "foundation/core/error.h"
 #include "foundation/data/safe_xml.h"
+#include "foundation/data/xml_char_scan.h"
 #include "foundation/files/atomic_file.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/object_xml.h"
@@ -212,6 +213,27 @@ QString GrundOhnePunkt(QString aText) {
     return aText;
 }
 
+// aGelesen: the look taken at the text's bytes as they were read, if one was.
+PreparedReport BerichtLesen(const QByteArray& aText, const QString& aName, const SafeXml::TZeichenBefund& aGelesen) {
+    if (aText.size() > limits::kMaxBerichtDateiBytes)
+        throw Fehler(BerichtMeldung(
+            aName, QStringLiteral("die Datei ist größer als %1 MiB").arg(limits::kMaxBerichtDateiBytes >> 20)));
+    try {
+        format::XmlDokument dokument(aText, aName, BerichtGrenzen(), aGelesen);
+        try {
+            return BerichtLeser(dokument).lesen();
+        } catch (const format::Ablehnung&) {
+            // A file that is no XML is refused as such, wherever its fault stands.
+            dokument.RestPruefen();
+            throw;
+        }
+    } catch (const format::Ablehnung& g) {
+        throw Fehler(BerichtMeldung(aName, g.text));
+    } catch (const Fehler& f) {
+        throw Fehler(BerichtMeldung(aName, GrundOhnePunkt(f.text())));
+    }
+}
+
 } // namespace
 
 QByteArray BerichtText(const PreparedReport& aBericht) {
@@ -241,23 +263,7 @@ void BerichtSpeichern(const PreparedReport& aBericht, const QString& aDatei) {
 }
 
 PreparedReport BerichtAusText(const QByteArray& aText, const QString& aName) {
-    if (aText.size() > limits::kMaxBerichtDateiBytes)
-        throw Fehler(BerichtMeldung(
-            aName, QStringLiteral("die Datei ist größer als %1 MiB").arg(limits::kMaxBerichtDateiBytes >> 20)));
-    try {
-        format::XmlDokument dokument(aText, aName, BerichtGrenzen());
-        try {
-            return BerichtLeser(dokument).lesen();
-        } catch (const format::Ablehnung&) {
-            // A file that is no XML is refused as such, wherever its fault stands.
-            dokument.RestPruefen();
-            throw;
-        }
-    } catch (const format::Ablehnung& g) {
-        throw Fehler(BerichtMeldung(aName, g.text));
-    } catch (const Fehler& f) {
-        throw Fehler(BerichtMeldung(aName, GrundOhnePunkt(f.text())));
-    }
+    return BerichtLesen(aText, aName, {});
 }
 
 PreparedReport BerichtLaden(const QString& aDatei) {
@@ -267,10 +273,11 @@ PreparedReport BerichtLaden(const QString& aDatei) {
     if (datei.size() > limits::kMaxBerichtDateiBytes)
         throw Fehler(BerichtMeldung(
             aDatei, QStringLiteral("die Datei ist größer als %1 MiB").arg(limits::kMaxBerichtDateiBytes >> 20)));
-    const QByteArray text = datei.read(limits::kMaxBerichtDateiBytes + 1);
-    if (datei.error() != QFileDevice::NoError)
+    QByteArray text;
+    SafeXml::TZeichenBefund zeichen;
+    if (!SafeXml::XmlDateiLesen(datei, limits::kMaxBerichtDateiBytes, text, zeichen))
         throw Fehler(BerichtMeldung(aDatei, QStringLiteral("die Datei lässt sich nicht lesen")));
-    return BerichtAusText(text, aDatei);
+    return BerichtLesen(text, aDatei, zeichen);
 }
 
 } // namespace report

@@ -10,10 +10,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace report::format {
 
 namespace {
@@ -137,25 +133,27 @@ QString ParseGrund(pugi::xml_parse_status aStatus) {
 
 } // namespace
 
-XmlDokument::XmlDokument(const QByteArray& aText, const QString& aName, const SafeXml::Grenzen& aGrenzen)
+XmlDokument::XmlDokument(const QByteArray& aText, const QString& aName, const SafeXml::Grenzen& aGrenzen,
+                         const SafeXml::TZeichenBefund& aGelesen)
     : m_name(aName) {
     // The safe loader's checks, in its words, before anything is parsed.
-    SafeXml::TGeprueft geprueft = SafeXml::Pruefen(aText, aName, aGrenzen, &m_kinder);
+    SafeXml::TGeprueft geprueft = SafeXml::Pruefen(aText, aName, aGrenzen, &m_kinder, aGelesen);
     m_mitElement = geprueft.MitElement;
+    SafeXml::TZeichenBefund zeichen = geprueft.Zeichen;
     // Text in another encoding is read as the characters the checks saw, and its
-    // elements found again in their bytes.
+    // elements found again in their bytes, which are looked at anew.
     if (geprueft.Utf8.isNull()) {
         m_puffer = geprueft.Text.toUtf8();
-        SafeXml::Utf8MarkupPruefen(m_puffer, aName, aGrenzen, &m_kinder);
+        zeichen = {};
+        SafeXml::Utf8MarkupPruefen(m_puffer, aName, aGrenzen, &m_kinder, &zeichen);
     } else {
         m_puffer = std::move(geprueft.Utf8);
     }
-    ZeichenPruefen();
+    if (zeichen.Verboten >= 0)
+        VerbotenesZeichen(std::size_t(zeichen.Verboten));
     // Without "&", "]]>" and "<" in a value no value needs a look of its own.
-    const std::string_view text(m_puffer.constData(), std::size_t(m_puffer.size()));
     m_namenAscii = geprueft.Zahlen.NamenJenseitsAscii == 0;
-    m_werteSchlicht = geprueft.Zahlen.WerteMitKleiner == 0 && text.find('&') == std::string_view::npos &&
-                      text.find("]]>") == std::string_view::npos;
+    m_werteSchlicht = geprueft.Zahlen.WerteMitKleiner == 0 && !zeichen.Bezuege && !zeichen.CdataEnde;
     // Nothing but the declaration at the very start: a text is split by nothing.
     const std::int64_t einschuebe = geprueft.Zahlen.Einschuebe - (m_puffer.startsWith("<?xml") ? 1 : 0);
     m_optionen = einschuebe > 0 ? kXmlMitEinschueben : kXmlSchlicht;
@@ -262,59 +260,14 @@ void XmlDokument::Fehlerhaft(std::size_t aStelle, const QString& aGrund) const {
                  QStringLiteral(": ") + aGrund + QLatin1Char('.'));
 }
 
-// Characters XML does not allow anywhere: control characters but tab and line ends,
-// U+FFFE and U+FFFF (the checks before refused bytes that are no UTF-8).
-void XmlDokument::ZeichenPruefen() const {
-    const auto* p = reinterpret_cast<const unsigned char*>(m_puffer.constData());
-    const std::size_t n = std::size_t(m_puffer.size());
-    const auto zeichen = [&](std::size_t i) {
-        const unsigned char c = p[i];
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-            Fehlerhaft(i, QStringLiteral("Das Zeichen U+%1 ist in XML nicht erlaubt").arg(c, 4, 16, QLatin1Char('0')));
-        if (c == 0xEF && i + 2 < n && p[i + 1] == 0xBF && (p[i + 2] == 0xBE || p[i + 2] == 0xBF))
-            Fehlerhaft(
-                i, QStringLiteral("Das Zeichen U+FFF%1 ist in XML nicht erlaubt").arg(p[i + 2] == 0xBE ? 'E' : 'F'));
-    };
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time: only those holding a control character other than tab
-    // and line ends, or 0xEF, are looked at byte by byte. A line end in every line
-    // of a report would otherwise send most of its text there.
-    const __m128i kSteuer = _mm_set1_epi8(0x20 - 0x80);
-    const __m128i kHochBit = _mm_set1_epi8(char(0x80));
-    const __m128i kTab = _mm_set1_epi8('\t');
-    const __m128i kZeile = _mm_set1_epi8('\n');
-    const __m128i kRueck = _mm_set1_epi8('\r');
-    const __m128i kEf = _mm_set1_epi8(char(0xEF));
-    for (; i + 16 <= n; i += 16) {
-        const __m128i sechzehn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        // Below 0x20 unsigned: below 0x20 - 0x80 once the high bit is flipped.
-        const __m128i steuer = _mm_cmplt_epi8(_mm_xor_si128(sechzehn, kHochBit), kSteuer);
-        const __m128i erlaubt =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(sechzehn, kTab), _mm_cmpeq_epi8(sechzehn, kZeile)),
-                         _mm_cmpeq_epi8(sechzehn, kRueck));
-        const __m128i auffaellig = _mm_or_si128(_mm_andnot_si128(erlaubt, steuer), _mm_cmpeq_epi8(sechzehn, kEf));
-        if (_mm_movemask_epi8(auffaellig) == 0)
-            continue;
-        for (std::size_t k = i; k < i + 16; ++k)
-            zeichen(k);
-    }
-#endif
-    // Eight bytes at a time: only those holding a byte below 0x20 (a line end, mostly)
-    // or 0xEF are looked at byte by byte.
-    constexpr std::uint64_t kEins = 0x0101010101010101;
-    constexpr std::uint64_t kHoch = 0x8080808080808080;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t acht;
-        std::memcpy(&acht, p + i, 8);
-        const std::uint64_t ef = acht ^ (kEins * 0xEF);
-        if (((((acht - kEins * 0x20) & ~acht) | ((ef - kEins) & ~ef)) & kHoch) == 0)
-            continue;
-        for (std::size_t k = i; k < i + 8; ++k)
-            zeichen(k);
-    }
-    for (; i < n; ++i)
-        zeichen(i);
+// A character XML does not allow anywhere, as the checks found it first: a control
+// character other than tab and line ends, U+FFFE or U+FFFF.
+void XmlDokument::VerbotenesZeichen(std::size_t aStelle) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(m_puffer.constData()) + aStelle;
+    if (p[0] < 0x20)
+        Fehlerhaft(aStelle,
+                   QStringLiteral("Das Zeichen U+%1 ist in XML nicht erlaubt").arg(p[0], 4, 16, QLatin1Char('0')));
+    Fehlerhaft(aStelle, QStringLiteral("Das Zeichen U+FFF%1 ist in XML nicht erlaubt").arg(p[2] == 0xBE ? 'E' : 'F'));
 }
 
 void XmlDokument::ParseFehler(const pugi::xml_parse_result& aErgebnis, std::size_t aStelle) const {

@@ -25,7 +25,9 @@ namespace report::format {
 
 class XmlDokument {
 public:
-    XmlDokument(const QByteArray& aText, const QString& aName, const SafeXml::Grenzen& aGrenzen);
+    // aGelesen: the look taken at the text's bytes as they were read, if one was.
+    XmlDokument(const QByteArray& aText, const QString& aName, const SafeXml::Grenzen& aGrenzen,
+                const SafeXml::TZeichenBefund& aGelesen = {});
     XmlDokument(const XmlDokument&) = delete;
     XmlDokument& operator=(const XmlDokument&) = delete;
 
@@ -49,7 +51,7 @@ private:
     };
 
     [[noreturn]] void Fehlerhaft(std::size_t aStelle, const QString& aGrund) const;
-    void ZeichenPruefen() const;
+    [[noreturn]] void VerbotenesZeichen(std::size_t aStelle) const;
     void GeruestLesen();
     XmlTeil KindLesen(const SafeXml::TBereich& aBereich);
     std::size_t InDerTextstelle(std::size_t aImGeruest) const;

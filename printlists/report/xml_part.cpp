@@ -108,8 +108,16 @@ QString XmlWerte::Wert(std::string_view aRoh, bool aBezuege) const {
     // bytes as a text.
     if (aRoh.size() > kGeteiltBis || aBezuege != (aRoh.find('&') != std::string_view::npos))
         return XmlZeichen(aRoh, aBezuege);
-    const std::size_t marke =
-        aRoh.empty() ? 0 : (aRoh.size() * 31 + std::uint8_t(aRoh.front()) + std::uint8_t(aRoh.back()) * 7) & 255;
+    // Names a column apart ("Zelle1", "Zelle11") differ in a byte or two: the first
+    // and last eight bytes are mixed before a place is taken.
+    const std::size_t n = aRoh.size();
+    std::uint64_t vorn = n;
+    for (std::size_t i = 0; i < n && i < 8; ++i)
+        vorn = vorn * 257 + std::uint8_t(aRoh[i]);
+    std::uint64_t hinten = 0;
+    if (n > 8)
+        std::memcpy(&hinten, aRoh.data() + n - 8, 8);
+    const std::size_t marke = std::size_t(((vorn ^ (hinten * 0xC2B2AE3D27D4EB4Fu)) * 0x9E3779B97F4A7C15u) >> 56);
     Zuletzt& zuletzt = m_zuletzt[marke];
     if (zuletzt.roh == aRoh && !zuletzt.wert.isNull())
         return zuletzt.wert;
@@ -136,6 +144,7 @@ void XmlWerte::Suchen(pugi::xml_node aKnoten, const void* aId) const {
         m_attribute = std::span<const Attribut>(m_gesammelt).subspan(e.anfang, ende - e.anfang);
         m_maske = e.maske;
         m_naechstes = i + 1;
+        m_weiter = 0;
         return;
     }
     Lesen(aKnoten, aId);
@@ -151,6 +160,7 @@ void XmlWerte::Lesen(pugi::xml_node aKnoten, const void* aId) const {
         m_maske |= NamensBit(name[0], name[0] ? name[1] : '\0');
     }
     m_attribute = m_gelesen;
+    m_weiter = 0;
 }
 
 namespace {

@@ -108,6 +108,8 @@ private:
     mutable std::span<const Attribut> m_attribute;
     mutable std::vector<Attribut> m_gelesen; // of an element the checks did not gather
     mutable std::uint64_t m_maske = 0;
+    mutable std::size_t m_weiter = 0; // behind the attribute found last
+    friend class XmlTeil;
 };
 
 class XmlTeil {
@@ -147,9 +149,17 @@ private:
         if (!IstLeer(aName) &&
             !(m_werte->Namensmaske() & XmlWerte::NamensBit(ZeichenAn(aName, 0), ZeichenAn(aName, 1))))
             return nullptr;
-        for (const XmlWerte::Attribut& a : attribute) {
-            if (NameGleich(a.name, aName))
-                return a.wert;
+        // A reader asks for the attributes in the order the writer put them: the
+        // search goes on from the one found last.
+        const std::size_t anzahl = attribute.size();
+        std::size_t k = m_werte->m_weiter;
+        for (std::size_t j = 0; j < anzahl; ++j, ++k) {
+            if (k >= anzahl)
+                k = 0;
+            if (NameGleich(attribute[k].name, aName)) {
+                m_werte->m_weiter = k + 1;
+                return attribute[k].wert;
+            }
         }
         return nullptr;
     }

@@ -6,6 +6,8 @@
 #include "foundation/core/error.h"
 #include "printlists/report/prepared_file.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <bit>
@@ -220,6 +222,98 @@ TEST(ListsReaderNumbers, ReadToTheSameDoubleAsAFullReader) {
         const double gelesen = r.pages.front().objects.front()->left;
         const double erwartet = QByteArray(zahl).toDouble();
         EXPECT_EQ(std::bit_cast<std::uint64_t>(gelesen), std::bit_cast<std::uint64_t>(erwartet)) << zahl;
+    }
+}
+
+// The long coordinates of one report, many of them equal and many apart by a
+// column's width, each read to the same double as a full reader of numbers reads
+// it; and a memo's attributes in any order read as in the writer's.
+TEST(ListsReaderNumbers, EveryCoordinateOfAReportIsReadExactly) {
+    QByteArray seite;
+    std::vector<QByteArray> links;
+    for (int zeile = 0; zeile < 40; ++zeile) {
+        for (int spalte = 0; spalte < 25; ++spalte) {
+            const QByteArray x = QByteArray::number(37.795275590551185 + spalte * 40.1 + zeile * 1e-9, 'g', 17);
+            const QByteArray y = QByteArray::number(37.795275590551185 + zeile * 20, 'g', 17);
+            links.push_back(x);
+            seite += "<memo name=\"Z" + QByteArray::number(spalte) + "\" left=\"" + x + "\" top=\"" + y +
+                     "\" width=\"40\" height=\"20\"><text>x</text></memo>";
+        }
+    }
+    // Texts that differ in their last digit alone, one after the other.
+    for (int anfang = 1000; anfang < 1500; ++anfang) {
+        for (char letzte = '0'; letzte <= '9'; ++letzte) {
+            const QByteArray x = QByteArray::number(anfang) + ".795275590551" + letzte;
+            links.push_back(x);
+            seite += "<memo name=\"Z\" left=\"" + x + "\" top=\"" +
+                     QByteArray::number(37.795275590551185 + (int(links.size()) - 1) / 25 * 20, 'g', 17) +
+                     "\" width=\"40\" height=\"20\"><text>x</text></memo>";
+        }
+    }
+    seite += "<memo name=\"Geordnet\" left=\"37.795275590551185\" top=\"117.79527559055119\" width=\"30.25\" "
+             "height=\"7.5\" size=\"9\" bold=\"true\" frame=\"l\" gap=\"1.5\"><text>y</text></memo>"
+             "<memo gap=\"1.5\" height=\"7.5\" width=\"30.25\" frame=\"l\" top=\"117.79527559055119\" "
+             "bold=\"true\" left=\"37.795275590551185\" name=\"Umgekehrt\" size=\"9\"><text>y</text></memo>";
+    const PreparedReport r =
+        BerichtAusText(kLrKopf + "<preparedReport version=\"1\"><page width=\"1200\" height=\"900\">" + seite +
+                           "</page></preparedReport>",
+                       QStringLiteral("z.tpr"));
+    const auto& objekte = r.pages.front().objects;
+    ASSERT_EQ(objekte.size(), links.size() + 2);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(objekte[i]->left), std::bit_cast<std::uint64_t>(links[i].toDouble()))
+            << links[i].constData();
+        ASSERT_EQ(objekte[i]->top, QByteArray::number(37.795275590551185 + int(i / 25) * 20, 'g', 17).toDouble());
+    }
+    const auto& geordnet = static_cast<const Memo&>(*objekte[links.size()]);
+    const auto& umgekehrt = static_cast<const Memo&>(*objekte.back());
+    EXPECT_EQ(umgekehrt.name.toString(), QStringLiteral("Umgekehrt"));
+    EXPECT_EQ(QRectF(umgekehrt.left, umgekehrt.top, umgekehrt.width, umgekehrt.height),
+              QRectF(37.795275590551185, 117.79527559055119, 30.25, 7.5));
+    EXPECT_EQ(QRectF(geordnet.left, geordnet.top, geordnet.width, geordnet.height),
+              QRectF(umgekehrt.left, umgekehrt.top, umgekehrt.width, umgekehrt.height));
+    EXPECT_TRUE(umgekehrt.style() == geordnet.style());
+    EXPECT_TRUE(umgekehrt.style().font.bold && umgekehrt.style().font.size == 9 && umgekehrt.style().gap == 1.5);
+    EXPECT_NE(umgekehrt.style().frameSides, Memo().style().frameSides);
+}
+
+// A saved report opened from its file is looked at piece by piece as it is read: what
+// the checks look for reads or is refused alike wherever the first piece (256 KiB)
+// ends in it, as the same text handed over whole.
+TEST(ListsReaderPieces, AFileOpensAsItsTextWhereverAPieceEnds) {
+    constexpr qsizetype kStueck = 256 * 1024;
+    const QByteArray text = BerichtText(LrNamenBericht(3000));
+    ASSERT_GT(text.size(), kStueck + 1000);
+    const qsizetype inhalt = text.indexOf("<text>", kStueck - 400) + 6;
+    ASSERT_LT(inhalt, kStueck - 40);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("t.tpr"));
+    const auto ergebnis = [](const auto& aOeffnen) {
+        try {
+            const PreparedReport r = aOeffnen();
+            QString texte;
+            for (const auto& o : r.pages[0].objects)
+                texte += static_cast<const Memo&>(*o).text();
+            return "gelesen " + std::to_string(r.pages[0].objects.size()) + " " + texte.toStdString();
+        } catch (const Fehler& e) {
+            return e.text().toStdString();
+        }
+    };
+    for (const QByteArray& gesucht :
+         {QByteArray("\x01"), QByteArray("&amp;"), QByteArray("]]>"), QByteArray("\xC3\xBC"),
+          QByteArray("\xF0\x9F\x98"), QByteArray("<!ENTITY"), QByteArray("\xEF\xBF\xBF")}) {
+        for (const qsizetype vor : {1, 2, 3, 8, 15, 16, 17}) {
+            QByteArray bericht = text;
+            bericht.insert(inhalt, QByteArray(kStueck - vor - inhalt, 'a') + gesucht);
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            datei.write(bericht);
+            datei.close();
+            const std::string ganz = ergebnis([&] { return BerichtAusText(bericht, pfad); });
+            EXPECT_EQ(ergebnis([&] { return BerichtLaden(pfad); }), ganz) << gesucht.toHex().constData() << " " << vor;
+            const bool lesbar = gesucht == "&amp;" || gesucht == "\xC3\xBC";
+            EXPECT_EQ(ganz.starts_with("gelesen 3000"), lesbar) << ganz.substr(0, 300);
+        }
     }
 }
 
