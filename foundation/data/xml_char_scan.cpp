@@ -1,11 +1,11 @@
 #include "foundation/data/xml_char_scan.h"
 
+#include "foundation/core/memory_ready.h"
+
 #include <QFile>
 
 #include <algorithm>
 #include <cstddef>
-
-#include <sys/mman.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -49,17 +49,6 @@ bool BeginntOhneGross(const unsigned char* p, const unsigned char* aEnde, const 
 void Merken(std::int64_t& aStelle, std::size_t k) {
     if (aStelle < 0)
         aStelle = std::int64_t(k);
-}
-
-// Memory taken all at once, in one call instead of a fault for each of its pages: on
-// a virtual machine a fault costs as much as filling the page many times.
-void Bereitstellen(char* aAnfang, std::size_t aLaenge) {
-    constexpr std::uintptr_t kSeite = 4096;
-    const auto anfang = (reinterpret_cast<std::uintptr_t>(aAnfang) + kSeite - 1) & ~(kSeite - 1);
-    const auto ende = (reinterpret_cast<std::uintptr_t>(aAnfang) + aLaenge) & ~(kSeite - 1);
-    // Where the kernel cannot (before Linux 5.14), the pages come one by one on use.
-    if (ende > anfang)
-        madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_POPULATE_WRITE);
 }
 
 } // namespace
@@ -157,7 +146,7 @@ bool XmlDateiLesen(QFile& aDatei, qint64 aGrenze, QByteArray& aText, TZeichenBef
     constexpr qint64 kStueck = qint64(256) << 10;
     const qint64 erwartet = std::min(std::max<qint64>(aDatei.size(), 0), aGrenze) + 1;
     aText = QByteArray(qsizetype(erwartet), Qt::Uninitialized);
-    Bereitstellen(aText.data(), std::size_t(aText.size()));
+    SpeicherBereitstellen(aText.data(), std::size_t(aText.size()));
     TZeichenDurchsicht durchsicht;
     qint64 gelesen = 0;
     while (gelesen < aText.size()) {

@@ -1,5 +1,7 @@
 #include "printlists/report/object_blocks.h"
 
+#include "foundation/core/memory_ready.h"
+
 #include <cstdint>
 #include <new>
 
@@ -23,8 +25,7 @@ constexpr std::size_t kGroesste = 512;
 // One huge page where the system offers them: the first build then touches a few
 // pages instead of thousands.
 constexpr std::size_t kBlock = std::size_t(2) << 20;
-// Memory is made ready this much at a time, in one call instead of a fault for each
-// page: on a virtual machine every fault costs as much as zeroing the page many times.
+// Memory is made ready this much at a time (SpeicherBereitstellen).
 constexpr std::size_t kSchritt = std::size_t(256) << 10;
 
 struct FreierPlatz {
@@ -80,8 +81,7 @@ void* Holen(std::size_t aGroesse) {
     void* platz = v.anfang;
     v.anfang += groesse;
     if (v.anfang > v.bereit) {
-        // Where the kernel cannot (before Linux 5.14), the pages come one by one on use.
-        madvise(v.bereit, kSchritt, MADV_POPULATE_WRITE);
+        SpeicherBereitstellen(v.bereit, kSchritt);
         v.bereit += kSchritt;
     }
     return platz;
