@@ -54,6 +54,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -388,68 +389,37 @@ public:
         Aenderung aendern;
     };
 
+    // New, edit and delete in a master-data form of short and long names.
+    template <class Form>
+    void KurzLangWege(std::vector<Weg>& aWege, const std::string& aArt, const char* aMenue, const char* aKurz) {
+        aWege.push_back({aArt + ": new", Fenster(aMenue, {[aKurz](QDialog& d) {
+                                                     auto& f = dynamic_cast<Form&>(d);
+                                                     QTest::mouseClick(f.SpeedButtonNeu, Qt::LeftButton);
+                                                     QTest::keyClicks(f.EditKurzform, QString::fromLatin1(aKurz));
+                                                     QTest::keyClicks(f.EditLangform, QStringLiteral("Neu angelegt"));
+                                                     QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
+                                                     Escape(d);
+                                                 }})});
+        aWege.push_back({aArt + ": edit", Fenster(aMenue, {[](QDialog& d) {
+                                                      auto& f = dynamic_cast<Form&>(d);
+                                                      QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
+                                                      QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
+                                                      QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
+                                                      Escape(d);
+                                                  }})});
+        aWege.push_back({aArt + ": delete", Fenster(aMenue, {[](QDialog& d) {
+                                                        auto& f = dynamic_cast<Form&>(d);
+                                                        QTest::mouseClick(f.SpeedButtonLoeschen, Qt::LeftButton);
+                                                        Escape(d);
+                                                    }})});
+    }
+
     std::vector<Weg> Stammdaten() {
-        const auto neu = [](QLineEdit* kurz, QLineEdit* lang, QToolButton* knopfNeu, QToolButton* speichern,
-                            const char* k) {
-            QTest::mouseClick(knopfNeu, Qt::LeftButton);
-            QTest::keyClicks(kurz, QString::fromLatin1(k));
-            QTest::keyClicks(lang, QStringLiteral("Neu angelegt"));
-            QTest::mouseClick(speichern, Qt::LeftButton);
-        };
-        const auto aendern = [](QLineEdit* lang, QToolButton* knopf, QToolButton* speichern) {
-            QTest::mouseClick(knopf, Qt::LeftButton);
-            QTest::keyClicks(lang, QStringLiteral(" neu"));
-            QTest::mouseClick(speichern, Qt::LeftButton);
-        };
-        return {
-            {"subjects: new", Fenster("MenuFaecher", {[=](QDialog& d) {
-                                          auto& f = dynamic_cast<TFormFach&>(d);
-                                          neu(f.EditKurzform, f.EditLangform, f.SpeedButtonNeu, f.SpeedButtonSpeichern,
-                                              "Zf");
-                                          Escape(d);
-                                      }})},
-            {"subjects: edit", Fenster("MenuFaecher", {[=](QDialog& d) {
-                                           auto& f = dynamic_cast<TFormFach&>(d);
-                                           aendern(f.EditLangform, f.SpeedButtonAendern, f.SpeedButtonSpeichern);
-                                           Escape(d);
-                                       }})},
-            {"subjects: delete", Fenster("MenuFaecher", {[](QDialog& d) {
-                                             auto& f = dynamic_cast<TFormFach&>(d);
-                                             QTest::mouseClick(f.SpeedButtonLoeschen, Qt::LeftButton);
-                                             Escape(d);
-                                         }})},
-            {"teachers: new", Fenster("MenuLehrer", {[=](QDialog& d) {
-                                          auto& f = dynamic_cast<TFormLehrer&>(d);
-                                          neu(f.EditKurzform, f.EditLangform, f.SpeedButtonNeu, f.SpeedButtonSpeichern,
-                                              "NL");
-                                          Escape(d);
-                                      }})},
-            {"teachers: edit", Fenster("MenuLehrer", {[=](QDialog& d) {
-                                           auto& f = dynamic_cast<TFormLehrer&>(d);
-                                           aendern(f.EditLangform, f.SpeedButtonAendern, f.SpeedButtonSpeichern);
-                                           Escape(d);
-                                       }})},
-            {"teachers: delete", Fenster("MenuLehrer", {[](QDialog& d) {
-                                             auto& f = dynamic_cast<TFormLehrer&>(d);
-                                             QTest::mouseClick(f.SpeedButtonLoeschen, Qt::LeftButton);
-                                             Escape(d);
-                                         }})},
-            {"classes: new", Fenster("MenuKlassen", {[=](QDialog& d) {
-                                         auto& f = dynamic_cast<TFormKlasse&>(d);
-                                         neu(f.EditKurzform, f.EditLangform, f.SpeedButtonNeu, f.SpeedButtonSpeichern,
-                                             "10z");
-                                         Escape(d);
-                                     }})},
-            {"classes: edit", Fenster("MenuKlassen", {[=](QDialog& d) {
-                                          auto& f = dynamic_cast<TFormKlasse&>(d);
-                                          aendern(f.EditLangform, f.SpeedButtonAendern, f.SpeedButtonSpeichern);
-                                          Escape(d);
-                                      }})},
-            {"classes: delete", Fenster("MenuKlassen", {[](QDialog& d) {
-                                            auto& f = dynamic_cast<TFormKlasse&>(d);
-                                            QTest::mouseClick(f.SpeedButtonLoeschen, Qt::LeftButton);
-                                            Escape(d);
-                                        }})},
+        std::vector<Weg> wege;
+        KurzLangWege<TFormFach>(wege, "subjects", "MenuFaecher", "Zf");
+        KurzLangWege<TFormLehrer>(wege, "teachers", "MenuLehrer", "NL");
+        KurzLangWege<TFormKlasse>(wege, "classes", "MenuKlassen", "10z");
+        std::vector<Weg> weitere = {
             {"courses: new", Fenster("MenuKurse", {[=](QDialog& d) {
                                          auto& f = dynamic_cast<TFormKurs&>(d);
                                          QTest::mouseClick(f.SpeedButtonNeu, Qt::LeftButton);
@@ -458,9 +428,11 @@ public:
                                          QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
                                          Escape(d);
                                      }})},
-            {"courses: edit", Fenster("MenuKurse", {[=](QDialog& d) {
+            {"courses: edit", Fenster("MenuKurse", {[](QDialog& d) {
                                           auto& f = dynamic_cast<TFormKurs&>(d);
-                                          aendern(f.EditLangform, f.SpeedButtonAendern, f.SpeedButtonSpeichern);
+                                          QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
+                                          QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
+                                          QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
                                           Escape(d);
                                       }})},
             {"courses: delete", Fenster("MenuKurse", {[](QDialog& d) {
@@ -489,6 +461,8 @@ public:
                                                            QTest::keyClick(k.EditVorname, Qt::Key_Return);
                                                        }})},
         };
+        std::move(weitere.begin(), weitere.end(), std::back_inserter(wege));
+        return wege;
     }
 
     // Every import run on a small file of its kind, its windows driven as the user goes
