@@ -27,9 +27,10 @@ TEST(GetippteUhrzeitLesen, DigitsAndSeparatorsGiveTheTimeTypedAnythingElseNone) 
         SCOPED_TRACE(f.getippt);
         const QTime zeit = GetippteUhrzeit(QString::fromUtf8(f.getippt));
         EXPECT_EQ(zeit.isValid(), f.erwartet.isValid());
-        if (f.erwartet.isValid())
+        if (f.erwartet.isValid()) {
             EXPECT_EQ(zeit.toString(QStringLiteral("HH:mm")).toStdString(),
                       f.erwartet.toString(QStringLiteral("HH:mm")).toStdString());
+        }
     }
     EXPECT_EQ(UhrzeitFehler(QStringLiteral("2460"), QStringLiteral("von (Aufsicht 3)")).toStdString(),
               QStringLiteral("\"2460\" ist keine gültige Uhrzeit im Feld \"von (Aufsicht 3)\".\r\nBitte die Uhrzeit "

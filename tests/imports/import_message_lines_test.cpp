@@ -78,8 +78,9 @@ TEST_F(WordsImportText, ALongNameOrValueIsShortenedInTheWarningNotInTheData) {
             gefunden = true;
             EXPECT_EQ(s.sNachname, nachname.left(breite));
         }
-        if (s.sNachname == QStringLiteral("Arndt"))
+        if (s.sNachname == QStringLiteral("Arndt")) {
             EXPECT_EQ(s.sWohnort.toString(), QStringLiteral("?") + ort.mid(1, 49));
+        }
     }
     EXPECT_TRUE(gefunden);
 }
