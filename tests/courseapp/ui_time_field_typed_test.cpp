@@ -134,23 +134,28 @@ TEST_F(ZeitfeldGetippt, FourDigitsGiveThatTimeWhateverWayTheFieldIsEntered) {
     }
 }
 
-// A time refused on leaving the field by a click on OK is not stored by that click;
-// the access key of OK takes the typed text as Enter does; Escape leaves without
-// another word and stores nothing.
-TEST_F(ZeitfeldGetippt, OkRefusesATypedTextThatIsNoTimeAndEscapeLeaves) {
-    struct Ok {
+// OK, clicked or pressed by its access key, refuses a typed text that is no time each
+// time it is pressed, with one message a press, and stores nothing; "Abbrechen" and
+// Escape then leave without another word.
+TEST_F(ZeitfeldGetippt, OkRefusesATypedTextThatIsNoTimeAgainAndAgain) {
+    struct Weg {
         const char* name;
-        std::function<void(TFormEingabeAufsicht&)> druecken;
+        std::function<void(TFormEingabeAufsicht&)> ok;
+        std::function<void(TFormEingabeAufsicht&)> verlassen;
     };
-    const Ok wege[] = {
-        {"Klick auf OK", [](TFormEingabeAufsicht& a) { QTest::mouseClick(a.ButtonOk, Qt::LeftButton); }},
-        {"Alt+O", [](TFormEingabeAufsicht&) { QTest::keyClick(Fokus(), Qt::Key_O, Qt::AltModifier); }},
+    const Weg wege[] = {
+        {"Klick auf OK, Klick auf Abbrechen",
+         [](TFormEingabeAufsicht& a) { QTest::mouseClick(a.ButtonOk, Qt::LeftButton); },
+         [](TFormEingabeAufsicht& a) { QTest::mouseClick(a.ButtonAbbrechen, Qt::LeftButton); }},
+        {"Alt+O, Escape", [](TFormEingabeAufsicht&) { QTest::keyClick(Fokus(), Qt::Key_O, Qt::AltModifier); },
+         [](TFormEingabeAufsicht&) { QTest::keyClick(Fokus(), Qt::Key_Escape); }},
     };
-    for (const Ok& ok : wege) {
-        SCOPED_TRACE(ok.name);
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
         const QString meldung = QStringLiteral("\"7:5x\" ist keine gültige Uhrzeit im Feld \"bis (Aufsicht "
                                                "4)\".\r\nBitte die Uhrzeit als HH:MM eingeben.");
         ScopedDialogs boxenHier;
+        boxenHier->answer(mrOk);
         boxenHier->answer(mrOk);
         Planung->PpAnzAufsichten = 0;
         Bedienen({[&](QDialog& d) {
@@ -159,15 +164,18 @@ TEST_F(ZeitfeldGetippt, OkRefusesATypedTextThatIsNoTimeAndEscapeLeaves) {
             a.EditLehrer[1][4]->setText(QStringLiteral("KOE"));
             ASSERT_TRUE(MitTabHin(d, a.DateTimePickerBis[4]));
             TippenImFokus(QStringLiteral("7:5x"));
-            ok.druecken(a);
-            // A button pressed by its access key shows itself pressed for a moment first.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !boxenHier->shown().isEmpty() || !d.isVisible(); }, 2000));
-            QApplication::processEvents();
-            EXPECT_TRUE(d.isVisible());
-            EXPECT_EQ(boxenHier->shownTexts(), QStringList{meldung});
-            EXPECT_TRUE(ZfImFeld(a.DateTimePickerBis[4]));
-            EXPECT_EQ(ZfZeile(a.DateTimePickerBis[4])->selectedText(), QStringLiteral("7:5x"));
-            QTest::keyClick(Fokus(), Qt::Key_Escape);
+            for (qsizetype n = 1; n <= 2; ++n) {
+                SCOPED_TRACE(n);
+                weg.ok(a);
+                // A button pressed by its access key shows itself pressed for a moment first.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return boxenHier->shown().size() >= n || !d.isVisible(); }, 2000));
+                QApplication::processEvents();
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(boxenHier->shownTexts(), QStringList(n, meldung));
+                EXPECT_TRUE(ZfImFeld(a.DateTimePickerBis[4]));
+                EXPECT_EQ(ZfZeile(a.DateTimePickerBis[4])->selectedText(), QStringLiteral("7:5x"));
+            }
+            weg.verlassen(a);
             QApplication::processEvents();
             EXPECT_FALSE(d.isVisible());
             if (d.isVisible())
@@ -175,6 +183,6 @@ TEST_F(ZeitfeldGetippt, OkRefusesATypedTextThatIsNoTimeAndEscapeLeaves) {
         }});
         EXPECT_FALSE(AufsichtBearbeiten(0));
         EXPECT_EQ(Planung->PpAnzAufsichten, 0);
-        EXPECT_EQ(boxenHier->shownTexts(), QStringList{meldung});
+        EXPECT_EQ(boxenHier->shownTexts(), QStringList(2, meldung));
     }
 }
