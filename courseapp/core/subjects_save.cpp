@@ -19,15 +19,29 @@ TKursZeile ZeileOderLeer(const QList<TKursZeile>& aZeilen, int n) {
     return n >= 1 && n <= aZeilen.size() ? aZeilen.at(n - 1) : TKursZeile{};
 }
 
-// A row's name or leader its course record cannot keep as typed: the error, or empty.
-// Nothing is cut, so no row comes to name another course or teacher.
-QString ZeileFehler(const TKursZeile& z) {
-    if (const QString fehler = FeldWertFehler(Feldgrenzen::FachKurs(), z.Name); !fehler.isEmpty())
+} // namespace
+
+QString FachKursZeileFehler(const TKursZeile& aZeile, const TClassLehrer& aLehrer) {
+    // Nothing is cut, so no row comes to name another course or teacher.
+    if (const QString fehler = FeldWertFehler(Feldgrenzen::FachKurs(), aZeile.Name); !fehler.isEmpty())
         return fehler;
-    return FeldWertFehler(Feldgrenzen::FachKursleiter(), z.Kursleiter);
+    if (const QString fehler = FeldWertFehler(Feldgrenzen::FachKursleiter(), aZeile.Kursleiter); !fehler.isEmpty())
+        return fehler;
+    return KursleiterFehler(aZeile.Kursleiter, aLehrer);
 }
 
-} // namespace
+TKursZeilenPruefung FachKursZeilenPruefen(const QList<TKursZeile>& aZeilen, const TClassLehrer& aLehrer) {
+    for (int n = 1; n <= aZeilen.size() && n <= MaxKurseProFach; ++n) {
+        const TKursZeile& z = aZeilen.at(n - 1);
+        if (!z.Angehakt || z.Name.isEmpty())
+            continue;
+        if (QString fehler = FeldWertFehler(Feldgrenzen::FachKurs(), z.Name); !fehler.isEmpty())
+            return {fehler, n, 1};
+        if (QString fehler = FachKursZeileFehler(z, aLehrer); !fehler.isEmpty())
+            return {fehler, n, 2};
+    }
+    return {};
+}
 
 void FachFelderSetzen(tRecSeFach& aFach, const TFachEingabe& aEingabe) {
     aFach.fLangform = aEingabe.Langform;
@@ -87,6 +101,8 @@ QStringList FachKursNamen(const TClassKurse& aKurse, const TFachKurse& aFachKurs
 QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlteNamen,
                                const QList<TKursZeile>& aZeilen) {
     QStringList fehler;
+    TClassLehrer lehrer;
+    LehrerDatei->InClassKopieren(lehrer);
     // Positions in the copy move with every change, so it is taken again after each.
     TClassKurse kurse;
     KurseDatei->InClassKopieren(kurse);
@@ -97,7 +113,7 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
         const QString name = z.Name;
         if (!z.Angehakt || name.isEmpty())
             continue;
-        if (const QString f = ZeileFehler(z); !f.isEmpty()) {
+        if (const QString f = FachKursZeileFehler(z, lehrer); !f.isEmpty()) {
             fehler.append(f);
             continue;
         }
@@ -130,7 +146,7 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
         const QString name = z.Name;
         if (!z.Angehakt || name.isEmpty())
             continue;
-        if (const QString f = ZeileFehler(z); !f.isEmpty()) {
+        if (const QString f = FachKursZeileFehler(z, lehrer); !f.isEmpty()) {
             fehler.append(f);
             continue;
         }

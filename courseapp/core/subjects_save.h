@@ -43,6 +43,20 @@ struct TKursZeile {
     QString Kursleiter;
 };
 
+// What a ticked row's course record cannot keep as typed (a name or leader too wide
+// or outside the code page) or a leader who is no teacher (KursleiterFehler): the
+// error, or empty.
+QString FachKursZeileFehler(const TKursZeile& aZeile, const TClassLehrer& aLehrer);
+// The first ticked, named row (1-based) that FachKursZeileFehler refuses, with its
+// error and the field to go to (1 the name, 2 the leader); Zeile 0 when every row
+// may be saved. Judged before anything is saved.
+struct TKursZeilenPruefung {
+    QString Fehler;
+    int Zeile = 0;
+    int Feld = 0;
+};
+TKursZeilenPruefung FachKursZeilenPruefen(const QList<TKursZeile>& aZeilen, const TClassLehrer& aLehrer);
+
 // The short forms of the courses the rows of subject aFach show, row 1 first.
 QStringList FachKursNamen(const TClassKurse& aKurse, const TFachKurse& aFachKurse, int aFach);
 
@@ -50,9 +64,9 @@ QStringList FachKursNamen(const TClassKurse& aKurse, const TFachKurse& aFachKurs
 // count of aAlteNamen stands for course aAlteNamen[n - 1]: ticked with a new name it
 // renames that course everywhere (refused when another course has the name, letter
 // case aside), its leader is saved; unticked it deletes the course. A ticked row
-// beyond them creates a course unless one of that name exists. A ticked row whose
-// name or leader the course record cannot keep as typed is refused naming the
-// field, never cut. The error boxes in order.
+// beyond them creates a course unless one of that name exists. A ticked row that
+// FachKursZeileFehler refuses (against the teachers file) is not saved, never cut.
+// The error boxes in order.
 QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlteNamen,
                                const QList<TKursZeile>& aZeilen);
 

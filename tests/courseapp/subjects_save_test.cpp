@@ -40,6 +40,9 @@ protected:
         stammdaten::Fach("DE", "Deutsch", 4);
         stammdaten::Fach("MA", "Mathematik", 4);
         stammdaten::Fach("PH", "Physik", 2);
+        stammdaten::Lehrer("MUE");
+        stammdaten::Lehrer("SCH");
+        stammdaten::Lehrer("SCHMI");
     }
     static const tRecSeFach& Fach(const char* kurz) {
         return (*FaecherDatei->Arr.Faecher)[FaecherDatei->Arr.Index(kurz)];
@@ -122,6 +125,13 @@ TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
          {{true, "Ma1", "SCHMI"}, {true, "Ma2", "SCH"}},
          {"Ma1/SCHMI", "Ma2/SCH", "Ph1/"},
          {},
+         "Ma1"},
+        // A leader who is no teacher (compared exactly) would print as no one.
+        {"a leader who is no teacher is refused",
+         {{true, "Ma1", "QQQQ"}, {true, "Ma2", "sch"}, {true, "Ma3", "QQQQ"}},
+         {"Ma1/MUE", "Ma2/", "Ph1/"},
+         {"Lehrer \"QQQQ\" nicht in Lehrerliste.", "Lehrer \"sch\" nicht in Lehrerliste.",
+          "Lehrer \"QQQQ\" nicht in Lehrerliste."},
          "Ma1"},
         // A leader cut to five letters could name another teacher: refused instead.
         {"a leader longer than the record keeps is refused",
