@@ -393,7 +393,8 @@ void TFormFach::EingabenSpeichern() {
         return;
     const bool neu = modus == TBearbeitungsProtokoll::Neu;
     // A row that cannot be saved stops the whole save, before the subject is written.
-    if (const TKursZeilenPruefung p = FachKursZeilenPruefen(KursZeilen(), m_lehrer); p.Zeile > 0) {
+    const QStringList gespeichert = neu ? QStringList() : FachKursLeiter(m_kurse, *m_fachKurse, m_nr);
+    if (const TKursZeilenPruefung p = FachKursZeilenPruefen(KursZeilen(), gespeichert, m_lehrer); p.Zeile > 0) {
         PageControl1->setCurrentIndex(1);
         MessageDlg(p.Fehler, MessageKind::Error, mbOK);
         QLineEdit* feld = p.Feld == 1 ? EditKursGk[p.Zeile] : ComboBoxLehrerGk[p.Zeile]->lineEdit();

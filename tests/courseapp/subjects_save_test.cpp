@@ -204,6 +204,26 @@ TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
     }
 }
 
+TEST_F(SubjectsSave, ALeaderTheFileHoldsStaysThoughNoTeacherANewOneMustBeATeacher) {
+    // An import may have left a leader who is no teacher: a save of the subject keeps
+    // it, while one typed anew is judged.
+    stammdaten::Kurs("Ma1", "MA", "ALT");
+    stammdaten::Kurs("Ma2", "MA", "ALT");
+    const QList<TKursZeile> zeilen{{true, "Ma1", "ALT"}, {true, "Ma2", "NEU"}, {true, "Ma3", "ALT"}};
+    EXPECT_EQ(FachKurseSpeichern(Fach("MA"), {"Ma1", "Ma2"}, zeilen),
+              (QStringList{"Lehrer \"NEU\" nicht in Lehrerliste.", "Lehrer \"ALT\" nicht in Lehrerliste."}));
+    EXPECT_EQ(KursListe(), Sortiert({"Ma1/ALT", "Ma2/ALT"}));
+
+    TClassLehrer lehrer;
+    LehrerDatei->InClassKopieren(lehrer);
+    const TKursZeilenPruefung p = FachKursZeilenPruefen(zeilen, {"ALT", "ALT"}, lehrer);
+    EXPECT_EQ(p.Zeile, 2);
+    EXPECT_EQ(p.Feld, 2);
+    EXPECT_EQ(p.Fehler, QStringLiteral("Lehrer \"NEU\" nicht in Lehrerliste."));
+    EXPECT_EQ(FachKursZeilenPruefen({zeilen.at(0)}, {"ALT"}, lehrer).Zeile, 0);
+    EXPECT_EQ(FachKursZeilenPruefen({zeilen.at(0)}, {}, lehrer).Zeile, 1);
+}
+
 TEST_F(SubjectsSave, ACreatedCourseTakesTheSubjectsNameAndHoursAndARenamedOneKeepsItsRecord) {
     stammdaten::Kurs("Ma1", "MA");
     EXPECT_TRUE(

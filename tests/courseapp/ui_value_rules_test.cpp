@@ -57,8 +57,9 @@ protected:
 
 struct LeiterFall {
     const char* name;
+    const char* vorher; // MA101's leader in the file
     int zeile;          // the course row the leader is typed into; row 2 is ticked first
-    const char* leiter; // typed
+    const char* leiter; // typed; null: the row is left as it is
     const char* meldung;
     const char* kurs;    // the course that row stands for
     const char* gesehen; // its leader in the courses table afterwards
@@ -66,20 +67,26 @@ struct LeiterFall {
 
 TEST_F(ValueRulesLeaders, TheSubjectsWindowRefusesACourseLeaderWhoIsNoTeacher) {
     const LeiterFall faelle[] = {
-        {"an unknown leader of a stored course", 1, "QQQQ", "Lehrer \"QQQQ\" nicht in Lehrerliste.", "MA101", "MUE"},
-        {"a leader in the wrong letter case", 1, "mue", "Lehrer \"mue\" nicht in Lehrerliste.", "MA101", "MUE"},
-        {"an unknown leader of a new course", 2, "QQQQ", "Lehrer \"QQQQ\" nicht in Lehrerliste.", "MA102",
+        {"an unknown leader of a stored course", "MUE", 1, "QQQQ", "Lehrer \"QQQQ\" nicht in Lehrerliste.", "MA101",
+         "MUE"},
+        {"a leader in the wrong letter case", "MUE", 1, "mue", "Lehrer \"mue\" nicht in Lehrerliste.", "MA101", "MUE"},
+        {"an unknown leader of a new course", "MUE", 2, "QQQQ", "Lehrer \"QQQQ\" nicht in Lehrerliste.", "MA102",
          "<kein Kurs>"},
-        {"a teacher is taken", 1, "SCH", "", "MA101", "SCH"},
-        {"no leader is taken", 1, "", "", "MA101", ""},
-        {"a teacher of a new course is taken", 2, "SCH", "", "MA102", "SCH"},
+        {"a leader the file holds stays, though no teacher", "ALT", 1, nullptr, "", "MA101", "ALT"},
+        {"it is no leader to type again", "ALT", 1, "ALT2", "Lehrer \"ALT2\" nicht in Lehrerliste.", "MA101", "ALT"},
+        {"a teacher is taken", "MUE", 1, "SCH", "", "MA101", "SCH"},
+        {"no leader is taken", "MUE", 1, "", "", "MA101", ""},
+        {"a teacher of a new course is taken", "MUE", 2, "SCH", "", "MA102", "SCH"},
     };
     for (const LeiterFall& f : faelle) {
         SCOPED_TRACE(f.name);
         KurseDatei->DatensatzLoeschen(QStringLiteral("MA102"));
         tRecSeKurs ma101 = (*KurseDatei->Arr.Kurse)[KurseDatei->Arr.Index(QStringLiteral("MA101"))];
-        ma101.kKursleiter = QStringLiteral("MUE");
+        ma101.kKursleiter = QString::fromLatin1(f.vorher);
         KurseDatei->DatensatzSpeichern(ma101);
+        tRecSeFach ma = (*FaecherDatei->Arr.Faecher)[FaecherDatei->Arr.Index("MA")];
+        ma.fLangform = QStringLiteral("Mathematik");
+        FaecherDatei->DatensatzSpeichern(ma);
         const bool refused = *f.meldung != 0;
         ScopedDialogs boxen;
         if (refused)
@@ -94,10 +101,12 @@ TEST_F(ValueRulesLeaders, TheSubjectsWindowRefusesACourseLeaderWhoIsNoTeacher) {
             if (f.zeile == 2)
                 KnopfKlicken(w.CheckBoxGk[2]);
             QLineEdit* feld = w.ComboBoxLehrerGk[f.zeile]->lineEdit();
-            feld->setFocus();
-            feld->selectAll();
-            QTest::keyClick(feld, Qt::Key_Backspace);
-            QTest::keyClicks(feld, QString::fromLatin1(f.leiter));
+            if (f.leiter) {
+                feld->setFocus();
+                feld->selectAll();
+                QTest::keyClick(feld, Qt::Key_Backspace);
+                QTest::keyClicks(feld, QString::fromLatin1(f.leiter));
+            }
             KnopfKlicken(w.SpeedButtonSpeichern);
             if (refused) {
                 EXPECT_EQ(boxen->shownTexts(), QStringList{QString::fromUtf8(f.meldung)});
@@ -117,8 +126,10 @@ TEST_F(ValueRulesLeaders, TheSubjectsWindowRefusesACourseLeaderWhoIsNoTeacher) {
             w.MenuBeenden->trigger();
         }});
         FachdateiBearbeiten();
+        EXPECT_EQ((*FaecherDatei->Arr.Faecher)[FaecherDatei->Arr.Index("MA")].fLangform.toString(),
+                  refused ? QStringLiteral("Mathematik") : QStringLiteral("Mathe"));
         EXPECT_EQ(Kursleiter(f.kurs), QString::fromLatin1(f.gesehen));
-        EXPECT_EQ(Kursleiter("MA101"), QString::fromLatin1(f.zeile == 1 ? f.gesehen : "MUE"));
+        EXPECT_EQ(Kursleiter("MA101"), QString::fromLatin1(f.zeile == 1 ? f.gesehen : f.vorher));
     }
 }
 

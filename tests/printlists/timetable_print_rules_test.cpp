@@ -14,8 +14,9 @@ using drucklisten::TPlanRandBereich;
 
 // A template of one page: aSeite holds the page's attributes, aBaender its bands.
 void Vorlage(report::Report& r, const char* aSeite, const char* aBaender) {
-    const QByteArray text = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><report version=\"1\"><page name=\"P\" ") +
-                            aSeite + ">" + aBaender + "</page></report>";
+    const QByteArray text =
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><report version=\"1\"><page name=\"P\" ") + aSeite + ">" +
+        aBaender + "</page></report>";
     report::VorlageAusText(r, text, QStringLiteral("test.fr3"));
 }
 
