@@ -26,7 +26,7 @@ const QString kStundenplanGesamtName = QStringLiteral("Stundenplan Schüler (Ges
 void StundenplanSchuelerDrucken(int aModus, const QString& aName) {
     TMemIniFile ohneJahrgang;
     TMemIniFile& ini = JahrgangIni ? *JahrgangIni : ohneJahrgang;
-    if (!PlanDruckEinstellungenBearbeiten(ini))
+    if (!PlanDruckEinstellungenBearbeiten(ini, StundenplanVorlage(aModus)))
         return;
     TStundenplanDruck druck;
     druck.Modus = aModus;
