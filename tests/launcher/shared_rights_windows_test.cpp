@@ -6,12 +6,16 @@
 #include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
 #include "foundation/users/users.h"
+#include "launcher/ui/main_routine.h"
 #include "launcher/ui/roles_window.h"
+#include "launcher/ui/start_window.h"
 #include "launcher/ui/user_form_window.h"
 #include "launcher/ui/user_list_window.h"
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/scripted_windows.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -260,4 +264,61 @@ TEST_F(SharedRightsWindows, ARenameIsNotSavedHalfWhenAnotherSavedTheUsers) {
     ASSERT_NE(gespeichert.BenutzerSuchen(QStringLiteral("vonB")), nullptr) << "the other's new user was lost";
     EXPECT_EQ(gespeichert.BenutzerSuchen(QStringLiteral("vonB"))->FRollen, QStringList{QStringLiteral("Büro")});
     EXPECT_EQ(gespeichert.BenutzerSuchen(QStringLiteral("alt"))->FRollen, QStringList{QStringLiteral("Büro")});
+}
+
+namespace {
+
+class SharedRightsSignIn : public LauncherWorld {
+protected:
+    void SetUp() override {
+        LauncherWorld::SetUp();
+        fenster.script({});
+    }
+    ScriptedWindows fenster;
+};
+
+} // namespace
+
+// The launcher stores the plain passwords of an older users file as hashes once
+// signed in; with a lock that cannot be taken it says why, writes nothing and signs
+// in all the same, and the next start stores them.
+TEST_F(SharedRightsSignIn, TheLauncherSignsInWhenTheRightsLockCannotBeTaken) {
+    grundIni(13);
+    const QString datei = folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"),
+                                            "\xEF\xBB\xBF{\"Benutzer\":[{\"Name\":\"Admin\",\"Beschreibung\":\"\","
+                                            "\"Passwort\":\"geheim-Admin\",\"Rollen\":[\"Administrator\"]}]}");
+    {
+        TRollenverwaltung rollen(daten(QStringLiteral("rollen.json")));
+        rollen.LadenAusJSON();
+    }
+    const QByteArray vorher = readFileBytes(datei);
+    const QString sperre = daten(QStringLiteral("Rechte.lock"));
+    QFile::remove(sperre);
+    ASSERT_TRUE(QDir().mkdir(sperre));
+    QString angemeldet;
+    StartfensterBedienerSetzen([&](TFormStart& f) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return f.AktivierungGelaufen(); }));
+        QCoreApplication::processEvents();
+        angemeldet = f.PanelBenutzer->text();
+    });
+    {
+        ScopedDialogs boxen;
+        boxen->answer(mrOk);
+        EXPECT_EQ(ModulverwaltungAusfuehren({QStringLiteral("/user:Admin"), QStringLiteral("/password:geheim-Admin")}),
+                  0);
+        EXPECT_EQ(angemeldet, QStringLiteral("  Benutzer: Admin"));
+        ASSERT_EQ(boxen->shownTexts().size(), 1);
+        EXPECT_TRUE(boxen->shownTexts().at(0).contains(sperre)) << boxen->shownTexts().at(0).toStdString();
+        EXPECT_EQ(readFileBytes(datei), vorher) << "written without the lock";
+    }
+
+    ASSERT_TRUE(QDir().rmdir(sperre));
+    angemeldet.clear();
+    QFile::remove(lokal(QStringLiteral("UserToken.json")));
+    ScopedDialogs boxen;
+    EXPECT_EQ(ModulverwaltungAusfuehren({QStringLiteral("/user:Admin"), QStringLiteral("/password:geheim-Admin")}), 0);
+    EXPECT_EQ(angemeldet, QStringLiteral("  Benutzer: Admin"));
+    EXPECT_TRUE(boxen->shown().isEmpty());
+    EXPECT_FALSE(readFileBytes(datei).contains("geheim")) << "not stored at the next sign-in";
 }
