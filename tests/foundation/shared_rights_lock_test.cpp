@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -328,7 +329,7 @@ TEST_F(SharedRightsLockMode, AnotherAccountThatMayWriteTheFileTakesTheLock) {
         ASSERT_GE(kind, 0);
         if (kind == 0) {
             // Only async-signal-safe calls after fork.
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(3);
             int fd = ::open(sperre.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0)
@@ -342,4 +343,43 @@ TEST_F(SharedRightsLockMode, AnotherAccountThatMayWriteTheFileTakesTheLock) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << "1: cannot open the lock, 2: cannot lock, 3: no such account";
     }
+}
+
+// Runs in a child process only: another account saves the users file.
+TEST(SharedRightsLockChild, SavesTheUsersAsAnotherAccount) {
+    if (childNumber("anderes-konto") < 0)
+        GTEST_SKIP() << "child process only";
+    ASSERT_EQ(::setgroups(0, nullptr), 0);
+    ASSERT_EQ(::setgid(65534), 0);
+    ASSERT_EQ(::setuid(65534), 0);
+    TBenutzerVerwaltung v(qEnvironmentVariable("TAVENO_BENUTZER"));
+    bool neu = false;
+    v.LadenAusJSON(neu);
+    v.BenutzerHinzufuegen(std::make_unique<TBenutzer>(QStringLiteral("vonNobody"), false, QStringList(),
+                                                      QStringLiteral("pw"), QString()));
+    const QString meldung = MeldungVon([&] { v.SpeichernInJSON(); });
+    EXPECT_TRUE(meldung.contains(qEnvironmentVariable("TAVENO_SPERRE"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("keine Berechtigung"))) << meldung.toStdString();
+}
+
+// A lock an earlier version left with its creator's umask (0600): another account
+// that may write the users file cannot open it, and then writes nothing.
+TEST_F(SharedRightsLockMode, AnotherAccountWritesNothingWhereItCannotOpenTheLock) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as another account";
+    const GeschuetzteDatei& benutzer = kGeschuetzt[0];
+    vorbereiten(benutzer, 0666);
+    for (const QString& ordner : {folder->root(), folder->programFolder()})
+        ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
+    // The folder is open to the other account too: only the lock keeps it out.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder->dataFolder()).constData(), 0777), 0);
+    const QString sperre = rechteSperre();
+    folder->writeFile(QStringLiteral("Programm/Daten/Rechte.lock"), "");
+    ASSERT_EQ(::chmod(QFile::encodeName(sperre).constData(), 0600), 0);
+    const QString datei = dataFile(QStringLiteral("benutzer.json"));
+    const QByteArray vorher = readFileBytes(datei);
+
+    EXPECT_TRUE(runChildren(QStringLiteral("SharedRightsLockChild.*"), 1,
+                            {{"TAVENO_KIND", "anderes-konto"}, {"TAVENO_BENUTZER", datei}, {"TAVENO_SPERRE", sperre}}));
+    EXPECT_EQ(readFileBytes(datei), vorher) << "written without the lock";
 }
