@@ -1,6 +1,10 @@
 // What the painter and the PDF's glyphs draw is what the line breaker kept: no line
 // wrapped a second time, and a tab or leading blanks laid out as a blank would be.
+#include "tests/printlists/course_lists_fixture.h"
 #include "tests/printlists/report_samples.h"
+
+#include "printlists/course_list.h"
+#include "printlists/report/template_reader.h"
 
 #include "printlists/report/builder.h"
 #include "printlists/report/exports.h"
@@ -258,6 +262,45 @@ TEST(DrawnLines, TheExportsKeepTheTabButTheTextExportsCellStaysWhole) {
     EXPECT_EQ(text.toStdString(), "1\tTab im Namen, Clara\t10a\r\n");
     const QString csv = QString::fromUtf8(CsvBytes(r->prepared())).remove(QChar(0xFEFF));
     EXPECT_EQ(csv.toStdString(), "\"1\";\"Tab\tim Namen, Clara\";\"10a\"\r\n");
+}
+
+// The course list of a student imported with a tab in his name and one with blanks in
+// front of it: each name drawn in the lines a blank would give it (one line in the
+// designed column), the text export with a blank, the list's own export with the tab.
+class DrawnLinesCourseList : public CourseListsTest {};
+
+TEST_F(DrawnLinesCourseList, ANameWithATabIsDrawnAsWithABlank) {
+    Kurs("Ma1", "Mathe", "M");
+    Schueler("Tab\tim Namen", "Clara", "10a", "w", {"Ma1"});
+    Schueler("   Vorn", "Blanks", "10a", "m", {"Ma1"});
+    Schueler("Tab im Namen", "Clara", "10b", "w", {"Ma1"});
+    Uebernehmen();
+    auto r = std::make_unique<Report>();
+    VorlageLaden(*r, Mitgeliefert("SeKursliste.fr3"));
+    drucklisten::TKursliste liste;
+    liste.BerichtEinrichten(*r);
+    liste.Kopien.Nehmen();
+    liste.Gewaehlt = QStringList{"Ma1"};
+    liste.Exportieren = true;
+    r->prepare();
+    int namen = 0;
+    for (const auto& o : r->prepared().pages.at(0).objects) {
+        const Memo* m = alsMemo(o.get());
+        if (!m || m->name != "MemoSchuelername")
+            continue;
+        ++namen;
+        SCOPED_TRACE(m->text().toStdString());
+        Memo alsBlank(*m);
+        alsBlank.setText(QString(m->text()).replace(QLatin1Char('\t'), QLatin1Char(' ')).trimmed());
+        const QStringList gemalt = GemalteZeilen(*m);
+        EXPECT_EQ(Text(gemalt), Text(GemalteZeilen(alsBlank)));
+        EXPECT_EQ(gemalt.size(), 1);
+        EXPECT_EQ(GlyphenZeilen(*m), 1);
+    }
+    EXPECT_EQ(namen, 3);
+    const QString text = QString::fromUtf8(TextBytes(r->prepared()));
+    EXPECT_TRUE(text.contains(QStringLiteral("\tTab im Namen, Clara\t10a"))) << text.toStdString();
+    EXPECT_TRUE(drucklisten::DruckExportCsvText(liste.Export).contains("\"Tab\tim Namen, Clara\""));
 }
 
 } // namespace gezeichnete_zeilen
