@@ -36,8 +36,9 @@ QString CsvZeile(const QStringList& aFelder) {
 
 QString TabZeile(const QStringList& aFelder) {
     QString zeile;
+    // A tab inside a value (a name imported with one) would split its field.
     for (const QString& feld : aFelder)
-        zeile += feld + QLatin1Char('\t');
+        zeile += QString(feld).replace(QLatin1Char('\t'), QLatin1Char(' ')) + QLatin1Char('\t');
     for (qsizetype i = aFelder.size(); i < 22; ++i)
         zeile += QLatin1Char('\t');
     return zeile;

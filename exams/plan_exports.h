@@ -30,7 +30,7 @@ bool PruefungsplanAuslagern();
 
 // The examination list of 22 tab-ended fields per line, lines joined by CRLF, the
 // title line only before data lines; a slot without start or whose examinee is not
-// found is left out. Empty without data lines.
+// found is left out; a tab inside a value becomes a blank. Empty without data lines.
 QString GesamtpruefungslisteText();
 // Puts the list on the clipboard.
 void GesamtpruefungslisteKopieren();

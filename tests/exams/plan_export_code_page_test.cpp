@@ -166,4 +166,19 @@ TEST_F(PlanExportCodePage, ManyRecordsAreCountedAndCodePageTextsAskNothing) {
     }
 }
 
+// A name imported with a tab keeps the list's 22 fields a line: the tab, which would
+// split the name's field, becomes a blank there.
+TEST_F(PlanExportCodePage, ATabInANameDoesNotSplitItsFieldInTheClipboardList) {
+    Pruefling("Tab\tim", "10a", {"M"});
+    tRecPpPruefung& pr = Platz(1, 2);
+    pr.Schueler = QStringLiteral("Tab\tim, Vera");
+    pr.Fach = "M";
+    pr.Beginn = Uhr(10, 0);
+    const QStringList zeilen = GesamtpruefungslisteText().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(zeilen.size(), 3);
+    for (const QString& zeile : zeilen)
+        EXPECT_EQ(zeile.count(QLatin1Char('\t')), 22) << zeile.toStdString();
+    EXPECT_EQ(zeilen[2].section(QLatin1Char('\t'), 2, 2), QStringLiteral("Tab im, Vera"));
+}
+
 } // namespace vertretungsplan_zeichensatz
