@@ -59,7 +59,12 @@ QTextOption SatzOption() {
 // The text as the layout takes it: a tab (a name imported with one) is a blank, and
 // blanks in front of a line take no room, as blanks at its end take none; otherwise
 // they would push a line that the breaker kept past its memo. The memo keeps its text.
-QString AlsBlanks(QString text) {
+QString AlsBlanks(const QString& aText) {
+    // Most texts of a list have neither: no copy for them.
+    if (!aText.contains(QLatin1Char('\t')) && !aText.startsWith(QLatin1Char(' ')) &&
+        !aText.contains(QLatin1String("\n ")))
+        return aText;
+    QString text = aText;
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     qsizetype anfang = 0;
     while (anfang < text.size()) {
