@@ -16,6 +16,9 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextItem>
 
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace gezeichnete_zeilen {
@@ -174,6 +178,44 @@ TEST(DrawnLines, ALineThatFitsByAHairIsDrawnAsOneLine) {
         EXPECT_EQ(Text(GemalteZeilen(m)), text.toStdString()) << f.spiel;
         EXPECT_EQ(GlyphenZeilen(m), 1) << f.text << " " << f.spiel;
     }
+}
+
+// The same in a written PDF, read back by poppler: each text that fits by a hair lies
+// on one baseline.
+TEST(DrawnLines, APdfKeepsALineThatFitsByAHairOnOneLine) {
+    const char* texte[] = {"Hohenzollern, Lisa", "Graf von Wittelsbach", "Maximiliane-Wilhelmine 1220",
+                           "Schienenbelegung der Jahrgangsstufe"};
+    auto r = samples::leer();
+    Band* b = samples::band(*r, QStringLiteral("Daten"), BandKind::Data, 400);
+    int i = 0;
+    for (const char* t : texte) {
+        const QString text = QString::fromUtf8(t);
+        Memo* m = samples::memo(*b, QStringLiteral("Memo%1").arg(i), text, 0, 80.0 * i, 1000, 40);
+        m->editStyle().font.size = 8;
+        m->width = MemoZeilenBreite(*m, text) + 0.004;
+        ++i;
+    }
+    r->onBuild = [](Builder& aBauer) { aBauer.ShowBand(QStringLiteral("Daten")); };
+    r->prepare();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pdf = ordner.filePath(QStringLiteral("haar.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PdfBytes(r->prepared()));
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression wort(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">)re");
+    std::set<long> grundlinien;
+    int woerter = 0;
+    for (auto it = wort.globalMatch(html); it.hasNext(); ++woerter)
+        grundlinien.insert(std::lround(it.next().captured(1).toDouble()));
+    EXPECT_EQ(woerter, 10) << html.toStdString();
+    EXPECT_EQ(grundlinien.size(), std::size(texte)) << html.toStdString();
 }
 
 // The exam plan overview's bar column: every drawn line fits, none ends before a
