@@ -4,6 +4,8 @@
 
 #include "foundation/files/file_ini.h"
 #include "printlists/print_export.h"
+#include "printlists/report/report_objects.h"
+#include "printlists/report_header.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +99,28 @@ TEST_F(PrintExportCodePage, OpeningNamesTheLettersFirstAndACancelLeavesNoFolder)
     ASSERT_EQ(folder->shell.calls.size(), 1);
     EXPECT_EQ(folder->shell.calls[0].target, datei);
     EXPECT_EQ(boxen->pending(), 0);
+}
+
+// The exam student list's clipboard copy: a tab in a name would split its cell.
+TEST(PrintExportClipboardCells, ATabInATextBecomesABlankInItsCell) {
+    struct Fall {
+        const char* text;
+        bool letzte;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"Tab\tim Namen, Clara", false, "Tab im Namen, Clara\t"},
+        {"Tab\tim Namen, Clara\nzweite\tZeile", true, "Tab im Namen, Clara"},
+        {"\t", false, " \t"},
+        {"Müller, Eva", true, "Müller, Eva"},
+    };
+    for (const Fall& f : faelle) {
+        report::Memo m;
+        m.setText(QString::fromUtf8(f.text));
+        QString text;
+        drucklisten::MemoTabellenText(&m, f.letzte, text);
+        EXPECT_EQ(text.toStdString(), f.erwartet);
+    }
 }
 
 } // namespace kursliste_zeichensatz
