@@ -20,6 +20,8 @@
 #include <QPageLayout>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 using report::Orientation;
@@ -64,6 +66,7 @@ TEST_F(PageSetUpEntry, TheCourseListIsLaidOutAgainWithoutAskingAgain) {
     std::vector<bool> quer;
     std::vector<QStringList> namen;
     std::vector<QStringList> koepfe;
+    std::vector<double> rechts; // the right edge of what the first page shows
     Bedienen({VorlageOk, [](QDialog& d) { Klicken(d, "BitBtnDrucken"); },
               [&](QDialog& d) {
                   auto* vorschau = qobject_cast<report::VorschauFenster*>(&d);
@@ -76,6 +79,10 @@ TEST_F(PageSetUpEntry, TheCourseListIsLaidOutAgainWithoutAskingAgain) {
                                       RebuildMemoTexte(vorschau->bericht(), "MemoKursname");
                       k.removeDuplicates();
                       koepfe.push_back(k);
+                      double r = 0;
+                      for (const auto& o : vorschau->bericht().pages[0].objects)
+                          r = std::max(r, o->rect().normalized().right());
+                      rechts.push_back(r);
                   };
                   merken();
                   for (const Orientation ziel : {Orientation::Landscape, Orientation::Portrait}) {
@@ -87,6 +94,12 @@ TEST_F(PageSetUpEntry, TheCourseListIsLaidOutAgainWithoutAskingAgain) {
               }});
     ::DrucklisteAufrufen("Kursliste", "Ma1");
     EXPECT_EQ(quer, (std::vector<bool>{false, true, false}));
+    // Across, the list spans the wider page up to its right margin, and back upright
+    // it stands as it did.
+    ASSERT_EQ(rechts.size(), 3u);
+    EXPECT_NEAR(rechts[0], report::MmZuEinheiten(200), 1);
+    EXPECT_NEAR(rechts[1], report::MmZuEinheiten(287), 1);
+    EXPECT_DOUBLE_EQ(rechts[2], rechts[0]);
     ASSERT_EQ(namen.size(), 3u);
     EXPECT_EQ(namen[0].size(), 60);
     EXPECT_EQ(namen[1], namen[0]);
