@@ -403,4 +403,38 @@ TEST_F(PageSetUpExamLists, EveryListStandsOnItsPaperTurnedAndBack) {
         UmUndZurueck(*this, boxen, l);
 }
 
+// The overview's own paper and orientation from its settings: as many bars on a page
+// as its printable width has room for, at most as many as set, every object on the
+// paper.
+TEST_F(PageSetUpExamLists, TheOverviewPutsAsManyBarsOnAPageAsItHasRoomFor) {
+    const struct {
+        int format, ausrichtung, spalten;
+    } faelle[] = {
+        {0, 1, 10}, // A4 across: 277 mm
+        {0, 0, 6},  // A4 upright: 190 mm
+        {1, 0, 10}, // A3 upright: 277 mm
+        {1, 1, 10}, // A3 across has room for 15
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "format " << f.format << ", orientation " << f.ausrichtung);
+        drucklisten::TGesamtuebersichtDruck druck;
+        druck.Einstellungen.Format = f.format;
+        druck.Einstellungen.Ausrichtung = f.ausrichtung;
+        druck.Gewaehlt = drucklisten::PpLeistenTexte();
+        report::Report r;
+        report::VorlageLaden(r, vorlage(drucklisten::kGesamtVorlage));
+        druck.BerichtEinrichten(r);
+        r.prepare();
+        const PreparedReport& p = r.prepared();
+        ASSERT_GT(p.pageCount(), 1);
+        EXPECT_EQ(p.pages[0].size.width() > p.pages[0].size.height(), f.ausrichtung == 1);
+        int koepfe = 0;
+        for (const auto& o : p.pages[0].objects)
+            koepfe += o->name.toString().startsWith(QStringLiteral("MemoKopfLeiste")) ? 1 : 0;
+        EXPECT_EQ(koepfe, f.spalten);
+        const QStringList ausserhalb = AusserhalbDesPapiers(p);
+        EXPECT_TRUE(ausserhalb.isEmpty()) << ausserhalb.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 } // namespace
