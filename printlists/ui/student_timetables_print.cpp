@@ -45,8 +45,8 @@ void StundenplanSchuelerDrucken(int aModus, const QString& aName) {
         return;
     druck.Gewaehlt = gewaehlt.Texte();
     QCoreApplication::processEvents();
-    ListeDrucken([&](report::Report& bericht) {
-        if (!ReportVorlageLaden(bericht, StundenplanVorlage(aModus)))
+    ListeDrucken([&](report::Report& bericht, bool aWieder) {
+        if (!ReportVorlageLaden(bericht, StundenplanVorlage(aModus), aWieder))
             return false;
         druck.BerichtEinrichten(bericht, JahrgangEinstellungen.Jahrgang);
         return true;
