@@ -7,6 +7,7 @@
 #include "foundation/data/json_cursor.h"
 #include "foundation/data/xml_char_scan.h"
 #include "foundation/files/ini_helpers.h"
+#include "foundation/text/utf8_check.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,14 @@ void BM_Utf8_Qt(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(BM_Utf8_Qt)->DenseRange(0, 2)->MinTime(BenchMindestzeit(0.2));
+
+void BM_Utf8_Rule(benchmark::State& state) {
+    const QByteArray text = Text(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IstUtf8(text));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_Utf8_Rule)->DenseRange(0, 2)->MinTime(BenchMindestzeit(0.2));
 
 void BM_Utf8_IniReaders(benchmark::State& state) {
     const QByteArray text = Text(state.range(0));
