@@ -59,4 +59,21 @@ TEST_F(DisplaySizeSwitchOnSmallScreens, BackToStandardTheWindowHasItsStandardSiz
     f.close();
 }
 
+// Started at "Sehr groß" on the small screen, the window was cut to it; "Standard" gives
+// the designed size, not two thirds of the cut one.
+TEST_F(DisplaySizeSwitchOnSmallScreens, StartedAtVeryLargeStandardGivesTheDesignedSize) {
+    const QRect bereich(0, 0, 1024, 768);
+    TFormBasisKern::BildschirmFuerTestsSetzen(bereich, bereich);
+    grundIni(13);
+    AnzeigeDpiSetzen(144);
+    TFormStart f;
+    f.show();
+    QApplication::processEvents();
+    EXPECT_LE(f.width() + FensterRahmen(&f).Breite(), bereich.width());
+    waehlen(f, "AnsichtStandard1");
+    EXPECT_EQ(f.CurrentPPI(), 96);
+    EXPECT_EQ(f.size(), QSize(962, 570));
+    f.close();
+}
+
 } // namespace
