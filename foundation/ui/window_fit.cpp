@@ -2,9 +2,14 @@
 
 #include "foundation/view/display_settings.h"
 
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -84,10 +89,17 @@ QScrollArea* NeuerScrollBereich() {
 }
 
 // Puts what the window shows below its menu bar into a scroll area, once; false when
-// the window has no content to move (neither a central widget nor a layout).
+// the window has no content to move (neither a central widget nor a layout) or sizes
+// itself.
 bool InhaltInScrollBereich(QWidget& aFenster) {
     if (aFenster.property(ScrollInhaltEigenschaft).toBool())
         return true;
+    // Qt's own boxes and dialogs size themselves from their layout (a message box
+    // fixes its size from its text) and wrap their texts instead.
+    if (qobject_cast<QMessageBox*>(&aFenster) || qobject_cast<QInputDialog*>(&aFenster) ||
+        qobject_cast<QFileDialog*>(&aFenster) || qobject_cast<QColorDialog*>(&aFenster) ||
+        qobject_cast<QProgressDialog*>(&aFenster))
+        return false;
     if (auto* haupt = qobject_cast<QMainWindow*>(&aFenster)) {
         if (!haupt->centralWidget())
             return false;
@@ -119,7 +131,7 @@ bool InhaltInScrollBereich(QWidget& aFenster) {
 
 // A layout asks for at least its contents' minimum. Where that is larger than the
 // screen, the window scrolls to its contents instead of squeezing them below what they
-// need; a window without content to scroll has its own minimum cut to the screen.
+// need, and is as large as they need where the screen has the room.
 void MindestgroesseEinpassen(QWidget& aFenster, const QSize& aGroesste) {
     const QSize mindest = aFenster.minimumSize().expandedTo(aFenster.minimumSizeHint());
     // The window may still hide or change controls before it is shown, which does not
@@ -129,14 +141,7 @@ void MindestgroesseEinpassen(QWidget& aFenster, const QSize& aGroesste) {
         w->updateGeometry();
     if (mindest.width() <= aGroesste.width() && mindest.height() <= aGroesste.height())
         return;
-    if (InhaltInScrollBereich(aFenster)) {
-        // The window's minimum is its new layout's from now on.
-        if (QLayout* l = aFenster.layout())
-            l->activate();
-        if (aFenster.minimumWidth() > aGroesste.width() || aFenster.minimumHeight() > aGroesste.height())
-            aFenster.setMinimumSize(aFenster.minimumSize().boundedTo(aGroesste));
-        return;
-    }
+    InhaltInScrollBereich(aFenster);
     aFenster.setMinimumSize(mindest.boundedTo(aGroesste));
 }
 } // namespace
