@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,15 @@ TEST_F(WindowFitScroll, ContentTallerThanTheScreenScrollsBelowItsMenuBar) {
             EXPECT_TRUE(bereich->widget()->isAncestorOf(feld)) << i;
             EXPECT_GE(feld->height(), 30) << i;
         }
-        // The last field is reached by scrolling.
+        // Tab from field to field brings the last one into view.
         auto* letztes = w.findChild<QLineEdit*>(QStringLiteral("Feld39"));
-        bereich->ensureWidgetVisible(letztes);
+        const QRect vorher(letztes->mapTo(bereich->viewport(), QPoint(0, 0)), letztes->size());
+        EXPECT_FALSE(bereich->viewport()->rect().contains(vorher));
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        w.findChild<QLineEdit*>(QStringLiteral("Feld38"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), letztes);
         const QRect lage(letztes->mapTo(bereich->viewport(), QPoint(0, 0)), letztes->size());
         EXPECT_TRUE(bereich->viewport()->rect().contains(lage));
     });
