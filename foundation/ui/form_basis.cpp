@@ -71,11 +71,20 @@ void TFormBasisKern::PpiSetzen(int aPpi) {
         aPpi = FCurrentPPI;
     if (!IstAnzeigePpi(aPpi))
         return;
+    // A shown window switched to another scale takes that scale's place, stored or
+    // designed, as it would at its next start: its size at the old scale may have been
+    // cut to a small screen, and scaled it would stay cut.
+    const bool umschalten = aPpi != m_skalierungPpi && m_fenster->isWindow() && m_fenster->isVisible() && FHoehe > 0 &&
+                            FBreite > 0 && FCurrentPPI == m_skalierungPpi;
+    if (umschalten)
+        FormularPosition(1);
     FCurrentPPI = aPpi;
     if (aPpi != m_skalierungPpi) {
         Skalieren(m_skalierungPpi, aPpi);
         m_skalierungPpi = aPpi;
     }
+    if (umschalten)
+        FormularPosition(0);
 }
 
 void TFormBasisKern::Skalieren(int alt, int neu) {

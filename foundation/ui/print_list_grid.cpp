@@ -259,8 +259,12 @@ void TStringGridDrucklisten::MausBewegt(int X, int Y) {
         if (k == 0 && l == 0)
             return; // the single row of an empty grid: cursor and button stay
         if (l > 0 && r == ARow && ACol == 2) {
+            // At the right end of the name, or of the part of it in view where the
+            // name is wider than the grid: the grid scrolls by whole columns, so the
+            // end of a name wider than the grid could never be brought into view.
             const TRect rect = CellRect(2, r);
-            m_btnInfo->move(rect.Right - m_btnInfo->width(), rect.Top - 2);
+            const int rechts = std::max(rect.Left + m_btnInfo->width(), std::min(rect.Right, viewport()->width()));
+            m_btnInfo->move(rechts - m_btnInfo->width(), rect.Top - 2);
             m_btnInfo->setProperty("Tag", r);
             m_btnInfo->show();
             m_btnInfo->raise();

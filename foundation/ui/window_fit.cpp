@@ -2,8 +2,17 @@
 
 #include "foundation/view/display_settings.h"
 
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -67,8 +76,62 @@ QSize GroessteFenstergroesse(const QWidget& aFenster) {
 }
 
 namespace {
-// A layout asks for at least its contents' minimum; where that is larger than the
-// screen, the window's own minimum stands in for it, so the window can fit.
+const char* const ScrollInhaltEigenschaft = "tavenoScrollInhalt";
+
+QScrollArea* NeuerScrollBereich() {
+    auto* bereich = new QScrollArea;
+    bereich->setObjectName(QStringLiteral("ScrollBoxFenster"));
+    bereich->setWidgetResizable(true);
+    bereich->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the area scrolls to the one with the focus.
+    bereich->setFocusPolicy(Qt::NoFocus);
+    return bereich;
+}
+
+// Puts what the window shows below its menu bar into a scroll area, once; false when
+// the window has no content to move (neither a central widget nor a layout) or sizes
+// itself.
+bool InhaltInScrollBereich(QWidget& aFenster) {
+    if (aFenster.property(ScrollInhaltEigenschaft).toBool())
+        return true;
+    // Qt's own boxes and dialogs size themselves from their layout (a message box
+    // fixes its size from its text) and wrap their texts instead.
+    if (qobject_cast<QMessageBox*>(&aFenster) || qobject_cast<QInputDialog*>(&aFenster) ||
+        qobject_cast<QFileDialog*>(&aFenster) || qobject_cast<QColorDialog*>(&aFenster) ||
+        qobject_cast<QProgressDialog*>(&aFenster))
+        return false;
+    if (auto* haupt = qobject_cast<QMainWindow*>(&aFenster)) {
+        if (!haupt->centralWidget())
+            return false;
+        QScrollArea* bereich = NeuerScrollBereich();
+        bereich->setWidget(haupt->takeCentralWidget());
+        haupt->setCentralWidget(bereich);
+    } else if (QLayout* layout = aFenster.layout()) {
+        // The menu bar stays in reach above the scrolled content.
+        QWidget* menue = layout->menuBar();
+        layout->setMenuBar(nullptr);
+        auto* inhalt = new QWidget;
+        inhalt->setObjectName(QStringLiteral("ScrollBoxInhalt"));
+        // Moves the layout and every control it holds over from the window.
+        inhalt->setLayout(layout);
+        QScrollArea* bereich = NeuerScrollBereich();
+        bereich->setWidget(inhalt);
+        auto* aussen = new QVBoxLayout(&aFenster);
+        aussen->setContentsMargins(0, 0, 0, 0);
+        aussen->setSpacing(0);
+        if (menue)
+            aussen->setMenuBar(menue);
+        aussen->addWidget(bereich);
+    } else {
+        return false;
+    }
+    aFenster.setProperty(ScrollInhaltEigenschaft, true);
+    return true;
+}
+
+// A layout asks for at least its contents' minimum. Where that is larger than the
+// screen, the window scrolls to its contents instead of squeezing them below what they
+// need, and is as large as they need where the screen has the room.
 void MindestgroesseEinpassen(QWidget& aFenster, const QSize& aGroesste) {
     const QSize mindest = aFenster.minimumSize().expandedTo(aFenster.minimumSizeHint());
     // The window may still hide or change controls before it is shown, which does not
@@ -78,6 +141,7 @@ void MindestgroesseEinpassen(QWidget& aFenster, const QSize& aGroesste) {
         w->updateGeometry();
     if (mindest.width() <= aGroesste.width() && mindest.height() <= aGroesste.height())
         return;
+    InhaltInScrollBereich(aFenster);
     aFenster.setMinimumSize(mindest.boundedTo(aGroesste));
 }
 } // namespace

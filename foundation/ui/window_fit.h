@@ -28,10 +28,11 @@ TFensterRahmen FensterRahmen(const QWidget* aFenster);
 QSize GroessteFenstergroesse(const QWidget& aFenster);
 
 // Moves and, where it is larger, shrinks a top-level window into the available area of
-// its screen, frame included; a minimum size its contents ask for that is larger is
-// cut to that area, too. Other windows stay as they are.
+// its screen, frame included. Where its contents need more room than that area has,
+// they go into a scroll area (below the menu bar; a main window's central widget), so
+// no control is squeezed below its minimum. Other windows stay as they are.
 void FensterEinpassen(QWidget& aFenster);
 // Shrinks a top-level window that is larger than the available area of its screen,
-// frame included, and its minimum size likewise, without moving it (a dialog is then
+// frame included, its contents scrolled as above, without moving it (a dialog is then
 // centred by its own rule).
 void FenstergroesseBegrenzen(QWidget& aFenster);

@@ -13,6 +13,8 @@
 #include "tests/courseapp/students_fixture.h"
 #include "tests/support/screen_grab.h"
 
+#include <QTabWidget>
+
 namespace {
 
 int AufnahmePpi() {
@@ -78,6 +80,22 @@ TEST_F(DISABLED_ScreenSizesScreenshotWindows, StudentsWindowWithItsPanes) {
 
 TEST_F(DISABLED_ScreenSizesScreenshotWindows, MasterDataWindows) {
     Bedienen({aufnehmen("subjects")});
+    FachdateiBearbeiten();
+    // The tab "Kurse" of a subject with all its ten course rows.
+    for (int n = 1; n <= 10; ++n) {
+        tRecSeKurs kurs;
+        kurs.kKurzform = QStringLiteral("DEK%1").arg(n);
+        kurs.kFach = "DE";
+        kurs.kStunden = 4;
+        KurseDatei->DatensatzNeu(kurs);
+    }
+    KurseDatei->TableIntoArray();
+    Bedienen({[](QDialog& d) {
+        d.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        QApplication::processEvents();
+        Aufnehmen(d, "subjects-courses");
+        d.reject();
+    }});
     FachdateiBearbeiten();
     Bedienen({aufnehmen("classes")});
     KlassendateiBearbeiten();

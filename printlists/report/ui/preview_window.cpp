@@ -4,6 +4,7 @@
 #include "foundation/core/error.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/paths.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/form_setup.h"
 #include "foundation/ui/modal_exec.h"
 #include "printlists/report/exports.h"
@@ -40,7 +41,7 @@ namespace report {
 
 namespace {
 
-QToolButton* Vorschauknopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, const QString& text,
+QToolButton* Vorschauknopf(QWidget* eltern, QLayout* leiste, const char* name, const QString& text,
                            const QString& hinweis = {}) {
     auto* b = new QToolButton(eltern);
     b->setObjectName(QLatin1String(name));
@@ -54,10 +55,17 @@ QToolButton* Vorschauknopf(QWidget* eltern, QHBoxLayout* leiste, const char* nam
 
 // A button of an action: it shows the action's short caption, is enabled and
 // checked as the action is, and a click triggers it.
-QToolButton* Vorschauknopf(QWidget* eltern, QHBoxLayout* leiste, const char* name, QAction* aktion) {
+QToolButton* Vorschauknopf(QWidget* eltern, QLayout* leiste, const char* name, QAction* aktion) {
     QToolButton* b = Vorschauknopf(eltern, leiste, name, aktion->iconText());
     b->setDefaultAction(aktion);
     return b;
+}
+
+// The gap between two groups of buttons.
+void Knopfabstand(QWidget* eltern, QLayout* leiste) {
+    auto* abstand = new QWidget(eltern);
+    abstand->setFixedSize(8, 1);
+    leiste->addWidget(abstand);
 }
 
 void FehlerZeigen(const Fehler& e) {
@@ -77,7 +85,9 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent) : TFormBasis<
     setWindowTitle(QStringLiteral("Vorschau"));
     aktionenAnlegen();
 
-    auto* leiste = new QHBoxLayout;
+    // Where the window is narrower than a row of buttons, the row goes on below
+    // instead of cutting their captions.
+    auto* leiste = new TUmbruchLayout;
     ButtonDrucken = Vorschauknopf(this, leiste, "ButtonDrucken", AktionDrucken);
     ButtonOeffnen = Vorschauknopf(this, leiste, "ButtonOeffnen", AktionOeffnen);
     ButtonSpeichern = Vorschauknopf(this, leiste, "ButtonSpeichern", AktionSpeichern);
@@ -94,21 +104,21 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent) : TFormBasis<
     }
     ButtonEMail->setMenu(mailMenue);
     ButtonEMail->setPopupMode(QToolButton::InstantPopup);
-    leiste->addSpacing(8);
+    Knopfabstand(this, leiste);
     ButtonSuchen = Vorschauknopf(this, leiste, "ButtonSuchen", AktionSuchen);
     ButtonWeitersuchen = Vorschauknopf(this, leiste, "ButtonWeitersuchen", AktionWeitersuchen);
-    leiste->addSpacing(8);
+    Knopfabstand(this, leiste);
     ButtonVergroessern = Vorschauknopf(this, leiste, "ButtonVergroessern", AktionVergroessern);
     ButtonVerkleinern = Vorschauknopf(this, leiste, "ButtonVerkleinern", AktionVerkleinern);
     ButtonGanzeSeite = Vorschauknopf(this, leiste, "ButtonGanzeSeite", AktionGanzeSeite);
     ButtonSeitenbreite = Vorschauknopf(this, leiste, "ButtonSeitenbreite", AktionSeitenbreite);
-    leiste->addStretch();
+    Knopfabstand(this, leiste);
     ButtonSchliessen = Vorschauknopf(this, leiste, "ButtonSchliessen", QStringLiteral("Schließen"));
 
     // A second row keeps the window within its designed width.
-    auto* leiste2 = new QHBoxLayout;
+    auto* leiste2 = new TUmbruchLayout;
     ButtonGliederung = Vorschauknopf(this, leiste2, "ButtonGliederung", AktionGliederung);
-    leiste2->addSpacing(8);
+    Knopfabstand(this, leiste2);
     ButtonErsteSeite = Vorschauknopf(this, leiste2, "ButtonErsteSeite", AktionErsteSeite);
     ButtonVorigeSeite = Vorschauknopf(this, leiste2, "ButtonVorigeSeite", AktionVorigeSeite);
     LabelSeite = new QLabel(this);
@@ -116,16 +126,15 @@ VorschauFenster::VorschauFenster(Report& aReport, QWidget* parent) : TFormBasis<
     leiste2->addWidget(LabelSeite);
     ButtonNaechsteSeite = Vorschauknopf(this, leiste2, "ButtonNaechsteSeite", AktionNaechsteSeite);
     ButtonLetzteSeite = Vorschauknopf(this, leiste2, "ButtonLetzteSeite", AktionLetzteSeite);
-    leiste2->addSpacing(8);
+    Knopfabstand(this, leiste2);
     ButtonSeiteEinrichten = Vorschauknopf(this, leiste2, "ButtonSeiteEinrichten", AktionSeiteEinrichten);
     ButtonBearbeiten = Vorschauknopf(this, leiste2, "ButtonBearbeiten", AktionBearbeiten);
-    leiste2->addSpacing(8);
+    Knopfabstand(this, leiste2);
     ButtonExtras = Vorschauknopf(this, leiste2, "ButtonExtras", QStringLiteral("Extras"),
                                  QStringLiteral("Alle Funktionen der Vorschau"));
     menueAnlegen(mailMenue);
     ButtonExtras->setMenu(MenueExtras);
     ButtonExtras->setPopupMode(QToolButton::InstantPopup);
-    leiste2->addStretch();
 
     auto* drucker = new QPrinter(QPrinter::HighResolution);
     Vorschau = new QPrintPreviewWidget(drucker, this);
