@@ -31,12 +31,6 @@ void ZehnKurseJeFach() {
     KurseDatei->TableIntoArray();
 }
 
-struct Bildschirm {
-    const char* name;
-    QRect bereich;
-};
-const Bildschirm kBildschirme[] = {{"1024x768", QRect(0, 0, 1024, 768)}, {"1280x800", QRect(0, 0, 1280, 800)}};
-
 class EveryWindowOnSmallScreens : public shell::ShellJahrgangWorld {
 protected:
     void SetUp() override {
@@ -50,7 +44,7 @@ protected:
 };
 
 TEST_F(EveryWindowOnSmallScreens, EveryControlOfEveryWindowCanBeUsed) {
-    for (const Bildschirm& b : kBildschirme) {
+    for (const Bildschirm& b : kKleineBildschirme) {
         SCOPED_TRACE(b.name);
         TFormBasisKern::BildschirmFuerTestsSetzen(b.bereich, b.bereich);
         QFile::remove(lokal(QStringLiteral("AnzeigeSe.ini")));

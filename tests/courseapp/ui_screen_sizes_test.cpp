@@ -17,6 +17,7 @@
 #include "tests/courseapp/shell_fixture.h"
 #include "tests/courseapp/students_fixture.h"
 #include "tests/support/window_layout_check.h"
+#include "tests/support/window_walk.h"
 
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -25,12 +26,6 @@
 #include <QTreeWidgetItemIterator>
 
 namespace {
-
-struct Bildschirm {
-    const char* name;
-    QRect bereich;
-};
-const Bildschirm kBildschirme[] = {{"1280x800", QRect(0, 0, 1280, 800)}, {"1024x768", QRect(0, 0, 1024, 768)}};
 
 std::string Text(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
@@ -98,7 +93,7 @@ protected:
 };
 
 TEST_F(ScreenSizesMainWindow, TheMainWindowOpensInsideTheAvailableArea) {
-    for (const Bildschirm& b : kBildschirme) {
+    for (const Bildschirm& b : kKleineBildschirme) {
         SCOPED_TRACE(b.name);
         TFormBasisKern::BildschirmFuerTestsSetzen(b.bereich, b.bereich);
         QFile::remove(lokal(QStringLiteral("AnzeigeSe.ini")));
@@ -108,7 +103,7 @@ TEST_F(ScreenSizesMainWindow, TheMainWindowOpensInsideTheAvailableArea) {
 
 TEST_F(ScreenSizesMainWindow, AStoredPlaceThatDoesNotFitIsCorrectedWhenRead) {
     const QString ini = lokal(QStringLiteral("AnzeigeSe.ini"));
-    for (const Bildschirm& b : kBildschirme) {
+    for (const Bildschirm& b : kKleineBildschirme) {
         SCOPED_TRACE(b.name);
         TFormBasisKern::BildschirmFuerTestsSetzen(b.bereich, b.bereich);
         NichtPassendGespeichert(ini, QStringLiteral("HauptForm"));
@@ -154,7 +149,7 @@ private:
 };
 
 TEST_F(ScreenSizesDialog, TheStudentsWindowOpensInsideTheAvailableArea) {
-    for (const Bildschirm& b : kBildschirme) {
+    for (const Bildschirm& b : kKleineBildschirme) {
         SCOPED_TRACE(b.name);
         QFile::remove(AnzeigeIniDatei);
         Oeffnen(b.bereich);
@@ -171,7 +166,7 @@ TEST_F(ScreenSizesDialog, TheStudentsWindowsButtonsAndPanesAreNeitherCutNorOverl
     JahrgangIni->WriteBool(QStringLiteral("Schülerdatei"), QStringLiteral("FensterPersVisible"), true);
     JahrgangIni->WriteBool(QStringLiteral("Schülerdatei"), QStringLiteral("FensterFachVisible"), true);
     for (const int ppi : {96, 144}) {
-        for (const Bildschirm& b : kBildschirme) {
+        for (const Bildschirm& b : kKleineBildschirme) {
             SCOPED_TRACE(std::string(b.name) + " " + std::to_string(ppi));
             AnzeigeDpiSetzen(ppi);
             QFile::remove(AnzeigeIniDatei);
@@ -218,7 +213,7 @@ TEST_F(ScreenSizesDialog, TheMasterDataWindowsShowEveryControlAndText) {
                                                           {"Lehrerdatei", LehrerdateiBearbeiten},
                                                           {"Kursdatei", KursdateiBearbeiten}};
     for (const int ppi : {96, 144}) {
-        for (const Bildschirm& b : kBildschirme) {
+        for (const Bildschirm& b : kKleineBildschirme) {
             for (const auto& [name, oeffnen] : fenster) {
                 SCOPED_TRACE(std::string(name) + " " + b.name + " " + std::to_string(ppi));
                 AnzeigeDpiSetzen(ppi);

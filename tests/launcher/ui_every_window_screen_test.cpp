@@ -19,12 +19,6 @@
 
 namespace {
 
-struct Bildschirm {
-    const char* name;
-    QRect bereich;
-};
-const Bildschirm kBildschirme[] = {{"1024x768", QRect(0, 0, 1024, 768)}, {"1280x800", QRect(0, 0, 1280, 800)}};
-
 class EveryLauncherWindowOnSmallScreens : public LauncherWorld {
 protected:
     void TearDown() override {
@@ -39,7 +33,7 @@ TEST_F(EveryLauncherWindowOnSmallScreens, EveryControlOfEveryWindowCanBeUsed) {
     grundIni(13);
     programme({QStringLiteral("Selvaro7")});
     const THooksAktiv hooks(LauncherHooks());
-    for (const Bildschirm& b : kBildschirme) {
+    for (const Bildschirm& b : kKleineBildschirme) {
         SCOPED_TRACE(b.name);
         TFormBasisKern::BildschirmFuerTestsSetzen(b.bereich, b.bereich);
         QDir().mkpath(lokal());

@@ -4,10 +4,19 @@
 // them: every command of its menu bar and every row of its trees, and in each window
 // that opens, its own menu bar again. Every window that opens is seen at the one place
 // own windows run (the modal runner), checked while it is shown and then closed.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+// The small screens every window must stay usable on.
+struct Bildschirm {
+    const char* name;
+    QRect bereich;
+};
+inline const Bildschirm kKleineBildschirme[] = {{"1024x768", QRect(0, 0, 1024, 768)},
+                                                {"1280x800", QRect(0, 0, 1280, 800)}};
 
 class QAction;
 class QDialog;
