@@ -43,8 +43,13 @@ bool TMemTableModell::setData(const QModelIndex& index, const QVariant& value, i
     if (text == m_tabelle.asText(index.row(), index.column()))
         return false;
     try {
+        // A key the table leaves to its writers to fill is never emptied here.
+        const MemColumn& spalte = m_tabelle.column(index.column());
+        if (isTextKind(spalte.kind) && spalte.limits.Pflicht && text.trimmed().isEmpty())
+            throw Fehler(FeldWertFehler(spalte.limits, text));
         m_tabelle.setText(index.row(), index.column(), text);
     } catch (const Fehler& f) {
+        m_abgelehnt = true;
         DialogFacility::instance().message(MessageKind::Error, f.text(), mbOK);
         return false;
     }
