@@ -1,6 +1,7 @@
 #include "coursedata/mem_table_basis.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 TabellenExportFunktion TabellenExportHook;
@@ -10,6 +11,9 @@ TMemTableBasis::TMemTableBasis(const QString& aName) : Table(aName) {}
 void TMemTableBasis::FeldAnlegen(const QString& aName, FieldKind aType, int aSize, bool aRequired, int& aIndex,
                                  int aSatzBreite) {
     aIndex = Table.addColumn(aName, aType, aSize, aRequired);
+    // A number that is no number is refused naming the field, as the windows do.
+    if (aType == FieldKind::Int32)
+        ZahlbereichSetzen(aIndex, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (!isTextKind(aType) || (aSatzBreite <= 0 && !aRequired))
         return;
     TFeldGrenzen grenzen = Table.column(aIndex).limits;

@@ -83,24 +83,15 @@ TMemTableSchueler::TMemTableSchueler() : TMemTableBasis(QStringLiteral("SeSchuel
                     SatzBreite<decltype(tRecSeSchueler{}.sPrFach[1])>());
     for (int i = 1; i <= 5; ++i)
         FeldAnlegen(QStringLiteral("PrZusatz%1").arg(i), FieldKind::Boolean, 0, false, FiSeSu_PrZusatz[i]);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 5; ++i)
         FeldAnlegen(QStringLiteral("PrNote%1").arg(i), FieldKind::Int32, 0, false, FiSeSu_PrNote[i]);
-        // A mark 1 to 6, 0 for none.
-        ZahlbereichSetzen(FiSeSu_PrNote[i], 0, 6);
-    }
     for (int i = 1; i <= 4; ++i)
         FeldAnlegen(QStringLiteral("PrSFach%1").arg(i), text, 10, false, FiSeSu_PrSFach[i],
                     SatzBreite<decltype(tRecSeSchueler{}.sPrSFach[1])>());
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= 4; ++i)
         FeldAnlegen(QStringLiteral("PrSNote%1").arg(i), FieldKind::Int32, 0, false, FiSeSu_PrSNote[i]);
-        // A mark 1 to 6, 0 for none.
-        ZahlbereichSetzen(FiSeSu_PrSNote[i], 0, 6);
-    }
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= 4; ++i)
         FeldAnlegen(QStringLiteral("PrSNoteJ%1").arg(i), FieldKind::Int32, 0, false, FiSeSu_PrSNoteJ[i]);
-        // A mark 1 to 6, 0 for none.
-        ZahlbereichSetzen(FiSeSu_PrSNoteJ[i], 0, 6);
-    }
     for (int i = 1; i <= 4; ++i)
         FeldAnlegen(QStringLiteral("PrSNachtermin%1").arg(i), FieldKind::Boolean, 0, false, FiSeSu_PrSNachtermin[i]);
     for (int i = 1; i <= 5; ++i)

@@ -153,9 +153,10 @@ const ZellenFall Faelle[] = {
     {"KlasseStufeZuGross", Klassen, "Stufe", "100", "Im Feld \"Stufe\" sind nur Zahlen von 0 bis 99 möglich."},
     {"SchieneStundenPasst", Schienen, "Stunden1", "9", nullptr},
     {"SchuelerNotePasst", Schueler, "PrNote1", "5", nullptr},
-    {"SchuelerNoteZuGross", Schueler, "PrNote1", "7", "Im Feld \"PrNote1\" sind nur Zahlen von 0 bis 6 möglich."},
-    {"SchuelerJahresnoteNegativ", Schueler, "PrSNoteJ1", "-1",
-     "Im Feld \"PrSNoteJ1\" sind nur Zahlen von 0 bis 6 möglich."},
+    {"SchuelerNoteKeineZahl", Schueler, "PrNote1", "gut",
+     "\"gut\" ist keine ganze Zahl.\r\nIm Feld \"PrNote1\" sind nur Zahlen von -2147483648 bis 2147483647 möglich."},
+    {"SchuelerGeschlechtZuLang", Schueler, "Geschlecht", "wm",
+     "Im Feld \"Geschlecht\" sind höchstens 1 Zeichen möglich."},
     {"PruefungDauerZuGross", Pruefungen, "DauerP", "99999",
      "Im Feld \"DauerP\" sind nur Zahlen von -32768 bis 32767 möglich."},
     // Dates and times.
