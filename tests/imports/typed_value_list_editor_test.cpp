@@ -28,7 +28,8 @@ const ListenFall ListenFaelle[] = {
     {"KurzformPasst", 0, "Deu", nullptr},
     {"KurzformZuLang", 0, "MATHEMATIK", "Im Feld \"Fach in Fachdatei\" sind höchstens 5 Zeichen möglich."},
     {"KurzformEingefuegt", 0, "Physik", "Im Feld \"Fach in Fachdatei\" sind höchstens 5 Zeichen möglich.", true},
-    {"KurzformFremdesZeichen", 0, "Ő", "Das Zeichen \"Ő\" kann im Feld \"Fach in Fachdatei\" nicht gespeichert werden."},
+    {"KurzformFremdesZeichen", 0, "Ő",
+     "Das Zeichen \"Ő\" kann im Feld \"Fach in Fachdatei\" nicht gespeichert werden."},
     {"KuerzelPasst", 1, "łacina", nullptr},
     {"KuerzelZuLang", 1, "mathematik1", "Im Feld \"Importkürzel\" sind höchstens 10 Zeichen möglich."},
 };
