@@ -55,3 +55,27 @@ TEST_F(TypedTableLimits, EveryValueAColumnTakesComesBackFromItsRecord) {
         TabDatei(tab)->TableIntoArray();
     }
 }
+
+// An opened year group's tables take their limits from the program, not from the file.
+TEST_F(TypedTableLimits, AnOpenedYearGroupKeepsEveryColumnsLimits) {
+    fuellen(2);
+    const auto grenzen = [] {
+        QStringList g;
+        for (TBasisDatei* datei : TabellenDateien()) {
+            for (const MemColumn& c : datei->Tabelle().Table.columns())
+                g.append(QStringLiteral("%1.%2:%3/%4/%5/%6/%7")
+                             .arg(datei->Tabelle().Table.name(), c.limits.Name)
+                             .arg(c.limits.Breite)
+                             .arg(int(c.limits.Zeichen))
+                             .arg(c.limits.Pflicht)
+                             .arg(c.limits.Min)
+                             .arg(c.limits.Max));
+        }
+        return g.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string vorher = grenzen();
+    ASSERT_TRUE(speichernUndOeffnen(QStringLiteral("grenzen.jx7")));
+    EXPECT_EQ(grenzen(), vorher);
+    EXPECT_THROW(FaecherDatei->Data.Table.setText(0, FaecherDatei->Data.FiSeFa_Kurzform, QStringLiteral("MATHEMATIK")),
+                 Fehler);
+}
