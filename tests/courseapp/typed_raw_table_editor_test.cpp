@@ -8,6 +8,7 @@
 #include "tests/support/scripted_windows.h"
 #include "tests/support/typing_keys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,5 +194,32 @@ TEST_P(TypedRawTableEditor, CellIsStoredExactlyOrRefusedWithTheFieldsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(, TypedRawTableEditor, ::testing::ValuesIn(Faelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A row added without its key is named at "&Ok", and the editor stays open on it.
+TEST_F(TypedRawTableEditor, ARowWithoutItsKeyIsRefusedAtOk) {
+    fuellen(3);
+    MemTable& tabelle = FaecherDatei->Data.Table;
+    const std::string vorher = TabZeilen(tabelle);
+    boxen->answerText(QStringLiteral("ja"));
+    boxen->answer(mrOk);
+    m_fenster.script({[&](QDialog& d) {
+        auto* grid = d.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        ASSERT_NE(grid, nullptr);
+        QTest::mouseClick(d.findChild<QAbstractButton*>(QStringLiteral("NavEinfuegen")), Qt::LeftButton);
+        const int neu = grid->currentIndex().row();
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(neu, 0));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")), Qt::LeftButton);
+    }});
+    bool immer = false;
+    EXPECT_FALSE(TabelleBearbeiten(tabelle, QStringLiteral("Tabelle Fächer bearbeiten"), immer));
+    EXPECT_EQ(boxen->messageTexts(), QStringList{QStringLiteral("Bitte das Feld \"Kurzform\" ausfüllen.")});
+    EXPECT_EQ(TabZeilen(tabelle), vorher);
+}
 
 } // namespace

@@ -11,9 +11,10 @@ namespace {
 class TypedImportTable : public TextImportWindows {};
 
 TEST_F(TypedImportTable, TheTableHoldsWhatTheRecordKeepsAndTheWarningNamesIt) {
-    const QString pfad = TextDatei(QStringLiteral("schueler.csv"), {QStringLiteral("Nachname;Vorname;Merkmal1;Fach1;Kurs1"),
-                                                                  QStringLiteral("Nowak;Ola;SPORTLER;MATHEMATIK;MA-GK-12x"),
-                                                                  QStringLiteral("Schmidt;Anna;BIL;Ma;MA-GK-1")});
+    const QString pfad =
+        TextDatei(QStringLiteral("schueler.csv"), {QStringLiteral("Nachname;Vorname;Merkmal1;Fach1;Kurs1"),
+                                                   QStringLiteral("Nowak;Ola;SPORTLER;MATHEMATIK;MA-GK-12x"),
+                                                   QStringLiteral("Schmidt;Anna;BIL;Ma;MA-GK-1")});
     Datei(pfad);
     fenster.script({[](QDialog& d) {
                         auto& f = dynamic_cast<TFormImportTextdatei2&>(d);
@@ -31,9 +32,9 @@ TEST_F(TypedImportTable, TheTableHoldsWhatTheRecordKeepsAndTheWarningNamesIt) {
     EXPECT_TRUE(TextdateiImportieren(5, false));
     const QStringList texte = dialogs->messageTexts();
     const QString warnung = texte.filter(QStringLiteral("nicht unverändert")).value(0);
-    for (const char* zeile : {"Nowak, Ola – Feld \"Merkmal1\": auf 5 Zeichen gekürzt",
-                              "Nowak, Ola – Feld \"Fach1\": auf 5 Zeichen gekürzt",
-                              "Nowak, Ola – Feld \"Kurs1\": auf 8 Zeichen gekürzt"})
+    for (const char* zeile :
+         {"Nowak, Ola – Feld \"Merkmal1\": auf 5 Zeichen gekürzt", "Nowak, Ola – Feld \"Fach1\": auf 5 Zeichen gekürzt",
+          "Nowak, Ola – Feld \"Kurs1\": auf 8 Zeichen gekürzt"})
         EXPECT_TRUE(warnung.contains(QString::fromUtf8(zeile))) << zeile << "\n" << texte.join('|').toStdString();
     EXPECT_FALSE(warnung.contains(QStringLiteral("Schmidt")));
 
