@@ -3,6 +3,8 @@
 // back from the record array unchanged, and what lies beyond is refused.
 #include "tests/coursedata/year_group_world.h"
 
+#include <QFile>
+
 #include <limits>
 
 using namespace yeargroup;
@@ -78,4 +80,33 @@ TEST_F(TypedTableLimits, AnOpenedYearGroupKeepsEveryColumnsLimits) {
     EXPECT_EQ(grenzen(), vorher);
     EXPECT_THROW(FaecherDatei->Data.Table.setText(0, FaecherDatei->Data.FiSeFa_Kurzform, QStringLiteral("MATHEMATIK")),
                  Fehler);
+}
+
+// A preset file with a value the subjects cannot keep is refused naming its line and
+// the field, before any subject is replaced.
+TEST_F(TypedTableLimits, APresetValueTheSubjectCannotKeepLeavesTheSubjectsAsTheyWere) {
+    fuellen(2);
+    const std::string vorher = TabZeilen(FaecherDatei->Data.Table);
+    const struct {
+        QByteArray zeile;
+        const char* meldung;
+    } faelle[] = {
+        {"MATHEMATIK;Mathematik", "Zeile 3: Im Feld \"Kurzform\" sind höchstens 5 Zeichen möglich."},
+        {"TR;" + QByteArray(101, 'x'), "Zeile 3: Im Feld \"Langform\" sind höchstens 100 Zeichen möglich."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        QFile f(folder->root() + QStringLiteral("/FachUni.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Kurzform;Langform\r\nDE;Deutsch\r\n" + fall.zeile + "\r\n");
+        f.close();
+        QString meldung;
+        try {
+            FaecherDatei->Vorbesetzen(folder->root(), 3);
+        } catch (const Fehler& e) {
+            meldung = e.text();
+        }
+        EXPECT_TRUE(meldung.endsWith(QString::fromUtf8(fall.meldung))) << meldung.toStdString();
+        EXPECT_EQ(TabZeilen(FaecherDatei->Data.Table), vorher);
+    }
 }
