@@ -50,6 +50,7 @@ template <typename S> constexpr int SatzBreite() {
 TMemTableSchueler::TMemTableSchueler() : TMemTableBasis(QStringLiteral("SeSchueler")) {
     const auto text = FieldKind::AnsiString;
     FeldAnlegen(QStringLiteral("Id"), text, 50, true, FiSeSu_Id);
+    Table.setColumnUniqueKey(FiSeSu_Id);
     FeldAnlegen(QStringLiteral("Nachname"), FieldKind::WideString, FreitextBreite, false, FiSeSu_Nachname);
     FeldAnlegen(QStringLiteral("Vorname"), FieldKind::WideString, FreitextBreite, false, FiSeSu_Vorname);
     FeldAnlegen(QStringLiteral("Geburtsdatum"), text, 10, false, FiSeSu_Geburtsdatum,

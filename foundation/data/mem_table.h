@@ -76,6 +76,10 @@ struct MemColumn {
     // code page and (small integers) range; a table over records narrows it to what
     // the record field keeps. Named after the column.
     TFeldGrenzen limits;
+    // The record's key: where a user types it, a value another row holds (the letters
+    // a to z compared without regard to case) is refused. The table itself enforces
+    // nothing: rows of one key may come from a stored file.
+    bool uniqueKey = false;
 };
 
 // The message a value would be refused with by a column (its limits), or empty; a
@@ -100,6 +104,8 @@ public:
     int addColumn(const QString& name, FieldKind kind, int size = 0, bool required = false);
     // The column's limits (named after the column when aLimits has no name).
     void setColumnLimits(int column, const TFeldGrenzen& aLimits);
+    // Marks the column as the record's key (MemColumn::uniqueKey).
+    void setColumnUniqueKey(int column) { m_columns.at(std::size_t(column)).uniqueKey = true; }
     int columnCount() const { return int(m_columns.size()); }
     const MemColumn& column(int position) const { return m_columns.at(std::size_t(position)); }
     const std::vector<MemColumn>& columns() const { return m_columns; }

@@ -34,6 +34,9 @@ public:
     void AblehnungVergessen() { m_abgelehnt = false; }
 
 private:
+    // Whether a row other than aZeile holds aText in the key column aSpalte.
+    bool SchluesselVorhanden(int aZeile, int aSpalte, const QString& aText) const;
+
     MemTable& m_tabelle;
     bool m_abgelehnt = false;
 };

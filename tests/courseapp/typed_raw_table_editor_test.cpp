@@ -111,6 +111,11 @@ const ZellenFall Faelle[] = {
     {"SchuelerIdLeer", TabSchueler, "Id", "", "Bitte das Feld \"Id\" ausfüllen."},
     {"FpaFachLeer", TabPpFpa, "Fach", "", "Bitte das Feld \"Fach\" ausfüllen."},
     {"LehrerKurzformPasst", TabLehrer, "Kurzform", "MUELL", nullptr},
+    {"FachKurzformDoppelt", TabFaecher, "Kurzform", "f002", "Kurzform f002 bereits vorhanden!"},
+    {"LehrerKurzformDoppelt", TabLehrer, "Kurzform", "L003", "Kurzform L003 bereits vorhanden!", true},
+    {"SchuelerIdDoppelt", TabSchueler, "Id", "00000000000000000002", "Id 00000000000000000002 bereits vorhanden!"},
+    // Only the letters a to z count as their capitals, as the windows look a key up.
+    {"FachKurzformAndererBuchstabe", TabFaecher, "Kurzform", "F002ä", nullptr},
 };
 
 class TypedRawTableEditor : public YearGroupWorld, public ::testing::WithParamInterface<ZellenFall> {
