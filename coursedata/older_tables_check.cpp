@@ -3,12 +3,12 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/data/turbodb_reader.h"
+#include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/suite_helpers.h"
 #include "foundation/text/ansi_codec.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 TStrukturSeFach StrukturSeFach;
 TStrukturSeKlasse StrukturSeKlasse;
@@ -30,10 +30,7 @@ QStringList ZeilenLaden(const QString& aDatei) {
     if (!datei.open(QIODevice::ReadOnly))
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden.").arg(aDatei));
     const QByteArray bytes = datei.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = Ansi::decode(bytes);
+    QString text = TextDekodieren(bytes, KodierungErmitteln(bytes));
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -30,12 +30,7 @@ QStringList DateizeilenLesen(const QString& aDatei) {
     if (!datei.open(QIODevice::ReadOnly))
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(aDatei));
     const QByteArray bytes = datei.readAll();
-    TextEncoding kodierung = TextEncoding::Ansi;
-    if (HatUtf8Bom(bytes) && IstGueltigesUtf8(bytes, 3))
-        kodierung = TextEncoding::Utf8Bom;
-    else if (IstGueltigesUtf8(bytes, 0))
-        kodierung = TextEncoding::Utf8;
-    const QString text = TextDekodieren(bytes, kodierung);
+    const QString text = TextDekodieren(bytes, KodierungErmitteln(bytes));
     if (text.isEmpty())
         return {};
     static const QRegularExpression zeilenende(QStringLiteral("\r\n|\r|\n"));

@@ -11,13 +11,15 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/files/paths.h"
+#include "foundation/text/ansi_codec.h"
+#include "foundation/text/code_page_loss.h"
 #include "foundation/text/german_format.h"
 #include "foundation/text/text_encoding.h"
 
 #include <QSaveFile>
 
 #include <algorithm>
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -25,7 +27,7 @@ QString Datum(TDateTime aDatum) {
     return GermanFormat::formatDate(DateTimeToDate(aDatum));
 }
 
-QString CsvZeile(std::initializer_list<QString> aFelder) {
+QString CsvZeile(const QStringList& aFelder) {
     QString zeile;
     for (const QString& feld : aFelder)
         zeile += QLatin1Char('"') + feld + QStringLiteral("\";");
@@ -34,33 +36,46 @@ QString CsvZeile(std::initializer_list<QString> aFelder) {
 
 QString TabZeile(const QStringList& aFelder) {
     QString zeile;
+    // A tab inside a value (a name imported with one) would split its field.
     for (const QString& feld : aFelder)
-        zeile += feld + QLatin1Char('\t');
+        zeile += QString(feld).replace(QLatin1Char('\t'), QLatin1Char(' ')) + QLatin1Char('\t');
     for (qsizetype i = aFelder.size(); i < 22; ++i)
         zeile += QLatin1Char('\t');
     return zeile;
 }
 
-} // namespace
-
-void AnsiTextdateiSchreiben(const QString& aDatei, const QStringList& aZeilen) {
+QString MitZeilenenden(const QStringList& aZeilen) {
     QString text;
     for (const QString& zeile : aZeilen)
         text += zeile + QStringLiteral("\r\n");
-    // Names of students may hold letters the code page cannot.
-    const QByteArray daten = TextKodierenOhneVerlust(text);
+    return text;
+}
+
+void DateiSchreiben(const QString& aDatei, const QByteArray& daten) {
     QSaveFile datei(aDatei);
     if (aDatei.isEmpty() || !datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit())
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
 }
 
-QStringList PruefungsplanCsvZeilen() {
+// A row of the substitution-plan file and how the user knows the record it stands for.
+struct CsvDatensatz {
+    QStringList felder;
+    QString name;
+};
+
+CsvDatensatz Datensatz(int aNr, const QString& aArt, const QString& aTag, const QString& aVon,
+                       const QStringList& aFelder) {
+    return {aFelder, QStringLiteral("Nr. %1 (%2 %3 %4)").arg(aNr).arg(aArt, aTag, aVon)};
+}
+
+std::vector<CsvDatensatz> PruefungsplanCsvDatensaetze() {
     const tPlanungSpeicher& p = *Planung;
-    QStringList zeilen;
-    zeilen << CsvZeile({QStringLiteral("Nr."), QStringLiteral("Lehrer1"), QStringLiteral("Lehrer2"),
-                        QStringLiteral("Lehrer3"), QStringLiteral("Fach"), QStringLiteral("Kurs"),
-                        QStringLiteral("Art"), QStringLiteral("Tag"), QStringLiteral("Von"), QStringLiteral("Bis"),
-                        QStringLiteral("Raum"), QStringLiteral("Info")});
+    std::vector<CsvDatensatz> zeilen;
+    zeilen.push_back(
+        {{QStringLiteral("Nr."), QStringLiteral("Lehrer1"), QStringLiteral("Lehrer2"), QStringLiteral("Lehrer3"),
+          QStringLiteral("Fach"), QStringLiteral("Kurs"), QStringLiteral("Art"), QStringLiteral("Tag"),
+          QStringLiteral("Von"), QStringLiteral("Bis"), QStringLiteral("Raum"), QStringLiteral("Info")},
+         QStringLiteral("Kopfzeile")});
     int nr = 0;
     for (int b = 1; b <= std::min(p.PpAnzLeisten, MaxLeisten); ++b) {
         const tRecPpLeiste& leiste = p.PpLeisten[b];
@@ -68,26 +83,58 @@ QStringList PruefungsplanCsvZeilen() {
             const tRecPpPruefung& pr = leiste.Pruefung[n];
             if (!ZeitGesetzt(pr.Beginn))
                 continue;
-            zeilen << CsvZeile({QString::number(++nr), pr.Lehrer[1].toString(), pr.Lehrer[2].toString(),
-                                pr.Lehrer[3].toString(), pr.Fach.toString(), QString(), QStringLiteral("Prüfung"),
-                                Datum(leiste.Datum), ZeitText(pr.Beginn),
-                                ZeitText(ZeitPlusMinuten(pr.Beginn, leiste.DauerP + leiste.DauerB)),
-                                leiste.Raum.toString(), QString()});
+            ++nr;
+            const QString art = QStringLiteral("Prüfung");
+            const QString tag = Datum(leiste.Datum);
+            const QString von = ZeitText(pr.Beginn);
+            zeilen.push_back(Datensatz(nr, art, tag, von,
+                                       {QString::number(nr), pr.Lehrer[1].toString(), pr.Lehrer[2].toString(),
+                                        pr.Lehrer[3].toString(), pr.Fach.toString(), QString(), art, tag, von,
+                                        ZeitText(ZeitPlusMinuten(pr.Beginn, leiste.DauerP + leiste.DauerB)),
+                                        leiste.Raum.toString(), QString()}));
         }
     }
     for (int j = 1; j <= std::min(p.PpAnzAufsichten, MaxAufsichten); ++j) {
         const tRecSePpAufsicht& auf = p.PpAufsichten[j];
         if (auf.Lehrer[1].isEmpty())
             continue;
-        zeilen << CsvZeile({QString::number(++nr), auf.Lehrer[1], auf.Lehrer[2], auf.Lehrer[3], QString(), QString(),
-                            QStringLiteral("Aufsicht"), Datum(auf.Datum), ZeitText(auf.ZeitVon), ZeitText(auf.ZeitBis),
-                            auf.Raum, QString()});
+        ++nr;
+        const QString art = QStringLiteral("Aufsicht");
+        const QString tag = Datum(auf.Datum);
+        const QString von = ZeitText(auf.ZeitVon);
+        zeilen.push_back(Datensatz(nr, art, tag, von,
+                                   {QString::number(nr), auf.Lehrer[1], auf.Lehrer[2], auf.Lehrer[3], QString(),
+                                    QString(), art, tag, von, ZeitText(auf.ZeitBis), auf.Raum, QString()}));
     }
     return zeilen;
 }
 
+} // namespace
+
+void AnsiTextdateiSchreiben(const QString& aDatei, const QStringList& aZeilen) {
+    // Names of students may hold letters the code page cannot.
+    DateiSchreiben(aDatei, TextKodierenOhneVerlust(MitZeilenenden(aZeilen)));
+}
+
+QStringList PruefungsplanCsvZeilen() {
+    QStringList zeilen;
+    for (const CsvDatensatz& d : PruefungsplanCsvDatensaetze())
+        zeilen << CsvZeile(d.felder);
+    return zeilen;
+}
+
+bool PruefungsplanZeichenBestaetigt() {
+    AnsiVerluste verluste;
+    for (const CsvDatensatz& d : PruefungsplanCsvDatensaetze()) {
+        for (const QString& feld : d.felder)
+            verluste.Pruefen(d.name, feld);
+    }
+    return verluste.Bestaetigt();
+}
+
 void PruefungsplanCsvSchreiben(const QString& aDatei) {
-    AnsiTextdateiSchreiben(aDatei, PruefungsplanCsvZeilen());
+    // The substitution-plan module reads the code page: a letter it has not is "?".
+    DateiSchreiben(aDatei, Ansi::encode(MitZeilenenden(PruefungsplanCsvZeilen())));
 }
 
 bool PruefungsplanAuslagern() {
@@ -102,7 +149,7 @@ bool PruefungsplanAuslagern() {
     anfrage.filters = QStringList{QStringLiteral("Textdateien (*.csv)")};
     anfrage.defaultSuffix = QStringLiteral("csv");
     const QString datei = dialoge.saveFile(anfrage);
-    if (datei.isEmpty())
+    if (datei.isEmpty() || !PruefungsplanZeichenBestaetigt())
         return false;
     try {
         PruefungsplanCsvSchreiben(datei);

@@ -8,6 +8,18 @@
 namespace {
 
 constexpr int AenderungenGezeigt = 40;
+// A name or value longer than this is shortened in the message, which a word without
+// a blank would run past; the data keep it whole.
+constexpr int WertZeichenGezeigt = 30;
+
+QString ImportWertGezeigt(const QString& aWert) {
+    if (aWert.size() <= WertZeichenGezeigt)
+        return aWert;
+    qsizetype n = WertZeichenGezeigt - 1;
+    if (aWert.at(n - 1).isHighSurrogate())
+        --n;
+    return aWert.left(n) + QChar(0x2026);
+}
 
 // A birth date written in its standard form ("1.2.2010" as "01.02.2010") is the same value.
 bool GleichesDatum(const QString& a, const QString& b) {
@@ -79,7 +91,7 @@ void TImportAenderungen::LehrerLangformSetzen(tRecSeLehrer& aRec, const QString&
 QString ImportAenderungText(const TImportAenderungen::Aenderung& aAenderung) {
     if (aAenderung.Ausgelassen)
         return QStringLiteral("nicht eingelesen, denn gespeichert als \"%1\" wäre es ein vorhandener Datensatz")
-            .arg(aAenderung.Gespeichert);
+            .arg(ImportWertGezeigt(aAenderung.Gespeichert));
     const QStringList fremd = FremdeZeichen(aAenderung.Wert);
     if (fremd.isEmpty() && aAenderung.Wert.startsWith(aAenderung.Gespeichert))
         return QStringLiteral("auf %1 Zeichen gekürzt").arg(aAenderung.Gespeichert.size());
@@ -87,7 +99,8 @@ QString ImportAenderungText(const TImportAenderungen::Aenderung& aAenderung) {
     if (!fremd.isEmpty())
         text = (fremd.size() == 1 ? QStringLiteral("das Zeichen \"") : QStringLiteral("die Zeichen \"")) +
                fremd.join(QStringLiteral("\", \"")) + QStringLiteral("\" nicht speicherbar, ");
-    return text + QStringLiteral("gespeichert als \"") + aAenderung.Gespeichert + QStringLiteral("\"");
+    return text + QStringLiteral("gespeichert als \"") + ImportWertGezeigt(aAenderung.Gespeichert) +
+           QStringLiteral("\"");
 }
 
 QString TImportAenderungen::Text() const {
@@ -97,8 +110,8 @@ QString TImportAenderungen::Text() const {
     const int gezeigt = std::min(int(m_liste.size()), AenderungenGezeigt);
     for (int i = 0; i < gezeigt; ++i) {
         const Aenderung& a = m_liste[std::size_t(i)];
-        text += QStringLiteral("\n\r") + a.Datensatz + QStringLiteral(" – Feld \"") + a.Feld + QStringLiteral("\": ") +
-                ImportAenderungText(a);
+        text += QStringLiteral("\n\r") + ImportWertGezeigt(a.Datensatz) + QStringLiteral(" – Feld \"") + a.Feld +
+                QStringLiteral("\": ") + ImportAenderungText(a);
     }
     if (int(m_liste.size()) > gezeigt)
         text += QStringLiteral("\n\r… und %1 weitere.").arg(int(m_liste.size()) - gezeigt);

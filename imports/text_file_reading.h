@@ -17,7 +17,7 @@ constexpr int ImportKopfHoechstzahl = 500; // header names, field numbers 1..500
 constexpr int ImportNamenLaenge = 100;     // header and link names are cut to this
 
 // The file's lines: a leading UTF-8 byte-order mark skipped, UTF-8 when the rest is
-// structurally valid UTF-8, else Windows-1252; split at CR LF, LF or CR. A missing
+// valid UTF-8 (IstGueltigesUtf8), else Windows-1252; split at CR LF, LF or CR. A missing
 // file gives no lines. Throws Fehler for a file above 8 MiB or one holding NUL
 // bytes (UTF-16, binary), whose text could only be misread.
 // With aNurAnsi the text is always Windows-1252 (files of programs that write ANSI).

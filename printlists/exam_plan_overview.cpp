@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace drucklisten {
@@ -108,7 +109,7 @@ void GesamtEinstellungenSchreiben(const QString& aDatei, const TGesamtEinstellun
 }
 
 int TGesamtuebersichtDruck::Spalten() const {
-    return GesamtEinstellungenBegrenzt(Einstellungen).SpaltenProSeite;
+    return m_spalten > 0 ? m_spalten : GesamtEinstellungenBegrenzt(Einstellungen).SpaltenProSeite;
 }
 
 void TGesamtuebersichtDruck::BerichtEinrichten(report::Report& aReport) {
@@ -118,12 +119,28 @@ void TGesamtuebersichtDruck::BerichtEinrichten(report::Report& aReport) {
     report::Band* tabelle = ReportBandSuchen(&aReport, QStringLiteral("MasterDataTabelle"));
     ReportBandSuchen(&aReport, QStringLiteral("PageFooter1"))->visible = e.Seitenzahlen;
 
-    const int n = e.SpaltenProSeite;
+    // The settings' paper, unless the page was set up in the preview; the template's
+    // own objects go along with its width.
+    if (aReport.einrichtung.empty()) {
+        for (auto& seite : aReport.pages) {
+            report::SeitenEinrichtung format = report::EinrichtungVon(*seite);
+            format.paper = e.Format == 1 ? report::Paper::A3 : report::Paper::A4;
+            format.orientation = e.Ausrichtung == 0 ? report::Orientation::Portrait : report::Orientation::Landscape;
+            report::EinrichtungAnwenden(*seite, format);
+        }
+    }
+
     const int f = e.Schriftgroesse;
     const double h = e.HoeheZeile * kGesamtEinheitenProMm;
     const double k = e.BreiteKopfspalte * kGesamtEinheitenProMm;
     const double c = e.BreiteLeistenspalte * kGesamtEinheitenProMm;
     const double x0 = kGesamtLinks + k;
+    // The columns the page has room for go on one page, at most as many as set; the
+    // others continue on further pages.
+    const double platz = aReport.pages.front()->printableWidth();
+    const int passend = int(std::floor((platz - x0) / c + 1e-6));
+    m_spalten = std::clamp(passend, 1, e.SpaltenProSeite);
+    const int n = m_spalten;
 
     kopf->height = 4 * h;
     const char* const kopfTexte[] = {"", "Datum", "Raum", "V.-Raum"};
@@ -169,10 +186,6 @@ void TGesamtuebersichtDruck::BerichtEinrichten(report::Report& aReport) {
     for (int i = 0; i <= n; ++i)
         GesamtLinie(aReport, *tabelle, GesamtName("LinieTabelleSpalte", i), x0 + i * c, 0, 0, 3 * h);
 
-    for (auto& seite : aReport.pages) {
-        seite->paper = e.Format == 1 ? report::Paper::A3 : report::Paper::A4;
-        seite->orientation = e.Ausrichtung == 0 ? report::Orientation::Portrait : report::Orientation::Landscape;
-    }
     aReport.onBuild = [this](report::Builder& b) { Bauen(b); };
 }
 

@@ -58,13 +58,16 @@ public:
     QStringList Gewaehlt;
 
     // Looks up the bands (a missing one is a Fehler), hides the page footer without
-    // page numbers, creates the matrix objects, sets paper and orientation and the
-    // build handler.
+    // page numbers, sets paper and orientation (unless the page was set up in the
+    // preview), creates the matrix objects for the columns the page has room for and
+    // the build handler.
     void BerichtEinrichten(report::Report& aReport);
     void Bauen(report::Builder& aBuilder);
 
 private:
+    // Bar columns on a page: as set, as far as the page's printable width has room.
     int Spalten() const;
+    int m_spalten = 0;
 };
 
 } // namespace drucklisten

@@ -2,9 +2,12 @@
 
 #include "foundation/files/mem_ini.h"
 #include "foundation/text/ansi_codec.h"
+#include "printlists/report/band_growth.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/report.h"
 #include "printlists/report_header.h"
+
+#include <algorithm>
 
 namespace drucklisten {
 
@@ -71,6 +74,11 @@ bool MitteilungenFuellen(report::Report& aReport, const TMitteilungstexte& aText
         return false;
     }
     fuss->height = 12.0 * double(unten.size()) + 32;
+    // The memo ends with its band at the foot of the column, not below the paper;
+    // lines that need more room make the band higher.
+    memoUnten->height = fuss->height - memoUnten->top;
+    memoUnten->height = report::MemoBenoetigteHoehe(*memoUnten, memoUnten->text());
+    fuss->height = std::max(fuss->height, memoUnten->top + memoUnten->height);
     return true;
 }
 

@@ -4,7 +4,8 @@
 #include "foundation/core/error.h"
 #include "foundation/core/shell.h"
 #include "foundation/files/file_ini.h"
-#include "foundation/text/text_encoding.h"
+#include "foundation/text/ansi_codec.h"
+#include "foundation/text/code_page_loss.h"
 #include "printlists/report/exports.h"
 
 #include <QCoreApplication>
@@ -61,8 +62,25 @@ QByteArray DruckExportCsvText(const ArrDrExport& aTabelle) {
         }
         text += QStringLiteral("\r\n");
     }
-    // A student's name may hold letters the code page cannot.
-    return TextKodierenOhneVerlust(text);
+    // The spreadsheet program reads the code page; the user was told what it has not.
+    return Ansi::encode(text);
+}
+
+bool DruckExportZeichenBestaetigt(const ArrDrExport& aTabelle) {
+    AnsiVerluste verluste;
+    const size_t letzte = std::min(aTabelle.size(), size_t(kDrExportMaxZeilen) + 1);
+    for (size_t r = 1; r < letzte; ++r) {
+        const RecDrExport& zeile = aTabelle[r];
+        QStringList zellen;
+        for (int c = 1; c <= zeile.exAnzSpalte; ++c) {
+            if (!zeile.exFeld.value(c).isEmpty())
+                zellen << zeile.exFeld.value(c);
+        }
+        const QString name = QStringLiteral("Zeile %1 (%2)").arg(r).arg(zellen.join(QStringLiteral(", ")));
+        for (const QString& zelle : zellen)
+            verluste.Pruefen(name, zelle);
+    }
+    return verluste.Bestaetigt();
 }
 
 void DruckExportCsvSchreiben(const ArrDrExport& aTabelle, const QString& aPfad) {
@@ -80,7 +98,7 @@ bool DruckExportSpeichern(const QString& aVorgabe, const QString& aIniDatei, con
     anfrage.filters = {QStringLiteral("Textdateien (*.csv)")};
     anfrage.defaultSuffix = QStringLiteral("csv");
     const QString pfad = DialogFacility::instance().saveFile(anfrage);
-    if (pfad.isEmpty())
+    if (pfad.isEmpty() || !DruckExportZeichenBestaetigt(aTabelle))
         return false;
     try {
         DruckExportCsvSchreiben(aTabelle, pfad);
@@ -94,6 +112,8 @@ bool DruckExportSpeichern(const QString& aVorgabe, const QString& aIniDatei, con
 }
 
 bool DruckExportExcel(const QString& aPfad, const ArrDrExport& aTabelle) {
+    if (!DruckExportZeichenBestaetigt(aTabelle))
+        return false;
     const QString ordner = QFileInfo(aPfad).path();
     if (!QFileInfo(ordner).isDir() && !QDir().mkdir(ordner)) {
         Fehlermeldung(QStringLiteral("Verzeichnis ") + ordner + QStringLiteral(" kann nicht erstellt werden."));

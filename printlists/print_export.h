@@ -30,10 +30,14 @@ void DruckExportZeileAnlegen(int aZeile, int aSpalten, ArrDrExport& aTabelle);
 // outside the row's cells changes nothing and does not advance.
 void DruckExportFeldSetzen(int aZeile, int& aSpalte, const QString& aText, ArrDrExport& aTabelle);
 
-// Rows 1 to the last (at most 10000), one line each in Windows-1252 ended by CR LF;
-// every cell enclosed in double quotes and followed by ";" (a double quote inside
-// doubled); a row without cells gives an empty line.
+// Rows 1 to the last (at most 10000), one line each in Windows-1252 ended by CR LF
+// (a letter the code page has not is "?"); every cell enclosed in double quotes and
+// followed by ";" (a double quote inside doubled); a row without cells gives an
+// empty line.
 QByteArray DruckExportCsvText(const ArrDrExport& aTabelle);
+// Tells the user which rows hold letters the code page has not, before the file is
+// written; true when there are none or the user goes on.
+bool DruckExportZeichenBestaetigt(const ArrDrExport& aTabelle);
 // Writes the text atomically; a failure is the Fehler "Die Datei "<path>" kann
 // nicht geschrieben werden." and leaves an existing file as it was.
 void DruckExportCsvSchreiben(const ArrDrExport& aTabelle, const QString& aPfad);
@@ -41,11 +45,13 @@ void DruckExportCsvSchreiben(const ArrDrExport& aTabelle, const QString& aPfad);
 // The save dialog "Export in Exceldatei" at the path remembered under aSchluessel
 // (section "DruckExport" of aIniDatei, aVorgabe without one); after a successful
 // write the path is remembered and "Datei erfolgreich gespeichert." shown. False
-// when cancelled or the file could not be written (its message shown).
+// when cancelled (also at the question on letters the code page has not) or the
+// file could not be written (its message shown).
 bool DruckExportSpeichern(const QString& aVorgabe, const QString& aIniDatei, const QString& aSchluessel,
                           const ArrDrExport& aTabelle);
 
-// Writes the file (its folder created, one level) and opens it with the desktop's
+// After the question on letters the code page has not (a cancel writes nothing),
+// writes the file (its folder created, one level) and opens it with the desktop's
 // program for ".csv"; when that cannot be started the file stays and "Excel kann
 // nicht gefunden werden." is shown. False on any failure (its message shown).
 bool DruckExportExcel(const QString& aPfad, const ArrDrExport& aTabelle);

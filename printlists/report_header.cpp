@@ -68,6 +68,8 @@ void BandObjekteVerschieben(report::Band* aBand, double aAbstand, double aPositi
 
 void MemoTabellenText(const report::Memo* aMemo, bool aLetzte, QString& aText) {
     aText = aMemo ? aMemo->text().section(QLatin1Char('\n'), 0, 0) : QString();
+    // A tab inside the text (a name imported with one) would split its cell.
+    aText.replace(QLatin1Char('\t'), QLatin1Char(' '));
     if (!aLetzte)
         aText += QLatin1Char('\t');
 }

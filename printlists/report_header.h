@@ -29,8 +29,8 @@ report::Band* ReportBandSuchen(report::Report* aReport, const QString& aName);
 // (strictly) by aAbstand to the right.
 void BandObjekteVerschieben(report::Band* aBand, double aAbstand, double aPosition);
 
-// aText := the memo's first line (empty without lines), with a tab after it unless
-// aLetzte; for the rows of a clipboard copy.
+// aText := the memo's first line (empty without lines; a tab in it a blank), with a
+// tab after it unless aLetzte; for the rows of a clipboard copy.
 void MemoTabellenText(const report::Memo* aMemo, bool aLetzte, QString& aText);
 
 // The decimal text of a row's number. A list numbers every row and builds again on

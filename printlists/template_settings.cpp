@@ -70,6 +70,21 @@ bool ReportDateiErmitteln(bool aAlternativ, const QString& aAlternativDatei, con
     return false;
 }
 
+QString VorlagenDateiStill(const QString& aStamm, const QString& aVorlage) {
+    const QString stamm = Schluesselstamm(aStamm, aVorlage);
+    bool alternativ = false;
+    QString datei;
+    if (JahrgangIni) {
+        alternativ = JahrgangIni->ReadBool(kAbschnittReportEinstellungen, SchluesselAlternativ(stamm), false);
+        datei = JahrgangIni->ReadString(kAbschnittReportEinstellungen, SchluesselDatei(stamm), {});
+    }
+    if (alternativ && !AlternativNameGueltig(datei))
+        return QString();
+    const QString pfad =
+        alternativ ? PfadReportsSe + QLatin1Char('/') + datei : PfadReportsSystemSe + QLatin1Char('/') + aVorlage;
+    return QFileInfo(pfad).isFile() ? pfad : QString();
+}
+
 bool LiegtImOrdner(const QString& aDatei, const QString& aOrdner) {
     const QString ordner = QFileInfo(aOrdner).canonicalFilePath();
     const QString dateiOrdner = QFileInfo(QFileInfo(aDatei).absolutePath()).canonicalFilePath();

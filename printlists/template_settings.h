@@ -30,6 +30,10 @@ bool AlternativNameGueltig(const QString& aName);
 // nicht gefunden" when that file is not there; no fall-back to the standard.
 bool ReportDateiErmitteln(bool aAlternativ, const QString& aAlternativDatei, const QString& aVorlage, QString& aPfad);
 QString DateiNichtGefundenText(const QString& aPfad);
+// The template file the list of aStamm / aVorlage would print on now, as the year
+// group's settings name it, without a box and without changing the values above;
+// empty when that file is not there.
+QString VorlagenDateiStill(const QString& aStamm, const QString& aVorlage);
 
 // Whether aDatei lies directly in aOrdner (canonical paths, compared exactly).
 bool LiegtImOrdner(const QString& aDatei, const QString& aOrdner);

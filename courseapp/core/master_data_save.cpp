@@ -126,16 +126,20 @@ void LetztenLehrerMerken(const QString& aKurz) {
         JahrgangIni->WriteString(LetzterLehrerAbschnitt, QStringLiteral("Letzter Lehrer"), aKurz);
 }
 
+QString KursleiterFehler(const QString& aKursleiter, const TClassLehrer& aLehrer) {
+    if (aKursleiter.isEmpty() || aLehrer.Index(aKursleiter) > 0)
+        return QString();
+    return QStringLiteral("Lehrer ") + InAnfuehrungszeichen(aKursleiter) + QStringLiteral(" nicht in Lehrerliste.");
+}
+
 TKursPruefung KursFelderPruefen(const QString& aFach, const QString& aKursleiter, const TClassFaecher& aFaecher,
                                 const TClassLehrer& aLehrer) {
     if (aFach.isEmpty())
         return {QStringLiteral("Kein Fach eingetragen."), 1};
     if (aFaecher.Index(aFach) < 1)
         return {QStringLiteral("Fach ") + InAnfuehrungszeichen(aFach) + QStringLiteral(" nicht in Fachdatei."), 1};
-    if (!aKursleiter.isEmpty() && aLehrer.Index(aKursleiter) < 1)
-        return {QStringLiteral("Lehrer ") + InAnfuehrungszeichen(aKursleiter) +
-                    QStringLiteral(" nicht in Lehrerliste."),
-                2};
+    if (QString fehler = KursleiterFehler(aKursleiter, aLehrer); !fehler.isEmpty())
+        return {fehler, 2};
     return {};
 }
 

@@ -42,6 +42,11 @@ void LehrerLoeschen(const QString& aKurz);
 void LehrerdateiLeeren();
 void LetztenLehrerMerken(const QString& aKurz);
 
+// The error when a course leader aKursleiter (not empty) is no teacher's short form
+// (compared exactly); empty when it is one or empty. The courses window and the
+// subjects window's course rows judge a leader by it.
+QString KursleiterFehler(const QString& aKursleiter, const TClassLehrer& aLehrer);
+
 // The check of a course's subject and leader as typed: the error and the field to
 // go to (1 the subject, 2 the leader), or no error.
 struct TKursPruefung {

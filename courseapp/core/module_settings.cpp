@@ -1,6 +1,7 @@
 #include "courseapp/core/module_settings.h"
 
 #include "courseapp/core/year_group_globals.h"
+#include "coursedata/master_data_field_limits.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/mem_ini.h"
@@ -155,4 +156,34 @@ void JahrgangFarbeSpeichern() {
         return;
     IniZahlSchreiben(DateiMerkenGlobal, QStringLiteral("JahrgangFarben"), QFileInfo(AktJahrgangDatei).fileName(),
                      JahrgangEinstellungen.FarbeJahrgang);
+}
+
+TEinstellungenPruefung EinstellungenPruefen(const TJahrgangEinstellungen& aWerte) {
+    // The subjects window appends the suffix to every course name it proposes.
+    if (const QString fremd = ErstesFremdesZeichen(aWerte.KursSuffix, Feldgrenzen::FachKurs().Zeichen);
+        !fremd.isEmpty())
+        return {QStringLiteral("Das Zeichen \"%1\" kann im Feld \"Suffix\" nicht gespeichert werden, da kein "
+                               "Kursname es aufnehmen kann.")
+                    .arg(fremd),
+                TEinstellungFeld::KursSuffix};
+    const struct {
+        int wert;
+        const char* name;
+        TEinstellungFeld feld;
+    } zahlen[] = {
+        {aWerte.KursSchuelerTeil, "Kursteilung ab Schülerzahl", TEinstellungFeld::KursSchuelerTeil},
+        {aWerte.KursSchuelerMin, "Schülerzahl pro Kurs min.", TEinstellungFeld::KursSchuelerMin},
+        {aWerte.KursSchuelerMax, "Schülerzahl pro Kurs max.", TEinstellungFeld::KursSchuelerMax},
+    };
+    for (const auto& z : zahlen) {
+        if (z.wert < 0)
+            return {QStringLiteral("Im Feld \"%1\" sind nur Zahlen ab 0 möglich.").arg(QString::fromUtf8(z.name)),
+                    z.feld};
+    }
+    if (aWerte.KursSchuelerMin > aWerte.KursSchuelerMax)
+        return {QStringLiteral("Im Feld \"Schülerzahl pro Kurs min.\" ist höchstens die Zahl aus \"Schülerzahl pro "
+                               "Kurs max.\" (%1) möglich.")
+                    .arg(aWerte.KursSchuelerMax),
+                TEinstellungFeld::KursSchuelerMin};
+    return {};
 }

@@ -78,6 +78,18 @@ void EinstellungenLesen();
 // SortSchueler outside 0 to 2 stands for "no button selected" and is not written.
 void EinstellungenSchreiben(TMemIniFile& aIni, const TJahrgangEinstellungen& aWerte);
 
+// The dialog's fields a settings rule names.
+enum class TEinstellungFeld { Keins, KursSuffix, KursSchuelerTeil, KursSchuelerMin, KursSchuelerMax };
+struct TEinstellungenPruefung {
+    QString Fehler;
+    TEinstellungFeld Feld = TEinstellungFeld::Keins;
+};
+// The first value no rule can hold, in the order of the pages: a suffix with a letter
+// that no course short form made with it can keep, a negative student count, a
+// minimum above the maximum. Values a stored file may hold and that still compute
+// (a divisor of 0 or 1, a maximum of 0) are kept.
+TEinstellungenPruefung EinstellungenPruefen(const TJahrgangEinstellungen& aWerte);
+
 // Writes AktSicher of JahrgangEinstellungen to JahrgangIni [Einstellungen].
 void AktSicherSchreiben();
 // While a year-group file is open: its FarbeJahrgang under the file's name in

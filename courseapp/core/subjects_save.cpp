@@ -19,15 +19,43 @@ TKursZeile ZeileOderLeer(const QList<TKursZeile>& aZeilen, int n) {
     return n >= 1 && n <= aZeilen.size() ? aZeilen.at(n - 1) : TKursZeile{};
 }
 
-// A row's name or leader its course record cannot keep as typed: the error, or empty.
-// Nothing is cut, so no row comes to name another course or teacher.
-QString ZeileFehler(const TKursZeile& z) {
-    if (const QString fehler = FeldWertFehler(Feldgrenzen::FachKurs(), z.Name); !fehler.isEmpty())
+} // namespace
+
+QString FachKursZeileFehler(const TKursZeile& aZeile, const TClassLehrer& aLehrer, const QString& aGespeichert) {
+    // Nothing is cut, so no row comes to name another course or teacher.
+    if (const QString fehler = FeldWertFehler(Feldgrenzen::FachKurs(), aZeile.Name); !fehler.isEmpty())
         return fehler;
-    return FeldWertFehler(Feldgrenzen::FachKursleiter(), z.Kursleiter);
+    if (const QString fehler = FeldWertFehler(Feldgrenzen::FachKursleiter(), aZeile.Kursleiter); !fehler.isEmpty())
+        return fehler;
+    // A leader the file holds (an import may have set it) stays as it is.
+    if (aZeile.Kursleiter == aGespeichert)
+        return QString();
+    return KursleiterFehler(aZeile.Kursleiter, aLehrer);
 }
 
-} // namespace
+TKursZeilenPruefung FachKursZeilenPruefen(const QList<TKursZeile>& aZeilen, const QStringList& aGespeichert,
+                                          const TClassLehrer& aLehrer) {
+    for (int n = 1; n <= aZeilen.size() && n <= MaxKurseProFach; ++n) {
+        const TKursZeile& z = aZeilen.at(n - 1);
+        if (!z.Angehakt || z.Name.isEmpty())
+            continue;
+        if (QString fehler = FeldWertFehler(Feldgrenzen::FachKurs(), z.Name); !fehler.isEmpty())
+            return {fehler, n, 1};
+        const QString gespeichert = n <= aGespeichert.size() ? aGespeichert.at(n - 1) : QString();
+        if (QString fehler = FachKursZeileFehler(z, aLehrer, gespeichert); !fehler.isEmpty())
+            return {fehler, n, 2};
+    }
+    return {};
+}
+
+QStringList FachKursLeiter(const TClassKurse& aKurse, const TFachKurse& aFachKurse, int aFach) {
+    QStringList leiter;
+    if (aFach < 1 || aFach > MaxFaecher)
+        return leiter;
+    for (int n = 1; n <= aFachKurse.Anzahl[aFach]; ++n)
+        leiter.append((*aKurse.Kurse)[aFachKurse.Kurs[aFach][n]].kKursleiter.toString());
+    return leiter;
+}
 
 void FachFelderSetzen(tRecSeFach& aFach, const TFachEingabe& aEingabe) {
     aFach.fLangform = aEingabe.Langform;
@@ -87,6 +115,8 @@ QStringList FachKursNamen(const TClassKurse& aKurse, const TFachKurse& aFachKurs
 QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlteNamen,
                                const QList<TKursZeile>& aZeilen) {
     QStringList fehler;
+    TClassLehrer lehrer;
+    LehrerDatei->InClassKopieren(lehrer);
     // Positions in the copy move with every change, so it is taken again after each.
     TClassKurse kurse;
     KurseDatei->InClassKopieren(kurse);
@@ -97,11 +127,13 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
         const QString name = z.Name;
         if (!z.Angehakt || name.isEmpty())
             continue;
-        if (const QString f = ZeileFehler(z); !f.isEmpty()) {
+        const QString alt = aAlteNamen.at(n - 1);
+        const int altNr = kurse.Index(alt);
+        const QString altLeiter = altNr > 0 ? (*kurse.Kurse)[altNr].kKursleiter.toString() : QString();
+        if (const QString f = FachKursZeileFehler(z, lehrer, altLeiter); !f.isEmpty()) {
             fehler.append(f);
             continue;
         }
-        const QString alt = aAlteNamen.at(n - 1);
         const int anderer = kurse.Index(name, false);
         if (anderer > 0 && kurse.Kurzform(anderer) != alt) {
             fehler.append(KursVorhanden(name));
@@ -130,7 +162,7 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
         const QString name = z.Name;
         if (!z.Angehakt || name.isEmpty())
             continue;
-        if (const QString f = ZeileFehler(z); !f.isEmpty()) {
+        if (const QString f = FachKursZeileFehler(z, lehrer, QString()); !f.isEmpty()) {
             fehler.append(f);
             continue;
         }

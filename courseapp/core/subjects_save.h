@@ -43,16 +43,36 @@ struct TKursZeile {
     QString Kursleiter;
 };
 
+// What a ticked row's course record cannot keep as typed (a name or leader too wide
+// or outside the code page), or a leader who is no teacher (KursleiterFehler) unless
+// it is aGespeichert, the leader the file holds for the row's course: the error, or
+// empty.
+QString FachKursZeileFehler(const TKursZeile& aZeile, const TClassLehrer& aLehrer, const QString& aGespeichert);
+// The first ticked, named row (1-based) that FachKursZeileFehler refuses, with its
+// error and the field to go to (1 the name, 2 the leader); Zeile 0 when every row
+// may be saved. aGespeichert: the stored leaders of the rows that stand for courses,
+// row 1 first. Judged before anything is saved.
+struct TKursZeilenPruefung {
+    QString Fehler;
+    int Zeile = 0;
+    int Feld = 0;
+};
+TKursZeilenPruefung FachKursZeilenPruefen(const QList<TKursZeile>& aZeilen, const QStringList& aGespeichert,
+                                          const TClassLehrer& aLehrer);
+
 // The short forms of the courses the rows of subject aFach show, row 1 first.
 QStringList FachKursNamen(const TClassKurse& aKurse, const TFachKurse& aFachKurse, int aFach);
+// Their leaders as the file holds them.
+QStringList FachKursLeiter(const TClassKurse& aKurse, const TFachKurse& aFachKurse, int aFach);
 
 // Saves the course rows of subject aFach. Row n (1-based, aZeilen[n - 1]) up to the
 // count of aAlteNamen stands for course aAlteNamen[n - 1]: ticked with a new name it
 // renames that course everywhere (refused when another course has the name, letter
 // case aside), its leader is saved; unticked it deletes the course. A ticked row
-// beyond them creates a course unless one of that name exists. A ticked row whose
-// name or leader the course record cannot keep as typed is refused naming the
-// field, never cut. The error boxes in order.
+// beyond them creates a course unless one of that name exists. A ticked row that
+// FachKursZeileFehler refuses (against the teachers file and the leader its course
+// holds) is not saved, never cut.
+// The error boxes in order.
 QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlteNamen,
                                const QList<TKursZeile>& aZeilen);
 

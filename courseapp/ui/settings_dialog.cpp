@@ -400,9 +400,25 @@ TJahrgangEinstellungen TFormEinstell::EinstellungenAusDialog() const {
 }
 
 bool TFormEinstell::EinstellungenUebernehmen() {
-    // A number out of its range is named and nothing is written.
+    // A number out of its range, or a value no rule can hold, is named and nothing
+    // is written.
     if (!EingabenPruefen(PageControl1))
         return false;
+    if (const TEinstellungenPruefung p = EinstellungenPruefen(EinstellungenAusDialog()); !p.Fehler.isEmpty()) {
+        PageControl1->setCurrentIndex(p.Feld == TEinstellungFeld::KursSuffix ? SeiteJahrgang : SeiteKursblockung);
+        MessageDlg(p.Fehler, MessageKind::Error, mbOK);
+        if (p.Feld == TEinstellungFeld::KursSuffix) {
+            EditSuffix->setFocus(Qt::OtherFocusReason);
+            EditSuffix->selectAll();
+            return false;
+        }
+        QSpinBox* feld = p.Feld == TEinstellungFeld::KursSchuelerTeil  ? SpinEditKursteilung
+                         : p.Feld == TEinstellungFeld::KursSchuelerMin ? SpinEditMin
+                                                                       : SpinEditMax;
+        feld->setFocus(Qt::OtherFocusReason);
+        feld->selectAll();
+        return false;
+    }
     if (JahrgangIni)
         EinstellungenSchreiben(*JahrgangIni, EinstellungenAusDialog());
     return true;

@@ -392,6 +392,16 @@ void TFormFach::EingabenSpeichern() {
     if (modus != TBearbeitungsProtokoll::Geaendert && modus != TBearbeitungsProtokoll::Neu)
         return;
     const bool neu = modus == TBearbeitungsProtokoll::Neu;
+    // A row that cannot be saved stops the whole save, before the subject is written.
+    const QStringList gespeichert = neu ? QStringList() : FachKursLeiter(m_kurse, *m_fachKurse, m_nr);
+    if (const TKursZeilenPruefung p = FachKursZeilenPruefen(KursZeilen(), gespeichert, m_lehrer); p.Zeile > 0) {
+        PageControl1->setCurrentIndex(1);
+        MessageDlg(p.Fehler, MessageKind::Error, mbOK);
+        QLineEdit* feld = p.Feld == 1 ? EditKursGk[p.Zeile] : ComboBoxLehrerGk[p.Zeile]->lineEdit();
+        feld->setFocus(Qt::OtherFocusReason);
+        feld->selectAll();
+        return;
+    }
     TFachEingabe eingabe;
     eingabe.Kurzform = EditKurzform->text();
     eingabe.Langform = EditLangform->text();
@@ -414,11 +424,15 @@ void TFormFach::EingabenSpeichern() {
 // courses yet, so every ticked row creates one.
 void TFormFach::KurseSpeichern(int aFach, bool aNeu) {
     const QStringList alteNamen = aNeu ? QStringList() : FachKursNamen(m_kurse, *m_fachKurse, aFach);
+    for (const QString& fehler : FachKurseSpeichern((*m_faecher.Faecher)[aFach], alteNamen, KursZeilen()))
+        MessageDlg(fehler, MessageKind::Error, mbOK);
+}
+
+QList<TKursZeile> TFormFach::KursZeilen() const {
     QList<TKursZeile> zeilen;
     for (int n = 1; n <= MaxKurseProFach; ++n)
         zeilen.append({CheckBoxGk[n]->isChecked(), EditKursGk[n]->text(), ComboBoxLehrerGk[n]->currentText()});
-    for (const QString& fehler : FachKurseSpeichern((*m_faecher.Faecher)[aFach], alteNamen, zeilen))
-        MessageDlg(fehler, MessageKind::Error, mbOK);
+    return zeilen;
 }
 
 void TFormFach::Loeschen() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "courseapp/core/master_data_lists.h"
+#include "courseapp/core/subjects_save.h"
 #include "courseapp/ui/master_data_window.h"
 #include "coursedata/record_arrays.h"
 
@@ -87,6 +88,8 @@ private:
     void Neu() override;
     void EingabenSpeichern() override;
     void KurseSpeichern(int aFach, bool aNeu);
+    // The course rows as the user left them, row 1 first.
+    QList<TKursZeile> KursZeilen() const;
     void Loeschen() override;
     void KurzformAendern();
     bool Leeren();

@@ -67,8 +67,10 @@ TFormEingabeAufsicht::TFormEingabeAufsicht(QWidget* parent) : TFormBasis<QDialog
             zeilen->addWidget(knopf, r, 2 * t);
         }
         const char* stamm[] = {"DateTimePickerVon", "DateTimePickerBis"};
+        const char* zeitNamen[] = {"von", "bis"};
         for (int i = 0; i < 2; ++i) {
-            auto* zeit = new TZeitfeld(this);
+            auto* zeit =
+                new TZeitfeld(QStringLiteral("%1 (Aufsicht %2)").arg(QLatin1String(zeitNamen[i])).arg(r), this);
             zeit->setObjectName(QString::fromLatin1(stamm[i]) + QString::number(r));
             zeilen->addWidget(zeit, r, 7 + i);
         }
@@ -130,8 +132,10 @@ TAufsichtEingabe TFormEingabeAufsicht::Eingabe() const {
 void TFormEingabeAufsicht::OkGeklickt() {
     if (!EingabenPruefen(this))
         return;
-    // A typed date not yet taken over counts; an impossible one keeps the dialog open.
+    // A typed date or time not yet taken over counts; one that is none keeps the dialog open.
     if (!DateTimePicker1->EingabeUebernehmen())
+        return;
+    if (!ZeitfelderUebernehmen(this))
         return;
     const TAufsichtEingabe e = Eingabe();
     QString fehler;

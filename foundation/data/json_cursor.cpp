@@ -1,6 +1,7 @@
 #include "foundation/data/json_cursor.h"
 
 #include "foundation/core/error.h"
+#include "foundation/text/utf8_check.h"
 
 #include <charconv>
 #include <cstring>
@@ -69,42 +70,9 @@ QString decodeEscaped(const char* p, const char* end) {
     return result;
 }
 
-// The length of the valid UTF-8 sequence at p, 0 when there is none (a stray
-// continuation byte, a cut or overlong sequence, an encoded surrogate, a value above
-// U+10FFFF).
+// The length of the valid UTF-8 sequence at p, 0 when there is none.
 qsizetype utf8Laenge(const char* p, const char* end) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c < 0x80)
-        return 1;
-    qsizetype laenge = 0;
-    unsigned char min = 0x80, max = 0xBF; // the range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        laenge = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        laenge = 3;
-        if (c == 0xE0)
-            min = 0xA0;
-        else if (c == 0xED)
-            max = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        laenge = 4;
-        if (c == 0xF0)
-            min = 0x90;
-        else if (c == 0xF4)
-            max = 0x8F;
-    } else {
-        return 0;
-    }
-    if (end - p < laenge)
-        return 0;
-    const auto zweites = static_cast<unsigned char>(p[1]);
-    if (zweites < min || zweites > max)
-        return 0;
-    for (qsizetype i = 2; i < laenge; ++i) {
-        if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80)
-            return 0;
-    }
-    return laenge;
+    return Utf8FolgeLaenge(reinterpret_cast<const unsigned char*>(p), reinterpret_cast<const unsigned char*>(end));
 }
 
 } // namespace
@@ -158,15 +126,9 @@ void JsonCursor::failUnexpected() const {
 }
 
 void JsonCursor::checkUtf8() const {
-    if (QByteArrayView(m_begin, m_end - m_begin).isValidUtf8())
-        return;
-    const char* p = m_begin;
-    while (p < m_end) {
-        const qsizetype laenge = utf8Laenge(p, m_end);
-        if (laenge == 0)
-            failAt(p, QStringLiteral("ein Zeichen, das nicht in UTF-8 kodiert ist"));
-        p += laenge;
-    }
+    const qsizetype stelle = Utf8FehlerStelle(QByteArrayView(m_begin, m_end - m_begin));
+    if (stelle >= 0)
+        failAt(m_begin + stelle, QStringLiteral("ein Zeichen, das nicht in UTF-8 kodiert ist"));
 }
 
 void JsonCursor::expectWord(const char* word) {

@@ -1,6 +1,7 @@
 #include "foundation/data/xml_char_scan.h"
 
 #include "foundation/core/memory_ready.h"
+#include "foundation/text/utf8_check.h"
 
 #include <QFile>
 
@@ -14,25 +15,6 @@
 namespace SafeXml {
 
 namespace {
-
-// The length of the well-formed sequence at p[0] (a byte beyond ASCII), 0 when there
-// is none: the table of well-formed sequences of Unicode, byte by byte.
-int Utf8Folge(const unsigned char* p, const unsigned char* aEnde) {
-    const unsigned char c = p[0];
-    const auto folgt = [&](int k, unsigned char aVon, unsigned char aBis) {
-        return p + k < aEnde && p[k] >= aVon && p[k] <= aBis;
-    };
-    if (c >= 0xC2 && c <= 0xDF)
-        return folgt(1, 0x80, 0xBF) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF)
-        return folgt(1, c == 0xE0 ? 0xA0 : 0x80, c == 0xED ? 0x9F : 0xBF) && folgt(2, 0x80, 0xBF) ? 3 : 0;
-    if (c >= 0xF0 && c <= 0xF4)
-        return folgt(1, c == 0xF0 ? 0x90 : 0x80, c == 0xF4 ? 0x8F : 0xBF) && folgt(2, 0x80, 0xBF) &&
-                       folgt(3, 0x80, 0xBF)
-                   ? 4
-                   : 0;
-    return 0;
-}
 
 // aMuster in capitals at p, compared without regard to the case of ASCII letters.
 bool BeginntOhneGross(const unsigned char* p, const unsigned char* aEnde, const char* aMuster) {
@@ -107,7 +89,7 @@ void TZeichenDurchsicht::Einzeln(const unsigned char* p, std::size_t n, std::siz
         const std::size_t k = m_weiter;
         const unsigned char c = p[k];
         if (c >= 0x80) {
-            const int laenge = Utf8Folge(p + k, ende);
+            const int laenge = Utf8FolgeLaenge(p + k, ende);
             if (laenge == 0) {
                 // The rest is still looked through: the other findings stay complete.
                 m_befund.Utf8 = false;

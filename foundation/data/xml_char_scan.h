@@ -16,8 +16,8 @@ class QFile;
 namespace SafeXml {
 
 struct TZeichenBefund {
-    // Well-formed UTF-8: no overlong form, no surrogate, nothing beyond U+10FFFF, no
-    // sequence cut off (as QByteArrayView::isValidUtf8 judges it).
+    // UTF-8 by the suite's one rule (foundation/text/utf8_check.h): no overlong form,
+    // no surrogate, nothing beyond U+10FFFF, no sequence cut off.
     bool Utf8 = true;
     // Where the first character stands that XML allows nowhere: a control character
     // other than tab and line ends, U+FFFE or U+FFFF; -1 when there is none.

@@ -3,23 +3,111 @@
 #include "foundation/core/error.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
-DateiSperre::DateiSperre(const QString& aSperrdatei, int aWarteMs) {
+namespace {
+
+// The permissions a new lock file gets: those of the guarded file, else of its
+// folder, without execute and special bits. Read and write for whoever may write
+// the guarded file; a read-only descriptor is enough for flock.
+mode_t sperrModus(const QString& aDatei, const QString& aSperrdatei, gid_t& aGruppe) {
+    struct stat st {};
+    if (!aDatei.isEmpty() && ::stat(QFile::encodeName(aDatei).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        aGruppe = st.st_gid;
+        return st.st_mode & 0666;
+    }
+    const QString ordner = QFileInfo(aSperrdatei).absolutePath();
+    if (::stat(QFile::encodeName(ordner).constData(), &st) == 0) {
+        aGruppe = st.st_gid;
+        return st.st_mode & 0666;
+    }
+    aGruppe = gid_t(-1);
+    return 0644;
+}
+
+QString ursache(int fehler) {
+    switch (fehler) {
+    case ELOOP:
+        return QStringLiteral("sie ist ein Verweis auf eine andere Datei");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("keine Berechtigung");
+    case EISDIR:
+        return QStringLiteral("sie ist ein Ordner");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("der Ordner fehlt");
+    case EROFS:
+        return QStringLiteral("das Laufwerk ist schreibgeschützt");
+    case ENOLCK:
+    case EOPNOTSUPP:
+    case ENOSYS:
+        return QStringLiteral("das Laufwerk kann keine Dateien sperren");
+    default:
+        return QStringLiteral("Fehler %1").arg(fehler);
+    }
+}
+
+} // namespace
+
+bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
     const QByteArray pfad = QFile::encodeName(aSperrdatei);
-    // The lock file is shared by all users of the installation; a read-only
-    // descriptor is enough for flock when another user created the file.
-    m_fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const auto fehlschlag = [&](const QString& text) {
+        m_grund = QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: %2.").arg(aSperrdatei, text);
+        return false;
+    };
+    gid_t gruppe = gid_t(-1);
+    const mode_t modus = sperrModus(aDatei, aSperrdatei, gruppe);
+    // Never through a link (O_NOFOLLOW), never waiting on a named pipe (O_NONBLOCK).
+    const int art = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    bool neu = false;
+    for (int versuch = 0; versuch < 3 && m_fd < 0; ++versuch) {
+        m_fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_EXCL | art, modus);
+        if (m_fd >= 0) {
+            neu = true;
+            break;
+        }
+        if (errno != EEXIST)
+            return fehlschlag(ursache(errno));
+        // Another account's lock may be open to us for reading only: enough for flock.
+        m_fd = ::open(pfad.constData(), O_RDWR | art);
+        if (m_fd < 0 && (errno == EACCES || errno == EPERM || errno == EISDIR))
+            m_fd = ::open(pfad.constData(), O_RDONLY | art);
+        if (m_fd < 0 && errno != ENOENT) // ENOENT: removed in between, created anew
+            return fehlschlag(ursache(errno));
+    }
     if (m_fd < 0)
-        m_fd = ::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (m_fd < 0)
+        return fehlschlag(ursache(ENOENT));
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0)
+        return fehlschlag(ursache(errno));
+    if (!S_ISREG(st.st_mode))
+        return fehlschlag(S_ISDIR(st.st_mode) ? ursache(EISDIR) : QStringLiteral("sie ist keine gewöhnliche Datei"));
+    if (neu) {
+        // The umask of the creating program must not keep other accounts out.
+        if (gruppe != gid_t(-1) && gruppe != st.st_gid)
+            (void)::fchown(m_fd, uid_t(-1), gruppe);
+        (void)::fchmod(m_fd, modus);
+    } else if (st.st_uid == ::geteuid() && (st.st_mode & modus) != modus) {
+        // An own lock of an earlier run made too narrow by its umask.
+        (void)::fchmod(m_fd, (st.st_mode & 0666) | modus);
+    }
+    return true;
+}
+
+DateiSperre::DateiSperre(const QString& aSperrdatei, int aWarteMs, const QString& aDatei) {
+    if (!oeffnen(aSperrdatei, aDatei)) {
+        m_zustand = Zustand::NichtMoeglich;
         return;
+    }
 
     using Uhr = std::chrono::steady_clock;
     const auto ende = Uhr::now() + std::chrono::milliseconds(aWarteMs < 0 ? 0 : aWarteMs);
@@ -34,6 +122,8 @@ DateiSperre::DateiSperre(const QString& aSperrdatei, int aWarteMs) {
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK) {
+            m_grund = QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: %2.")
+                          .arg(aSperrdatei, ursache(errno));
             m_zustand = Zustand::NichtMoeglich;
             return;
         }
@@ -58,10 +148,23 @@ QString DateiSperre::SperrdateiZu(const QString& aDatei) {
     return aDatei + QStringLiteral(".lock");
 }
 
-AenderungsSperre::AenderungsSperre(const QString& aDatei, const QString& aSperrdatei, int aWarteMs)
-    : m_sperre(aSperrdatei, aWarteMs) {
-    if (m_sperre.zustand() == DateiSperre::Zustand::Belegt)
+void SperreVerlangen(const DateiSperre& aSperre, const QString& aDatei) {
+    switch (aSperre.zustand()) {
+    case DateiSperre::Zustand::Gesperrt:
+        return;
+    case DateiSperre::Zustand::Belegt:
         throw Fehler(QStringLiteral("Die Datei \"%1\" wird gerade von einem anderen Programm bearbeitet. "
                                     "Bitte versuchen Sie es noch einmal.")
                          .arg(aDatei));
+    case DateiSperre::Zustand::NichtMoeglich:
+        throw SperreNichtMoeglich(QStringLiteral("Die Datei \"%1\" wird nicht geschrieben, da sie nicht gesperrt "
+                                                 "werden kann. ")
+                                      .arg(aDatei) +
+                                  aSperre.grund());
+    }
+}
+
+AenderungsSperre::AenderungsSperre(const QString& aDatei, const QString& aSperrdatei, int aWarteMs)
+    : m_sperre(aSperrdatei, aWarteMs, aDatei) {
+    SperreVerlangen(m_sperre, aDatei);
 }

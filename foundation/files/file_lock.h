@@ -1,41 +1,63 @@
 #pragma once
 
+#include "foundation/core/error.h"
+
 #include <QString>
 
 // An exclusive lock on a side file (for example "Access.ini.lock") that serialises
-// the programs and workstations rewriting one shared file. The lock is flock(2):
-// the kernel drops it when its holder ends, however it ends, so a lock file left
-// behind never blocks anybody; a holder that hangs is waited for only a bounded
-// time.
+// the programs, workstations and accounts rewriting one shared file. The lock is
+// flock(2): the kernel drops it when its holder ends, however it ends, so a lock
+// file left behind never blocks anybody; a holder that hangs is waited for only a
+// bounded time. A lock that cannot be taken is never read as "go ahead unlocked".
 class DateiSperre {
 public:
     enum class Zustand {
         Gesperrt,     // this object holds the lock
         Belegt,       // someone else held it for the whole waiting time
-        NichtMoeglich // the lock file cannot be opened or the file system cannot lock
+        NichtMoeglich // the lock file cannot be opened or locked (grund() says why)
     };
 
-    // Waits at most aWarteMs milliseconds; creates the lock file when missing.
-    DateiSperre(const QString& aSperrdatei, int aWarteMs);
+    // Waits at most aWarteMs milliseconds. A missing lock file is created with the
+    // permissions of aDatei, the file it guards (of its folder while that file is
+    // missing), whatever the umask: every account that may write the file can then
+    // take its lock. The lock file's name is never followed when it is a link, and
+    // anything but a regular file there is refused.
+    DateiSperre(const QString& aSperrdatei, int aWarteMs, const QString& aDatei = {});
     ~DateiSperre();
     DateiSperre(const DateiSperre&) = delete;
     DateiSperre& operator=(const DateiSperre&) = delete;
 
     Zustand zustand() const { return m_zustand; }
     bool gesperrt() const { return m_zustand == Zustand::Gesperrt; }
+    // Why the lock could not be taken, in German, naming the lock file; empty otherwise.
+    const QString& grund() const { return m_grund; }
 
     // The side lock file of a shared file.
     static QString SperrdateiZu(const QString& aDatei);
 
 private:
+    bool oeffnen(const QString& aSperrdatei, const QString& aDatei);
+
     int m_fd = -1;
     Zustand m_zustand = Zustand::NichtMoeglich;
+    QString m_grund;
 };
 
-// The lock of a shared file held for one change: a lock that somebody holds for the
-// whole waiting time raises "Die Datei "x" wird gerade von einem anderen Programm
-// bearbeitet. ..." instead of blocking the program for ever. Where the file system
-// cannot lock at all, the change goes ahead as the suite always did.
+// Raised for a lock file that cannot be used at all (as against one that another
+// program holds).
+class SperreNichtMoeglich : public Fehler {
+public:
+    using Fehler::Fehler;
+};
+
+// Raises unless aSperre is held, as AenderungsSperre does for aDatei.
+void SperreVerlangen(const DateiSperre& aSperre, const QString& aDatei);
+
+// The lock of a shared file held for one change. Raises instead of letting the
+// change go ahead: "Die Datei "x" wird gerade von einem anderen Programm bearbeitet.
+// ..." when somebody holds it for the whole waiting time (instead of blocking the
+// program for ever), and "Die Datei "x" wird nicht geschrieben: ..." with the reason
+// when the lock file cannot be used at all.
 class AenderungsSperre {
 public:
     AenderungsSperre(const QString& aDatei, const QString& aSperrdatei, int aWarteMs);

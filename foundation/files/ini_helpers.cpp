@@ -5,10 +5,12 @@
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/size_cap.h"
 #include "foundation/text/text_helpers.h"
+#include "foundation/text/utf8_check.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -17,30 +19,8 @@ bool HatUtf8Bom(const QByteArray& aBytes) {
 }
 
 bool IstGueltigesUtf8(const QByteArray& aBytes, int aStart) {
-    const qsizetype length = aBytes.size();
-    qsizetype i = aStart < 0 ? 0 : aStart;
-    while (i < length) {
-        const unsigned char lead = static_cast<unsigned char>(aBytes.at(i));
-        int follow;
-        if (lead < 0x80)
-            follow = 0;
-        else if ((lead & 0xE0) == 0xC0)
-            follow = 1;
-        else if ((lead & 0xF0) == 0xE0)
-            follow = 2;
-        else if ((lead & 0xF8) == 0xF0)
-            follow = 3;
-        else
-            return false;
-        if (follow > 0 && i + follow >= length)
-            return false;
-        for (int k = 1; k <= follow; ++k) {
-            if ((static_cast<unsigned char>(aBytes.at(i + k)) & 0xC0) != 0x80)
-                return false;
-        }
-        i += 1 + follow;
-    }
-    return true;
+    const qsizetype start = std::clamp<qsizetype>(aStart, 0, aBytes.size());
+    return IstUtf8(QByteArrayView(aBytes).sliced(start));
 }
 
 TextEncoding KodierungErmitteln(const QByteArray& aBytes) {

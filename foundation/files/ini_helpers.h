@@ -18,8 +18,8 @@ TextEncoding KodierungErmitteln(const QByteArray& aBytes);
 TextEncoding DateiKodierungErmitteln(const QString& aDatei);
 // Longer than 2 bytes and beginning EF BB BF.
 bool HatUtf8Bom(const QByteArray& aBytes);
-// The bytes from aStart (0-based) to the end form whole UTF-8 sequences. Only the
-// structure is checked: overlong forms and surrogates pass.
+// The bytes from aStart (0-based) to the end are UTF-8 by the suite's one rule
+// (foundation/text/utf8_check.h): no overlong form, no surrogate, nothing cut off.
 bool IstGueltigesUtf8(const QByteArray& aBytes, int aStart);
 
 // The suite's quoted ini texts. Each call reads or updates the file on its own.

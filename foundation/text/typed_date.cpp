@@ -57,9 +57,14 @@ TDatumsZweck PlanungstagZweck(const QDate& aVon, const QDate& aBis) {
     return z;
 }
 
-QDate GetipptesDatum(const QString& aText, const TDatumsZweck& aZweck, const QDate& aHeute) {
+namespace {
+
+enum class TDatumsBefund { Gilt, KeinDatum, Zukunft };
+
+QDate DatumLesen(const QString& aText, const TDatumsZweck& aZweck, const QDate& aHeute, TDatumsBefund& aBefund) {
     static const QRegularExpression mitTrenner(QStringLiteral("^(\\d{1,2})[.,/-](\\d{1,2})[.,/-](\\d{2}|\\d{4})$"));
     static const QRegularExpression ohneTrenner(QStringLiteral("^(\\d{2})(\\d{2})(\\d{2}|\\d{4})$"));
+    aBefund = TDatumsBefund::KeinDatum;
     const QString text = aText.trimmed();
     QRegularExpressionMatch treffer = mitTrenner.match(text);
     if (!treffer.hasMatch())
@@ -75,10 +80,37 @@ QDate GetipptesDatum(const QString& aText, const TDatumsZweck& aZweck, const QDa
         datum = ZweistelligesJahr(tag, monat, jahr, aZweck, aHeute);
     else if (jahr >= 1) // QDate knows no year 0; "0000" is no year a user means
         datum = QDate(jahr, monat, tag);
-    if (datum.isValid() && aZweck.Fruehestes.isValid() && datum < aZweck.Fruehestes)
+    if (!datum.isValid())
+        return {};
+    if (aZweck.Fruehestes.isValid() && datum < aZweck.Fruehestes)
         return {};
     // A birth date after today is refused as typed, never moved into another century.
-    if (datum.isValid() && aZweck.Zweck == TDatumsZweck::Art::Geburtsdatum && datum > aHeute)
+    if (aZweck.Zweck == TDatumsZweck::Art::Geburtsdatum && datum > aHeute) {
+        aBefund = TDatumsBefund::Zukunft;
         return {};
+    }
+    aBefund = TDatumsBefund::Gilt;
     return datum;
+}
+
+} // namespace
+
+QDate GetipptesDatum(const QString& aText, const TDatumsZweck& aZweck, const QDate& aHeute) {
+    TDatumsBefund befund;
+    return DatumLesen(aText, aZweck, aHeute, befund);
+}
+
+QString GetipptesDatumFehler(const QString& aText, const TDatumsZweck& aZweck, const QDate& aHeute) {
+    TDatumsBefund befund;
+    DatumLesen(aText, aZweck, aHeute, befund);
+    switch (befund) {
+    case TDatumsBefund::Gilt:
+        return {};
+    case TDatumsBefund::Zukunft:
+        return QStringLiteral("\"%1\" liegt in der Zukunft.\r\nEin Geburtsdatum kann nicht in der Zukunft liegen.")
+            .arg(aText);
+    case TDatumsBefund::KeinDatum:
+        break;
+    }
+    return QStringLiteral("\"%1\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.").arg(aText);
 }

@@ -32,3 +32,7 @@ TDatumsZweck PlanungstagZweck(const QDate& aVon = {}, const QDate& aBis = {});
 // purpose's earliest date, a birth date after aHeute, or any other text gives an
 // invalid date.
 QDate GetipptesDatum(const QString& aText, const TDatumsZweck& aZweck, const QDate& aHeute);
+
+// Why aText is no date this field takes, as the message says it: a birth date after
+// aHeute lies in the future, anything else is no valid date. Empty when it is one.
+QString GetipptesDatumFehler(const QString& aText, const TDatumsZweck& aZweck, const QDate& aHeute);

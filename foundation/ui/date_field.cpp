@@ -88,8 +88,7 @@ bool TDatumsfeld::EingabeUebernehmen() {
     lineEdit()->selectAll();
     if (!m_gemeldet) {
         m_gemeldet = true;
-        FehlerMeldung(QStringLiteral("\"%1\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.")
-                          .arg(m_eingabe));
+        FehlerMeldung(GetipptesDatumFehler(m_eingabe, m_zweck, Clock::instance().today()));
         // Back into the field once the act that left it (Tab, a click) is over.
         QTimer::singleShot(0, this, &TDatumsfeld::Zurueckholen);
     }

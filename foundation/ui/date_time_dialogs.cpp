@@ -7,6 +7,7 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -105,11 +106,45 @@ TFormAuswahlUhrzeit::TFormAuswahlUhrzeit(QWidget* parent) : QDialog(parent) {
     connect(ButtonMinutenAuf, &QToolButton::clicked, this, [this] { Schritt(300); });
     connect(ButtonMinutenAb, &QToolButton::clicked, this, [this] { Schritt(-300); });
     connect(ButtonOk, &QPushButton::clicked, this, &TFormAuswahlUhrzeit::OkGeklickt);
+    EditZeit->installEventFilter(this);
+}
+
+bool TFormAuswahlUhrzeit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != EditZeit)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
+        m_neu = true;
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        const QString text = taste->text();
+        const bool eingabe =
+            text.size() == 1 && !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const QChar c = eingabe ? text.at(0) : QChar();
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            // The mask would put the digits wherever the cursor stands, or drop them at its end.
+            if (m_neu) {
+                EditZeit->clear();
+                EditZeit->setCursorPosition(0);
+            }
+            m_neu = false;
+        } else if (c == QLatin1Char(':') || c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            // One digit of hours and a separator: that hour, the minutes next.
+            if (!m_neu && EditZeit->cursorPosition() == 1 && EditZeit->text().at(0).isDigit()) {
+                EditZeit->setText(QStringLiteral("0") + EditZeit->text().at(0) + QStringLiteral(":"));
+                EditZeit->setCursorPosition(3);
+            }
+            return true;
+        } else if (taste->key() == Qt::Key_Backspace || taste->key() == Qt::Key_Delete) {
+            m_neu = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFormAuswahlUhrzeit::ZeitSetzen(const QTime& aZeit) {
     m_zeit = aZeit.isValid() ? QTime(aZeit.hour(), aZeit.minute()) : QTime(0, 0);
     EditZeit->setText(m_zeit.toString(ZeitFormat));
+    m_neu = true;
 }
 
 void TFormAuswahlUhrzeit::Schritt(int aSekunden) {

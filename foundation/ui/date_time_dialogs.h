@@ -30,7 +30,9 @@ public:
 
 // "Zeit auswählen": a field "hh:mm" with an up-down pair right of it for 5 minutes
 // and one left of it for an hour; steps wrap around midnight. "&Ok" takes the field
-// only when it holds a valid time, otherwise an error box says so.
+// only when it holds a valid time, otherwise an error box says so. A time typed anew
+// (the first digit since the field was entered, clicked into or stepped) starts at
+// the hours wherever the cursor stood, so four digits give that time; "7:" is 07.
 class TFormAuswahlUhrzeit : public QDialog {
     Q_OBJECT
 public:
@@ -48,9 +50,13 @@ public:
     // The time after "&Ok".
     QTime Zeit() const { return m_zeit; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Schritt(int aSekunden);
     void OkGeklickt();
 
     QTime m_zeit{0, 0};
+    bool m_neu = true; // the next digit typed starts a new time
 };

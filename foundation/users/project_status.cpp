@@ -184,7 +184,12 @@ TProjectStatusManager::TProjectStatusManager(const QString& AccessFileName, cons
 void TProjectStatusManager::Bereinigen() {
     if (ModusArchiv)
         return;
-    const Sperre sperre(FAccessFile, SperreWarteMs);
+    // A purge that cannot lock waits for a later start: the lines stay, and the
+    // program starts; the changes that cannot wait raise.
+    const DateiSperre sperre(DateiSperre::SperrdateiZu(FAccessFile), SperreWarteMs, FAccessFile);
+    if (sperre.zustand() == DateiSperre::Zustand::NichtMoeglich)
+        return;
+    SperreVerlangen(sperre, FAccessFile);
     QStringList zeilen;
     if (!zeilenLesen(FAccessFile, zeilen))
         return;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -78,32 +79,62 @@ QString RechtedateiFehlerText(const QString& aDatei, const QString& aGrund) {
     return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: ").arg(aDatei) + aGrund;
 }
 
-bool RechtedateiSchreiben(const QString& aDatei, const std::function<JsonValue()>& aWurzel,
-                          const std::function<bool()>& aPruefen) {
+RechtedateiGeaendert::RechtedateiGeaendert(const QString& aDatei)
+    : Fehler(QStringLiteral("Die Datei \"%1\" wurde inzwischen von einem anderen Programm geändert. Ihre Änderung "
+                            "wurde nicht gespeichert, damit die des anderen Programms nicht verloren geht; angezeigt "
+                            "wird jetzt der Stand der Datei. Bitte wiederholen Sie Ihre Änderung.")
+                 .arg(aDatei)) {}
+
+QByteArray RechtedateiText(const JsonValue& aWurzel) {
+    return QByteArray("\xEF\xBB\xBF") + aWurzel.toJson();
+}
+
+std::optional<QByteArray> RechtedateiSchreiben(const QString& aDatei, const std::function<JsonValue()>& aWurzel,
+                                               const RechtedateiStand& aStand) {
     QSaveFile datei(aDatei);
     const auto fehlschlag = [&aDatei] {
         return Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
     };
     if (!datei.open(QIODevice::WriteOnly))
         throw fehlschlag();
-    if (datei.write("\xEF\xBB\xBF", 3) != 3 || datei.write(aWurzel().toJson()) < 0)
+    const QByteArray text = RechtedateiText(aWurzel());
+    if (datei.write(text) != text.size())
         throw fehlschlag();
-    const AenderungsSperre sperre(aDatei, QFileInfo(aDatei).absolutePath() + QStringLiteral("/Rechte.lock"),
-                                  kRechteSperreWarteMs);
-    if (aPruefen && !aPruefen())
-        return false;
+    const RechteSperre sperre(aDatei);
+    // Where no file stands any more, no save of another program is written over.
+    const std::optional<QByteArray> jetzt = RechtedateiLesen(aDatei);
+    if (jetzt && jetzt != aStand)
+        return std::nullopt;
     if (RechtedateiVorErsetzen)
         RechtedateiVorErsetzen();
     if (!datei.commit())
         throw fehlschlag();
-    return true;
+    return text;
 }
 
-bool RechtedateiHaelt(const QString& aDatei, const QByteArray& aText) {
+bool RechtedateiHaelt(const QString& aDatei, const RechtedateiStand& aStand) {
     try {
-        const std::optional<QByteArray> jetzt = RechtedateiLesen(aDatei);
-        return jetzt && *jetzt == aText;
+        return RechtedateiLesen(aDatei) == aStand;
     } catch (const Fehler&) {
         return false;
     }
+}
+
+namespace {
+
+// The rights locks this thread holds, by lock file, with their depth.
+thread_local QHash<QString, int> t_rechteSperren;
+
+} // namespace
+
+RechteSperre::RechteSperre(const QString& aDatei)
+    : FSperrdatei(QFileInfo(aDatei).absolutePath() + QStringLiteral("/Rechte.lock")) {
+    if (t_rechteSperren.value(FSperrdatei) == 0)
+        FSperre = std::make_unique<AenderungsSperre>(aDatei, FSperrdatei, kRechteSperreWarteMs);
+    ++t_rechteSperren[FSperrdatei];
+}
+
+RechteSperre::~RechteSperre() {
+    if (--t_rechteSperren[FSperrdatei] == 0)
+        t_rechteSperren.remove(FSperrdatei);
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "foundation/core/error.h"
 #include "foundation/data/ordered_json.h"
 
 #include <QByteArray>
 #include <QString>
 
+class AenderungsSperre;
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Reading and writing of the rights system's files in the shared data folder,
@@ -31,21 +35,53 @@ JsonValue RechtedateiParsen(const QByteArray& aText);
 // "Die Datei "x" kann nicht gelesen werden: " followed by the reason.
 QString RechtedateiFehlerText(const QString& aDatei, const QString& aGrund);
 
+// The file as its program last read or wrote it: its bytes, or nothing when the
+// name did not exist then.
+using RechtedateiStand = std::optional<QByteArray>;
+
+// A save refused because another program changed the file since its program last
+// read or wrote it: "Die Datei "x" wurde inzwischen von einem anderen Programm
+// geändert. ..."; the program then holds the file as it now stands.
+class RechtedateiGeaendert : public Fehler {
+public:
+    explicit RechtedateiGeaendert(const QString& aDatei);
+};
+
+// The bytes a write of the root gives: byte-order mark and compact JSON.
+QByteArray RechtedateiText(const JsonValue& aWurzel);
+
 // Writes the file whole: the new text goes beside the file and is renamed into its
 // place, so that no program ever reads a half-written file. Where the file cannot be
 // written this fails before aWurzel is asked for the text (which may take its time).
 // The rename happens under the one lock of the suite that every writer of
-// "benutzer.json" and "rollen.json" holds (the side file "Rechte.lock" in their
-// folder); aPruefen, when given, runs under that lock just before the rename and stops
-// the write by returning false, so that no other save lands between its look at the
-// file and the rename. Returns false only then; the file stays as it was.
+// "benutzer.json" and "rollen.json" holds (RechteSperre), and only while the file
+// still holds aStand (or is missing), looked at again under that lock just before the
+// rename: a save of another program since its writer read the file is never written
+// over. Returns the bytes written; nothing when the file held anything else (it
+// stays as it was).
 // Fehler "Die Datei "x" kann nicht geschrieben werden." when the file cannot be
-// written, "... wird gerade von einem anderen Programm bearbeitet. ..." when another
-// writer holds the lock for too long.
-bool RechtedateiSchreiben(const QString& aDatei, const std::function<JsonValue()>& aWurzel,
-                          const std::function<bool()>& aPruefen = {});
-// The file holds exactly aText now; false also when it is missing or cannot be read.
-bool RechtedateiHaelt(const QString& aDatei, const QByteArray& aText);
+// written or read, "... wird gerade von einem anderen Programm bearbeitet. ..." when
+// another writer holds the lock for too long, "... wird nicht geschrieben, ..." when
+// the lock cannot be taken at all.
+std::optional<QByteArray> RechtedateiSchreiben(const QString& aDatei, const std::function<JsonValue()>& aWurzel,
+                                               const RechtedateiStand& aStand);
+// The file holds aStand now; false also when it cannot be read.
+bool RechtedateiHaelt(const QString& aDatei, const RechtedateiStand& aStand);
 
-// Test seam: runs under the lock between aPruefen and the rename.
+// The one lock of the rights files ("Rechte.lock" beside aDatei), held for a change
+// of both files at once; the writes inside take it as theirs (in this thread).
+// Raises as RechtedateiSchreiben does when it cannot be taken.
+class RechteSperre {
+public:
+    explicit RechteSperre(const QString& aDatei);
+    ~RechteSperre();
+    RechteSperre(const RechteSperre&) = delete;
+    RechteSperre& operator=(const RechteSperre&) = delete;
+
+private:
+    QString FSperrdatei;
+    std::unique_ptr<AenderungsSperre> FSperre;
+};
+
+// Test seam: runs under the lock between the look at the file and the rename.
 extern std::function<void()> RechtedateiVorErsetzen;

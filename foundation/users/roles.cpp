@@ -65,6 +65,8 @@ const JsonValue& TRollenverwaltung::Rolle(const QString& RollenName) const {
 void TRollenverwaltung::LadenAusJSON() {
     const std::optional<QByteArray> text = RechtedateiLesen(FDatei);
     if (!text) {
+        FGelesen.reset();
+        FRollen = JsonValue::object();
         Initialisieren();
         SpeichernInJSON();
         return;
@@ -81,15 +83,31 @@ void TRollenverwaltung::LadenAusJSON() {
     if (!rollen.isObject())
         throw Fehler(RechtedateiFehlerText(FDatei, QStringLiteral("Das JSON enthält keine \"Rollen\"-Definition.")));
     FRollen = rollen;
+    FGelesen = *text;
     StandNehmen();
 }
 
+void TRollenverwaltung::NeuLaden() {
+    LadenAusJSON();
+}
+
+JsonValue TRollenverwaltung::Wurzel() const {
+    JsonValue wurzel = JsonValue::object();
+    wurzel.insert(QStringLiteral("Rollen"), FRollen);
+    return wurzel;
+}
+
 void TRollenverwaltung::SpeichernInJSON() {
-    RechtedateiSchreiben(FDatei, [this] {
-        JsonValue wurzel = JsonValue::object();
-        wurzel.insert(QStringLiteral("Rollen"), FRollen);
-        return wurzel;
-    });
+    const bool geaendert = !FGelesen || RechtedateiText(Wurzel()) != *FGelesen;
+    const std::optional<QByteArray> geschrieben = RechtedateiSchreiben(
+        FDatei, [this] { return Wurzel(); }, FGelesen);
+    if (!geschrieben) {
+        NeuLaden();
+        if (geaendert)
+            throw RechtedateiGeaendert(FDatei);
+        return;
+    }
+    FGelesen = geschrieben;
 
     for (int i = 0; i < FRollen.size(); ++i) {
         const QString& name = FRollen.keyAt(i);
@@ -220,6 +238,22 @@ QStringList TRollenverwaltung::AlleModule() {
 
 QString TRollenverwaltung::ModulrechtName(int Modul) {
     return Modul >= 0 && Modul < module().size() ? module().at(Modul) : QString();
+}
+
+void RollenUndBenutzerSpeichern() {
+    const RechteSperre sperre(Rollenverwaltung->Datei());
+    try {
+        // A role renamed here is renamed in the users too: with the users file
+        // changed meanwhile, the roles are not written either.
+        if (Benutzerverwaltung->Geaendert() && !Benutzerverwaltung->DateiUnveraendert())
+            throw RechtedateiGeaendert(Benutzerverwaltung->Datei());
+        Rollenverwaltung->SpeichernInJSON();
+    } catch (const RechtedateiGeaendert&) {
+        Rollenverwaltung->NeuLaden();
+        Benutzerverwaltung->NeuLaden();
+        throw;
+    }
+    Benutzerverwaltung->SpeichernInJSON();
 }
 
 bool HatModulRecht(const QString& aBenutzer, const QString& aAktion, int aModul) {

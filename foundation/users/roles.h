@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 class TRollenverwaltung {
 public:
     explicit TRollenverwaltung(const QString& Datei);
+    const QString& Datei() const { return FDatei; }
 
     // Loads the roles file; only where its name does not exist at all it is created
     // with the default roles (a name that exists but cannot be read raises).
@@ -23,9 +25,15 @@ public:
     // "Rollen"-Definition." (also for a text that is not UTF-8 throughout), and for
     // a file above its cap or no regular file.
     void LadenAusJSON();
-    // Writes the roles file and logs the changes since the last load or save.
-    // A failed write raises and keeps the changes for the next save's log.
+    // Writes the roles file and logs the changes since the last load or save, only
+    // over the file as this program last read or wrote it. A failed write raises and
+    // keeps the changes for the next save's log. When another program changed the
+    // file meanwhile nothing is written and nothing logged: the roles are loaded as
+    // the file now stands and RechtedateiGeaendert is raised (a save without a change
+    // of its own just loads).
     void SpeichernInJSON();
+    // The roles as the file now holds them; what was not saved is dropped.
+    void NeuLaden();
     // Adds the six default roles.
     void Initialisieren();
 
@@ -52,7 +60,11 @@ private:
     int RollenIndex(const QString& RollenName) const;
     void StandNehmen();
 
+    JsonValue Wurzel() const;
+
     QString FDatei;
+    // The file as this program last read or wrote it: a save writes only over that.
+    std::optional<QByteArray> FGelesen;
     JsonValue FRollen = JsonValue::object();
     // Role name and the role's escaped JSON text, in file order.
     std::vector<std::pair<QString, QString>> FStand;
@@ -67,6 +79,13 @@ constexpr int kModulSelvaro = 4;
 
 // The process-wide roles; created and loaded by each program's start-up.
 extern TRollenverwaltung* Rollenverwaltung;
+
+// Saves the process-wide roles and users as one change (a role renamed in both):
+// under the one lock of the rights files neither is written when another program
+// changed the users file since it was read while the users hold a change of their
+// own, or changed the roles file. Both are then loaded as the files now stand and
+// RechtedateiGeaendert is raised.
+void RollenUndBenutzerSpeichern();
 
 // Module rights of a user on the process-wide users and roles. The inactive
 // switch is not looked at here: the sign-in refuses inactive users.

@@ -45,17 +45,26 @@ bool anhaengenVersuchen(const QByteArray& pfad, const QByteArray& zeile) {
     return ::close(fd) == 0 && ok;
 }
 
-void zeileAnhaengen(const QString& datei, const QByteArray& zeile) {
+void zeileAnhaengen(const QString& datei, const QByteArray& zeile, int ereignis) {
     const QByteArray pfad = QFile::encodeName(datei);
     // Under the lock no other writer rotates between our size check and our
     // append, and two writers never both move the log aside (which would delete
-    // the first one's old log).
-    DateiSperre sperre(DateiSperre::SperrdateiZu(datei), kSperreWarteMs);
+    // the first one's old log). The append itself needs no lock: one write with
+    // O_APPEND lands whole, in the old log or the new one. So a lock that cannot be
+    // taken stops the rotation only, and the entry is kept; the system log says why.
+    DateiSperre sperre(DateiSperre::SperrdateiZu(datei), kSperreWarteMs, datei);
     if (sperre.gesperrt()) {
         struct stat st {};
         if (::stat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= g_grenze.load()) {
             // rename() replaces the old ".alt" file in one step.
             ::rename(pfad.constData(), QFile::encodeName(altDatei(datei)).constData());
+        }
+    } else if (sperre.zustand() == DateiSperre::Zustand::NichtMoeglich) {
+        try {
+            SyslogSink::instance().write(ereignis, SyslogSink::Severity::Warning,
+                                         QStringLiteral("Sicherheitsprotokoll ohne Sperre ergänzt, nicht umbenannt: ") +
+                                             sperre.grund());
+        } catch (...) {
         }
     }
     for (int versuch = 1; versuch <= kVersuche; ++versuch) {
@@ -109,7 +118,7 @@ void SicherheitsprotokollSchreiben(int aEreignis, bool aWarnung, const QString& 
         for (QString& feld : felder)
             feld = SyslogSink::withoutControlCharacters(feld);
         const QString zeile = felder.join(QStringLiteral("; ")) + QStringLiteral("\r\n");
-        zeileAnhaengen(datei, zeile.toUtf8());
+        zeileAnhaengen(datei, zeile.toUtf8(), aEreignis);
     } catch (...) {
     }
 }

@@ -6,6 +6,7 @@
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/key_store.h"
 #include "foundation/data/ordered_json.h"
+#include "foundation/files/file_lock.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/standard_values.h"
 #include "foundation/users/security_log.h"
@@ -136,8 +137,13 @@ bool AnmeldungPruefen(const QString& aName, const QString& aPasswort) {
     if (benutzer->HatAltenPasswortHash()) {
         // The unsalted hash of earlier versions is replaced now that the password is
         // known; a users file that cannot be written keeps it and the sign-in stands.
+        // A lock that cannot be taken needs somebody to mend it: the user is told.
         try {
             Benutzerverwaltung->PasswortHashErneuern(benutzer->FName, aPasswort);
+        } catch (const SperreNichtMoeglich& f) {
+            MessageDlg(f.text() + QStringLiteral("\n\rDie Anmeldung gilt; das Passwort wird bei einer späteren "
+                                                 "Anmeldung neu gespeichert."),
+                       MessageKind::Warning, mbOK);
         } catch (const Fehler&) {
         }
     }

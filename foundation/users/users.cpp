@@ -153,7 +153,8 @@ void TBenutzerVerwaltung::LadenAusJSON(bool& aNeuSchreiben) {
     const std::optional<QByteArray> text = RechtedateiLesen(FDatei);
     if (!text) {
         FBenutzerListe.clear();
-        FKlartextDatei.clear();
+        FGelesen.reset();
+        FKlartexte = false;
         Initialisieren();
         return;
     }
@@ -174,20 +175,22 @@ void TBenutzerVerwaltung::LadenAusJSON(bool& aNeuSchreiben) {
         throw Fehler(RechtedateiFehlerText(FDatei, f.text()));
     }
     FBenutzerListe = std::move(neu);
-    FKlartextDatei = neuSchreiben ? *text : QByteArray();
+    FGelesen = *text;
+    FKlartexte = neuSchreiben;
     StandNehmen();
     aNeuSchreiben = neuSchreiben;
 }
 
 bool TBenutzerVerwaltung::HashesZurueckschreiben() {
-    if (FKlartextDatei.isEmpty())
+    if (!FKlartexte)
         return false;
-    const QByteArray gelesen = FKlartextDatei;
-    const bool geschrieben = RechtedateiSchreiben(
-        FDatei, [this] { return JsonWurzel(); }, [&] { return RechtedateiHaelt(FDatei, gelesen); });
-    if (geschrieben)
-        FKlartextDatei.clear();
-    return geschrieben;
+    const std::optional<QByteArray> geschrieben = RechtedateiSchreiben(
+        FDatei, [this] { return JsonWurzel(); }, FGelesen);
+    if (!geschrieben)
+        return false;
+    FGelesen = geschrieben;
+    FKlartexte = false;
+    return true;
 }
 
 void TBenutzerVerwaltung::KlartexteHashen() {
@@ -217,9 +220,36 @@ JsonValue TBenutzerVerwaltung::JsonWurzel() {
     return wurzel;
 }
 
+void TBenutzerVerwaltung::NeuLaden() {
+    bool neuSchreiben = false;
+    LadenAusJSON(neuSchreiben);
+}
+
+bool TBenutzerVerwaltung::Geaendert() {
+    // A plain password of the file is to be hashed: that is a change to write. Else
+    // the text a save would write is compared, which hashes nothing.
+    if (!FGelesen ||
+        std::any_of(FBenutzerListe.begin(), FBenutzerListe.end(), [](const auto& b) { return b->HatKlartext(); }))
+        return true;
+    return RechtedateiText(JsonWurzel()) != *FGelesen;
+}
+
+bool TBenutzerVerwaltung::DateiUnveraendert() const {
+    return RechtedateiHaelt(FDatei, FGelesen);
+}
+
 void TBenutzerVerwaltung::SpeichernInJSON() {
-    RechtedateiSchreiben(FDatei, [this] { return JsonWurzel(); });
-    FKlartextDatei.clear();
+    const bool geaendert = Geaendert();
+    const std::optional<QByteArray> geschrieben = RechtedateiSchreiben(
+        FDatei, [this] { return JsonWurzel(); }, FGelesen);
+    if (!geschrieben) {
+        NeuLaden();
+        if (geaendert)
+            throw RechtedateiGeaendert(FDatei);
+        return;
+    }
+    FGelesen = geschrieben;
+    FKlartexte = false;
 
     QSet<QString> vorhanden;
     for (const auto& benutzer : FBenutzerListe) {
@@ -308,9 +338,14 @@ void TBenutzerVerwaltung::PasswortHashErneuern(const QString& Name, const QStrin
                 return;
             element.valueAt(hash) = neu;
             // Written only while nobody saved in between.
-            if (!RechtedateiSchreiben(
-                    FDatei, [&] { return wurzel; }, [&] { return RechtedateiHaelt(FDatei, *gelesen); }))
+            const std::optional<QByteArray> geschrieben = RechtedateiSchreiben(
+                FDatei, [&] { return wurzel; }, gelesen);
+            if (!geschrieben)
                 return;
+            // Only this one value stands in the file beyond what this program read: a
+            // later save of it goes over its own write.
+            if (FGelesen == gelesen)
+                FGelesen = geschrieben;
             break;
         }
     }

@@ -64,6 +64,7 @@ class TBenutzerVerwaltung {
 public:
     explicit TBenutzerVerwaltung(const QString& Datei);
     ~TBenutzerVerwaltung();
+    const QString& Datei() const { return FDatei; }
 
     // Loads the users file; only where its name does not exist at all the two default
     // users stand in memory. Nothing is written and nothing hashed: aNeuSchreiben
@@ -77,8 +78,18 @@ public:
     // stands, and false is returned. Nothing is logged, no password changed. Raises
     // when the file cannot be written, before any password is hashed.
     bool HashesZurueckschreiben();
-    // Writes the users file and logs the changes since the last load or save.
+    // Writes the users file and logs the changes since the last load or save, only
+    // over the file as this program last read or wrote it. When another program
+    // changed it meanwhile nothing is written and nothing logged: the users are
+    // loaded as the file now stands and RechtedateiGeaendert is raised, so that the
+    // change can be made again (a save without a change of its own just loads).
     void SpeichernInJSON();
+    // The users as the file now holds them; what was not saved is dropped.
+    void NeuLaden();
+    // Memory holds other than the file as this program last read or wrote it.
+    bool Geaendert();
+    // The file still holds what this program last read or wrote.
+    bool DateiUnveraendert() const;
     // Adds "Admin" and "Gast" with the installation's default password.
     void Initialisieren();
     // After a successful sign-in with a hash of the MD5 form: stores the salted hash
@@ -118,8 +129,10 @@ private:
     JsonValue JsonWurzel();
 
     QString FDatei;
-    // The file as loaded while it held plain passwords, for the write-back.
-    QByteArray FKlartextDatei;
+    // The file as this program last read or wrote it: a save writes only over that.
+    std::optional<QByteArray> FGelesen;
+    // The file held plain passwords when it was loaded, for the write-back.
+    bool FKlartexte = false;
     bool FNurLesen = false;
     std::vector<std::unique_ptr<TBenutzer>> FBenutzerListe;
     // Keyed by the lower-cased name; FStandFolge keeps the keys in list order so

@@ -7,6 +7,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/string_grid.h"
+#include "foundation/users/rights_files.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/users.h"
 #include "launcher/ui/admin_window_helpers.h"
@@ -178,8 +179,15 @@ void TFormRollenverwaltungAnzeigen::NeuClick() {
 }
 
 void TFormRollenverwaltungAnzeigen::Speichern() {
-    Rollenverwaltung->SpeichernInJSON();
-    Benutzerverwaltung->SpeichernInJSON();
+    try {
+        RollenUndBenutzerSpeichern();
+    } catch (const RechtedateiGeaendert&) {
+        // Another program saved meanwhile: the grid shows the files as they now
+        // stand, and the change is made again from there.
+        FGeaendert = false;
+        GridFuellen();
+        throw;
+    }
     FGeaendert = false;
 }
 

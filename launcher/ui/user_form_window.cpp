@@ -7,6 +7,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/password_dialogs.h"
+#include "foundation/ui/typed_fields.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
 #include "foundation/users/users.h"
@@ -38,11 +39,11 @@ bool HatAdministratorRolle(const QStringList& aRollen) {
     return std::any_of(aRollen.begin(), aRollen.end(), IstAdministratorRolle);
 }
 
-QLineEdit* Feld(const char* aName, int aMax, QWidget* aEltern) {
-    auto* feld = new QLineEdit(aEltern);
-    feld->setObjectName(QString::fromLatin1(aName));
-    feld->setMaxLength(aMax);
-    return feld;
+// "benutzer.json" is UTF-8: any letter, at most aMax of them; a paste that does not fit
+// is refused whole, never cut.
+QLineEdit* Feld(const char* aName, const char* aFeld, int aMax, QWidget* aEltern) {
+    return Textfeld(aEltern, QString::fromLatin1(aName),
+                    TFeldGrenzen::Text(QString::fromUtf8(aFeld), aMax, TFeldZeichen::Unicode));
 }
 
 } // namespace
@@ -60,8 +61,8 @@ TFormRechteverwaltung::TFormRechteverwaltung(TBenutzer* aBenutzer, QWidget* pare
     auto* oben = new QGroupBox(QStringLiteral("Benutzerrechte"), this);
     PanelBenutzerrechte = oben;
     PanelBenutzerrechte->setObjectName(QStringLiteral("PanelBenutzerrechte"));
-    EditBenutzer = Feld("EditBenutzer", 30, oben);
-    EditBeschreibung = Feld("EditBeschreibung", 100, oben);
+    EditBenutzer = Feld("EditBenutzer", "Benutzer", 30, oben);
+    EditBeschreibung = Feld("EditBeschreibung", "Beschreibung", 100, oben);
     CheckBoxInaktiv = new QCheckBox(QStringLiteral("inaktiv"), oben);
     CheckBoxInaktiv->setObjectName(QStringLiteral("CheckBoxInaktiv"));
     auto* obenLayout = new QGridLayout(oben);

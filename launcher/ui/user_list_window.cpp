@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace {
@@ -132,8 +133,9 @@ void TFormBenutzerverwaltungAnzeigen::LoeschenClick() {
     if (!SicherheitsabfrageJa(QStringLiteral("Benutzer ") + name + QStringLiteral(" wirklich löschen?")))
         return;
     Benutzerverwaltung->BenutzerEntfernen(name);
-    // The list shows what stands in memory, also when the file could not be written.
-    GridFuellen();
+    // The list shows what stands in memory, also when the file could not be written,
+    // and the file as it now stands when another program saved it meanwhile.
+    const auto fuellen = qScopeGuard([this] { GridFuellen(); });
     Benutzerverwaltung->SpeichernInJSON();
 }
 

@@ -23,7 +23,10 @@ QByteArray TextBytes(const PreparedReport& aBericht) {
         for (const QStringList& zeile : SeitenZeilen(aBericht, i)) {
             QStringList zellen;
             for (const QString& z : zeile)
-                zellen << QString(z).replace(QLatin1Char('\n'), QLatin1Char(' '));
+                // A tab inside a cell would split it in two.
+                zellen << QString(z)
+                              .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                              .replace(QLatin1Char('\t'), QLatin1Char(' '));
             text += zellen.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
         }
     }

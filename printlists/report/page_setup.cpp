@@ -10,11 +10,6 @@
 
 namespace report {
 
-SeitenEinrichtung EinrichtungVon(const Page& aVorlage) {
-    return {aVorlage.paper, aVorlage.orientation,
-            QMarginsF(aVorlage.marginLeft, aVorlage.marginTop, aVorlage.marginRight, aVorlage.marginBottom)};
-}
-
 QPageLayout EinrichtungsLayout(const Page& aVorlage) {
     const QSizeF hoch = PapierGroesse(aVorlage.paper) * (72.0 / kEinheitenProZoll);
     return QPageLayout(QPageSize(hoch, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
@@ -70,12 +65,27 @@ void SeiteEinrichten(Report& aReport, int aVorlage, const SeitenEinrichtung& aWa
     for (const auto& p : aReport.pages)
         vorher.push_back(EinrichtungVon(*p));
     const Orientation gewaehlteStand = aReport.pages[size_t(aVorlage)]->orientation;
+    std::vector<SeitenEinrichtung> neu;
     for (size_t i = 0; i < aReport.pages.size(); ++i) {
-        SeitenEinrichtung neu = aWahl;
+        neu.push_back(aWahl);
         if (vorher[i].orientation != gewaehlteStand)
-            neu.orientation = vorher[i].orientation;
-        EinrichtungSetzen(*aReport.pages[i], neu);
+            neu.back().orientation = vorher[i].orientation;
     }
+    if (aReport.neuAufbauen) {
+        // The list lays itself out again from its template, which takes the set-up
+        // as it is loaded; the report shown stays whole until the new one is built.
+        auto frisch = std::make_unique<Report>();
+        frisch->name = aReport.name;
+        frisch->sourcePath = aReport.sourcePath;
+        frisch->einrichtung = neu;
+        if (!aReport.neuAufbauen(*frisch))
+            throw Fehler(kNichtNeuAufzubauen);
+        frisch->prepare();
+        aReport.uebernehmen(std::move(*frisch));
+        return;
+    }
+    for (size_t i = 0; i < aReport.pages.size(); ++i)
+        EinrichtungSetzen(*aReport.pages[i], neu[i]);
     try {
         aReport.prepare();
     } catch (const Fehler&) {

@@ -25,6 +25,20 @@ void Report::replaceTemplate(Report&& aOther) {
     sourcePath = aOther.sourcePath;
     // Pages, outline and name of the old template go with it.
     m_prepared = PreparedReport();
+    // Every list loads its template here before it fits itself to the page, so a
+    // list built again for a set-up is laid out on the paper chosen.
+    if (einrichtung.size() == pages.size()) {
+        for (size_t i = 0; i < pages.size(); ++i)
+            EinrichtungAnwenden(*pages[i], einrichtung[i]);
+    }
+}
+
+void Report::uebernehmen(Report&& aNeu) {
+    pages = std::move(aNeu.pages);
+    onBuild = std::move(aNeu.onBuild);
+    sourcePath = aNeu.sourcePath;
+    einrichtung = aNeu.einrichtung;
+    m_prepared = std::move(aNeu.m_prepared);
 }
 
 void AlleKomponenten(const Report& aReport, const std::function<void(Component&)>& aTun) {

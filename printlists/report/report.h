@@ -22,6 +22,10 @@ bool NameGleich(const QString& a, const QString& b);
 class Report {
 public:
     using BuildHandler = std::function<void(Builder&)>;
+    // Lays the list out again on aNeu, a fresh report that carries this one's name,
+    // source and the set-up chosen (einrichtung): loads the template, fits the list to
+    // its page and sets the handler, asking nothing. False: it cannot.
+    using Neuaufbau = std::function<bool(Report& aNeu)>;
 
     Report();
     ~Report();
@@ -31,8 +35,12 @@ public:
     // A deep copy of the template (pages, bands, objects, source); neither the
     // handler nor prepared pages come along.
     std::unique_ptr<Report> copy() const;
-    // Takes over the template of aOther; the handler stays.
+    // Takes over the template of aOther; the handler stays. The set-up chosen for
+    // this report goes to the new template pages, one by one.
     void replaceTemplate(Report&& aOther);
+    // Takes over a report built again: template, handler, source, set-up and
+    // prepared pages. The name and the rebuild stay.
+    void uebernehmen(Report&& aNeu);
 
     // Names are compared without regard to case. Null when there is none.
     Component* find(const QString& aName) const;
@@ -55,6 +63,11 @@ public:
 
     std::vector<std::unique_ptr<Page>> pages;
     BuildHandler onBuild;
+    // Set where the list is run; none for pages that cannot be built again.
+    Neuaufbau neuAufbauen;
+    // Paper, orientation and margins chosen in the preview, one per template page;
+    // empty while the template's own hold.
+    std::vector<SeitenEinrichtung> einrichtung;
 
     // Where the template came from: a file (editable in the designer) or a report
     // designed into the program (a Qt resource, or built in code).

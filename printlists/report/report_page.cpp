@@ -1,5 +1,13 @@
 #include "printlists/report/report_page.h"
 
+#include "printlists/report/text_fit.h"
+#include "printlists/report/text_layout.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace report {
 
 QSizeF PapierGroesse(Paper paper) {
@@ -49,6 +57,62 @@ Band* Page::addBand(const QString& aName, BandKind aKind, double aHeight) {
     band->height = aHeight;
     bands.push_back(std::move(band));
     return bands.back().get();
+}
+
+namespace {
+
+// The texts the template itself holds (the heads) keep fitting their narrower boxes:
+// they are set smaller, a row of heads of one size all alike.
+void KoepfeEinpassen(Band& aBand) {
+    std::vector<std::pair<Memo*, double>> koepfe; // with their designed size
+    std::map<double, double> kleinste;            // designed size, smallest fitted
+    for (const auto& objekt : aBand.objects) {
+        Memo* m = alsMemo(objekt.get());
+        if (!m || m->text().isEmpty())
+            continue;
+        koepfe.emplace_back(m, m->style().font.size);
+        if (!MemoTextPasst(*m, m->text())) {
+            MemoEinpassen(*m);
+            auto [ort, neu] = kleinste.try_emplace(koepfe.back().second, m->style().font.size);
+            if (!neu)
+                ort->second = std::min(ort->second, m->style().font.size);
+        }
+    }
+    for (const auto& [m, entworfen] : koepfe) {
+        if (const auto ort = kleinste.find(entworfen); ort != kleinste.end() && m->style().font.size > ort->second)
+            m->setFontSize(ort->second);
+    }
+}
+
+} // namespace
+
+SeitenEinrichtung EinrichtungVon(const Page& aVorlage) {
+    return {aVorlage.paper, aVorlage.orientation,
+            QMarginsF(aVorlage.marginLeft, aVorlage.marginTop, aVorlage.marginRight, aVorlage.marginBottom)};
+}
+
+void EinrichtungAnwenden(Page& aSeite, const SeitenEinrichtung& aWert) {
+    const double vorher = aSeite.printableWidth();
+    aSeite.paper = aWert.paper;
+    aSeite.orientation = aWert.orientation;
+    aSeite.marginLeft = aWert.margins.left();
+    aSeite.marginTop = aWert.margins.top();
+    aSeite.marginRight = aWert.margins.right();
+    aSeite.marginBottom = aWert.margins.bottom();
+    const double nachher = aSeite.printableWidth();
+    if (vorher <= 0 || nachher <= 0 || nachher == vorher)
+        return;
+    // Page bands span the printable width, the others a column: both change by the
+    // same factor. Heights stay; the rows flow to the new page height.
+    const double faktor = nachher / vorher;
+    for (const auto& band : aSeite.bands) {
+        for (const auto& objekt : band->objects) {
+            objekt->left *= faktor;
+            objekt->width *= faktor;
+        }
+        if (faktor < 1)
+            KoepfeEinpassen(*band);
+    }
 }
 
 } // namespace report

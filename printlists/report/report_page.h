@@ -3,6 +3,7 @@
 #include "printlists/report/band.h"
 #include "printlists/report/units.h"
 
+#include <QMarginsF>
 #include <QSizeF>
 
 #include <memory>
@@ -41,5 +42,20 @@ public:
     int columns = 1;
     std::vector<std::unique_ptr<Band>> bands;
 };
+
+// Paper, orientation and margins (report units) of a template page.
+struct SeitenEinrichtung {
+    Paper paper = Paper::A4;
+    Orientation orientation = Orientation::Portrait;
+    QMarginsF margins;
+    bool operator==(const SeitenEinrichtung&) const = default;
+};
+
+SeitenEinrichtung EinrichtungVon(const Page& aVorlage);
+
+// Puts the set-up on a template page as it was loaded: what the template laid out
+// across the printable width (or a column's) is laid out across the new one, so
+// that nothing stands beyond the paper and wide pages give their room.
+void EinrichtungAnwenden(Page& aSeite, const SeitenEinrichtung& aWert);
 
 } // namespace report

@@ -56,7 +56,32 @@ QTextOption SatzOption() {
     return option;
 }
 
-QString MitZeilentrennern(QString text) {
+// The text as the layout takes it: a tab (a name imported with one) is a blank, and
+// blanks in front of a line take no room, as blanks at its end take none; otherwise
+// they would push a line that the breaker kept past its memo. The memo keeps its text.
+QString AlsBlanks(const QString& aText) {
+    // Most texts of a list have neither: no copy for them.
+    if (!aText.contains(QLatin1Char('\t')) && !aText.startsWith(QLatin1Char(' ')) &&
+        !aText.contains(QLatin1String("\n ")))
+        return aText;
+    QString text = aText;
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    qsizetype anfang = 0;
+    while (anfang < text.size()) {
+        qsizetype blanks = 0;
+        while (anfang + blanks < text.size() && text.at(anfang + blanks) == QLatin1Char(' '))
+            ++blanks;
+        text.remove(anfang, blanks);
+        const qsizetype ende = text.indexOf(QLatin1Char('\n'), anfang);
+        if (ende < 0)
+            break;
+        anfang = ende + 1;
+    }
+    return text;
+}
+
+QString MitZeilentrennern(const QString& aText) {
+    QString text = AlsBlanks(aText);
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return text;
 }
@@ -178,7 +203,9 @@ Umbrochen ZumSetzen(const QString& aText, const QFont& aSchrift, double aBreite,
     if (!aUmbruch || aBreite <= 0)
         return {text};
     const QFontMetricsF fm(aSchrift, &FeinBild());
-    const double breite = aBreite - 0.01; // what the layout rounds
+    // The layout draws the lines as they are made here, so a line that fits by a hair
+    // stays one line.
+    const double breite = aBreite;
     Umbrochen ergebnis;
     ergebnis.text.reserve(text.size() + 8);
     qsizetype absatzAnfang = 0;
@@ -259,8 +286,10 @@ std::shared_ptr<const Gesetzt> SetzenIn(const Memo& m, const QString& aText, dou
     Gesetzt& g = *eintrag;
     g.imWort = umbrochen.imWort;
     g.zwischenZeichen = umbrochen.zwischenZeichen;
+    // Each line the breaker made is drawn as one line: measured again, a line that fits
+    // by a hair would otherwise wrap its last word alone.
     QTextOption option = SatzOption();
-    option.setWrapMode(m.style().wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(QTextOption::NoWrap);
     option.setAlignment(Ausrichtung(m.style().hAlign));
     g.layout.setTextOption(option);
     g.layout.setCacheEnabled(true);
@@ -549,7 +578,7 @@ double MemoTextAbstand(const Memo& aMemo, const QString& aText) {
 
 double MemoZeilenBreite(const Memo& aMemo, const QString& aText) {
     const QFontMetricsF fm(BerichtSchrift(aMemo.style().font), &FeinBild());
-    return InEinheiten(fm.horizontalAdvance(aText, SatzOption())) + 2 * aMemo.style().gap;
+    return InEinheiten(fm.horizontalAdvance(AlsBlanks(aText), SatzOption())) + 2 * aMemo.style().gap;
 }
 
 QStringList MemoZeilenumbruch(const Memo& aMemo, const QString& aText) {

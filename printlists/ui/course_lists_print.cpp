@@ -30,10 +30,15 @@ void KurslisteDrucken(const QString& aKurzform, const QString& aUnbenutzt) {
     Q_UNUSED(aUnbenutzt);
     QCoreApplication::processEvents();
     TKursliste liste;
-    ListeDrucken([&](report::Report& bericht) {
-        if (!ReportVorlageLaden(bericht, kKurslisteVorlage))
+    ListeDrucken([&](report::Report& bericht, bool aWieder) {
+        if (!ReportVorlageLaden(bericht, kKurslisteVorlage, aWieder))
             return false;
         liste.BerichtEinrichten(bericht);
+        if (aWieder) {
+            // The courses chosen and the copies taken the first time.
+            ReportKopfFuellen(&bericht, {}, JahrgangEinstellungen.Jahrgang);
+            return true;
+        }
         liste.Kopien.Nehmen();
         SchuelerSortieren(liste.Kopien.Schueler, JahrgangEinstellungen.SortSchueler);
         TStringList angeboten;
@@ -66,8 +71,9 @@ void KurslisteDrucken(const QString& aKurzform, const QString& aUnbenutzt) {
 void ListeAllerKurseDrucken() {
     QCoreApplication::processEvents();
     TKursKopien kopien;
-    ListeDrucken([&](report::Report& bericht) {
-        kopien.Nehmen();
+    ListeDrucken([&](report::Report& bericht, bool aWieder) {
+        if (!aWieder)
+            kopien.Nehmen();
         ListeAllerKurseEinrichten(bericht, kopien, JahrgangEinstellungen.Jahrgang);
         return true;
     });
@@ -76,10 +82,11 @@ void ListeAllerKurseDrucken() {
 void FachwahlstatistikDrucken() {
     QCoreApplication::processEvents();
     TKursKopien kopien;
-    ListeDrucken([&](report::Report& bericht) {
-        if (!ReportVorlageLaden(bericht, kFachwahlstatistikVorlage))
+    ListeDrucken([&](report::Report& bericht, bool aWieder) {
+        if (!ReportVorlageLaden(bericht, kFachwahlstatistikVorlage, aWieder))
             return false;
-        kopien.Nehmen();
+        if (!aWieder)
+            kopien.Nehmen();
         FachwahlstatistikEinrichten(bericht, kopien, JahrgangEinstellungen.Jahrgang);
         return true;
     });

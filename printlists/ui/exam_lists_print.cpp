@@ -40,12 +40,14 @@ void SchuelerlisteDrucken(int aVariante) {
     druck.Einstellungen = PsEinstellungen(aVariante);
     QCoreApplication::processEvents();
     const TPlanungLeihe leihe;
-    ListeDrucken([&](report::Report& bericht) {
-        if (!ReportVorlageLaden(bericht, PsVorlage(aVariante)))
+    ListeDrucken([&](report::Report& bericht, bool aWieder) {
+        if (!ReportVorlageLaden(bericht, PsVorlage(aVariante), aWieder))
             return false;
-        PruefungslistePlanLaden();
-        druck.Eintraege = PsListeAufbauen();
-        PsListeSortieren(druck.Eintraege, druck.Einstellungen.Sort);
+        if (!aWieder) {
+            PruefungslistePlanLaden();
+            druck.Eintraege = PsListeAufbauen();
+            PsListeSortieren(druck.Eintraege, druck.Einstellungen.Sort);
+        }
         druck.BerichtEinrichten(bericht);
         return true;
     });
@@ -62,12 +64,14 @@ void LehrerlisteDrucken(int aVariante) {
     druck.Einstellungen = PlEinstellungen(aVariante);
     QCoreApplication::processEvents();
     const TPlanungLeihe leihe;
-    ListeDrucken([&](report::Report& bericht) {
-        if (!ReportVorlageLaden(bericht, PlVorlage(aVariante)))
+    ListeDrucken([&](report::Report& bericht, bool aWieder) {
+        if (!ReportVorlageLaden(bericht, PlVorlage(aVariante), aWieder))
             return false;
-        PruefungslistePlanLaden();
-        druck.Eintraege = PlListeAufbauen();
-        PlListeSortieren(druck.Eintraege);
+        if (!aWieder) {
+            PruefungslistePlanLaden();
+            druck.Eintraege = PlListeAufbauen();
+            PlListeSortieren(druck.Eintraege);
+        }
         druck.BerichtEinrichten(bericht);
         return true;
     });
@@ -94,12 +98,14 @@ void PruefungsplanLehrerV2Drucken() {
 void PpKommissionDrucken() {
     QCoreApplication::processEvents();
     const TPlanungLeihe leihe;
-    ListeDrucken([](report::Report& bericht) {
-        if (!ReportVorlageLaden(bericht, kPkVorlage))
+    ListeDrucken([](report::Report& bericht, bool aWieder) {
+        if (!ReportVorlageLaden(bericht, kPkVorlage, aWieder))
             return false;
-        PruefungslistePlanLaden();
+        if (!aWieder)
+            PruefungslistePlanLaden();
         PkBerichtEinrichten(bericht, Grunddaten.Bundesland);
-        PkKommissionenSortieren();
+        if (!aWieder)
+            PkKommissionenSortieren();
         return true;
     });
 }

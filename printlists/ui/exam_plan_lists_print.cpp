@@ -48,13 +48,15 @@ void PruefungsplanVarianteDrucken(int aVariante) {
     druck.Bundesland = Grunddaten.Bundesland;
     QCoreApplication::processEvents();
     const TPlanungLeihe leihe;
-    ListeDrucken([&](report::Report& bericht) {
-        if (!ReportVorlageLaden(bericht, PlanVarianteVorlage(aVariante)))
+    ListeDrucken([&](report::Report& bericht, bool aWieder) {
+        if (!ReportVorlageLaden(bericht, PlanVarianteVorlage(aVariante), aWieder))
             return false;
         druck.BerichtEinrichten(bericht);
-        PruefungslistePlanLaden();
-        if (!PpAuswahlZeigen(PpLeistenTexte(), druck.Gewaehlt))
-            return false;
+        if (!aWieder) {
+            PruefungslistePlanLaden();
+            if (!PpAuswahlZeigen(PpLeistenTexte(), druck.Gewaehlt))
+                return false;
+        }
         PruefungslisteKopfFuellen(&bericht, PlanVarianteTitel(aVariante, druck.Einstellungen), leihe.Geliehen());
         return true;
     });
@@ -79,13 +81,15 @@ void PruefungsplanGesamtDrucken(const QString& aDatei, const QString&) {
     druck.Einstellungen = GesamtEinstellungenLesen(aDatei);
     QCoreApplication::processEvents();
     const TPlanungLeihe leihe;
-    ListeDrucken([&](report::Report& bericht) {
-        if (!ReportVorlageLaden(bericht, kGesamtVorlage))
+    ListeDrucken([&](report::Report& bericht, bool aWieder) {
+        if (!ReportVorlageLaden(bericht, kGesamtVorlage, aWieder))
             return false;
         druck.BerichtEinrichten(bericht);
-        PruefungslistePlanLaden();
-        if (!PpAuswahlZeigen(PpLeistenTexte(), druck.Gewaehlt))
-            return false;
+        if (!aWieder) {
+            PruefungslistePlanLaden();
+            if (!PpAuswahlZeigen(PpLeistenTexte(), druck.Gewaehlt))
+                return false;
+        }
         PruefungslisteKopfFuellen(&bericht,
                                   QStringLiteral("Prüfungen der Sekundarstufe 1 - ") + PpAktuellesJahr() +
                                       QStringLiteral(" (Gesamtübersicht mündliche Prüfung)"),
@@ -106,15 +110,17 @@ void PruefungsplanAufsichtDrucken() {
     ListeEinstellungenLesen({}, kAufsichtVorlage);
     QCoreApplication::processEvents();
     const TPlanungLeihe leihe;
-    ListeDrucken([&](report::Report& bericht) {
-        QString pfad;
-        if (!ReportDateiErmitteln(AlternativBenutzen, AlternativDatei, kAufsichtVorlage, pfad))
+    QString pfad;
+    ListeDrucken([&](report::Report& bericht, bool aWieder) {
+        if (!aWieder && !ReportDateiErmitteln(AlternativBenutzen, AlternativDatei, kAufsichtVorlage, pfad))
             return false;
         report::VorlageLaden(bericht, pfad);
         druck.BerichtEinrichten(bericht);
-        PruefungslistePlanLaden();
-        if (!PpAuswahlZeigen(AufsichtAuswahlTexte(), druck.Gewaehlt))
-            return false;
+        if (!aWieder) {
+            PruefungslistePlanLaden();
+            if (!PpAuswahlZeigen(AufsichtAuswahlTexte(), druck.Gewaehlt))
+                return false;
+        }
         PruefungslisteKopfFuellen(&bericht, AufsichtTitel(), leihe.Geliehen());
         return true;
     });

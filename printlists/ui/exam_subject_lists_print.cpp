@@ -38,7 +38,7 @@ void PpKollisionsmatrixDrucken(int aModus) {
     if (!AuswahlSortZeigen(matrix.NichtGewaehlt, matrix.Auswahl, kPfFaecherTitel))
         return;
     matrix.MatrixBerechnen();
-    ListeDrucken([&](report::Report& bericht) {
+    ListeDrucken([&](report::Report& bericht, bool) {
         matrix.BerichtEinrichten(bericht, JahrgangEinstellungen.Jahrgang);
         return true;
     });
@@ -64,15 +64,17 @@ void PruefungslisteDrucken() {
     TPruefungsliste liste;
     liste.Einstellungen = PlsEinstellungenLesen(PfJahrgangIni(), Grunddaten.Bundesland);
     liste.Jahrgang = JahrgangEinstellungen.Jahrgang;
-    ListeDrucken([&](report::Report& bericht) {
-        if (!ReportVorlageLaden(bericht, kPruefungslisteVorlage))
+    ListeDrucken([&](report::Report& bericht, bool aWieder) {
+        if (!ReportVorlageLaden(bericht, kPruefungslisteVorlage, aWieder))
             return false;
         liste.BerichtEinrichten(bericht);
-        liste.KopienNehmen();
-        if (!PlsFaecherWaehlen(liste))
-            return false;
-        QCoreApplication::processEvents();
-        liste.PlsFach = liste.Gewaehlt.value(0);
+        if (!aWieder) {
+            liste.KopienNehmen();
+            if (!PlsFaecherWaehlen(liste))
+                return false;
+            QCoreApplication::processEvents();
+            liste.PlsFach = liste.Gewaehlt.value(0);
+        }
         liste.PlsKopfFuellen(bericht);
         return true;
     });

@@ -8,16 +8,18 @@
 
 namespace drucklisten {
 
-void ListeDrucken(const std::function<bool(report::Report&)>& aEinrichten) {
+void ListeDrucken(const ListenEinrichtung& aEinrichten) {
     report::Report bericht;
     // Files saved from the preview are proposed under the list's name.
     bericht.name = LaufendeDruckliste();
     try {
-        if (!aEinrichten(bericht))
+        if (!aEinrichten(bericht, false))
             return;
         // A list printed outside the catalogue goes by its title.
         if (const report::Memo* titel = bericht.findMemo(QStringLiteral("MemoTitel")); bericht.name.isEmpty() && titel)
             bericht.name = titel->text().simplified();
+        // Every list is laid out again here for a new page, none on its own.
+        bericht.neuAufbauen = [&aEinrichten](report::Report& aNeu) { return aEinrichten(aNeu, true); };
         report::BerichtZeigen(bericht);
     } catch (const Fehler& f) {
         MessageDlg(f.text(), MessageKind::Error, mbOK);

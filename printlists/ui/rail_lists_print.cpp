@@ -53,7 +53,7 @@ const Eintrag kSchienenlisten[] = {
 void SchienenKursbelegungDrucken() {
     QCoreApplication::processEvents();
     const Kopien k;
-    ListeDrucken([&](report::Report& bericht) {
+    ListeDrucken([&](report::Report& bericht, bool) {
         SchienenbelegungEinrichten(bericht, k.kurse, k.schueler, k.schienen, JahrgangEinstellungen.Jahrgang);
         return true;
     });
@@ -61,7 +61,7 @@ void SchienenKursbelegungDrucken() {
 
 void SchuelerlisteKursstundenDrucken() {
     const Kopien k;
-    ListeDrucken([&](report::Report& bericht) {
+    ListeDrucken([&](report::Report& bericht, bool) {
         SchuelerlisteKursstundenEinrichten(bericht, k.faecher, k.schueler, JahrgangEinstellungen.Jahrgang);
         return true;
     });
@@ -72,8 +72,8 @@ void SchuelerlisteSchienenDrucken() {
     const Kopien k;
     TMemIniFile ohneJahrgang;
     QStringList namen;
-    ListeDrucken([&](report::Report& bericht) {
-        if (!SchuelerlisteSchienenAuswaehlen(k.schueler, AuswahlIni ? *AuswahlIni : ohneJahrgang, namen))
+    ListeDrucken([&](report::Report& bericht, bool aWieder) {
+        if (!aWieder && !SchuelerlisteSchienenAuswaehlen(k.schueler, AuswahlIni ? *AuswahlIni : ohneJahrgang, namen))
             return false;
         SchuelerlisteSchienenEinrichten(bericht, namen, k.faecher, k.schueler, k.schienen,
                                         JahrgangEinstellungen.Jahrgang);
@@ -91,7 +91,7 @@ void KollisionsmatrixDrucken() {
     for (int i = 0; i < ziel.Count(); ++i)
         gewaehlt.append(ziel.Strings(i));
     const tKollisionsmatrix matrix = KollisionsmatrixBerechnen(gewaehlt, k.faecher, k.schueler);
-    ListeDrucken([&](report::Report& bericht) {
+    ListeDrucken([&](report::Report& bericht, bool) {
         KollisionsmatrixEinrichten(bericht, matrix, k.faecher, JahrgangEinstellungen.Jahrgang);
         return true;
     });

@@ -13,7 +13,7 @@ void StringListeReportZeigen(const QStringList* aZeilen, const QString& aTitel) 
     if (!aZeilen)
         return;
     QCoreApplication::processEvents();
-    ListeDrucken([&](report::Report& bericht) {
+    ListeDrucken([&](report::Report& bericht, bool) {
         StringListeBerichtEinrichten(bericht, *aZeilen, aTitel, JahrgangEinstellungen.Jahrgang);
         return true;
     });

@@ -26,7 +26,7 @@ const QString kStundenplanGesamtName = QStringLiteral("Stundenplan Schüler (Ges
 void StundenplanSchuelerDrucken(int aModus, const QString& aName) {
     TMemIniFile ohneJahrgang;
     TMemIniFile& ini = JahrgangIni ? *JahrgangIni : ohneJahrgang;
-    if (!PlanDruckEinstellungenBearbeiten(ini))
+    if (!PlanDruckEinstellungenBearbeiten(ini, StundenplanVorlage(aModus)))
         return;
     TStundenplanDruck druck;
     druck.Modus = aModus;
@@ -45,8 +45,8 @@ void StundenplanSchuelerDrucken(int aModus, const QString& aName) {
         return;
     druck.Gewaehlt = gewaehlt.Texte();
     QCoreApplication::processEvents();
-    ListeDrucken([&](report::Report& bericht) {
-        if (!ReportVorlageLaden(bericht, StundenplanVorlage(aModus)))
+    ListeDrucken([&](report::Report& bericht, bool aWieder) {
+        if (!ReportVorlageLaden(bericht, StundenplanVorlage(aModus), aWieder))
             return false;
         druck.BerichtEinrichten(bericht, JahrgangEinstellungen.Jahrgang);
         return true;

@@ -3,6 +3,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/wait_cursor.h"
 #include "foundation/files/paths.h"
+#include "printlists/report/report.h"
 #include "printlists/report/template_reader.h"
 #include "printlists/report/ui/designer_window.h"
 #include "printlists/template_settings.h"
@@ -13,7 +14,11 @@
 
 namespace drucklisten {
 
-bool ReportVorlageLaden(report::Report& aReport, const QString& aVorlage) {
+bool ReportVorlageLaden(report::Report& aReport, const QString& aVorlage, bool aWieder) {
+    if (aWieder) {
+        report::VorlageLaden(aReport, aReport.sourcePath);
+        return true;
+    }
     if (!DruckListeEinstellungenZeigen(PfadReportsSystemSe, PfadReportsSe, {}, aVorlage, 1))
         return false;
     QString pfad;

@@ -1,9 +1,12 @@
 #include "printlists/ui/timetable_print_settings_dialog.h"
 
+#include "foundation/core/dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
+#include "foundation/ui/typed_fields.h"
 #include "printlists/student_timetables.h"
+#include "printlists/timetable_print_rules.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -21,8 +24,6 @@ namespace drucklisten {
 
 namespace {
 
-constexpr int kPlanEinstellungGueltigAbLaenge = 30;
-
 QSpinBox* PlanStundenSpin(QWidget* aEltern, const char* aName) {
     auto* spin = Benannt(new QSpinBox(aEltern), aName);
     spin->setRange(0, PlanStunden - 1);
@@ -31,8 +32,8 @@ QSpinBox* PlanStundenSpin(QWidget* aEltern, const char* aName) {
 
 } // namespace
 
-TFormEinstellPlanSchueler::TFormEinstellPlanSchueler(TMemIniFile& aIni, QWidget* parent)
-    : QDialog(parent), m_ini(aIni) {
+TFormEinstellPlanSchueler::TFormEinstellPlanSchueler(TMemIniFile& aIni, const QString& aVorlage, QWidget* parent)
+    : QDialog(parent), m_ini(aIni), m_vorlage(aVorlage) {
     setObjectName(QStringLiteral("FormEinstellPlanSchueler"));
     setWindowTitle(QStringLiteral("Einstellungen Stundenplanausdruck"));
 
@@ -44,8 +45,8 @@ TFormEinstellPlanSchueler::TFormEinstellPlanSchueler(TMemIniFile& aIni, QWidget*
     seiteLayout->addRow(QStringLiteral("linker Rand:"), SpinRandLinks);
 
     auto* info = new QGroupBox(QStringLiteral("Informationen"), allgemein);
-    EditGueltigAb = Benannt(new QLineEdit(info), "EditGueltigAb");
-    EditGueltigAb->setMaxLength(kPlanEinstellungGueltigAbLaenge);
+    // No maximum length: a paste that does not fit is refused whole, never cut.
+    EditGueltigAb = Textfeld(info, QStringLiteral("EditGueltigAb"), PlanGueltigAbGrenzen());
     VonStSpinEdit = PlanStundenSpin(info, "VonStSpinEdit");
     NachStSpinEdit = PlanStundenSpin(info, "NachStSpinEdit");
     auto* infoLayout = new QFormLayout(info);
@@ -92,18 +93,34 @@ void TFormEinstellPlanSchueler::Anzeigen() {
 }
 
 void TFormEinstellPlanSchueler::Drucken() {
+    if (!EingabenPruefen(this))
+        return;
     TPlanDruckEinstellungen e;
     e.RandLinks = SpinRandLinks->value();
     e.GueltigAb = EditGueltigAb->text();
     e.StundenVonSt = VonStSpinEdit->value() + 1;
     e.StundenBisSt = NachStSpinEdit->value() + 1;
+    // What cannot print is named and nothing is written; the dialog stays open.
+    if (const TPlanDruckPruefung p = PlanDruckEinstellungenPruefen(e, PlanRandBereichLesen(m_vorlage));
+        !p.Fehler.isEmpty()) {
+        MessageDlg(p.Fehler, MessageKind::Error, mbOK);
+        if (p.Feld == TPlanDruckFeld::GueltigAb) {
+            EditGueltigAb->setFocus(Qt::OtherFocusReason);
+            EditGueltigAb->selectAll();
+        } else {
+            QSpinBox* feld = p.Feld == TPlanDruckFeld::RandLinks ? SpinRandLinks : VonStSpinEdit;
+            feld->setFocus(Qt::OtherFocusReason);
+            feld->selectAll();
+        }
+        return;
+    }
     PlanDruckEinstellungenSchreiben(m_ini, e);
     Anzeigen();
     accept();
 }
 
-bool PlanDruckEinstellungenBearbeiten(TMemIniFile& aIni) {
-    TFormEinstellPlanSchueler dialog(aIni);
+bool PlanDruckEinstellungenBearbeiten(TMemIniFile& aIni, const QString& aVorlage) {
+    TFormEinstellPlanSchueler dialog(aIni, aVorlage);
     return FensterAusfuehren(dialog) == QDialog::Accepted;
 }
 

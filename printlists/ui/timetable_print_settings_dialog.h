@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QLineEdit;
 class QPushButton;
@@ -14,11 +15,13 @@ namespace drucklisten {
 // "Einstellungen Stundenplanausdruck": left margin, validity date and the range of
 // lessons of the printed student timetables, kept in the year group's settings. A
 // fixed dialog in the middle of the screen; the lesson spin edits show lessons, the
-// year group stores rows (lesson + 1).
+// year group stores rows (lesson + 1). "&Drucken" refuses what cannot print on the
+// template aVorlage (a left margin that puts the plan off its paper, a first lesson
+// after the last) naming the field, which keeps the focus.
 class TFormEinstellPlanSchueler : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormEinstellPlanSchueler(TMemIniFile& aIni, QWidget* parent = nullptr);
+    TFormEinstellPlanSchueler(TMemIniFile& aIni, const QString& aVorlage, QWidget* parent = nullptr);
 
     QStackedWidget* Notebook;
     QTabBar* TabSet;
@@ -35,10 +38,11 @@ private:
     void Drucken();
 
     TMemIniFile& m_ini;
+    QString m_vorlage;
 };
 
-// Shows the dialog on aIni; true when it closed with "&Drucken" (the settings then
-// stored).
-bool PlanDruckEinstellungenBearbeiten(TMemIniFile& aIni);
+// Shows the dialog on aIni for the list printed on template aVorlage; true when it
+// closed with "&Drucken" (the settings then stored).
+bool PlanDruckEinstellungenBearbeiten(TMemIniFile& aIni, const QString& aVorlage);
 
 } // namespace drucklisten

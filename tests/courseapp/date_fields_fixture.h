@@ -63,6 +63,11 @@ protected:
         return QStringLiteral("\"%1\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.")
             .arg(aGetippt);
     }
+    // A birth date typed in full that lies after today.
+    static QString ZukunftMeldung(const QString& aGetippt) {
+        return QStringLiteral("\"%1\" liegt in der Zukunft.\r\nEin Geburtsdatum kann nicht in der Zukunft liegen.")
+            .arg(aGetippt);
+    }
 
     // Keys go where the focus is, as the keyboard sends them.
     static QWidget* Fokus() { return QApplication::focusWidget(); }

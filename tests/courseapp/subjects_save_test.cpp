@@ -40,6 +40,9 @@ protected:
         stammdaten::Fach("DE", "Deutsch", 4);
         stammdaten::Fach("MA", "Mathematik", 4);
         stammdaten::Fach("PH", "Physik", 2);
+        stammdaten::Lehrer("MUE");
+        stammdaten::Lehrer("SCH");
+        stammdaten::Lehrer("SCHMI");
     }
     static const tRecSeFach& Fach(const char* kurz) {
         return (*FaecherDatei->Arr.Faecher)[FaecherDatei->Arr.Index(kurz)];
@@ -123,6 +126,13 @@ TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
          {"Ma1/SCHMI", "Ma2/SCH", "Ph1/"},
          {},
          "Ma1"},
+        // A leader who is no teacher (compared exactly) would print as no one.
+        {"a leader who is no teacher is refused",
+         {{true, "Ma1", "QQQQ"}, {true, "Ma2", "sch"}, {true, "Ma3", "QQQQ"}},
+         {"Ma1/MUE", "Ma2/", "Ph1/"},
+         {"Lehrer \"QQQQ\" nicht in Lehrerliste.", "Lehrer \"sch\" nicht in Lehrerliste.",
+          "Lehrer \"QQQQ\" nicht in Lehrerliste."},
+         "Ma1"},
         // A leader cut to five letters could name another teacher: refused instead.
         {"a leader longer than the record keeps is refused",
          {{true, "Ma1", "SCHMIDT"}, {true, "Ma2", "SCH"}},
@@ -192,6 +202,26 @@ TEST_F(SubjectsSave, CourseRowsRenameDeleteAndCreateCourses) {
         EXPECT_EQ((*schienen.Schienen)[1].siKurs[1].toString(), QString::fromUtf8(f.ma1Heisst));
         EXPECT_EQ((*SchuelerDatei->Arr.Schueler)[1].sKurs[3].toString(), QString::fromUtf8(f.ma1Heisst));
     }
+}
+
+TEST_F(SubjectsSave, ALeaderTheFileHoldsStaysThoughNoTeacherANewOneMustBeATeacher) {
+    // An import may have left a leader who is no teacher: a save of the subject keeps
+    // it, while one typed anew is judged.
+    stammdaten::Kurs("Ma1", "MA", "ALT");
+    stammdaten::Kurs("Ma2", "MA", "ALT");
+    const QList<TKursZeile> zeilen{{true, "Ma1", "ALT"}, {true, "Ma2", "NEU"}, {true, "Ma3", "ALT"}};
+    EXPECT_EQ(FachKurseSpeichern(Fach("MA"), {"Ma1", "Ma2"}, zeilen),
+              (QStringList{"Lehrer \"NEU\" nicht in Lehrerliste.", "Lehrer \"ALT\" nicht in Lehrerliste."}));
+    EXPECT_EQ(KursListe(), Sortiert({"Ma1/ALT", "Ma2/ALT"}));
+
+    TClassLehrer lehrer;
+    LehrerDatei->InClassKopieren(lehrer);
+    const TKursZeilenPruefung p = FachKursZeilenPruefen(zeilen, {"ALT", "ALT"}, lehrer);
+    EXPECT_EQ(p.Zeile, 2);
+    EXPECT_EQ(p.Feld, 2);
+    EXPECT_EQ(p.Fehler, QStringLiteral("Lehrer \"NEU\" nicht in Lehrerliste."));
+    EXPECT_EQ(FachKursZeilenPruefen({zeilen.at(0)}, {"ALT"}, lehrer).Zeile, 0);
+    EXPECT_EQ(FachKursZeilenPruefen({zeilen.at(0)}, {}, lehrer).Zeile, 1);
 }
 
 TEST_F(SubjectsSave, ACreatedCourseTakesTheSubjectsNameAndHoursAndARenamedOneKeepsItsRecord) {

@@ -84,7 +84,7 @@ TEST_F(DatumsfeldGrenzen, ABirthDateInTheFutureIsRefusedWhateverItsDigits) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(Name(f.feld)) + " " + f.getippt);
         boxen->answer(mrOk);
-        erwartet << Meldung(QString::fromLatin1(f.getippt));
+        erwartet << ZukunftMeldung(QString::fromLatin1(f.getippt));
         const QString gespeichert = Eingeben(f.feld, [&f](QDialog& d, QWidget* w) {
             auto* feld = static_cast<TDatumsfeld*>(w);
             TippenImFokus(QString::fromLatin1(f.getippt));

@@ -184,7 +184,14 @@ TEST_F(AccountsRightsFiles, ASaveBetweenTheWriteBacksComparisonAndItsRenameIsKep
     };
     EXPECT_TRUE(rueckschreiben.HashesZurueckschreiben());
     ASSERT_TRUE(andereSpeicherung.valid());
-    EXPECT_EQ(andereSpeicherung.get(), QStringLiteral("<keine Meldung>"));
+    // The other save came after the write-back's rename: it finds the file changed
+    // since its load and writes nothing over it; its program holds the file as it
+    // now stands, and the change made again is saved.
+    EXPECT_TRUE(andereSpeicherung.get().contains(QStringLiteral("inzwischen von einem anderen Programm geändert")));
+    EXPECT_EQ(verwaltung.BenutzerSuchen(QStringLiteral("Neu")), nullptr);
+    verwaltung.BenutzerHinzufuegen(
+        std::make_unique<TBenutzer>(QStringLiteral("Neu"), false, QStringList(), QStringLiteral("neu"), QString()));
+    EXPECT_EQ(MeldungVon([&] { verwaltung.SpeichernInJSON(); }), QStringLiteral("<keine Meldung>"));
 
     TBenutzerVerwaltung nachher(pfad);
     nachher.LadenAusJSON(neu);
@@ -205,26 +212,32 @@ TEST_F(AccountsRightsFiles, EveryWriterWaitsForTheOneHoldingTheLock) {
         std::function<void()> speichern;
     } schreiber[] = {
         {"the users' save", "benutzer.json", [] { Benutzerverwaltung->SpeichernInJSON(); }},
-        {"the roles' save", "rollen.json", [] { Rollenverwaltung->SpeichernInJSON(); }},
+        {"the roles' save", "rollen.json",
+         [] {
+             Rollenverwaltung->RolleHinzufuegen(QStringLiteral("Neu"));
+             Rollenverwaltung->SpeichernInJSON();
+         }},
     };
     for (const auto& s : schreiber) {
         SCOPED_TRACE(s.was);
         const QString pfad = datei(s.datei);
-        // Another writer holds the lock and writes its own text before it lets go.
+        const QByteArray vorher = readFileBytes(pfad);
+        // Another writer holds the lock; what the file holds when it lets go shows
+        // whether the save landed while it held the lock.
         std::promise<void> gesperrt;
         auto anderer = std::async(std::launch::async, [&] {
             DateiSperre sperre(sperrdatei, 0);
             gesperrt.set_value();
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            folder->writeFile(QStringLiteral("Programm/Daten/") + QString::fromLatin1(s.datei), "{\"anderer\":1}");
-            return sperre.gesperrt();
+            const QByteArray beimLoslassen = readFileBytes(pfad);
+            return sperre.gesperrt() && beimLoslassen == vorher;
         });
         gesperrt.get_future().wait();
         QElapsedTimer uhr;
         uhr.start();
         s.speichern();
-        EXPECT_TRUE(anderer.get());
+        EXPECT_TRUE(anderer.get()) << "written before the other let go";
         EXPECT_GE(uhr.elapsed(), 250);
-        EXPECT_NE(readFileBytes(pfad), QByteArray("{\"anderer\":1}")) << "written before the other let go";
+        EXPECT_NE(readFileBytes(pfad), vorher) << "not written after the other let go";
     }
 }

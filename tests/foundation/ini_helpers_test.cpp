@@ -40,9 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KodierungFall{"strayContinuation", bytesOf("a\x80z"), TextEncoding::Ansi},
                       KodierungFall{"leadWithoutContinuation", bytesOf("\xC3z"), TextEncoding::Ansi},
                       KodierungFall{"fiveByteLead", bytesOf("\xF8\x88\x80\x80\x80"), TextEncoding::Ansi},
-                      // Only the structure counts: overlong forms and surrogates pass.
-                      KodierungFall{"overlong", bytesOf("\xC0\xAF"), TextEncoding::Utf8},
-                      KodierungFall{"surrogate", bytesOf("\xED\xA0\x80"), TextEncoding::Utf8}),
+                      // Overlong forms, surrogates and values beyond U+10FFFF are no UTF-8.
+                      KodierungFall{"overlong", bytesOf("\xC0\xAF"), TextEncoding::Ansi},
+                      KodierungFall{"surrogate", bytesOf("\xED\xA0\x80"), TextEncoding::Ansi},
+                      KodierungFall{"beyondU10FFFF", bytesOf("\xF4\x90\x80\x80"), TextEncoding::Ansi},
+                      KodierungFall{"leadF5", bytesOf("\xF5\x80\x80\x80"), TextEncoding::Ansi},
+                      KodierungFall{"highestAfterBom", bytesOf("\xEF\xBB\xBF\xF4\x8F\xBF\xBF"), TextEncoding::Utf8Bom}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniHelpers, BomAndValidityFromAnIndex) {

@@ -235,7 +235,8 @@ TEST_F(TypedImportPln, ALongClassAndLongNamesAreNamed) {
     dialogs->answer(mrOk);
     EXPECT_TRUE(PlnNeueSchuelerAnlegen(liste, kopie, {nullptr, [](const QString&) { return true; }, nullptr}));
     ASSERT_EQ(dialogs->messageTexts().size(), 3);
-    const QString name = nachname + QStringLiteral(", Ola");
+    // The message shows the long name shortened; the record keeps its 100 characters.
+    const QString name = nachname.left(29) + QStringLiteral("…");
     EXPECT_EQ(dialogs->messageTexts().at(1).toStdString(),
               (TypedKopf + QStringLiteral("\n\r") + name +
                QStringLiteral(" – Feld \"Nachname\": auf 100 Zeichen gekürzt") + QStringLiteral("\n\r") + name +

@@ -98,12 +98,13 @@ TEST(PrintExportTable, RowsAndCellsFollowTheirLimits) {
              PrintExportZeile(t, 1, 3, {"Ma1 - Mathe", "Groß \"Kiki\"", "€"});
          },
          QByteArray("\"Ma1 - Mathe\";\"Gro\xdf \"\"Kiki\"\"\";\"\x80\";\r\n")},
-        // A student's name the code page cannot hold: the whole file in UTF-8 behind its mark.
+        // A student's name the code page cannot hold: still the code page, the letter
+        // it has not as "?" (the user was asked before the file is written).
         {"a name outside Windows-1252",
          [](ArrDrExport& t) {
              PrintExportZeile(t, 1, 2, {"Groß", "Nowak, Łucja"});
          },
-         QByteArray("\xEF\xBB\xBF") + QStringLiteral("\"Groß\";\"Nowak, Łucja\";\r\n").toUtf8()},
+         QByteArray("\"Gro\xdf\";\"Nowak, ?ucja\";\r\n")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

@@ -148,13 +148,13 @@ TEST_F(PrintListStringList, ThePrintShowsTheColumnsSideBySideAndPagesOn) {
 
 TEST_F(PrintListStringList, AFehlerInTheBuildShowsItsTextAndNoPreview) {
     boxen->answer(mrOk);
-    ListeDrucken([](report::Report& r) {
+    ListeDrucken([](report::Report& r, bool) {
         StringListeBerichtEinrichten(r, Zeilen(3), {}, 10);
         r.onBuild = [](report::Builder& b) { b.ShowBand("MasterDataFehlt"); };
         return true;
     });
     bool gezeigt = false;
-    ListeDrucken([&](report::Report&) {
+    ListeDrucken([&](report::Report&, bool) {
         gezeigt = true;
         return false; // cancelled: quietly nothing
     });

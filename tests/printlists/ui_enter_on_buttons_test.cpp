@@ -206,7 +206,7 @@ TEST_F(StumblesEnterPrintLists, TimetablePrintSettingsDialog) {
                 QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
             }
         }});
-        const bool ok = drucklisten::PlanDruckEinstellungenBearbeiten(ini);
+        const bool ok = drucklisten::PlanDruckEinstellungenBearbeiten(ini, drucklisten::kStundenplanEinzelVorlage);
         EXPECT_EQ(offen + QString::fromLatin1(ok ? "ja " : "nein ") +
                       QString::number(drucklisten::PlanDruckEinstellungenLesen(ini).RandLinks),
                   QString::fromLatin1(f.ergebnis));

@@ -8,6 +8,7 @@
 #include "foundation/files/paths.h"
 #include "printlists/report/builder.h"
 #include "printlists/report/exports.h"
+#include "printlists/report/page_setup.h"
 #include "printlists/report/template_reader.h"
 #include "printlists/report/ui/preview_window.h"
 
@@ -252,6 +253,7 @@ TEST_F(ReportWholePreviewMenu, EntriesAreEnabledAsTheirButtonsAndADisabledOneDoe
     const QString gespeichert = folder->root() + "/Kursliste.tpr";
     boxen->answerText(gespeichert);
     boxen->answerText(gespeichert);
+    boxen->answer(mrOk);
     const QStringList immer{"Drucken",      "Oeffnen",      "Speichern",   "Exportieren", "EMail",        "Suchen",
                             "Weitersuchen", "Vergroessern", "Verkleinern", "GanzeSeite",  "Seitenbreite", "Gliederung"};
     Bedienen({[&](QDialog& d) {
@@ -264,17 +266,19 @@ TEST_F(ReportWholePreviewMenu, EntriesAreEnabledAsTheirButtonsAndADisabledOneDoe
         EXPECT_EQ(Eingeschaltet(d), (immer + QStringList{"ErsteSeite", "VorigeSeite", "SeiteEinrichten"}));
         EXPECT_FALSE(VorschauMenueWaehlen(d, {"AktionNaechsteSeite"}));
         EXPECT_EQ(MenueSeite(d), "Seite 3 von 3");
-        // Pages opened from a file cannot be set up again.
+        // Pages opened from a file cannot be set up again: the entry says so.
         Klicken(d, "ButtonSpeichern");
         Klicken(d, "ButtonOeffnen");
-        EXPECT_EQ(Eingeschaltet(d), (immer + QStringList{"NaechsteSeite", "LetzteSeite"}));
-        EXPECT_FALSE(VorschauMenueWaehlen(d, {"AktionSeiteEinrichten"}));
+        EXPECT_EQ(Eingeschaltet(d), (immer + QStringList{"NaechsteSeite", "LetzteSeite", "SeiteEinrichten"}));
+        EXPECT_TRUE(VorschauMenueWaehlen(d, {"AktionSeiteEinrichten"}));
+        EXPECT_EQ(MenueSeite(d), "Seite 1 von 3");
         Klicken(d, "ButtonSchliessen");
     }});
     BerichtZeigen(*r);
-    // No page set-up dialog was shown.
+    // No page set-up dialog was shown, only the message.
     for (const auto& s : boxen->shown())
         EXPECT_NE(s.what, "pagesetup");
+    EXPECT_EQ(boxen->messageTexts(), QStringList{kGespeichertNichtNeuAufzubauen});
 }
 
 } // namespace

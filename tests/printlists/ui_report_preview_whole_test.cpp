@@ -109,8 +109,9 @@ TEST_F(ReportWholePreview, ASavedReportOpensAgainIntoThePreviewWithItsPagesAndOu
         auto* baum = d.findChild<QTreeWidget*>("Gliederung");
         EXPECT_EQ(GliederungAlsText(baum).mid(0, 3), (QStringList{"Gruppe 1 -> 1", "  Teil 1 -> 1", "  Teil 51 -> 1"}));
         EXPECT_TRUE(GliederungAlsText(baum).contains("Gruppe 4 -> 3"));
-        // Pages read from a file have no template to build them again from.
-        EXPECT_FALSE(Kind<QToolButton>(d, "ButtonSeiteEinrichten")->isEnabled());
+        // Pages read from a file have no template to edit; their page set-up says
+        // that they cannot be built again.
+        EXPECT_TRUE(Kind<QToolButton>(d, "ButtonSeiteEinrichten")->isEnabled());
         EXPECT_FALSE(Kind<QToolButton>(d, "ButtonBearbeiten")->isEnabled());
         Klicken(d, "ButtonExportieren");
         Klicken(d, "ButtonSchliessen");
@@ -202,7 +203,7 @@ TEST_F(ReportWholePreview, ExportProposesTheListsNameInTheLastFolderAndTheStatus
 TEST_F(ReportWholePreview, TheListRunnerNamesTheReportAfterItsCatalogueEntryElseItsTitle) {
     using namespace drucklisten;
     const QString liste = QStringLiteral("Schülerliste Schienen");
-    const auto einrichten = [](Report& bericht) {
+    const auto einrichten = [](Report& bericht, bool) {
         bericht.replaceTemplate(std::move(*samples::dreispaltig()));
         bericht.findMemo("MemoTitel")->setText("Liste der\nPrüflinge");
         samples::zeilenZeigen(bericht, 3);

@@ -6,6 +6,7 @@
 #include "coursedata/year_group_file.h"
 #include "coursedata/year_group_open_save.h"
 #include "foundation/crypto/file_container.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QLineEdit>
 #include <QSpinBox>
@@ -78,7 +79,9 @@ TEST_F(TimetablePrintWindow, TheDialogShowsStoredRowsAsLessonsAndStoresLessonPlu
         }
         EXPECT_EQ(Kind<QSpinBox>(d, "SpinRandLinks")->minimum(), std::numeric_limits<int>::min());
         EXPECT_EQ(Kind<QSpinBox>(d, "SpinRandLinks")->maximum(), std::numeric_limits<int>::max());
-        EXPECT_EQ(Kind<QLineEdit>(d, "EditGueltigAb")->maxLength(), 30);
+        // The date's 30 characters are the field's limit, not a length that cuts a paste.
+        ASSERT_NE(BegrenztesFeld(Kind<QLineEdit>(d, "EditGueltigAb")), nullptr);
+        EXPECT_EQ(BegrenztesFeld(Kind<QLineEdit>(d, "EditGueltigAb"))->Grenzen().Breite, 30);
         Klicken(d, "ButtonHilfe"); // does nothing
         EXPECT_TRUE(d.isVisible());
         Kind<QSpinBox>(d, "VonStSpinEdit")->setValue(3);

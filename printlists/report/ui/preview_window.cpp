@@ -416,8 +416,7 @@ void VorschauFenster::oeffnen() {
         neu->name = QFileInfo(datei).completeBaseName();
     m_geoeffnet = std::move(neu);
     VorschauOrdner() = QFileInfo(datei).absolutePath();
-    // Pages read from a file have no template to build them again from.
-    AktionSeiteEinrichten->setEnabled(false);
+    // Pages read from a file have no template to edit; a page set-up says so.
     AktionBearbeiten->setEnabled(false);
     m_trefferSeite = -1;
     m_trefferObjekt = -1;
@@ -456,7 +455,12 @@ void VorschauFenster::suchen(bool aWeiter) {
 }
 
 void VorschauFenster::seiteEinrichten() {
-    if (m_geoeffnet || m_report.pages.empty())
+    if (m_geoeffnet) {
+        // Pages read from a file have no list behind them to lay out again.
+        DialogFacility::instance().message(MessageKind::Information, kGespeichertNichtNeuAufzubauen, mbOK);
+        return;
+    }
+    if (m_report.pages.empty())
         return;
     // The dialog shows the template page of the page shown.
     const auto& seiten = m_report.prepared().pages;

@@ -1,0 +1,324 @@
+// The launcher's user and role windows while another program saves the same files:
+// the window's save never writes over the other's, the user is told and the window
+// shows the file as it now stands, where the change can be made again.
+#include "foundation/files/paths.h"
+#include "foundation/ui/string_grid.h"
+#include "foundation/users/roles.h"
+#include "foundation/users/user_session.h"
+#include "foundation/users/users.h"
+#include "launcher/ui/main_routine.h"
+#include "launcher/ui/roles_window.h"
+#include "launcher/ui/start_window.h"
+#include "launcher/ui/user_form_window.h"
+#include "launcher/ui/user_list_window.h"
+#include "tests/launcher/launcher_fixture.h"
+#include "tests/support/scripted_windows.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QString kInzwischen = QStringLiteral("inzwischen von einem anderen Programm geändert");
+
+class SharedRightsWindows : public LauncherWorld {
+protected:
+    void SetUp() override {
+        LauncherWorld::SetUp();
+        const QByteArray pw = standardPasswort().toUtf8();
+        benutzer({{"Admin", pw.constData(), {QStringLiteral("Administrator")}},
+                  {"Gast", pw.constData(), {QStringLiteral("Gast")}},
+                  {"alt", pw.constData(), {QStringLiteral("Sekretariat")}}});
+        pfadeSetzen();
+        benutzerLaden();
+        Benutzersitzung.FUserName = QStringLiteral("Admin");
+    }
+
+    // Another launcher on the same data folder, loaded when this one was.
+    struct AndererLauncher {
+        TBenutzerVerwaltung benutzer{DateiBenutzer};
+        TRollenverwaltung rollen{DateiRollen};
+        AndererLauncher() {
+            bool neu = false;
+            benutzer.LadenAusJSON(neu);
+            rollen.LadenAusJSON();
+        }
+    };
+
+    static QStringList namenInDatei() {
+        TBenutzerVerwaltung v(DateiBenutzer);
+        bool neu = false;
+        v.LadenAusJSON(neu);
+        QStringList namen;
+        for (const TBenutzer* b : v.AlleBenutzer())
+            namen.append(b->FName);
+        return namen;
+    }
+    static QStringList rollenInDatei() {
+        TRollenverwaltung r(DateiRollen);
+        r.LadenAusJSON();
+        return r.AlleRollen();
+    }
+    // The user names the list shows.
+    static QStringList gridNamen(TFormBenutzerverwaltungAnzeigen& l) {
+        return l.GridBenutzer->Cols(0).mid(1, int(Benutzerverwaltung->AlleBenutzer().size()));
+    }
+    static void zeileWaehlen(TStringGrid* aGrid, const QString& aName) {
+        const int zeile = int(aGrid->Cols(0).indexOf(aName));
+        ASSERT_GT(zeile, 0) << aName.toStdString();
+        const TRect r = aGrid->CellRect(0, zeile);
+        QTest::mouseClick(aGrid->viewport(), Qt::LeftButton, {},
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        ASSERT_EQ(aGrid->Row(), zeile);
+    }
+
+    // One command in the user list, as the signed-in user does it: "neu:<name>"
+    // types a new user into the form and presses OK, "loeschen:<name>" deletes one
+    // and answers the safety question with "JA"; aAbweisung answers the refusal
+    // the save is to show.
+    static void befehl(TFormBenutzerverwaltungAnzeigen& l, ScriptedDialogs& dialoge, const QString& aBefehl,
+                       QString& aNeuerName, bool aAbweisung) {
+        const QString name = aBefehl.section(QLatin1Char(':'), 1);
+        if (aBefehl.startsWith(QStringLiteral("neu:"))) {
+            aNeuerName = name;
+            if (aAbweisung)
+                dialoge.answer(mrOk);
+            l.ButtonNeu->click();
+        } else {
+            zeileWaehlen(l.GridBenutzer, name);
+            dialoge.answerText(QStringLiteral("JA"));
+            if (aAbweisung)
+                dialoge.answer(mrOk);
+            l.ButtonLoeschen->click();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(SharedRightsWindows, TheUserListNeverUndoesAnotherLaunchersSave) {
+    const struct {
+        const char* fall;
+        std::function<void(AndererLauncher&)> anderer;
+        const char* imFenster;
+        QStringList nachAnderem; // the file and the list after the refused save
+        QStringList amEnde;      // after the change was made again
+    } faelle[] = {
+        {"add/add",
+         [](AndererLauncher& b) {
+             b.benutzer.BenutzerHinzufuegen(std::make_unique<TBenutzer>(QStringLiteral("vonB"), false, QStringList(),
+                                                                        QStringLiteral("pw"), QString()));
+         },
+         "neu:vonA",
+         {QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("alt"), QStringLiteral("vonB")},
+         {QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("alt"), QStringLiteral("vonB"),
+          QStringLiteral("vonA")}},
+        {"remove/add",
+         [](AndererLauncher& b) { b.benutzer.BenutzerEntfernen(QStringLiteral("alt")); },
+         "neu:vonA",
+         {QStringLiteral("Admin"), QStringLiteral("Gast")},
+         {QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("vonA")}},
+        {"add/remove",
+         [](AndererLauncher& b) {
+             b.benutzer.BenutzerHinzufuegen(std::make_unique<TBenutzer>(QStringLiteral("vonB"), false, QStringList(),
+                                                                        QStringLiteral("pw"), QString()));
+         },
+         "loeschen:alt",
+         {QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("alt"), QStringLiteral("vonB")},
+         {QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("vonB")}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        delete Benutzerverwaltung;
+        Benutzerverwaltung = nullptr;
+        delete Rollenverwaltung;
+        Rollenverwaltung = nullptr;
+        const QByteArray pw = standardPasswort().toUtf8();
+        benutzer({{"Admin", pw.constData(), {QStringLiteral("Administrator")}},
+                  {"Gast", pw.constData(), {QStringLiteral("Gast")}},
+                  {"alt", pw.constData(), {QStringLiteral("Sekretariat")}}});
+        benutzerLaden();
+
+        ScopedDialogs dialoge;
+        QString neuerName;
+        ScriptedWindows fenster;
+        fenster.every([&](QDialog& d) -> int {
+            d.show();
+            if (auto* l = qobject_cast<TFormBenutzerverwaltungAnzeigen*>(&d)) {
+                // The other launcher saves while this one's list is open.
+                AndererLauncher b;
+                f.anderer(b);
+                b.benutzer.SpeichernInJSON();
+                const QByteArray dateiDesAnderen = readFileBytes(DateiBenutzer);
+
+                befehl(*l, dialoge.get(), QString::fromLatin1(f.imFenster), neuerName, true);
+                EXPECT_EQ(dialoge->pending(), 0);
+                EXPECT_EQ(dialoge->shownTexts().size(), f.imFenster[0] == 'l' ? 2 : 1);
+                const QString meldung = dialoge->shownTexts().value(dialoge->shownTexts().size() - 1);
+                EXPECT_TRUE(meldung.contains(kInzwischen)) << meldung.toStdString();
+                EXPECT_EQ(readFileBytes(DateiBenutzer), dateiDesAnderen) << "written over the other's save";
+                EXPECT_EQ(gridNamen(*l), f.nachAnderem) << "the list does not show the file as it stands";
+
+                // Made again on what the list now shows, the change is saved.
+                befehl(*l, dialoge.get(), QString::fromLatin1(f.imFenster), neuerName, false);
+                EXPECT_EQ(dialoge->pending(), 0);
+                EXPECT_EQ(gridNamen(*l), f.amEnde);
+                return int(QDialog::Accepted);
+            }
+            auto& form = static_cast<TFormRechteverwaltung&>(d);
+            QTest::keyClicks(form.EditBenutzer, neuerName);
+            form.ButtonOk->click();
+            return d.result();
+        });
+        BenutzerverwaltungZeigen();
+        EXPECT_EQ(namenInDatei(), f.amEnde);
+    }
+}
+
+TEST_F(SharedRightsWindows, TheRolesWindowNeverUndoesAnotherLaunchersSave) {
+    ScopedDialogs dialoge;
+    ScriptedWindows fenster;
+    fenster.every([&](QDialog& d) -> int {
+        d.show();
+        auto& f = static_cast<TFormRollenverwaltungAnzeigen&>(d);
+        AndererLauncher b;
+        b.rollen.RolleHinzufuegen(QStringLiteral("vonB"));
+        b.rollen.SpeichernInJSON();
+        const QByteArray rollenDesAnderen = readFileBytes(DateiRollen);
+
+        dialoge->answerText(QStringLiteral("vonA"));
+        f.ButtonNeu->click();
+        dialoge->answer(mrOk); // the refusal
+        f.ButtonOk->click();
+        EXPECT_TRUE(f.isVisible()) << "closed without saving";
+        EXPECT_EQ(dialoge->shownTexts().size(), 2);
+        EXPECT_TRUE(dialoge->shownTexts().value(1).contains(kInzwischen))
+            << dialoge->shownTexts().value(1).toStdString();
+        EXPECT_EQ(readFileBytes(DateiRollen), rollenDesAnderen) << "written over the other's save";
+        EXPECT_TRUE(f.GridBenutzerrollen->Rows(0).contains(QStringLiteral("vonB")));
+        EXPECT_FALSE(f.GridBenutzerrollen->Rows(0).contains(QStringLiteral("vonA")));
+        EXPECT_FALSE(f.FGeaendert) << "the window holds the file as it stands";
+
+        dialoge->answerText(QStringLiteral("vonA"));
+        f.ButtonNeu->click();
+        f.ButtonOk->click();
+        EXPECT_FALSE(f.isVisible());
+        return d.result();
+    });
+    RollenverwaltungZeigen();
+    EXPECT_EQ(dialoge->pending(), 0);
+    EXPECT_EQ(rollenInDatei().mid(6), (QStringList{QStringLiteral("vonB"), QStringLiteral("vonA")}));
+}
+
+// A role renamed here while another launcher saved the users: neither file is
+// written, so no user is left with a role that no longer exists.
+TEST_F(SharedRightsWindows, ARenameIsNotSavedHalfWhenAnotherSavedTheUsers) {
+    ScopedDialogs dialoge;
+    ScriptedWindows fenster;
+    const QByteArray rollenVorher = readFileBytes(DateiRollen);
+    fenster.every([&](QDialog& d) -> int {
+        d.show();
+        auto& f = static_cast<TFormRollenverwaltungAnzeigen&>(d);
+        AndererLauncher b;
+        b.benutzer.BenutzerHinzufuegen(std::make_unique<TBenutzer>(QStringLiteral("vonB"), false,
+                                                                   QStringList{QStringLiteral("Sekretariat")},
+                                                                   QStringLiteral("pw"), QString()));
+        b.benutzer.SpeichernInJSON();
+        const QByteArray benutzerDesAnderen = readFileBytes(DateiBenutzer);
+
+        f.FSpalte = int(f.GridBenutzerrollen->Rows(0).indexOf(QStringLiteral("Sekretariat")));
+        dialoge->answerText(QStringLiteral("Büro"));
+        f.RolleUmbenennen1->trigger();
+        EXPECT_EQ(Benutzerverwaltung->BenutzerSuchen(QStringLiteral("alt"))->FRollen,
+                  QStringList{QStringLiteral("Büro")});
+        dialoge->answer(mrOk); // the refusal
+        f.ButtonOk->click();
+        EXPECT_EQ(dialoge->shownTexts().size(), 2);
+        EXPECT_TRUE(dialoge->shownTexts().value(1).contains(kInzwischen))
+            << dialoge->shownTexts().value(1).toStdString();
+        EXPECT_EQ(readFileBytes(DateiRollen), rollenVorher);
+        EXPECT_EQ(readFileBytes(DateiBenutzer), benutzerDesAnderen);
+        EXPECT_TRUE(f.GridBenutzerrollen->Rows(0).contains(QStringLiteral("Sekretariat")));
+        EXPECT_EQ(Benutzerverwaltung->BenutzerSuchen(QStringLiteral("alt"))->FRollen,
+                  QStringList{QStringLiteral("Sekretariat")});
+        EXPECT_NE(Benutzerverwaltung->BenutzerSuchen(QStringLiteral("vonB")), nullptr);
+
+        // Made again, both files follow.
+        dialoge->answerText(QStringLiteral("Büro"));
+        f.RolleUmbenennen1->trigger();
+        f.ButtonOk->click();
+        return d.result();
+    });
+    RollenverwaltungZeigen();
+    EXPECT_EQ(dialoge->pending(), 0);
+    EXPECT_TRUE(rollenInDatei().contains(QStringLiteral("Büro")));
+    TBenutzerVerwaltung gespeichert(DateiBenutzer);
+    bool neu = false;
+    gespeichert.LadenAusJSON(neu);
+    ASSERT_NE(gespeichert.BenutzerSuchen(QStringLiteral("vonB")), nullptr) << "the other's new user was lost";
+    EXPECT_EQ(gespeichert.BenutzerSuchen(QStringLiteral("vonB"))->FRollen, QStringList{QStringLiteral("Büro")});
+    EXPECT_EQ(gespeichert.BenutzerSuchen(QStringLiteral("alt"))->FRollen, QStringList{QStringLiteral("Büro")});
+}
+
+namespace {
+
+class SharedRightsSignIn : public LauncherWorld {
+protected:
+    void SetUp() override {
+        LauncherWorld::SetUp();
+        fenster.script({});
+    }
+    ScriptedWindows fenster;
+};
+
+} // namespace
+
+// The launcher stores the plain passwords of an older users file as hashes once
+// signed in; with a lock that cannot be taken it says why, writes nothing and signs
+// in all the same, and the next start stores them.
+TEST_F(SharedRightsSignIn, TheLauncherSignsInWhenTheRightsLockCannotBeTaken) {
+    grundIni(13);
+    const QString datei = folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"),
+                                            "\xEF\xBB\xBF{\"Benutzer\":[{\"Name\":\"Admin\",\"Beschreibung\":\"\","
+                                            "\"Passwort\":\"geheim-Admin\",\"Rollen\":[\"Administrator\"]}]}");
+    {
+        TRollenverwaltung rollen(daten(QStringLiteral("rollen.json")));
+        rollen.LadenAusJSON();
+    }
+    const QByteArray vorher = readFileBytes(datei);
+    const QString sperre = daten(QStringLiteral("Rechte.lock"));
+    QFile::remove(sperre);
+    ASSERT_TRUE(QDir().mkdir(sperre));
+    QString angemeldet;
+    StartfensterBedienerSetzen([&](TFormStart& f) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return f.AktivierungGelaufen(); }));
+        QCoreApplication::processEvents();
+        angemeldet = f.PanelBenutzer->text();
+    });
+    {
+        ScopedDialogs boxen;
+        boxen->answer(mrOk);
+        EXPECT_EQ(ModulverwaltungAusfuehren({QStringLiteral("/user:Admin"), QStringLiteral("/password:geheim-Admin")}),
+                  0);
+        EXPECT_EQ(angemeldet, QStringLiteral("  Benutzer: Admin"));
+        ASSERT_EQ(boxen->shownTexts().size(), 1);
+        EXPECT_TRUE(boxen->shownTexts().at(0).contains(sperre)) << boxen->shownTexts().at(0).toStdString();
+        EXPECT_EQ(readFileBytes(datei), vorher) << "written without the lock";
+    }
+
+    ASSERT_TRUE(QDir().rmdir(sperre));
+    angemeldet.clear();
+    QFile::remove(lokal(QStringLiteral("UserToken.json")));
+    ScopedDialogs boxen;
+    EXPECT_EQ(ModulverwaltungAusfuehren({QStringLiteral("/user:Admin"), QStringLiteral("/password:geheim-Admin")}), 0);
+    EXPECT_EQ(angemeldet, QStringLiteral("  Benutzer: Admin"));
+    EXPECT_TRUE(boxen->shown().isEmpty());
+    EXPECT_FALSE(readFileBytes(datei).contains("geheim")) << "not stored at the next sign-in";
+}
