@@ -198,16 +198,16 @@ void TFormMemTableEdit::OkGeklickt() {
     accept();
 }
 
-// A row whose required text (a key) is empty is named and shown; a record without
-// its key could not be told from any other.
+// A row added here whose required text (a key) was never filled is named and shown;
+// a record without its key could not be told from any other. Rows as the table
+// brought them stay as they are.
 bool TFormMemTableEdit::SchluesselGefuellt() {
     for (int spalte = 0; spalte < FDMemTable1.columnCount(); ++spalte) {
         const MemColumn& c = FDMemTable1.column(spalte);
         if (!isTextKind(c.kind) || !c.limits.Pflicht)
             continue;
         for (int zeile = 0; zeile < FDMemTable1.rowCount(); ++zeile) {
-            // Only emptiness: a wider key a stored file holds stays as it is.
-            if (!FDMemTable1.asText(zeile, spalte).trimmed().isEmpty())
+            if (!FDMemTable1.isNull(zeile, spalte))
                 continue;
             DialogFacility::instance().message(MessageKind::Error, FeldWertFehler(c.limits, QString()), mbOK);
             DBGrid1->setCurrentIndex(m_modell->index(zeile, spalte));

@@ -228,3 +228,23 @@ TEST_F(TypedRawTableEditor, ARowWithoutItsKeyIsRefusedAtOk) {
 }
 
 } // namespace
+
+namespace {
+
+// A row the table brought with an empty key does not hold the editor up.
+TEST_F(TypedRawTableEditor, AnEmptyKeyTheTableBroughtStaysAndOkCloses) {
+    fuellen(3);
+    MemTable& tabelle = FaecherDatei->Data.Table;
+    tabelle.setText(1, FaecherDatei->Data.FiSeFa_Kurzform, QString());
+    const std::string vorher = TabZeilen(tabelle);
+    boxen->answerText(QStringLiteral("ja"));
+    m_fenster.script({[&](QDialog& d) {
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
+    }});
+    bool immer = false;
+    EXPECT_TRUE(TabelleBearbeiten(tabelle, QStringLiteral("Tabelle Fächer bearbeiten"), immer));
+    EXPECT_TRUE(boxen->messageTexts().isEmpty());
+    EXPECT_EQ(TabZeilen(tabelle), vorher);
+}
+
+} // namespace
