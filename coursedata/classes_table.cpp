@@ -5,15 +5,19 @@
 #include <utility>
 
 TMemTableKlassen::TMemTableKlassen() : TMemTableBasis(QStringLiteral("SeKlassen")) {
-    FeldAnlegen(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true, FiKurzform);
-    FeldAnlegen(QStringLiteral("Langform"), FieldKind::AnsiString, 50, false, FiLangform);
-    FeldAnlegen(QStringLiteral("Lehrer"), FieldKind::AnsiString, 10, false, FiLehrer);
-    FeldAnlegen(QStringLiteral("Lehrer2"), FieldKind::AnsiString, 10, false, FiLehrer2);
+    FeldAnlegen(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true, FiKurzform, StrKurzKl::Capacity);
+    Table.setColumnUniqueKey(FiKurzform);
+    FeldAnlegen(QStringLiteral("Langform"), FieldKind::AnsiString, 50, false, FiLangform, StrLangKl::Capacity);
+    FeldAnlegen(QStringLiteral("Lehrer"), FieldKind::AnsiString, 10, false, FiLehrer, StrKurzLe::Capacity);
+    FeldAnlegen(QStringLiteral("Lehrer2"), FieldKind::AnsiString, 10, false, FiLehrer2, StrKurzLe::Capacity);
     FeldAnlegen(QStringLiteral("Stufe"), FieldKind::Int32, 0, false, FiStufe);
+    // Typed as two digits.
+    ZahlbereichSetzen(FiStufe, 0, 99);
     for (int i = 1; i <= 20; ++i)
-        FeldAnlegen(QStringLiteral("Fach%1").arg(i), FieldKind::AnsiString, 10, false, FiFach[i]);
+        FeldAnlegen(QStringLiteral("Fach%1").arg(i), FieldKind::AnsiString, 10, false, FiFach[i], StrKurzFa::Capacity);
     for (int i = 1; i <= 20; ++i)
-        FeldAnlegen(QStringLiteral("Fachlehrer%1").arg(i), FieldKind::AnsiString, 10, false, FiFachlehrer[i]);
+        FeldAnlegen(QStringLiteral("Fachlehrer%1").arg(i), FieldKind::AnsiString, 10, false, FiFachlehrer[i],
+                    StrKurzLe::Capacity);
 }
 
 void TMemTableKlassen::FromRecord(int aZeile, const tRecSeKlasse& rec) {

@@ -2,14 +2,18 @@
 
 #include "coursedata/array_rebuild.h"
 
+#include <type_traits>
+
 TMemTableKurse::TMemTableKurse() : TMemTableBasis(QStringLiteral("SeKurse")) {
-    FeldAnlegen(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true, FiKurzform);
-    FeldAnlegen(QStringLiteral("Langform"), FieldKind::AnsiString, 50, false, FiLangform);
-    FeldAnlegen(QStringLiteral("Fach"), FieldKind::AnsiString, 10, false, FiFach);
+    FeldAnlegen(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true, FiKurzform, StrKurzKu::Capacity);
+    Table.setColumnUniqueKey(FiKurzform);
+    FeldAnlegen(QStringLiteral("Langform"), FieldKind::AnsiString, 50, false, FiLangform, StrLangKu::Capacity);
+    FeldAnlegen(QStringLiteral("Fach"), FieldKind::AnsiString, 10, false, FiFach, StrKurzFa::Capacity);
     FeldAnlegen(QStringLiteral("Stunden"), FieldKind::Int16, 0, false, FiStunden);
-    FeldAnlegen(QStringLiteral("Kursleiter"), FieldKind::AnsiString, 10, false, FiKursleiter);
+    FeldAnlegen(QStringLiteral("Kursleiter"), FieldKind::AnsiString, 10, false, FiKursleiter, StrKurzLe::Capacity);
     for (int i = 1; i <= 4; ++i)
-        FeldAnlegen(QStringLiteral("Merkmal%1").arg(i), FieldKind::AnsiString, 5, false, FiMerkmal[i]);
+        FeldAnlegen(QStringLiteral("Merkmal%1").arg(i), FieldKind::AnsiString, 5, false, FiMerkmal[i],
+                    std::remove_cvref_t<decltype(tRecSeKurs{}.kMerkmal[1])>::Capacity);
     for (int i = 1; i <= 4; ++i)
         FeldAnlegen(QStringLiteral("MerkmalUnbedingt%1").arg(i), FieldKind::Boolean, 0, false, FiMerkmalUnbedingt[i]);
 }

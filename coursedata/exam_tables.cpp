@@ -30,7 +30,8 @@ TMemTablePpFpa::TMemTablePpFpa() : TMemTableBasis(QStringLiteral("SePpFpa")) {
     FeldAnlegen(QStringLiteral("Fach"), FieldKind::AnsiString, 10, true, FiSePpFpa_Fach);
     FeldAnlegen(QStringLiteral("Klasse"), FieldKind::AnsiString, 10, false, FiSePpFpa_Klasse);
     for (int i = 1; i <= 6; ++i)
-        FeldAnlegen(QStringLiteral("Lehrer%1").arg(i), FieldKind::AnsiString, 10, false, FiSePpFpa_Lehrer[i]);
+        FeldAnlegen(QStringLiteral("Lehrer%1").arg(i), FieldKind::AnsiString, 10, false, FiSePpFpa_Lehrer[i],
+                    StrKurzLe::Capacity);
 }
 
 void TMemTablePpFpa::FromRecord(int aZeile, const tRecSePpFpa& rec) {
@@ -127,11 +128,11 @@ TMemTablePruefungen::TMemTablePruefungen() : TMemTableBasis(QStringLiteral("SePr
     FeldAnlegen(QStringLiteral("DauerV"), klein, 0, false, FiSePr_DauerV);
     FeldAnlegen(QStringLiteral("DauerP"), klein, 0, false, FiSePr_DauerP);
     FeldAnlegen(QStringLiteral("DauerB"), klein, 0, false, FiSePr_DauerB);
-    FeldAnlegen(QStringLiteral("Fach"), text, 10, false, FiSePr_Fach);
+    FeldAnlegen(QStringLiteral("Fach"), text, 10, false, FiSePr_Fach, StrKurzFa::Capacity);
     FeldAnlegen(QStringLiteral("Zusatz"), klein, 0, false, FiSePr_Zusatz);
     FeldAnlegen(QStringLiteral("Schueler"), FieldKind::WideString, NamensSchluesselBreite, false, FiSePr_Schueler);
     for (int i = 1; i <= 6; ++i)
-        FeldAnlegen(QStringLiteral("Lehrer%1").arg(i), text, 10, false, FiSePr_Lehrer[i]);
+        FeldAnlegen(QStringLiteral("Lehrer%1").arg(i), text, 10, false, FiSePr_Lehrer[i], StrKurzLe::Capacity);
     FeldAnlegen(QStringLiteral("Gruppe"), text, 10, false, FiSePr_Gruppe);
     FeldAnlegen(QStringLiteral("Zuhoerer"), klein, 0, false, FiSePr_Zuhoerer);
 }

@@ -1,14 +1,31 @@
 #include "coursedata/mem_table_basis.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 TabellenExportFunktion TabellenExportHook;
 
 TMemTableBasis::TMemTableBasis(const QString& aName) : Table(aName) {}
 
-void TMemTableBasis::FeldAnlegen(const QString& aName, FieldKind aType, int aSize, bool aRequired, int& aIndex) {
-    aIndex = Table.columnCount();
-    Table.addColumn(aName, aType, aSize, aRequired);
+void TMemTableBasis::FeldAnlegen(const QString& aName, FieldKind aType, int aSize, bool aRequired, int& aIndex,
+                                 int aSatzBreite) {
+    aIndex = Table.addColumn(aName, aType, aSize, aRequired);
+    // A number that is no number is refused naming the field, as the windows do.
+    if (aType == FieldKind::Int32)
+        ZahlbereichSetzen(aIndex, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!isTextKind(aType) || (aSatzBreite <= 0 && !aRequired))
+        return;
+    TFeldGrenzen grenzen = Table.column(aIndex).limits;
+    if (aSatzBreite > 0)
+        grenzen = TFeldGrenzen::Text(aName, std::min(aSize, aSatzBreite), TFeldZeichen::Ansi);
+    // A record without its key could not be told from another.
+    grenzen.Pflicht = aRequired;
+    Table.setColumnLimits(aIndex, grenzen);
+}
+
+void TMemTableBasis::ZahlbereichSetzen(int aIndex, int aMin, int aMax) {
+    Table.setColumnLimits(aIndex, TFeldGrenzen::Zahl(Table.column(aIndex).name, aMin, aMax));
 }
 
 bool TMemTableBasis::Leeren() {
@@ -55,7 +72,7 @@ int TMemTableBasis::VonTableKopieren(const MemTable& aTableVon, bool aLeeren) {
         for (int c = 0; c < Table.columnCount(); ++c) {
             const int q = quelle[std::size_t(c)];
             if (q >= 0)
-                Table.setValue(ziel, c, aTableVon.value(r, q));
+                Table.setStoredValue(ziel, c, aTableVon.value(r, q));
         }
         ++kopiert;
     }

@@ -31,16 +31,24 @@ public:
     void ExportTabelle(const QString& apfad, const QString& adatei);
     // The column names in column order (the list is cleared first).
     void FeldnamenInListe(QStringList& aliste) const;
-    // Copies the rows of another table in by column name; 0 (and nothing changed)
-    // when that table lacks this table's key column. Throws Fehler when a value does
-    // not convert to this table's column kind.
+    // Copies the rows of another table in by column name, the values as a stored
+    // table holds them (a read file); 0 (and nothing changed) when that table lacks
+    // this table's key column. Throws Fehler when a value does not convert to this
+    // table's column kind.
     int VonTableKopieren(const MemTable& aTableVon, bool aLeeren);
 
 protected:
     explicit TMemTableBasis(const QString& aName);
 
-    // aIndex := the new column's position, then the column is added.
-    void FeldAnlegen(const QString& aName, FieldKind aType, int aSize, bool aRequired, int& aIndex);
+    // aIndex := the new column's position, then the column is added. aSatzBreite is
+    // the width of the record's short string the column feeds (0: the record keeps
+    // what the column does): a value entering the column is held to it and to the
+    // code page, as the record's input fields are. A required text (a key) may not
+    // be empty.
+    void FeldAnlegen(const QString& aName, FieldKind aType, int aSize, bool aRequired, int& aIndex,
+                     int aSatzBreite = 0);
+    // A number column's range as the record's fields take it.
+    void ZahlbereichSetzen(int aIndex, int aMin, int aMax);
 
     // Calls f(row) for every row whose key column (the first) holds exactly aKey.
     template <typename F> void FuerZeilenMitSchluessel(const QString& aKey, F&& f) {

@@ -3,7 +3,7 @@
 TMemTableBlockung::TMemTableBlockung() : TMemTableBasis(QStringLiteral("SeSchienen")) {
     FeldAnlegen(QStringLiteral("Nummer"), FieldKind::Int16, 0, true, FiNummer);
     for (int i = 1; i <= 20; ++i)
-        FeldAnlegen(QStringLiteral("Kurs%1").arg(i), FieldKind::AnsiString, 10, false, FiKurs[i]);
+        FeldAnlegen(QStringLiteral("Kurs%1").arg(i), FieldKind::AnsiString, 10, false, FiKurs[i], StrKurzKu::Capacity);
     for (int i = 1; i <= 20; ++i)
         FeldAnlegen(QStringLiteral("Stunden%1").arg(i), FieldKind::Int16, 0, false, FiStunden[i]);
 }

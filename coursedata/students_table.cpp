@@ -4,6 +4,8 @@
 #include "foundation/core/random_generator.h"
 #include "foundation/text/german_format.h"
 
+#include <type_traits>
+
 namespace {
 
 constexpr int kIdLaenge = 20;
@@ -40,35 +42,53 @@ QString SchuelerIdErzeugen(const QSet<QString>& aVorhandene) {
     return id;
 }
 
+// The width of a record's short string, or of each of an array of them.
+template <typename S> constexpr int SatzBreite() {
+    return std::remove_cvref_t<S>::Capacity;
+}
+
 TMemTableSchueler::TMemTableSchueler() : TMemTableBasis(QStringLiteral("SeSchueler")) {
     const auto text = FieldKind::AnsiString;
     FeldAnlegen(QStringLiteral("Id"), text, 50, true, FiSeSu_Id);
+    Table.setColumnUniqueKey(FiSeSu_Id);
     FeldAnlegen(QStringLiteral("Nachname"), FieldKind::WideString, FreitextBreite, false, FiSeSu_Nachname);
     FeldAnlegen(QStringLiteral("Vorname"), FieldKind::WideString, FreitextBreite, false, FiSeSu_Vorname);
-    FeldAnlegen(QStringLiteral("Geburtsdatum"), text, 10, false, FiSeSu_Geburtsdatum);
-    FeldAnlegen(QStringLiteral("Geschlecht"), text, 1, false, FiSeSu_Geschlecht);
-    FeldAnlegen(QStringLiteral("AdresseOrt"), text, 50, false, FiSeSu_AdresseOrt);
-    FeldAnlegen(QStringLiteral("AdressePlz"), text, 5, false, FiSeSu_AdressePlz);
-    FeldAnlegen(QStringLiteral("AdresseStrasse"), text, 50, false, FiSeSu_AdresseStrasse);
-    FeldAnlegen(QStringLiteral("Klasse"), text, 10, false, FiSeSu_Klasse);
+    FeldAnlegen(QStringLiteral("Geburtsdatum"), text, 10, false, FiSeSu_Geburtsdatum,
+                SatzBreite<decltype(tRecSeSchueler::sGeburtsdatum)>());
+    FeldAnlegen(QStringLiteral("Geschlecht"), text, 1, false, FiSeSu_Geschlecht,
+                SatzBreite<decltype(tRecSeSchueler::sGeschlecht)>());
+    FeldAnlegen(QStringLiteral("AdresseOrt"), text, 50, false, FiSeSu_AdresseOrt,
+                SatzBreite<decltype(tRecSeSchueler::sWohnort)>());
+    FeldAnlegen(QStringLiteral("AdressePlz"), text, 5, false, FiSeSu_AdressePlz,
+                SatzBreite<decltype(tRecSeSchueler::sPLZ)>());
+    FeldAnlegen(QStringLiteral("AdresseStrasse"), text, 50, false, FiSeSu_AdresseStrasse,
+                SatzBreite<decltype(tRecSeSchueler::sStrasse)>());
+    FeldAnlegen(QStringLiteral("Klasse"), text, 10, false, FiSeSu_Klasse,
+                SatzBreite<decltype(tRecSeSchueler::sKlasse)>());
     FeldAnlegen(QStringLiteral("BildungsgangHS"), FieldKind::Boolean, 0, false, FiSeSu_BildungsgangHS);
     FeldAnlegen(QStringLiteral("KeinePruefung"), FieldKind::Boolean, 0, false, FiSeSu_KeinePruefung);
-    FeldAnlegen(QStringLiteral("Abschlussart"), text, 2, false, FiSeSu_Abschlussart);
+    FeldAnlegen(QStringLiteral("Abschlussart"), text, 2, false, FiSeSu_Abschlussart,
+                SatzBreite<decltype(tRecSeSchueler::sAbschlussart)>());
     for (int i = 1; i <= 3; ++i)
-        FeldAnlegen(QStringLiteral("Merkmal%1").arg(i), text, 10, false, FiSeSu_Merkmal[i]);
+        FeldAnlegen(QStringLiteral("Merkmal%1").arg(i), text, 10, false, FiSeSu_Merkmal[i],
+                    SatzBreite<decltype(tRecSeSchueler{}.sMerkmal[1])>());
     for (int i = 1; i <= 15; ++i)
-        FeldAnlegen(QStringLiteral("Fach%1").arg(i), text, 10, false, FiSeSu_Fach[i]);
+        FeldAnlegen(QStringLiteral("Fach%1").arg(i), text, 10, false, FiSeSu_Fach[i],
+                    SatzBreite<decltype(tRecSeSchueler{}.sFach[1])>());
     for (int i = 1; i <= 15; ++i)
-        FeldAnlegen(QStringLiteral("Kurs%1").arg(i), text, 10, false, FiSeSu_Kurs[i]);
+        FeldAnlegen(QStringLiteral("Kurs%1").arg(i), text, 10, false, FiSeSu_Kurs[i],
+                    SatzBreite<decltype(tRecSeSchueler{}.sKurs[1])>());
     FeldAnlegen(QStringLiteral("Bemerkungen"), text, 100, false, FiSeSu_Bemerkungen);
     for (int i = 1; i <= 5; ++i)
-        FeldAnlegen(QStringLiteral("PrFach%1").arg(i), text, 10, false, FiSeSu_PrFach[i]);
+        FeldAnlegen(QStringLiteral("PrFach%1").arg(i), text, 10, false, FiSeSu_PrFach[i],
+                    SatzBreite<decltype(tRecSeSchueler{}.sPrFach[1])>());
     for (int i = 1; i <= 5; ++i)
         FeldAnlegen(QStringLiteral("PrZusatz%1").arg(i), FieldKind::Boolean, 0, false, FiSeSu_PrZusatz[i]);
     for (int i = 1; i <= 5; ++i)
         FeldAnlegen(QStringLiteral("PrNote%1").arg(i), FieldKind::Int32, 0, false, FiSeSu_PrNote[i]);
     for (int i = 1; i <= 4; ++i)
-        FeldAnlegen(QStringLiteral("PrSFach%1").arg(i), text, 10, false, FiSeSu_PrSFach[i]);
+        FeldAnlegen(QStringLiteral("PrSFach%1").arg(i), text, 10, false, FiSeSu_PrSFach[i],
+                    SatzBreite<decltype(tRecSeSchueler{}.sPrSFach[1])>());
     for (int i = 1; i <= 4; ++i)
         FeldAnlegen(QStringLiteral("PrSNote%1").arg(i), FieldKind::Int32, 0, false, FiSeSu_PrSNote[i]);
     for (int i = 1; i <= 4; ++i)
@@ -78,7 +98,8 @@ TMemTableSchueler::TMemTableSchueler() : TMemTableBasis(QStringLiteral("SeSchuel
     for (int i = 1; i <= 5; ++i)
         FeldAnlegen(QStringLiteral("PrZuhoerer%1").arg(i), FieldKind::Int32, 0, false, FiSeSu_PrZuhoerer[i]);
     for (int i = 1; i <= 5; ++i)
-        FeldAnlegen(QStringLiteral("PrGruppe%1").arg(i), text, 10, false, FiSeSu_PrGruppe[i]);
+        FeldAnlegen(QStringLiteral("PrGruppe%1").arg(i), text, 10, false, FiSeSu_PrGruppe[i],
+                    SatzBreite<decltype(tRecSeSchueler{}.sPrGruppe[1])>());
     for (int i = 1; i <= 5; ++i)
         FeldAnlegen(QStringLiteral("PrGruppeInd%1").arg(i), FieldKind::Int32, 0, false, FiSeSu_PrGruppeInd[i]);
 }
@@ -185,7 +206,7 @@ void TMemTableSchueler::DatenfeldSpeichern(int /*nr*/, int feldnr, const tRecSeS
         if (Table.asText(r, FiSeSu_Id) != rec.sId)
             continue;
         const MemColumn& spalte = Table.column(feldnr);
-        if (Table.value(r, feldnr) != aValue.convertedTo(spalte.kind, spalte.size))
+        if (Table.value(r, feldnr) != aValue.convertedTo(spalte.kind))
             Table.setValue(r, feldnr, aValue);
         return;
     }

@@ -62,8 +62,10 @@ void TFaecherDatei::Vorbesetzen(const QString& aPfad, int aBl) {
     // The rows are built apart first: a value that does not convert to its column
     // leaves the subjects as they were instead of half filled.
     MemTable neu(Data.Table.name());
+    // With the subjects' own limits, so that a value they cannot hold is refused
+    // naming its line before anything is replaced.
     for (const MemColumn& spalte : Data.Table.columns())
-        neu.addColumn(spalte.name, spalte.kind, spalte.size, spalte.required);
+        neu.setColumnLimits(neu.addColumn(spalte.name, spalte.kind, spalte.size, spalte.required), spalte.limits);
     QStringList teile;
     for (int z = 1; z < zeilen.size(); ++z) {
         TextZerlegen(teile, zeilen.at(z), QLatin1Char(';'), true, true);

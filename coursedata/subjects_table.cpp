@@ -3,9 +3,11 @@
 #include "coursedata/array_rebuild.h"
 
 TMemTableFaecher::TMemTableFaecher() : TMemTableBasis(QStringLiteral("SeFaecher")) {
-    FeldAnlegen(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true, FiSeFa_Kurzform);
+    FeldAnlegen(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true, FiSeFa_Kurzform, StrKurzFa::Capacity);
+    Table.setColumnUniqueKey(FiSeFa_Kurzform);
     // As wide as the record's long form: a narrower column would cut it on every save.
-    FeldAnlegen(QStringLiteral("Langform"), FieldKind::AnsiString, StrLangFa::Capacity, false, FiSeFa_Langform);
+    FeldAnlegen(QStringLiteral("Langform"), FieldKind::AnsiString, StrLangFa::Capacity, false, FiSeFa_Langform,
+                StrLangFa::Capacity);
     FeldAnlegen(QStringLiteral("Art"), FieldKind::Int16, 0, false, FiSeFa_Art);
     FeldAnlegen(QStringLiteral("Stunden"), FieldKind::Int16, 0, false, FiSeFa_Stunden);
     FeldAnlegen(QStringLiteral("MinSchueler"), FieldKind::Int16, 0, false, FiSeFa_MinSchueler);

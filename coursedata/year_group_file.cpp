@@ -106,10 +106,9 @@ std::unique_ptr<TMemTableBasis> TabelleUmwandeln(const TDbDatei& aEintrag, QByte
         std::unique_ptr<TMemTableBasis> neu = aEintrag.NeueTabelle();
         const Spalten spalten = SpaltenVergleichen(neu->Table, gelesen);
         if (spalten == Spalten::Gleich) {
-            // The reader has already converted every value to these very columns.
-            const QString name = neu->Table.name();
-            neu->Table = std::move(gelesen);
-            neu->Table.setName(name);
+            // The reader has already converted every value to these very columns; ours
+            // keep their limits for the values that enter later.
+            neu->Table.adoptRows(std::move(gelesen));
             return neu;
         }
         // Without the key column the member is not this table at all.

@@ -166,7 +166,7 @@ TFuxErgebnis FuxmediaSchuelerUebernehmen(const TFuxSchuelerListe& aListe, const 
     // Written as the table keeps it; noted when that differs from the file's text.
     const auto setzen = [&](int aZeile, int aSpalte, const TFuxSchueler& aS, const QString& aDatei,
                             const QString& aText) {
-        t.setText(aZeile, aSpalte, aText);
+        t.setText(aZeile, aSpalte, columnKeptText(t.column(aSpalte), aText));
         aenderungen.Vergleichen(ImportSchuelerName(aS.Name, aS.Vorname), t.column(aSpalte).name, aDatei,
                                 t.asText(aZeile, aSpalte));
     };
@@ -188,11 +188,11 @@ TFuxErgebnis FuxmediaSchuelerUebernehmen(const TFuxSchuelerListe& aListe, const 
             setzen(zeile, f.FiSeSu_Nachname, s, s.Name, s.Name);
             setzen(zeile, f.FiSeSu_Vorname, s, s.Vorname, s.Vorname);
             setzen(zeile, f.FiSeSu_Geburtsdatum, s, s.Geburtsdatum, s.Geburtsdatum);
-            t.setText(zeile, f.FiSeSu_Geschlecht, s.Geschlecht);
+            t.setText(zeile, f.FiSeSu_Geschlecht, columnKeptText(t.column(f.FiSeSu_Geschlecht), s.Geschlecht));
             ++ergebnis.Neu;
         } else {
             if (t.asText(zeile, f.FiSeSu_Geschlecht).isEmpty())
-                t.setText(zeile, f.FiSeSu_Geschlecht, s.Geschlecht);
+                t.setText(zeile, f.FiSeSu_Geschlecht, columnKeptText(t.column(f.FiSeSu_Geschlecht), s.Geschlecht));
             ++ergebnis.Aktualisiert;
         }
         setzen(zeile, f.FiSeSu_AdressePlz, s, s.Plz, s.Plz);

@@ -67,7 +67,7 @@ QString TImportAenderungen::Spalte(const QString& aDatensatz, const QString& aFe
 }
 
 QString SpalteBehaelt(const QString& aText, const MemColumn& aSpalte) {
-    return MemValue::fromText(aText).convertedTo(aSpalte.kind, aSpalte.size).toText();
+    return columnKeptText(aSpalte, aText);
 }
 
 QString ImportSchuelerName(const QString& aNachname, const QString& aVorname) {

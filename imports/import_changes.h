@@ -57,7 +57,7 @@ private:
     QSet<QString> m_gemeldet;
 };
 
-// aText as a table column of aSpalte's kind and width keeps it.
+// aText as the column aSpalte keeps it: its code page and the width of its limits.
 QString SpalteBehaelt(const QString& aText, const MemColumn& aSpalte);
 
 // A student as the changes name it: "Nachname, Vorname".

@@ -55,7 +55,7 @@ QStringList TImportBehalten::Rundreise() {
 QStringList TImportBehalten::Texte(const MemTable& aTabelle, int aZeile) {
     MemTable& t = m_tabelle->Table;
     for (int c = 0; c < t.columnCount(); ++c)
-        t.setValue(0, c, aTabelle.value(aZeile, c));
+        t.setStoredValue(0, c, aTabelle.value(aZeile, c));
     return Rundreise();
 }
 
@@ -63,6 +63,6 @@ QString TImportBehalten::Schluessel(const QString& aText) {
     MemTable& t = m_tabelle->Table;
     for (int c = 1; c < t.columnCount(); ++c)
         t.setNull(0, c);
-    t.setText(0, 0, aText);
+    t.setStoredValue(0, 0, MemValue::fromText(aText));
     return Rundreise().value(0);
 }

@@ -86,8 +86,9 @@ void ImportTabelleFuellen(MemTable& aTabelle, const QStringList& aZeilen, const 
         for (const Zuordnung& zu : zuordnungen) {
             const QString wert =
                 zu.feld <= int(felder.size()) ? felder[std::size_t(zu.feld - 1)].toString() : QString();
+            // Whole: what the target keeps of it is decided, and reported, when it is written.
             try {
-                aTabelle.setText(zeile, zu.spalte, wert);
+                aTabelle.setStoredValue(zeile, zu.spalte, MemValue::fromText(wert));
             } catch (const Fehler&) {
                 if (aTabelle.column(zu.spalte).kind == FieldKind::Date)
                     aTabelle.setDate(zeile, zu.spalte, datumNull);

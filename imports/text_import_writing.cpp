@@ -68,6 +68,13 @@ void Vergleichen(TImportAenderungen& aAenderungen, TImportBehalten& aBehalten, i
     }
 }
 
+// A text as the target's record keeps it; the changes are listed afterwards.
+MemValue Behalten(const MemColumn& aSpalte, const MemValue& aWert) {
+    if (!isTextKind(aSpalte.kind) || aWert.type() != MemValue::Type::Text)
+        return aWert;
+    return MemValue::fromText(columnKeptText(aSpalte, aWert.toText()));
+}
+
 std::vector<int> AlleSpalten(const MemTable& aImport) {
     std::vector<int> spalten;
     for (int c = 0; c < aImport.columnCount(); ++c)
@@ -103,13 +110,13 @@ bool TextImportSchuelerAktualisieren(const MemTable& aImport, int aZeile, MemTab
         for (int c = 0; c < aImport.columnCount(); ++c) {
             const MemValue& v = aImport.value(aZeile, c);
             if (c != s.FiSeSu_Id && !v.isNull() && !v.toText().isEmpty()) {
-                aSchueler.setValue(gefunden, c, v);
+                aSchueler.setValue(gefunden, c, Behalten(aSchueler.column(c), v));
                 kopiert.push_back(c);
             }
         }
     } catch (const Fehler& f) {
         for (int c = 0; c < aSchueler.columnCount(); ++c)
-            aSchueler.setValue(gefunden, c, vorher[std::size_t(c)]);
+            aSchueler.setStoredValue(gefunden, c, vorher[std::size_t(c)]);
         DialogFacility::instance().message(MessageKind::Warning,
                                            QStringLiteral("Schüler ") + nachname + QStringLiteral(", ") + vorname +
                                                QStringLiteral(": ") + f.text(),
@@ -168,7 +175,7 @@ void TextImportDatensaetzeSchreiben(int aArt, const MemTable& aImport, const TIm
         int neu = -1;
         const bool weiter = Anhaengen(tabelle, aImport, zeile, [&](int z) {
             for (int c = 0; c < aImport.columnCount(); ++c)
-                tabelle.setValue(z, c, aImport.value(zeile, c));
+                tabelle.setValue(z, c, Behalten(tabelle.column(c), aImport.value(zeile, c)));
             if (leererSchluessel)
                 tabelle.setText(z, 0, QString::number(r));
             neu = z;
@@ -241,7 +248,7 @@ void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetz
         int neu = -1;
         const bool weiter = Anhaengen(tabelle, aImport, zeile, [&](int z) {
             for (int c = 0; c < aImport.columnCount(); ++c)
-                tabelle.setText(z, c, aImport.asText(zeile, c));
+                tabelle.setText(z, c, columnKeptText(tabelle.column(c), aImport.asText(zeile, c)));
             // Two rows of one Id would overwrite each other at the next save.
             if (IdVergeben(tabelle, z, s.FiSeSu_Id))
                 tabelle.setText(z, s.FiSeSu_Id, SchuelerDatei->ErzeugeSchuelerId());

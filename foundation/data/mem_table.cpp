@@ -44,6 +44,65 @@ QString asAnsi(const QString& text) {
     return text;
 }
 
+// A column's own limits: its width and code page, a small integer's range.
+TFeldGrenzen ownLimits(const QString& name, FieldKind kind, int size) {
+    switch (kind) {
+    case FieldKind::AnsiString:
+    case FieldKind::WideString:
+        return TFeldGrenzen::Text(name, size,
+                                  kind == FieldKind::AnsiString ? TFeldZeichen::Ansi : TFeldZeichen::Unicode);
+    case FieldKind::Int16:
+        return TFeldGrenzen::Zahl(name, -32768, 32767);
+    default: {
+        TFeldGrenzen g;
+        g.Name = name;
+        return g;
+    }
+    }
+}
+
+// A text that names no day or time, refused in words that name the field.
+[[noreturn]] void noDateOrTime(const MemValue& value, FieldKind kind, const QString& field) {
+    if (kind == FieldKind::Date)
+        throw Fehler(QStringLiteral("\"%1\" ist im Feld \"%2\" kein gültiges Datum.\r\n"
+                                    "Bitte das Datum als TT.MM.JJJJ eingeben.")
+                         .arg(value.toText(), field));
+    throw Fehler(QStringLiteral("\"%1\" ist im Feld \"%2\" keine gültige Uhrzeit.\r\n"
+                                "Bitte die Uhrzeit als hh:mm eingeben.")
+                     .arg(value.toText(), field));
+}
+
+// The value as the column takes it; Fehler with the field's message when it cannot.
+MemValue acceptedValue(const MemColumn& column, const MemValue& value) {
+    if (value.isNull())
+        return value;
+    const TFeldGrenzen& limits = column.limits;
+    if (isTextKind(column.kind)) {
+        const QString text = value.toText();
+        // An empty key is the editor's to refuse: code paths fill a row's key last.
+        if (const QString error = FeldEingabeFehler(limits, text); !error.isEmpty())
+            throw Fehler(error);
+        return value.type() == MemValue::Type::Text ? value : MemValue::fromText(text);
+    }
+    MemValue converted;
+    try {
+        converted = value.convertedTo(column.kind);
+    } catch (const Fehler&) {
+        if (limits.IstZahl)
+            throw Fehler(QStringLiteral("\"%1\" ist keine ganze Zahl.\r\n").arg(value.toText()) +
+                         FeldBereichFehler(limits));
+        if (value.type() == MemValue::Type::Text && (column.kind == FieldKind::Date || column.kind == FieldKind::Time))
+            noDateOrTime(value, column.kind, limits.Name);
+        throw;
+    }
+    if (limits.IstZahl && converted.type() == MemValue::Type::Integer) {
+        const int n = converted.toInt();
+        if (n < limits.Min || n > limits.Max)
+            throw Fehler(FeldBereichFehler(limits));
+    }
+    return converted;
+}
+
 } // namespace
 
 QString fieldKindName(FieldKind kind) {
@@ -261,7 +320,7 @@ QTime MemValue::toTime() const {
     return QTime::fromMSecsSinceStartOfDay(int(m_number));
 }
 
-MemValue MemValue::convertedTo(FieldKind kind, int size) const {
+MemValue MemValue::convertedTo(FieldKind kind) const {
     if (isNull())
         return *this;
     // An empty text put into a field of another kind clears it, as the platform does.
@@ -270,16 +329,8 @@ MemValue MemValue::convertedTo(FieldKind kind, int size) const {
     bool ok = true;
     switch (kind) {
     case FieldKind::AnsiString:
-    case FieldKind::WideString: {
-        QString text = toText();
-        if (kind == FieldKind::AnsiString)
-            text = asAnsi(text);
-        if (size > 0 && text.size() > size)
-            text.truncate(size);
-        if (m_type == Type::Text && text.size() == m_text.size() && text.constData() == m_text.constData())
-            return *this;
-        return fromText(text);
-    }
+    case FieldKind::WideString:
+        return m_type == Type::Text ? *this : fromText(toText());
     case FieldKind::Int16:
     case FieldKind::Int32: {
         if (m_type == Type::Integer)
@@ -329,10 +380,34 @@ bool MemValue::operator==(const MemValue& other) const {
 
 MemTable::MemTable(const QString& name) : m_name(name) {}
 
+QString columnValueError(const MemColumn& column, const MemValue& value) {
+    try {
+        acceptedValue(column, value);
+    } catch (const Fehler& f) {
+        return f.text();
+    }
+    return QString();
+}
+
+QString columnKeptText(const MemColumn& column, const QString& text) {
+    QString kept = column.limits.Zeichen == TFeldZeichen::Ansi ? asAnsi(text) : text;
+    if (column.limits.Breite > 0 && kept.size() > column.limits.Breite)
+        kept.truncate(column.limits.Breite);
+    return kept;
+}
+
 int MemTable::addColumn(const QString& name, FieldKind kind, int size, bool required) {
     const int position = columnCount();
-    m_columns.push_back(MemColumn{name, kind, isTextKind(kind) ? size : 0, required});
+    const int width = isTextKind(kind) ? size : 0;
+    m_columns.push_back(MemColumn{name, kind, width, required, ownLimits(name, kind, width)});
     return position;
+}
+
+void MemTable::setColumnLimits(int column, const TFeldGrenzen& aLimits) {
+    MemColumn& c = m_columns.at(std::size_t(column));
+    c.limits = aLimits;
+    if (c.limits.Name.isEmpty())
+        c.limits.Name = c.name;
 }
 
 const MemValue& MemTable::nullValue() {
@@ -411,7 +486,21 @@ void MemTable::clear() {
 
 void MemTable::setValue(int row, int column, const MemValue& value) {
     const MemColumn& c = m_columns.at(std::size_t(column));
-    cell(row, column) = value.convertedTo(c.kind, c.size);
+    MemValue accepted = acceptedValue(c, value);
+    cell(row, column) = std::move(accepted);
+}
+
+void MemTable::setStoredValue(int row, int column, const MemValue& value) {
+    const MemColumn& c = m_columns.at(std::size_t(column));
+    MemValue converted = value.convertedTo(c.kind);
+    cell(row, column) = std::move(converted);
+}
+
+void MemTable::adoptRows(MemTable&& other) {
+    m_rows = std::move(other.m_rows);
+    m_nextRowId = other.m_nextRowId;
+    other.m_rows.clear();
+    other.m_nextRowId = 0;
 }
 
 void MemTable::setNull(int row, int column) {
@@ -465,7 +554,7 @@ int MemTable::locate(int column, const MemValue& value, unsigned options, int fr
     MemValue wanted;
     try {
         // Uncut: a longer text than the column holds must not find its cut form.
-        wanted = value.convertedTo(c.kind, 0);
+        wanted = value.convertedTo(c.kind);
     } catch (const Fehler&) {
         return -1;
     }

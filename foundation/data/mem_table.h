@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/text/field_limits.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -47,13 +49,12 @@ public:
     int toTimeMs(bool* ok = nullptr) const;
     QTime toTime() const; // invalid for null and for times outside one day
 
-    // The value as a column of this kind holds it: converted to the kind's type, texts
-    // of an "AnsiString" column mapped through Windows-1252 (a character outside it
-    // becomes "?"), texts cut to size characters (size 0: uncut). Null stays null, and
-    // so does an empty text put into a column that is no text column. Integers are kept
-    // whole also for a small-integer column. Throws Fehler when the value does not
-    // convert (text "abc" into an integer).
-    MemValue convertedTo(FieldKind kind, int size = 0) const;
+    // The value converted to the kind's type; a text stays as it is (never mapped to
+    // a code page or cut: whether a column can hold it is the table's to judge). Null
+    // stays null, and so does an empty text put into a column that is no text column.
+    // Integers are kept whole also for a small-integer column. Throws Fehler when the
+    // value does not convert (text "abc" into an integer).
+    MemValue convertedTo(FieldKind kind) const;
 
     // Same type and same content.
     bool operator==(const MemValue& other) const;
@@ -71,7 +72,22 @@ struct MemColumn {
     FieldKind kind = FieldKind::WideString;
     int size = 0;          // width of a text column; 0 for the other kinds
     bool required = false; // stored as a property only; not enforced on rows
+    // What a value set into the column must keep: by default the column's own width,
+    // code page and (small integers) range; a table over records narrows it to what
+    // the record field keeps. Named after the column.
+    TFeldGrenzen limits;
+    // The record's key: where a user types it, a value another row holds (the letters
+    // a to z compared without regard to case) is refused. The table itself enforces
+    // nothing: rows of one key may come from a stored file.
+    bool uniqueKey = false;
 };
+
+// The message a value would be refused with by a column (its limits), or empty; a
+// value that does not convert to the column's kind gets the conversion's message.
+QString columnValueError(const MemColumn& column, const MemValue& value);
+// What a column keeps of a text that a caller shortens on purpose, saying so (the
+// imports): mapped to its code page and cut to the width of its limits.
+QString columnKeptText(const MemColumn& column, const QString& text);
 
 // An in-memory table: named, typed columns in a fixed order and rows of values,
 // any of which may be null. Rows stay in the order they were appended or inserted;
@@ -86,6 +102,10 @@ public:
 
     // Columns. addColumn returns the new column's position; existing rows get null in it.
     int addColumn(const QString& name, FieldKind kind, int size = 0, bool required = false);
+    // The column's limits (named after the column when aLimits has no name).
+    void setColumnLimits(int column, const TFeldGrenzen& aLimits);
+    // Marks the column as the record's key (MemColumn::uniqueKey).
+    void setColumnUniqueKey(int column) { m_columns.at(std::size_t(column)).uniqueKey = true; }
     int columnCount() const { return int(m_columns.size()); }
     const MemColumn& column(int position) const { return m_columns.at(std::size_t(position)); }
     const std::vector<MemColumn>& columns() const { return m_columns; }
@@ -103,6 +123,9 @@ public:
     void deleteRows(int first, int count); // rows first .. first+count-1, as far as they exist
     void clear();                          // removes all rows; the columns stay
     void reserveRows(int count);           // room for that many rows, for a fill of known size
+    // Takes the rows of a table of the same columns (as read from a file); this
+    // table's column definitions and limits stay.
+    void adoptRows(MemTable&& other);
     // The row's identifier, unique within the table, given when the row was made
     // (counting from 0 after the last clear()).
     std::int64_t rowId(int row) const { return m_rows.at(std::size_t(row)).id; }
@@ -116,9 +139,15 @@ public:
     QDate asDate(int row, int column) const { return cell(row, column).toDate(); }
     int asTimeMs(int row, int column) const { return cell(row, column).toTimeMs(); }
 
-    // Sets a cell; the value is converted to the column's kind (MemValue::convertedTo:
-    // texts mapped and cut to the column's width). Throws Fehler when it does not convert.
+    // Sets a cell to the value converted to the column's kind. A value the column's
+    // limits refuse (too wide, a letter outside its code page, an empty required text,
+    // a number out of range) or that does not convert throws Fehler with the field's
+    // message, and the cell keeps its value: nothing is cut or mapped on the way in.
     void setValue(int row, int column, const MemValue& value);
+    // Sets a cell to a value as a stored table held it (the readers): converted to the
+    // column's kind only, a text kept whole even where it is wider than the column's
+    // limits, so that a file opens and saves with what it holds.
+    void setStoredValue(int row, int column, const MemValue& value);
     void setText(int row, int column, const QString& text) { setValue(row, column, MemValue::fromText(text)); }
     void setInt(int row, int column, int value) { setValue(row, column, MemValue::fromInt(value)); }
     void setBool(int row, int column, bool value) { setValue(row, column, MemValue::fromBool(value)); }

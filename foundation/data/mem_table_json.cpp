@@ -106,7 +106,7 @@ void readRows(const JsonValue& rowList, MemTable& table, const std::vector<ReadC
                 continue;
             const ReadColumn& c = columns[std::size_t(column)];
             try {
-                table.setValue(target, column, cellValue(values.valueAt(m), c));
+                table.setStoredValue(target, column, cellValue(values.valueAt(m), c));
             } catch (const Fehler& e) {
                 throw Fehler(QStringLiteral("Tabelle \"%1\", Zeile %2, Spalte \"%3\": %4")
                                  .arg(table.name())

@@ -280,7 +280,7 @@ private:
         if (!values)
             return;
         for (const auto& [column, value] : values->cells)
-            m_table.setValue(target, column, value);
+            m_table.setStoredValue(target, column, value);
     }
 
     Seen readValueObject(RowValues& out) {

@@ -5,8 +5,9 @@
 #include <QAbstractTableModel>
 
 // A memory table as an editable item model: one column per field, cells edited as
-// text and converted to the field's kind. A value that does not convert is refused
-// with an error box and the cell keeps its value.
+// text and set as the table takes them. A value the table refuses (one its column's
+// limits cannot hold, or that does not convert) is refused with an error box naming
+// the field, and the cell keeps its value.
 class TMemTableModell : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -28,6 +29,14 @@ public:
     // Deletes every row; the fields stay.
     void Leeren();
 
+    // Whether a value was refused since the last AblehnungVergessen.
+    bool Abgelehnt() const { return m_abgelehnt; }
+    void AblehnungVergessen() { m_abgelehnt = false; }
+
 private:
+    // Whether a row other than aZeile holds aText in the key column aSpalte.
+    bool SchluesselVorhanden(int aZeile, int aSpalte, const QString& aText) const;
+
     MemTable& m_tabelle;
+    bool m_abgelehnt = false;
 };

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,16 +20,47 @@
 
 #include <algorithm>
 
-void TDatenGrid::BearbeitungUebernehmen() {
+bool TDatenGrid::BearbeitungUebernehmen() {
     if (state() != QAbstractItemView::EditingState)
-        return;
+        return true;
     QWidget* editor = QApplication::focusWidget();
     if (!editor || !viewport()->isAncestorOf(editor))
         editor = indexWidget(currentIndex());
     if (!editor)
-        return;
+        return true;
     commitData(editor);
+    const bool genommen = !m_abgelehnt;
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return genommen;
+}
+
+void TDatenGrid::commitData(QWidget* editor) {
+    // The focus leaving for the refusal's box commits once more; that one is ignored.
+    if (m_uebernehmend)
+        return;
+    auto* modell = qobject_cast<TMemTableModell*>(model());
+    m_uebernehmend = true;
+    if (modell)
+        modell->AblehnungVergessen();
+    TZellenTabAnsicht<QTableView>::commitData(editor);
+    m_abgelehnt = modell && modell->Abgelehnt();
+    m_uebernehmend = false;
+}
+
+void TDatenGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (m_uebernehmend)
+        return;
+    if (m_abgelehnt) {
+        m_abgelehnt = false;
+        // Escape drops the refused text; every other way out keeps it for correction.
+        if (hint != QAbstractItemDelegate::RevertModelCache) {
+            editor->setFocus();
+            if (auto* zeile = qobject_cast<QLineEdit*>(editor))
+                zeile->selectAll();
+            return;
+        }
+    }
+    TZellenTabAnsicht<QTableView>::closeEditor(editor, hint);
 }
 
 namespace {
@@ -161,8 +193,29 @@ void TFormMemTableEdit::TabelleLeeren() {
 }
 
 void TFormMemTableEdit::OkGeklickt() {
-    DBGrid1->BearbeitungUebernehmen();
+    if (!DBGrid1->BearbeitungUebernehmen() || !SchluesselGefuellt())
+        return;
     accept();
+}
+
+// A row added here whose required text (a key) was never filled is named and shown;
+// a record without its key could not be told from any other. Rows as the table
+// brought them stay as they are.
+bool TFormMemTableEdit::SchluesselGefuellt() {
+    for (int spalte = 0; spalte < FDMemTable1.columnCount(); ++spalte) {
+        const MemColumn& c = FDMemTable1.column(spalte);
+        if (!isTextKind(c.kind) || !c.limits.Pflicht)
+            continue;
+        for (int zeile = 0; zeile < FDMemTable1.rowCount(); ++zeile) {
+            if (!FDMemTable1.isNull(zeile, spalte))
+                continue;
+            DialogFacility::instance().message(MessageKind::Error, FeldWertFehler(c.limits, QString()), mbOK);
+            DBGrid1->setCurrentIndex(m_modell->index(zeile, spalte));
+            DBGrid1->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TabelleBearbeiten(MemTable& aTabelle, const QString& aTitel, bool& aImmer) {

@@ -14,13 +14,23 @@ class QToolButton;
 class TMemTableModell;
 
 // The data grid of the table editor: a table view that can hand a cell still being
-// edited to its model.
+// edited to its model. A value the model refuses leaves its cell in edit with the
+// text as typed, for correction or Escape.
 class TDatenGrid : public TZellenTabAnsicht<QTableView> {
     Q_OBJECT
 public:
     using TZellenTabAnsicht<QTableView>::TZellenTabAnsicht;
-    // Commits and closes an open cell editor; nothing when none is open.
-    void BearbeitungUebernehmen();
+    // Commits and closes an open cell editor; true when none is open or its value was
+    // taken, false when it was refused (the editor stays open).
+    bool BearbeitungUebernehmen();
+
+protected:
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    bool m_abgelehnt = false;    // the last commit was refused: its editor stays open
+    bool m_uebernehmend = false; // a commit is under way (its message box takes the focus)
 };
 
 // "Tabelle bearbeiten": the rows of a copy of a memory table (FDMemTable1) in a data
@@ -56,6 +66,7 @@ private:
     void Loeschen();
     void TabelleLeeren();
     void OkGeklickt();
+    bool SchluesselGefuellt();
 
     TMemTableModell* m_modell;
 };

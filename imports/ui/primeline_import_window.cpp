@@ -2,6 +2,7 @@
 
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/master_data_field_limits.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/core/wait_cursor.h"
@@ -87,6 +88,10 @@ TFormImportPrimeline::TFormImportPrimeline(const TPlnSchuelerListe& aListe, TCla
     ValueListEditorFaecher =
         new TValueListEditor(QStringLiteral("Fach in Fachdatei"), QStringLiteral("Importkürzel"), gruppe);
     ValueListEditorFaecher->setObjectName(QStringLiteral("ValueListEditorFaecher"));
+    // A subject short form as the subjects keep it; the import's code as the settings keep it.
+    ValueListEditorFaecher->GrenzenSetzen(
+        Feldgrenzen::FachKurzform().Benannt(QStringLiteral("Fach in Fachdatei")),
+        TFeldGrenzen::Text(QStringLiteral("Importkürzel"), PlnZuordnungLaenge, TFeldZeichen::Unicode));
     ButtonHinzufuegen = ImportKnopf(gruppe, QStringLiteral("ButtonHinzufuegen"), QStringLiteral("Zeile einfügen"));
     ButtonLoeschen = ImportKnopf(gruppe, QStringLiteral("ButtonLoeschen"), QStringLiteral("Zeile löschen"));
     auto* zeilenKnoepfe = new QHBoxLayout;

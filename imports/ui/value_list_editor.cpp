@@ -7,7 +7,7 @@
 
 namespace {
 
-// The key as it stood before an edit, to go back to when the edit is refused.
+// The text as it stood before an edit, to go back to when the edit is refused.
 constexpr int VleAlterSchluessel = Qt::UserRole + 1;
 
 QTableWidgetItem* VleZelle(const QString& aText) {
@@ -90,9 +90,33 @@ void TValueListEditor::keyPressEvent(QKeyEvent* aEreignis) {
     TZellenTabAnsicht<QTableWidget>::keyPressEvent(aEreignis);
 }
 
+void TValueListEditor::GrenzenSetzen(const TFeldGrenzen& aSchluessel, const TFeldGrenzen& aWert) {
+    m_grenzen[0] = aSchluessel;
+    m_grenzen[1] = aWert;
+}
+
+void TValueListEditor::ZelleZuruecksetzen(QTableWidgetItem* aItem) {
+    m_fuellen = true;
+    aItem->setText(aItem->data(VleAlterSchluessel).toString());
+    m_fuellen = false;
+}
+
 void TValueListEditor::ZelleGeaendert(QTableWidgetItem* aItem) {
-    if (m_fuellen || aItem->column() != 0)
+    if (m_fuellen || aItem->column() < 0 || aItem->column() > 1)
         return;
+    if (const auto& grenzen = m_grenzen[aItem->column()]) {
+        if (const QString fehler = FeldEingabeFehler(*grenzen, aItem->text()); !fehler.isEmpty()) {
+            DialogFacility::instance().message(MessageKind::Error, fehler, mbOK);
+            ZelleZuruecksetzen(aItem);
+            return;
+        }
+    }
+    if (aItem->column() != 0) {
+        m_fuellen = true;
+        aItem->setData(VleAlterSchluessel, aItem->text());
+        m_fuellen = false;
+        return;
+    }
     const QString schluessel = aItem->text();
     for (int r = 0; r < rowCount() && !schluessel.isEmpty(); ++r) {
         const QTableWidgetItem* s = item(r, 0);
@@ -101,9 +125,7 @@ void TValueListEditor::ZelleGeaendert(QTableWidgetItem* aItem) {
         DialogFacility::instance().message(
             MessageKind::Error, QStringLiteral("Doppelter Schlüssel: „%1“ ist bereits vorhanden.").arg(schluessel),
             mbOK);
-        m_fuellen = true;
-        aItem->setText(aItem->data(VleAlterSchluessel).toString());
-        m_fuellen = false;
+        ZelleZuruecksetzen(aItem);
         return;
     }
     m_fuellen = true;

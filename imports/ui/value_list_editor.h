@@ -1,11 +1,14 @@
 #pragma once
 
+#include "foundation/text/field_limits.h"
 #include "foundation/ui/cell_tab_view.h"
 
 #include <QPair>
 #include <QString>
 #include <QTableWidget>
 #include <QVector>
+
+#include <optional>
 
 // The platform's value list editor: an editable table of key and value with a title
 // row, whose keys are unique (letter case ignored). Insert adds a row below the
@@ -23,11 +26,16 @@ public:
     TPaare Zeilen() const;
     void ZeileEinfuegen();
     void ZeileLoeschen();
+    // What a key and a value may hold: an edit beyond them is refused with the
+    // field's message and the cell keeps what it held.
+    void GrenzenSetzen(const TFeldGrenzen& aSchluessel, const TFeldGrenzen& aWert);
 
 protected:
     void keyPressEvent(QKeyEvent* aEreignis) override;
 
 private:
     void ZelleGeaendert(QTableWidgetItem* aItem);
+    void ZelleZuruecksetzen(QTableWidgetItem* aItem);
     bool m_fuellen = false;
+    std::optional<TFeldGrenzen> m_grenzen[2];
 };

@@ -317,10 +317,11 @@ TEST_F(BlockingEngineWriteBack, StoresPackedRailsAndTheCourseSlots) {
 
 TEST_F(BlockingEngineWriteBack, RowsTheArrayCouldNotHoldKeepEverythingButTheirCourses) {
     grundbestand();
-    // Values the record fields would change: a feature longer than 5 characters, a
-    // birth date in short form.
+    // Values the record fields would change: a feature longer than 5 characters (as a
+    // stored file may hold it), a birth date in short form.
     jg.tabellenFuellen();
-    jg.schuelerTabelle.Table.setText(0, jg.schuelerTabelle.FiSeSu_Merkmal[1], QStringLiteral("SPORTLER"));
+    jg.schuelerTabelle.Table.setStoredValue(0, jg.schuelerTabelle.FiSeSu_Merkmal[1],
+                                            MemValue::fromText(QStringLiteral("SPORTLER")));
     jg.schuelerTabelle.Table.setText(1, jg.schuelerTabelle.FiSeSu_Geburtsdatum, QStringLiteral("1.2.2010"));
     // A third row the array never held.
     tRecSeSchueler dritter = (*jg.schueler)[1];

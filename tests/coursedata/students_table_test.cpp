@@ -170,8 +170,11 @@ TEST_F(StudentsTable, SaveDeleteAndFieldEditFindRowsByTheirId) {
 TEST_F(StudentsTable, TextsAreCutToTheirRecordFieldsWhileNamesStayWhole) {
     const int r = add(named(kId1, "Sehr-Lange-Doppelnamen-Familie", "Łucja"));
     table.Table.setText(r, table.FiSeSu_Klasse, QStringLiteral("10abcdefgh"));
-    table.Table.setText(r, table.FiSeSu_Fach[1], QStringLiteral("Mathe2"));
-    table.Table.setText(r, table.FiSeSu_Kurs[15], QStringLiteral("KU123456x"));
+    // Wider than the records only as a stored file may hold them; typed, they are refused.
+    EXPECT_THROW(table.Table.setText(r, table.FiSeSu_Fach[1], QStringLiteral("Mathe2")), Fehler);
+    EXPECT_THROW(table.Table.setText(r, table.FiSeSu_Kurs[15], QStringLiteral("KU123456x")), Fehler);
+    table.Table.setStoredValue(r, table.FiSeSu_Fach[1], MemValue::fromText(QStringLiteral("Mathe2")));
+    table.Table.setStoredValue(r, table.FiSeSu_Kurs[15], MemValue::fromText(QStringLiteral("KU123456x")));
     table.Table.setText(r, table.FiSeSu_Geschlecht, QStringLiteral("w"));
     ASSERT_EQ(rebuild(), 1);
     const tRecSeSchueler& s = (*arr)[1];

@@ -54,8 +54,8 @@ TEST_F(StudentsTableWriter, ATableThatLosesNothingIsRewrittenWholeInArrayOrder) 
 
 TEST_F(StudentsTableWriter, AValueTheRecordWouldCutKeepsEveryOtherCell) {
     zeilen(3);
-    // A feature of 8 characters: the record holds 5.
-    table.Table.setText(1, table.FiSeSu_Merkmal[1], QStringLiteral("SPORTLER"));
+    // A feature of 8 characters, as a stored file may hold it: the record holds 5.
+    table.Table.setStoredValue(1, table.FiSeSu_Merkmal[1], MemValue::fromText(QStringLiteral("SPORTLER")));
     einlesen();
     ASSERT_FALSE(SchuelerTabelleGanzSchreibbar(table));
     (*arr)[2].sPrGruppe[1] = QStringLiteral("500");

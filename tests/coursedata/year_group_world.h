@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace yeargroup {
 
@@ -176,6 +177,81 @@ private:
     quint32 m_iterationen = 0;
     std::unique_ptr<ScopedYearGroupFiles> m_dateien;
 };
+
+// The tables in the order of TabellenDateien().
+enum TabNr {
+    TabFaecher,
+    TabKlassen,
+    TabKurse,
+    TabLehrer,
+    TabSchienen,
+    TabSchueler,
+    TabPpFpa,
+    TabAufsichten,
+    TabPruefungen
+};
+
+// Each table rebuilt from its record array, as a window's save writes it.
+inline void TabAusArray(TabNr aTab) {
+    switch (aTab) {
+    case TabFaecher:
+        FaecherDatei->Data.FromArray(FaecherDatei->Arr.Faecher, FaecherDatei->Arr.AnzFaecher);
+        return;
+    case TabKlassen:
+        KlassenDatei->Data.FromArray(KlassenDatei->Arr.Klassen, KlassenDatei->Arr.AnzKlassen);
+        return;
+    case TabKurse:
+        KurseDatei->Data.FromArray(KurseDatei->Arr.Kurse, KurseDatei->Arr.AnzKurse);
+        return;
+    case TabLehrer:
+        LehrerDatei->Data.FromArray(LehrerDatei->Arr.Lehrer, LehrerDatei->Arr.AnzLehrer);
+        return;
+    case TabSchienen:
+        SchienenDatei->Data.FromArray(SchienenDatei->Arr.Schienen);
+        return;
+    case TabSchueler:
+        SchuelerDatei->Data.FromArray(SchuelerDatei->Arr.Schueler, SchuelerDatei->Arr.AnzSchueler);
+        return;
+    case TabPpFpa:
+        PpFpaDatei->Data.FromArray(PpFpaDatei->Arr.PpFpa, PpFpaDatei->Arr.AnzPpFpa);
+        return;
+    case TabAufsichten:
+        PpAufsichtenDatei->Data.FromArray(PpAufsichtenDatei->Arr.Aufsichten, PpAufsichtenDatei->Arr.AnzAufsichten);
+        return;
+    case TabPruefungen:
+        PruefungenDatei->Data.FromArray(PruefungenDatei->Arr.Pruefungen, PruefungenDatei->Arr.AnzPruefungen);
+        return;
+    }
+}
+
+inline TBasisDatei* TabDatei(TabNr aTab) {
+    return TabellenDateien().at(int(aTab));
+}
+
+// The rows of a table as text, one line each, sorted: the same for two tables that
+// hold the same rows.
+inline std::string TabZeilen(const MemTable& t) {
+    QStringList zeilen;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        QStringList zellen;
+        for (int c = 0; c < t.columnCount(); ++c)
+            zellen.append(t.isNull(r, c) ? QStringLiteral("<null>") : t.asText(r, c));
+        zeilen.append(zellen.join(QStringLiteral(" | ")));
+    }
+    zeilen.sort();
+    return zeilen.join(QLatin1Char('\n')).toStdString();
+}
+
+// What the record array of the table holds, written back as the table: the rows the
+// windows show and a window's save would write.
+inline std::string TabZeilenDerFenster(TabNr aTab) {
+    MemTable& t = TabDatei(aTab)->Tabelle().Table;
+    const MemTable vorher = t;
+    TabAusArray(aTab);
+    const std::string zeilen = TabZeilen(t);
+    t = vorher;
+    return zeilen;
+}
 
 // The archive with each member as aAendern gives it back from its name and data; a
 // member for which it gives std::nullopt is left out.

@@ -25,7 +25,9 @@ const QByteArray kPruefung = "\"1\";\"AB\";\"\";\"\";\"M\";\"\";\"Pr\xFC"
                              "fung\";\"02.03.2026\";\"09:00\";\"09:45\";\"101\";\"\";\r\n";
 
 // One bar on Monday 2 March 2026 in room 101 with one examination at 09:00 (30 + 15
-// minutes), and supervisions whose teachers and rooms are texts of any letter.
+// minutes), and supervisions whose teachers and rooms are texts of any letter. The
+// year group's tables keep only the code page, so storing such a plan is refused
+// before anything is exported; the export's own question is asked of the lines.
 class PlanExportCodePage : public PlanTest {
 protected:
     void SetUp() override {
@@ -74,12 +76,10 @@ TEST_F(PlanExportCodePage, LettersOutsideTheCodePageAreNamedThenTheFileIsWritten
     Aufsicht("Raum żółw", Uhr(9, 0), {"Łk"});
     ScopedDialogs dialoge;
     dialoge->answer(mrOk);
-    dialoge->answerText(Datei());
-    dialoge->answer(mrOk);
-    dialoge->answer(mrOk);
-    EXPECT_TRUE(PruefungsplanAuslagern());
-    ASSERT_EQ(dialoge->shown().size(), 4);
-    const auto& frage = dialoge->shown()[2];
+    ASSERT_TRUE(PruefungsplanZeichenBestaetigt());
+    PruefungsplanCsvSchreiben(Datei());
+    ASSERT_EQ(dialoge->shown().size(), 1);
+    const auto& frage = dialoge->shown()[0];
     EXPECT_EQ(frage.what, QStringLiteral("message"));
     EXPECT_EQ(frage.kind, MessageKind::Warning);
     EXPECT_EQ(frage.buttons, MessageButtons(mbOKCancel));
@@ -89,7 +89,6 @@ TEST_F(PlanExportCodePage, LettersOutsideTheCodePageAreNamedThenTheFileIsWritten
                              "Nr. 3 (Aufsicht 02.03.2026 08:30): \"Ł\", \"Ő\"\n\r"
                              "Nr. 4 (Aufsicht 02.03.2026 09:00): \"Ł\", \"ż\", \"ł\"\n\r"
                              "Trotzdem speichern?"));
-    EXPECT_EQ(dialoge->shown()[3].text, QStringLiteral("Export abgeschlossen."));
     // In the code page, byte for byte, without a byte-order mark.
     EXPECT_EQ(
         Lesen(Datei()),
@@ -99,6 +98,46 @@ TEST_F(PlanExportCodePage, LettersOutsideTheCodePageAreNamedThenTheFileIsWritten
             "\"3\";\"?K\";\"?\";\"AB\";\"\";\"\";\"Aufsicht\";\"02.03.2026\";\"08:30\";\"09:00\";\"V2\";\"\";\r\n"
             "\"4\";\"?k\";\"\";\"\";\"\";\"\";\"Aufsicht\";\"02.03.2026\";\"09:00\";\"09:30\";\"Raum ?\xF3?w\";"
             "\"\";\r\n");
+    EXPECT_EQ(Inhalt(), QStringList{QStringLiteral("pruefung.csv")});
+}
+
+// Texts of the code page are stored and written without a question.
+TEST_F(PlanExportCodePage, APlanInTheCodePageIsStoredAndWrittenWithoutAQuestion) {
+    Aufsicht("V1", Uhr(8, 0), {"MÜL", "ÖZ"});
+    ScopedDialogs dialoge;
+    dialoge->answer(mrOk);
+    dialoge->answerText(Datei());
+    dialoge->answer(mrOk);
+    EXPECT_TRUE(PruefungsplanAuslagern());
+    EXPECT_EQ(dialoge->messageTexts(),
+              (QStringList{QStringLiteral("Änderungen werden gespeichert."), QStringLiteral("Export abgeschlossen.")}));
+    EXPECT_EQ(
+        Lesen(Datei()),
+        kKopf + kPruefung +
+            "\"2\";\"M\xDCL\";\"\xD6Z\";\"\";\"\";\"\";\"Aufsicht\";\"02.03.2026\";\"08:00\";\"08:30\";\"V1\";\"\";"
+            "\r\n");
+}
+
+// A letter the tables cannot keep stops the export at storing, naming the field, and
+// the folder stays as it was.
+TEST_F(PlanExportCodePage, AStoreTheTablesRefuseLeavesTheFolderAsItWas) {
+    Aufsicht("V2", Uhr(8, 30), {"ŁK"});
+    const QByteArray alt = "eine alte Datei\r\n";
+    {
+        QFile f(Datei());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+    }
+    ScopedDialogs dialoge;
+    dialoge->answer(mrOk);
+    QString meldung;
+    try {
+        PruefungsplanAuslagern();
+    } catch (const Fehler& f) {
+        meldung = f.text();
+    }
+    EXPECT_EQ(meldung, QStringLiteral("Das Zeichen \"Ł\" kann im Feld \"Lehrer1\" nicht gespeichert werden."));
+    EXPECT_EQ(Lesen(Datei()), alt);
     EXPECT_EQ(Inhalt(), QStringList{QStringLiteral("pruefung.csv")});
 }
 
@@ -115,12 +154,10 @@ TEST_F(PlanExportCodePage, CancellingTheQuestionLeavesTheFolderAsItWas) {
             ASSERT_TRUE(QFile::remove(Datei()));
         }
         ScopedDialogs dialoge;
-        dialoge->answer(mrOk);
-        dialoge->answerText(Datei());
         dialoge->answerCancel();
-        EXPECT_FALSE(PruefungsplanAuslagern());
-        ASSERT_EQ(dialoge->shown().size(), 3) << gabEsSie;
-        EXPECT_TRUE(dialoge->shown()[2].text.contains(QStringLiteral("Nr. 2 (Aufsicht 02.03.2026 08:30): \"Ł\"")));
+        EXPECT_FALSE(PruefungsplanZeichenBestaetigt());
+        ASSERT_EQ(dialoge->shown().size(), 1) << gabEsSie;
+        EXPECT_TRUE(dialoge->shown()[0].text.contains(QStringLiteral("Nr. 2 (Aufsicht 02.03.2026 08:30): \"Ł\"")));
         EXPECT_EQ(dialoge->pending(), 0);
         if (gabEsSie) {
             EXPECT_EQ(Lesen(Datei()), alt);
@@ -137,7 +174,7 @@ TEST_F(PlanExportCodePage, ManyRecordsAreCountedAndCodePageTextsAskNothing) {
     struct Fall {
         int aufsichten;
         const char* lehrer;
-        int fragen;          // boxes beside the store prompt and the end
+        int fragen;          // questions asked
         const char* schluss; // how the question ends its list
     };
     const Fall faelle[] = {
@@ -151,15 +188,14 @@ TEST_F(PlanExportCodePage, ManyRecordsAreCountedAndCodePageTextsAskNothing) {
         for (int i = 0; i < f.aufsichten; ++i)
             Aufsicht("V1", Uhr(8, 0), {f.lehrer});
         ScopedDialogs dialoge;
-        dialoge->answer(mrOk);
-        dialoge->answerText(Datei());
-        for (int i = 0; i <= f.fragen; ++i)
+        for (int i = 0; i < f.fragen; ++i)
             dialoge->answer(mrOk);
-        EXPECT_TRUE(PruefungsplanAuslagern()) << f.aufsichten;
-        ASSERT_EQ(dialoge->shown().size(), 3 + f.fragen) << f.aufsichten;
+        EXPECT_TRUE(PruefungsplanZeichenBestaetigt()) << f.aufsichten;
+        PruefungsplanCsvSchreiben(Datei());
+        ASSERT_EQ(dialoge->shown().size(), f.fragen) << f.aufsichten;
         if (f.fragen) {
-            EXPECT_TRUE(dialoge->shown()[2].text.endsWith(QString::fromUtf8(f.schluss)))
-                << dialoge->shown()[2].text.toStdString();
+            EXPECT_TRUE(dialoge->shown()[0].text.endsWith(QString::fromUtf8(f.schluss)))
+                << dialoge->shown()[0].text.toStdString();
         }
         EXPECT_EQ(Lesen(Datei()).count("\r\n"), 2 + f.aufsichten) << f.aufsichten;
         EXPECT_FALSE(Lesen(Datei()).startsWith("\xEF\xBB\xBF")) << f.aufsichten;

@@ -328,7 +328,8 @@ TEST_F(PlanningMemory, StoringKeepsStudentsTheArrayCannotHold) {
         s.sVorname = QStringLiteral("Vera");
         t.FromRecord(t.Table.appendRow(), s);
     }
-    t.Table.setText(3, t.FiSeSu_Merkmal[1], QStringLiteral("SPORTLER")); // the record holds 5 characters
+    // The record holds 5 characters; a stored file may hold more.
+    t.Table.setStoredValue(3, t.FiSeSu_Merkmal[1], MemValue::fromText(QStringLiteral("SPORTLER")));
     t.Table.setText(MaxSchueler, t.FiSeSu_PrGruppe[1], QStringLiteral("9"));
     ScopedDialogs dialogs;
     dialogs->answer(mrOk); // only 500 fit the array

@@ -248,7 +248,7 @@ TEST(MemTableJsonStream, ReadsTheWrittenAndThePlatformsTextAsTheTreeReaderDoes) 
     const MemTable t = *MemTableJson::LoadStreaming(kPlatformText);
     EXPECT_EQ(t.name(), QStringLiteral("SeLehrer"));
     ASSERT_EQ(t.rowCount(), 4);
-    EXPECT_EQ(t.asText(0, 0), QStringLiteral("MÜL"));    // cut to the column's size
+    EXPECT_EQ(t.asText(0, 0), QStringLiteral("MÜLLER")); // kept whole: a reader cuts nothing
     EXPECT_EQ(t.asText(0, 1), QStringLiteral("1234.5")); // unknown kind: as text
     EXPECT_EQ(t.asTimeMs(0, 3), -90500);
     EXPECT_EQ(t.asText(1, 0), QStringLiteral("SZ")); // "Current", by name without case

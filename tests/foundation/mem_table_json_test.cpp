@@ -136,11 +136,9 @@ TEST(MemTableJsonWrite, GoldenTextPerColumnKind) {
     const Case cases[] = {
         {"ANSI text", FieldKind::AnsiString, 10, MemValue::fromText(QStringLiteral("Deutsch")),
          R"("AnsiString","Size":10)", R"("Deutsch")"},
-        // The ANSI column already lost what Windows-1252 lacks; the euro sign it has.
-        {"ANSI text outside the code page", FieldKind::AnsiString, 10, MemValue::fromText(QStringLiteral("Łódź €")),
-         R"("AnsiString","Size":10)",
-         "\"?\xC3\xB3"
-         "d? \xE2\x82\xAC\""},
+        // Windows-1252 beyond ASCII, the euro sign included (a letter it lacks never enters).
+        {"ANSI text beyond ASCII", FieldKind::AnsiString, 10, MemValue::fromText(QStringLiteral("Äpfel €")),
+         R"("AnsiString","Size":10)", "\"\xC3\x84pfel \xE2\x82\xAC\""},
         {"wide text keeps every character", FieldKind::WideString, 50,
          MemValue::fromText(QStringLiteral("Szymański, Łukasz")), R"("WideString","Size":50)",
          "\"Szyma\xC5\x84ski, \xC5\x81ukasz\""},

@@ -90,15 +90,13 @@ TEST_F(MemTableTest, ValuesAreConvertedToTheColumnKind) {
         MemValue expected;
     };
     const Case cases[] = {
-        // Windows-1252 for text columns: a character outside it becomes "?"; then cut to the width.
-        {ansi, MemValue::fromText(QStringLiteral("Łódź")), MemValue::fromText(QStringLiteral("?ód?"))},
-        {ansi, MemValue::fromText(QStringLiteral("Mathematik")), MemValue::fromText(QStringLiteral("Mathe"))},
         {ansi, MemValue::fromText(QStringLiteral("€ä")), MemValue::fromText(QStringLiteral("€ä"))},
-        {wide, MemValue::fromText(QStringLiteral("Łukasz Nowak")), MemValue::fromText(QStringLiteral("Łukasz"))},
+        {wide, MemValue::fromText(QStringLiteral("Łukasz")), MemValue::fromText(QStringLiteral("Łukasz"))},
         {ansi, MemValue::fromInt(-12), MemValue::fromText(QStringLiteral("-12"))},
         {integer, MemValue::fromText(QStringLiteral(" 12 ")), MemValue::fromInt(12)},
         {integer, MemValue::fromBool(true), MemValue::fromInt(-1)},
-        {small, MemValue::fromInt(40000), MemValue::fromInt(40000)},
+        {small, MemValue::fromInt(32767), MemValue::fromInt(32767)},
+        {integer, MemValue::fromInt(40000), MemValue::fromInt(40000)},
         {boolean, MemValue::fromText(QStringLiteral("True")), MemValue::fromBool(true)},
         {boolean, MemValue::fromInt(0), MemValue::fromBool(false)},
         {date, MemValue::fromText(QStringLiteral("1.2.2010")), MemValue::fromDate(QDate(2010, 2, 1))},
@@ -111,6 +109,93 @@ TEST_F(MemTableTest, ValuesAreConvertedToTheColumnKind) {
         table.setValue(r, c.column, c.in);
         EXPECT_EQ(table.value(r, c.column), c.expected) << c.in.toText().toStdString();
     }
+}
+
+// Nothing is cut or mapped to "?" on the way in: a value the column cannot hold is
+// refused with the field's message and the cell keeps what it held.
+TEST_F(MemTableTest, AValueTheColumnCannotHoldIsRefusedWithTheFieldsMessage) {
+    const int r = table.appendRow();
+    table.setText(r, ansi, QStringLiteral("Ma"));
+    table.setText(r, wide, QStringLiteral("Nowak"));
+    table.setInt(r, small, 4);
+    struct Case {
+        int column;
+        MemValue in;
+        const char* message;
+    };
+    const Case cases[] = {
+        {ansi, MemValue::fromText(QStringLiteral("Łódź")),
+         "Das Zeichen \"Ł\" kann im Feld \"Kurzform\" nicht gespeichert werden."},
+        {ansi, MemValue::fromText(QStringLiteral("Mathematik")),
+         "Im Feld \"Kurzform\" sind höchstens 5 Zeichen möglich."},
+        {ansi, MemValue::fromInt(123456), "Im Feld \"Kurzform\" sind höchstens 5 Zeichen möglich."},
+        {wide, MemValue::fromText(QStringLiteral("Łukasz Nowak")),
+         "Im Feld \"Name\" sind höchstens 6 Zeichen möglich."},
+        {small, MemValue::fromInt(40000), "Im Feld \"Stunden\" sind nur Zahlen von -32768 bis 32767 möglich."},
+        {small, MemValue::fromText(QStringLiteral("-32769")),
+         "Im Feld \"Stunden\" sind nur Zahlen von -32768 bis 32767 möglich."},
+        {small, MemValue::fromText(QStringLiteral("vier")),
+         "\"vier\" ist keine ganze Zahl.\r\nIm Feld \"Stunden\" sind nur Zahlen von -32768 bis 32767 möglich."},
+        {date, MemValue::fromText(QStringLiteral("31.02.2010")),
+         "\"31.02.2010\" ist im Feld \"Datum\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben."},
+        {time, MemValue::fromText(QStringLiteral("25:70")),
+         "\"25:70\" ist im Feld \"Beginn\" keine gültige Uhrzeit.\r\nBitte die Uhrzeit als hh:mm eingeben."},
+    };
+    for (const Case& c : cases) {
+        const MemValue vorher = table.value(r, c.column);
+        QString meldung;
+        try {
+            table.setValue(r, c.column, c.in);
+        } catch (const Fehler& f) {
+            meldung = f.text();
+        }
+        EXPECT_EQ(meldung, QString::fromUtf8(c.message)) << c.in.toText().toStdString();
+        EXPECT_EQ(meldung, columnValueError(table.column(c.column), c.in));
+        EXPECT_EQ(table.value(r, c.column), vorher) << c.in.toText().toStdString();
+    }
+}
+
+// Limits set for a column (a record's field) hold instead of the column's own, and a
+// value as a stored table held it is kept whole.
+TEST_F(MemTableTest, ColumnLimitsNarrowWhatEntersButNotWhatAStoredTableHeld) {
+    TFeldGrenzen kurz = TFeldGrenzen::Text(QString(), 3, TFeldZeichen::Ansi);
+    kurz.Pflicht = true;
+    table.setColumnLimits(wide, kurz);
+    EXPECT_EQ(table.column(wide).limits.Name, QStringLiteral("Name"));
+    table.setColumnLimits(integer, TFeldGrenzen::Zahl(QStringLiteral("Note"), 0, 6));
+    const int r = table.appendRow();
+    EXPECT_THROW(table.setText(r, wide, QStringLiteral("Abcd")), Fehler);
+    EXPECT_THROW(table.setText(r, wide, QStringLiteral("Ő")), Fehler);
+    // An empty key is the editor's to refuse: code paths fill a row's key last.
+    EXPECT_NO_THROW(table.setText(r, wide, QStringLiteral(" ")));
+    EXPECT_THROW(table.setInt(r, integer, 7), Fehler);
+    table.setText(r, wide, QStringLiteral("Abc"));
+    table.setInt(r, integer, 6);
+    EXPECT_EQ(table.asText(r, wide), QStringLiteral("Abc"));
+    EXPECT_EQ(table.asInt(r, integer), 6);
+
+    table.setStoredValue(r, wide, MemValue::fromText(QStringLiteral("Łukasz Nowak")));
+    table.setStoredValue(r, ansi, MemValue::fromText(QStringLiteral("Mathematik")));
+    table.setStoredValue(r, integer, MemValue::fromText(QStringLiteral("9")));
+    EXPECT_EQ(table.asText(r, wide), QStringLiteral("Łukasz Nowak"));
+    EXPECT_EQ(table.asText(r, ansi), QStringLiteral("Mathematik"));
+    EXPECT_EQ(table.value(r, integer), MemValue::fromInt(9));
+    EXPECT_THROW(table.setStoredValue(r, date, MemValue::fromText(QStringLiteral("kein Datum"))), Fehler);
+
+    // What a caller that shortens on purpose keeps of a text.
+    EXPECT_EQ(columnKeptText(table.column(wide), QStringLiteral("Łódź")), QStringLiteral("?ód"));
+    EXPECT_EQ(columnKeptText(table.column(ansi), QStringLiteral("Mathematik")), QStringLiteral("Mathe"));
+
+    // Rows taken from a table read with the same columns keep this table's limits.
+    MemTable gelesen(QStringLiteral("Gelesen"));
+    for (const MemColumn& c : table.columns())
+        gelesen.addColumn(c.name, c.kind, c.size, c.required);
+    gelesen.setStoredValue(gelesen.appendRow(), wide, MemValue::fromText(QStringLiteral("Abcdef")));
+    table.adoptRows(std::move(gelesen));
+    EXPECT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.asText(0, wide), QStringLiteral("Abcdef"));
+    EXPECT_EQ(table.column(wide).limits.Breite, 3);
+    EXPECT_THROW(table.setText(0, wide, QStringLiteral("Abcd")), Fehler);
 }
 
 TEST_F(MemTableTest, AValueThatDoesNotConvertIsRefusedAndTheCellKept) {

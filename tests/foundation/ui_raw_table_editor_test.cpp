@@ -160,8 +160,16 @@ TEST_F(RawTableEditorTest, ValueOfTheWrongKindIsRefusedWithAnErrorBox) {
     boxen->answerText(QStringLiteral("ja"));
     boxen->answer(mrOk);
     Bedienen({[&](QDialog& d) {
-        ZelleTippen(Kind<TDatenGrid>(d, "DBGrid1"), 2, 1, QStringLiteral("zwei"));
+        auto* grid = Kind<TDatenGrid>(d, "DBGrid1");
+        ZelleTippen(grid, 2, 1, QStringLiteral("zwei"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        // The cell stays in edit with the text as typed; Escape drops it.
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && grid->isAncestorOf(editor));
+        EXPECT_EQ(editor->text(), QStringLiteral("zwei"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
         Klicken(d, "ButtonOk");
     }});
     bool immer = false;
