@@ -42,6 +42,12 @@ protected:
         stammdaten::Kurs(kurz, fach, leiter);
     }
     static void Lehrer(const char* kurz) { stammdaten::Lehrer(kurz); }
+    // The two subjects most window tests start from: "De" Deutsch and "MA" Mathematik,
+    // four hours each.
+    static void DeutschUndMathematik() {
+        Fach("De", "Deutsch", 4);
+        Fach("MA", "Mathematik", 4);
+    }
     // A student with the given subject in slot 1 and course in slot 1.
     static void Schueler(const char* nachname, const char* fach, const char* kurs = "", const char* klasse = "") {
         stammdaten::Schueler(nachname, fach, kurs, 1, klasse);

@@ -22,6 +22,7 @@
 #include "foundation/net/http_client.h"
 #include "foundation/net/update_info_check.h"
 #include "foundation/ui/display_style.h"
+#include "foundation/ui/form_basis.h"
 #include "foundation/users/project_status.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
@@ -261,6 +262,20 @@ protected:
 
 public:
     QString jahrgang10;
+};
+
+// The same at the display scale "Sehr groß" (144 ppi in "AnzeigeMo.ini"); the screen a
+// test sets is taken back after it.
+class ShellSehrGrossWorld : public ShellJahrgangWorld {
+protected:
+    void SetUp() override {
+        ShellJahrgangWorld::SetUp();
+        IniZahlSchreiben(lokal(QStringLiteral("AnzeigeMo.ini")), QStringLiteral("Ansicht"), QStringLiteral("Dpi"), 144);
+    }
+    void TearDown() override {
+        TFormBasisKern::BildschirmFuerTestsSetzen({}, {});
+        ShellJahrgangWorld::TearDown();
+    }
 };
 
 } // namespace shell

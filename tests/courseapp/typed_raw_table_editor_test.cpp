@@ -4,6 +4,7 @@
 // hold the same values.
 #include "foundation/ui/raw_table_editor.h"
 #include "tests/coursedata/year_group_world.h"
+#include "tests/support/cell_editor.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
 #include "tests/support/typing_keys.h"
@@ -127,18 +128,10 @@ protected:
 
     // Double click into the cell, the text typed or pasted, Enter.
     static void Eingeben(QTableView* grid, int zeile, int spalte, const QString& text, bool einfuegen) {
-        const QRect r = grid->visualRect(grid->model()->index(zeile, spalte));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        auto* editor = ZellenEditorOeffnen(grid, grid->visualRect(grid->model()->index(zeile, spalte)));
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
-        if (einfuegen) {
-            Einfuegen(editor, text);
-        } else {
-            QTest::keyClick(editor, Qt::Key_Delete);
-            ZeichenTippen(editor, text);
-        }
+        TextEingeben(editor, text, einfuegen);
         ASSERT_EQ(editor->text(), text);
         QTest::keyClick(editor, Qt::Key_Return);
         // The cell takes its text once the key is through.

@@ -25,8 +25,7 @@ class CoursesWindowTest : public MasterDataWindowTest {
 protected:
     void SetUp() override {
         MasterDataWindowTest::SetUp();
-        Fach("De", "Deutsch", 4);
-        Fach("MA", "Mathematik", 4);
+        DeutschUndMathematik();
         Lehrer("MUE");
         Kurs("ma2", "MA");
         Kurs("De1", "De", "MUE");

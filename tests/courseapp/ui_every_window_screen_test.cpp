@@ -31,17 +31,7 @@ void ZehnKurseJeFach() {
     KurseDatei->TableIntoArray();
 }
 
-class EveryWindowOnSmallScreens : public shell::ShellJahrgangWorld {
-protected:
-    void SetUp() override {
-        ShellJahrgangWorld::SetUp();
-        IniZahlSchreiben(lokal(QStringLiteral("AnzeigeMo.ini")), QStringLiteral("Ansicht"), QStringLiteral("Dpi"), 144);
-    }
-    void TearDown() override {
-        TFormBasisKern::BildschirmFuerTestsSetzen({}, {});
-        ShellJahrgangWorld::TearDown();
-    }
-};
+class EveryWindowOnSmallScreens : public shell::ShellSehrGrossWorld {};
 
 TEST_F(EveryWindowOnSmallScreens, EveryControlOfEveryWindowCanBeUsed) {
     for (const Bildschirm& b : kKleineBildschirme) {
@@ -52,8 +42,7 @@ TEST_F(EveryWindowOnSmallScreens, EveryControlOfEveryWindowCanBeUsed) {
         laufen(jahrgang10, [&](THauptForm& f) {
             EXPECT_EQ(AnzeigeDpi, 144);
             ZehnKurseJeFach();
-            const QStringList hauptFehler = ZuKleineSteuerelemente(f);
-            EXPECT_TRUE(hauptFehler.isEmpty()) << "main window\n" << hauptFehler.join(QLatin1Char('\n')).toStdString();
+            SteuerelementeBedienbar(f, QStringLiteral("main window"));
             // Every view switched on, so that every command is there.
             for (QCheckBox* ansicht : {f.CheckBoxKursblockung, f.CheckBoxPruefungsplanung})
                 if (!ansicht->isChecked())
@@ -67,11 +56,7 @@ TEST_F(EveryWindowOnSmallScreens, EveryControlOfEveryWindowCanBeUsed) {
             // The commands that end the program or close a window are no window.
             rundgang.Auslassen = {QStringLiteral("Beenden"), QStringLiteral("Modulverwaltung öffnen"),
                                   QStringLiteral("Modulverwaltung"), QStringLiteral("Ende")};
-            rundgang.Pruefen = [](QWidget& fenster, const QString& pfad) {
-                const QStringList fehler = ZuKleineSteuerelemente(fenster);
-                EXPECT_TRUE(fehler.isEmpty()) << pfad.toStdString() << "\n"
-                                              << fehler.join(QLatin1Char('\n')).toStdString();
-            };
+            rundgang.Pruefen = SteuerelementeBedienbar;
             gesehen = rundgang.Gehen(f);
             DialogFacility::install(vorher);
         });

@@ -8,16 +8,11 @@
 
 namespace {
 
-class ScreenFitMainWindow : public shell::ShellJahrgangWorld {
+class ScreenFitMainWindow : public shell::ShellSehrGrossWorld {
 protected:
     void SetUp() override {
-        ShellJahrgangWorld::SetUp();
+        ShellSehrGrossWorld::SetUp();
         TFormBasisKern::BildschirmFuerTestsSetzen(bereich, bereich);
-        IniZahlSchreiben(lokal(QStringLiteral("AnzeigeMo.ini")), QStringLiteral("Ansicht"), QStringLiteral("Dpi"), 144);
-    }
-    void TearDown() override {
-        TFormBasisKern::BildschirmFuerTestsSetzen({}, {});
-        ShellJahrgangWorld::TearDown();
     }
     // The main window's place as the run opened it.
     QRect geoeffnet() {

@@ -81,8 +81,7 @@ protected:
     void SetUp() override {
         MasterDataWindowTest::SetUp();
         AnzeigeDpiSetzen(GetParam());
-        Fach("De", "Deutsch", 4);
-        Fach("MA", "Mathematik", 4);
+        DeutschUndMathematik();
         Kurs("De1", "De", "MUE");
         Kurs("MA1", "MA", "MUE");
         Lehrer("MUE");

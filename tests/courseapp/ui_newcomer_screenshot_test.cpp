@@ -35,8 +35,7 @@ class DISABLED_NewcomerScreenshotSubjects : public MasterDataWindowTest {
 protected:
     void SetUp() override {
         MasterDataWindowTest::SetUp();
-        Fach("De", "Deutsch", 4);
-        Fach("MA", "Mathematik", 4);
+        DeutschUndMathematik();
         Kurs("De1", "De", "MUE");
         Kurs("De2", "De", "SCH");
         Lehrer("MUE");

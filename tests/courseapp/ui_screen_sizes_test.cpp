@@ -49,16 +49,8 @@ void NichtPassendGespeichert(const QString& aIni, const QString& aFenster) {
     IniZahlSchreiben(aIni, abschnitt, QStringLiteral("Width"), 1359);
 }
 
-class ScreenSizesMainWindow : public shell::ShellJahrgangWorld {
+class ScreenSizesMainWindow : public shell::ShellSehrGrossWorld {
 protected:
-    void SetUp() override {
-        ShellJahrgangWorld::SetUp();
-        IniZahlSchreiben(lokal(QStringLiteral("AnzeigeMo.ini")), QStringLiteral("Ansicht"), QStringLiteral("Dpi"), 144);
-    }
-    void TearDown() override {
-        TFormBasisKern::BildschirmFuerTestsSetzen({}, {});
-        ShellJahrgangWorld::TearDown();
-    }
     // Inside the area, and nothing of it cut or squeezed below what it needs.
     void Pruefen(THauptForm& f, const QRect& aBereich) {
         EXPECT_EQ(AnzeigeDpi, 144);

@@ -27,8 +27,7 @@ class SubjectsWindowTest : public MasterDataWindowTest {
 protected:
     void SetUp() override {
         MasterDataWindowTest::SetUp();
-        Fach("De", "Deutsch", 4);
-        Fach("MA", "Mathematik", 4);
+        DeutschUndMathematik();
         Fach("Ph", "Physik", 2);
         Lehrer("MUE");
         Lehrer("SCH");

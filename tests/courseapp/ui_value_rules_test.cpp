@@ -47,8 +47,7 @@ class ValueRulesLeaders : public MasterDataWindowTest {
 protected:
     void SetUp() override {
         MasterDataWindowTest::SetUp();
-        Fach("De", "Deutsch", 4);
-        Fach("MA", "Mathematik", 4);
+        DeutschUndMathematik();
         Lehrer("MUE");
         Lehrer("SCH");
         Kurs("MA101", "MA", "MUE");
@@ -223,12 +222,7 @@ TEST_F(ValueRulesSettings, ValuesNoRuleCanHoldAreRefusedNamingTheField) {
             for (const auto& [name, text] : f.eingaben) {
                 auto* feld = d.findChild<QWidget*>(QString::fromLatin1(name));
                 ASSERT_NE(feld, nullptr) << name;
-                feld->setFocus();
-                if (auto* zeile = qobject_cast<QLineEdit*>(feld))
-                    zeile->selectAll();
-                else if (auto* zahl = qobject_cast<QAbstractSpinBox*>(feld))
-                    zahl->selectAll();
-                ZeichenTippen(feld, QString::fromUtf8(text));
+                FeldUeberschreiben(feld, QString::fromUtf8(text));
             }
             // Enter in the last field presses "OK", as the user does.
             EnterImFokus(d);

@@ -2,6 +2,7 @@
 // are not allowed (overlong forms, surrogates, values beyond U+10FFFF, lead bytes F5
 // and above) presets the subjects with its letters; a UTF-8 file stays UTF-8.
 #include "foundation/text/text_encoding.h"
+#include "tests/support/utf8_lookalikes.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QFile>
@@ -11,30 +12,17 @@
 
 namespace {
 
-struct U8Langform {
-    const char* fall;
-    QString text;
-    TextEncoding kodierung;
-};
-
-const U8Langform kU8Langformen[] = {
-    {"ueberlang_c0", QStringLiteral("Herr MÀ¯ller"), TextEncoding::Ansi},
-    {"ueberlang_c1", QStringLiteral("Á¿ Kunst"), TextEncoding::Ansi},
-    {"ueberlang_drei", QStringLiteral("Tarif à‚¬"), TextEncoding::Ansi},
-    {"surrogat", QStringLiteral("Preis í¼€"), TextEncoding::Ansi},
-    {"ueberlang_vier", QStringLiteral("Nr. ð‚¬¬"), TextEncoding::Ansi},
-    {"ueber_10ffff", QStringLiteral("ô°€€"), TextEncoding::Ansi},
-    {"lead_f5", QStringLiteral("õ¬¬¬"), TextEncoding::Ansi},
-    {"lead_f7", QStringLiteral("÷±±±"), TextEncoding::Ansi},
-    {"utf8", QStringLiteral("Französisch € Weiß"), TextEncoding::Utf8},
-    {"utf8_bom", QStringLiteral("Französisch € Weiß"), TextEncoding::Utf8Bom},
-};
+const std::vector<U8Fall> kU8Langformen =
+    U8Faelle({{"ueberlang_c0", QStringLiteral("Herr MÀ¯ller"), TextEncoding::Ansi},
+              {"ueberlang_c1", QStringLiteral("Á¿ Kunst"), TextEncoding::Ansi}},
+             {{"utf8", QStringLiteral("Französisch € Weiß"), TextEncoding::Utf8},
+              {"utf8_bom", QStringLiteral("Französisch € Weiß"), TextEncoding::Utf8Bom}});
 
 class Utf8SubjectPresets : public YearGroupFilesTest {};
 
 TEST_F(Utf8SubjectPresets, PresetTheLongFormWithItsLetters) {
     QTemporaryDir ordner;
-    for (const U8Langform& l : kU8Langformen) {
+    for (const U8Fall& l : kU8Langformen) {
         SCOPED_TRACE(l.fall);
         QFile datei(ordner.filePath(QStringLiteral("FachUni.txt")));
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -2,6 +2,7 @@
 // page has not is named before the file is written, and a cancel writes nothing.
 #include "exams/plan_exports.h"
 #include "foundation/files/paths.h"
+#include "tests/exams/plan_export_file.h"
 #include "tests/exams/plan_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -11,15 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace vertretungsplan_zeichensatz {
-
-QByteArray Lesen(const QString& aDatei) {
-    QFile f(aDatei);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-const QByteArray kKopf =
-    "\"Nr.\";\"Lehrer1\";\"Lehrer2\";\"Lehrer3\";\"Fach\";\"Kurs\";\"Art\";\"Tag\";\"Von\";\"Bis\";"
-    "\"Raum\";\"Info\";\r\n";
 
 const QByteArray kPruefung = "\"1\";\"AB\";\"\";\"\";\"M\";\"\";\"Pr\xFC"
                              "fung\";\"02.03.2026\";\"09:00\";\"09:45\";\"101\";\"\";\r\n";
@@ -62,6 +54,12 @@ protected:
             a.Lehrer[++k] = QString::fromUtf8(l);
     }
     QString Datei() const { return ordner + QStringLiteral("/pruefung.csv"); }
+    // The file as an earlier export left it.
+    void Schreiben(const QByteArray& aInhalt) const {
+        QFile f(Datei());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(aInhalt);
+    }
     QStringList Inhalt() const {
         return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
@@ -91,8 +89,8 @@ TEST_F(PlanExportCodePage, LettersOutsideTheCodePageAreNamedThenTheFileIsWritten
                              "Trotzdem speichern?"));
     // In the code page, byte for byte, without a byte-order mark.
     EXPECT_EQ(
-        Lesen(Datei()),
-        kKopf + kPruefung +
+        ExportLesen(Datei()),
+        kExportKopf + kPruefung +
             "\"2\";\"M\xDCL\";\"\xD6Z\";\"\";\"\";\"\";\"Aufsicht\";\"02.03.2026\";\"08:00\";\"08:30\";\"V1\";\"\";"
             "\r\n"
             "\"3\";\"?K\";\"?\";\"AB\";\"\";\"\";\"Aufsicht\";\"02.03.2026\";\"08:30\";\"09:00\";\"V2\";\"\";\r\n"
@@ -112,8 +110,8 @@ TEST_F(PlanExportCodePage, APlanInTheCodePageIsStoredAndWrittenWithoutAQuestion)
     EXPECT_EQ(dialoge->messageTexts(),
               (QStringList{QStringLiteral("Änderungen werden gespeichert."), QStringLiteral("Export abgeschlossen.")}));
     EXPECT_EQ(
-        Lesen(Datei()),
-        kKopf + kPruefung +
+        ExportLesen(Datei()),
+        kExportKopf + kPruefung +
             "\"2\";\"M\xDCL\";\"\xD6Z\";\"\";\"\";\"\";\"Aufsicht\";\"02.03.2026\";\"08:00\";\"08:30\";\"V1\";\"\";"
             "\r\n");
 }
@@ -123,11 +121,7 @@ TEST_F(PlanExportCodePage, APlanInTheCodePageIsStoredAndWrittenWithoutAQuestion)
 TEST_F(PlanExportCodePage, AStoreTheTablesRefuseLeavesTheFolderAsItWas) {
     Aufsicht("V2", Uhr(8, 30), {"ŁK"});
     const QByteArray alt = "eine alte Datei\r\n";
-    {
-        QFile f(Datei());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(alt);
-    }
+    ASSERT_NO_FATAL_FAILURE(Schreiben(alt));
     ScopedDialogs dialoge;
     dialoge->answer(mrOk);
     QString meldung;
@@ -137,18 +131,14 @@ TEST_F(PlanExportCodePage, AStoreTheTablesRefuseLeavesTheFolderAsItWas) {
         meldung = f.text();
     }
     EXPECT_EQ(meldung, QStringLiteral("Das Zeichen \"Ł\" kann im Feld \"Lehrer1\" nicht gespeichert werden."));
-    EXPECT_EQ(Lesen(Datei()), alt);
+    EXPECT_EQ(ExportLesen(Datei()), alt);
     EXPECT_EQ(Inhalt(), QStringList{QStringLiteral("pruefung.csv")});
 }
 
 TEST_F(PlanExportCodePage, CancellingTheQuestionLeavesTheFolderAsItWas) {
     Aufsicht("V2", Uhr(8, 30), {"ŁK"});
     const QByteArray alt = "eine alte Datei\r\n";
-    {
-        QFile f(Datei());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(alt);
-    }
+    ASSERT_NO_FATAL_FAILURE(Schreiben(alt));
     for (const bool gabEsSie : {true, false}) {
         if (!gabEsSie) {
             ASSERT_TRUE(QFile::remove(Datei()));
@@ -160,7 +150,7 @@ TEST_F(PlanExportCodePage, CancellingTheQuestionLeavesTheFolderAsItWas) {
         EXPECT_TRUE(dialoge->shown()[0].text.contains(QStringLiteral("Nr. 2 (Aufsicht 02.03.2026 08:30): \"Ł\"")));
         EXPECT_EQ(dialoge->pending(), 0);
         if (gabEsSie) {
-            EXPECT_EQ(Lesen(Datei()), alt);
+            EXPECT_EQ(ExportLesen(Datei()), alt);
             EXPECT_EQ(Inhalt(), QStringList{QStringLiteral("pruefung.csv")});
         } else {
             EXPECT_TRUE(Inhalt().isEmpty()) << Inhalt().join(QLatin1Char(' ')).toStdString();
@@ -197,8 +187,8 @@ TEST_F(PlanExportCodePage, ManyRecordsAreCountedAndCodePageTextsAskNothing) {
             EXPECT_TRUE(dialoge->shown()[0].text.endsWith(QString::fromUtf8(f.schluss)))
                 << dialoge->shown()[0].text.toStdString();
         }
-        EXPECT_EQ(Lesen(Datei()).count("\r\n"), 2 + f.aufsichten) << f.aufsichten;
-        EXPECT_FALSE(Lesen(Datei()).startsWith("\xEF\xBB\xBF")) << f.aufsichten;
+        EXPECT_EQ(ExportLesen(Datei()).count("\r\n"), 2 + f.aufsichten) << f.aufsichten;
+        EXPECT_FALSE(ExportLesen(Datei()).startsWith("\xEF\xBB\xBF")) << f.aufsichten;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "coursedata/file_objects.h"
 #include "exams/plan_exports.h"
 #include "foundation/files/paths.h"
+#include "tests/exams/plan_export_file.h"
 #include "tests/exams/plan_fixture.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/scripted_dialogs.h"
@@ -10,15 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Lesen(const QString& aDatei) {
-    QFile f(aDatei);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-const QByteArray kKopf =
-    "\"Nr.\";\"Lehrer1\";\"Lehrer2\";\"Lehrer3\";\"Fach\";\"Kurs\";\"Art\";\"Tag\";\"Von\";\"Bis\";"
-    "\"Raum\";\"Info\";\r\n";
 
 // One bar on Monday 2 March 2026 in room 101, preparation room V1, 15 + 30 + 15
 // minutes; the examinees Adam, Berg, Clar and Dorn of class 10a with M and D.
@@ -66,7 +58,8 @@ TEST_F(PlanExports, PresetStartsGiveARowPerSlotAndOnlySupervisionsWithPlaceOne) 
     Aufsicht("V1", Uhr(7, 30), Uhr(8, 0), {"", "AB"});
     Aufsicht("V1", Uhr(7, 45), Uhr(8, 0), {"EF", "", "GH"});
     PruefungsplanCsvSchreiben(Datei("pruefung.csv"));
-    EXPECT_EQ(Lesen(Datei("pruefung.csv")), Lesen(QStringLiteral(TEST_DATA_DIR "/pruefung_vorbesetzt.csv")));
+    EXPECT_EQ(ExportLesen(Datei("pruefung.csv")),
+              ExportLesen(QStringLiteral(TEST_DATA_DIR "/pruefung_vorbesetzt.csv")));
 }
 
 TEST_F(PlanExports, TheIntervalLeavesOutThePreparationAndRoomsAreNotEscaped) {
@@ -75,8 +68,8 @@ TEST_F(PlanExports, TheIntervalLeavesOutThePreparationAndRoomsAreNotEscaped) {
     Aufsicht("x\"y;z", Uhr(8, 30), Uhr(9, 0), {"CD"});
     PruefungsplanCsvSchreiben(Datei("pruefung.csv"));
     EXPECT_EQ(
-        Lesen(Datei("pruefung.csv")),
-        kKopf +
+        ExportLesen(Datei("pruefung.csv")),
+        kExportKopf +
             "\"1\";\"AB\";\"\";\"\";\"M\";\"\";\"Pr\xFC"
             "fung\";\"02.03.2026\";\"09:00\";\"09:45\";"
             "\"a;\"b\";\"\";\r\n"
@@ -90,7 +83,7 @@ TEST_F(PlanExports, AnEmptyPlanWritesTheHeaderOnlyAndReplacesTheFile) {
     alt.write("eine viel l\xE4ngere alte Datei, die ganz ersetzt werden muss\r\n");
     alt.close();
     PruefungsplanCsvSchreiben(Datei("pruefung.csv"));
-    EXPECT_EQ(Lesen(Datei("pruefung.csv")), kKopf);
+    EXPECT_EQ(ExportLesen(Datei("pruefung.csv")), kExportKopf);
 }
 
 TEST_F(PlanExports, TheMenuCommandStoresAsksAndReportsOnlyAWrittenFile) {
@@ -124,7 +117,7 @@ TEST_F(PlanExports, TheMenuCommandStoresAsksAndReportsOnlyAWrittenFile) {
     EXPECT_EQ(anfrage.defaultSuffix, QStringLiteral("csv"));
     EXPECT_EQ(dialoge->shown()[2].text, QStringLiteral("Export abgeschlossen."));
     EXPECT_EQ(dialoge->shown()[2].kind, MessageKind::Information);
-    EXPECT_EQ(Lesen(Datei("export.csv")).count("\r\n"), 2);
+    EXPECT_EQ(ExportLesen(Datei("export.csv")).count("\r\n"), 2);
 
     // A target whose folder is a file.
     dialoge->answer(mrOk);

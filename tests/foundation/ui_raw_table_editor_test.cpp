@@ -1,5 +1,6 @@
 #include "foundation/ui/raw_table_editor.h"
 #include "tests/foundation/editors_fixture.h"
+#include "tests/support/cell_editor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,10 +37,7 @@ class RawTableEditorTest : public EditorsTest {
 protected:
     // Opens the editor of a cell by double click and types the text into it.
     static void ZelleTippen(TDatenGrid* grid, int zeile, int spalte, const QString& text) {
-        const QRect r = grid->visualRect(grid->model()->index(zeile, spalte));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        auto* editor = ZellenEditorOeffnen(grid, grid->visualRect(grid->model()->index(zeile, spalte)));
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         QTest::keyClicks(editor, text);

@@ -6,40 +6,27 @@
 #include "foundation/files/mem_ini.h"
 #include "foundation/text/ansi_codec.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/utf8_lookalikes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct U8IniText {
-    const char* name;
-    QString text;
-    TextEncoding kodierung; // how it is stored in the file
-};
-
-const U8IniText kU8IniTexte[] = {
-    {"ueberlang_c0", QStringLiteral("MÀ¯ller"), TextEncoding::Ansi},
-    {"ueberlang_c1", QStringLiteral("Á¿ ja"), TextEncoding::Ansi},
-    {"ueberlang_drei", QStringLiteral("Tarif à‚¬"), TextEncoding::Ansi},
-    {"surrogat", QStringLiteral("Preis í¼€"), TextEncoding::Ansi},
-    {"ueberlang_vier", QStringLiteral("Nr. ð‚¬¬"), TextEncoding::Ansi},
-    {"ueber_10ffff", QStringLiteral("ô°€€"), TextEncoding::Ansi},
-    {"lead_f5", QStringLiteral("õ¬¬¬"), TextEncoding::Ansi},
-    {"lead_f7", QStringLiteral("÷±±±"), TextEncoding::Ansi},
-    {"utf8", QStringLiteral("Müller € 😀"), TextEncoding::Utf8},
-    {"utf8_bom", QStringLiteral("Müller € 😀"), TextEncoding::Utf8Bom},
-};
+const std::vector<U8Fall> kU8IniTexte = U8Faelle({{"ueberlang_c0", QStringLiteral("MÀ¯ller"), TextEncoding::Ansi},
+                                                  {"ueberlang_c1", QStringLiteral("Á¿ ja"), TextEncoding::Ansi}},
+                                                 {{"utf8", QStringLiteral("Müller € 😀"), TextEncoding::Utf8},
+                                                  {"utf8_bom", QStringLiteral("Müller € 😀"), TextEncoding::Utf8Bom}});
 
 class Utf8IniReaders : public ProgramFolderTest {};
 
 TEST_F(Utf8IniReaders, ReadTheTextInTheEncodingItIsStoredIn) {
     const QString sektion = QStringLiteral("Schule");
     const QString schluessel = QStringLiteral("Name");
-    for (const U8IniText& t : kU8IniTexte) {
-        SCOPED_TRACE(t.name);
+    for (const U8Fall& t : kU8IniTexte) {
+        SCOPED_TRACE(t.fall);
         const QByteArray bytes = TextKodieren(QStringLiteral("[Schule]\r\nName=%1\r\n").arg(t.text), t.kodierung);
         ASSERT_EQ(TextDekodieren(bytes, t.kodierung).mid(15).chopped(2), t.text) << "the case holds its text";
-        const QString datei = folder->writeFile(QStringLiteral("%1.ini").arg(QLatin1String(t.name)), bytes);
+        const QString datei = folder->writeFile(QStringLiteral("%1.ini").arg(QLatin1String(t.fall)), bytes);
         EXPECT_EQ(KodierungErmitteln(bytes), t.kodierung);
         EXPECT_EQ(DateiKodierungErmitteln(datei), t.kodierung);
         EXPECT_EQ(IniTextLesen(datei, sektion, schluessel, QString()), t.text);

@@ -32,19 +32,7 @@ TEST_F(WordsImportText, ALongNameOrValueIsShortenedInTheWarningNotInTheData) {
                   {QStringLiteral("Nachname;Vorname;Klasse;AdresseOrt"), nachname + QStringLiteral(";Jan;10a;kurz"),
                    QStringLiteral("Arndt;Eva;10a;") + ort});
     Datei(pfad);
-    fenster.script({[](QDialog& d) {
-                        auto& f = dynamic_cast<TFormImportTextdatei2&>(d);
-                        f.ButtonGleicheNamen->click();
-                        f.ButtonWeiter->click();
-                    },
-                    [&](QDialog& d) {
-                        auto& f = dynamic_cast<TFormImportDatensaetze&>(d);
-                        f.ButtonAlles->click();
-                        dialogs->answer(mrOk);
-                        dialogs->answer(mrOk);
-                        dialogs->answer(mrOk);
-                        f.ButtonEinlesen->click();
-                    }});
+    GleicheNamenAllesEinlesen();
     EXPECT_TRUE(TextdateiImportieren(5, false));
     const QStringList texte = dialogs->messageTexts();
     ASSERT_EQ(texte.size(), 3);

@@ -35,6 +35,21 @@ protected:
     template <typename F> static ScriptedWindows::Step Datensaetze(F&& f) {
         return [f](QDialog& d) { f(dynamic_cast<TFormImportDatensaetze&>(d)); };
     }
+    // The link window with "gleiche Namen" and the records window reading all of
+    // them, its three boxes answered.
+    void GleicheNamenAllesEinlesen() {
+        fenster.script({Link([](TFormImportTextdatei2& f) {
+                            f.ButtonGleicheNamen->click();
+                            f.ButtonWeiter->click();
+                        }),
+                        Datensaetze([this](TFormImportDatensaetze& f) {
+                            f.ButtonAlles->click();
+                            dialogs->answer(mrOk);
+                            dialogs->answer(mrOk);
+                            dialogs->answer(mrOk);
+                            f.ButtonEinlesen->click();
+                        })});
+    }
     // "&Einlesen" with its two boxes answered.
     void Einlesen(TFormImportDatensaetze& f) {
         dialogs->answer(mrOk);

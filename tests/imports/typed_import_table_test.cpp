@@ -16,19 +16,7 @@ TEST_F(TypedImportTable, TheTableHoldsWhatTheRecordKeepsAndTheWarningNamesIt) {
                                                    QStringLiteral("Nowak;Ola;SPORTLER;MATHEMATIK;MA-GK-12x"),
                                                    QStringLiteral("Schmidt;Anna;BIL;Ma;MA-GK-1")});
     Datei(pfad);
-    fenster.script({[](QDialog& d) {
-                        auto& f = dynamic_cast<TFormImportTextdatei2&>(d);
-                        f.ButtonGleicheNamen->click();
-                        f.ButtonWeiter->click();
-                    },
-                    [&](QDialog& d) {
-                        auto& f = dynamic_cast<TFormImportDatensaetze&>(d);
-                        f.ButtonAlles->click();
-                        dialogs->answer(mrOk);
-                        dialogs->answer(mrOk);
-                        dialogs->answer(mrOk);
-                        f.ButtonEinlesen->click();
-                    }});
+    GleicheNamenAllesEinlesen();
     EXPECT_TRUE(TextdateiImportieren(5, false));
     const QStringList texte = dialogs->messageTexts();
     const QString warnung = texte.filter(QStringLiteral("nicht unverändert")).value(0);

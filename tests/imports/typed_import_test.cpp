@@ -44,19 +44,7 @@ TEST_F(TypedImportText, TheStudentsWindowNamesEveryFieldItCutOrChanged) {
                                     QStringLiteral("Nowak;Łucja;10a-Bilingual;Łódź;") + TypedBemerkung(101),
                                     QStringLiteral("Schmidt;Anna;10a;Dresden;") + TypedBemerkung(100)});
     Datei(pfad);
-    fenster.script({[](QDialog& d) {
-                        auto& f = dynamic_cast<TFormImportTextdatei2&>(d);
-                        f.ButtonGleicheNamen->click();
-                        f.ButtonWeiter->click();
-                    },
-                    [&](QDialog& d) {
-                        auto& f = dynamic_cast<TFormImportDatensaetze&>(d);
-                        f.ButtonAlles->click();
-                        dialogs->answer(mrOk);
-                        dialogs->answer(mrOk);
-                        dialogs->answer(mrOk);
-                        f.ButtonEinlesen->click();
-                    }});
+    GleicheNamenAllesEinlesen();
     EXPECT_TRUE(TextdateiImportieren(5, false));
     EXPECT_EQ(dialogs->messageTexts().join(QStringLiteral("|")).toStdString(),
               (QStringList{QStringLiteral("2 Datensätze werden eingelesen."),

@@ -1,6 +1,7 @@
 // The import's value list editor: a cell typed or pasted beyond what its side keeps
 // is refused with the field's message and keeps what it held.
 #include "imports/ui/value_list_editor.h"
+#include "tests/support/cell_editor.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/typing_keys.h"
 
@@ -53,18 +54,10 @@ TEST_P(TypedValueListEditor, CellIsTakenAsTypedOrRefusedWithTheFieldsMessage) {
     if (fall.meldung)
         boxen->answer(mrOk);
 
-    const QRect r = e.visualItemRect(e.item(0, fall.spalte));
-    QTest::mouseClick(e.viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(e.viewport(), Qt::LeftButton, {}, r.center());
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* editor = ZellenEditorOeffnen(&e, e.visualItemRect(e.item(0, fall.spalte)));
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
-    if (fall.einfuegen) {
-        Einfuegen(editor, wert);
-    } else {
-        QTest::keyClick(editor, Qt::Key_Delete);
-        ZeichenTippen(editor, wert);
-    }
+    TextEingeben(editor, wert, fall.einfuegen);
     ASSERT_EQ(editor->text(), wert);
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();

@@ -100,11 +100,23 @@ void LauncherWorld::benutzer(const QList<TestBenutzer>& aBenutzer) const {
     folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"), text);
 }
 
-void LauncherWorld::standardBenutzer() const {
+void LauncherWorld::benutzerMitStandardPasswort(const QList<BenutzerRollen>& aBenutzer) const {
     const QByteArray pw = standardPasswort().toUtf8();
-    benutzer({{"Admin", pw.constData(), {QStringLiteral("Administrator")}},
-              {"Gast", pw.constData(), {QStringLiteral("Gast")}},
-              {"Ohne", pw.constData(), {}}});
+    QList<TestBenutzer> alle;
+    for (const BenutzerRollen& b : aBenutzer)
+        alle.append({b.name, pw.constData(), b.rollen, b.inaktiv});
+    benutzer(alle);
+}
+
+void LauncherWorld::benutzerEinrichten(const QList<BenutzerRollen>& aBenutzer) {
+    benutzerMitStandardPasswort(aBenutzer);
+    pfadeSetzen();
+    benutzerLaden();
+}
+
+void LauncherWorld::standardBenutzer() const {
+    benutzerMitStandardPasswort(
+        {{"Admin", {QStringLiteral("Administrator")}}, {"Gast", {QStringLiteral("Gast")}}, {"Ohne", {}}});
 }
 
 void LauncherWorld::benutzerLaden() const {

@@ -27,6 +27,13 @@ struct TestBenutzer {
     bool inaktiv = false;
 };
 
+// A user with the default password of "Standardwerte.ini".
+struct BenutzerRollen {
+    const char* name;
+    QStringList rollen;
+    bool inaktiv = false;
+};
+
 class LauncherWorld : public ProgramFolderTest {
 protected:
     void SetUp() override;
@@ -42,6 +49,10 @@ protected:
     void programme(const QStringList& aNamen) const;
     // "benutzer.json" with these users.
     void benutzer(const QList<TestBenutzer>& aBenutzer) const;
+    // "benutzer.json" with these users, each with the default password.
+    void benutzerMitStandardPasswort(const QList<BenutzerRollen>& aBenutzer) const;
+    // The same, then the paths set and the roles and users globals loaded.
+    void benutzerEinrichten(const QList<BenutzerRollen>& aBenutzer);
     // "Admin" (Administrator), "Gast" (Gast), "Ohne" (no role) with the default password.
     void standardBenutzer() const;
     // The roles and users globals from the data folder (after pfadeSetzen).

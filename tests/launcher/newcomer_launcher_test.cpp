@@ -38,10 +38,7 @@ class NewcomerRoles : public LauncherWorld {
 protected:
     void SetUp() override {
         LauncherWorld::SetUp();
-        const QByteArray pw = standardPasswort().toUtf8();
-        benutzer({{"Admin", pw.constData(), {QStringLiteral("Administrator")}}});
-        pfadeSetzen();
-        benutzerLaden();
+        benutzerEinrichten({{"Admin", {QStringLiteral("Administrator")}}});
         Rollenverwaltung->SpeichernInJSON();
         Benutzersitzung.FUserName = QStringLiteral("Admin");
     }

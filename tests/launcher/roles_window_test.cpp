@@ -21,12 +21,9 @@ class LauncherRolesWindow : public LauncherWorld {
 protected:
     void SetUp() override {
         LauncherWorld::SetUp();
-        const QByteArray pw = standardPasswort().toUtf8();
-        benutzer({{"Admin", pw.constData(), {QStringLiteral("Administrator")}},
-                  {"Gast", pw.constData(), {QStringLiteral("Gast")}},
-                  {"Plan", pw.constData(), {QStringLiteral("Sekretariat"), QStringLiteral("Stundenplaner")}}});
-        pfadeSetzen();
-        benutzerLaden();
+        benutzerEinrichten({{"Admin", {QStringLiteral("Administrator")}},
+                            {"Gast", {QStringLiteral("Gast")}},
+                            {"Plan", {QStringLiteral("Sekretariat"), QStringLiteral("Stundenplaner")}}});
         Rollenverwaltung->SpeichernInJSON();
         Benutzersitzung.FUserName = QStringLiteral("Admin");
         rollenVorher = readFileBytes(DateiRollen);

@@ -115,14 +115,11 @@ TEST_F(DISABLED_LauncherScreenshot, StartWindowSignedInWithTiles) {
 
 // The user list, the user form, the roles grid and the security window.
 TEST_F(DISABLED_LauncherScreenshot, AdministrationWindows) {
-    const QByteArray pw = standardPasswort().toUtf8();
-    benutzer({{"Admin", pw.constData(), {QStringLiteral("Administrator")}},
-              {"Gast", pw.constData(), {QStringLiteral("Gast")}},
-              {"Anna", pw.constData(), {QStringLiteral("Stundenplaner"), QStringLiteral("Vertretungsplaner")}},
-              {"Bernd", pw.constData(), {QStringLiteral("Oberstufe")}, true},
-              {"Carla", pw.constData(), {QStringLiteral("Sekretariat")}}});
-    pfadeSetzen();
-    benutzerLaden();
+    benutzerEinrichten({{"Admin", {QStringLiteral("Administrator")}},
+                        {"Gast", {QStringLiteral("Gast")}},
+                        {"Anna", {QStringLiteral("Stundenplaner"), QStringLiteral("Vertretungsplaner")}},
+                        {"Bernd", {QStringLiteral("Oberstufe")}, true},
+                        {"Carla", {QStringLiteral("Sekretariat")}}});
     Benutzersitzung.FUserName = QStringLiteral("Admin");
     folder->writeFile(QStringLiteral("Programm/Daten/Sicherheit.ini"), "[Sicherheit]\r\nJahrgangAes=1\r\n");
     HerstellerSchluesselSetzen({});

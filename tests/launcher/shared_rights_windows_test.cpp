@@ -27,16 +27,15 @@ namespace {
 
 const QString kInzwischen = QStringLiteral("inzwischen von einem anderen Programm geändert");
 
+const QList<BenutzerRollen> kDreiBenutzer{{"Admin", {QStringLiteral("Administrator")}},
+                                          {"Gast", {QStringLiteral("Gast")}},
+                                          {"alt", {QStringLiteral("Sekretariat")}}};
+
 class SharedRightsWindows : public LauncherWorld {
 protected:
     void SetUp() override {
         LauncherWorld::SetUp();
-        const QByteArray pw = standardPasswort().toUtf8();
-        benutzer({{"Admin", pw.constData(), {QStringLiteral("Administrator")}},
-                  {"Gast", pw.constData(), {QStringLiteral("Gast")}},
-                  {"alt", pw.constData(), {QStringLiteral("Sekretariat")}}});
-        pfadeSetzen();
-        benutzerLaden();
+        benutzerEinrichten(kDreiBenutzer);
         Benutzersitzung.FUserName = QStringLiteral("Admin");
     }
 
@@ -139,10 +138,7 @@ TEST_F(SharedRightsWindows, TheUserListNeverUndoesAnotherLaunchersSave) {
         Benutzerverwaltung = nullptr;
         delete Rollenverwaltung;
         Rollenverwaltung = nullptr;
-        const QByteArray pw = standardPasswort().toUtf8();
-        benutzer({{"Admin", pw.constData(), {QStringLiteral("Administrator")}},
-                  {"Gast", pw.constData(), {QStringLiteral("Gast")}},
-                  {"alt", pw.constData(), {QStringLiteral("Sekretariat")}}});
+        benutzerMitStandardPasswort(kDreiBenutzer);
         benutzerLaden();
 
         ScopedDialogs dialoge;

@@ -57,10 +57,7 @@ class LauncherTiles : public LauncherWorld {
 protected:
     void SetUp() override {
         LauncherWorld::SetUp();
-        const QByteArray pw = standardPasswort().toUtf8();
-        benutzer({{"Anna", pw.constData(), {QStringLiteral("Administrator")}}});
-        pfadeSetzen();
-        benutzerLaden();
+        benutzerEinrichten({{"Anna", {QStringLiteral("Administrator")}}});
         Benutzersitzung.FUserName = QStringLiteral("Anna");
         programme({QStringLiteral("Tavrel7"), QStringLiteral("Miskor7"), QStringLiteral("Parelo7"),
                    QStringLiteral("Selvaro7")});

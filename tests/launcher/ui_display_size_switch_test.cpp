@@ -18,6 +18,12 @@ protected:
         TFormBasisKern::BildschirmFuerTestsSetzen({}, {});
         LauncherSettingsWorld::TearDown();
     }
+    // The small screen, the federal state and the display size the start window opens at.
+    void kleinerBildschirm(int aDpi) const {
+        TFormBasisKern::BildschirmFuerTestsSetzen(bereich, bereich);
+        grundIni(13);
+        AnzeigeDpiSetzen(aDpi);
+    }
     static void waehlen(TFormStart& f, const char* aPunkt) {
         ScopedDialogs boxen;
         QAction* a = f.findChild<QAction*>(QString::fromLatin1(aPunkt));
@@ -26,13 +32,12 @@ protected:
         QApplication::processEvents();
         EXPECT_EQ(boxen->pending(), 0);
     }
+
+    const QRect bereich{0, 0, 1024, 768};
 };
 
 TEST_F(DisplaySizeSwitchOnSmallScreens, BackToStandardTheWindowHasItsStandardSizeAgain) {
-    const QRect bereich(0, 0, 1024, 768);
-    TFormBasisKern::BildschirmFuerTestsSetzen(bereich, bereich);
-    grundIni(13);
-    AnzeigeDpiSetzen(96);
+    kleinerBildschirm(96);
     TFormStart f;
     f.show();
     QApplication::processEvents();
@@ -62,10 +67,7 @@ TEST_F(DisplaySizeSwitchOnSmallScreens, BackToStandardTheWindowHasItsStandardSiz
 // Started at "Sehr groß" on the small screen, the window was cut to it; "Standard" gives
 // the designed size, not two thirds of the cut one.
 TEST_F(DisplaySizeSwitchOnSmallScreens, StartedAtVeryLargeStandardGivesTheDesignedSize) {
-    const QRect bereich(0, 0, 1024, 768);
-    TFormBasisKern::BildschirmFuerTestsSetzen(bereich, bereich);
-    grundIni(13);
-    AnzeigeDpiSetzen(144);
+    kleinerBildschirm(144);
     TFormStart f;
     f.show();
     QApplication::processEvents();

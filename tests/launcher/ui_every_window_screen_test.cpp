@@ -47,8 +47,7 @@ TEST_F(EveryLauncherWindowOnSmallScreens, EveryControlOfEveryWindowCanBeUsed) {
             EXPECT_TRUE(QTest::qWaitFor([&f] { return f.AktivierungGelaufen(); }));
             QCoreApplication::processEvents();
             EXPECT_EQ(AnzeigeDpi, 144);
-            const QStringList startFehler = ZuKleineSteuerelemente(f);
-            EXPECT_TRUE(startFehler.isEmpty()) << "start window\n" << startFehler.join(QLatin1Char('\n')).toStdString();
+            SteuerelementeBedienbar(f, QStringLiteral("start window"));
             WidgetDialogs echt;
             DialogFacility* vorher = &DialogFacility::instance();
             DialogFacility::install(&echt);
@@ -58,11 +57,7 @@ TEST_F(EveryLauncherWindowOnSmallScreens, EveryControlOfEveryWindowCanBeUsed) {
             rundgang.Auslassen = {
                 QStringLiteral("Beenden"),  QStringLiteral("Ende"), QStringLiteral("Programm beenden"),
                 QStringLiteral("Standard"), QStringLiteral("Groß"), QStringLiteral("Sehr groß")};
-            rundgang.Pruefen = [](QWidget& fenster, const QString& pfad) {
-                const QStringList fehler = ZuKleineSteuerelemente(fenster);
-                EXPECT_TRUE(fehler.isEmpty()) << pfad.toStdString() << "\n"
-                                              << fehler.join(QLatin1Char('\n')).toStdString();
-            };
+            rundgang.Pruefen = SteuerelementeBedienbar;
             gesehen = rundgang.Gehen(f);
             DialogFacility::install(vorher);
         });

@@ -17,12 +17,9 @@ class LauncherUserFormPastes : public LauncherWorld {
 protected:
     void SetUp() override {
         LauncherWorld::SetUp();
-        const QByteArray pw = standardPasswort().toUtf8();
-        benutzer({{"Admin", pw.constData(), {QStringLiteral("Administrator")}},
-                  {"Gast", pw.constData(), {QStringLiteral("Gast")}},
-                  {"Plan", pw.constData(), {QStringLiteral("Gast")}}});
-        pfadeSetzen();
-        benutzerLaden();
+        benutzerEinrichten({{"Admin", {QStringLiteral("Administrator")}},
+                            {"Gast", {QStringLiteral("Gast")}},
+                            {"Plan", {QStringLiteral("Gast")}}});
         Benutzersitzung.FUserName = QStringLiteral("Admin");
         Benutzerverwaltung->BenutzerSuchen(QStringLiteral("Plan"))->FBeschreibung = QStringLiteral("Planung");
     }

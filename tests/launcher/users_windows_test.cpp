@@ -40,16 +40,13 @@ class LauncherUserWindows : public LauncherWorld {
 protected:
     void SetUp() override {
         LauncherWorld::SetUp();
-        const QByteArray pw = standardPasswort().toUtf8();
-        benutzer({{"Admin", pw.constData(), {QStringLiteral("Administrator")}},
-                  {"Gast", pw.constData(), {QStringLiteral("Gast")}},
-                  {"Chef", pw.constData(), {QStringLiteral("Administrator")}},
-                  {"Sekr", pw.constData(), {QStringLiteral("Sekretariat")}},
-                  {"Plan", pw.constData(), {QStringLiteral("Stundenplaner")}},
-                  {"Ohne", pw.constData(), {}},
-                  {"Extra", pw.constData(), {QStringLiteral("Gast")}, true}});
-        pfadeSetzen();
-        benutzerLaden();
+        benutzerEinrichten({{"Admin", {QStringLiteral("Administrator")}},
+                            {"Gast", {QStringLiteral("Gast")}},
+                            {"Chef", {QStringLiteral("Administrator")}},
+                            {"Sekr", {QStringLiteral("Sekretariat")}},
+                            {"Plan", {QStringLiteral("Stundenplaner")}},
+                            {"Ohne", {}},
+                            {"Extra", {QStringLiteral("Gast")}, true}});
         // The secretary's role may edit users: right 2 without being an administrator.
         Rollenverwaltung->ModulRechteSetzen(QStringLiteral("Sekretariat"), QStringLiteral("Benutzerverwaltung"),
                                             {QStringLiteral("Lesen"), QStringLiteral("Bearbeiten")});

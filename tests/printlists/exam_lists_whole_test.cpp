@@ -16,6 +16,7 @@
 #include "printlists/report/text_fit.h"
 #include "printlists/supervision_plan_list.h"
 #include "tests/printlists/heading_row_sizes.h"
+#include "tests/printlists/long_exam_names.h"
 #include "tests/printlists/supervision_heads.h"
 #include "tests/printlists/whole_export_cells.h"
 #include "tests/support/exam_plan_generator.h"
@@ -80,23 +81,7 @@ public:
         ExamPlan plan = generateExamPlan(fullExamPlanOptions(49));
         for (const auto& [alt, neu] : {std::pair{"GEO", "GEOGR"}, {"BIO", "BIOLO"}, {"EN", "ENGLI"}, {"D", "DEUTS"}})
             ExamFachUmbenennen(plan, QString::fromLatin1(alt), QString::fromLatin1(neu));
-        // Names of 40 characters and more, told apart only near their end.
-        QHash<QString, QString> neuerName;
-        for (int s = 1; s <= plan.studentCount; ++s) {
-            tRecSeSchueler& st = (*plan.students)[s];
-            const QString alt = st.sNachname + QStringLiteral(", ") + st.sVorname;
-            st.sVorname = st.sVorname + QStringLiteral(" Maximiliane ") + st.sNachname;
-            st.sNachname = QStringLiteral("Graf von Bismarck-Schönhausen");
-            neuerName[alt] = st.sNachname + QStringLiteral(", ") + st.sVorname;
-        }
-        for (int e = 1; e <= plan.examCount; ++e) {
-            tRecSePruefung& r = (*plan.exams)[e];
-            r.Schueler = neuerName.value(r.Schueler, r.Schueler);
-        }
-        for (int t = 1; t <= plan.teacherCount; ++t) {
-            tRecSeLehrer& l = (*plan.teachers)[t];
-            l.lLangform = QStringLiteral("Dr. Konstantin-Alexander von Hohenzollern-") + l.lLangform;
-        }
+        ExamNamenVerlaengern(plan);
         // The last fifty supervision ranges in one day and room: a group longer than a
         // page, which goes on under its heads on the next.
         for (int a = plan.supervisionCount - 48; a <= plan.supervisionCount; ++a) {

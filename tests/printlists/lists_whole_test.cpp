@@ -21,6 +21,7 @@
 #include "printlists/subject_statistics.h"
 #include "tests/printlists/heading_row_sizes.h"
 #include "tests/printlists/screenshot_helpers.h"
+#include "tests/printlists/timetable_print_setup.h"
 #include "tests/printlists/whole_export_cells.h"
 
 #include <QFile>
@@ -242,18 +243,12 @@ TEST_F(PrintListsWholeFaults, AnOverallPlanStaysOnOnePageWithItsName) {
     m_ini->WriteString(PlanSektion(), "2", "DE1;3;4;SCH;102;0;");
     for (const int modus : {drucklisten::StundenplanGesamt, drucklisten::StundenplanEinzel}) {
         SCOPED_TRACE(modus);
-        drucklisten::TStundenplanDruck druck;
-        druck.Modus = modus;
-        druck.Einstellungen = drucklisten::PlanDruckEinstellungenLesen(*m_ini);
+        const auto druck = PlanDruckAnlegen(modus, *m_ini, schueler());
         for (int i = 1; i <= schueler().AnzSchueler; ++i)
-            (*druck.Schueler.Schueler)[i] = (*schueler().Schueler)[i];
-        druck.Schueler.AnzSchueler = schueler().AnzSchueler;
-        druck.Plan = drucklisten::DruckPlanLesen(*m_ini);
-        for (int i = 1; i <= schueler().AnzSchueler; ++i)
-            druck.Gewaehlt << schueler().Name(i);
+            druck->Gewaehlt << schueler().Name(i);
         report::Report r;
         report::VorlageLaden(r, MitgelieferteVorlage(drucklisten::StundenplanVorlage(modus)));
-        druck.BerichtEinrichten(r, 10);
+        druck->BerichtEinrichten(r, 10);
         r.prepare();
         EXPECT_EQ(baender(r.prepared(), "MasterData1").size(), 7u);
         EXPECT_EQ(GeteiltePlaene(r.prepared()), QList<int>{});
@@ -413,20 +408,7 @@ protected:
     // Builds a timetable print of the first aAnzahl students.
     std::function<void(report::Report&)> plaene(int aModus, int aAnzahl) {
         return [this, aModus, aAnzahl](report::Report& r) {
-            auto druck = std::make_shared<drucklisten::TStundenplanDruck>();
-            druck->Modus = aModus;
-            druck->Einstellungen = drucklisten::PlanDruckEinstellungenLesen(*m_ini);
-            for (int i = 1; i <= schueler().AnzSchueler; ++i)
-                (*druck->Schueler.Schueler)[i] = (*schueler().Schueler)[i];
-            druck->Schueler.AnzSchueler = schueler().AnzSchueler;
-            druck->Plan = drucklisten::DruckPlanLesen(*m_ini);
-            // Students whose week has no double booking, so that no warning asks.
-            const drucklisten::TPlanKursIndex index(druck->Plan);
-            for (int i = 1; i <= schueler().AnzSchueler && int(druck->Gewaehlt.size()) < aAnzahl; ++i) {
-                const tRecSeSchueler& s = (*schueler().Schueler)[i];
-                if (!drucklisten::TPlanBelegung(index.SchuelerEintraege(s)).Doppelbelegung())
-                    druck->Gewaehlt << schueler().Name(i);
-            }
+            auto druck = planDruck(aModus, aAnzahl);
             report::VorlageLaden(r, MitgelieferteVorlage(drucklisten::StundenplanVorlage(aModus)));
             druck->BerichtEinrichten(r, 10);
             m_halten.push_back(druck);

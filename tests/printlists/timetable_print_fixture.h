@@ -9,6 +9,7 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "printlists/report/template_reader.h"
 #include "printlists/student_timetables.h"
+#include "tests/printlists/timetable_print_setup.h"
 
 #include <QFile>
 
@@ -50,13 +51,7 @@ protected:
     // call starts a new print.
     void bauen(int aModus, const QStringList& aNamen) {
         m_bericht = std::make_unique<report::Report>();
-        m_druck = std::make_unique<drucklisten::TStundenplanDruck>();
-        m_druck->Modus = aModus;
-        m_druck->Einstellungen = drucklisten::PlanDruckEinstellungenLesen(*m_ini);
-        for (int i = 1; i <= schueler().AnzSchueler; ++i)
-            (*m_druck->Schueler.Schueler)[i] = (*schueler().Schueler)[i];
-        m_druck->Schueler.AnzSchueler = schueler().AnzSchueler;
-        m_druck->Plan = drucklisten::DruckPlanLesen(*m_ini);
+        m_druck = PlanDruckAnlegen(aModus, *m_ini, schueler());
         m_druck->Gewaehlt = aNamen;
         report::VorlageLaden(*m_bericht, mitgeliefert(drucklisten::StundenplanVorlage(aModus)));
         m_druck->BerichtEinrichten(*m_bericht, 10);

@@ -32,6 +32,7 @@
 #include "printlists/subject_statistics.h"
 #include "printlists/supervision_plan_list.h"
 #include "printlists/ui/list_runner.h"
+#include "tests/printlists/long_exam_names.h"
 #include "tests/support/exam_plan_generator.h"
 
 #include <QLabel>
@@ -193,21 +194,8 @@ public:
 
 protected:
     SetupEinrichtung plaene(int aModus, int aAnzahl) {
-        auto druck = std::make_shared<drucklisten::TStundenplanDruck>();
+        auto druck = planDruck(aModus, aAnzahl);
         m_halten.push_back(druck);
-        druck->Modus = aModus;
-        druck->Einstellungen = drucklisten::PlanDruckEinstellungenLesen(*m_ini);
-        for (int i = 1; i <= schueler().AnzSchueler; ++i)
-            (*druck->Schueler.Schueler)[i] = (*schueler().Schueler)[i];
-        druck->Schueler.AnzSchueler = schueler().AnzSchueler;
-        druck->Plan = drucklisten::DruckPlanLesen(*m_ini);
-        // Students whose week has no double booking, so that no warning asks.
-        const drucklisten::TPlanKursIndex index(druck->Plan);
-        for (int i = 1; i <= schueler().AnzSchueler && int(druck->Gewaehlt.size()) < aAnzahl; ++i) {
-            const tRecSeSchueler& s = (*schueler().Schueler)[i];
-            if (!drucklisten::TPlanBelegung(index.SchuelerEintraege(s)).Doppelbelegung())
-                druck->Gewaehlt << schueler().Name(i);
-        }
         return [druck, aModus](report::Report& r) {
             report::VorlageLaden(r, MitgelieferteVorlage(drucklisten::StundenplanVorlage(aModus)));
             druck->BerichtEinrichten(r, 10);
@@ -277,22 +265,7 @@ protected:
     void SetUp() override {
         ExamListsTest::SetUp();
         ExamPlan plan = generateExamPlan(fullExamPlanOptions(49));
-        QHash<QString, QString> neuerName;
-        for (int s = 1; s <= plan.studentCount; ++s) {
-            tRecSeSchueler& st = (*plan.students)[s];
-            const QString alt = st.sNachname + QStringLiteral(", ") + st.sVorname;
-            st.sVorname = st.sVorname + QStringLiteral(" Maximiliane ") + st.sNachname;
-            st.sNachname = QStringLiteral("Graf von Bismarck-Schönhausen");
-            neuerName[alt] = st.sNachname + QStringLiteral(", ") + st.sVorname;
-        }
-        for (int e = 1; e <= plan.examCount; ++e) {
-            tRecSePruefung& r = (*plan.exams)[e];
-            r.Schueler = neuerName.value(r.Schueler, r.Schueler);
-        }
-        for (int t = 1; t <= plan.teacherCount; ++t) {
-            tRecSeLehrer& l = (*plan.teachers)[t];
-            l.lLangform = QStringLiteral("Dr. Konstantin-Alexander von Hohenzollern-") + l.lLangform;
-        }
+        ExamNamenVerlaengern(plan);
         installExamPlan(plan);
         drucklisten::PruefungslistePlanLaden();
     }

@@ -118,9 +118,7 @@ TEST_F(ValueRulesTimetablePrint, ValuesThatCannotPrintAreRefusedNamingTheField) 
             for (const auto& [name, text] : f.eingaben) {
                 auto* feld = Kind<QSpinBox>(d, name);
                 ASSERT_TRUE(feld);
-                feld->setFocus();
-                feld->selectAll();
-                ZeichenTippen(feld, QString::fromLatin1(text));
+                FeldUeberschreiben(feld, QString::fromLatin1(text));
             }
             // Enter in the last field presses "&Drucken".
             EnterImFokus(d);

@@ -10,12 +10,16 @@
 
 #include "coursedata/timetable_plan_line.h"
 #include "printlists/report/prepared.h"
+#include "printlists/student_timetables.h"
+#include "tests/printlists/timetable_print_setup.h"
 #include "tests/support/timetable_plan_generator.h"
 #include "tests/support/year_group_generator.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+
+#include <memory>
 
 // A template as the installation ships it.
 inline QString MitgelieferteVorlage(const QString& aName) {
@@ -164,6 +168,19 @@ protected:
         titel = QStringLiteral("Teilnehmerinnen und Teilnehmer der Arbeitsgemeinschaften im zweiten Halbjahr "
                                "des Schuljahres 2026/27");
         titel = titel.leftJustified(100, QLatin1Char('.'));
+    }
+
+    // A timetable print in mode aModus of the first aAnzahl students whose week has no
+    // double booking, so that no warning asks.
+    std::shared_ptr<drucklisten::TStundenplanDruck> planDruck(int aModus, int aAnzahl) const {
+        std::shared_ptr<drucklisten::TStundenplanDruck> druck = PlanDruckAnlegen(aModus, *m_ini, schueler());
+        const drucklisten::TPlanKursIndex index(druck->Plan);
+        for (int i = 1; i <= schueler().AnzSchueler && int(druck->Gewaehlt.size()) < aAnzahl; ++i) {
+            const tRecSeSchueler& s = (*schueler().Schueler)[i];
+            if (!drucklisten::TPlanBelegung(index.SchuelerEintraege(s)).Doppelbelegung())
+                druck->Gewaehlt << schueler().Name(i);
+        }
+        return druck;
     }
 
     QString kursDerSechzig;

@@ -2,8 +2,10 @@
 
 // Typing as the keyboard sends it, letters of any language included (QTest's own
 // keyClicks narrows each character to Latin-1), and pasting with Ctrl+V.
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -26,4 +28,15 @@ inline void ZeichenTippen(QWidget* aZiel, const QString& aText) {
 inline void Einfuegen(QWidget* aZiel, const QString& aText) {
     QApplication::clipboard()->setText(aText);
     QTest::keyClick(aZiel, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The field focused, its text selected and aText typed over it, as the user replaces
+// a field's value.
+inline void FeldUeberschreiben(QWidget* aFeld, const QString& aText) {
+    aFeld->setFocus();
+    if (auto* zeile = qobject_cast<QLineEdit*>(aFeld))
+        zeile->selectAll();
+    else if (auto* zahl = qobject_cast<QAbstractSpinBox*>(aFeld))
+        zahl->selectAll();
+    ZeichenTippen(aFeld, aText);
 }

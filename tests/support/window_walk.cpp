@@ -21,6 +21,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest/QTest>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 QString SteuerName(const QWidget* w) {
@@ -145,6 +147,11 @@ QStringList ZuKleineSteuerelemente(QWidget& fenster) {
         QCoreApplication::processEvents();
     }
     return fehler;
+}
+
+void SteuerelementeBedienbar(QWidget& fenster, const QString& aPfad) {
+    const QStringList fehler = ZuKleineSteuerelemente(fenster);
+    EXPECT_TRUE(fehler.isEmpty()) << aPfad.toStdString() << "\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 QStringList FensterRundgang::Gehen(QWidget& aHaupt) {

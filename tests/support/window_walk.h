@@ -26,6 +26,9 @@ class QWidget;
 // (minimumSizeHint, or the minimum the window set), or lying outside what the window
 // shows without a scroll bar that reaches them. One line per fault, naming the control.
 QStringList ZuKleineSteuerelemente(QWidget& fenster);
+// Expects no such control, naming the window by aPfad when there is one; fits
+// FensterRundgang::Pruefen.
+void SteuerelementeBedienbar(QWidget& fenster, const QString& aPfad);
 
 struct FensterRundgang {
     // Commands the walk leaves out (those that end the program); by their text
