@@ -41,17 +41,9 @@ protected:
         PfadAustauschPruefung = alterOrdner;
         PlanTest::TearDown();
     }
+    // Half an hour from aVon.
     static void Aufsicht(const char* raum, TDateTime von, std::initializer_list<const char*> lehrer) {
-        tRecSePpAufsicht& a = p().PpAufsichten[++p().PpAnzAufsichten];
-        AufsichtLeeren(a);
-        a.Nr = p().PpAnzAufsichten;
-        a.Datum = Tag(2026, 3, 2);
-        a.Raum = QString::fromUtf8(raum);
-        a.ZeitVon = von;
-        a.ZeitBis = von + SekundenZeit(30 * 60);
-        int k = 0;
-        for (const char* l : lehrer)
-            a.Lehrer[++k] = QString::fromUtf8(l);
+        AufsichtAnlegen(raum, von, von + SekundenZeit(30 * 60), lehrer);
     }
     QString Datei() const { return ordner + QStringLiteral("/pruefung.csv"); }
     // The file as an earlier export left it.

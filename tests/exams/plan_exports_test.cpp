@@ -35,18 +35,6 @@ protected:
         for (const char* l : lehrer)
             pr.Lehrer[++k] = l;
     }
-    static void Aufsicht(const char* raum, TDateTime von, TDateTime bis, std::initializer_list<const char*> lehrer) {
-        tRecSePpAufsicht& a = p().PpAufsichten[++p().PpAnzAufsichten];
-        AufsichtLeeren(a);
-        a.Nr = p().PpAnzAufsichten;
-        a.Datum = Tag(2026, 3, 2);
-        a.Raum = QString::fromUtf8(raum);
-        a.ZeitVon = von;
-        a.ZeitBis = bis;
-        int k = 0;
-        for (const char* l : lehrer)
-            a.Lehrer[++k] = QString::fromUtf8(l);
-    }
     QString Datei(const char* name) const { return folder->dataFolder() + QLatin1Char('/') + QLatin1String(name); }
 };
 
@@ -55,8 +43,8 @@ TEST_F(PlanExports, PresetStartsGiveARowPerSlotAndOnlySupervisionsWithPlaceOne) 
         Platz(1, n).Beginn = Uhr(8, 0) + SekundenZeit((n - 1) * 15 * 60);
     Setzen(1, "Adam, Vera", "M", Platz(1, 1).Beginn, {"AB", "CD"});
     Setzen(2, "Berg, Vera", "D", Platz(1, 2).Beginn, {"CD", "AB", "EF"});
-    Aufsicht("V1", Uhr(7, 30), Uhr(8, 0), {"", "AB"});
-    Aufsicht("V1", Uhr(7, 45), Uhr(8, 0), {"EF", "", "GH"});
+    AufsichtAnlegen("V1", Uhr(7, 30), Uhr(8, 0), {"", "AB"});
+    AufsichtAnlegen("V1", Uhr(7, 45), Uhr(8, 0), {"EF", "", "GH"});
     PruefungsplanCsvSchreiben(Datei("pruefung.csv"));
     EXPECT_EQ(ExportLesen(Datei("pruefung.csv")),
               ExportLesen(QStringLiteral(TEST_DATA_DIR "/pruefung_vorbesetzt.csv")));
@@ -65,7 +53,7 @@ TEST_F(PlanExports, PresetStartsGiveARowPerSlotAndOnlySupervisionsWithPlaceOne) 
 TEST_F(PlanExports, TheIntervalLeavesOutThePreparationAndRoomsAreNotEscaped) {
     p().PpLeisten[1].Raum = "a;\"b";
     Setzen(1, "Adam, Vera", "M", Uhr(9, 0), {"AB"});
-    Aufsicht("x\"y;z", Uhr(8, 30), Uhr(9, 0), {"CD"});
+    AufsichtAnlegen("x\"y;z", Uhr(8, 30), Uhr(9, 0), {"CD"});
     PruefungsplanCsvSchreiben(Datei("pruefung.csv"));
     EXPECT_EQ(
         ExportLesen(Datei("pruefung.csv")),

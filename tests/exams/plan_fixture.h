@@ -41,6 +41,20 @@ protected:
     static tPlanungSpeicher& p() { return *Planung; }
     static TDateTime Uhr(int h, int m, int s = 0) { return SekundenZeit((h * 60 + m) * 60 + s); }
     static TDateTime Tag(int y, int m, int d) { return DateToDateTime(QDate(y, m, d)); }
+    // A supervision record on Monday 2 March 2026, its teachers in order.
+    static void AufsichtAnlegen(const char* raum, TDateTime von, TDateTime bis,
+                                std::initializer_list<const char*> lehrer) {
+        tRecSePpAufsicht& a = p().PpAufsichten[++p().PpAnzAufsichten];
+        AufsichtLeeren(a);
+        a.Nr = p().PpAnzAufsichten;
+        a.Datum = Tag(2026, 3, 2);
+        a.Raum = QString::fromUtf8(raum);
+        a.ZeitVon = von;
+        a.ZeitBis = bis;
+        int k = 0;
+        for (const char* l : lehrer)
+            a.Lehrer[++k] = QString::fromUtf8(l);
+    }
 
     // A class with its subjects and subject teachers ("" for none).
     static int Klasse(const char* kurz, int stufe, std::initializer_list<std::pair<const char*, const char*>> faecher) {

@@ -9,6 +9,8 @@
 #include "exams/plan_times.h"
 #include "exams/planning_memory.h"
 #include "foundation/files/basic_data.h"
+#include "foundation/text/string_list.h"
+#include "printlists/examinee_list.h"
 #include "printlists/report/template_reader.h"
 
 #include <QDate>
@@ -93,6 +95,20 @@ protected:
         return s;
     }
     static QString name(int aPruefling) { return PrueflingName(aPruefling, p().PpPrueflinge); }
+
+    // The examinee list on its template with every subject it offers chosen, the
+    // chosen ones first, and its head filled for the first.
+    static void pruefungslisteEinrichten(drucklisten::TPruefungsliste& aListe, report::Report& r) {
+        report::VorlageLaden(r, vorlage(drucklisten::kPruefungslisteVorlage));
+        aListe.BerichtEinrichten(r);
+        aListe.KopienNehmen();
+        TStringList nichtGewaehlt;
+        TStringList gewaehlt;
+        aListe.FaecherAnbieten(nichtGewaehlt, gewaehlt);
+        aListe.Gewaehlt = gewaehlt.Texte() + nichtGewaehlt.Texte();
+        aListe.PlsFach = aListe.Gewaehlt.value(0);
+        aListe.PlsKopfFuellen(r);
+    }
 
     // Loads a shipped template into a new report.
     report::Report& neuerBericht(const QString& aVorlage) {

@@ -220,15 +220,7 @@ public:
                  TPruefungsliste& liste = *pruefungsliste;
                  liste.Einstellungen = PlsEinstellungenVorgabe(13);
                  liste.Jahrgang = 10;
-                 report::VorlageLaden(r, vorlage(kPruefungslisteVorlage));
-                 liste.BerichtEinrichten(r);
-                 liste.KopienNehmen();
-                 TStringList nichtGewaehlt;
-                 TStringList gewaehlt;
-                 liste.FaecherAnbieten(nichtGewaehlt, gewaehlt);
-                 liste.Gewaehlt = gewaehlt.Texte() + nichtGewaehlt.Texte();
-                 liste.PlsFach = liste.Gewaehlt.value(0);
-                 liste.PlsKopfFuellen(r);
+                 pruefungslisteEinrichten(liste, r);
              },
              irgendein("MemoKopfSchuelername")},
         };

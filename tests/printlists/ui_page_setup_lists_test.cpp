@@ -350,19 +350,7 @@ protected:
              }},
             {"Kollisionsmatrix nach Fächern", matrix(PkmNachFaechern)},
             {"Kollisionsmatrix nach Klassen und Fächern", matrix(PkmNachKlassen)},
-            {"Prüfungsliste",
-             [pruefungsliste](report::Report& r) {
-                 TPruefungsliste& liste = *pruefungsliste;
-                 report::VorlageLaden(r, vorlage(kPruefungslisteVorlage));
-                 liste.BerichtEinrichten(r);
-                 liste.KopienNehmen();
-                 TStringList nichtGewaehlt;
-                 TStringList gewaehlt;
-                 liste.FaecherAnbieten(nichtGewaehlt, gewaehlt);
-                 liste.Gewaehlt = gewaehlt.Texte() + nichtGewaehlt.Texte();
-                 liste.PlsFach = liste.Gewaehlt.value(0);
-                 liste.PlsKopfFuellen(r);
-             }},
+            {"Prüfungsliste", [pruefungsliste](report::Report& r) { pruefungslisteEinrichten(*pruefungsliste, r); }},
         };
     }
 
