@@ -102,6 +102,10 @@ protected:
 } // namespace
 
 TEST_F(SharedRightsWindows, TheUserListNeverUndoesAnotherLaunchersSave) {
+    const auto vonBHinzu = [](AndererLauncher& b) {
+        b.benutzer.BenutzerHinzufuegen(
+            std::make_unique<TBenutzer>(QStringLiteral("vonB"), false, QStringList(), QStringLiteral("pw"), QString()));
+    };
     const struct {
         const char* fall;
         std::function<void(AndererLauncher&)> anderer;
@@ -110,10 +114,7 @@ TEST_F(SharedRightsWindows, TheUserListNeverUndoesAnotherLaunchersSave) {
         QStringList amEnde;      // after the change was made again
     } faelle[] = {
         {"add/add",
-         [](AndererLauncher& b) {
-             b.benutzer.BenutzerHinzufuegen(std::make_unique<TBenutzer>(QStringLiteral("vonB"), false, QStringList(),
-                                                                        QStringLiteral("pw"), QString()));
-         },
+         vonBHinzu,
          "neu:vonA",
          {QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("alt"), QStringLiteral("vonB")},
          {QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("alt"), QStringLiteral("vonB"),
@@ -124,10 +125,7 @@ TEST_F(SharedRightsWindows, TheUserListNeverUndoesAnotherLaunchersSave) {
          {QStringLiteral("Admin"), QStringLiteral("Gast")},
          {QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("vonA")}},
         {"add/remove",
-         [](AndererLauncher& b) {
-             b.benutzer.BenutzerHinzufuegen(std::make_unique<TBenutzer>(QStringLiteral("vonB"), false, QStringList(),
-                                                                        QStringLiteral("pw"), QString()));
-         },
+         vonBHinzu,
          "loeschen:alt",
          {QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("alt"), QStringLiteral("vonB")},
          {QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("vonB")}},
