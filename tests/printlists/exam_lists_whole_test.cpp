@@ -21,8 +21,6 @@
 #include "tests/printlists/whole_export_cells.h"
 #include "tests/support/exam_plan_generator.h"
 
-#include <QHash>
-
 #include <functional>
 #include <memory>
 
