@@ -112,8 +112,8 @@ std::optional<QByteArray> RechtedateiSchreiben(const QString& aDatei, const std:
     return text;
 }
 
-bool RechtedateiSpeichern(const QString& aDatei, const std::function<JsonValue()>& aWurzel,
-                          RechtedateiStand& aGelesen, bool aGeaendert, const std::function<void()>& aNeuLaden) {
+bool RechtedateiSpeichern(const QString& aDatei, const std::function<JsonValue()>& aWurzel, RechtedateiStand& aGelesen,
+                          bool aGeaendert, const std::function<void()>& aNeuLaden) {
     const std::optional<QByteArray> geschrieben = RechtedateiSchreiben(aDatei, aWurzel, aGelesen);
     if (!geschrieben) {
         aNeuLaden();

@@ -70,8 +70,8 @@ std::optional<QByteArray> RechtedateiSchreiben(const QString& aDatei, const std:
 // bytes written. When another program changed the file meanwhile nothing is written:
 // aNeuLaden loads the file as it now stands, and RechtedateiGeaendert is raised where
 // the program had a change of its own (aGeaendert). True when written.
-bool RechtedateiSpeichern(const QString& aDatei, const std::function<JsonValue()>& aWurzel,
-                          RechtedateiStand& aGelesen, bool aGeaendert, const std::function<void()>& aNeuLaden);
+bool RechtedateiSpeichern(const QString& aDatei, const std::function<JsonValue()>& aWurzel, RechtedateiStand& aGelesen,
+                          bool aGeaendert, const std::function<void()>& aNeuLaden);
 // The file holds aStand now; false also when it cannot be read.
 bool RechtedateiHaelt(const QString& aDatei, const RechtedateiStand& aStand);
 
