@@ -54,10 +54,7 @@ private:
     // The typed text changed.
     virtual void Getippt() {}
     // An arrow takes aEingabe over and goes on from its value; else it goes nowhere.
-    virtual bool PfeilNimmt(const QString& aEingabe) const {
-        Q_UNUSED(aEingabe);
-        return false;
-    }
+    virtual bool PfeilNimmt(const QString& /*aEingabe*/) const { return false; }
 
     void Zeigen(const QString& aText);
     void Zurueckholen();
