@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/text/typed_date.h"
+#include "foundation/ui/typed_field.h"
 
 #include <QDateEdit>
 
@@ -13,40 +14,23 @@
 // pressed alone; a day picked in the calendar replaces it. An impossible date is
 // refused with a message each time and stays in the field as typed, selected and with
 // the focus, to be typed again.
-class TDatumsfeld : public QDateEdit {
+class TDatumsfeld : public TTippfeld<QDateEdit> {
     Q_OBJECT
 public:
     explicit TDatumsfeld(const TDatumsZweck& aZweck, QWidget* parent = nullptr);
-
-    // Takes a typed text over; true when nothing was typed or the date was taken,
-    // false (after the message, the focus going back to the field) for a date that
-    // does not exist.
-    bool EingabeUebernehmen();
 
     // Date characters typed into aNachbar (a calendar beside the field) are typed into
     // the field.
     void TippenAus(QWidget* aNachbar);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-    // While a typed text waits, the spin box must not mend it into another date.
-    QValidator::State validate(QString& input, int& pos) const override;
-    void fixup(QString& input) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Zeigen(const QString& aText);
-    void Zurueckholen();
+    bool ZeichenNehmen(QChar aZeichen) const override;
+    bool Setzen(const QString& aEingabe) override;
+    QString FehlerText(const QString& aEingabe) const override;
     void Gewaehlt();
 
     TDatumsZweck m_zweck;
-    bool m_tippt = false;    // a typed text waits in the field
-    bool m_ersetzen = false; // the next typed character starts a new text
-    QString m_eingabe;
-    // The message of this refusal was shown: a click on OK that took the focus away
-    // and then pressed the button is one act and gets one message.
-    bool m_gemeldet = false;
 };

@@ -112,6 +112,19 @@ std::optional<QByteArray> RechtedateiSchreiben(const QString& aDatei, const std:
     return text;
 }
 
+bool RechtedateiSpeichern(const QString& aDatei, const std::function<JsonValue()>& aWurzel, RechtedateiStand& aGelesen,
+                          bool aGeaendert, const std::function<void()>& aNeuLaden) {
+    const std::optional<QByteArray> geschrieben = RechtedateiSchreiben(aDatei, aWurzel, aGelesen);
+    if (!geschrieben) {
+        aNeuLaden();
+        if (aGeaendert)
+            throw RechtedateiGeaendert(aDatei);
+        return false;
+    }
+    aGelesen = geschrieben;
+    return true;
+}
+
 bool RechtedateiHaelt(const QString& aDatei, const RechtedateiStand& aStand) {
     try {
         return RechtedateiLesen(aDatei) == aStand;

@@ -65,6 +65,13 @@ QByteArray RechtedateiText(const JsonValue& aWurzel);
 // the lock cannot be taken at all.
 std::optional<QByteArray> RechtedateiSchreiben(const QString& aDatei, const std::function<JsonValue()>& aWurzel,
                                                const RechtedateiStand& aStand);
+// A save of a program's whole file: written as RechtedateiSchreiben writes, over
+// aGelesen (the file as the program last read or wrote it), which then holds the
+// bytes written. When another program changed the file meanwhile nothing is written:
+// aNeuLaden loads the file as it now stands, and RechtedateiGeaendert is raised where
+// the program had a change of its own (aGeaendert). True when written.
+bool RechtedateiSpeichern(const QString& aDatei, const std::function<JsonValue()>& aWurzel, RechtedateiStand& aGelesen,
+                          bool aGeaendert, const std::function<void()>& aNeuLaden);
 // The file holds aStand now; false also when it cannot be read.
 bool RechtedateiHaelt(const QString& aDatei, const RechtedateiStand& aStand);
 

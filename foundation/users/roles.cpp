@@ -99,15 +99,9 @@ JsonValue TRollenverwaltung::Wurzel() const {
 
 void TRollenverwaltung::SpeichernInJSON() {
     const bool geaendert = !FGelesen || RechtedateiText(Wurzel()) != *FGelesen;
-    const std::optional<QByteArray> geschrieben = RechtedateiSchreiben(
-        FDatei, [this] { return Wurzel(); }, FGelesen);
-    if (!geschrieben) {
-        NeuLaden();
-        if (geaendert)
-            throw RechtedateiGeaendert(FDatei);
+    if (!RechtedateiSpeichern(
+            FDatei, [this] { return Wurzel(); }, FGelesen, geaendert, [this] { NeuLaden(); }))
         return;
-    }
-    FGelesen = geschrieben;
 
     for (int i = 0; i < FRollen.size(); ++i) {
         const QString& name = FRollen.keyAt(i);

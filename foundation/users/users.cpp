@@ -240,15 +240,9 @@ bool TBenutzerVerwaltung::DateiUnveraendert() const {
 
 void TBenutzerVerwaltung::SpeichernInJSON() {
     const bool geaendert = Geaendert();
-    const std::optional<QByteArray> geschrieben = RechtedateiSchreiben(
-        FDatei, [this] { return JsonWurzel(); }, FGelesen);
-    if (!geschrieben) {
-        NeuLaden();
-        if (geaendert)
-            throw RechtedateiGeaendert(FDatei);
+    if (!RechtedateiSpeichern(
+            FDatei, [this] { return JsonWurzel(); }, FGelesen, geaendert, [this] { NeuLaden(); }))
         return;
-    }
-    FGelesen = geschrieben;
     FKlartexte = false;
 
     QSet<QString> vorhanden;

@@ -44,19 +44,6 @@ std::optional<SeitenEinrichtung> EinrichtungAusLayout(const QPageLayout& aLayout
     return wahl;
 }
 
-namespace {
-
-void EinrichtungSetzen(Page& aSeite, const SeitenEinrichtung& aWert) {
-    aSeite.paper = aWert.paper;
-    aSeite.orientation = aWert.orientation;
-    aSeite.marginLeft = aWert.margins.left();
-    aSeite.marginTop = aWert.margins.top();
-    aSeite.marginRight = aWert.margins.right();
-    aSeite.marginBottom = aWert.margins.bottom();
-}
-
-} // namespace
-
 void SeiteEinrichten(Report& aReport, int aVorlage, const SeitenEinrichtung& aWahl) {
     if (aVorlage < 0 || size_t(aVorlage) >= aReport.pages.size())
         return;

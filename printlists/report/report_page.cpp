@@ -91,14 +91,18 @@ SeitenEinrichtung EinrichtungVon(const Page& aVorlage) {
             QMarginsF(aVorlage.marginLeft, aVorlage.marginTop, aVorlage.marginRight, aVorlage.marginBottom)};
 }
 
-void EinrichtungAnwenden(Page& aSeite, const SeitenEinrichtung& aWert) {
-    const double vorher = aSeite.printableWidth();
+void EinrichtungSetzen(Page& aSeite, const SeitenEinrichtung& aWert) {
     aSeite.paper = aWert.paper;
     aSeite.orientation = aWert.orientation;
     aSeite.marginLeft = aWert.margins.left();
     aSeite.marginTop = aWert.margins.top();
     aSeite.marginRight = aWert.margins.right();
     aSeite.marginBottom = aWert.margins.bottom();
+}
+
+void EinrichtungAnwenden(Page& aSeite, const SeitenEinrichtung& aWert) {
+    const double vorher = aSeite.printableWidth();
+    EinrichtungSetzen(aSeite, aWert);
     const double nachher = aSeite.printableWidth();
     if (vorher <= 0 || nachher <= 0 || nachher == vorher)
         return;

@@ -52,6 +52,8 @@ struct SeitenEinrichtung {
 };
 
 SeitenEinrichtung EinrichtungVon(const Page& aVorlage);
+// Puts the set-up on a page as it is, leaving what stands on the page alone.
+void EinrichtungSetzen(Page& aSeite, const SeitenEinrichtung& aWert);
 
 // Puts the set-up on a template page as it was loaded: what the template laid out
 // across the printable width (or a column's) is laid out across the new one, so
