@@ -168,8 +168,10 @@ QString TZahlfeld::textFromValue(int value) const {
 
 void TZahlfeld::stepBy(int steps) {
     // The arrows move within the record's range only.
-    const qint64 von = Leer() ? (steps > 0 ? qint64(Grenzen().Min) - 1 : qint64(Grenzen().Max) + 1) : value();
-    const qint64 ziel = std::clamp<qint64>(von + steps, Grenzen().Min, Grenzen().Max);
+    // An empty field starts at the bound the arrow points away from.
+    const qint64 ziel = Leer()
+                            ? (steps > 0 ? Grenzen().Min : Grenzen().Max)
+                            : std::clamp<qint64>(value() + qint64(steps) * singleStep(), Grenzen().Min, Grenzen().Max);
     setValue(int(ziel));
     selectAll();
 }
