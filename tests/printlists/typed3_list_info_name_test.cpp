@@ -33,8 +33,12 @@ TEST_F(Typed3ListInfoName, TheNameIsTakenAsTheSettingsKeepIt) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.getippt);
-        tRecDruckliste liste{3, true, QStringLiteral("Formulare"), QStringLiteral("Fachwahlstatistik"),
-                             QStringLiteral("Statistik"), QString()};
+        tRecDruckliste liste{3,
+                             true,
+                             QStringLiteral("Formulare"),
+                             QStringLiteral("Fachwahlstatistik"),
+                             QStringLiteral("Statistik"),
+                             QString()};
         Bedienen({[&](QDialog& d) {
             auto* benutzer = Kind<QLineEdit>(d, "EditNameBenutzer");
             benutzer->setFocus();
