@@ -251,9 +251,10 @@ void PruefungsplanSpeichern() {
     TPlanSicherung sicherung;
     try {
         PlanInDateienSchreiben();
-    } catch (const Fehler& f) {
+    } catch (const Fehler&) {
+        // The table's message names the field; the year group stays as the last save left it.
         sicherung.Zuruecksetzen();
-        throw Fehler(QStringLiteral("Der Prüfungsplan wurde nicht gespeichert.\r\n") + f.text());
+        throw;
     }
     PlanStandMerken();
 }

@@ -102,8 +102,6 @@ TEST_F(Typed3PlanSave, ARefusedValueLeavesEveryTableAsTheLastSaveLeftIt) {
             PruefungsplanSpeichern();
             ADD_FAILURE() << "the save took a value its table cannot keep";
         } catch (const Fehler& f) {
-            EXPECT_TRUE(f.text().startsWith(QStringLiteral("Der Prüfungsplan wurde nicht gespeichert.")))
-                << f.text().toStdString();
             EXPECT_TRUE(f.text().contains(QString::fromUtf8(fall.feld))) << f.text().toStdString();
         }
         ErwarteGleich(TJahrgangStand::Jetzt(), vorher);

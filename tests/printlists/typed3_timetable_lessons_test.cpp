@@ -58,7 +58,8 @@ TEST_F(Typed3TimetableLessons, ALessonIsStoredAsTypedOrRefusedByName) {
             }
         }});
         ::DrucklisteAufrufen(QStringLiteral("Stundenplan Schüler (Einzelplan)"));
-        EXPECT_EQ(m_ini->ReadString("DruckEinzelplanSchüler", fall.schluessel, {}), QString::fromUtf8(fall.gespeichert));
+        EXPECT_EQ(m_ini->ReadString("DruckEinzelplanSchüler", fall.schluessel, {}),
+                  QString::fromUtf8(fall.gespeichert));
     }
 }
 
