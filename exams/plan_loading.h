@@ -20,7 +20,8 @@ void PruefungsplanEinlesen();
 // Stores boards, supervisions, the bars (30 records each, free slots too) and the
 // students' listener, group and group-order fields into the year group's arrays and
 // tables. Only the in-memory tables change; the caller marks the year group modified.
-// The stored plan is remembered as by PlanStandMerken.
+// The stored plan is remembered as by PlanStandMerken. A value a table refuses is a
+// Fehler naming the field, with every array and table as it was before.
 void PruefungsplanSpeichern();
 
 // Remembers the plan of the planning memory as the one the tables hold (after it was

@@ -10,6 +10,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/se_grid.h"
+#include "foundation/ui/typed_fields.h"
 #include "foundation/view/display_settings.h"
 
 #include <QApplication>
@@ -119,10 +120,15 @@ TFormKursoptimierung::TFormKursoptimierung(QWidget* parent)
     connect(ButtonHilfe, &QPushButton::clicked, this, [this] { HandbuchOeffnen(this, 0, QString()); });
 
     // Handlers act on the user's actions only; the displays set values with signals blocked.
-    connect(SpinDurchlaeufe, &QSpinBox::valueChanged, this,
-            [this](int v) { Automatik->Einstellungen.Durchlaeufe = v; });
-    connect(SpinFehlschueler, &QSpinBox::valueChanged, this,
-            [this](int v) { Automatik->Einstellungen.FehlschuelerMax = v; });
+    // A value the field refuses is not taken; Start and OK name it.
+    connect(SpinDurchlaeufe, &QSpinBox::valueChanged, this, [this](int v) {
+        if (SpinDurchlaeufe->WertFehler().isEmpty())
+            Automatik->Einstellungen.Durchlaeufe = v;
+    });
+    connect(SpinFehlschueler, &QSpinBox::valueChanged, this, [this](int v) {
+        if (SpinFehlschueler->WertFehler().isEmpty())
+            Automatik->Einstellungen.FehlschuelerMax = v;
+    });
     connect(CheckSchuelerMin, &QCheckBox::clicked, this,
             [this](bool an) { Automatik->Einstellungen.SchuelerMin = an; });
     auto teilung = [this](bool& schalter, bool an) {
@@ -186,13 +192,13 @@ QWidget* TFormKursoptimierung::SeiteEinstellungen() {
 
     GroupVoreinstellungen = new QGroupBox(QStringLiteral("Voreinstellungen"), seite);
     GroupVoreinstellungen->setObjectName(QStringLiteral("GroupVoreinstellungen"));
-    SpinDurchlaeufe = new QSpinBox(GroupVoreinstellungen);
-    SpinDurchlaeufe->setObjectName(QStringLiteral("SpinDurchlaeufe"));
-    SpinDurchlaeufe->setRange(0, INT_MAX);
+    // The pass limit has no upper bound of its own: every number the field can hold.
+    SpinDurchlaeufe = Zahlfeld(GroupVoreinstellungen, QStringLiteral("SpinDurchlaeufe"),
+                               TFeldGrenzen::Zahl(QStringLiteral("Durchläufe max."), 0, INT_MAX - 1));
     SpinDurchlaeufe->setSingleStep(1000);
-    SpinFehlschueler = new QSpinBox(GroupVoreinstellungen);
-    SpinFehlschueler->setObjectName(QStringLiteral("SpinFehlschueler"));
-    SpinFehlschueler->setRange(0, tKursautomatikEinstellungen::FehlschuelerGrenze);
+    SpinFehlschueler = Zahlfeld(
+        GroupVoreinstellungen, QStringLiteral("SpinFehlschueler"),
+        TFeldGrenzen::Zahl(QStringLiteral("Fehlschüler max."), 0, tKursautomatikEinstellungen::FehlschuelerGrenze));
     CheckSchuelerMin = new QCheckBox(QStringLiteral("Schülerzahl je Schiene minimieren"), GroupVoreinstellungen);
     CheckSchuelerMin->setObjectName(QStringLiteral("CheckSchuelerMin"));
     auto* vor = new QGridLayout(GroupVoreinstellungen);
@@ -375,8 +381,11 @@ void TFormKursoptimierung::Aktualisieren() {
     {
         const QSignalBlocker b1(SpinDurchlaeufe);
         const QSignalBlocker b2(SpinFehlschueler);
-        SpinDurchlaeufe->setValue(std::max(0, e.Durchlaeufe));
-        SpinFehlschueler->setValue(e.FehlschuelerMax);
+        // A typed value still to be refused stays as typed, for Start and OK to name.
+        if (SpinDurchlaeufe->WertFehler().isEmpty())
+            SpinDurchlaeufe->setValue(std::max(0, e.Durchlaeufe));
+        if (SpinFehlschueler->WertFehler().isEmpty())
+            SpinFehlschueler->setValue(e.FehlschuelerMax);
     }
     CheckSchuelerMin->setChecked(e.SchuelerMin);
     CheckKurse2->setChecked(e.Kurse2Splitten);
@@ -522,7 +531,7 @@ void TFormKursoptimierung::StartKlick() {
             StartKnoepfeBeschriften();
         return;
     }
-    if (!Automatik->LaufVorbereiten())
+    if (!EingabenPruefen(GroupVoreinstellungen) || !Automatik->LaufVorbereiten())
         return;
     m_laufAktiv = true;
     struct Freigeben {
@@ -547,6 +556,8 @@ void TFormKursoptimierung::StartKlick() {
 }
 
 void TFormKursoptimierung::OkKlick() {
+    if (!EingabenPruefen(GroupVoreinstellungen))
+        return;
     if (Automatik->Uebernehmen())
         accept();
 }

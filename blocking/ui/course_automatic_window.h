@@ -2,6 +2,7 @@
 
 #include "blocking/course_automatic.h"
 #include "foundation/ui/form_basis.h"
+#include "foundation/ui/typed_fields.h"
 
 #include <QLabel>
 
@@ -11,7 +12,6 @@
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
 class TSeGrid;
 
@@ -66,8 +66,8 @@ public:
     QLabel* LabelFehlschueler;
     QPushButton* ButtonStart1;
     QGroupBox* GroupVoreinstellungen;
-    QSpinBox* SpinDurchlaeufe;
-    QSpinBox* SpinFehlschueler;
+    TZahlfeld* SpinDurchlaeufe;
+    TZahlfeld* SpinFehlschueler;
     QCheckBox* CheckSchuelerMin;
     QGroupBox* GroupKurse;
     QLabel* LabelKurseGewaehlt;

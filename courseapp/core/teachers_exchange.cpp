@@ -40,9 +40,30 @@ private:
     int m_zeile;
 };
 
-void FaecherSetzen(const TvZeile& z, tRecSeLehrer& l) {
-    for (int n = 1; n <= FaecherProLehrer; ++n)
-        l.lFach[n] = z.Feld(QStringLiteral("Fach%1").arg(n)).left(KurzLaenge);
+// Notes a value the import stores otherwise than the file brought it.
+void Vermerken(std::vector<TLehrerImportAenderung>* aGeaendert, const QString& aDatensatz, const QString& aFeld,
+               const QString& aWert, const QString& aGespeichert) {
+    if (aGeaendert && aWert != aGespeichert)
+        aGeaendert->push_back({aDatensatz, aFeld, aWert, aGespeichert});
+}
+
+// A long form as the teachers' table keeps it, noted when that is not the whole.
+QString LangformBehalten(const QString& aKurz, const QString& aLangform,
+                         std::vector<TLehrerImportAenderung>* aGeaendert) {
+    const MemColumn& spalte = LehrerDatei->Data.Table.column(LehrerDatei->Data.FiSeLe_Langform);
+    const QString behalten = columnKeptText(spalte, aLangform);
+    Vermerken(aGeaendert, aKurz, spalte.name, aLangform, behalten);
+    return behalten;
+}
+
+void FaecherSetzen(const TvZeile& z, tRecSeLehrer& l, const QString& aKurz,
+                   std::vector<TLehrerImportAenderung>* aGeaendert) {
+    for (int n = 1; n <= FaecherProLehrer; ++n) {
+        const QString feld = QStringLiteral("Fach%1").arg(n);
+        const QString fach = z.Feld(feld);
+        l.lFach[n] = fach.left(KurzLaenge);
+        Vermerken(aGeaendert, aKurz, feld, fach, l.lFach[n].toString());
+    }
 }
 
 void DateiSchreiben(const QByteArray& daten, const QString& datei) {
@@ -52,7 +73,7 @@ void DateiSchreiben(const QByteArray& daten, const QString& datei) {
 
 } // namespace
 
-int TvLehrerUebernehmen(const MemTable& aTvLehrer, bool aNurFaecher) {
+int TvLehrerUebernehmen(const MemTable& aTvLehrer, bool aNurFaecher, std::vector<TLehrerImportAenderung>* aGeaendert) {
     int anzahl = 0;
     for (int r = 0; r < aTvLehrer.rowCount(); ++r) {
         const TvZeile z(aTvLehrer, r);
@@ -65,7 +86,7 @@ int TvLehrerUebernehmen(const MemTable& aTvLehrer, bool aNurFaecher) {
             if (i < 1)
                 continue;
             tRecSeLehrer l = (*LehrerDatei->Arr.Lehrer)[i];
-            FaecherSetzen(z, l);
+            FaecherSetzen(z, l, kurz, aGeaendert);
             LehrerDatei->DatensatzSpeichern(l);
         } else {
             if (i > 0)
@@ -74,10 +95,14 @@ int TvLehrerUebernehmen(const MemTable& aTvLehrer, bool aNurFaecher) {
                 break;
             tRecSeLehrer l;
             l.lKurzform = kurz.left(KurzLaenge);
-            l.lLangform = (z.Feld(QStringLiteral("Geschlecht")) == QLatin1String("w") ? QStringLiteral("Frau ")
-                                                                                      : QStringLiteral("Herr ")) +
-                          z.Feld(QStringLiteral("Nachname"));
-            FaecherSetzen(z, l);
+            Vermerken(aGeaendert, kurz, QStringLiteral("Kurzform"), kurz, l.lKurzform.toString());
+            l.lLangform = LangformBehalten(kurz,
+                                           (z.Feld(QStringLiteral("Geschlecht")) == QLatin1String("w")
+                                                ? QStringLiteral("Frau ")
+                                                : QStringLiteral("Herr ")) +
+                                               z.Feld(QStringLiteral("Nachname")),
+                                           aGeaendert);
+            FaecherSetzen(z, l, kurz, aGeaendert);
             LehrerDatei->DatensatzNeu(l);
         }
         ++anzahl;
@@ -85,12 +110,13 @@ int TvLehrerUebernehmen(const MemTable& aTvLehrer, bool aNurFaecher) {
     return anzahl;
 }
 
-int TvLehrerHinzufuegen(const TLehrerDatei& aGelesen) {
+int TvLehrerHinzufuegen(const TLehrerDatei& aGelesen, std::vector<TLehrerImportAenderung>* aGeaendert) {
     int anzahl = 0;
     for (int i = 1; i <= aGelesen.Arr.AnzLehrer; ++i) {
-        const tRecSeLehrer& l = (*aGelesen.Arr.Lehrer)[i];
+        tRecSeLehrer l = (*aGelesen.Arr.Lehrer)[i];
         if (LehrerDatei->Arr.Index(l.lKurzform.toString(), false) > 0)
             continue;
+        l.lLangform = LangformBehalten(l.lKurzform.toString(), l.lLangform, aGeaendert);
         LehrerDatei->DatensatzNeu(l);
         ++anzahl;
     }

@@ -4,7 +4,18 @@
 
 #include <QString>
 
+#include <vector>
+
 class TLehrerDatei;
+
+// A value a teachers' import stored otherwise than its file brought it (cut to what
+// the record keeps, or a letter of another code page as "?"), for the import's warning.
+struct TLehrerImportAenderung {
+    QString Datensatz; // the teacher's short form as the file has it
+    QString Feld;
+    QString Wert;
+    QString Gespeichert;
+};
 
 // The teachers' imports and exports that need no window: the timetable module's
 // teachers (its project files and its version-6 archives) and the teachers exchange
@@ -15,13 +26,16 @@ class TLehrerDatei;
 // takes only unknown teachers, "Frau " or "Herr " + "Nachname" and the subjects
 // "Fach1" … "Fach10", and stops at the teachers' capacity; matching subjects (true)
 // replaces the ten subjects of known teachers only. Values are trimmed, a missing
-// field is empty, short form and subjects are cut to 5. Returns how many teachers
-// were added or changed.
-int TvLehrerUebernehmen(const MemTable& aTvLehrer, bool aNurFaecher);
+// field is empty; short form, long form and subjects are shortened to what the
+// record keeps, each such value noted in aGeaendert. Returns how many teachers were
+// added or changed.
+int TvLehrerUebernehmen(const MemTable& aTvLehrer, bool aNurFaecher,
+                        std::vector<TLehrerImportAenderung>* aGeaendert = nullptr);
 
 // The teachers read from an older timetable archive that are not yet in the table
 // (short forms compared ignoring the case of A to Z), added in their order; the count.
-int TvLehrerHinzufuegen(const TLehrerDatei& aGelesen);
+// A long form longer than the record keeps is shortened and noted in aGeaendert.
+int TvLehrerHinzufuegen(const TLehrerDatei& aGelesen, std::vector<TLehrerImportAenderung>* aGeaendert = nullptr);
 
 // Unpacks the teacher table "TvLehrer.dat" of the version-6 timetable archive
 // aArchiv into aOrdner. A file without the signature "Tv6-Archiv" or without the

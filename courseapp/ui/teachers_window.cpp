@@ -22,6 +22,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/se_grid.h"
 #include "foundation/ui/typed_fields.h"
+#include "imports/import_changes.h"
 
 #include <QDir>
 #include <QFile>
@@ -321,10 +322,23 @@ QString TFormLehrer::AktuelleKurzform() const {
     return m_nr >= 1 && m_nr <= m_lehrer.AnzLehrer ? m_lehrer.Kurzform(m_nr) : QString();
 }
 
+namespace {
+
+// The import's one warning naming each value it stored otherwise than its file brought it.
+void AenderungenMelden(const std::vector<TLehrerImportAenderung>& aGeaendert) {
+    TImportAenderungen aenderungen;
+    for (const TLehrerImportAenderung& a : aGeaendert)
+        aenderungen.Vergleichen(a.Datensatz, a.Feld, a.Wert, a.Gespeichert);
+    aenderungen.Melden();
+}
+
+} // namespace
+
 void TFormLehrer::TvImportieren(bool aNurFaecher) {
     if (!m_protokoll->NurImAnzeigemodus())
         return;
     int anzahl = 0;
+    std::vector<TLehrerImportAenderung> geaendert;
     try {
         QString datei;
         QHash<QString, QByteArray> mitglieder;
@@ -336,12 +350,14 @@ void TFormLehrer::TvImportieren(bool aNurFaecher) {
                        mbOK);
             return;
         }
-        anzahl = TvLehrerUebernehmen(MemTableJson::LoadFromStream(*it), aNurFaecher);
+        anzahl = TvLehrerUebernehmen(MemTableJson::LoadFromStream(*it), aNurFaecher, &geaendert);
     } catch (const Fehler& f) {
+        AenderungenMelden(geaendert);
         FehlerZeigen(f);
         return;
     }
     NeuAnzeigen(AktuelleKurzform());
+    AenderungenMelden(geaendert);
     MessageDlg(QStringLiteral("Datenimport abgeschlossen.\r\nEs wurden %1 Lehrer %2.")
                    .arg(anzahl)
                    .arg(aNurFaecher ? QStringLiteral("aktualisiert") : QStringLiteral("eingelesen")),
@@ -359,6 +375,7 @@ void TFormLehrer::TvV6Importieren() {
     const QString ordner = PfadTempSe;
     const QString tabelle = QDir(ordner).filePath(QStringLiteral("TvLehrer.dat"));
     int anzahl = 0;
+    std::vector<TLehrerImportAenderung> geaendert;
     try {
         QDir().mkpath(ordner);
         QFile::remove(tabelle);
@@ -372,12 +389,14 @@ void TFormLehrer::TvV6Importieren() {
             throw Fehler(SicherungBenennen(f.text(), datei, ordner, {QStringLiteral("TvLehrer.dat")}));
         }
         QFile::remove(tabelle);
-        anzahl = TvLehrerHinzufuegen(gelesen);
+        anzahl = TvLehrerHinzufuegen(gelesen, &geaendert);
     } catch (const Fehler& f) {
         QFile::remove(tabelle);
+        AenderungenMelden(geaendert);
         FehlerZeigen(f);
         return;
     }
+    AenderungenMelden(geaendert);
     MessageDlg(QStringLiteral("Datenimport abgeschlossen.\n\rEs wurden %1 Lehrer eingelesen.\r\n").arg(anzahl) +
                    NeuOeffnen,
                MessageKind::Information, mbOK);

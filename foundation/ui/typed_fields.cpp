@@ -167,9 +167,11 @@ QString TZahlfeld::textFromValue(int value) const {
 }
 
 void TZahlfeld::stepBy(int steps) {
-    // The arrows move within the record's range only.
-    const qint64 von = Leer() ? (steps > 0 ? qint64(Grenzen().Min) - 1 : qint64(Grenzen().Max) + 1) : value();
-    const qint64 ziel = std::clamp<qint64>(von + steps, Grenzen().Min, Grenzen().Max);
+    // The arrows move within the record's range only; an empty field steps in from
+    // just outside the bound the arrow points away from.
+    const qint64 schritt = singleStep();
+    const qint64 von = Leer() ? (steps > 0 ? Grenzen().Min - schritt : Grenzen().Max + schritt) : value();
+    const qint64 ziel = std::clamp<qint64>(von + steps * schritt, Grenzen().Min, Grenzen().Max);
     setValue(int(ziel));
     selectAll();
 }

@@ -1,5 +1,6 @@
 #include "printlists/ui/list_info_dialog.h"
 
+#include "foundation/text/text_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/ok_cancel_row.h"
@@ -50,7 +51,8 @@ void TFormInfoDruckliste::Anzeigen(const tRecDruckliste& aListe) {
 
 void TFormInfoDruckliste::Uebernehmen(tRecDruckliste& aListe) const {
     aListe.dlVisible = !CheckBoxInaktiv->isChecked();
-    aListe.dlTextBenutzer = EditNameBenutzer->text();
+    // As the settings give it back: they drop blanks at the ends of a value when read.
+    aListe.dlTextBenutzer = TextBeschneiden(EditNameBenutzer->text());
     aListe.dlBeschreibung = MemoBeschreibung->toPlainText();
 }
 

@@ -24,10 +24,9 @@ namespace drucklisten {
 
 namespace {
 
-QSpinBox* PlanStundenSpin(QWidget* aEltern, const char* aName) {
-    auto* spin = Benannt(new QSpinBox(aEltern), aName);
-    spin->setRange(0, PlanStunden - 1);
-    return spin;
+// A lesson typed outside the plan's rows is named when printing, never dropped as typed.
+QSpinBox* PlanStundenSpin(QWidget* aEltern, const char* aName, const QString& aFeld) {
+    return Zahlfeld(aEltern, QString::fromLatin1(aName), TFeldGrenzen::Zahl(aFeld, 0, PlanStunden - 1));
 }
 
 } // namespace
@@ -47,8 +46,8 @@ TFormEinstellPlanSchueler::TFormEinstellPlanSchueler(TMemIniFile& aIni, const QS
     auto* info = new QGroupBox(QStringLiteral("Informationen"), allgemein);
     // No maximum length: a paste that does not fit is refused whole, never cut.
     EditGueltigAb = Textfeld(info, QStringLiteral("EditGueltigAb"), PlanGueltigAbGrenzen());
-    VonStSpinEdit = PlanStundenSpin(info, "VonStSpinEdit");
-    NachStSpinEdit = PlanStundenSpin(info, "NachStSpinEdit");
+    VonStSpinEdit = PlanStundenSpin(info, "VonStSpinEdit", QStringLiteral("von Stunde"));
+    NachStSpinEdit = PlanStundenSpin(info, "NachStSpinEdit", QStringLiteral("bis Stunde"));
     auto* infoLayout = new QFormLayout(info);
     infoLayout->addRow(QStringLiteral("gültig ab:"), EditGueltigAb);
     infoLayout->addRow(QStringLiteral("von Stunde:"), VonStSpinEdit);

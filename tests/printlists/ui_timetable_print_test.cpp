@@ -74,8 +74,10 @@ TEST_F(TimetablePrintWindow, TheDialogShowsStoredRowsAsLessonsAndStoresLessonPlu
         EXPECT_EQ(tabs->tabText(0), "Allgemein");
         // The limits: lessons 0 to 20, a margin of any size, 30 characters of date.
         for (const char* name : {"VonStSpinEdit", "NachStSpinEdit"}) {
-            EXPECT_EQ(Kind<QSpinBox>(d, name)->minimum(), 0);
-            EXPECT_EQ(Kind<QSpinBox>(d, name)->maximum(), 20);
+            const TBegrenztesFeld* feld = BegrenztesFeld(Kind<QSpinBox>(d, name));
+            ASSERT_NE(feld, nullptr) << name;
+            EXPECT_EQ(feld->Grenzen().Min, 0);
+            EXPECT_EQ(feld->Grenzen().Max, 20);
         }
         EXPECT_EQ(Kind<QSpinBox>(d, "SpinRandLinks")->minimum(), std::numeric_limits<int>::min());
         EXPECT_EQ(Kind<QSpinBox>(d, "SpinRandLinks")->maximum(), std::numeric_limits<int>::max());

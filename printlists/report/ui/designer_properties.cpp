@@ -1,6 +1,7 @@
 #include "printlists/report/ui/designer_properties.h"
 
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/typed_fields.h"
 #include "printlists/report/template_edit.h"
 #include "printlists/report/template_limits.h"
 #include "printlists/report/units.h"
@@ -53,8 +54,8 @@ DesignerEigenschaften::DesignerEigenschaften(QWidget* parent) : QWidget(parent) 
     SpinRandOben = Mm(seite, "SpinRandOben", 0);
     SpinRandRechts = Mm(seite, "SpinRandRechts", 0);
     SpinRandUnten = Mm(seite, "SpinRandUnten", 0);
-    SpinSpalten = Benannt(new QSpinBox, "SpinSpalten");
-    SpinSpalten->setRange(1, limits::kMaxSpalten);
+    SpinSpalten = Zahlfeld(seite, QStringLiteral("SpinSpalten"),
+                           TFeldGrenzen::Zahl(QStringLiteral("Spalten"), 1, limits::kMaxSpalten));
     fs->addRow(QStringLiteral("Papier:"), ComboPapier);
     fs->addRow(QStringLiteral("Ausrichtung:"), ComboLage);
     fs->addRow(QStringLiteral("Rand links:"), SpinRandLinks);

@@ -6,6 +6,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/ui/form_setup.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/typed_fields.h"
 #include "printlists/report/german_dialogs.h"
 #include "printlists/report/template_edit.h"
 #include "printlists/report/template_limits.h"
@@ -143,6 +144,9 @@ DesignerFenster::DesignerFenster(std::unique_ptr<Report> aBericht, const QString
         Qt::QueuedConnection);
     connect(Szene, &QGraphicsScene::selectionChanged, this, &DesignerFenster::auswahlGeaendert);
     connect(Eigenschaften, &DesignerEigenschaften::uebernehmenGeklickt, this, [this] {
+        // A number the field refuses is named, and nothing is taken.
+        if (!EingabenPruefen(Eigenschaften))
+            return;
         ausfuehren([this] {
             Eigenschaften->uebernehmen(*m_bearbeitung);
             if (!Eigenschaften->name().isEmpty())
