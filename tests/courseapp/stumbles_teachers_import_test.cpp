@@ -2,31 +2,14 @@
 // naming the archive the user chose, never this run's work copy, in words.
 #include "courseapp/ui/teachers_window.h"
 #include "foundation/files/paths.h"
-#include "tests/courseapp/master_data_fixture.h"
+#include "tests/courseapp/teachers_import_fixture.h"
 #include "tests/support/older_archive_builder.h"
 
 #include <QAction>
 
 namespace {
 
-class StumblesTeachersImport : public MasterDataWindowTest {
-protected:
-    void SetUp() override {
-        MasterDataWindowTest::SetUp();
-        m_alt = {PfadTempSe, PfadProjekte};
-        PfadTempSe = folder->makeFolder(QStringLiteral("arbeit"));
-        PfadProjekte = folder->makeFolder(QStringLiteral("projekte"));
-        Lehrer("HU");
-    }
-    void TearDown() override {
-        PfadTempSe = m_alt.at(0);
-        PfadProjekte = m_alt.at(1);
-        MasterDataWindowTest::TearDown();
-    }
-
-private:
-    QStringList m_alt;
-};
+class StumblesTeachersImport : public TeachersImportTest {};
 
 TEST_F(StumblesTeachersImport, ADamagedTeachersTableNamesTheChosenArchive) {
     const struct {

@@ -6,7 +6,7 @@
 #include "coursedata/file_objects.h"
 #include "foundation/data/mem_table_json.h"
 #include "foundation/files/paths.h"
-#include "tests/courseapp/master_data_fixture.h"
+#include "tests/courseapp/teachers_import_fixture.h"
 #include "tests/support/older_archive_builder.h"
 
 #include <QAction>
@@ -16,20 +16,8 @@ namespace {
 // A surname that fills the whole long form, so "Herr " puts it five past the width.
 const QString kLangerName = QStringLiteral("Wolkenstein-Rodenegg-") + QString(FreitextBreite - 21, QLatin1Char('x'));
 
-class Typed3TeachersImport : public MasterDataWindowTest {
+class Typed3TeachersImport : public TeachersImportTest {
 protected:
-    void SetUp() override {
-        MasterDataWindowTest::SetUp();
-        m_alt = {PfadTempSe, PfadProjekte};
-        PfadTempSe = folder->makeFolder(QStringLiteral("arbeit"));
-        PfadProjekte = folder->makeFolder(QStringLiteral("projekte"));
-        Lehrer("HU");
-    }
-    void TearDown() override {
-        PfadTempSe = m_alt.at(0);
-        PfadProjekte = m_alt.at(1);
-        MasterDataWindowTest::TearDown();
-    }
     // The timetable's teachers table with the columns aNamensfeld, "Kurzform" and "Geschlecht".
     static MemTable TvLehrer(const QString& aNamensfeld, const QList<QStringList>& aZeilen) {
         MemTable tv(QStringLiteral("TvLehrer"));
@@ -47,9 +35,6 @@ protected:
         const int i = LehrerDatei->Arr.Index(QString::fromUtf8(aKurz));
         return i > 0 ? (*LehrerDatei->Arr.Lehrer)[i].lLangform : QStringLiteral("(fehlt)");
     }
-
-private:
-    QStringList m_alt;
 };
 
 TEST_F(Typed3TeachersImport, TheOlderArchiveShortensTheLongFormAndSaysSo) {
