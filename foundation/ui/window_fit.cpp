@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLayout>
+#include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -88,6 +89,22 @@ QScrollArea* NeuerScrollBereich() {
     return bereich;
 }
 
+// The window's controls that Tab stops at, in the order it goes through them.
+QList<QWidget*> TabFolge(QWidget& aFenster) {
+    QList<QWidget*> folge;
+    for (QWidget* w = aFenster.nextInFocusChain(); w != nullptr && w != &aFenster; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr)
+            folge << w;
+    return folge;
+}
+
+// Moving a control to another parent puts it at the end of the Tab order; the window
+// keeps the order it had.
+void TabFolgeSetzen(const QList<QWidget*>& aFolge) {
+    for (qsizetype i = 1; i < aFolge.size(); ++i)
+        QWidget::setTabOrder(aFolge.at(i - 1), aFolge.at(i));
+}
+
 // Puts what the window shows below its menu bar into a scroll area, once; false when
 // the window has no content to move (neither a central widget nor a layout) or sizes
 // itself.
@@ -100,6 +117,7 @@ bool InhaltInScrollBereich(QWidget& aFenster) {
         qobject_cast<QFileDialog*>(&aFenster) || qobject_cast<QColorDialog*>(&aFenster) ||
         qobject_cast<QProgressDialog*>(&aFenster))
         return false;
+    const QList<QWidget*> tabFolge = TabFolge(aFenster);
     if (auto* haupt = qobject_cast<QMainWindow*>(&aFenster)) {
         if (!haupt->centralWidget())
             return false;
@@ -125,6 +143,7 @@ bool InhaltInScrollBereich(QWidget& aFenster) {
     } else {
         return false;
     }
+    TabFolgeSetzen(tabFolge);
     aFenster.setProperty(ScrollInhaltEigenschaft, true);
     return true;
 }

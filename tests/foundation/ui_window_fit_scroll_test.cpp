@@ -3,13 +3,20 @@
 // the menu bar stays in view; a window that fits and Qt's own boxes stay as they are.
 #include "foundation/ui/form_basis.h"
 #include "foundation/ui/modal_exec.h"
+#include "foundation/ui/ok_cancel_row.h"
 #include "foundation/ui/window_fit.h"
+#include "tests/support/button_keys.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 
@@ -97,6 +104,103 @@ TEST_F(WindowFitScroll, AWindowThatFitsAndAMessageBoxKeepTheirLayout) {
         EXPECT_EQ(w.findChild<QScrollArea*>(QStringLiteral("ScrollBoxFenster")), nullptr);
         EXPECT_GE(w.width(), 200);
         EXPECT_GE(w.height(), 60);
+    });
+}
+
+// The keys of a window do what they did once its content scrolls: Enter (main and
+// keypad) presses the focused push or tool button, else the default; Escape and the
+// access key of "Abbrechen" cancel; Tab and Shift+Tab leave the memo in the window's
+// own order; Shift or Ctrl alone does nothing.
+TEST_F(WindowFitScroll, TheKeysOfAScrolledWindowDoWhatTheyDid) {
+    TOkAbbrechenArt kArt = OkAbbrechenMitTasten();
+    kArt.OkAnnehmen = true;
+    const auto d = Fenster(40);
+    auto* memo = new QPlainTextEdit(d.get());
+    memo->setObjectName(QStringLiteral("Memo"));
+    auto* punkte = new QPushButton(QStringLiteral("…"), d.get());
+    punkte->setObjectName(QStringLiteral("ButtonPunkte"));
+    auto* werkzeug = new QToolButton(d.get());
+    werkzeug->setObjectName(QStringLiteral("ButtonWerkzeug"));
+    werkzeug->setText(QStringLiteral("W"));
+    werkzeug->setFocusPolicy(Qt::StrongFocus);
+    // Controls whose Tab stop is an inner field of theirs.
+    auto* zahl = new QSpinBox(d.get());
+    auto* auswahl = new QComboBox(d.get());
+    auswahl->setEditable(true);
+    auto* layout = static_cast<QVBoxLayout*>(d->layout());
+    layout->insertWidget(0, auswahl);
+    layout->insertWidget(0, zahl);
+    layout->insertWidget(1, memo);
+    layout->insertWidget(2, punkte);
+    layout->insertWidget(3, werkzeug);
+    layout->addLayout(OkAbbrechenZeile(d.get(), kArt).Zeile);
+    int punkteGedrueckt = 0;
+    int werkzeugGedrueckt = 0;
+    QObject::connect(punkte, &QPushButton::clicked, [&] { ++punkteGedrueckt; });
+    QObject::connect(werkzeug, &QToolButton::clicked, [&] { ++werkzeugGedrueckt; });
+
+    Zeigen(*d, [&](QDialog& w) {
+        ASSERT_NE(w.findChild<QScrollArea*>(QStringLiteral("ScrollBoxFenster")), nullptr);
+        QApplication::setActiveWindow(&w);
+        const auto wieder = [&] {
+            w.setResult(-1);
+            w.show();
+            QApplication::setActiveWindow(&w);
+            QApplication::processEvents();
+        };
+        for (const EnterTaste& taste : EnterTasten()) {
+            SCOPED_TRACE(taste.name);
+            const int vorher = punkteGedrueckt;
+            EXPECT_TRUE(EnterAufKnopf(w, punkte, taste));
+            EXPECT_EQ(punkteGedrueckt, vorher + 1);
+            EXPECT_TRUE(w.isVisible());
+            const int werkzeugVorher = werkzeugGedrueckt;
+            EXPECT_TRUE(EnterAufKnopf(w, werkzeug, taste));
+            EXPECT_EQ(werkzeugGedrueckt, werkzeugVorher + 1);
+            EXPECT_TRUE(w.isVisible());
+            // Enter in a field presses the default, OK.
+            w.findChild<QLineEdit*>(QStringLiteral("Feld20"))->setFocus();
+            EnterImFokus(w, taste);
+            EXPECT_EQ(w.result(), int(QDialog::Accepted));
+            wieder();
+        }
+        w.findChild<QLineEdit*>(QStringLiteral("Feld5"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(w.result(), int(QDialog::Rejected));
+        wieder();
+        w.findChild<QLineEdit*>(QStringLiteral("Feld5"))->setFocus();
+        // The access key presses the button as a click would, a moment later.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(w.result(), int(QDialog::Rejected));
+        wieder();
+        // Tab and Shift+Tab lead out of the memo to its neighbours in the order the
+        // window had before its content moved into the scroll area: the fields were
+        // made before the memo, though it stands above them.
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), punkte);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), w.findChild<QLineEdit*>(QStringLiteral("Feld39")));
+        EXPECT_TRUE(memo->toPlainText().isEmpty());
+        werkzeug->setFocus();
+        QTest::keyClick(werkzeug, Qt::Key_Tab);
+        EXPECT_TRUE(zahl->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(auswahl->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w.findChild<QPushButton*>(QStringLiteral("ButtonOk")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(auswahl->isAncestorOf(QApplication::focusWidget()));
+        // Shift or Ctrl alone: nothing pressed, nothing moved, the window open.
+        for (const Qt::Key zusatz : {Qt::Key_Shift, Qt::Key_Control}) {
+            punkte->setFocus();
+            QTest::keyClick(punkte, zusatz);
+            EXPECT_EQ(QApplication::focusWidget(), punkte);
+        }
+        EXPECT_EQ(punkteGedrueckt, int(EnterTasten().size()));
+        EXPECT_EQ(w.result(), -1);
+        EXPECT_TRUE(w.isVisible());
     });
 }
 
