@@ -6,11 +6,11 @@
 #include <QByteArray>
 #include <QString>
 
-class AenderungsSperre;
-
 #include <functional>
 #include <memory>
 #include <optional>
+
+class AenderungsSperre;
 
 // Reading and writing of the rights system's files in the shared data folder,
 // "benutzer.json" and "rollen.json". Every refusal names the file, since the program
