@@ -5,6 +5,7 @@
 #include "foundation/core/error.h"
 #include "foundation/core/wait_cursor.h"
 #include "foundation/data/turbodb_reader.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/size_cap.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <iterator>
@@ -174,8 +174,8 @@ bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const
             QFile::remove(QDir(aZielordner).filePath(alt));
     }
 
-    QSaveFile aus(zielDatei);
-    if (!aus.open(QIODevice::WriteOnly))
+    AtomareErsetzung aus(zielDatei);
+    if (!aus.offen())
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(zielDatei));
     archiv.seek(kopfEnde + vorher);
 
@@ -190,7 +190,7 @@ bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const
         const QByteArray teil = aEntpacken == 1 ? entpacker.Entpacken(block) : block;
         geschrieben += teil.size();
         MitgliedgroessePruefen(mitglied.name, anzeige, geschrieben, std::min<qint64>(aGrenze, MaxSicherungMitglied));
-        if (aus.write(teil) != teil.size())
+        if (!aus.schreiben(teil))
             throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(zielDatei));
     }
     if (archiv.error() != QFileDevice::NoError)
@@ -199,7 +199,7 @@ bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const
     // table would be taken for a whole one.
     if (offen > 0)
         throw ungueltig();
-    if (!aus.commit())
+    if (!aus.ersetzen())
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(zielDatei));
     return true;
 }

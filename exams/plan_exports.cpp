@@ -10,13 +10,12 @@
 #include "foundation/core/clipboard.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/ansi_codec.h"
 #include "foundation/text/code_page_loss.h"
 #include "foundation/text/german_format.h"
 #include "foundation/text/text_encoding.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -52,8 +51,7 @@ QString MitZeilenenden(const QStringList& aZeilen) {
 }
 
 void DateiSchreiben(const QString& aDatei, const QByteArray& daten) {
-    QSaveFile datei(aDatei);
-    if (aDatei.isEmpty() || !datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit())
+    if (!DateiAtomarSchreiben(daten, aDatei))
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
 }
 

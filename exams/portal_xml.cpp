@@ -10,11 +10,11 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/core/wait_cursor.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <type_traits>
 
@@ -203,8 +203,7 @@ bool SchulportalXmlExport(const tSchulportalWerte& aWerte, const tSchuelerzahlen
     }
     TemporaererMauszeiger sanduhr;
     const QByteArray text = SchulportalXmlText(aWerte, aZahlen);
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit()) {
+    if (!DateiAtomarSchreiben(text, datei)) {
         sanduhr.Zurueck();
         FehlerMeldung(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei));
         return false;

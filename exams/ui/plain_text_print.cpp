@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -60,8 +59,6 @@ void TextZeilenDrucken(const QStringList& aZeilen, const QFont& aSchrift, const 
     } catch (const Fehler&) {
         throw Fehler(SchreibFehler(aWahl.fileName));
     }
-    QSaveFile ziel(aWahl.fileName);
-    if (!ordner.isValid() || !DateiGanzLesen(zwischen, daten) || aWahl.fileName.isEmpty() ||
-        !ziel.open(QIODevice::WriteOnly) || ziel.write(daten) != daten.size() || !ziel.commit())
+    if (!ordner.isValid() || !DateiGanzLesen(zwischen, daten) || !DateiAtomarSchreiben(daten, aWahl.fileName))
         throw Fehler(SchreibFehler(aWahl.fileName));
 }

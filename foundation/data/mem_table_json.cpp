@@ -4,10 +4,10 @@
 #include "foundation/data/mem_table_json_stream.h"
 #include "foundation/data/mem_table_json_values.h"
 #include "foundation/data/ordered_json.h"
+#include "foundation/files/atomic_file.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -205,10 +205,9 @@ QByteArray SaveToStream(const MemTable& table) {
 }
 
 void SaveToFile(const MemTable& table, const QString& fileName) {
-    QSaveFile file(fileName);
     const QByteArray text = SaveToStream(table);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kBom, 3) != 3 || file.write(text) != text.size() ||
-        !file.commit()) {
+    AtomareErsetzung file(fileName);
+    if (!file.schreiben(kBom, 3) || !file.schreiben(text) || !file.ersetzen()) {
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
     }
 }

@@ -6,14 +6,21 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+std::function<void(const QString&)> AtomarVorErsetzen;
+
 namespace {
 
 const int kVersuche = 3;
+// A temporary file of another account cannot be opened to see whether its writer
+// still holds it; untouched for this long, its writer has died (a writer renames
+// its file within seconds, and looks before that whether it is still its own).
+constexpr time_t kVerwaistNachSekunden = 120;
 
 class Fd {
 public:
@@ -48,12 +55,24 @@ bool stehtUnterPfad(int fd, const QByteArray& pfad) {
     return ::fstat(fd, &offen) == 0 && ::lstat(pfad.constData(), &amPfad) == 0 && gleicheDatei(offen, amPfad);
 }
 
-// Creates the temporary file exclusively and locks it. Every writer locks the file it
-// creates; a file that is found unlocked was left by a writer that died, and is
-// removed while this writer holds its lock, so that no one else can be using it.
-int tempDateiAnlegen(const QByteArray& temp, mode_t modus) {
+// A leftover of another account that cannot be opened: removed once it has lain
+// untouched long enough. False when it may still be written.
+bool fremdeWaiseEntfernen(const QByteArray& temp) {
+    struct stat st {};
+    if (::lstat(temp.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (!S_ISREG(st.st_mode) || st.st_uid == ::geteuid() || ::time(nullptr) - st.st_mtime < kVerwaistNachSekunden)
+        return false;
+    return ::unlink(temp.constData()) == 0 || errno == ENOENT;
+}
+
+// Creates the temporary file exclusively, readable by its owner only, and locks it.
+// Every writer locks the file it creates; a file that is found unlocked was left by
+// a writer that died, and is removed while this writer holds its lock, so that no
+// one else can be using it.
+int tempDateiAnlegen(const QByteArray& temp) {
     for (int versuch = 0; versuch < kVersuche; ++versuch) {
-        Fd fd(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus));
+        Fd fd(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (fd.get() >= 0) {
             // Someone who took the fresh file for a leftover holds it now: let them have it.
             if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !stehtUnterPfad(fd.get(), temp))
@@ -66,6 +85,8 @@ int tempDateiAnlegen(const QByteArray& temp, mode_t modus) {
         Fd alt(::open(temp.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
         if (alt.get() < 0) {
             if (errno == ENOENT)
+                continue;
+            if ((errno == EACCES || errno == EPERM) && fremdeWaiseEntfernen(temp))
                 continue;
             return -1;
         }
@@ -82,7 +103,172 @@ int tempDateiAnlegen(const QByteArray& temp, mode_t modus) {
     return -1;
 }
 
+// The umask, read without changing it (umask(2) would change it for every thread
+// for a moment).
+mode_t aktuelleUmask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& zeile : status.readAll().split('\n')) {
+            if (zeile.startsWith("Umask:")) {
+                bool ok = false;
+                const uint wert = zeile.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(wert & 0777);
+            }
+        }
+    }
+    return 022;
+}
+
 } // namespace
+
+DateiRechte DateiRechteNehmen(const QString& aDatei, int aModus) {
+    DateiRechte rechte;
+    struct stat st {};
+    if (::stat(QFile::encodeName(aDatei).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        rechte.gruppe = st.st_gid;
+        rechte.modus = aModus >= 0 ? mode_t(aModus) & 0777 : st.st_mode & 0777;
+        rechte.gruppeNoetig = (rechte.modus & 0070) != 0;
+        return rechte;
+    }
+    rechte.modus = aModus >= 0 ? mode_t(aModus) & 0777 : 0666 & ~aktuelleUmask();
+    const QByteArray ordner = QFile::encodeName(QFileInfo(aDatei).absolutePath());
+    if (::stat(ordner.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        rechte.gruppe = st.st_gid;
+        if (aModus < 0 && (st.st_mode & S_IWGRP))
+            rechte.modus |= 0060;
+    }
+    return rechte;
+}
+
+bool DateiRechteGeben(int fd, const DateiRechte& aRechte) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    DateiRechte rechte = aRechte;
+    if (rechte.gruppe != gid_t(-1) && rechte.gruppe != st.st_gid && ::fchown(fd, uid_t(-1), rechte.gruppe) != 0) {
+        // Not a member of that group: a file whose group may use it is not taken
+        // from its group; a new one keeps the writer's group, without group rights.
+        if (rechte.gruppeNoetig)
+            return false;
+        rechte.modus &= ~mode_t(0070);
+    }
+    // Also after the chown, which drops special bits.
+    return ::fchmod(fd, rechte.modus) == 0;
+}
+
+int DateiZumAnhaengenOeffnen(const QString& aDatei) {
+    const QByteArray pfad = QFile::encodeName(aDatei);
+    const int art = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+    for (int versuch = 0; versuch < kVersuche; ++versuch) {
+        Fd fd(::open(pfad.constData(), art));
+        if (fd.get() >= 0) {
+            struct stat st {};
+            if (::fstat(fd.get(), &st) != 0)
+                return -1;
+            if (!S_ISREG(st.st_mode)) {
+                errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+                return -1;
+            }
+            return fd.release();
+        }
+        if (errno != ENOENT)
+            return -1;
+        // Made empty and private, then given its rights before anyone writes to it.
+        const DateiRechte rechte = DateiRechteNehmen(aDatei);
+        Fd neu(::open(pfad.constData(), art | O_CREAT | O_EXCL, 0600));
+        if (neu.get() < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        if (!DateiRechteGeben(neu.get(), rechte)) {
+            const int fehler = errno;
+            ::unlink(pfad.constData());
+            errno = fehler;
+            return -1;
+        }
+        return neu.release();
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+AtomareErsetzung::AtomareErsetzung(const QString& aDatei, int aModus) : m_datei(aDatei), m_modus(aModus) {
+    if (!aDatei.isEmpty())
+        m_fd = tempDateiAnlegen(QFile::encodeName(AtomarTempName(aDatei)));
+}
+
+AtomareErsetzung::~AtomareErsetzung() {
+    verwerfen();
+}
+
+void AtomareErsetzung::verwerfen() {
+    if (m_fd < 0)
+        return;
+    const QByteArray temp = QFile::encodeName(AtomarTempName(m_datei));
+    // Only our own file: another writer may have taken the name over meanwhile.
+    if (stehtUnterPfad(m_fd, temp))
+        ::unlink(temp.constData());
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+bool AtomareErsetzung::schreiben(const char* aDaten, qint64 aLaenge) {
+    m_ok = m_ok && m_fd >= 0 && DateiBytesSchreiben(m_fd, QByteArray::fromRawData(aDaten, qsizetype(aLaenge)));
+    return m_ok;
+}
+
+bool AtomareErsetzung::ersetzen() {
+    if (m_fd < 0 || !m_ok || ::fsync(m_fd) != 0) {
+        verwerfen();
+        return false;
+    }
+    if (AtomarVorErsetzen)
+        AtomarVorErsetzen(m_datei);
+    const QByteArray ziel = QFile::encodeName(m_datei);
+    const QByteArray temp = QFile::encodeName(AtomarTempName(m_datei));
+    // The rights of the file as it stands now, right before it is replaced; and the
+    // name must still be ours, not a newer writer's who took it for a leftover.
+    if (!DateiRechteGeben(m_fd, DateiRechteNehmen(m_datei, m_modus)) || !stehtUnterPfad(m_fd, temp) ||
+        ::rename(temp.constData(), ziel.constData()) != 0) {
+        verwerfen();
+        return false;
+    }
+    ::close(m_fd);
+    m_fd = -1;
+    OrdnerSichern(m_datei);
+    return true;
+}
+
+QString DateiFehlerUrsache(int fehler) {
+    switch (fehler) {
+    case ELOOP:
+        return QStringLiteral("sie ist ein Verweis auf eine andere Datei");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("keine Berechtigung");
+    case EISDIR:
+        return QStringLiteral("sie ist ein Ordner");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("der Ordner fehlt");
+    case EINVAL:
+    case ENXIO: // a named pipe without reader, a device
+        return QStringLiteral("sie ist keine gewöhnliche Datei");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("das Laufwerk ist voll");
+    case EROFS:
+        return QStringLiteral("das Laufwerk ist schreibgeschützt");
+    case ENOLCK:
+    case EOPNOTSUPP:
+    case ENOSYS:
+        return QStringLiteral("das Laufwerk kann keine Dateien sperren");
+    default:
+        return QStringLiteral("Fehler %1").arg(fehler);
+    }
+}
 
 void OrdnerSichern(const QString& aDatei) {
     // Some file systems cannot flush a folder; the new file is in place by then, so
@@ -100,42 +286,9 @@ QString AtomarTempName(const QString& aDatei) {
 }
 
 bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int aModus) {
-    if (aDatei.isEmpty())
-        return false;
-    const QByteArray ziel = QFile::encodeName(aDatei);
-    const QByteArray temp = QFile::encodeName(AtomarTempName(aDatei));
-
-    bool modusSetzen = true;
-    mode_t modus = 0666;
-    struct stat alt {};
-    if (aModus >= 0)
-        modus = mode_t(aModus) & 07777;
-    else if (::stat(ziel.constData(), &alt) == 0 && S_ISREG(alt.st_mode))
-        modus = alt.st_mode & 07777;
-    else
-        modusSetzen = false; // a new file: 0666 less the umask
-
-    // The file is created with its final bits, so that plain text is never readable
-    // by others, not even for a moment.
-    Fd fd(tempDateiAnlegen(temp, modus));
-    if (fd.get() < 0)
-        return false;
-
-    const auto abbrechen = [&]() {
-        ::unlink(temp.constData());
-        fd.reset();
-        return false;
-    };
-    if (modusSetzen && ::fchmod(fd.get(), modus) != 0)
-        return abbrechen();
-    if (!DateiBytesSchreiben(fd.get(), aDaten) || ::fsync(fd.get()) != 0)
-        return abbrechen();
-    if (::rename(temp.constData(), ziel.constData()) != 0)
-        return abbrechen();
-    OrdnerSichern(aDatei);
-    return true;
+    AtomareErsetzung ersetzung(aDatei, aModus);
+    return ersetzung.offen() && ersetzung.schreiben(aDaten) && ersetzung.ersetzen();
 }
-
 bool DateiGanzLesen(const QString& aDatei, QByteArray& aDaten) {
     aDaten = QByteArray();
     QFile f(aDatei);

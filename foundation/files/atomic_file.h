@@ -3,17 +3,76 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <sys/types.h>
+
 // Atomic replacement of a file: the bytes go to aDatei + ".~neu", are flushed to
 // disk, and that file is renamed over aDatei; the folder is flushed, too. A failure
 // leaves the old aDatei as it was and removes the temporary file. The temporary file
 // is held under an exclusive lock while it is written, so that a second writer of
 // the same target fails instead of mixing its bytes in; a temporary file left behind
-// by a writer that died is taken over.
+// by a writer that died is removed and taken over.
 //
-// aModus: the permission bits of the new file; -1 keeps those of an existing aDatei
-// (a new file gets 0666 less the umask). Plain text of encrypted files is written
-// with 0600.
+// The temporary file is readable by its owner only while it is written; just before
+// the rename it gets the rights of the file it replaces (DateiRechteNehmen), so that
+// a file of a folder shared by several accounts stays theirs. aModus: the permission
+// bits of the new file instead of those of an existing aDatei. Plain text of
+// encrypted files is written with 0600.
 bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int aModus = -1);
+
+// The same in steps, for a writer that streams its bytes or decides only at the end
+// (under a lock, after a last look at the file) whether to replace the file. Nothing
+// is replaced without ersetzen(); the destructor removes the temporary file.
+class AtomareErsetzung {
+public:
+    explicit AtomareErsetzung(const QString& aDatei, int aModus = -1);
+    ~AtomareErsetzung();
+    AtomareErsetzung(const AtomareErsetzung&) = delete;
+    AtomareErsetzung& operator=(const AtomareErsetzung&) = delete;
+
+    // The temporary file could be made.
+    bool offen() const { return m_fd >= 0; }
+    bool schreiben(const char* aDaten, qint64 aLaenge);
+    bool schreiben(const QByteArray& aDaten) { return schreiben(aDaten.constData(), aDaten.size()); }
+    // Flushes the bytes, gives the temporary file the rights of the file as it stands
+    // now and renames it over the file. False leaves the file as it was.
+    bool ersetzen();
+
+private:
+    void verwerfen();
+
+    QString m_datei;
+    int m_modus;
+    int m_fd = -1;
+    bool m_ok = true;
+};
+
+// Test seam: runs when the bytes are on disk, before the temporary file gets its
+// rights and is renamed (a test ends the program there, or raises).
+extern std::function<void(const QString& aDatei)> AtomarVorErsetzen;
+
+// The rights a file written into a folder gets. It keeps the group and mode of the
+// file it replaces (the owner is the writer); a new file takes the folder's group and
+// 0666 less the umask, with group read and write where the folder is group-writable.
+// So a data folder shared by the accounts of one group works for every member,
+// whatever their umask and whether or not the folder is setgid.
+struct DateiRechte {
+    gid_t gruppe = gid_t(-1); // -1: none to set
+    mode_t modus = 0600;
+    bool gruppeNoetig = false; // the file's group may read or write it: it must be kept
+};
+DateiRechte DateiRechteNehmen(const QString& aDatei, int aModus = -1);
+// Gives the open file aRechte; false (errno set) when the group cannot be kept
+// where it matters.
+bool DateiRechteGeben(int fd, const DateiRechte& aRechte);
+
+// Opens aDatei for appending, never through a link; a missing file is created with
+// the rights of a new file (DateiRechteNehmen). The descriptor, or -1 with errno.
+int DateiZumAnhaengenOeffnen(const QString& aDatei);
+
+// Why a file could not be opened or written, in German, from errno ("keine
+// Berechtigung", "sie ist ein Verweis auf eine andere Datei", ...).
+QString DateiFehlerUrsache(int aFehler);
 
 // The mode of files only their user may read: plain text of encrypted files, the
 // automatic backups and the settings that hold their key or password.

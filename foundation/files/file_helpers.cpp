@@ -2,11 +2,11 @@
 
 #include "foundation/core/environment.h"
 #include "foundation/core/error.h"
+#include "foundation/files/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QString SystemOrdnerPfad(int aCsidl) {
     SpecialFolder folder;
@@ -55,26 +55,22 @@ int DateiKopieren(const QString& aQuelle, const QString& aZiel) {
         return -1;
     // Written beside the target and renamed over it, so a failed copy leaves the
     // old target untouched.
-    QSaveFile target(aZiel);
-    if (!target.open(QIODevice::WriteOnly))
+    AtomareErsetzung target(aZiel);
+    if (!target.offen())
         return -1;
     char buffer[64 * 1024];
     for (;;) {
         const qint64 n = source.read(buffer, sizeof buffer);
-        if (n < 0) {
-            target.cancelWriting();
+        if (n < 0)
             return -1;
-        }
         if (n == 0)
             break;
-        if (target.write(buffer, n) != n) {
-            target.cancelWriting();
+        if (!target.schreiben(buffer, n))
             return -1;
-        }
     }
     const QFileDevice::Permissions permissions = source.permissions();
     source.close();
-    if (!target.commit())
+    if (!target.ersetzen())
         return -1;
     QFile::setPermissions(aZiel, permissions);
     return 1;

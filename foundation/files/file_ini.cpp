@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -118,15 +117,7 @@ void speichern(const QString& fileName, const Dokument& d, int modus) {
     QByteArray bytes = TextKodieren(text, d.encoding);
     if (TextDekodieren(bytes, KodierungErmitteln(bytes)) != text)
         bytes = TextKodieren(text, TextEncoding::Utf8);
-    bool ok = false;
-    if (modus >= 0) {
-        // Created with its final bits, so that the file is never readable by others.
-        ok = DateiAtomarSchreiben(bytes, fileName, modus);
-    } else {
-        QSaveFile file(fileName);
-        ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    }
-    if (!ok)
+    if (!DateiAtomarSchreiben(bytes, fileName, modus))
         throw Fehler(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(fileName));
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/files/file_lock.h"
 
 #include "foundation/core/error.h"
+#include "foundation/files/atomic_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,29 +34,6 @@ mode_t sperrModus(const QString& aDatei, const QString& aSperrdatei, gid_t& aGru
     return 0644;
 }
 
-QString ursache(int fehler) {
-    switch (fehler) {
-    case ELOOP:
-        return QStringLiteral("sie ist ein Verweis auf eine andere Datei");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("keine Berechtigung");
-    case EISDIR:
-        return QStringLiteral("sie ist ein Ordner");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("der Ordner fehlt");
-    case EROFS:
-        return QStringLiteral("das Laufwerk ist schreibgeschützt");
-    case ENOLCK:
-    case EOPNOTSUPP:
-    case ENOSYS:
-        return QStringLiteral("das Laufwerk kann keine Dateien sperren");
-    default:
-        return QStringLiteral("Fehler %1").arg(fehler);
-    }
-}
-
 } // namespace
 
 bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
@@ -76,21 +54,26 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
             break;
         }
         if (errno != EEXIST)
-            return fehlschlag(ursache(errno));
+            return fehlschlag(DateiFehlerUrsache(errno));
         // Another account's lock may be open to us for reading only: enough for flock.
         m_fd = ::open(pfad.constData(), O_RDWR | art);
         if (m_fd < 0 && (errno == EACCES || errno == EPERM || errno == EISDIR))
             m_fd = ::open(pfad.constData(), O_RDONLY | art);
         if (m_fd < 0 && errno != ENOENT) // ENOENT: removed in between, created anew
-            return fehlschlag(ursache(errno));
+            return fehlschlag(DateiFehlerUrsache(errno));
     }
     if (m_fd < 0)
-        return fehlschlag(ursache(ENOENT));
+        return fehlschlag(DateiFehlerUrsache(ENOENT));
     struct stat st {};
     if (::fstat(m_fd, &st) != 0)
-        return fehlschlag(ursache(errno));
+        return fehlschlag(DateiFehlerUrsache(errno));
     if (!S_ISREG(st.st_mode))
-        return fehlschlag(S_ISDIR(st.st_mode) ? ursache(EISDIR) : QStringLiteral("sie ist keine gewöhnliche Datei"));
+        return fehlschlag(S_ISDIR(st.st_mode) ? DateiFehlerUrsache(EISDIR)
+                                              : QStringLiteral("sie ist keine gewöhnliche Datei"));
+    // A second name of another file (a hard link) is as much not ours as a symbolic
+    // link: widening its permissions below would open that file to everyone.
+    if (st.st_nlink != 1)
+        return fehlschlag(QStringLiteral("sie ist ein weiterer Name einer anderen Datei"));
     if (neu) {
         // The umask of the creating program must not keep other accounts out.
         if (gruppe != gid_t(-1) && gruppe != st.st_gid)
@@ -123,7 +106,7 @@ DateiSperre::DateiSperre(const QString& aSperrdatei, int aWarteMs, const QString
             continue;
         if (errno != EWOULDBLOCK) {
             m_grund = QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: %2.")
-                          .arg(aSperrdatei, ursache(errno));
+                          .arg(aSperrdatei, DateiFehlerUrsache(errno));
             m_zustand = Zustand::NichtMoeglich;
             return;
         }

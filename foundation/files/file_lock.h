@@ -21,7 +21,7 @@ public:
     // permissions of aDatei, the file it guards (of its folder while that file is
     // missing), whatever the umask: every account that may write the file can then
     // take its lock. The lock file's name is never followed when it is a link, and
-    // anything but a regular file there is refused.
+    // anything but a regular file of one name (no hard link) there is refused.
     DateiSperre(const QString& aSperrdatei, int aWarteMs, const QString& aDatei = {});
     ~DateiSperre();
     DateiSperre(const DateiSperre&) = delete;

@@ -1,11 +1,11 @@
 #include "foundation/files/mem_ini.h"
 
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/size_cap.h"
 #include "foundation/text/text_helpers.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -100,15 +100,7 @@ bool TMemIniFile::UpdateFile() const {
 bool TMemIniFile::SaveToFile(const QString& fileName, TextEncoding encoding) const {
     if (fileName.isEmpty())
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = TextKodieren(GetStrings(), encoding);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return DateiAtomarSchreiben(TextKodieren(GetStrings(), encoding), fileName);
 }
 
 const TMemIniFile::Section* TMemIniFile::find(const QString& section) const {

@@ -2,13 +2,13 @@
 
 #include "foundation/core/environment.h"
 #include "foundation/core/error.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/file_helpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -57,9 +57,7 @@ TUserPathManager::TUserPathManager(const QString& aPfadSystem) {
 
 void TUserPathManager::SaveSettings(const QString& FileName, const QString& Content) const {
     const QString pfad = dateipfad(FUserPath, FileName);
-    QSaveFile f(pfad);
-    const QByteArray daten = Content.toUtf8();
-    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit())
+    if (!DateiAtomarSchreiben(Content.toUtf8(), pfad))
         throw Fehler(QStringLiteral("Die Datei \"") + pfad + QStringLiteral("\" kann nicht geschrieben werden."));
 }
 

@@ -13,12 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 
 TProjectStatusManager* ProjektStatus = nullptr;
@@ -90,37 +86,15 @@ QByteArray dateiText(const QStringList& zeilen) {
     return bytes;
 }
 
-// Rewrites the access file through its ".tmp" name: written, flushed, renamed over
-// the file in one step, folder flushed. The file is never deleted first, so a
-// reader on another workstation always finds the old or the new file.
+// Rewrites the access file atomically: a reader on another workstation always
+// finds the old or the new file, never none.
 void zugriffDateiErsetzen(const QString& datei, const QStringList& zeilen) {
-    const QByteArray ziel = QFile::encodeName(datei);
-    const QByteArray temp = QFile::encodeName(datei + QStringLiteral(".tmp"));
-    struct stat st {};
-    const bool hatModus = ::stat(ziel.constData(), &st) == 0;
-    // O_TRUNC takes over a ".tmp" that a program left behind when it died.
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
+    if (!DateiAtomarSchreiben(dateiText(zeilen), datei))
         schreibfehler(datei);
-    bool ok = (!hatModus || ::fchmod(fd, st.st_mode & 07777) == 0 || errno == EPERM) &&
-              DateiBytesSchreiben(fd, dateiText(zeilen)) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.constData(), ziel.constData()) != 0) {
-        ::unlink(temp.constData());
-        schreibfehler(datei);
-    }
-    const int ordner =
-        ::open(QFile::encodeName(QFileInfo(datei).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (ordner >= 0) {
-        ::fsync(ordner);
-        ::close(ordner);
-    }
 }
 
 void recentSpeichern(const QString& datei, const QStringList& zeilen) {
-    QSaveFile f(datei);
-    const QByteArray bytes = dateiText(zeilen);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    if (!DateiAtomarSchreiben(dateiText(zeilen), datei))
         schreibfehler(datei);
 }
 
@@ -173,8 +147,8 @@ QString kommaText(const QStringList& namen) {
 TProjectStatusManager::TProjectStatusManager(const QString& AccessFileName, const QString& RecentFileName)
     : FAccessFile(AccessFileName), FRecentFile(RecentFileName) {
     for (const QString& datei : {FAccessFile, FRecentFile}) {
-        // O_CREAT without O_TRUNC: a file another program just wrote stays as it is.
-        const int fd = ::open(QFile::encodeName(datei).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        // Opened for appending: a file another program just wrote stays as it is.
+        const int fd = DateiZumAnhaengenOeffnen(datei);
         if (fd >= 0)
             ::close(fd);
     }
@@ -247,8 +221,7 @@ void TProjectStatusManager::ZugriffAnhaengen(const QString& FileName, const QStr
                                              const QString& Rights) {
     const QString zeit = QLocale::c().toString(Clock::instance().now(), QStringLiteral("dd.MM.yyyy HH:mm"));
     const QByteArray zeile = zeileBauen({FileName, Modul, UserName, zeit, Rights}).toUtf8() + "\r\n";
-    const int fd = ::open(QFile::encodeName(FAccessFile).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int fd = DateiZumAnhaengenOeffnen(FAccessFile);
     if (fd < 0)
         schreibfehler(FAccessFile);
     const bool ok = DateiBytesSchreiben(fd, zeile);

@@ -2,13 +2,13 @@
 
 #include "foundation/core/error.h"
 #include "foundation/data/json_cursor.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/file_lock.h"
 #include "foundation/files/size_cap.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -91,23 +91,25 @@ QByteArray RechtedateiText(const JsonValue& aWurzel) {
 
 std::optional<QByteArray> RechtedateiSchreiben(const QString& aDatei, const std::function<JsonValue()>& aWurzel,
                                                const RechtedateiStand& aStand) {
-    QSaveFile datei(aDatei);
+    // The lock first: the file's one temporary name must not be found busy by a
+    // second writer, who waits for the lock instead.
+    const RechteSperre sperre(aDatei);
+    AtomareErsetzung datei(aDatei);
     const auto fehlschlag = [&aDatei] {
         return Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
     };
-    if (!datei.open(QIODevice::WriteOnly))
+    if (!datei.offen())
         throw fehlschlag();
     const QByteArray text = RechtedateiText(aWurzel());
-    if (datei.write(text) != text.size())
+    if (!datei.schreiben(text))
         throw fehlschlag();
-    const RechteSperre sperre(aDatei);
     // Where no file stands any more, no save of another program is written over.
     const std::optional<QByteArray> jetzt = RechtedateiLesen(aDatei);
     if (jetzt && jetzt != aStand)
         return std::nullopt;
     if (RechtedateiVorErsetzen)
         RechtedateiVorErsetzen();
-    if (!datei.commit())
+    if (!datei.ersetzen())
         throw fehlschlag();
     return text;
 }

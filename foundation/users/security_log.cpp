@@ -1,6 +1,7 @@
 #include "foundation/users/security_log.h"
 
 #include "foundation/core/clock.h"
+#include "foundation/core/dialogs.h"
 #include "foundation/core/environment.h"
 #include "foundation/core/syslog_sink.h"
 #include "foundation/files/atomic_file.h"
@@ -35,14 +36,40 @@ QString altDatei(const QString& datei) {
     return QFileInfo(datei).absolutePath() + QStringLiteral("/Sicherheitsprotokoll.alt.txt");
 }
 
+// An own log made too narrow by the umask of an earlier run: group write where the
+// folder gives its group write, so that the other accounts' entries are not lost.
+void eigenesProtokollOeffnen(int fd, const QString& datei) {
+    struct stat st {};
+    struct stat ordner {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
+        ::stat(QFile::encodeName(QFileInfo(datei).absolutePath()).constData(), &ordner) == 0 &&
+        (ordner.st_mode & S_IWGRP) && st.st_gid == ordner.st_gid && (st.st_mode & 0060) != 0060)
+        (void)::fchmod(fd, (st.st_mode & 0777) | 0060);
+}
+
 // One write(2) of the whole line with O_APPEND: another writer's line never lands
-// inside it.
-bool anhaengenVersuchen(const QByteArray& pfad, const QByteArray& zeile) {
-    const int fd = ::open(pfad.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+// inside it. The errno of a failure, 0 when written.
+int anhaengenVersuchen(const QString& datei, const QByteArray& zeile) {
+    const int fd = DateiZumAnhaengenOeffnen(datei);
     if (fd < 0)
-        return false;
-    const bool ok = DateiBytesSchreiben(fd, zeile);
-    return ::close(fd) == 0 && ok;
+        return errno;
+    eigenesProtokollOeffnen(fd, datei);
+    int fehler = DateiBytesSchreiben(fd, zeile) ? 0 : errno;
+    if (::close(fd) != 0 && fehler == 0)
+        fehler = errno;
+    return fehler;
+}
+
+// An entry that cannot be written is said, to the system log and to the user.
+void nichtGeschrieben(const QString& datei, int fehler, int ereignis) {
+    const QString text = QStringLiteral("Der Eintrag in das Sicherheitsprotokoll \"%1\" konnte nicht geschrieben "
+                                        "werden: %2.")
+                             .arg(datei, DateiFehlerUrsache(fehler));
+    try {
+        SyslogSink::instance().write(ereignis, SyslogSink::Severity::Error, text);
+    } catch (...) {
+    }
+    MessageDlg(text, MessageKind::Warning, mbOK);
 }
 
 void zeileAnhaengen(const QString& datei, const QByteArray& zeile, int ereignis) {
@@ -67,12 +94,15 @@ void zeileAnhaengen(const QString& datei, const QByteArray& zeile, int ereignis)
         } catch (...) {
         }
     }
+    int fehler = 0;
     for (int versuch = 1; versuch <= kVersuche; ++versuch) {
-        if (anhaengenVersuchen(pfad, zeile))
+        fehler = anhaengenVersuchen(datei, zeile);
+        if (fehler == 0)
             return;
         if (versuch < kVersuche)
             std::this_thread::sleep_for(std::chrono::milliseconds(kVersuchPauseMs));
     }
+    nichtGeschrieben(datei, fehler, ereignis);
 }
 
 QString oderFragezeichen(const QString& text) {
@@ -120,6 +150,7 @@ void SicherheitsprotokollSchreiben(int aEreignis, bool aWarnung, const QString& 
         const QString zeile = felder.join(QStringLiteral("; ")) + QStringLiteral("\r\n");
         zeileAnhaengen(datei, zeile.toUtf8(), aEreignis);
     } catch (...) {
+        // The message box itself failed; the system log has the entry.
     }
 }
 

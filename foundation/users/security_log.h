@@ -6,8 +6,8 @@
 // The security log: every sign-in attempt and every change to users, roles and
 // security settings, written as one line to "Sicherheitsprotokoll.txt" in the
 // data folder (shared by all programs and workstations) and to the system event
-// log. Logging never raises and never shows a message; an entry that cannot be
-// written is lost.
+// log. Logging never raises; an entry that cannot be written to the file is said,
+// to the system event log and in a message box.
 
 // Event ids, the same in every program of the suite.
 constexpr int kEreignisAnmeldungErfolgreich = 100;

@@ -6,6 +6,7 @@
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/key_store.h"
 #include "foundation/data/ordered_json.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/file_lock.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/standard_values.h"
@@ -14,7 +15,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 TUserSession Benutzersitzung;
 const QString kAnmeldetextSchluessel = QStringLiteral("Anmeldetext");
@@ -26,9 +26,7 @@ constexpr qint64 kGueltigMinuten = 60;
 void einzeiligSpeichern(const QString& aText, const QString& aDatei) {
     // UTF-8 keeps every name as it is; in ANSI a name with a letter outside
     // Windows-1252 would come back with "?" and no longer match its user.
-    QSaveFile datei(aDatei);
-    const QByteArray bytes = aText.toUtf8() + "\r\n";
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit())
+    if (!DateiAtomarSchreiben(aText.toUtf8() + "\r\n", aDatei))
         throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
 }
 

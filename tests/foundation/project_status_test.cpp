@@ -1,6 +1,7 @@
 #include "tests/foundation/users_fixture.h"
 
 #include "foundation/core/error.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/file_lock.h"
 
 #include <QDir>
@@ -138,13 +139,13 @@ TEST_F(ProjectStatus, CreatingTheManagerDropsLinesOlderThanADayAndBrokenOnes) {
                  zugriff("C.jx7", "Se", "Carl", "gestern", "Bearbeiten"),
                  zugriff("D.jx7", "Se", "Dora", "31.02.2026 08:00", "Lesen"),
                  zugriff("E.jx7", "Se", "Emil", "13.12.2026 07:30", "Lesen"), QStringLiteral("kaputt")});
-    folder->writeFile(QStringLiteral("Programm/Daten/Access.ini.tmp"), "liegen geblieben");
+    folder->writeFile(QStringLiteral("Programm/Daten/Access.ini.~neu"), "liegen geblieben");
     manager();
 
     EXPECT_TRUE(readFileBytes(accessFile()).startsWith(kBom));
     EXPECT_EQ(accessLines(), QStringList({zugriff("A.jx7", "Se", "Anna", "12.12.2026 08:00", "Bearbeiten"),
                                           zugriff("E.jx7", "Se", "Emil", "13.12.2026 07:30", "Lesen")}));
-    EXPECT_FALSE(QFile::exists(accessFile() + QStringLiteral(".tmp")));
+    EXPECT_FALSE(QFile::exists(AtomarTempName(accessFile())));
 
     // A missing recent file is made empty; a missing folder is no error.
     EXPECT_EQ(readFileBytes(recentFile()), QByteArray());
@@ -354,7 +355,7 @@ TEST_F(ProjectStatus, EightProgramsOpeningAndClosingAtOnceLoseNoLine) {
     }
     EXPECT_EQ(zeilen.size(), erwartet.size());
     EXPECT_EQ(gefunden, erwartet);
-    EXPECT_FALSE(QFile::exists(accessFile() + QStringLiteral(".tmp")));
+    EXPECT_FALSE(QFile::exists(AtomarTempName(accessFile())));
 
     const QStringList recent = lines(recentFile());
     ASSERT_EQ(recent.size(), 7);

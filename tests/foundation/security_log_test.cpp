@@ -1,4 +1,5 @@
 #include "tests/foundation/users_fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,21 +111,26 @@ TEST_F(SecurityLog, EntryIsOneLineOfEightFieldsAndOneEventLogMessage) {
     EXPECT_EQ(folder->syslog.entries.at(2).severity, SyslogSink::Severity::Information);
 }
 
-TEST_F(SecurityLog, WithoutADataFolderOnlyTheEventLogGetsTheEntryAndFailuresStayQuiet) {
+TEST_F(SecurityLog, WithoutADataFolderOnlyTheEventLogGetsTheEntryAndNothingIsSaid) {
     PfadDaten.clear();
     EXPECT_EQ(SicherheitsprotokollDatei(), QString());
+    // No box is shown (an unscripted box fails the test).
     SicherheitsprotokollSchreiben(100, false, QStringLiteral("Admin"), QStringLiteral("Anmeldung erfolgreich"),
                                   QStringLiteral("Benutzername: Admin"));
     EXPECT_EQ(folder->syslog.entries.size(), 1);
     EXPECT_TRUE(QDir(folder->dataFolder()).entryList(QDir::Files).isEmpty());
+}
 
-    // A log that cannot be written (here a folder of its name): the entry is lost,
-    // nothing is raised and no box is shown (an unscripted box fails the test).
-    PfadDaten = folder->dataFolder();
+// A log that cannot be written (here a folder of its name): nothing is raised, and
+// the lost entry is said in the event log and in a box.
+TEST_F(SecurityLog, AnEntryTheLogCannotTakeIsSaidNotRaised) {
     ASSERT_TRUE(QDir().mkpath(logFile()));
+    ScopedDialogs dialoge;
+    dialoge->answer(mrOk);
     SicherheitsprotokollSchreiben(100, false, QStringLiteral("Admin"), QStringLiteral("Anmeldung erfolgreich"),
                                   QStringLiteral("Benutzername: Admin"));
     EXPECT_EQ(folder->syslog.entries.size(), 2);
+    EXPECT_EQ(dialoge->shownTexts().size(), 1);
 }
 
 TEST_F(SecurityLog, ALogOfFiveMebibytesIsMovedAsideBeforeTheNextEntry) {

@@ -1,0 +1,133 @@
+#pragma once
+
+// A data folder shared by several accounts of one group: root sets it up, and child
+// processes of this test program act in it as the accounts "nobody" and "daemon",
+// members of the group "staff", under a umask of their own.
+
+#include "foundation/files/file_lock.h"
+#include "foundation/files/mem_ini.h"
+#include "tests/foundation/users_fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+struct Konto {
+    const char* name;
+    uid_t uid;
+    gid_t gid;
+};
+
+inline const Konto kNobody{"nobody", 65534, 65534};
+inline const Konto kDaemon{"daemon", 1, 1};
+inline const Konto kRoot{"root", 0, 0};
+
+// Owner, group and permission bits of a name (not followed); uid -1 when missing.
+struct Rechte {
+    uid_t uid = uid_t(-1);
+    gid_t gid = gid_t(-1);
+    mode_t modus = 0;
+};
+
+inline Rechte RechteVon(const QString& aPfad) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(aPfad).constData(), &st) != 0)
+        return {};
+    return {st.st_uid, st.st_gid, mode_t(st.st_mode & 07777)};
+}
+
+inline bool RechteSetzen(const QString& aPfad, uid_t aUid, gid_t aGid, mode_t aModus) {
+    const QByteArray pfad = QFile::encodeName(aPfad);
+    return ::chown(pfad.constData(), aUid, aGid) == 0 && ::chmod(pfad.constData(), aModus) == 0;
+}
+
+// One change of a file of the data folder, by its own writer, marked with aName.
+inline void ImOrdnerHandeln(const QString& aOrdner, const QString& aAktion, const QString& aName) {
+    if (aAktion == QStringLiteral("benutzer")) {
+        TBenutzerVerwaltung v(aOrdner + QStringLiteral("/benutzer.json"));
+        bool neu = false;
+        v.LadenAusJSON(neu);
+        v.BenutzerHinzufuegen(std::make_unique<TBenutzer>(aName, false, QStringList(), QStringLiteral("pw"), QString()));
+        v.SpeichernInJSON();
+    } else if (aAktion == QStringLiteral("rollen")) {
+        TRollenverwaltung r(aOrdner + QStringLiteral("/rollen.json"));
+        r.LadenAusJSON();
+        r.RolleHinzufuegen(aName);
+        r.SpeichernInJSON();
+    } else if (aAktion == QStringLiteral("access")) {
+        TProjectStatusManager s(aOrdner + QStringLiteral("/Access.ini"), aOrdner + QStringLiteral("/Recent.ini"));
+        s.LogProjectAccess(QStringLiteral("A.jx7"), aName, QStringLiteral("Se"), QStringLiteral("Lesen"));
+    } else if (aAktion == QStringLiteral("protokoll")) {
+        SicherheitsprotokollSchreiben(kEreignisRolle, false, aName, QStringLiteral("Test"), QStringLiteral("von ") + aName);
+    } else if (aAktion == QStringLiteral("grund")) {
+        TMemIniFile ini(aOrdner + QStringLiteral("/Grund.ini"));
+        ini.WriteString(QStringLiteral("Grunddaten"), aName, QStringLiteral("1"));
+        if (!ini.UpdateFile())
+            throw Fehler(QStringLiteral("Grund.ini nicht geschrieben"));
+    } else if (aAktion == QStringLiteral("sperre")) {
+        const DateiSperre sperre(aOrdner + QStringLiteral("/Rechte.lock"), 300, aOrdner + QStringLiteral("/benutzer.json"));
+        if (sperre.zustand() == DateiSperre::Zustand::Belegt)
+            throw Fehler(QStringLiteral("belegt"));
+        SperreVerlangen(sperre, aName);
+    } else {
+        throw Fehler(QStringLiteral("unbekannte Aktion ") + aAktion);
+    }
+}
+
+class SharedFolder : public UsersWorld {
+protected:
+    void SetUp() override {
+        UsersWorld::SetUp();
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "only root can act as the accounts of a shared data folder";
+        const struct group* g = ::getgrnam("staff");
+        if (!g)
+            GTEST_SKIP() << "no group \"staff\" for the shared data folder";
+        m_staff = g->gr_gid;
+        // The way down to the data folder is open to every account.
+        for (const QString& ordner : {folder->root(), folder->programFolder()})
+            ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
+        // Group-writable, not setgid: the writers themselves keep the group.
+        ASSERT_TRUE(RechteSetzen(ordner(), 0, m_staff, 0770));
+        m_umask = ::umask(077);
+        // The children go by the real clock; a purge of the access file must not
+        // take root's lines for old ones.
+        folder->clock.time = QDateTime::currentDateTime();
+    }
+    void TearDown() override {
+        ::umask(m_umask);
+        UsersWorld::TearDown();
+    }
+
+    QString ordner() const { return folder->dataFolder(); }
+
+    // Runs aAktion as aKonto (member of "staff") under aUmask in a child process;
+    // the child's exit: 0 done, else the output.
+    ::testing::AssertionResult alsKonto(const Konto& aKonto, const QString& aAktion, const QString& aName,
+                                        mode_t aUmask = 077, const QHash<QString, QString>& aMehr = {}) {
+        if (aKonto.uid == 0) {
+            const mode_t vorher = ::umask(aUmask);
+            const QString meldung = MeldungVon([&] { ImOrdnerHandeln(ordner(), aAktion, aName); });
+            ::umask(vorher);
+            if (meldung != QStringLiteral("<keine Meldung>"))
+                return ::testing::AssertionFailure() << "root: " << meldung.toStdString();
+            return ::testing::AssertionSuccess();
+        }
+        QHash<QString, QString> variablen = aMehr;
+        variablen.insert(QStringLiteral("TAVENO_KIND"), QStringLiteral("konto"));
+        variablen.insert(QStringLiteral("TAVENO_DATEN"), ordner());
+        variablen.insert(QStringLiteral("TAVENO_UID"), QString::number(aKonto.uid));
+        variablen.insert(QStringLiteral("TAVENO_GID"), QString::number(aKonto.gid));
+        variablen.insert(QStringLiteral("TAVENO_GRUPPE"), QString::number(m_staff));
+        variablen.insert(QStringLiteral("TAVENO_UMASK"), QString::number(aUmask, 8));
+        variablen.insert(QStringLiteral("TAVENO_AKTION"), aAktion);
+        variablen.insert(QStringLiteral("TAVENO_NAME"), aName);
+        return runChildren(QStringLiteral("SharedFolderChild.ActsAsAnAccountOfTheGroup"), 1, variablen);
+    }
+
+    gid_t m_staff = 0;
+    mode_t m_umask = 022;
+};
