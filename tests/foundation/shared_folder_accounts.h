@@ -50,7 +50,8 @@ inline void ImOrdnerHandeln(const QString& aOrdner, const QString& aAktion, cons
         TBenutzerVerwaltung v(aOrdner + QStringLiteral("/benutzer.json"));
         bool neu = false;
         v.LadenAusJSON(neu);
-        v.BenutzerHinzufuegen(std::make_unique<TBenutzer>(aName, false, QStringList(), QStringLiteral("pw"), QString()));
+        v.BenutzerHinzufuegen(
+            std::make_unique<TBenutzer>(aName, false, QStringList(), QStringLiteral("pw"), QString()));
         v.SpeichernInJSON();
     } else if (aAktion == QStringLiteral("rollen")) {
         TRollenverwaltung r(aOrdner + QStringLiteral("/rollen.json"));
@@ -61,14 +62,16 @@ inline void ImOrdnerHandeln(const QString& aOrdner, const QString& aAktion, cons
         TProjectStatusManager s(aOrdner + QStringLiteral("/Access.ini"), aOrdner + QStringLiteral("/Recent.ini"));
         s.LogProjectAccess(QStringLiteral("A.jx7"), aName, QStringLiteral("Se"), QStringLiteral("Lesen"));
     } else if (aAktion == QStringLiteral("protokoll")) {
-        SicherheitsprotokollSchreiben(kEreignisRolle, false, aName, QStringLiteral("Test"), QStringLiteral("von ") + aName);
+        SicherheitsprotokollSchreiben(kEreignisRolle, false, aName, QStringLiteral("Test"),
+                                      QStringLiteral("von ") + aName);
     } else if (aAktion == QStringLiteral("grund")) {
         TMemIniFile ini(aOrdner + QStringLiteral("/Grund.ini"));
         ini.WriteString(QStringLiteral("Grunddaten"), aName, QStringLiteral("1"));
         if (!ini.UpdateFile())
             throw Fehler(QStringLiteral("Grund.ini nicht geschrieben"));
     } else if (aAktion == QStringLiteral("sperre")) {
-        const DateiSperre sperre(aOrdner + QStringLiteral("/Rechte.lock"), 300, aOrdner + QStringLiteral("/benutzer.json"));
+        const DateiSperre sperre(aOrdner + QStringLiteral("/Rechte.lock"), 300,
+                                 aOrdner + QStringLiteral("/benutzer.json"));
         if (sperre.zustand() == DateiSperre::Zustand::Belegt)
             throw Fehler(QStringLiteral("belegt"));
         SperreVerlangen(sperre, aName);

@@ -19,8 +19,9 @@ protected:
         const char* datei;
     };
     static constexpr Schreiber kSchreiber[] = {
-        {"benutzer", "benutzer.json"}, {"rollen", "rollen.json"},    {"access", "Access.ini"},
-        {"protokoll", "Sicherheitsprotokoll.txt"}, {"grund", "Grund.ini"},
+        {"benutzer", "benutzer.json"}, {"rollen", "rollen.json"},
+        {"access", "Access.ini"},      {"protokoll", "Sicherheitsprotokoll.txt"},
+        {"grund", "Grund.ini"},
     };
 
     // The files as root's writers make them, under root's umask 077.
@@ -73,13 +74,15 @@ TEST_F(SharedFolderFiles, EveryWriterKeepsTheGroupAndModeOfTheFileItReplaces) {
         const QString datei = ordner() + QLatin1Char('/') + QString::fromLatin1(s.datei);
         for (const Konto* konto : {&kRoot, &kDaemon}) {
             for (const mode_t modus : {mode_t(0660), mode_t(0640)}) {
-                SCOPED_TRACE(std::string(s.datei) + " by " + konto->name + ", " + QString::number(modus, 8).toStdString());
+                SCOPED_TRACE(std::string(s.datei) + " by " + konto->name + ", " +
+                             QString::number(modus, 8).toStdString());
                 ASSERT_TRUE(RechteSetzen(datei, kNobody.uid, m_staff, modus));
                 const QByteArray vorher = readFileBytes(datei);
                 // A group that may only read: root writes, daemon cannot.
                 if (modus == 0640 && konto->uid != 0)
                     continue;
-                ASSERT_TRUE(alsKonto(*konto, QString::fromLatin1(s.aktion), QStringLiteral("%1%2").arg(QString::fromLatin1(konto->name)).arg(modus, 0, 8)));
+                ASSERT_TRUE(alsKonto(*konto, QString::fromLatin1(s.aktion),
+                                     QStringLiteral("%1%2").arg(QString::fromLatin1(konto->name)).arg(modus, 0, 8)));
                 EXPECT_NE(readFileBytes(datei), vorher) << "not written";
                 const Rechte r = RechteVon(datei);
                 EXPECT_EQ(r.gid, m_staff);

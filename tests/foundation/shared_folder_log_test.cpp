@@ -107,10 +107,9 @@ TEST_F(SharedFolderLog, AnEntryThatCannotBeWrittenIsSaidAndNeverWrittenThroughAL
 TEST_F(SharedFolderLog, AnEntryAnotherAccountCannotWriteIsSaidToIt) {
     folder->writeFile(QStringLiteral("Programm/Daten/Sicherheitsprotokoll.txt"), "bisher\r\n");
     ASSERT_TRUE(RechteSetzen(log(), 0, 0, 0644));
-    ASSERT_TRUE(runChildren(QStringLiteral("SharedFolderLogChild.*"), 1,
-                            {{"TAVENO_KIND", "log-abgewiesen"},
-                             {"TAVENO_DATEN", ordner()},
-                             {"TAVENO_GRUPPE", QString::number(m_staff)}}));
+    ASSERT_TRUE(runChildren(
+        QStringLiteral("SharedFolderLogChild.*"), 1,
+        {{"TAVENO_KIND", "log-abgewiesen"}, {"TAVENO_DATEN", ordner()}, {"TAVENO_GRUPPE", QString::number(m_staff)}}));
     EXPECT_EQ(readFileBytes(log()), QByteArray("bisher\r\n"));
 }
 
