@@ -1,6 +1,7 @@
 #include "launcher/folder_copy.h"
 
 #include "foundation/core/shell.h"
+#include "foundation/files/file_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,8 @@ bool linkKopieren(const QString& aQuelle, const QString& aZiel) {
 }
 
 bool dateiKopieren(const QFileInfo& aQuelle, const QString& aZiel) {
-    if (!QFile::copy(aQuelle.absoluteFilePath(), aZiel))
+    // Through the suite's one writer, so that the copy takes the new folder's group.
+    if (DateiKopieren(aQuelle.absoluteFilePath(), aZiel) != 1)
         return false;
     const QFileInfo angekommen(aZiel);
     return angekommen.isFile() && angekommen.size() == aQuelle.size();
