@@ -68,12 +68,10 @@ int DateiKopieren(const QString& aQuelle, const QString& aZiel) {
         if (!target.schreiben(buffer, n))
             return -1;
     }
-    const QFileDevice::Permissions permissions = source.permissions();
     source.close();
-    if (!target.ersetzen())
-        return -1;
-    QFile::setPermissions(aZiel, permissions);
-    return 1;
+    // The rights are the target's (or its folder's), not the source's: a copy into a
+    // shared data folder stays the group's.
+    return target.ersetzen() ? 1 : -1;
 }
 
 QString UmgebungsvariableLesen(const QString& aName) {

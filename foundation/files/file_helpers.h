@@ -18,7 +18,8 @@ QString EigeneDateienPfad();
 // silently fails when it is not empty. A missing folder does nothing.
 void VerzeichnisLeeren(const QString& aOrdner, bool aOrdnerLoeschen);
 // Copies the file, replacing an existing target; 1 when copied, -1 when not. The
-// target is replaced only by a complete copy.
+// target is replaced only by a complete copy, with the rights DateiAtomarSchreiben
+// gives (those of the file it replaces), not the source's.
 int DateiKopieren(const QString& aQuelle, const QString& aZiel);
 
 // Value of the environment variable; empty when it is not set.

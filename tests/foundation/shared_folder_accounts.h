@@ -4,6 +4,10 @@
 // processes of this test program act in it as the accounts "nobody" and "daemon",
 // members of the group "staff", under a umask of their own.
 
+#include "foundation/data/mem_table_json.h"
+#include "foundation/files/atomic_file.h"
+#include "foundation/files/file_helpers.h"
+#include "foundation/files/file_ini.h"
 #include "foundation/files/file_lock.h"
 #include "foundation/files/mem_ini.h"
 #include "tests/foundation/users_fixture.h"
@@ -69,6 +73,19 @@ inline void ImOrdnerHandeln(const QString& aOrdner, const QString& aAktion, cons
         ini.WriteString(QStringLiteral("Grunddaten"), aName, QStringLiteral("1"));
         if (!ini.UpdateFile())
             throw Fehler(QStringLiteral("Grund.ini nicht geschrieben"));
+    } else if (aAktion == QStringLiteral("ini")) {
+        TIniFile(aOrdner + QStringLiteral("/Sicherheit.ini"))
+            .WriteString(QStringLiteral("S"), aName, QStringLiteral("1"));
+    } else if (aAktion == QStringLiteral("tabelle")) {
+        MemTable tabelle;
+        const int spalte = tabelle.addColumn(QStringLiteral("Name"), FieldKind::WideString, 40);
+        tabelle.setText(tabelle.appendRow(), spalte, aName);
+        MemTableJson::SaveToFile(tabelle, aOrdner + QStringLiteral("/Lehrer.json"));
+    } else if (aAktion == QStringLiteral("kopie")) {
+        const QString quelle = aOrdner + QStringLiteral("/Quelle.txt");
+        if (!DateiAtomarSchreiben(aName.toUtf8(), quelle) ||
+            DateiKopieren(quelle, aOrdner + QStringLiteral("/Kopie.txt")) != 1)
+            throw Fehler(QStringLiteral("nicht kopiert"));
     } else if (aAktion == QStringLiteral("sperre")) {
         const DateiSperre sperre(aOrdner + QStringLiteral("/Rechte.lock"), 300,
                                  aOrdner + QStringLiteral("/benutzer.json"));

@@ -21,12 +21,13 @@ protected:
     static constexpr Schreiber kSchreiber[] = {
         {"benutzer", "benutzer.json"}, {"rollen", "rollen.json"},
         {"access", "Access.ini"},      {"protokoll", "Sicherheitsprotokoll.txt"},
-        {"grund", "Grund.ini"},
+        {"grund", "Grund.ini"},        {"ini", "Sicherheit.ini"},
+        {"tabelle", "Lehrer.json"},    {"kopie", "Kopie.txt"},
     };
 
     // The files as root's writers make them, under root's umask 077.
     void dateienAnlegen() {
-        for (const char* aktion : {"rollen", "benutzer", "access", "grund"})
+        for (const char* aktion : {"rollen", "benutzer", "access", "grund", "ini", "tabelle", "kopie"})
             ASSERT_TRUE(alsKonto(kRoot, QString::fromLatin1(aktion), QStringLiteral("Start")));
     }
 
