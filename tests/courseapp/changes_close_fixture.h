@@ -55,7 +55,6 @@
 #include <functional>
 #include <iterator>
 
-
 // Answers the boxes of a change as a user who goes ahead: Yes where offered, else OK;
 // input and file boxes take the given texts in order.
 class Zusagen final : public DialogFacility {

@@ -7,6 +7,7 @@
 #include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/ui/classes_window.h"
 #include "courseapp/ui/subjects_window.h"
+#include "courseapp/ui/teachers_window.h"
 #include "foundation/data/table_refusal.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/files/suite_helpers.h"
@@ -54,24 +55,23 @@ public:
             // its field would be.
             std::tuple<QString, int, int> verweigert;
             ErfolgErwartet = false;
-            const QStringList gezeigt =
-                Bedienen(f, aAenderung, [&](const MemTable& aTabelle, int aZeile, int aSpalte) {
-                    // By field and row: a reader that reads again does so into another table.
-                    const std::tuple<QString, int, int> hier{aTabelle.column(aSpalte).name, aZeile, aSpalte};
-                    if (++zelle == aLetzte) {
-                        feld = QStringLiteral("Im Feld \"%1\" ist dieser Wert nicht möglich.")
-                                   .arg(aTabelle.column(aSpalte).name);
-                        verweigert = hier;
-                    }
-                    return zelle >= aLetzte && hier == verweigert ? feld : QString();
-                });
+            const QStringList gezeigt = Bedienen(f, aAenderung, [&](const MemTable& aTabelle, int aZeile, int aSpalte) {
+                // By field and row: a reader that reads again does so into another table.
+                const std::tuple<QString, int, int> hier{aTabelle.column(aSpalte).name, aZeile, aSpalte};
+                if (++zelle == aLetzte) {
+                    feld = QStringLiteral("Im Feld \"%1\" ist dieser Wert nicht möglich.")
+                               .arg(aTabelle.column(aSpalte).name);
+                    verweigert = hier;
+                }
+                return zelle >= aLetzte && hier == verweigert ? feld : QString();
+            });
             ErfolgErwartet = true;
             ASSERT_FALSE(feld.isEmpty()) << "the last cell is refused";
             EXPECT_EQ(JahrgangInhaltStand(), stand) << "the year group as before the command";
             EXPECT_EQ(JahrgangNotizen, notizen);
             EXPECT_FALSE(JahrgangUngespeichert());
-            const auto gemeldet = std::find_if(gezeigt.begin(), gezeigt.end(),
-                                               [&](const QString& t) { return t.contains(feld); });
+            const auto gemeldet =
+                std::find_if(gezeigt.begin(), gezeigt.end(), [&](const QString& t) { return t.contains(feld); });
             ASSERT_NE(gemeldet, gezeigt.end()) << gezeigt.join(u'|').toStdString();
             // The record before the field's message, and that nothing was changed; the table
             // editor refuses the cell itself and keeps it in edit, so Ok takes nothing.
@@ -124,7 +124,8 @@ private:
 
 public:
     // The commands the other tables do not reach: the anonymiser, a restore, the
-    // migration of an older year group, a class's new short form, the subject presets.
+    // migration of an older year group, a class's new short form, the teachers of an
+    // exchange file, the subject presets.
     std::vector<Weg> Weitere() {
         const QString sicherung = jahrgaenge(QStringLiteral("Sicherung.jx7"));
         EXPECT_TRUE(GenerierterJahrgangSpeichern(sicherung, QStringLiteral("quelbron"), QString()));
@@ -142,44 +143,57 @@ public:
                  m("SeKlasse.dat", tableText(QStringLiteral("SeKlasse"), {Row{{"Kurzform", t("10a")}}})),
                  m("SeKurs.dat", tableText(QStringLiteral("SeKurs"), {Row{{"Kurzform", t("D1")}, {"Fach", t("D")}}})),
                  m("SeLehrer.dat", tableText(QStringLiteral("SeLehrer"), {Row{{"Kurzform", t("MUE")}}})),
-                 m("SeSchueler.dat", tableText(QStringLiteral("SeSchueler"),
-                                               {Row{{"Nachname", t("B")}}, Row{{"Nachname", t("A")}}})),
+                 m("SeSchueler.dat",
+                   tableText(QStringLiteral("SeSchueler"), {Row{{"Nachname", t("B")}}, Row{{"Nachname", t("A")}}})),
                  m("SeBlockung.dat", tableText(QStringLiteral("SeBlockung"), {Row{{"Nummer", t("1")}}})),
                  m("Jahrgang.ini", "[Einstellungen]\r\n")}));
         QDir().mkpath(PfadStrukturen);
         QFile::copy(older::shippedStructureList(), PfadStrukturen + QStringLiteral("/StrukturenSe6.txt"));
+        // Two teachers of the exchange file that replace the year group's.
+        TMemTableLehrer tausch;
+        for (const char* kurz : {"TA", "TB"}) {
+            tRecSeLehrer l;
+            l.lKurzform = QString::fromLatin1(kurz);
+            l.lLangform = QStringLiteral("Tausch ") + QString::fromLatin1(kurz);
+            tausch.DatensatzNeu(l);
+        }
+        const QString lehrerJson = folder->makeFolder(QStringLiteral("tausch")) + QStringLiteral("/Lehrer.json");
+        MemTableJson::SaveToFile(tausch.Table, lehrerJson);
         return {
-            {"anonymiser", [](THauptForm& f, Zusagen& z) {
+            {"anonymiser",
+             [](THauptForm& f, Zusagen& z) {
                  z.eingaben = {QStringLiteral("JA")};
                  f.Aktion(QStringLiteral("MenuAnonymisieren"))->trigger();
                  z.eingaben.clear(); // the save under a new name is not this command's
              }},
             {"restore", Fenster("MenuExtrasWiederherstellen", {}, {sicherung})},
             {"version 6 migration", Fenster("MenuImportV6", {}, {v6})},
-            {"class short form renamed", Fenster("MenuKlassen",
-                                                 {[](QDialog& d) {
+            {"class short form renamed", Fenster("MenuKlassen", {[](QDialog& d) {
                                                      auto& k = dynamic_cast<TFormKlasse&>(d);
                                                      k.MenuKurzformAendern->trigger();
                                                      QTest::keyClick(&d, Qt::Key_Escape);
                                                  }},
                                                  {QStringLiteral("10Q")})},
-            {"subject presets", Fenster("MenuFaecher",
-                                        {[](QDialog& d) {
-                                            const QString ordner = PfadVorbesetzenSe + QStringLiteral("/Fach");
-                                            QDir().mkpath(ordner);
-                                            // The state's own file or the general one, whichever it reads.
-                                            for (const QString& land :
-                                                 {QStringLiteral("Uni"), BundeslandKuerzel(Grunddaten.Bundesland)}) {
-                                                QFile preset(ordner + QStringLiteral("/Fach") + land +
-                                                             QStringLiteral(".txt"));
-                                                ASSERT_TRUE(preset.open(QIODevice::WriteOnly));
-                                                preset.write("Kurzform;Langform\r\nDE;Deutsch\r\nMA;Mathematik\r\n");
-                                            }
-                                            auto& k = dynamic_cast<TFormFach&>(d);
-                                            k.MenuVorbesetzen->trigger();
-                                            QTest::keyClick(&d, Qt::Key_Escape);
-                                        }},
-                                        {QStringLiteral("ja")})},
+            {"teachers from an exchange file", Fenster("MenuLehrer", {[](QDialog& d) {
+                                                           dynamic_cast<TFormLehrer&>(d).MenuImportJson->trigger();
+                                                           QTest::keyClick(&d, Qt::Key_Escape);
+                                                       }},
+                                                       {lehrerJson})},
+            {"subject presets",
+             Fenster("MenuFaecher", {[](QDialog& d) {
+                         const QString ordner = PfadVorbesetzenSe + QStringLiteral("/Fach");
+                         QDir().mkpath(ordner);
+                         // The state's own file or the general one, whichever it reads.
+                         for (const QString& land : {QStringLiteral("Uni"), BundeslandKuerzel(Grunddaten.Bundesland)}) {
+                             QFile preset(ordner + QStringLiteral("/Fach") + land + QStringLiteral(".txt"));
+                             ASSERT_TRUE(preset.open(QIODevice::WriteOnly));
+                             preset.write("Kurzform;Langform\r\nDE;Deutsch\r\nMA;Mathematik\r\n");
+                         }
+                         auto& k = dynamic_cast<TFormFach&>(d);
+                         k.MenuVorbesetzen->trigger();
+                         QTest::keyClick(&d, Qt::Key_Escape);
+                     }},
+                     {QStringLiteral("ja")})},
         };
     }
 
