@@ -30,9 +30,15 @@ template <typename A> std::function<void()> DateiMerken(A& aArray, int* aAnzahl,
 // The user's word for a record of each table.
 QString DatensatzArt(const QString& aTabelle) {
     static const std::pair<const char*, const char*> kArten[] = {
-        {"SeFaecher", "Fach"},         {"SeKlassen", "Klasse"},          {"SeKurse", "Kurs"},
-        {"SeLehrer", "Lehrer"},        {"SeSchienen", "Schiene"},        {"SeSchueler", "Schüler"},
-        {"SePpFpa", "Fachprüfungsausschuss"}, {"SePpAufsichten", "Aufsicht"}, {"SePruefungen", "Prüfung"},
+        {"SeFaecher", "Fach"},
+        {"SeKlassen", "Klasse"},
+        {"SeKurse", "Kurs"},
+        {"SeLehrer", "Lehrer"},
+        {"SeSchienen", "Schiene"},
+        {"SeSchueler", "Schüler"},
+        {"SePpFpa", "Fachprüfungsausschuss"},
+        {"SePpAufsichten", "Aufsicht"},
+        {"SePruefungen", "Prüfung"},
     };
     for (const auto& [tabelle, art] : kArten) {
         if (aTabelle == QLatin1String(tabelle))
@@ -72,21 +78,21 @@ bool JahrgangTeilAnmelden(JahrgangTeilMerken aMerken) {
 
 TJahrgangAenderung::TJahrgangAenderung() {
     if (FaecherDatei)
-        m_zurueck.push_back(DateiMerken(*FaecherDatei->Arr.Faecher, &FaecherDatei->Arr.AnzFaecher,
-                                        FaecherDatei->Data.Table));
+        m_zurueck.push_back(
+            DateiMerken(*FaecherDatei->Arr.Faecher, &FaecherDatei->Arr.AnzFaecher, FaecherDatei->Data.Table));
     if (KlassenDatei)
-        m_zurueck.push_back(DateiMerken(*KlassenDatei->Arr.Klassen, &KlassenDatei->Arr.AnzKlassen,
-                                        KlassenDatei->Data.Table));
+        m_zurueck.push_back(
+            DateiMerken(*KlassenDatei->Arr.Klassen, &KlassenDatei->Arr.AnzKlassen, KlassenDatei->Data.Table));
     if (KurseDatei)
         m_zurueck.push_back(DateiMerken(*KurseDatei->Arr.Kurse, &KurseDatei->Arr.AnzKurse, KurseDatei->Data.Table));
     if (LehrerDatei)
-        m_zurueck.push_back(DateiMerken(*LehrerDatei->Arr.Lehrer, &LehrerDatei->Arr.AnzLehrer,
-                                        LehrerDatei->Data.Table));
+        m_zurueck.push_back(
+            DateiMerken(*LehrerDatei->Arr.Lehrer, &LehrerDatei->Arr.AnzLehrer, LehrerDatei->Data.Table));
     if (SchienenDatei)
         m_zurueck.push_back(DateiMerken(*SchienenDatei->Arr.Schienen, nullptr, SchienenDatei->Data.Table));
     if (SchuelerDatei)
-        m_zurueck.push_back(DateiMerken(*SchuelerDatei->Arr.Schueler, &SchuelerDatei->Arr.AnzSchueler,
-                                        SchuelerDatei->Data.Table));
+        m_zurueck.push_back(
+            DateiMerken(*SchuelerDatei->Arr.Schueler, &SchuelerDatei->Arr.AnzSchueler, SchuelerDatei->Data.Table));
     if (PpFpaDatei)
         m_zurueck.push_back(DateiMerken(*PpFpaDatei->Arr.PpFpa, &PpFpaDatei->Arr.AnzPpFpa, PpFpaDatei->Data.Table));
     if (PpAufsichtenDatei)
