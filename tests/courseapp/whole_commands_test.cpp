@@ -129,24 +129,8 @@ public:
     std::vector<Weg> Weitere() {
         const QString sicherung = jahrgaenge(QStringLiteral("Sicherung.jx7"));
         EXPECT_TRUE(GenerierterJahrgangSpeichern(sicherung, QStringLiteral("quelbron"), QString()));
-        const auto m = [](const char* name, const QByteArray& klar) {
-            return older::Member{name, older::rlePack(klar)};
-        };
-        using older::Row;
-        using older::t;
-        using older::tableText;
-        const QString v6 = folder->writeFile(
-            QStringLiteral("Alt6/Kl10.se6"),
-            older::buildArchive(
-                "Se6-Archiv",
-                {m("SeFach.dat", tableText(QStringLiteral("SeFach"), {Row{{"Kurzform", t("D")}}})),
-                 m("SeKlasse.dat", tableText(QStringLiteral("SeKlasse"), {Row{{"Kurzform", t("10a")}}})),
-                 m("SeKurs.dat", tableText(QStringLiteral("SeKurs"), {Row{{"Kurzform", t("D1")}, {"Fach", t("D")}}})),
-                 m("SeLehrer.dat", tableText(QStringLiteral("SeLehrer"), {Row{{"Kurzform", t("MUE")}}})),
-                 m("SeSchueler.dat",
-                   tableText(QStringLiteral("SeSchueler"), {Row{{"Nachname", t("B")}}, Row{{"Nachname", t("A")}}})),
-                 m("SeBlockung.dat", tableText(QStringLiteral("SeBlockung"), {Row{{"Nummer", t("1")}}})),
-                 m("Jahrgang.ini", "[Einstellungen]\r\n")}));
+        const QString v6 =
+            folder->writeFile(QStringLiteral("Alt6/Kl10.se6"), older::smallYearGroupArchive("Se6-Archiv"));
         QDir().mkpath(PfadStrukturen);
         QFile::copy(older::shippedStructureList(), PfadStrukturen + QStringLiteral("/StrukturenSe6.txt"));
         // Two teachers of the exchange file that replace the year group's.

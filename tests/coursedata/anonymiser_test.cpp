@@ -535,18 +535,13 @@ TEST_F(WholeAnonymiser, AGradeOfThreeDigitsAndAClassTeacherLeaveTheYearGroupAsIt
     klassen.setStoredValue(zeile, klassen.indexOf(QStringLiteral("Stufe")), MemValue::fromInt(101));
     for (TBasisDatei* d : TabellenDateien())
         d->TableIntoArray();
-    QString notizen = QStringLiteral("Notiz");
-    QString passwort;
-    QString echtdaten;
-    TJahrgangKontext kontext;
-    kontext.JahrgangIni = &jahrgang;
-    kontext.AuswahlIni = &auswahl;
-    kontext.JahrgangNotizen = &notizen;
-    kontext.JahrgangPasswort = &passwort;
-    kontext.EchtdatenDatei = &echtdaten;
+    // The year group's settings and selections as a save takes them.
+    EigenerJahrgangKontext jg;
+    jg.Kontext.JahrgangIni = &jahrgang;
+    jg.Kontext.AuswahlIni = &auswahl;
     const auto inhalt = [&] {
         tArrayDateien dat;
-        DateienZusammenstellen(kontext, dat);
+        DateienZusammenstellen(jg.Kontext, dat);
         TClassDatenbank db(dat);
         db.MitNotizen = true;
         return db.Mitglieder();
