@@ -2,11 +2,17 @@
 // taken at open, at each save and when the program closes, on a year group with every
 // table at its capacity. The user waits for it at the close, so the goal is 100 ms,
 // the first time in a fresh process as well as every time after.
+//
+// And the cost of making a command whole on the same year group: the copy of every
+// table, record array and setting a change keeps when it starts, and putting it all
+// back when the command is refused. A user must not feel it: the goal is well under
+// 50 ms, the first time as well.
 #include "bench/bench_world.h"
 #include "bench/fresh_process.h"
 #include "bench/full_year_group.h"
 #include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/core/year_group_globals.h"
+#include "coursedata/year_group_change.h"
 
 #include <QCoreApplication>
 
@@ -51,19 +57,56 @@ void BM_Digest(benchmark::State& state) {
 }
 BENCHMARK(BM_Digest)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(10));
 
-// The same, each once in a fresh program, as the user meets it.
-void BM_DigestErstesMal(benchmark::State& state) {
+// Arg 0: a command that completes (the copy kept and dropped); 1: a command refused
+// at its end (the copy taken and put back).
+void BM_GanzeAenderung(benchmark::State& state) {
+    VollerJahrgang& j = OffenerVollerJahrgang();
+    const bool verweigert = state.range(0) == 1;
+    tRecSeSchueler& letzter = (*j.schueler.Arr.Schueler)[MaxSchueler];
+    const QString name = letzter.sNachname;
     for (auto _ : state) {
-        const QJsonObject lauf = ImNeuenProzessEinmal(QStringLiteral("^BM_Digest/%1/").arg(state.range(0)));
+        TJahrgangAenderung aenderung;
+        // The command's change: a student renamed.
+        letzter.sNachname = QStringLiteral("Geändert");
+        if (verweigert)
+            aenderung.Zuruecksetzen();
+        // Kept either way, so that its end puts nothing back a second time.
+        aenderung.Behalten();
+    }
+    if (verweigert && letzter.sNachname != name)
+        state.SkipWithError("a refused change was not put back");
+    letzter.sNachname = name;
+}
+BENCHMARK(BM_GanzeAenderung)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(20));
+
+// The benchmark aName with the state's argument, once in a fresh program, as the user
+// meets it.
+void ErstesMal(benchmark::State& state, const char* aName) {
+    for (auto _ : state) {
+        const QJsonObject lauf =
+            ImNeuenProzessEinmal(QStringLiteral("^%1/%2/").arg(QLatin1String(aName)).arg(state.range(0)));
         if (lauf.isEmpty()) {
-            state.SkipWithError("the digest did not run once in a process of its own");
+            state.SkipWithError("the benchmark did not run once in a process of its own");
             return;
         }
         // The entry gives the time in its own unit, milliseconds here.
         state.SetIterationTime(lauf.value(QLatin1String("real_time")).toDouble() / 1000);
     }
 }
+
+void BM_DigestErstesMal(benchmark::State& state) {
+    ErstesMal(state, "BM_Digest");
+}
 BENCHMARK(BM_DigestErstesMal)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchDurchlaeufe(3));
+
+void BM_GanzeAenderungErstesMal(benchmark::State& state) {
+    ErstesMal(state, "BM_GanzeAenderung");
+}
+BENCHMARK(BM_GanzeAenderungErstesMal)
     ->DenseRange(0, 1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

@@ -6,6 +6,7 @@
 #include "coursedata/rails_table.h"
 #include "coursedata/students_table.h"
 #include "coursedata/students_table_writer.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/wait_cursor.h"
 
@@ -339,31 +340,34 @@ void BlockungInClassSchreiben() {
 // The students' table is rewritten whole from the array only when that loses nothing;
 // otherwise only its "Kurs" columns are written.
 void BlockungDatenZurueckschreiben() {
-    BlockungInClassSchreiben();
-    tBlockungZustand& z = *Blockung;
-    const tBlockungJahrgang& jg = z.Jahrgang;
-    const tArrSeSchueler& schueler = *z.BlockSchuelerKopie.Schueler;
-    const int anzahl = z.BlockSchuelerKopie.AnzSchueler;
+    // The blocking is stored into the year group whole or not at all.
+    JahrgangGanzAendern([&] {
+        BlockungInClassSchreiben();
+        tBlockungZustand& z = *Blockung;
+        const tBlockungJahrgang& jg = z.Jahrgang;
+        const tArrSeSchueler& schueler = *z.BlockSchuelerKopie.Schueler;
+        const int anzahl = z.BlockSchuelerKopie.AnzSchueler;
 
-    if (jg.Schueler && jg.AnzSchueler) {
-        for (int i = 1; i <= anzahl; ++i)
-            (*jg.Schueler)[i] = schueler[i];
-        *jg.AnzSchueler = anzahl;
-    }
-    if (jg.SchuelerTabelle) {
-        QList<int> kursSpalten;
-        for (int j = 1; j <= MaxFachwahlen; ++j)
-            kursSpalten.append(jg.SchuelerTabelle->FiSeSu_Kurs[j]);
-        SchuelerTabelleSchreiben(*jg.SchuelerTabelle, schueler, anzahl, kursSpalten);
-    }
+        if (jg.Schueler && jg.AnzSchueler) {
+            for (int i = 1; i <= anzahl; ++i)
+                (*jg.Schueler)[i] = schueler[i];
+            *jg.AnzSchueler = anzahl;
+        }
+        if (jg.SchuelerTabelle) {
+            QList<int> kursSpalten;
+            for (int j = 1; j <= MaxFachwahlen; ++j)
+                kursSpalten.append(jg.SchuelerTabelle->FiSeSu_Kurs[j]);
+            SchuelerTabelleSchreiben(*jg.SchuelerTabelle, schueler, anzahl, kursSpalten);
+        }
 
-    const tArrSeSchiene& schienen = *z.BlockSchienenKopie.Schienen;
-    if (jg.Schienen) {
-        for (int k = 1; k <= MaxBlockSchienen; ++k)
-            (*jg.Schienen)[k] = schienen[k];
-    }
-    if (jg.SchienenTabelle)
-        jg.SchienenTabelle->FromArray(&schienen);
+        const tArrSeSchiene& schienen = *z.BlockSchienenKopie.Schienen;
+        if (jg.Schienen) {
+            for (int k = 1; k <= MaxBlockSchienen; ++k)
+                (*jg.Schienen)[k] = schienen[k];
+        }
+        if (jg.SchienenTabelle)
+            jg.SchienenTabelle->FromArray(&schienen);
+    });
 }
 
 void BlockungUebernehmen() {

@@ -2,6 +2,7 @@
 
 #include "coursedata/file_objects.h"
 #include "coursedata/students_table.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/error.h"
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/ini_helpers.h"
@@ -417,9 +418,18 @@ QString AnonymBericht(const TAnonymisierungsLauf& aLauf) {
            QStringLiteral("Bitte die Langformen von Kursen und Klassen auf Lehrernamen prüfen.") + zeilenende;
 }
 
+void AnonymAlles(TMemIniFile& aJahrgangIni, TMemIniFile& aAuswahlIni, QString& aBericht);
+
 } // namespace
 
 void DatenAnonymisieren(TMemIniFile& aJahrgangIni, TMemIniFile& aAuswahlIni, QString& aBericht) {
+    // Invented data replace all real data or none: a refusal at any step leaves the year group as it was.
+    JahrgangGanzAendern([&] { AnonymAlles(aJahrgangIni, aAuswahlIni, aBericht); }, aJahrgangIni, aAuswahlIni);
+}
+
+namespace {
+
+void AnonymAlles(TMemIniFile& aJahrgangIni, TMemIniFile& aAuswahlIni, QString& aBericht) {
     TAnonymisierungsLauf lauf(aJahrgangIni, aAuswahlIni, RandomGenerator::global());
     const QString ordner = PfadVorbesetzenOt + QLatin1Char('/');
     NamenslisteLaden(lauf.Erfinder.Nachnamen, ordner + QLatin1String(DateiDemoNachnamen), EingebauteNachnamen());
@@ -437,3 +447,5 @@ void DatenAnonymisieren(TMemIniFile& aJahrgangIni, TMemIniFile& aAuswahlIni, QSt
     AnonymSchulnummer(aJahrgangIni);
     aBericht = AnonymBericht(lauf);
 }
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "coursedata/older_archives.h"
 #include "coursedata/older_table_files.h"
 #include "foundation/core/error.h"
+#include "foundation/data/table_refusal.h"
 #include "foundation/data/turbodb_reader.h"
 #include "foundation/files/paths.h"
 
@@ -126,7 +127,11 @@ QString AlteDateienEinlesen(const TJahrgangKontext& aKontext) {
         QStringList mitglieder;
         for (const char* name : kDateien)
             mitglieder.append(QString::fromLatin1(name));
-        throw Fehler(SicherungBenennen(f.text(), WiederhergestellteSicherung(), PfadTempSe, mitglieder));
+        const QString text = SicherungBenennen(f.text(), WiederhergestellteSicherung(), PfadTempSe, mitglieder);
+        // A value a table refused keeps naming its record.
+        if (const auto* tabelle = dynamic_cast<const TabellenFehler*>(&f))
+            throw TabellenFehler(text, tabelle->Tabelle(), tabelle->Schluessel());
+        throw Fehler(text);
     }
     Uebernehmen(*frisch, aKontext);
     return mitPlanung ? QString() : kHinweisOhnePruefungsplanung;

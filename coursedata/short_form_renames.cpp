@@ -2,6 +2,7 @@
 
 #include "coursedata/file_objects.h"
 #include "coursedata/master_data_field_limits.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 
 namespace {
@@ -168,35 +169,47 @@ void TPruefungenDatei::KurzformAendernLehrer(const QString& svon, const QString&
 // ---- the cascades of the windows
 
 void FachKurzformUmbenennen(const QString& avon, const QString& anach) {
-    if (!FaecherDatei->KurzformAendern(avon, anach))
-        return;
-    KlassenDatei->KurzformAendernFach(avon, anach);
-    KurseDatei->KurzformAendernFach(avon, anach);
-    SchuelerDatei->KurzformAendernFach(avon, anach);
-    LehrerDatei->KurzformAendernFach(avon, anach);
+    // A short form is renamed in every table or in none.
+    JahrgangGanzAendern([&] {
+        if (!FaecherDatei->KurzformAendern(avon, anach))
+            return;
+        KlassenDatei->KurzformAendernFach(avon, anach);
+        KurseDatei->KurzformAendernFach(avon, anach);
+        SchuelerDatei->KurzformAendernFach(avon, anach);
+        LehrerDatei->KurzformAendernFach(avon, anach);
+    });
 }
 
 void KursKurzformUmbenennen(const QString& avon, const QString& anach) {
-    if (!KurseDatei->KurzformAendern(avon, anach))
-        return;
-    SchuelerDatei->KurzformAendernKurs(avon, anach);
-    SchienenDatei->KurzformAendernKurs(avon, anach);
+    // A short form is renamed in every table or in none.
+    JahrgangGanzAendern([&] {
+        if (!KurseDatei->KurzformAendern(avon, anach))
+            return;
+        SchuelerDatei->KurzformAendernKurs(avon, anach);
+        SchienenDatei->KurzformAendernKurs(avon, anach);
+    });
 }
 
 void KlasseKurzformUmbenennen(const QString& avon, const QString& anach) {
-    if (!KlassenDatei->KurzformAendern(avon, anach))
-        return;
-    SchuelerDatei->KurzformAendernKlasse(avon, anach);
+    // A short form is renamed in every table or in none.
+    JahrgangGanzAendern([&] {
+        if (!KlassenDatei->KurzformAendern(avon, anach))
+            return;
+        SchuelerDatei->KurzformAendernKlasse(avon, anach);
+    });
 }
 
 void LehrerKurzformUmbenennen(const QString& avon, const QString& anach) {
-    if (!LehrerDatei->KurzformAendern(avon, anach))
-        return;
-    KurseDatei->KurzformAendernLehrer(avon, anach);
-    KlassenDatei->KurzformAendernLehrer(avon, anach);
-    PpFpaDatei->KurzformAendernLehrer(avon, anach);
-    PpAufsichtenDatei->KurzformAendernLehrer(avon, anach);
-    PruefungenDatei->KurzformAendernLehrer(avon, anach);
+    // A short form is renamed in every table or in none.
+    JahrgangGanzAendern([&] {
+        if (!LehrerDatei->KurzformAendern(avon, anach))
+            return;
+        KurseDatei->KurzformAendernLehrer(avon, anach);
+        KlassenDatei->KurzformAendernLehrer(avon, anach);
+        PpFpaDatei->KurzformAendernLehrer(avon, anach);
+        PpAufsichtenDatei->KurzformAendernLehrer(avon, anach);
+        PruefungenDatei->KurzformAendernLehrer(avon, anach);
+    });
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "coursedata/file_objects.h"
+#include "coursedata/year_group_change.h"
 
 #include "foundation/core/error.h"
 #include "foundation/files/ini_helpers.h"
@@ -84,11 +85,13 @@ void TFaecherDatei::Vorbesetzen(const QString& aPfad, int aBl) {
         }
     }
 
-    Data.Leeren();
-    for (int r = 0; r < neu.rowCount(); ++r) {
-        const int zeile = Data.Table.appendRow();
-        for (int c = 0; c < neu.columnCount(); ++c)
-            Data.Table.setValue(zeile, c, neu.value(r, c));
-    }
-    TableIntoArray();
+    JahrgangGanzAendern([&] {
+        Data.Leeren();
+        for (int r = 0; r < neu.rowCount(); ++r) {
+            const int zeile = Data.Table.appendRow();
+            for (int c = 0; c < neu.columnCount(); ++c)
+                Data.Table.setValue(zeile, c, neu.value(r, c));
+        }
+        TableIntoArray();
+    });
 }

@@ -1,6 +1,7 @@
 #include "coursedata/year_group_open_save.h"
 
 #include "coursedata/auto_backups.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/crypto/crypto_primitives.h"
@@ -62,60 +63,65 @@ bool JahrgangsdateiSchreiben(const TJahrgangKontext& aKontext, const QString& aD
 }
 
 bool JahrgangWiederherstellen(const TJahrgangKontext& aKontext, const QString& aDatei, QString& aPasswort, bool aAuto) {
-    // Boxes of the prompts run the event loop; no automatic backup may start then.
-    const TJahrgangSpeicherSperre sperre;
-    tArrayDateien dat;
-    DateienZusammenstellen(aKontext, dat);
-    TClassDatenbank db(dat);
-    db.MitNotizen = true;
+    // A restore replaces the open year group whole or leaves it as it was; its own messages name what it could not
+    // read.
+    return JahrgangGanzAendern([&] {
+        // Boxes of the prompts run the event loop; no automatic backup may start then.
+        const TJahrgangSpeicherSperre sperre;
+        tArrayDateien dat;
+        DateienZusammenstellen(aKontext, dat);
+        TClassDatenbank db(dat);
+        db.MitNotizen = true;
 
-    if (!QFileInfo(aDatei).isFile()) {
-        MessageDlg(QStringLiteral("Die Datei ") + aDatei + QStringLiteral(" wurde nicht gefunden."), MessageKind::Error,
-                   mbOK);
-        return false;
-    }
-    bool ok = false;
-    try {
-        if (ContainerArtErmitteln(aDatei) == kSchluesselContainer) {
-            QByteArray schluessel;
-            BytesWischer wischer(schluessel);
-            AutosicherungSchluessel(false, schluessel);
-            ok = db.ZipWiederherstellenSeSchluessel(aDatei, schluessel);
-            if (!ok)
-                MessageDlg(QStringLiteral("Diese automatische Sicherung wurde an einem anderen Arbeitsplatz oder unter "
-                                          "einem anderen Windows-Benutzer angelegt und kann hier nicht geöffnet "
-                                          "werden.\r\nBitte wenden Sie sich an Taveno."),
-                           MessageKind::Error, mbOK);
-            else if (!aAuto)
-                aPasswort.clear();
-        } else {
-            QString pw;
-            if (aAuto)
-                AutosicherungPasswort(pw);
-            else
-                pw = aPasswort;
-            bool abgebrochen = false;
-            ok = db.ZipWiederherstellenSe(aDatei, pw, false, abgebrochen);
-            if (aKontext.Abgebrochen)
-                *aKontext.Abgebrochen = abgebrochen;
-            if (ok && !aAuto)
-                aPasswort = pw;
+        if (!QFileInfo(aDatei).isFile()) {
+            MessageDlg(QStringLiteral("Die Datei ") + aDatei + QStringLiteral(" wurde nicht gefunden."),
+                       MessageKind::Error, mbOK);
+            return false;
         }
-    } catch (const Fehler& f) {
-        MessageDlg(QStringLiteral("Die Datei ") + aDatei + QStringLiteral(" kann nicht geöffnet werden.\r\n") +
-                       f.text(),
-                   MessageKind::Error, mbOK);
-        ok = false;
-    }
-    if (ok) {
-        if (aKontext.JahrgangNotizen)
-            *aKontext.JahrgangNotizen = db.Notizen;
-        if (aKontext.EchtdatenDatei)
-            aKontext.EchtdatenDatei->clear();
-        if (aKontext.Angepasst)
-            *aKontext.Angepasst = db.Angepasst;
-    }
-    return ok;
+        bool ok = false;
+        try {
+            if (ContainerArtErmitteln(aDatei) == kSchluesselContainer) {
+                QByteArray schluessel;
+                BytesWischer wischer(schluessel);
+                AutosicherungSchluessel(false, schluessel);
+                ok = db.ZipWiederherstellenSeSchluessel(aDatei, schluessel);
+                if (!ok)
+                    MessageDlg(
+                        QStringLiteral("Diese automatische Sicherung wurde an einem anderen Arbeitsplatz oder unter "
+                                       "einem anderen Windows-Benutzer angelegt und kann hier nicht geöffnet "
+                                       "werden.\r\nBitte wenden Sie sich an Taveno."),
+                        MessageKind::Error, mbOK);
+                else if (!aAuto)
+                    aPasswort.clear();
+            } else {
+                QString pw;
+                if (aAuto)
+                    AutosicherungPasswort(pw);
+                else
+                    pw = aPasswort;
+                bool abgebrochen = false;
+                ok = db.ZipWiederherstellenSe(aDatei, pw, false, abgebrochen);
+                if (aKontext.Abgebrochen)
+                    *aKontext.Abgebrochen = abgebrochen;
+                if (ok && !aAuto)
+                    aPasswort = pw;
+            }
+        } catch (const Fehler& f) {
+            MessageDlg(QStringLiteral("Die Datei ") + aDatei + QStringLiteral(" kann nicht geöffnet werden.\r\n") +
+                           f.text(),
+                       MessageKind::Error, mbOK);
+            ok = false;
+        }
+        if (ok) {
+            if (aKontext.JahrgangNotizen)
+                *aKontext.JahrgangNotizen = db.Notizen;
+            if (aKontext.EchtdatenDatei)
+                aKontext.EchtdatenDatei->clear();
+            if (aKontext.Angepasst)
+                *aKontext.Angepasst = db.Angepasst;
+        }
+        return ok;
+    });
 }
 
 bool JahrgangPasswortAbfragen(const TJahrgangKontext& aKontext, bool aNeu) {
@@ -134,5 +140,9 @@ QString AlteDateienUebernehmen(const TJahrgangKontext& aKontext) {
     if (!AlteDateienUebernehmenHook)
         throw Fehler(
             QStringLiteral("Ältere Jahrgangsdateien können in dieser Programmversion nicht übernommen werden."));
-    return AlteDateienUebernehmenHook(aKontext);
+    // The older tables replace the open ones whole or not at all, the settings with them.
+    const auto uebernehmen = [&] { return AlteDateienUebernehmenHook(aKontext); };
+    if (!aKontext.JahrgangIni)
+        return JahrgangGanzAendern(uebernehmen);
+    return JahrgangGanzAendern(uebernehmen, *aKontext.JahrgangIni);
 }

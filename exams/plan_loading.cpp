@@ -2,6 +2,7 @@
 
 #include "coursedata/file_objects.h"
 #include "coursedata/students_table_writer.h"
+#include "coursedata/year_group_change.h"
 #include "exams/exam_settings.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/error.h"
@@ -210,52 +211,13 @@ bool PlanGeaendert() {
 
 namespace {
 
-// The arrays and tables a save rewrites, as they were: a value a table refuses
-// puts every one back, so a save stores all of the plan or nothing.
-class TPlanSicherung {
-public:
-    TPlanSicherung() {
-        if (PpFpaDatei)
-            Merken(*PpFpaDatei->Arr.PpFpa, PpFpaDatei->Arr.AnzPpFpa, PpFpaDatei->Data.Table);
-        if (PpAufsichtenDatei)
-            Merken(*PpAufsichtenDatei->Arr.Aufsichten, PpAufsichtenDatei->Arr.AnzAufsichten,
-                   PpAufsichtenDatei->Data.Table);
-        if (PruefungenDatei)
-            Merken(*PruefungenDatei->Arr.Pruefungen, PruefungenDatei->Arr.AnzPruefungen, PruefungenDatei->Data.Table);
-        if (SchuelerDatei)
-            Merken(*SchuelerDatei->Arr.Schueler, SchuelerDatei->Arr.AnzSchueler, SchuelerDatei->Data.Table);
-    }
-    void Zuruecksetzen() {
-        for (const auto& zuruecksetzen : m_zuruecksetzen)
-            zuruecksetzen();
-    }
-
-private:
-    template <typename A> void Merken(A& aArray, int& aAnzahl, MemTable& aTabelle) {
-        auto array = std::make_shared<const A>(aArray);
-        auto tabelle = std::make_shared<const MemTable>(aTabelle);
-        m_zuruecksetzen.push_back([&aArray, &aAnzahl, &aTabelle, array, tabelle, anzahl = aAnzahl] {
-            aArray = *array;
-            aAnzahl = anzahl;
-            aTabelle = *tabelle;
-        });
-    }
-    std::vector<std::function<void()>> m_zuruecksetzen;
-};
-
 void PlanInDateienSchreiben();
 
 } // namespace
 
 void PruefungsplanSpeichern() {
-    TPlanSicherung sicherung;
-    try {
-        PlanInDateienSchreiben();
-    } catch (const Fehler&) {
-        // The table's message names the field; the year group stays as the last save left it.
-        sicherung.Zuruecksetzen();
-        throw;
-    }
+    // All of the plan or nothing: a value a table refuses leaves the last save's state.
+    JahrgangGanzAendern(PlanInDateienSchreiben);
     PlanStandMerken();
 }
 

@@ -1,6 +1,7 @@
 #include "imports/fuxmedia_import.h"
 
 #include "coursedata/file_objects.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/data/turbodb_reader.h"
@@ -158,7 +159,9 @@ TFuxSchuelerListe FuxmediaTabelleLesen(const QString& aOrdner, const QString& aD
     return liste;
 }
 
-TFuxErgebnis FuxmediaSchuelerUebernehmen(const TFuxSchuelerListe& aListe, const TFuxFilter& aFilter) {
+namespace {
+
+TFuxErgebnis FuxSchuelerSchreiben(const TFuxSchuelerListe& aListe, const TFuxFilter& aFilter) {
     MemTable& t = SchuelerDatei->Data.Table;
     const TMemTableSchueler& f = SchuelerDatei->Data;
     TFuxErgebnis ergebnis;
@@ -215,4 +218,10 @@ TFuxErgebnis FuxmediaSchuelerUebernehmen(const TFuxSchuelerListe& aListe, const 
                                            .arg(ergebnis.Aktualisiert),
                                        mbOK);
     return ergebnis;
+}
+
+} // namespace
+
+TFuxErgebnis FuxmediaSchuelerUebernehmen(const TFuxSchuelerListe& aListe, const TFuxFilter& aFilter) {
+    return JahrgangGanzAendern([&] { return FuxSchuelerSchreiben(aListe, aFilter); });
 }

@@ -1,6 +1,7 @@
 #include "imports/pln_import.h"
 
 #include "coursedata/file_objects.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/wait_cursor.h"
 #include "foundation/files/mem_ini.h"
@@ -143,6 +144,13 @@ bool PlnFaecherPruefen(const QStringList& aNichtZuordenbar) {
                mbOKCancel) == mrOk;
 }
 
+namespace {
+
+void PlnSchuelerSchreiben(const TPlnSchuelerListe& aListe, TClassSchueler& aKopie,
+                          const TImportFortschritt& aFortschritt, int neu, TImportAenderungen& aenderungen);
+
+} // namespace
+
 bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, TClassSchueler& aKopie,
                             const TImportFortschritt& aFortschritt) {
     DialogFacility& dialoge = DialogFacility::instance();
@@ -155,6 +163,22 @@ bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, TClassSchueler& aKo
                         mbOKCancel) != mrOk)
         return false;
     TImportAenderungen aenderungen;
+    const int vorher = aKopie.AnzSchueler;
+    try {
+        JahrgangGanzAendern([&] { PlnSchuelerSchreiben(aListe, aKopie, aFortschritt, neu, aenderungen); });
+    } catch (const Fehler&) {
+        aKopie.AnzSchueler = vorher;
+        throw;
+    }
+    aenderungen.Melden();
+    dialoge.message(MessageKind::Information, QStringLiteral("Schülerdaten erfolgreich angelegt."), mbOK);
+    return true;
+}
+
+namespace {
+
+void PlnSchuelerSchreiben(const TPlnSchuelerListe& aListe, TClassSchueler& aKopie,
+                          const TImportFortschritt& aFortschritt, int neu, TImportAenderungen& aenderungen) {
     {
         TemporaererMauszeiger sanduhr;
         const TImportFortschrittOffen box(aFortschritt);
@@ -180,7 +204,6 @@ bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, TClassSchueler& aKo
                 break;
         }
     }
-    aenderungen.Melden();
-    dialoge.message(MessageKind::Information, QStringLiteral("Schülerdaten erfolgreich angelegt."), mbOK);
-    return true;
 }
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "imports/primeline_xml_import.h"
 
 #include "coursedata/file_objects.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/wait_cursor.h"
 #include "foundation/text/text_helpers.h"
@@ -181,6 +182,12 @@ QString TPrimelineImport::FaecherText(const tPlnRecSchueler& aPln) {
 
 bool TPrimelineImport::SchuelerUebernehmen(const TPrimelineSchalter& aSchalter,
                                            const TImportFortschritt& aFortschritt) {
+    bool uebernommen = false;
+    JahrgangGanzAendern([&] { uebernommen = SchuelerSchreiben(aSchalter, aFortschritt); });
+    return uebernommen;
+}
+
+bool TPrimelineImport::SchuelerSchreiben(const TPrimelineSchalter& aSchalter, const TImportFortschritt& aFortschritt) {
     DialogFacility& dialoge = DialogFacility::instance();
     const int anzahl = int(Schueler.size());
     const bool aktualisieren = aSchalter.Abgleichen && SchuelerVorhanden > 0;
@@ -403,6 +410,12 @@ QString TPrimelineImport::LehrerLangform(const tPlnRecLehrer& aLehrer) {
 }
 
 bool TPrimelineImport::LehrerUebernehmen() {
+    bool uebernommen = false;
+    JahrgangGanzAendern([&] { uebernommen = LehrerSchreiben(); });
+    return uebernommen;
+}
+
+bool TPrimelineImport::LehrerSchreiben() {
     DialogFacility& dialoge = DialogFacility::instance();
     const int anzahl = int(Lehrer.size());
     const QString frage = QString::number(anzahl) + QStringLiteral(" Lehrer gefunden:") + PrimelineZeilenumbruch +

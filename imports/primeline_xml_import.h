@@ -111,4 +111,7 @@ public:
 
 private:
     void FaecherErsetzen(const QStringList& aNamen, const QStringList& aKurzformen);
+    // The commands' writing, each run as one change of the year group.
+    bool SchuelerSchreiben(const TPrimelineSchalter& aSchalter, const TImportFortschritt& aFortschritt);
+    bool LehrerSchreiben();
 };

@@ -4,6 +4,7 @@
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "coursedata/student_rail_helpers.h"
+#include "coursedata/year_group_change.h"
 
 namespace {
 
@@ -15,24 +16,30 @@ const QString SchrSortierungSchluessel = QStringLiteral("Sort");
 
 void MdlZeilenSpeichern(const QList<int>& aListe, const std::array<TMdlZeile, MaxSchueler + 1>& aMatrix,
                         const TClassFaecher& aFaecher, TClassSchueler& aSchueler) {
-    for (int s : aListe) {
-        if (!SchuelerGueltig(s, aSchueler))
-            continue;
-        tRecSeSchueler& rec = (*aSchueler.Schueler)[s];
-        if (MdlZeileSchreiben(aMatrix[std::size_t(s)], aFaecher, rec))
-            SchuelerDatei->DatensatzSpeichern(rec);
-    }
+    // The oral exams of all listed students are stored or none.
+    JahrgangGanzAendern([&] {
+        for (int s : aListe) {
+            if (!SchuelerGueltig(s, aSchueler))
+                continue;
+            tRecSeSchueler& rec = (*aSchueler.Schueler)[s];
+            if (MdlZeileSchreiben(aMatrix[std::size_t(s)], aFaecher, rec))
+                SchuelerDatei->DatensatzSpeichern(rec);
+        }
+    });
 }
 
 void SchrEintraegeSpeichern(const QList<int>& aListe, const QList<TSchrEintrag>& aEintraege,
                             TClassSchueler& aSchueler) {
-    for (int i = 0; i < aListe.size() && i < aEintraege.size(); ++i) {
-        if (!SchuelerGueltig(aListe.at(i), aSchueler))
-            continue;
-        tRecSeSchueler& rec = (*aSchueler.Schueler)[aListe.at(i)];
-        if (SchrEintragSchreiben(aEintraege.at(i), rec))
-            SchuelerDatei->DatensatzSpeichern(rec);
-    }
+    // The written exams of all listed students are stored or none.
+    JahrgangGanzAendern([&] {
+        for (int i = 0; i < aListe.size() && i < aEintraege.size(); ++i) {
+            if (!SchuelerGueltig(aListe.at(i), aSchueler))
+                continue;
+            tRecSeSchueler& rec = (*aSchueler.Schueler)[aListe.at(i)];
+            if (SchrEintragSchreiben(aEintraege.at(i), rec))
+                SchuelerDatei->DatensatzSpeichern(rec);
+        }
+    });
 }
 
 int SchrSortierungLesen() {

@@ -1,29 +1,50 @@
 #include "courseapp/core/import_services.h"
 
+#include "coursedata/year_group_change.h"
+
 TextdateiImportierenFunktion TextdateiImportierenHook;
 ImportFuxmediaFunktion ImportFuxmediaAufrufenHook;
 ImportOhneErgebnisFunktion ImportSaxAufrufenHook;
 ImportOhneErgebnisFunktion ImportPlnAufrufenHook;
 ImportPrimelineFunktion ImportPrimelineXmlAufrufenHook;
 
+// Each import is one change of the year group, from its first window to its last: a
+// refusal that its window showed puts back what earlier steps stored (the settings
+// the import remembers) as well. Only a refusal does; a cancelled import keeps what
+// its answer says.
+
+namespace {
+
+// A refused import did not take place, whatever its window answered.
+template <class Hook, class... Argumente> bool ImportGanz(const Hook& aHook, Argumente... aArgumente) {
+    TJahrgangAenderung aenderung;
+    const bool ergebnis = aHook(aArgumente...);
+    if (aenderung.Abgelehnt())
+        return false;
+    aenderung.Behalten();
+    return ergebnis;
+}
+
+} // namespace
+
 bool TextdateiImportieren(int aZiel, bool aMitKlassen) {
-    return TextdateiImportierenHook && TextdateiImportierenHook(aZiel, aMitKlassen);
+    return TextdateiImportierenHook && ImportGanz(TextdateiImportierenHook, aZiel, aMitKlassen);
 }
 
 bool ImportFuxmediaAufrufen() {
-    return ImportFuxmediaAufrufenHook && ImportFuxmediaAufrufenHook();
+    return ImportFuxmediaAufrufenHook && ImportGanz(ImportFuxmediaAufrufenHook);
 }
 
 void ImportSaxAufrufen() {
     if (ImportSaxAufrufenHook)
-        ImportSaxAufrufenHook();
+        JahrgangGanzAendern(ImportSaxAufrufenHook);
 }
 
 void ImportPlnAufrufen() {
     if (ImportPlnAufrufenHook)
-        ImportPlnAufrufenHook();
+        JahrgangGanzAendern(ImportPlnAufrufenHook);
 }
 
 bool ImportPrimelineXmlAufrufen(int aArt) {
-    return ImportPrimelineXmlAufrufenHook && ImportPrimelineXmlAufrufenHook(aArt);
+    return ImportPrimelineXmlAufrufenHook && ImportGanz(ImportPrimelineXmlAufrufenHook, aArt);
 }

@@ -2,6 +2,7 @@
 
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/master_data_field_limits.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/mem_ini.h"
@@ -10,6 +11,14 @@
 #include <QFileInfo>
 
 TJahrgangEinstellungen JahrgangEinstellungen;
+
+namespace {
+
+// The settings as read from the year group go back with it.
+const bool kEinstellungenTeilAngemeldet = JahrgangTeilAnmelden(
+    [] { return [einstellungen = JahrgangEinstellungen] { JahrgangEinstellungen = einstellungen; }; });
+
+} // namespace
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "courseapp/core/students_rules.h"
 #include "coursedata/file_objects.h"
 #include "coursedata/student_rail_helpers.h"
+#include "coursedata/year_group_change.h"
 
 #include <functional>
 #include <utility>
@@ -11,9 +12,12 @@ namespace {
 
 // Writes aWert into field aFeld of the chosen students' rows, then rebuilds the array.
 void SchuelerFeldEintragen(const QList<int>& aGewaehlt, int aFeld, const std::function<QString(int nr)>& aWert) {
-    for (int nr : aGewaehlt)
-        SchuelerDatei->DatenfeldSpeichern(nr, aFeld, MemValue::fromText(aWert(nr)));
-    SchuelerDatei->TableIntoArray();
+    // Every chosen student gets the value or none does.
+    JahrgangGanzAendern([&] {
+        for (int nr : aGewaehlt)
+            SchuelerDatei->DatenfeldSpeichern(nr, aFeld, MemValue::fromText(aWert(nr)));
+        SchuelerDatei->TableIntoArray();
+    });
 }
 
 } // namespace
@@ -49,10 +53,13 @@ void SchuelerLoeschen(const tRecSeSchueler& aSchueler) {
 }
 
 void SchuelerAuswahlLoeschen(const TClassSchueler& aSchueler, const QList<int>& aGewaehlt) {
-    for (int nr : aGewaehlt)
-        if (SchuelerGueltig(nr, aSchueler))
-            SchuelerDatei->Data.DatensatzLoeschen((*aSchueler.Schueler)[nr]);
-    SchuelerDatei->TableIntoArray();
+    // The chosen students are deleted all or none.
+    JahrgangGanzAendern([&] {
+        for (int nr : aGewaehlt)
+            if (SchuelerGueltig(nr, aSchueler))
+                SchuelerDatei->Data.DatensatzLoeschen((*aSchueler.Schueler)[nr]);
+        SchuelerDatei->TableIntoArray();
+    });
 }
 
 void SchuelerFaecherSortieren(tRecSeSchueler aSchueler, const TClassFaecher& aFaecher,
@@ -63,13 +70,16 @@ void SchuelerFaecherSortieren(tRecSeSchueler aSchueler, const TClassFaecher& aFa
 
 void AlleFaecherSortieren(const TClassSchueler& aSchueler, const TClassFaecher& aFaecher,
                           const QStringList& aReihenfolge) {
-    // Row by row, the array rebuilt once at the end.
-    for (int i = 1; i <= aSchueler.AnzSchueler; ++i) {
-        tRecSeSchueler s = (*aSchueler.Schueler)[i];
-        FaecherSortieren(s, aFaecher, aReihenfolge);
-        SchuelerDatei->Data.DatensatzSpeichern(s);
-    }
-    SchuelerDatei->TableIntoArray();
+    // Every student's subjects are sorted or none.
+    JahrgangGanzAendern([&] {
+        // Row by row, the array rebuilt once at the end.
+        for (int i = 1; i <= aSchueler.AnzSchueler; ++i) {
+            tRecSeSchueler s = (*aSchueler.Schueler)[i];
+            FaecherSortieren(s, aFaecher, aReihenfolge);
+            SchuelerDatei->Data.DatensatzSpeichern(s);
+        }
+        SchuelerDatei->TableIntoArray();
+    });
 }
 
 int TauschPosition(const QString& aText) {

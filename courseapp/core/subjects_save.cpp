@@ -5,6 +5,7 @@
 #include "coursedata/master_data_field_limits.h"
 #include "coursedata/short_form_renames.h"
 #include "coursedata/student_rail_helpers.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/text_helpers.h"
@@ -114,72 +115,75 @@ QStringList FachKursNamen(const TClassKurse& aKurse, const TFachKurse& aFachKurs
 
 QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlteNamen,
                                const QList<TKursZeile>& aZeilen) {
-    QStringList fehler;
-    TClassLehrer lehrer;
-    LehrerDatei->InClassKopieren(lehrer);
-    // Positions in the copy move with every change, so it is taken again after each.
-    TClassKurse kurse;
-    KurseDatei->InClassKopieren(kurse);
-    const int anzahl = int(aAlteNamen.size());
+    // The subject's courses are stored together or not at all.
+    return JahrgangGanzAendern([&] {
+        QStringList fehler;
+        TClassLehrer lehrer;
+        LehrerDatei->InClassKopieren(lehrer);
+        // Positions in the copy move with every change, so it is taken again after each.
+        TClassKurse kurse;
+        KurseDatei->InClassKopieren(kurse);
+        const int anzahl = int(aAlteNamen.size());
 
-    for (int n = 1; n <= anzahl; ++n) {
-        const TKursZeile z = ZeileOderLeer(aZeilen, n);
-        const QString name = z.Name;
-        if (!z.Angehakt || name.isEmpty())
-            continue;
-        const QString alt = aAlteNamen.at(n - 1);
-        const int altNr = kurse.Index(alt);
-        const QString altLeiter = altNr > 0 ? (*kurse.Kurse)[altNr].kKursleiter.toString() : QString();
-        if (const QString f = FachKursZeileFehler(z, lehrer, altLeiter); !f.isEmpty()) {
-            fehler.append(f);
-            continue;
+        for (int n = 1; n <= anzahl; ++n) {
+            const TKursZeile z = ZeileOderLeer(aZeilen, n);
+            const QString name = z.Name;
+            if (!z.Angehakt || name.isEmpty())
+                continue;
+            const QString alt = aAlteNamen.at(n - 1);
+            const int altNr = kurse.Index(alt);
+            const QString altLeiter = altNr > 0 ? (*kurse.Kurse)[altNr].kKursleiter.toString() : QString();
+            if (const QString f = FachKursZeileFehler(z, lehrer, altLeiter); !f.isEmpty()) {
+                fehler.append(f);
+                continue;
+            }
+            const int anderer = kurse.Index(name, false);
+            if (anderer > 0 && kurse.Kurzform(anderer) != alt) {
+                fehler.append(KursVorhanden(name));
+                continue;
+            }
+            // A new name renames the course everywhere; saving alone would find no row.
+            if (name != alt)
+                KursKurzformUmbenennen(alt, name);
+            KurseDatei->InClassKopieren(kurse);
+            const int k = kurse.Index(name);
+            if (k < 1)
+                continue;
+            tRecSeKurs kurs = (*kurse.Kurse)[k];
+            kurs.kKursleiter = z.Kursleiter;
+            KurseDatei->DatensatzSpeichern(kurs);
+            KurseDatei->InClassKopieren(kurse);
         }
-        const int anderer = kurse.Index(name, false);
-        if (anderer > 0 && kurse.Kurzform(anderer) != alt) {
-            fehler.append(KursVorhanden(name));
-            continue;
+        for (int n = anzahl; n >= 1; --n) {
+            if (ZeileOderLeer(aZeilen, n).Angehakt)
+                continue;
+            KurseDatei->DatensatzLoeschen(aAlteNamen.at(n - 1));
+            KurseDatei->InClassKopieren(kurse);
         }
-        // A new name renames the course everywhere; saving alone would find no row.
-        if (name != alt)
-            KursKurzformUmbenennen(alt, name);
-        KurseDatei->InClassKopieren(kurse);
-        const int k = kurse.Index(name);
-        if (k < 1)
-            continue;
-        tRecSeKurs kurs = (*kurse.Kurse)[k];
-        kurs.kKursleiter = z.Kursleiter;
-        KurseDatei->DatensatzSpeichern(kurs);
-        KurseDatei->InClassKopieren(kurse);
-    }
-    for (int n = anzahl; n >= 1; --n) {
-        if (ZeileOderLeer(aZeilen, n).Angehakt)
-            continue;
-        KurseDatei->DatensatzLoeschen(aAlteNamen.at(n - 1));
-        KurseDatei->InClassKopieren(kurse);
-    }
-    for (int n = anzahl + 1; n <= MaxKurseProFach; ++n) {
-        const TKursZeile z = ZeileOderLeer(aZeilen, n);
-        const QString name = z.Name;
-        if (!z.Angehakt || name.isEmpty())
-            continue;
-        if (const QString f = FachKursZeileFehler(z, lehrer, QString()); !f.isEmpty()) {
-            fehler.append(f);
-            continue;
+        for (int n = anzahl + 1; n <= MaxKurseProFach; ++n) {
+            const TKursZeile z = ZeileOderLeer(aZeilen, n);
+            const QString name = z.Name;
+            if (!z.Angehakt || name.isEmpty())
+                continue;
+            if (const QString f = FachKursZeileFehler(z, lehrer, QString()); !f.isEmpty()) {
+                fehler.append(f);
+                continue;
+            }
+            if (kurse.Index(name, false) > 0) {
+                fehler.append(KursVorhanden(name));
+                continue;
+            }
+            tRecSeKurs kurs;
+            kurs.kKurzform = name;
+            kurs.kLangform = (aFach.fLangform.toString() + QStringLiteral(" Kurs ") + QString::number(n)).left(50);
+            kurs.kFach = aFach.fKurzform;
+            kurs.kStunden = aFach.fStunden;
+            kurs.kKursleiter = z.Kursleiter;
+            KurseDatei->DatensatzNeu(kurs);
+            KurseDatei->InClassKopieren(kurse);
         }
-        if (kurse.Index(name, false) > 0) {
-            fehler.append(KursVorhanden(name));
-            continue;
-        }
-        tRecSeKurs kurs;
-        kurs.kKurzform = name;
-        kurs.kLangform = (aFach.fLangform.toString() + QStringLiteral(" Kurs ") + QString::number(n)).left(50);
-        kurs.kFach = aFach.fKurzform;
-        kurs.kStunden = aFach.fStunden;
-        kurs.kKursleiter = z.Kursleiter;
-        KurseDatei->DatensatzNeu(kurs);
-        KurseDatei->InClassKopieren(kurse);
-    }
-    return fehler;
+        return fehler;
+    });
 }
 
 QStringList FachLoeschenWarnungen(const QString& aKurz, const TClassSchueler& aSchueler, const TClassKurse& aKurse) {
@@ -222,10 +226,13 @@ QString AusFachwahlenFrage(const QString& aKurz) {
 }
 
 QString AusFachwahlenEntfernen(const QString& aKurz) {
-    const int anzahl = SchuelerDatei->FachAusFachwahlenEntfernen(aKurz);
-    SchuelerDatei->TableIntoArray();
-    return QStringLiteral("Fach ") + aKurz + QStringLiteral(" wurde bei ") + QString::number(anzahl) +
-           QStringLiteral(" Schülern entfernt.");
+    // The subject leaves every student's choices or none.
+    return JahrgangGanzAendern([&] {
+        const int anzahl = SchuelerDatei->FachAusFachwahlenEntfernen(aKurz);
+        SchuelerDatei->TableIntoArray();
+        return QStringLiteral("Fach ") + aKurz + QStringLiteral(" wurde bei ") + QString::number(anzahl) +
+               QStringLiteral(" Schülern entfernt.");
+    });
 }
 
 void FachReihenfolgeSpeichern(const QStringList& aReihenfolge) {

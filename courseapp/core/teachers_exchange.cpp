@@ -2,6 +2,7 @@
 
 #include "coursedata/file_objects.h"
 #include "coursedata/older_archives.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/data/mem_table_json.h"
@@ -74,53 +75,59 @@ void DateiSchreiben(const QByteArray& daten, const QString& datei) {
 } // namespace
 
 int TvLehrerUebernehmen(const MemTable& aTvLehrer, bool aNurFaecher, std::vector<TLehrerImportAenderung>* aGeaendert) {
-    int anzahl = 0;
-    for (int r = 0; r < aTvLehrer.rowCount(); ++r) {
-        const TvZeile z(aTvLehrer, r);
-        const QString kurz = z.Feld(QStringLiteral("Kurzform"));
-        if (kurz.isEmpty())
-            continue;
-        // Looked up as it would be stored, so that a long short form is not added twice.
-        const int i = LehrerDatei->Arr.Index(kurz.left(KurzLaenge), false);
-        if (aNurFaecher) {
-            if (i < 1)
+    // The timetable's teachers are taken all or not at all.
+    return JahrgangGanzAendern([&] {
+        int anzahl = 0;
+        for (int r = 0; r < aTvLehrer.rowCount(); ++r) {
+            const TvZeile z(aTvLehrer, r);
+            const QString kurz = z.Feld(QStringLiteral("Kurzform"));
+            if (kurz.isEmpty())
                 continue;
-            tRecSeLehrer l = (*LehrerDatei->Arr.Lehrer)[i];
-            FaecherSetzen(z, l, kurz, aGeaendert);
-            LehrerDatei->DatensatzSpeichern(l);
-        } else {
-            if (i > 0)
-                continue;
-            if (LehrerDatei->Arr.AnzLehrer >= MaxLehrer)
-                break;
-            tRecSeLehrer l;
-            l.lKurzform = kurz.left(KurzLaenge);
-            Vermerken(aGeaendert, kurz, QStringLiteral("Kurzform"), kurz, l.lKurzform.toString());
-            l.lLangform = LangformBehalten(kurz,
-                                           (z.Feld(QStringLiteral("Geschlecht")) == QLatin1String("w")
-                                                ? QStringLiteral("Frau ")
-                                                : QStringLiteral("Herr ")) +
-                                               z.Feld(QStringLiteral("Nachname")),
-                                           aGeaendert);
-            FaecherSetzen(z, l, kurz, aGeaendert);
-            LehrerDatei->DatensatzNeu(l);
+            // Looked up as it would be stored, so that a long short form is not added twice.
+            const int i = LehrerDatei->Arr.Index(kurz.left(KurzLaenge), false);
+            if (aNurFaecher) {
+                if (i < 1)
+                    continue;
+                tRecSeLehrer l = (*LehrerDatei->Arr.Lehrer)[i];
+                FaecherSetzen(z, l, kurz, aGeaendert);
+                LehrerDatei->DatensatzSpeichern(l);
+            } else {
+                if (i > 0)
+                    continue;
+                if (LehrerDatei->Arr.AnzLehrer >= MaxLehrer)
+                    break;
+                tRecSeLehrer l;
+                l.lKurzform = kurz.left(KurzLaenge);
+                Vermerken(aGeaendert, kurz, QStringLiteral("Kurzform"), kurz, l.lKurzform.toString());
+                l.lLangform = LangformBehalten(kurz,
+                                               (z.Feld(QStringLiteral("Geschlecht")) == QLatin1String("w")
+                                                    ? QStringLiteral("Frau ")
+                                                    : QStringLiteral("Herr ")) +
+                                                   z.Feld(QStringLiteral("Nachname")),
+                                               aGeaendert);
+                FaecherSetzen(z, l, kurz, aGeaendert);
+                LehrerDatei->DatensatzNeu(l);
+            }
+            ++anzahl;
         }
-        ++anzahl;
-    }
-    return anzahl;
+        return anzahl;
+    });
 }
 
 int TvLehrerHinzufuegen(const TLehrerDatei& aGelesen, std::vector<TLehrerImportAenderung>* aGeaendert) {
-    int anzahl = 0;
-    for (int i = 1; i <= aGelesen.Arr.AnzLehrer; ++i) {
-        tRecSeLehrer l = (*aGelesen.Arr.Lehrer)[i];
-        if (LehrerDatei->Arr.Index(l.lKurzform.toString(), false) > 0)
-            continue;
-        l.lLangform = LangformBehalten(l.lKurzform.toString(), l.lLangform, aGeaendert);
-        LehrerDatei->DatensatzNeu(l);
-        ++anzahl;
-    }
-    return anzahl;
+    // The archive's teachers are added all or not at all.
+    return JahrgangGanzAendern([&] {
+        int anzahl = 0;
+        for (int i = 1; i <= aGelesen.Arr.AnzLehrer; ++i) {
+            tRecSeLehrer l = (*aGelesen.Arr.Lehrer)[i];
+            if (LehrerDatei->Arr.Index(l.lKurzform.toString(), false) > 0)
+                continue;
+            l.lLangform = LangformBehalten(l.lKurzform.toString(), l.lLangform, aGeaendert);
+            LehrerDatei->DatensatzNeu(l);
+            ++anzahl;
+        }
+        return anzahl;
+    });
 }
 
 bool TvV6LehrerEntpacken(const QString& aArchiv, const QString& aOrdner) {
@@ -151,13 +158,16 @@ void LehrerZipSchreiben(const QString& aDatei) {
 }
 
 int LehrerJsonEinlesen(const QString& aDatei) {
-    const MemTable gelesen = MemTableJson::LoadFromFile(aDatei);
-    // Copied aside first: a value that does not fit must not leave the table half emptied.
-    TMemTableLehrer neu;
-    const int anzahl = neu.VonTableKopieren(gelesen, true);
-    if (anzahl == 0 && gelesen.indexOf(neu.Table.column(0).name) < 0)
-        return 0;
-    LehrerDatei->Data.Table = neu.Table;
-    LehrerDatei->TableIntoArray();
-    return anzahl;
+    // The exchange file replaces the teachers whole or not at all.
+    return JahrgangGanzAendern([&] {
+        const MemTable gelesen = MemTableJson::LoadFromFile(aDatei);
+        // Copied aside first: a value that does not fit must not leave the table half emptied.
+        TMemTableLehrer neu;
+        const int anzahl = neu.VonTableKopieren(gelesen, true);
+        if (anzahl == 0 && gelesen.indexOf(neu.Table.column(0).name) < 0)
+            return 0;
+        LehrerDatei->Data.Table = neu.Table;
+        LehrerDatei->TableIntoArray();
+        return anzahl;
+    });
 }

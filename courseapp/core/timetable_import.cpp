@@ -4,6 +4,7 @@
 #include "coursedata/file_objects.h"
 #include "coursedata/older_archives.h"
 #include "coursedata/timetable_project_choice.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/files/ini_helpers.h"
@@ -230,28 +231,36 @@ bool KlassenAuswaehlen(QStringList& aKlassen, int aJahrgang, const TPlanImportDi
 }
 
 void KursleiterAbgleichen(TSchuelerPlan& aPlan, const TUnterrichtListe& aListe) {
-    for (const tRecUnterricht& u : aListe.Stunden) {
-        if (!EnthaeltKlasse(u.Klassen, aPlan.Klassen) || u.Lehrer.isEmpty())
-            continue;
-        const int k = aPlan.KursNummer(u.Gruppe);
-        if (k < 1)
-            continue;
-        tRecSeKurs kurs = (*aPlan.Kurse.Kurse)[k];
-        const QString alt = kurs.kKursleiter.toString();
-        if (alt == u.Lehrer)
-            continue;
-        if (!alt.isEmpty()) {
-            const int antwort =
-                MessageDlg(QStringLiteral("Kurs ") + u.Gruppe + QStringLiteral("\n\rKursleiter ") + alt +
-                               QStringLiteral(" wird durch ") + u.Lehrer + QStringLiteral(" ersetzt."),
-                           MessageKind::Confirmation, mbYesNoCancel);
-            if (antwort == mrNo)
+    // The course leaders are matched all or not at all: a cancel or refusal leaves every course as it was.
+    const bool fertig = JahrgangGanzAendern([&] {
+        for (const tRecUnterricht& u : aListe.Stunden) {
+            if (!EnthaeltKlasse(u.Klassen, aPlan.Klassen) || u.Lehrer.isEmpty())
                 continue;
-            if (antwort != mrYes)
-                return;
+            const int k = aPlan.KursNummer(u.Gruppe);
+            if (k < 1)
+                continue;
+            tRecSeKurs kurs = (*aPlan.Kurse.Kurse)[k];
+            const QString alt = kurs.kKursleiter.toString();
+            if (alt == u.Lehrer)
+                continue;
+            if (!alt.isEmpty()) {
+                const int antwort =
+                    MessageDlg(QStringLiteral("Kurs ") + u.Gruppe + QStringLiteral("\n\rKursleiter ") + alt +
+                                   QStringLiteral(" wird durch ") + u.Lehrer + QStringLiteral(" ersetzt."),
+                               MessageKind::Confirmation, mbYesNoCancel);
+                if (antwort == mrNo)
+                    continue;
+                if (antwort != mrYes)
+                    return false;
+            }
+            kurs.kKursleiter = u.Lehrer.left(LeiterLaenge);
+            KurseDatei->DatensatzSpeichern(kurs);
+            KurseDatei->InClassKopieren(aPlan.Kurse);
+            aPlan.KurseIndizieren();
         }
-        kurs.kKursleiter = u.Lehrer.left(LeiterLaenge);
-        KurseDatei->DatensatzSpeichern(kurs);
+        return true;
+    });
+    if (!fertig) {
         KurseDatei->InClassKopieren(aPlan.Kurse);
         aPlan.KurseIndizieren();
     }

@@ -20,6 +20,7 @@
 #include "courseapp/ui/written_exams_window.h"
 #include "coursedata/exam_settings_store.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/shell.h"
 #include "foundation/crypto/signature_check.h"
@@ -219,8 +220,12 @@ void THauptForm::TabelleBearbeitenBefehl(int aTabelle) {
     if (aTabelle < 0 || aTabelle >= int(std::size(tabellen)) || !tabellen[aTabelle].first)
         return;
     TBasisDatei* datei = tabellen[aTabelle].first;
-    if (TabelleBearbeiten(datei->Tabelle().Table, QString::fromUtf8(tabellen[aTabelle].second), TabellenEditorImmer))
-        datei->TableIntoArray();
+    // The edited table and its array are taken together or not at all.
+    JahrgangGanzAendern([&] {
+        if (TabelleBearbeiten(datei->Tabelle().Table, QString::fromUtf8(tabellen[aTabelle].second),
+                              TabellenEditorImmer))
+            datei->TableIntoArray();
+    });
 }
 
 void THauptForm::TextdateiBearbeitenBefehl(bool aAuswahl) {

@@ -8,6 +8,7 @@
 #include "coursedata/master_data_field_limits.h"
 #include "coursedata/short_form_renames.h"
 #include "coursedata/student_rail_helpers.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/files/paths.h"
@@ -472,9 +473,17 @@ void TFormFach::VorbesetzenBefehl() {
                                   "anpassen."),
                    MessageKind::Warning, mbOKCancel) != mrOk)
         return;
-    if (m_faecher.AnzFaecher > 0 && !Leeren())
-        return;
-    FachvorbesetzungLaden();
+    // Emptied and filled anew as one change: a preset refused keeps the subjects as they were.
+    try {
+        JahrgangGanzAendern([this] {
+            if (m_faecher.AnzFaecher > 0 && !Leeren())
+                return;
+            FachvorbesetzungLaden();
+        });
+    } catch (const Fehler&) {
+        NeuAnzeigen(QString());
+        throw;
+    }
     NeuAnzeigen(QString());
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/data/mem_table.h"
 
 #include "foundation/core/error.h"
+#include "foundation/data/table_refusal.h"
 #include "foundation/text/ansi_codec.h"
 #include "foundation/text/german_format.h"
 
@@ -101,6 +102,19 @@ MemValue acceptedValue(const MemColumn& column, const MemValue& value) {
             throw Fehler(FeldBereichFehler(limits));
     }
     return converted;
+}
+
+// The refusal of a value for a row: the message, the table and the row's key (its key
+// column, else the first), so that the record is named where the refusal arises.
+[[noreturn]] void tableRefusal(const MemTable& table, int row, const QString& text) {
+    int key = 0;
+    for (int i = 0; i < table.columnCount(); ++i) {
+        if (table.column(i).uniqueKey) {
+            key = i;
+            break;
+        }
+    }
+    throw TabellenFehler(text, table.name(), table.columnCount() > 0 ? table.asText(row, key) : QString());
 }
 
 } // namespace
@@ -484,14 +498,27 @@ void MemTable::clear() {
     m_nextRowId = 0;
 }
 
+TabellenSchreibVeto TabellenSchreibVetoFuerTests;
+
 void MemTable::setValue(int row, int column, const MemValue& value) {
     const MemColumn& c = m_columns.at(std::size_t(column));
-    MemValue accepted = acceptedValue(c, value);
+    MemValue accepted;
+    try {
+        accepted = acceptedValue(c, value);
+    } catch (const Fehler& f) {
+        tableRefusal(*this, row, f.text());
+    }
+    if (TabellenSchreibVetoFuerTests)
+        if (const QString veto = TabellenSchreibVetoFuerTests(*this, row, column); !veto.isEmpty())
+            tableRefusal(*this, row, veto);
     cell(row, column) = std::move(accepted);
 }
 
 void MemTable::setStoredValue(int row, int column, const MemValue& value) {
     const MemColumn& c = m_columns.at(std::size_t(column));
+    if (TabellenSchreibVetoFuerTests)
+        if (const QString veto = TabellenSchreibVetoFuerTests(*this, row, column); !veto.isEmpty())
+            tableRefusal(*this, row, veto);
     MemValue converted = value.convertedTo(c.kind);
     cell(row, column) = std::move(converted);
 }

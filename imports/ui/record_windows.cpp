@@ -1,6 +1,7 @@
 #include "imports/ui/record_windows.h"
 
 #include "courseapp/core/year_group_globals.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/wait_cursor.h"
 #include "foundation/text/string_list.h"
@@ -115,7 +116,7 @@ void TFormImportDatensaetze::Einlesen() {
     QCoreApplication::processEvents();
     {
         TemporaererMauszeiger sanduhr;
-        Schreiben();
+        JahrgangGanzAendern([this] { Schreiben(); });
     }
     DialogFacility::instance().message(MessageKind::Information, QStringLiteral("Einlesen beendet."), mbOK);
     accept();

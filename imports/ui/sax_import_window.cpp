@@ -1,6 +1,7 @@
 #include "imports/ui/sax_import_window.h"
 
 #include "coursedata/file_objects.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/core/wait_cursor.h"
@@ -210,17 +211,20 @@ void TFormImportSax::ButtonEinlesenClick() {
             TSaxFortschritt& b;
             ~Schliessen() { b.Schliessen(); }
         } schliessen{*box};
-        if (CheckBoxLehrer->isChecked())
-            SaxLehrerSchreiben(*box, aenderungen);
-        if (CheckBoxSchueler->isChecked()) {
-            SaxKlassenSchreiben(*box, aenderungen);
-            std::unique_ptr<TSaxFortschritt> zweite = FortschrittErzeugen();
-            SaxSchuelerAnlegen(*zweite, aenderungen);
-        }
+        JahrgangGanzAendern([&] {
+            if (CheckBoxLehrer->isChecked())
+                SaxLehrerSchreiben(*box, aenderungen);
+            if (CheckBoxSchueler->isChecked()) {
+                SaxKlassenSchreiben(*box, aenderungen);
+                std::unique_ptr<TSaxFortschritt> zweite = FortschrittErzeugen();
+                SaxSchuelerAnlegen(*zweite, aenderungen);
+            }
+        });
     } catch (const Fehler& f) {
-        // What was written stays, and so does the word on what it changed; the window stays open.
+        // Nothing of the import stays, so there is nothing to report on what it changed;
+        // the window's copy of the students follows the year group back and it stays open.
+        SchuelerDatei->InClassKopieren(*SaxSchuelerKopie);
         DialogFacility::instance().message(MessageKind::Error, f.text(), mbOK);
-        aenderungen.Melden();
         return;
     }
     aenderungen.Melden();

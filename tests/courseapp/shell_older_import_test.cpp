@@ -7,10 +7,6 @@
 
 namespace {
 
-using older::Row;
-using older::t;
-using older::tableText;
-
 class ShellOlderImport : public shell::ShellJahrgangWorld {
 protected:
     void SetUp() override {
@@ -21,20 +17,7 @@ protected:
 
     // An older year group of one subject and two students; without aOhne.
     static QByteArray archiv(const QByteArray& aKennung, const char* aOhne = "") {
-        const auto m = [](const char* name, const QByteArray& klar) {
-            return older::Member{name, older::rlePack(klar)};
-        };
-        QList<older::Member> l{
-            m("SeFach.dat", tableText(QStringLiteral("SeFach"), {Row{{"Kurzform", t("D")}}})),
-            m("SeKlasse.dat", tableText(QStringLiteral("SeKlasse"), {Row{{"Kurzform", t("10a")}}})),
-            m("SeKurs.dat", tableText(QStringLiteral("SeKurs"), {Row{{"Kurzform", t("D1")}, {"Fach", t("D")}}})),
-            m("SeLehrer.dat", tableText(QStringLiteral("SeLehrer"), {Row{{"Kurzform", t("MUE")}}})),
-            m("SeSchueler.dat",
-              tableText(QStringLiteral("SeSchueler"), {Row{{"Nachname", t("B")}}, Row{{"Nachname", t("A")}}})),
-            m("SeBlockung.dat", tableText(QStringLiteral("SeBlockung"), {Row{{"Nummer", t("1")}}})),
-            m("Jahrgang.ini", "[Einstellungen]\r\n")};
-        l.erase(std::remove_if(l.begin(), l.end(), [&](const older::Member& x) { return x.name == aOhne; }), l.end());
-        return older::buildArchive(aKennung, l);
+        return older::smallYearGroupArchive(aKennung, aOhne);
     }
 
     struct Import {

@@ -514,3 +514,53 @@ Bitte die Langformen von Kursen und Klassen auf Lehrernamen prüfen.\r
 }
 
 } // namespace
+
+// ---- all or nothing
+
+// A class of grade 101 (a stored value beyond the range "Stufe" takes) with a class
+// teacher: replacing the teacher rewrites the class, which the table refuses after the
+// students and teachers have been replaced. The refusal names the class and the field,
+// and the year group, its settings and selections are as before.
+class WholeAnonymiser : public AnonymiserRun {};
+
+TEST_F(WholeAnonymiser, AGradeOfThreeDigitsAndAClassTeacherLeaveTheYearGroupAsItWas) {
+    tRecSeKlasse kl;
+    kl.kKurzform = "10-NW-1";
+    kl.kLehrer = "SCH";
+    kl.kStufe = 10;
+    KlassenDatei->Data.DatensatzNeu(kl);
+    MemTable& klassen = KlassenDatei->Data.Table;
+    const int zeile = klassen.locate(0, MemValue::fromText(QStringLiteral("10-NW-1")));
+    ASSERT_GE(zeile, 0);
+    klassen.setStoredValue(zeile, klassen.indexOf(QStringLiteral("Stufe")), MemValue::fromInt(101));
+    for (TBasisDatei* d : TabellenDateien())
+        d->TableIntoArray();
+    // The year group's settings and selections as a save takes them.
+    EigenerJahrgangKontext jg;
+    jg.Kontext.JahrgangIni = &jahrgang;
+    jg.Kontext.AuswahlIni = &auswahl;
+    const auto inhalt = [&] {
+        tArrayDateien dat;
+        DateienZusammenstellen(jg.Kontext, dat);
+        TClassDatenbank db(dat);
+        db.MitNotizen = true;
+        return db.Mitglieder();
+    };
+    const auto vorher = inhalt();
+    const QStringList namen{SchuelerDatei->Arr.Name(1), SchuelerDatei->Arr.Name(2), SchuelerDatei->Arr.Name(3)};
+    const QStringList kuerzel{LehrerDatei->Arr.Kurzform(1), LehrerDatei->Arr.Kurzform(2)};
+    QString bericht;
+    try {
+        DatenAnonymisieren(jahrgang, auswahl, bericht);
+        FAIL() << "the class of grade 101 is not refused";
+    } catch (const Fehler& f) {
+        EXPECT_TRUE(f.text().startsWith(QStringLiteral("Klasse \"10-NW-1\": Im Feld \"Stufe\"")))
+            << f.text().toStdString();
+        EXPECT_TRUE(f.text().endsWith(QStringLiteral("Es wurde nichts geändert."))) << f.text().toStdString();
+    }
+    EXPECT_TRUE(bericht.isEmpty());
+    EXPECT_TRUE(inhalt() == vorher) << "tables, settings and selections as before";
+    EXPECT_EQ((QStringList{SchuelerDatei->Arr.Name(1), SchuelerDatei->Arr.Name(2), SchuelerDatei->Arr.Name(3)}), namen);
+    EXPECT_EQ((QStringList{LehrerDatei->Arr.Kurzform(1), LehrerDatei->Arr.Kurzform(2)}), kuerzel);
+    EXPECT_EQ(jahrgang.ReadString("Schulportal", "Disch", {}), "1234");
+}

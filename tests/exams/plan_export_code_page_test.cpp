@@ -122,7 +122,9 @@ TEST_F(PlanExportCodePage, AStoreTheTablesRefuseLeavesTheFolderAsItWas) {
     } catch (const Fehler& f) {
         meldung = f.text();
     }
-    EXPECT_EQ(meldung, QStringLiteral("Das Zeichen \"Ł\" kann im Feld \"Lehrer1\" nicht gespeichert werden."));
+    // The supervision the letter was meant for, the field, and that the plan stays as stored.
+    EXPECT_EQ(meldung, QStringLiteral("Aufsicht \"1\": Das Zeichen \"Ł\" kann im Feld \"Lehrer1\" nicht gespeichert "
+                                      "werden.\r\n\r\nEs wurde nichts geändert."));
     EXPECT_EQ(ExportLesen(Datei()), alt);
     EXPECT_EQ(Inhalt(), QStringList{QStringLiteral("pruefung.csv")});
 }

@@ -325,7 +325,7 @@ TEST_F(SaxImportWindow, WithoutStudentsNeitherClassesNorStudents) {
     EXPECT_EQ(Zeilen(KlassenDatei) + Zeilen(SchuelerDatei), 0);
 }
 
-TEST_F(SaxImportWindow, AFailingWriteKeepsWhatWasWrittenAndTheWindowOpen) {
+TEST_F(SaxImportWindow, AFailingWriteKeepsNothingAndTheWindowOpen) {
     SaxFortschrittErsatz() = [this] { return std::make_unique<SaxFensterFehlerBox>(fortschritt); };
     Oeffnen(datei);
     fenster.script({[&](QDialog& d) {
@@ -340,9 +340,9 @@ TEST_F(SaxImportWindow, AFailingWriteKeepsWhatWasWrittenAndTheWindowOpen) {
     EXPECT_EQ(fortschritt, (QStringList{"zeigen", "schliessen"}));
     const ScriptedDialogs::Shown& box = dialogs->shown().last();
     EXPECT_EQ(box.kind, MessageKind::Error);
-    EXPECT_EQ(box.text, QStringLiteral("Schreiben fehlgeschlagen."));
-    // The first teacher was written before the failure.
-    EXPECT_EQ(Zeilen(LehrerDatei), 1);
+    EXPECT_EQ(box.text, QStringLiteral("Schreiben fehlgeschlagen.\r\n\r\nEs wurde nichts geändert."));
+    // The first teacher, written before the failure, is gone with the rest of the import.
+    EXPECT_EQ(Zeilen(LehrerDatei) + LehrerDatei->Arr.AnzLehrer, 0);
     EXPECT_EQ(Zeilen(KlassenDatei) + Zeilen(SchuelerDatei), 0);
 }
 

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QMap>
 
+#include <algorithm>
+
 namespace older {
 
 inline QString shippedStructureList() {
@@ -111,6 +113,23 @@ inline QByteArray tableText(const QString& section, const QList<Row>& rows) {
 
 inline MemValue t(const char* text) {
     return MemValue::fromText(QString::fromUtf8(text));
+}
+
+// An older year group of one subject, class, course and teacher and two students, under
+// the signature aKennung ("Se6-Archiv", "Se3-Archiv"); without the member aOhne.
+inline QByteArray smallYearGroupArchive(const QByteArray& aKennung, const char* aOhne = "") {
+    const auto m = [](const char* name, const QByteArray& klar) { return Member{name, rlePack(klar)}; };
+    QList<Member> l{
+        m("SeFach.dat", tableText(QStringLiteral("SeFach"), {Row{{"Kurzform", t("D")}}})),
+        m("SeKlasse.dat", tableText(QStringLiteral("SeKlasse"), {Row{{"Kurzform", t("10a")}}})),
+        m("SeKurs.dat", tableText(QStringLiteral("SeKurs"), {Row{{"Kurzform", t("D1")}, {"Fach", t("D")}}})),
+        m("SeLehrer.dat", tableText(QStringLiteral("SeLehrer"), {Row{{"Kurzform", t("MUE")}}})),
+        m("SeSchueler.dat",
+          tableText(QStringLiteral("SeSchueler"), {Row{{"Nachname", t("B")}}, Row{{"Nachname", t("A")}}})),
+        m("SeBlockung.dat", tableText(QStringLiteral("SeBlockung"), {Row{{"Nummer", t("1")}}})),
+        m("Jahrgang.ini", "[Einstellungen]\r\n")};
+    l.erase(std::remove_if(l.begin(), l.end(), [&](const Member& x) { return x.name == aOhne; }), l.end());
+    return buildArchive(aKennung, l);
 }
 
 } // namespace older
