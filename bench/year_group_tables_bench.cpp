@@ -3,7 +3,8 @@
 // 100 supervisions, 3000 examinations). Writing is the table part of every save and
 // automatic backup; reading (text, copy into the year group's tables by column name,
 // rebuild of every array) is the table part of every open. Each should stay well
-// under a second, so that an automatic backup does not interrupt typing.
+// under a second, so that an automatic backup does not interrupt typing. The rewrite
+// of every table from its array is timed as well.
 
 #include "bench/core_bench_main.h"
 #include "coursedata/file_objects.h"
@@ -219,6 +220,51 @@ void BM_ReadNineFullTables(benchmark::State& state) {
     TabellenDateienFreigeben();
 }
 BENCHMARK(BM_ReadNineFullTables)->Unit(benchmark::kMillisecond);
+
+// Every table rebuilt from its full array, as a window's save, a rename or an import
+// writes it: the rows of stored values wider than their record (argument 1: every
+// student's first subject, every course's leader, every examination's first teacher,
+// as a file of an earlier version holds them) are matched to their records and keep
+// those values. Should stay far below what a user notices.
+void BM_RewriteNineFullTablesFromArrays(benchmark::State& state) {
+    TabellenDateienErzeugen();
+    fillFullYearGroup();
+    if (state.range(0) == 1) {
+        const auto breit = [](TBasisDatei* aDatei, const char* aSpalte, const QString& aWert) {
+            MemTable& t = aDatei->Tabelle().Table;
+            const int c = t.indexOf(QLatin1String(aSpalte));
+            for (int r = 0; r < t.rowCount(); ++r)
+                t.setStoredValue(r, c, MemValue::fromText(aWert + num(r % 1000, 3)));
+            aDatei->TableIntoArray();
+        };
+        breit(SchuelerDatei, "Fach1", QStringLiteral("MATHE"));
+        breit(KurseDatei, "Kursleiter", QStringLiteral("SCHMIDT"));
+        breit(PruefungenDatei, "Lehrer1", QStringLiteral("SCHMIDT"));
+    }
+    const auto alleNeu = [] {
+        FaecherDatei->Data.FromArray(FaecherDatei->Arr.Faecher, FaecherDatei->Arr.AnzFaecher);
+        KlassenDatei->Data.FromArray(KlassenDatei->Arr.Klassen, KlassenDatei->Arr.AnzKlassen);
+        KurseDatei->Data.FromArray(KurseDatei->Arr.Kurse, KurseDatei->Arr.AnzKurse);
+        LehrerDatei->Data.FromArray(LehrerDatei->Arr.Lehrer, LehrerDatei->Arr.AnzLehrer);
+        SchienenDatei->Data.FromArray(SchienenDatei->Arr.Schienen);
+        SchuelerDatei->Data.FromArray(SchuelerDatei->Arr.Schueler, SchuelerDatei->Arr.AnzSchueler);
+        PpFpaDatei->Data.FromArray(PpFpaDatei->Arr.PpFpa, PpFpaDatei->Arr.AnzPpFpa);
+        PpAufsichtenDatei->Data.FromArray(PpAufsichtenDatei->Arr.Aufsichten, PpAufsichtenDatei->Arr.AnzAufsichten);
+        PruefungenDatei->Data.FromArray(PruefungenDatei->Arr.Pruefungen, PruefungenDatei->Arr.AnzPruefungen);
+    };
+    // The first rewrite puts the rows into the arrays' order; from then on each
+    // rewrite must give the same tables, the wide values kept.
+    alleNeu();
+    const QList<QByteArray> vorher = writeAll();
+    for (auto _ : state)
+        alleNeu();
+    const MemTable& schueler = SchuelerDatei->Data.Table;
+    if (writeAll() != vorher ||
+        (state.range(0) == 1 && schueler.asText(0, schueler.indexOf(QStringLiteral("Fach1"))).size() != 8))
+        state.SkipWithError("a rewrite changed the tables");
+    TabellenDateienFreigeben();
+}
+BENCHMARK(BM_RewriteNineFullTablesFromArrays)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -35,6 +35,9 @@ bool AutosicherungSchreiben(const TJahrgangKontext& aKontext, const QString& aDa
     // A backup in the middle of a save or open would store a half-done state.
     if (JahrgangWirdGespeichert())
         return false;
+    // A backup name may be the opened file's own (a backup opened and anonymised).
+    if (IstEchtdatenDatei(aKontext, aDatei))
+        return false;
     LokalenOrdnerSchuetzen();
     QByteArray schluessel;
     BytesWischer wischer(schluessel);

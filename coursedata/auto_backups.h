@@ -25,7 +25,8 @@ inline void AutosicherungPasswort(QString& aPasswort) {
 
 // Writes a backup of the open year group to aDatei: with the per-user key, and when
 // that fails with the automatic-backup password. False when both failed, or while a
-// save or open of the year group is running (also while one of its boxes is shown).
+// save or open of the year group is running (also while one of its boxes is shown),
+// and when aDatei is the file with the real data of anonymised data.
 bool AutosicherungSchreiben(const TJahrgangKontext& aKontext, const QString& aDatei);
 
 // The autosave timer's backup: nothing when aAutoSicher is off or a save is running;

@@ -10,9 +10,9 @@ TMemTableKlassen::TMemTableKlassen() : TMemTableBasis(QStringLiteral("SeKlassen"
     FeldAnlegen(QStringLiteral("Langform"), FieldKind::AnsiString, 50, false, FiLangform, StrLangKl::Capacity);
     FeldAnlegen(QStringLiteral("Lehrer"), FieldKind::AnsiString, 10, false, FiLehrer, StrKurzLe::Capacity);
     FeldAnlegen(QStringLiteral("Lehrer2"), FieldKind::AnsiString, 10, false, FiLehrer2, StrKurzLe::Capacity);
+    // Any integer, as the record keeps it: the imports store every digit of a grade
+    // text ("10/1" gives 101); only the classes window takes two typed digits.
     FeldAnlegen(QStringLiteral("Stufe"), FieldKind::Int32, 0, false, FiStufe);
-    // Typed as two digits.
-    ZahlbereichSetzen(FiStufe, 0, 99);
     for (int i = 1; i <= 20; ++i)
         FeldAnlegen(QStringLiteral("Fach%1").arg(i), FieldKind::AnsiString, 10, false, FiFach[i], StrKurzFa::Capacity);
     for (int i = 1; i <= 20; ++i)
@@ -45,7 +45,7 @@ void TMemTableKlassen::ToRecord(int aZeile, tRecSeKlasse& rec) const {
 }
 
 void TMemTableKlassen::DatensatzSpeichern(const tRecSeKlasse& rec) {
-    FuerZeilenMitSchluessel(rec.kKurzform.toString(), [&](int r) { FromRecord(r, rec); });
+    ZeilenMitSchluesselSchreiben(rec.kKurzform.toString(), [&](int r) { FromRecord(r, rec); });
 }
 
 bool TMemTableKlassen::DatensatzNeu(const tRecSeKlasse& rec) {
@@ -58,9 +58,7 @@ void TMemTableKlassen::DatensatzLoeschen(const QString& key) {
 }
 
 void TMemTableKlassen::FromArray(const tArrSeKlasse* arr, int anz) {
-    ZeilenBisKapazitaetEntfernen(MaxKlassen);
-    for (int i = 1; i <= anz; ++i)
-        FromRecord(Table.insertRow(i - 1), (*arr)[i]);
+    AusArraySchreiben(MaxKlassen, anz, [&](int aZeile, int i) { FromRecord(aZeile, (*arr)[i]); });
 }
 
 void TMemTableKlassen::IntoArray(pArrSeKlasse arr, int& anz) {

@@ -43,7 +43,7 @@ void TMemTableKurse::ToRecord(int aZeile, tRecSeKurs& rec) const {
 }
 
 void TMemTableKurse::DatensatzSpeichern(const tRecSeKurs& rec) {
-    FuerZeilenMitSchluessel(rec.kKurzform.toString(), [&](int r) { FromRecord(r, rec); });
+    ZeilenMitSchluesselSchreiben(rec.kKurzform.toString(), [&](int r) { FromRecord(r, rec); });
 }
 
 bool TMemTableKurse::DatensatzNeu(const tRecSeKurs& rec) {
@@ -56,9 +56,7 @@ void TMemTableKurse::DatensatzLoeschen(const QString& key) {
 }
 
 void TMemTableKurse::FromArray(const tArrSeKurs* arr, int anz) {
-    ZeilenBisKapazitaetEntfernen(MaxKurse);
-    for (int i = 1; i <= anz; ++i)
-        FromRecord(Table.insertRow(i - 1), (*arr)[i]);
+    AusArraySchreiben(MaxKurse, anz, [&](int aZeile, int i) { FromRecord(aZeile, (*arr)[i]); });
 }
 
 void TMemTableKurse::IntoArray(pArrSeKurs arr, int& anz) {

@@ -49,9 +49,7 @@ void TMemTablePpFpa::ToRecord(int aZeile, tRecSePpFpa& rec) const {
 }
 
 void TMemTablePpFpa::FromArray(const tArrSePpFpa* arr, int anz) {
-    ZeilenBisKapazitaetEntfernen(MaxPpFpa);
-    for (int i = 1; i <= anz; ++i)
-        FromRecord(Table.insertRow(i - 1), (*arr)[i]);
+    AusArraySchreiben(MaxPpFpa, anz, [&](int aZeile, int i) { FromRecord(aZeile, (*arr)[i]); });
 }
 
 void TMemTablePpFpa::IntoArray(pArrSePpFpa arr, int& anz) {
@@ -99,9 +97,7 @@ void TMemTablePpAufsichten::ToRecord(int aZeile, tRecSePpAufsicht& rec) const {
 }
 
 void TMemTablePpAufsichten::FromArray(const tArrSePpAufsichten* arr, int anz) {
-    ZeilenBisKapazitaetEntfernen(MaxAufsichten);
-    for (int i = 1; i <= anz; ++i)
-        FromRecord(Table.insertRow(i - 1), (*arr)[i]);
+    AusArraySchreiben(MaxAufsichten, anz, [&](int aZeile, int i) { FromRecord(aZeile, (*arr)[i]); });
 }
 
 void TMemTablePpAufsichten::IntoArray(pArrSePpAufsichten arr, int& anz) {
@@ -178,9 +174,7 @@ void TMemTablePruefungen::ToRecord(int aZeile, tRecSePruefung& rec) const {
 }
 
 void TMemTablePruefungen::FromArray(const tArrSePruefungen* arr, int anz) {
-    ZeilenBisKapazitaetEntfernen(MaxPruefungen);
-    for (int i = 1; i <= anz; ++i)
-        FromRecord(Table.insertRow(i - 1), (*arr)[i]);
+    AusArraySchreiben(MaxPruefungen, anz, [&](int aZeile, int i) { FromRecord(aZeile, (*arr)[i]); });
 }
 
 void TMemTablePruefungen::IntoArray(pArrSePruefungen arr, int& anz) {

@@ -1,5 +1,7 @@
 #include "coursedata/mem_table_basis.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -84,6 +86,79 @@ void TMemTableBasis::ZeilenBisKapazitaetEntfernen(int aKapazitaet) {
         Table.clear();
     else
         Table.deleteRows(0, aKapazitaet);
+}
+
+namespace {
+
+// The key of a row as its record keeps it.
+QString GehaltenerSchluessel(const MemTable& aTabelle, int aZeile) {
+    return columnKeptText(aTabelle.column(0), aTabelle.asText(aZeile, 0));
+}
+
+} // namespace
+
+TMemTableBasis::TUeberbreiteWerte TMemTableBasis::UeberbreiteMerken(int aErste, int aAnzahl) const {
+    TUeberbreiteWerte werte;
+    if (Table.columnCount() == 0)
+        return werte;
+    for (int r = aErste; r < aErste + aAnzahl && r < Table.rowCount(); ++r) {
+        TUeberbreiteZeile zeile;
+        for (int c = 0; c < Table.columnCount(); ++c) {
+            const MemValue& wert = Table.value(r, c);
+            if (wert.type() != MemValue::Type::Text)
+                continue;
+            const QString text = wert.toText();
+            if (columnKeptText(Table.column(c), text) != text)
+                zeile.Werte.emplace_back(c, wert);
+        }
+        if (zeile.Werte.empty())
+            continue;
+        zeile.Schluessel = GehaltenerSchluessel(Table, r);
+        werte.push_back(std::move(zeile));
+    }
+    return werte;
+}
+
+void TMemTableBasis::UeberbreiteZurueck(const TUeberbreiteWerte& aWerte, int aErste, int aAnzahl) {
+    if (aWerte.empty())
+        return;
+    QHash<QString, std::vector<std::size_t>> offen;
+    for (std::size_t i = 0; i < aWerte.size(); ++i)
+        offen[aWerte[i].Schluessel].push_back(i);
+    for (int r = aErste; r < aErste + aAnzahl && r < Table.rowCount() && !offen.isEmpty(); ++r) {
+        const auto it = offen.find(GehaltenerSchluessel(Table, r));
+        if (it == offen.end())
+            continue;
+        // Rows of one key (the examinations share theirs): the one whose values the
+        // record kept, else the one that agrees most.
+        const auto passend = [&](std::size_t aKandidat) {
+            std::size_t n = 0;
+            for (const auto& [spalte, wert] : aWerte[aKandidat].Werte)
+                n += columnKeepsStored(Table.column(spalte), wert, Table.value(r, spalte)) ? 1 : 0;
+            return n;
+        };
+        std::size_t beste = 0;
+        std::size_t besteZahl = 0;
+        for (std::size_t k = 0; k < it->size(); ++k) {
+            const std::size_t n = passend(it->at(k));
+            if (n > besteZahl) {
+                beste = k;
+                besteZahl = n;
+            }
+            if (n == aWerte[it->at(k)].Werte.size())
+                break;
+        }
+        if (besteZahl == 0)
+            continue;
+        const TUeberbreiteZeile& zeile = aWerte[it->at(beste)];
+        it->erase(it->begin() + std::ptrdiff_t(beste));
+        if (it->empty())
+            offen.erase(it);
+        for (const auto& [spalte, wert] : zeile.Werte) {
+            if (columnKeepsStored(Table.column(spalte), wert, Table.value(r, spalte)))
+                Table.setStoredValue(r, spalte, wert);
+        }
+    }
 }
 
 bool TMemTableBasis::ErsteZeileLoeschen(const QString& aKey) {

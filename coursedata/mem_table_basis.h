@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // The table export dialog lives with the windows; start-up installs it here. It gets
 // the table, the folder, the file name and the separator (which it may change to the
@@ -64,6 +67,40 @@ protected:
     // from and keeps the rows beyond the capacity, which no array ever held: removes
     // the first min(rows, capacity) rows; the records then go in front of the kept rows.
     void ZeilenBisKapazitaetEntfernen(int aKapazitaet);
+
+    // The whole-array rewrite: ZeilenBisKapazitaetEntfernen, then aSatzSchreiben(row, i)
+    // writes record i (1..aAnzahl) into a new row in front of the kept rows. A stored
+    // value wider than its record (a file of an earlier version) stays where the record
+    // of the same key wrote back exactly what it kept of it.
+    template <typename F> void AusArraySchreiben(int aKapazitaet, int aAnzahl, F&& aSatzSchreiben) {
+        const TUeberbreiteWerte breit = UeberbreiteMerken(0, std::min(Table.rowCount(), aKapazitaet));
+        ZeilenBisKapazitaetEntfernen(aKapazitaet);
+        for (int i = 1; i <= aAnzahl; ++i)
+            aSatzSchreiben(Table.insertRow(i - 1), i);
+        UeberbreiteZurueck(breit, 0, aAnzahl);
+    }
+    // A record stored back (DatensatzSpeichern): aSchreiben(row) rewrites every row whose
+    // key is exactly aKey, its wider stored values kept so.
+    template <typename F> void ZeilenMitSchluesselSchreiben(const QString& aKey, F&& aSchreiben) {
+        FuerZeilenMitSchluessel(aKey, [&](int r) {
+            const TUeberbreiteWerte breit = UeberbreiteMerken(r, 1);
+            aSchreiben(r);
+            UeberbreiteZurueck(breit, r, 1);
+        });
+    }
+
+    // The stored values wider than their column's limits of rows aErste.., with the key
+    // (the first column) as a record keeps it; rows without such a value are left out.
+    struct TUeberbreiteZeile {
+        QString Schluessel;
+        std::vector<std::pair<int, MemValue>> Werte;
+    };
+    using TUeberbreiteWerte = std::vector<TUeberbreiteZeile>;
+    TUeberbreiteWerte UeberbreiteMerken(int aErste, int aAnzahl) const;
+    // Puts each remembered row's values back into a row of aErste.. with its key (of
+    // several, the one that holds what the record kept of them), where that row holds
+    // exactly what the record kept of a value.
+    void UeberbreiteZurueck(const TUeberbreiteWerte& aWerte, int aErste, int aAnzahl);
 };
 
 // The file name for an export: the extension replaced by ".csv", or added.

@@ -189,7 +189,7 @@ void TMemTableSchueler::ToRecord(int aZeile, tRecSeSchueler& rec) const {
 }
 
 void TMemTableSchueler::DatensatzSpeichern(const tRecSeSchueler& rec) {
-    FuerZeilenMitSchluessel(rec.sId, [&](int r) { FromRecord(r, rec); });
+    ZeilenMitSchluesselSchreiben(rec.sId, [&](int r) { FromRecord(r, rec); });
 }
 
 bool TMemTableSchueler::DatensatzNeu(const tRecSeSchueler& rec) {
@@ -213,9 +213,7 @@ void TMemTableSchueler::DatenfeldSpeichern(int /*nr*/, int feldnr, const tRecSeS
 }
 
 void TMemTableSchueler::FromArray(const tArrSeSchueler* arr, int anz) {
-    ZeilenBisKapazitaetEntfernen(MaxSchueler);
-    for (int i = 1; i <= anz; ++i)
-        FromRecord(Table.insertRow(i - 1), (*arr)[i]);
+    AusArraySchreiben(MaxSchueler, anz, [&](int aZeile, int i) { FromRecord(aZeile, (*arr)[i]); });
 }
 
 void TMemTableSchueler::IntoArray(pArrSeSchueler arr, int& anz) {

@@ -42,8 +42,10 @@ void SchuelerSpaltenSchreiben(TMemTableSchueler& aTabelle, const tArrSeSchueler&
         const int r = zeilen->at(n++);
         probe.FromRecord(0, rec);
         for (int c : aSpalten) {
-            // An empty text and a null cell are the same value to every reader.
-            if (t.asText(r, c) != probe.Table.asText(0, c))
+            // An empty text and a null cell are the same value to every reader; a
+            // stored value wider than the record stays where the record kept its cut.
+            if (t.asText(r, c) != probe.Table.asText(0, c) &&
+                !columnKeepsStored(t.column(c), t.value(r, c), probe.Table.value(0, c)))
                 t.setValue(r, c, probe.Table.value(0, c));
         }
     }

@@ -39,7 +39,7 @@ void TMemTableFaecher::ToRecord(int aZeile, tRecSeFach& rec) const {
 }
 
 void TMemTableFaecher::DatensatzSpeichern(const tRecSeFach& rec) {
-    FuerZeilenMitSchluessel(rec.fKurzform.toString(), [&](int r) { FromRecord(r, rec); });
+    ZeilenMitSchluesselSchreiben(rec.fKurzform.toString(), [&](int r) { FromRecord(r, rec); });
 }
 
 bool TMemTableFaecher::DatensatzNeu(const tRecSeFach& rec) {
@@ -52,9 +52,7 @@ void TMemTableFaecher::DatensatzLoeschen(const QString& key) {
 }
 
 void TMemTableFaecher::FromArray(const tArrSeFach* arr, int anz) {
-    ZeilenBisKapazitaetEntfernen(MaxFaecher);
-    for (int i = 1; i <= anz; ++i)
-        FromRecord(Table.insertRow(i - 1), (*arr)[i]);
+    AusArraySchreiben(MaxFaecher, anz, [&](int aZeile, int i) { FromRecord(aZeile, (*arr)[i]); });
 }
 
 void TMemTableFaecher::IntoArray(pArrSeFach arr, int& anz) {

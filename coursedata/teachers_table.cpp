@@ -26,7 +26,7 @@ void TMemTableLehrer::ToRecord(int aZeile, tRecSeLehrer& rec) const {
 }
 
 void TMemTableLehrer::DatensatzSpeichern(const tRecSeLehrer& rec) {
-    FuerZeilenMitSchluessel(rec.lKurzform.toString(), [&](int r) { FromRecord(r, rec); });
+    ZeilenMitSchluesselSchreiben(rec.lKurzform.toString(), [&](int r) { FromRecord(r, rec); });
 }
 
 bool TMemTableLehrer::DatensatzNeu(const tRecSeLehrer& rec) {
@@ -39,9 +39,7 @@ void TMemTableLehrer::DatensatzLoeschen(const QString& key) {
 }
 
 void TMemTableLehrer::FromArray(const tArrSeLehrer* arr, int anz) {
-    ZeilenBisKapazitaetEntfernen(MaxLehrer);
-    for (int i = 1; i <= anz; ++i)
-        FromRecord(Table.insertRow(i - 1), (*arr)[i]);
+    AusArraySchreiben(MaxLehrer, anz, [&](int aZeile, int i) { FromRecord(aZeile, (*arr)[i]); });
 }
 
 void TMemTableLehrer::IntoArray(pArrSeLehrer arr, int& anz) {

@@ -50,9 +50,14 @@ QString KanonischerPfad(const QString& aDatei) {
     return QDir::cleanPath(info.absoluteFilePath());
 }
 
-bool JahrgangsdateiSchreiben(const TJahrgangKontext& aKontext, const QString& aDatei, const QString& aPasswort) {
+bool IstEchtdatenDatei(const TJahrgangKontext& aKontext, const QString& aDatei) {
     const QString echt = aKontext.EchtdatenDatei ? *aKontext.EchtdatenDatei : QString();
-    if (!echt.isEmpty() && QString::compare(KanonischerPfad(aDatei), KanonischerPfad(echt), Qt::CaseInsensitive) == 0) {
+    return !echt.isEmpty() &&
+           QString::compare(KanonischerPfad(aDatei), KanonischerPfad(echt), Qt::CaseInsensitive) == 0;
+}
+
+bool JahrgangsdateiSchreiben(const TJahrgangKontext& aKontext, const QString& aDatei, const QString& aPasswort) {
+    if (IstEchtdatenDatei(aKontext, aDatei)) {
         MessageDlg(QStringLiteral("Die Daten wurden anonymisiert.\r\nDie Datei mit den echten Daten\r\n") + aDatei +
                        QStringLiteral("\r\n") +
                        QStringLiteral("wird nicht überschrieben. Bitte einen anderen Dateinamen wählen."),

@@ -30,6 +30,10 @@ void DateienZusammenstellen(const TJahrgangKontext& aKontext, tArrayDateien& aDa
 bool DatenbankSpeichern(const TJahrgangKontext& aKontext, const QString& aDatei, const QString& aPasswort,
                         const QByteArray& aSchluessel, bool aAuto);
 
+// Whether aDatei is the file with the real data while the open data are anonymised
+// (compared as canonical paths, letter case ignored): no write may replace it.
+bool IstEchtdatenDatei(const TJahrgangKontext& aKontext, const QString& aDatei);
+
 // The save of the year-group file. Refused with a box while the data are anonymised
 // and aDatei is the file with the real data (compared as canonical paths, letter case
 // ignored); otherwise DatenbankSpeichern with the password, reporting failures.

@@ -1,6 +1,7 @@
 #include "courseapp/core/exit_backups.h"
 
 #include "courseapp/core/module_settings.h"
+#include "courseapp/core/year_group_commands.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/auto_backups.h"
 #include "foundation/core/error.h"
@@ -13,7 +14,8 @@
 #include <QFileInfo>
 
 void AutoSicherungBeimBeenden(const QDate& aDatum) {
-    if (!JahrgangEinstellungen.AutoSicher)
+    // Under the real file's name they would replace its backups by invented data.
+    if (!JahrgangEinstellungen.AutoSicher || AnonymisiertOhneEigeneDatei())
         return;
     TemporaererMauszeiger sanduhr;
     if (!QDir().mkpath(PfadSicherungenSe))

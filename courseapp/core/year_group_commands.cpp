@@ -220,7 +220,7 @@ void JahrgangSpeichern(bool aUnter) {
         return;
     const QString aktuell = AktJahrgangDatei;
     QString ziel = Jahrgangsordner() + Dateiname(MitJx7(aktuell));
-    const bool anonymisiert = !EchtdatenDatei.isEmpty() && GleichOhneGross(EchtdatenDatei, aktuell);
+    const bool anonymisiert = AnonymisiertOhneEigeneDatei();
     const bool dialog =
         aUnter || anonymisiert || aktuell.isEmpty() ||
         GleichOhneGross(Dateiname(aktuell), QStringLiteral("NeuerJahrgang") + kJx7) ||
@@ -264,6 +264,10 @@ void JahrgangSpeichern(bool aUnter) {
     } else if (gewechselt) {
         ProjektWechseln(ziel, aktuell);
     }
+}
+
+bool AnonymisiertOhneEigeneDatei() {
+    return !EchtdatenDatei.isEmpty() && GleichOhneGross(EchtdatenDatei, AktJahrgangDatei);
 }
 
 void SicherungskopieSpeichern(bool aNeuesPasswort) {

@@ -69,6 +69,10 @@ void ProjektWechseln(const QString& aAlt, const QString& aNeu);
 // refused.
 void JahrgangSpeichern(bool aUnter);
 
+// Anonymised data not yet saved under a name of their own: the open file is still the
+// one with the real data.
+bool AnonymisiertOhneEigeneDatei();
+
 // A backup copy under a file name the user chooses, with the year group's password
 // or (aNeuesPasswort) one asked for now; the open file stays as it is.
 void SicherungskopieSpeichern(bool aNeuesPasswort);

@@ -410,6 +410,15 @@ QString columnKeptText(const MemColumn& column, const QString& text) {
     return kept;
 }
 
+bool columnKeepsStored(const MemColumn& column, const MemValue& stored, const MemValue& written) {
+    if (stored.type() != MemValue::Type::Text ||
+        (written.type() != MemValue::Type::Text && written.type() != MemValue::Type::Null))
+        return false;
+    const QString whole = stored.toText();
+    const QString kept = columnKeptText(column, whole);
+    return kept != whole && written.toText() == kept;
+}
+
 int MemTable::addColumn(const QString& name, FieldKind kind, int size, bool required) {
     const int position = columnCount();
     const int width = isTextKind(kind) ? size : 0;

@@ -88,6 +88,11 @@ QString columnValueError(const MemColumn& column, const MemValue& value);
 // What a column keeps of a text that a caller shortens on purpose, saying so (the
 // imports): mapped to its code page and cut to the width of its limits.
 QString columnKeptText(const MemColumn& column, const QString& text);
+// Whether a record writing `written` back into a cell that holds `stored` leaves the
+// cell as it is: `stored` is a text wider than the column's limits (a file of an
+// earlier version) and `written` is exactly what a record kept of it. Nobody changed
+// that value, so a rewrite must not cut it.
+bool columnKeepsStored(const MemColumn& column, const MemValue& stored, const MemValue& written);
 
 // An in-memory table: named, typed columns in a fixed order and rows of values,
 // any of which may be null. Rows stay in the order they were appended or inserted;

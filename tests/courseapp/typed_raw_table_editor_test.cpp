@@ -92,7 +92,11 @@ const ZellenFall Faelle[] = {
      "Im Feld \"Stunden\" sind nur Zahlen von -32768 bis 32767 möglich."},
     {"FachStundenKeineZahl", TabFaecher, "Stunden", "vier",
      "\"vier\" ist keine ganze Zahl.\r\nIm Feld \"Stunden\" sind nur Zahlen von -32768 bis 32767 möglich."},
-    {"KlasseStufeZuGross", TabKlassen, "Stufe", "100", "Im Feld \"Stufe\" sind nur Zahlen von 0 bis 99 möglich."},
+    // A grade keeps what its record does: the imports store "10/1" as 101.
+    {"KlasseStufeDreistellig", TabKlassen, "Stufe", "101", nullptr},
+    {"KlasseStufeZuGross", TabKlassen, "Stufe", "2147483648",
+     "\"2147483648\" ist keine ganze Zahl.\r\nIm Feld \"Stufe\" sind nur Zahlen von -2147483648 bis 2147483647 "
+     "möglich."},
     {"SchieneStundenPasst", TabSchienen, "Stunden1", "9", nullptr},
     {"SchuelerNotePasst", TabSchueler, "PrNote1", "5", nullptr},
     {"SchuelerNoteKeineZahl", TabSchueler, "PrNote1", "gut",

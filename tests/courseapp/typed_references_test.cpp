@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 

@@ -393,6 +393,51 @@ TEST_F(SaxImportWindow, AllPresentAsksNothing) {
     EXPECT_EQ(Zeilen(SchuelerDatei), 3);
 }
 
+// A grade text of two numbers keeps all its digits: "10/1" gives the class grade 101,
+// and the import goes through whole, as any other (teachers, the class with its grade,
+// the new students, the creation question and the closing notice).
+using WholeKeptSaxGrade = SaxImportWindow;
+
+TEST_F(WholeKeptSaxGrade, AClassOfGradeTenSlashOneIsImportedWhole) {
+    const QString start = QStringLiteral("01.08.2015");
+    datei =
+        ExportDatei(SB::Dokument(SB::Person("P1", "MUE", "Müller", "weibl.", {SB::Gruppierung(start, QString())}) +
+                                     SB::Person("P2", "SCH", "Schmidt", "männl.", {SB::Gruppierung(start, QString())}),
+                                 SB::Klasse("K1", "2025/2026", "10-NW-1", "10/1", {"S1", "S2", "S3"}) +
+                                     SB::Klasse("K2", "2025/2026", "5b", "5/1", {"S4"}),
+                                 SB::Schueler("S1", "Weiß", "Anna", "03.04.2010", "weibl.") +
+                                     SB::Schueler("S2", "Groß", "Ben", "05.06.2010", "männl.") +
+                                     SB::Schueler("S3", "Klein", "Lea", "07.08.2010", "weibl.") +
+                                     SB::Schueler("S4", "Neu", "Tom", "09.10.2015", "männl."))
+                        .toUtf8(),
+                    QStringLiteral("zehn.xml"));
+    gewaehlt = QStringList{QStringLiteral("10-NW-1")};
+    Oeffnen(datei);
+    fenster.script({[&](QDialog& d) {
+        auto& w = dynamic_cast<TFormImportSax&>(d);
+        EXPECT_EQ(w.LabelSchuelerNichtVorhanden->text(), QStringLiteral("3"));
+        dialogs->answer(mrOk);
+        dialogs->answer(mrOk);
+        QTest::mouseClick(w.ButtonEinlesen, Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+    }});
+    ImportSaxAufrufen();
+    EXPECT_EQ(dialogs->shownTexts().mid(2),
+              (QStringList{"Es werden 3 Schüler neu angelegt.", "Schülerdaten erfolgreich angelegt."}));
+    EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 2);
+    EXPECT_GT(LehrerDatei->Arr.Index(QStringLiteral("MUE")), 0);
+    EXPECT_GT(LehrerDatei->Arr.Index(QStringLiteral("SCH")), 0);
+    ASSERT_EQ(KlassenDatei->Arr.AnzKlassen, 1);
+    EXPECT_EQ((*KlassenDatei->Arr.Klassen)[1].kKurzform.toString(), QStringLiteral("10-NW-1"));
+    EXPECT_EQ((*KlassenDatei->Arr.Klassen)[1].kStufe, 101);
+    const MemTable& klassen = KlassenDatei->Tabelle().Table;
+    ASSERT_EQ(klassen.rowCount(), 1);
+    EXPECT_EQ(klassen.asInt(0, klassen.indexOf(QStringLiteral("Stufe"))), 101);
+    ASSERT_EQ(SchuelerDatei->Arr.AnzSchueler, 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ((*SchuelerDatei->Arr.Schueler)[i].sKlasse.toString(), QStringLiteral("10-NW-1"));
+}
+
 // Enter on a focused button presses it; the window has no default button.
 using StumblesEnterSax = SaxImportWindow;
 
