@@ -2,6 +2,7 @@
 #include "coursedata/file_objects.h"
 
 #include "foundation/core/error.h"
+#include "foundation/data/table_refusal.h"
 #include "foundation/files/paths.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scripted_dialogs.h"
@@ -517,10 +518,10 @@ Bitte die Langformen von Kursen und Klassen auf Lehrernamen prüfen.\r
 
 // ---- all or nothing
 
-// A class of grade 101 (a stored value beyond the range "Stufe" takes) with a class
-// teacher: replacing the teacher rewrites the class, which the table refuses after the
-// students and teachers have been replaced. The refusal names the class and the field,
-// and the year group, its settings and selections are as before.
+// A class of grade 101 (as the SaxSVS import stores "10/1") with a class teacher:
+// replacing the teacher rewrites the class after the students and teachers have been
+// replaced, and the table refuses that last write here. The refusal names the class and
+// the field, and the year group, its settings and selections are as before.
 class WholeAnonymiser : public AnonymiserRun {};
 
 TEST_F(WholeAnonymiser, AGradeOfThreeDigitsAndAClassTeacherLeaveTheYearGroupAsItWas) {
@@ -535,6 +536,15 @@ TEST_F(WholeAnonymiser, AGradeOfThreeDigitsAndAClassTeacherLeaveTheYearGroupAsIt
     klassen.setStoredValue(zeile, klassen.indexOf(QStringLiteral("Stufe")), MemValue::fromInt(101));
     for (TBasisDatei* d : TabellenDateien())
         d->TableIntoArray();
+    const int lehrerSpalte = klassen.indexOf(QStringLiteral("Lehrer"));
+    TabellenSchreibVetoFuerTests = [&](const MemTable& t, int z, int spalte) {
+        return &t == &KlassenDatei->Data.Table && spalte == lehrerSpalte && t.asText(z, 0) == "10-NW-1"
+                   ? QStringLiteral("Im Feld \"Lehrer\" ist dieser Wert nicht möglich.")
+                   : QString();
+    };
+    struct VetoEnde {
+        ~VetoEnde() { TabellenSchreibVetoFuerTests = nullptr; }
+    } vetoEnde;
     // The year group's settings and selections as a save takes them.
     EigenerJahrgangKontext jg;
     jg.Kontext.JahrgangIni = &jahrgang;
@@ -552,9 +562,9 @@ TEST_F(WholeAnonymiser, AGradeOfThreeDigitsAndAClassTeacherLeaveTheYearGroupAsIt
     QString bericht;
     try {
         DatenAnonymisieren(jahrgang, auswahl, bericht);
-        FAIL() << "the class of grade 101 is not refused";
+        FAIL() << "the refused class teacher is not reported";
     } catch (const Fehler& f) {
-        EXPECT_TRUE(f.text().startsWith(QStringLiteral("Klasse \"10-NW-1\": Im Feld \"Stufe\"")))
+        EXPECT_TRUE(f.text().startsWith(QStringLiteral("Klasse \"10-NW-1\": Im Feld \"Lehrer\"")))
             << f.text().toStdString();
         EXPECT_TRUE(f.text().endsWith(QStringLiteral("Es wurde nichts geändert."))) << f.text().toStdString();
     }
