@@ -189,6 +189,31 @@ protected:
         EXPECT_EQ(TabZeilenDerFenster(fall.tabelle), TabZeilen(geoeffnet)) << "the file holds what the windows show";
     }
 
+    // "+" then "&Ok" on the empty row: refused naming the key aSchluessel, the editor
+    // open on the row's key; "&Abbrechen" then leaves the table as it was.
+    void NeueZeileBeiOkAbgelehnt(TabNr aTab, const QString& aSchluessel) {
+        fuellen(3);
+        MemTable& tabelle = TabDatei(aTab)->Tabelle().Table;
+        const std::string vorher = TabZeilen(tabelle);
+        boxen->answerText(QStringLiteral("ja"));
+        boxen->answer(mrOk);
+        m_fenster.script({[&](QDialog& d) {
+            auto* grid = d.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            ASSERT_NE(grid, nullptr);
+            QTest::mouseClick(d.findChild<QAbstractButton*>(QStringLiteral("NavEinfuegen")), Qt::LeftButton);
+            const int neu = grid->currentIndex().row();
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(grid->currentIndex(), grid->model()->index(neu, tabelle.indexOf(aSchluessel)));
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")), Qt::LeftButton);
+        }});
+        bool immer = false;
+        EXPECT_FALSE(TabelleBearbeiten(tabelle, QStringLiteral("Tabelle bearbeiten"), immer));
+        EXPECT_EQ(boxen->messageTexts(),
+                  QStringList{QStringLiteral("Bitte das Feld \"%1\" ausfüllen.").arg(aSchluessel)});
+        EXPECT_EQ(TabZeilen(tabelle), vorher);
+    }
+
     ScopedDialogs boxen;
     ScriptedWindows m_fenster{ScriptedWindows::Options{true, false, true}};
 };
@@ -208,25 +233,7 @@ namespace {
 
 // A row added without its key is named at "&Ok", and the editor stays open on it.
 TEST_F(TypedRawTableEditor, ARowWithoutItsKeyIsRefusedAtOk) {
-    fuellen(3);
-    MemTable& tabelle = FaecherDatei->Data.Table;
-    const std::string vorher = TabZeilen(tabelle);
-    boxen->answerText(QStringLiteral("ja"));
-    boxen->answer(mrOk);
-    m_fenster.script({[&](QDialog& d) {
-        auto* grid = d.findChild<QTableView*>(QStringLiteral("DBGrid1"));
-        ASSERT_NE(grid, nullptr);
-        QTest::mouseClick(d.findChild<QAbstractButton*>(QStringLiteral("NavEinfuegen")), Qt::LeftButton);
-        const int neu = grid->currentIndex().row();
-        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(grid->currentIndex(), grid->model()->index(neu, 0));
-        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")), Qt::LeftButton);
-    }});
-    bool immer = false;
-    EXPECT_FALSE(TabelleBearbeiten(tabelle, QStringLiteral("Tabelle Fächer bearbeiten"), immer));
-    EXPECT_EQ(boxen->messageTexts(), QStringList{QStringLiteral("Bitte das Feld \"Kurzform\" ausfüllen.")});
-    EXPECT_EQ(TabZeilen(tabelle), vorher);
+    NeueZeileBeiOkAbgelehnt(TabFaecher, QStringLiteral("Kurzform"));
 }
 
 } // namespace
@@ -311,8 +318,7 @@ TEST_P(TypedTableRule, CellIsStoredExactlyOrRefusedWithTheFieldsMessage) {
 INSTANTIATE_TEST_SUITE_P(, TypedTableRule, ::testing::ValuesIn(RegelFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// "+" then "&Ok" on the empty row, in every table: refused naming the key, the editor
-// open on the row's key; "&Abbrechen" then leaves the table as it was.
+// "+" then "&Ok" on the empty row, in every table.
 struct NeueZeileFall {
     const char* name;
     TabNr tabelle;
@@ -326,27 +332,7 @@ std::ostream& operator<<(std::ostream& os, const NeueZeileFall& f) {
 class TypedTableNewRow : public TabellenEditorWelt, public ::testing::WithParamInterface<NeueZeileFall> {};
 
 TEST_P(TypedTableNewRow, AnEmptyRowIsRefusedAtOkNamingItsKey) {
-    const NeueZeileFall& fall = GetParam();
-    fuellen(3);
-    MemTable& tabelle = TabDatei(fall.tabelle)->Tabelle().Table;
-    const std::string vorher = TabZeilen(tabelle);
-    boxen->answerText(QStringLiteral("ja"));
-    boxen->answer(mrOk);
-    m_fenster.script({[&](QDialog& d) {
-        auto* grid = d.findChild<QTableView*>(QStringLiteral("DBGrid1"));
-        ASSERT_NE(grid, nullptr);
-        QTest::mouseClick(d.findChild<QAbstractButton*>(QStringLiteral("NavEinfuegen")), Qt::LeftButton);
-        const int neu = grid->currentIndex().row();
-        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(grid->currentIndex(), grid->model()->index(neu, tabelle.indexOf(Text(fall.schluessel))));
-        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")), Qt::LeftButton);
-    }});
-    bool immer = false;
-    EXPECT_FALSE(TabelleBearbeiten(tabelle, QStringLiteral("Tabelle bearbeiten"), immer));
-    EXPECT_EQ(boxen->messageTexts(),
-              QStringList{QStringLiteral("Bitte das Feld \"%1\" ausfüllen.").arg(Text(fall.schluessel))});
-    EXPECT_EQ(TabZeilen(tabelle), vorher);
+    NeueZeileBeiOkAbgelehnt(GetParam().tabelle, Text(GetParam().schluessel));
 }
 
 } // namespace
