@@ -2,6 +2,7 @@
 
 #include "coursedata/classes_table.h"
 #include "coursedata/courses_table.h"
+#include "coursedata/record_field_limits.h"
 #include "coursedata/students_table.h"
 #include "coursedata/subjects_table.h"
 #include "coursedata/teachers_table.h"
@@ -30,23 +31,11 @@ const TMemTableSchueler& Schueler() {
     return t;
 }
 
-// What the table's column aSpalte keeps (its record's width, its code page, its
-// value rules), under the caption aName the window shows. The table alone names each
-// record's capacity. An empty field is the window's to judge: it stores no record
-// without its key.
 TFeldGrenzen Spalte(const QString& aName, const TMemTableBasis& aTabelle, const QString& aSpalte) {
-    TFeldGrenzen g = aTabelle.Table.column(aTabelle.Table.indexOf(aSpalte)).limits.Benannt(aName);
-    g.Pflicht = false;
-    return g;
+    return SpaltenFeld(aName, aTabelle.Table.column(aTabelle.Table.indexOf(aSpalte)));
 }
 TFeldGrenzen Spalte(const char* aName, const TMemTableBasis& aTabelle, const char* aSpalte) {
     return Spalte(QString::fromUtf8(aName), aTabelle, QLatin1String(aSpalte));
-}
-
-TFeldGrenzen Schmaler(TFeldGrenzen aGrenzen, int aBreite) {
-    if (aGrenzen.Breite == 0 || aGrenzen.Breite > aBreite)
-        aGrenzen.Breite = aBreite;
-    return aGrenzen;
 }
 
 } // namespace
