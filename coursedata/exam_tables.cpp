@@ -67,6 +67,12 @@ TMemTablePpAufsichten::TMemTablePpAufsichten() : TMemTableBasis(QStringLiteral("
     FeldAnlegen(QStringLiteral("Nr"), FieldKind::Int16, 0, true, FiSePpAuf_Nr);
     FeldAnlegen(QStringLiteral("Datum"), FieldKind::Date, 0, true, FiSePpAuf_Datum);
     FeldAnlegen(QStringLiteral("ZeitNr"), FieldKind::Int16, 0, true, FiSePpAuf_ZeitNr);
+    // One record per time range of a supervision: number and range are its key, and
+    // the planning reads ranges 1..AufsichtZeitraeume of numbers from 1 only.
+    Table.setColumnUniqueKey(FiSePpAuf_Nr);
+    Table.setColumnUniqueKey(FiSePpAuf_ZeitNr);
+    AuswahlSetzen(FiSePpAuf_Nr, 1, 32767);
+    AuswahlSetzen(FiSePpAuf_ZeitNr, 1, AufsichtZeitraeume);
     FeldAnlegen(QStringLiteral("Raum"), FieldKind::AnsiString, FreitextBreite, false, FiSePpAuf_Raum);
     FeldAnlegen(QStringLiteral("ZeitVon"), FieldKind::Time, 0, false, FiSePpAuf_ZeitVon);
     FeldAnlegen(QStringLiteral("ZeitBis"), FieldKind::Time, 0, false, FiSePpAuf_ZeitBis);
@@ -118,6 +124,12 @@ TMemTablePruefungen::TMemTablePruefungen() : TMemTableBasis(QStringLiteral("SePr
     FeldAnlegen(QStringLiteral("Leiste"), klein, 0, true, FiSePr_Nr);
     FeldAnlegen(QStringLiteral("PrNr"), klein, 0, true, FiSePr_PrNr);
     FeldAnlegen(QStringLiteral("Datum"), FieldKind::Date, 0, true, FiSePr_Datum);
+    // One record per slot: bar and slot number are its key, and the planning reads
+    // only the slots that exist.
+    Table.setColumnUniqueKey(FiSePr_Nr);
+    Table.setColumnUniqueKey(FiSePr_PrNr);
+    AuswahlSetzen(FiSePr_Nr, 1, MaxLeisten);
+    AuswahlSetzen(FiSePr_PrNr, 1, MaxLeistenPruefungen);
     FeldAnlegen(QStringLiteral("Raum"), text, FreitextBreite, false, FiSePr_Raum);
     FeldAnlegen(QStringLiteral("VRaum"), text, FreitextBreite, false, FiSePr_VRaum);
     FeldAnlegen(QStringLiteral("Beginn"), FieldKind::Time, 0, false, FiSePr_Beginn);

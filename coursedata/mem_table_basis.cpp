@@ -21,13 +21,19 @@ void TMemTableBasis::FeldAnlegen(const QString& aName, FieldKind aType, int aSiz
     TFeldGrenzen grenzen = Table.column(aIndex).limits;
     if (aSatzBreite > 0)
         grenzen = TFeldGrenzen::Text(aName, std::min(aSize, aSatzBreite), TFeldZeichen::Ansi);
-    // A record without its key could not be told from another.
+    // A record without its key could not be told from another, nor two whose keys
+    // differ only by a blank at an end.
     grenzen.Pflicht = aRequired;
+    grenzen.Schluessel = aRequired;
     Table.setColumnLimits(aIndex, grenzen);
 }
 
 void TMemTableBasis::ZahlbereichSetzen(int aIndex, int aMin, int aMax) {
     Table.setColumnLimits(aIndex, TFeldGrenzen::Zahl(Table.column(aIndex).name, aMin, aMax));
+}
+
+void TMemTableBasis::AuswahlSetzen(int aIndex, int aMin, int aMax) {
+    Table.setColumnLimits(aIndex, Table.column(aIndex).limits.MitAuswahl(aMin, aMax));
 }
 
 bool TMemTableBasis::Leeren() {

@@ -52,6 +52,9 @@ protected:
                      int aSatzBreite = 0);
     // A number column's range as the record's fields take it.
     void ZahlbereichSetzen(int aIndex, int aMin, int aMax);
+    // The numbers a window offers for the column (a key's or a list's): judged when a
+    // value is typed, so that a stored record is written back as it is.
+    void AuswahlSetzen(int aIndex, int aMin, int aMax);
 
     // Calls f(row) for every row whose key column (the first) holds exactly aKey.
     template <typename F> void FuerZeilenMitSchluessel(const QString& aKey, F&& f) {

@@ -2,6 +2,9 @@
 
 TMemTableBlockung::TMemTableBlockung() : TMemTableBasis(QStringLiteral("SeSchienen")) {
     FeldAnlegen(QStringLiteral("Nummer"), FieldKind::Int16, 0, true, FiNummer);
+    // A rail's number is its place in the rail array; a row of another is never read.
+    Table.setColumnUniqueKey(FiNummer);
+    AuswahlSetzen(FiNummer, 1, MaxSchienen);
     for (int i = 1; i <= 20; ++i)
         FeldAnlegen(QStringLiteral("Kurs%1").arg(i), FieldKind::AnsiString, 10, false, FiKurs[i], StrKurzKu::Capacity);
     for (int i = 1; i <= 20; ++i)

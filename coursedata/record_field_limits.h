@@ -1,21 +1,22 @@
 #pragma once
 
-#include "coursedata/short_string.h"
 #include "foundation/data/mem_table.h"
 #include "foundation/text/field_limits.h"
 
-// The limits of a stored field for the fields that feed it: what both its record
-// field and its table column keep. A column holds Windows-1252 when it is an
-// AnsiString one; a record's short string always does.
-
-// A text held only by the table column (the record keeps a QString).
-inline TFeldGrenzen SpaltenGrenzen(const QString& aName, const MemColumn& aSpalte) {
-    return TFeldGrenzen::Text(aName, aSpalte.size,
-                              aSpalte.kind == FieldKind::AnsiString ? TFeldZeichen::Ansi : TFeldZeichen::Unicode);
+// The limits of a window's field that feeds the table column aSpalte: what the column
+// keeps (the width of its record's field, its code page, its value rules), named
+// aName as the window shows it. The table alone names each record's capacity. An
+// empty field is the window's to judge: it stores no record without its key.
+inline TFeldGrenzen SpaltenFeld(const QString& aName, const MemColumn& aSpalte) {
+    TFeldGrenzen g = aSpalte.limits.Benannt(aName);
+    g.Pflicht = false;
+    return g;
 }
 
-// A record's short string of N characters stored in the column aSpalte.
-template <int N> TFeldGrenzen KurztextGrenzen(const QString& aName, const MemColumn& aSpalte) {
-    const int breite = aSpalte.size > 0 && aSpalte.size < N ? aSpalte.size : N;
-    return TFeldGrenzen::Text(aName, breite, TFeldZeichen::Ansi);
+// aGrenzen at most aBreite wide: a window that types less than its record keeps (a
+// short form the record holds as a free text).
+inline TFeldGrenzen Schmaler(TFeldGrenzen aGrenzen, int aBreite) {
+    if (aGrenzen.Breite == 0 || aGrenzen.Breite > aBreite)
+        aGrenzen.Breite = aBreite;
+    return aGrenzen;
 }

@@ -164,6 +164,12 @@ constexpr int MaxSchueler = 500;
 constexpr int MaxPpFpa = 300;
 constexpr int MaxAufsichten = 100;
 constexpr int MaxPruefungen = 3000;
+// The examination planning's bars and the slots of one bar: an examination record
+// names one slot by bar and number.
+constexpr int MaxLeisten = 100;
+constexpr int MaxLeistenPruefungen = 30;
+// The time ranges of one supervision: a supervision record names one by ZeitNr.
+constexpr int AufsichtZeitraeume = 10;
 
 // The record arrays, indexed 1..capacity; each has a pointer type of the same stem,
 // which is how the array objects hold and pass their storage.

@@ -51,10 +51,17 @@ TMemTableSchueler::TMemTableSchueler() : TMemTableBasis(QStringLiteral("SeSchuel
     const auto text = FieldKind::AnsiString;
     FeldAnlegen(QStringLiteral("Id"), text, 50, true, FiSeSu_Id);
     Table.setColumnUniqueKey(FiSeSu_Id);
+    // The program makes an Id of another form anew, so only its own form is typed.
+    TFeldGrenzen id = Table.column(FiSeSu_Id).limits;
+    id.GenauZiffern = kIdLaenge;
+    Table.setColumnLimits(FiSeSu_Id, id);
     FeldAnlegen(QStringLiteral("Nachname"), FieldKind::WideString, FreitextBreite, false, FiSeSu_Nachname);
     FeldAnlegen(QStringLiteral("Vorname"), FieldKind::WideString, FreitextBreite, false, FiSeSu_Vorname);
     FeldAnlegen(QStringLiteral("Geburtsdatum"), text, 10, false, FiSeSu_Geburtsdatum,
                 SatzBreite<decltype(tRecSeSchueler::sGeburtsdatum)>());
+    TFeldGrenzen geburt = Table.column(FiSeSu_Geburtsdatum).limits;
+    geburt.Geburtsdatum = true;
+    Table.setColumnLimits(FiSeSu_Geburtsdatum, geburt);
     FeldAnlegen(QStringLiteral("Geschlecht"), text, 1, false, FiSeSu_Geschlecht,
                 SatzBreite<decltype(tRecSeSchueler::sGeschlecht)>());
     FeldAnlegen(QStringLiteral("AdresseOrt"), text, 50, false, FiSeSu_AdresseOrt,

@@ -1,6 +1,7 @@
 #include "coursedata/subjects_table.h"
 
 #include "coursedata/array_rebuild.h"
+#include "coursedata/subject_kinds.h"
 
 TMemTableFaecher::TMemTableFaecher() : TMemTableBasis(QStringLiteral("SeFaecher")) {
     FeldAnlegen(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true, FiSeFa_Kurzform, StrKurzFa::Capacity);
@@ -9,6 +10,8 @@ TMemTableFaecher::TMemTableFaecher() : TMemTableBasis(QStringLiteral("SeFaecher"
     FeldAnlegen(QStringLiteral("Langform"), FieldKind::AnsiString, StrLangFa::Capacity, false, FiSeFa_Langform,
                 StrLangFa::Capacity);
     FeldAnlegen(QStringLiteral("Art"), FieldKind::Int16, 0, false, FiSeFa_Art);
+    // Only a kind the subjects window offers: it would show another as none.
+    AuswahlSetzen(FiSeFa_Art, 0, FachartMax());
     FeldAnlegen(QStringLiteral("Stunden"), FieldKind::Int16, 0, false, FiSeFa_Stunden);
     FeldAnlegen(QStringLiteral("MinSchueler"), FieldKind::Int16, 0, false, FiSeFa_MinSchueler);
     FeldAnlegen(QStringLiteral("MaxSchueler"), FieldKind::Int16, 0, false, FiSeFa_MaxSchueler);

@@ -19,25 +19,27 @@ const TMemTablePpFpa& KommissionenSpalten() {
 
 TFeldGrenzen AufsichtRaumGrenzen() {
     const TMemTablePpAufsichten& t = AufsichtenSpalten();
-    return SpaltenGrenzen(QStringLiteral("Raum"), t.Table.column(t.FiSePpAuf_Raum));
+    return SpaltenFeld(QStringLiteral("Raum"), t.Table.column(t.FiSePpAuf_Raum));
 }
 
 TFeldGrenzen AufsichtLehrerGrenzen(const QString& aName) {
     const TMemTablePpAufsichten& t = AufsichtenSpalten();
-    return KurztextGrenzen<StrKurzLe::Capacity>(aName, t.Table.column(t.FiSePpAuf_Lehrer[1]));
+    // The record keeps a free text; the dialog types a teacher's short form.
+    return Schmaler(SpaltenFeld(aName, t.Table.column(t.FiSePpAuf_Lehrer[1])), StrKurzLe::Capacity);
 }
 
 TFeldGrenzen KommissionFachGrenzen() {
     const TMemTablePpFpa& t = KommissionenSpalten();
-    return KurztextGrenzen<StrKurzFa::Capacity>(QStringLiteral("Fach"), t.Table.column(t.FiSePpFpa_Fach));
+    // The record keeps a free text; the dialog names a subject's short form.
+    return Schmaler(SpaltenFeld(QStringLiteral("Fach"), t.Table.column(t.FiSePpFpa_Fach)), StrKurzFa::Capacity);
 }
 
 TFeldGrenzen KommissionKlasseGrenzen() {
     const TMemTablePpFpa& t = KommissionenSpalten();
-    return KurztextGrenzen<StrKurzKl::Capacity>(QStringLiteral("Klasse"), t.Table.column(t.FiSePpFpa_Klasse));
+    return Schmaler(SpaltenFeld(QStringLiteral("Klasse"), t.Table.column(t.FiSePpFpa_Klasse)), StrKurzKl::Capacity);
 }
 
 TFeldGrenzen KommissionLehrerGrenzen(const QString& aName) {
     const TMemTablePpFpa& t = KommissionenSpalten();
-    return KurztextGrenzen<StrKurzLe::Capacity>(aName, t.Table.column(t.FiSePpFpa_Lehrer[1]));
+    return SpaltenFeld(aName, t.Table.column(t.FiSePpFpa_Lehrer[1]));
 }

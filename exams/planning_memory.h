@@ -15,8 +15,6 @@
 // deployments. It exists while the planning window is open or an examination print
 // list runs, as one block behind `Planung`; every array counts from 1.
 
-constexpr int MaxLeisten = 100;
-constexpr int MaxLeistenPruefungen = 30;
 constexpr int MaxPrueflinge = MaxSchueler;
 constexpr int MaxPpFaecher = MaxFaecher;
 constexpr int MaxPpLehrer = MaxLehrer;

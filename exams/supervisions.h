@@ -12,8 +12,6 @@
 // The supervisions of the preparation rooms in the planning memory: a supervision
 // is the set of records with one number, one record per used time range 1..10.
 
-constexpr int AufsichtZeitraeume = 10;
-
 // What the entry dialog shows and stores of one supervision.
 struct TAufsichtEingabe {
     struct Zeitraum {

@@ -36,11 +36,9 @@ TFormSchluessel::TFormSchluessel(QWidget* parent) : TFormBasis<QDialog>(parent) 
 }
 
 void TFormSchluessel::Ok() {
-    // Both names are the key: an empty one is named, and the dialog stays open.
+    // Both names are the key: an empty one is named, and the dialog stays open; a
+    // date typed and not yet taken over counts, and a refused one keeps it open too.
     if (!EingabenPruefen(this))
-        return;
-    // A date typed and not yet taken over counts; a refused one keeps the dialog open.
-    if (!DateTimePickerGeburt->EingabeUebernehmen())
         return;
     accept();
 }

@@ -8,6 +8,7 @@
 #include "coursedata/master_data_field_limits.h"
 #include "coursedata/short_form_renames.h"
 #include "coursedata/student_rail_helpers.h"
+#include "coursedata/subject_kinds.h"
 #include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/files/basic_data.h"
@@ -37,40 +38,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The subject kinds of state 13, in the order fArt counts them.
-const char* const FachartenSachsen[] = {
-    "gesell.-wiss., (Geschichte)",
-    "gesell.-wiss., (Gemeinschaftskunde/Rechtserziehung)",
-    "gesell.-wiss., (Geografie)",
-    "math.-nat.-techn., (Mathematik)",
-    "math.-nat.-techn., (Biologie)",
-    "math.-nat.-techn., (Chemie)",
-    "math.-nat.-techn., (Physik)",
-    "(evangelische Religion)",
-    "(katholische Religion)",
-    "(Ethik)",
-    "(Sport)",
-    "spr.-lit.-künstl., (Deutsch)",
-    "spr.-lit.-künstl., (Sorbisch)",
-    "spr.-lit.-künstl., (Englisch)",
-    "spr.-lit.-künstl., (Französisch)",
-    "spr.-lit.-künstl., (Griechisch)",
-    "spr.-lit.-künstl., (Italienisch)",
-    "spr.-lit.-künstl., (Latein)",
-    "spr.-lit.-künstl., (Polnisch)",
-    "spr.-lit.-künstl., (Russisch)",
-    "spr.-lit.-künstl., (Spanisch)",
-    "spr.-lit.-künstl., (Tschechisch)",
-    "spr.-lit.-künstl., (sonst. Fremdsprache)",
-    "spr.-lit.-künstl., (Kunst)",
-    "spr.-lit.-künstl., (Musik)",
-    "math.-nat.-techn., (Informatik)",
-    "Neigungskurs",
-    "Wirtschaft - Technik - Haushalt / Soziales",
-    "Ersatzfach (genehmigt)",
-    "Sonstige",
-};
 
 QSpinBox* SpinEdit(const QString& name, const char* feld, int max, QWidget* parent) {
     return Zahlfeld(parent, name, TFeldGrenzen::Zahl(QString::fromUtf8(feld), 0, max));
@@ -255,11 +222,7 @@ void TFormFach::Vorbereiten() {
 }
 
 void TFormFach::FachartenFuellen() {
-    m_arten.clear();
-    if (Grunddaten.Bundesland == 13) {
-        for (const char* art : FachartenSachsen)
-            m_arten.append(QString::fromUtf8(art));
-    }
+    m_arten = Facharten(Grunddaten.Bundesland);
     TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
     ComboFachart->clear();
     ComboFachart->addItems(m_arten);

@@ -130,12 +130,8 @@ TAufsichtEingabe TFormEingabeAufsicht::Eingabe() const {
 }
 
 void TFormEingabeAufsicht::OkGeklickt() {
-    if (!EingabenPruefen(this))
-        return;
     // A typed date or time not yet taken over counts; one that is none keeps the dialog open.
-    if (!DateTimePicker1->EingabeUebernehmen())
-        return;
-    if (!ZeitfelderUebernehmen(this))
+    if (!EingabenPruefen(this))
         return;
     const TAufsichtEingabe e = Eingabe();
     QString fehler;

@@ -65,9 +65,7 @@ TFeldGrenzen ownLimits(const QString& name, FieldKind kind, int size) {
 // A text that names no day or time, refused in words that name the field.
 [[noreturn]] void noDateOrTime(const MemValue& value, FieldKind kind, const QString& field) {
     if (kind == FieldKind::Date)
-        throw Fehler(QStringLiteral("\"%1\" ist im Feld \"%2\" kein gültiges Datum.\r\n"
-                                    "Bitte das Datum als TT.MM.JJJJ eingeben.")
-                         .arg(value.toText(), field));
+        throw Fehler(FeldDatumFehler(field, value.toText()));
     throw Fehler(QStringLiteral("\"%1\" ist im Feld \"%2\" keine gültige Uhrzeit.\r\n"
                                 "Bitte die Uhrzeit als hh:mm eingeben.")
                      .arg(value.toText(), field));
@@ -543,6 +541,80 @@ void MemTable::setNull(int row, int column) {
     // A cell behind the row's last one is null already.
     if (!cell(row, column).isNull())
         cell(row, column) = MemValue();
+}
+
+namespace {
+
+// As the windows look a key up: only a to z count as their capitals.
+QString keyFolded(QString text) {
+    for (QChar& c : text) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return text;
+}
+
+bool sameKeyPart(const MemValue& a, const MemValue& b, FieldKind kind) {
+    if (isTextKind(kind))
+        return keyFolded(a.toText()) == keyFolded(b.toText());
+    return a == b;
+}
+
+} // namespace
+
+QString MemTable::typedValueError(int row, int column, const QString& text) const {
+    const MemColumn& c = m_columns.at(std::size_t(column));
+    const bool empty = text.trimmed().isEmpty();
+    if (empty && c.required)
+        return FeldLeerFehler(c.limits);
+    if (empty && !isTextKind(c.kind))
+        return QString(); // stored as null
+    MemValue typed;
+    try {
+        typed = acceptedValue(c, MemValue::fromText(text));
+    } catch (const Fehler& f) {
+        return f.text();
+    }
+    if (const QString error = FeldWertFehler(c.limits, text); !error.isEmpty())
+        return error;
+    if (!c.uniqueKey)
+        return QString();
+
+    // The row's key as it would be; a key not yet whole is judged when it is.
+    std::vector<int> parts;
+    for (int k = 0; k < columnCount(); ++k) {
+        if (!m_columns[std::size_t(k)].uniqueKey)
+            continue;
+        if (k != column && isNull(row, k))
+            return QString();
+        parts.push_back(k);
+    }
+    const auto partValue = [&](int r, int k) -> const MemValue& {
+        return r == row && k == column ? typed : value(r, k);
+    };
+    for (int r = 0; r < rowCount(); ++r) {
+        if (r == row)
+            continue;
+        const bool same = std::all_of(parts.begin(), parts.end(), [&](int k) {
+            return sameKeyPart(value(r, k), partValue(row, k), m_columns[std::size_t(k)].kind);
+        });
+        if (!same)
+            continue;
+        QStringList named;
+        for (int k : parts)
+            named.append(m_columns[std::size_t(k)].limits.Name + QLatin1Char(' ') +
+                         (k == column && isTextKind(c.kind) ? text : partValue(row, k).toText()));
+        return named.join(QStringLiteral(", ")) + QStringLiteral(" bereits vorhanden!");
+    }
+    return QString();
+}
+
+int MemTable::firstUnfilledRequired(int row) const {
+    for (int k = 0; k < columnCount(); ++k) {
+        if (m_columns[std::size_t(k)].required && isNull(row, k))
+            return k;
+    }
+    return -1;
 }
 
 void MemTable::reserveRows(int count) {

@@ -76,9 +76,10 @@ struct MemColumn {
     // code page and (small integers) range; a table over records narrows it to what
     // the record field keeps. Named after the column.
     TFeldGrenzen limits;
-    // The record's key: where a user types it, a value another row holds (the letters
-    // a to z compared without regard to case) is refused. The table itself enforces
-    // nothing: rows of one key may come from a stored file.
+    // Part of the record's key (the columns so marked form it together): where a user
+    // types it, a key another row holds (the letters a to z compared without regard to
+    // case) is refused. The table itself enforces nothing: rows of one key may come
+    // from a stored file.
     bool uniqueKey = false;
 };
 
@@ -109,7 +110,7 @@ public:
     int addColumn(const QString& name, FieldKind kind, int size = 0, bool required = false);
     // The column's limits (named after the column when aLimits has no name).
     void setColumnLimits(int column, const TFeldGrenzen& aLimits);
-    // Marks the column as the record's key (MemColumn::uniqueKey).
+    // Marks the column as part of the record's key (MemColumn::uniqueKey).
     void setColumnUniqueKey(int column) { m_columns.at(std::size_t(column)).uniqueKey = true; }
     int columnCount() const { return int(m_columns.size()); }
     const MemColumn& column(int position) const { return m_columns.at(std::size_t(position)); }
@@ -159,6 +160,15 @@ public:
     void setDate(int row, int column, const QDate& date) { setValue(row, column, MemValue::fromDate(date)); }
     void setTimeMs(int row, int column, int msecs) { setValue(row, column, MemValue::fromTimeMs(msecs)); }
     void setNull(int row, int column);
+
+    // The whole judgement of a text a user types into a cell, as it would be stored:
+    // an empty value in a required column (of any kind), the column's limits and the
+    // rules judged when a value is taken (FeldWertFehler), a value that does not
+    // convert, and a key another row holds. The message, or empty.
+    QString typedValueError(int row, int column, const QString& text) const;
+    // The first required column whose cell in the row was never filled (a row added by
+    // hand), or -1. An empty text a stored row brought counts as filled.
+    int firstUnfilledRequired(int row) const;
 
     // Sorting: rows ordered by the keys in turn; rows with equal keys keep their order.
     // Null sorts before every value; texts compare by UTF-16 code units, or ignoring

@@ -1,7 +1,10 @@
 #include "foundation/text/field_limits.h"
 
+#include "foundation/core/clock.h"
 #include "foundation/text/ansi_codec.h"
+#include "foundation/text/typed_date.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -31,6 +34,30 @@ bool GanzzahlText(const QString& aText, int& aWert) {
 
 QString ZuLang(const TFeldGrenzen& aFeld) {
     return QStringLiteral("Im Feld \"%1\" sind höchstens %2 Zeichen möglich.").arg(aFeld.Name).arg(aFeld.Breite);
+}
+
+// What the value rules beyond width, code page and range refuse; empty when none.
+QString WertRegelFehler(const TFeldGrenzen& aFeld, const QString& aText) {
+    if (aFeld.Schluessel && aText != aText.trimmed())
+        return QStringLiteral("Im Feld \"%1\" sind Leerzeichen am Anfang oder Ende nicht möglich.").arg(aFeld.Name);
+    if (aText.isEmpty())
+        return QString();
+    if (aFeld.GenauZiffern > 0 && (aText.size() != aFeld.GenauZiffern || !NurZiffernIn(aText)))
+        return QStringLiteral("Im Feld \"%1\" sind nur genau %2 Ziffern möglich.")
+            .arg(aFeld.Name)
+            .arg(aFeld.GenauZiffern);
+    if (aFeld.Geburtsdatum) {
+        // Only the form the birth-date fields write, so the windows read it back alike.
+        static const QRegularExpression form(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4}$"));
+        const QDate datum =
+            form.match(aText).hasMatch() ? QDate::fromString(aText, QStringLiteral("dd.MM.yyyy")) : QDate();
+        const QDate heute = Clock::instance().today();
+        if (datum.isValid() && datum > heute)
+            return GetipptesDatumFehler(aText, GeburtsdatumZweck(), heute);
+        if (!datum.isValid() || GetipptesDatum(aText, GeburtsdatumZweck(), heute) != datum)
+            return FeldDatumFehler(aFeld.Name, aText);
+    }
+    return QString();
 }
 
 } // namespace
@@ -68,6 +95,14 @@ TFeldGrenzen TFeldGrenzen::Zeilentext(const QString& aName, int aZeilen, int aBr
 TFeldGrenzen TFeldGrenzen::Pflichtfeld() const {
     TFeldGrenzen f = *this;
     f.Pflicht = true;
+    return f;
+}
+
+TFeldGrenzen TFeldGrenzen::MitAuswahl(int aMin, int aMax) const {
+    TFeldGrenzen f = *this;
+    f.Auswahl = true;
+    f.AuswahlMin = aMin;
+    f.AuswahlMax = aMax;
     return f;
 }
 
@@ -130,11 +165,25 @@ QString FeldWertFehler(const TFeldGrenzen& aFeld, const QString& aText) {
         int wert = 0;
         if (!GanzzahlText(aText, wert) || wert < aFeld.Min || wert > aFeld.Max)
             return FeldBereichFehler(aFeld);
+        if (aFeld.Auswahl && (wert < aFeld.AuswahlMin || wert > aFeld.AuswahlMax))
+            return QStringLiteral("Im Feld \"%1\" sind nur die Werte %2 bis %3 möglich.")
+                .arg(aFeld.Name)
+                .arg(aFeld.AuswahlMin)
+                .arg(aFeld.AuswahlMax);
         return QString();
     }
     if (aFeld.Pflicht && aText.trimmed().isEmpty())
-        return QStringLiteral("Bitte das Feld \"%1\" ausfüllen.").arg(aFeld.Name);
-    return QString();
+        return FeldLeerFehler(aFeld);
+    return WertRegelFehler(aFeld, aText);
+}
+
+QString FeldDatumFehler(const QString& aName, const QString& aText) {
+    return QStringLiteral("\"%1\" ist im Feld \"%2\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.")
+        .arg(aText, aName);
+}
+
+QString FeldLeerFehler(const TFeldGrenzen& aFeld) {
+    return QStringLiteral("Bitte das Feld \"%1\" ausfüllen.").arg(aFeld.Name);
 }
 
 QString FeldBereichFehler(const TFeldGrenzen& aFeld) {

@@ -22,6 +22,15 @@ struct TFeldGrenzen {
     int Max = 0;
     int Zeilen = 0; // most lines of a text of several lines; 0: one line
 
+    // Judged only when a value is taken (FeldWertFehler), never as it is typed, so
+    // that a record a stored file brought is written back as it is:
+    bool Schluessel = false;   // a key: no blank at either end, which no one could see
+    int GenauZiffern = 0;      // a value the program makes itself: exactly that many digits
+    bool Geburtsdatum = false; // a date of birth "TT.MM.JJJJ", as the birth-date fields take it
+    bool Auswahl = false;      // a number one of AuswahlMin..AuswahlMax (a list's entries)
+    int AuswahlMin = 0;
+    int AuswahlMax = 0;
+
     // A text of at most aBreite characters of the code page aZeichen.
     static TFeldGrenzen Text(const QString& aName, int aBreite, TFeldZeichen aZeichen);
     // Digits only, at most aBreite of them.
@@ -32,6 +41,8 @@ struct TFeldGrenzen {
     static TFeldGrenzen Zeilentext(const QString& aName, int aZeilen, int aBreite, TFeldZeichen aZeichen);
 
     TFeldGrenzen Pflichtfeld() const;
+    // Only the numbers aMin to aMax, the entries a window offers.
+    TFeldGrenzen MitAuswahl(int aMin, int aMax) const;
     TFeldGrenzen Benannt(const QString& aName) const;
 };
 
@@ -47,3 +58,7 @@ QString FeldEingabeFehler(const TFeldGrenzen& aFeld, const QString& aText);
 QString FeldWertFehler(const TFeldGrenzen& aFeld, const QString& aText);
 // The message for a number outside the field's range or no number at all.
 QString FeldBereichFehler(const TFeldGrenzen& aFeld);
+// The message for a text that is no date the field aName takes.
+QString FeldDatumFehler(const QString& aName, const QString& aText);
+// The message for a required field left empty.
+QString FeldLeerFehler(const TFeldGrenzen& aFeld);

@@ -22,6 +22,17 @@ QTime GetippteUhrzeit(const QString& aText) {
     return QTime(stunde, minute);
 }
 
+QTime GetippteUhrzeitAusMaske(const QString& aText) {
+    QString ziffern;
+    for (const QChar c : aText) {
+        if (c.isDigit())
+            ziffern.append(c);
+        else if (c != QLatin1Char(':') && c != QLatin1Char(' ') && c != QLatin1Char('_'))
+            return {};
+    }
+    return GetippteUhrzeit(ziffern);
+}
+
 QString UhrzeitFehler(const QString& aGetippt, const QString& aFeldname) {
     return QStringLiteral("\"%1\" ist keine gültige Uhrzeit im Feld \"%2\".\r\nBitte die Uhrzeit als HH:MM eingeben.")
         .arg(aGetippt, aFeldname);

@@ -10,5 +10,10 @@
 // text gives an invalid time.
 QTime GetippteUhrzeit(const QString& aText);
 
+// A time typed into a field whose mask puts the separator in itself ("99:99"): the
+// digits as they were typed, read as GetippteUhrzeit reads them, so "74:5" (7, 4, 5
+// typed) is 07:45 as "745" is in a time field.
+QTime GetippteUhrzeitAusMaske(const QString& aText);
+
 // The message for a typed text that is no time, naming the field.
 QString UhrzeitFehler(const QString& aGetippt, const QString& aFeldname);

@@ -2,6 +2,7 @@
 
 #include "foundation/core/clock.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/text/typed_time.h"
 #include "foundation/ui/date_field.h"
 #include "foundation/ui/ok_cancel_row.h"
 
@@ -156,7 +157,8 @@ void TFormAuswahlUhrzeit::Schritt(int aSekunden) {
 }
 
 void TFormAuswahlUhrzeit::OkGeklickt() {
-    const QTime feld = QTime::fromString(EditZeit->text(), ZeitFormat);
+    // Read as a time field reads what is typed.
+    const QTime feld = GetippteUhrzeitAusMaske(EditZeit->text());
     if (!feld.isValid()) {
         DialogFacility::instance().message(
             MessageKind::Error, QStringLiteral("'%1' ist keine gültige Zeit").arg(EditZeit->displayText()), mbOK);

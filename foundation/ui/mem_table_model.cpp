@@ -43,12 +43,8 @@ bool TMemTableModell::setData(const QModelIndex& index, const QVariant& value, i
     if (text == m_tabelle.asText(index.row(), index.column()))
         return false;
     try {
-        // A key the table leaves to its writers to fill is never emptied here.
-        const MemColumn& spalte = m_tabelle.column(index.column());
-        if (isTextKind(spalte.kind) && spalte.limits.Pflicht && text.trimmed().isEmpty())
-            throw Fehler(FeldWertFehler(spalte.limits, text));
-        if (spalte.uniqueKey && SchluesselVorhanden(index.row(), index.column(), text))
-            throw Fehler(QStringLiteral("%1 %2 bereits vorhanden!").arg(spalte.limits.Name, text));
+        if (const QString fehler = m_tabelle.typedValueError(index.row(), index.column(), text); !fehler.isEmpty())
+            throw Fehler(fehler);
         m_tabelle.setText(index.row(), index.column(), text);
     } catch (const Fehler& f) {
         m_abgelehnt = true;
@@ -57,23 +53,6 @@ bool TMemTableModell::setData(const QModelIndex& index, const QVariant& value, i
     }
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
-}
-
-bool TMemTableModell::SchluesselVorhanden(int aZeile, int aSpalte, const QString& aText) const {
-    // As the windows look a short form up: only a to z count as their capitals.
-    const auto gross = [](QString t) {
-        for (QChar& c : t) {
-            if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-                c = QChar(c.unicode() - 'a' + 'A');
-        }
-        return t;
-    };
-    const QString gesucht = gross(aText);
-    for (int r = 0; r < m_tabelle.rowCount(); ++r) {
-        if (r != aZeile && gross(m_tabelle.asText(r, aSpalte)) == gesucht)
-            return true;
-    }
-    return false;
 }
 
 int TMemTableModell::ZeileEinfuegen(int aVor) {

@@ -5,9 +5,9 @@
 #include <QAbstractTableModel>
 
 // A memory table as an editable item model: one column per field, cells edited as
-// text and set as the table takes them. A value the table refuses (one its column's
-// limits cannot hold, or that does not convert) is refused with an error box naming
-// the field, and the cell keeps its value.
+// text and set as the table takes them. A value the table's judgement of typed values
+// refuses (MemTable::typedValueError) is refused with an error box naming the field,
+// and the cell keeps its value.
 class TMemTableModell : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -34,9 +34,6 @@ public:
     void AblehnungVergessen() { m_abgelehnt = false; }
 
 private:
-    // Whether a row other than aZeile holds aText in the key column aSpalte.
-    bool SchluesselVorhanden(int aZeile, int aSpalte, const QString& aText) const;
-
     MemTable& m_tabelle;
     bool m_abgelehnt = false;
 };

@@ -198,22 +198,18 @@ void TFormMemTableEdit::OkGeklickt() {
     accept();
 }
 
-// A row added here whose required text (a key) was never filled is named and shown;
+// A row added here whose required field (a key) was never filled is named and shown;
 // a record without its key could not be told from any other. Rows as the table
 // brought them stay as they are.
 bool TFormMemTableEdit::SchluesselGefuellt() {
-    for (int spalte = 0; spalte < FDMemTable1.columnCount(); ++spalte) {
-        const MemColumn& c = FDMemTable1.column(spalte);
-        if (!isTextKind(c.kind) || !c.limits.Pflicht)
+    for (int zeile = 0; zeile < FDMemTable1.rowCount(); ++zeile) {
+        const int spalte = FDMemTable1.firstUnfilledRequired(zeile);
+        if (spalte < 0)
             continue;
-        for (int zeile = 0; zeile < FDMemTable1.rowCount(); ++zeile) {
-            if (!FDMemTable1.isNull(zeile, spalte))
-                continue;
-            DialogFacility::instance().message(MessageKind::Error, FeldWertFehler(c.limits, QString()), mbOK);
-            DBGrid1->setCurrentIndex(m_modell->index(zeile, spalte));
-            DBGrid1->setFocus();
-            return false;
-        }
+        DialogFacility::instance().message(MessageKind::Error, FeldLeerFehler(FDMemTable1.column(spalte).limits), mbOK);
+        DBGrid1->setCurrentIndex(m_modell->index(zeile, spalte));
+        DBGrid1->setFocus();
+        return false;
     }
     return true;
 }

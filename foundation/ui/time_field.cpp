@@ -47,7 +47,3 @@ void TZeitfeld::Getippt() {
 bool TZeitfeld::PfeilNimmt(const QString& aEingabe) const {
     return GetippteUhrzeit(aEingabe).isValid();
 }
-
-bool ZeitfelderUebernehmen(QWidget* aFenster) {
-    return FelderUebernehmen<TZeitfeld>(aFenster);
-}

@@ -28,7 +28,3 @@ private:
 
     QString m_feldname;
 };
-
-// Takes the typed text of every time field in aFenster over, in the order they were
-// made; false at the first refusal.
-bool ZeitfelderUebernehmen(QWidget* aFenster);

@@ -66,14 +66,3 @@ private:
     // and then pressed the button is one act and gets one message.
     bool m_gemeldet = false;
 };
-
-// Takes the typed text of every field TFeld in aFenster over, in the order they were
-// made; false at the first refusal.
-template <class TFeld> bool FelderUebernehmen(QWidget* aFenster) {
-    const QList<TFeld*> felder = aFenster->findChildren<TFeld*>();
-    for (TFeld* feld : felder) {
-        if (feld->isEnabled() && !feld->isReadOnly() && !feld->EingabeUebernehmen())
-            return false;
-    }
-    return true;
-}

@@ -1,6 +1,7 @@
 #include "foundation/ui/typed_fields.h"
 
 #include "foundation/core/dialogs.h"
+#include "foundation/ui/typed_field.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -306,6 +307,12 @@ bool Bearbeitbar(QWidget* aFeld) {
 } // namespace
 
 bool EingabePruefen(QWidget* aFeld) {
+    // A date or time typed and not yet taken over counts: it is taken, or refused
+    // with its own message, the field keeping it.
+    if (auto* datum = dynamic_cast<TTippfeld<QDateEdit>*>(aFeld))
+        return !Bearbeitbar(aFeld) || datum->EingabeUebernehmen();
+    if (auto* zeit = dynamic_cast<TTippfeld<QTimeEdit>*>(aFeld))
+        return !Bearbeitbar(aFeld) || zeit->EingabeUebernehmen();
     TBegrenztesFeld* feld = BegrenztesFeld(aFeld);
     if (!feld || !Bearbeitbar(aFeld))
         return true;

@@ -130,5 +130,7 @@ TBegrenztesFeld* BegrenztesFeld(QWidget* aWidget);
 // field shown (its page made current) with the focus and its text selected; false.
 bool EingabePruefen(QWidget* aFeld);
 // The same for every enabled, editable limited field in aBereich (itself included),
-// in the order they were made; stops at the first refusal.
+// in the order they were made; stops at the first refusal. A date or time field's
+// typed text is taken over here too (refused with its message when it names none),
+// so no window has to remember its own.
 bool EingabenPruefen(QWidget* aBereich);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 namespace {
 
 // A small table with one column of each kind.
@@ -291,4 +294,105 @@ TEST_F(MemTableTest, LocateFindsTheFirstMatchFromARow) {
     EXPECT_EQ(table.locate(integer, MemValue::fromText(QStringLiteral("5"))), 2);
     EXPECT_EQ(table.locate(integer, MemValue::fromText(QStringLiteral("fünf"))), -1);
     EXPECT_EQ(table.locate(integer, MemValue()), 0); // null finds the first null
+}
+
+namespace {
+
+// Supervision-like rows: number and time range are the key together, the day is
+// required; a short form keyed table beside it.
+MemTable UrteilsTabelle() {
+    MemTable t(QStringLiteral("Aufsichten"));
+    const int nr = t.addColumn(QStringLiteral("Nr"), FieldKind::Int16, 0, true);
+    const int datum = t.addColumn(QStringLiteral("Datum"), FieldKind::Date, 0, true);
+    const int zeit = t.addColumn(QStringLiteral("ZeitNr"), FieldKind::Int16, 0, true);
+    const int kurz = t.addColumn(QStringLiteral("Kurz"), FieldKind::AnsiString, 5);
+    const int geburt = t.addColumn(QStringLiteral("Geburt"), FieldKind::AnsiString, 10);
+    const int id = t.addColumn(QStringLiteral("Id"), FieldKind::AnsiString, 50);
+    t.setColumnLimits(nr, TFeldGrenzen::Zahl(QStringLiteral("Nr"), -32768, 32767).MitAuswahl(1, 10));
+    t.setColumnUniqueKey(nr);
+    t.setColumnUniqueKey(zeit);
+    TFeldGrenzen k = TFeldGrenzen::Text(QStringLiteral("Kurz"), 5, TFeldZeichen::Ansi);
+    k.Schluessel = true;
+    t.setColumnLimits(kurz, k);
+    TFeldGrenzen g = TFeldGrenzen::Text(QStringLiteral("Geburt"), 10, TFeldZeichen::Ansi);
+    g.Geburtsdatum = true;
+    t.setColumnLimits(geburt, g);
+    TFeldGrenzen i = TFeldGrenzen::Text(QStringLiteral("Id"), 50, TFeldZeichen::Ansi);
+    i.GenauZiffern = 4;
+    t.setColumnLimits(id, i);
+    for (const auto& [n, tag, z] : {std::tuple{1, 1, 1}, {1, 1, 2}, {2, 2, 1}}) {
+        const int r = t.appendRow();
+        t.setInt(r, nr, n);
+        t.setDate(r, datum, QDate(2026, 5, tag));
+        t.setInt(r, zeit, z);
+    }
+    return t;
+}
+
+struct UrteilsFall {
+    int zeile; // 3: a row appended with nothing filled
+    const char* spalte;
+    const char* text;
+    const char* meldung; // empty: taken
+};
+
+} // namespace
+
+TEST(TypedValueJudgement, ATypedValueIsJudgedWholeKeysOfEveryKindIncluded) {
+    const UrteilsFall faelle[] = {
+        {0, "Nr", "", "Bitte das Feld \"Nr\" ausfüllen."},
+        {0, "Nr", "  ", "Bitte das Feld \"Nr\" ausfüllen."},
+        {0, "Datum", "", "Bitte das Feld \"Datum\" ausfüllen."},
+        {0, "ZeitNr", "2", "Nr 1, ZeitNr 2 bereits vorhanden!"},
+        {0, "Nr", "2", "Nr 2, ZeitNr 1 bereits vorhanden!"},
+        {0, "Nr", "3", ""},
+        {0, "Nr", "0", "Im Feld \"Nr\" sind nur die Werte 1 bis 10 möglich."},
+        {0, "Nr", "x", "\"x\" ist keine ganze Zahl.\r\nIm Feld \"Nr\" sind nur Zahlen von -32768 bis 32767 möglich."},
+        {0, "Datum", "31.02.2026",
+         "\"31.02.2026\" ist im Feld \"Datum\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben."},
+        {3, "Nr", "1", ""}, // the key is judged when it is whole
+        {0, "Kurz", "", ""},
+        {0, "Kurz", "MA ", "Im Feld \"Kurz\" sind Leerzeichen am Anfang oder Ende nicht möglich."},
+        {0, "Kurz", "M A", ""},
+        {0, "Geburt", "31.02.2010",
+         "\"31.02.2010\" ist im Feld \"Geburt\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben."},
+        {0, "Geburt", "1.2.2010",
+         "\"1.2.2010\" ist im Feld \"Geburt\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben."},
+        {0, "Geburt", "01.02.1799",
+         "\"01.02.1799\" ist im Feld \"Geburt\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben."},
+        {0, "Geburt", "01.02.2010", ""},
+        {0, "Id", "123", "Im Feld \"Id\" sind nur genau 4 Ziffern möglich."},
+        {0, "Id", "12a4", "Im Feld \"Id\" sind nur genau 4 Ziffern möglich."},
+        {0, "Id", "1234", ""},
+    };
+    MemTable t = UrteilsTabelle();
+    t.appendRow();
+    for (const UrteilsFall& f : faelle) {
+        SCOPED_TRACE(std::string(f.spalte) + " \"" + f.text + "\"");
+        const int spalte = t.indexOf(QString::fromLatin1(f.spalte));
+        ASSERT_GE(spalte, 0);
+        EXPECT_EQ(t.typedValueError(f.zeile, spalte, QString::fromUtf8(f.text)).toStdString(), f.meldung);
+    }
+}
+
+TEST(TypedValueJudgement, TextKeysCompareTheLettersAToZWithoutCase) {
+    MemTable t(QStringLiteral("Faecher"));
+    const int kurz = t.addColumn(QStringLiteral("Kurzform"), FieldKind::AnsiString, 5, true);
+    t.setColumnUniqueKey(kurz);
+    for (const char* k : {"MA", "DÄ"})
+        t.setText(t.appendRow(), kurz, QString::fromUtf8(k));
+    EXPECT_EQ(t.typedValueError(1, kurz, QStringLiteral("ma")), QStringLiteral("Kurzform ma bereits vorhanden!"));
+    EXPECT_EQ(t.typedValueError(0, kurz, QStringLiteral("MA")), QString()) << "a row is not its own double";
+    EXPECT_EQ(t.typedValueError(0, kurz, QStringLiteral("dä")), QString()) << "only a to z count as their capitals";
+    EXPECT_EQ(t.typedValueError(0, kurz, QStringLiteral(" ")),
+              QStringLiteral("Bitte das Feld \"Kurzform\" ausfüllen."));
+}
+
+TEST(TypedValueJudgement, ARowAddedByHandNamesItsFirstUnfilledRequiredField) {
+    MemTable t = UrteilsTabelle();
+    const int neu = t.appendRow();
+    EXPECT_EQ(t.firstUnfilledRequired(0), -1);
+    EXPECT_EQ(t.firstUnfilledRequired(neu), t.indexOf(QStringLiteral("Nr")));
+    t.setInt(neu, t.indexOf(QStringLiteral("Nr")), 4);
+    EXPECT_EQ(t.firstUnfilledRequired(neu), t.indexOf(QStringLiteral("Datum")));
 }

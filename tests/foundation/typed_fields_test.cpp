@@ -1,15 +1,19 @@
 // Fields that feed a record take what the record keeps, exactly, or refuse it with a
 // word: typed and pasted with real keys into real fields, the boxes answered by the
 // scripted dialogs.
+#include "foundation/ui/date_field.h"
+#include "foundation/ui/time_field.h"
 #include "foundation/ui/typed_fields.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/typing_keys.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -369,4 +373,59 @@ TEST(FeldGrenzenFelder, KeysThatTypeNothingRefuseNothing) {
     QTest::keyClick(feld, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(boxen->shown().isEmpty());
+}
+
+namespace {
+
+// A window with a limited text, a date and a time field: typed with real keys, never
+// taken over by Enter or leaving the field, and then judged as OK judges it.
+struct GetipptFall {
+    const char* name;
+    const char* datum;   // typed into the date field, or null
+    const char* zeit;    // typed into the time field, or null
+    const char* meldung; // empty: everything taken
+};
+
+} // namespace
+
+TEST(EingabenPruefenNimmtGetippteDaten, ATypedDateOrTimeIsTakenOrRefusedThere) {
+    const GetipptFall faelle[] = {
+        {"nichts getippt", nullptr, nullptr, ""},
+        {"Datum gilt", "03.02.2026", nullptr, ""},
+        {"Datum gibt es nicht", "31.02.2026", nullptr,
+         "\"31.02.2026\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben."},
+        {"Zeit gilt", nullptr, "745", ""},
+        {"Zeit ist keine", nullptr, "2460",
+         "\"2460\" ist keine gültige Uhrzeit im Feld \"von\".\r\nBitte die Uhrzeit als HH:MM eingeben."},
+    };
+    for (const GetipptFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ScopedDialogs boxen;
+        QDialog fenster;
+        auto* layout = new QVBoxLayout(&fenster);
+        TTextfeld* text = Textfeld(&fenster, QStringLiteral("EditText"), kLangform);
+        auto* datum = new TDatumsfeld(PlanungstagZweck(), &fenster);
+        auto* zeit = new TZeitfeld(QStringLiteral("von"), &fenster);
+        datum->setDate(QDate(2026, 1, 1));
+        zeit->setTime(QTime(6, 30));
+        for (QWidget* w : std::initializer_list<QWidget*>{text, datum, zeit})
+            layout->addWidget(w);
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        QWidget* getippt = f.datum ? static_cast<QWidget*>(datum) : f.zeit ? zeit : nullptr;
+        if (getippt) {
+            getippt->setFocus();
+            QTest::keyClicks(getippt, QString::fromLatin1(f.datum ? f.datum : f.zeit));
+        }
+        if (*f.meldung)
+            boxen->answer(mrOk);
+        EXPECT_EQ(EingabenPruefen(&fenster), !*f.meldung);
+        EXPECT_EQ(boxen->messageTexts().join(QStringLiteral(" | ")).toStdString(), f.meldung);
+        if (*f.meldung) {
+            EXPECT_EQ(QApplication::focusWidget(), getippt) << "the refused field has the focus";
+        } else {
+            EXPECT_EQ(datum->date(), f.datum ? QDate(2026, 2, 3) : QDate(2026, 1, 1));
+            EXPECT_EQ(zeit->time(), f.zeit ? QTime(7, 45) : QTime(6, 30));
+        }
+    }
 }

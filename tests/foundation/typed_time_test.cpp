@@ -37,3 +37,19 @@ TEST(GetippteUhrzeitLesen, DigitsAndSeparatorsGiveTheTimeTypedAnythingElseNone) 
                              "als HH:MM eingeben.")
                   .toStdString());
 }
+
+// A field whose mask puts the separator in reads the digits as they were typed, as a
+// time field reads them.
+TEST(GetippteUhrzeitAusMaskeLesen, TheDigitsTypedAreReadAsInATimeField) {
+    const UhrzeitFall faelle[] = {
+        {"74:5", QTime(7, 45)}, {"07:45", QTime(7, 45)}, {"10:15", QTime(10, 15)},
+        {"7:", QTime(7, 0)},    {"12:3", QTime(1, 23)},  {"24:60", QTime()},
+        {"", QTime()},          {"7a:45", QTime()},
+    };
+    for (const UhrzeitFall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        const QTime zeit = GetippteUhrzeitAusMaske(QString::fromUtf8(f.getippt));
+        EXPECT_EQ(zeit.toString(QStringLiteral("HH:mm")).toStdString(),
+                  f.erwartet.toString(QStringLiteral("HH:mm")).toStdString());
+    }
+}

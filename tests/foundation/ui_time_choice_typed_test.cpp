@@ -1,6 +1,7 @@
 // "Zeit auswählen": four digits typed give that time however the field was entered
 // (the dialog opening on it, Tab, Shift+Tab, a click into either half); a text that is
 // no time is refused at "&Ok". Real keys and clicks.
+#include "foundation/text/typed_time.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
@@ -92,5 +93,33 @@ TEST(ZeitAuswahlGetippt, FourDigitsGiveThatTimeWhateverWayTheFieldIsEntered) {
             EXPECT_EQ(zeit.toString(QStringLiteral("HH:mm")).toStdString(),
                       (f.zeit.isValid() ? f.zeit : QTime(6, 30)).toString(QStringLiteral("HH:mm")).toStdString());
         }
+    }
+}
+
+// What is typed into "Zeit auswählen" is the time a time field makes of the same keys:
+// "745" is 07:45 in both.
+TEST(ZeitAuswahlWieZeitfeld, TheKeysTypedGiveTheTimeATimeFieldGives) {
+    for (const char* getippt : {"745", "0745", "1015", "7", "2460"}) {
+        SCOPED_TRACE(getippt);
+        const QTime erwartet = GetippteUhrzeit(QString::fromLatin1(getippt));
+        ScopedDialogs boxen;
+        if (!erwartet.isValid())
+            boxen->answer(mrOk);
+        ScriptedWindows fenster;
+        fenster.script({[&](QDialog& d) {
+            auto* feld = d.findChild<QLineEdit*>(QStringLiteral("EditZeit"));
+            ASSERT_NE(feld, nullptr);
+            ASSERT_EQ(ZaFokus(), feld);
+            QTest::keyClicks(feld, QString::fromLatin1(getippt));
+            QTest::keyClick(ZaFokus(), Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(d.isVisible(), !erwartet.isValid());
+            if (d.isVisible())
+                d.reject();
+        }});
+        QTime zeit(6, 30);
+        EXPECT_EQ(UhrzeitAuswaehlen(zeit), erwartet.isValid());
+        EXPECT_EQ(zeit.toString(QStringLiteral("HH:mm")).toStdString(),
+                  (erwartet.isValid() ? erwartet : QTime(6, 30)).toString(QStringLiteral("HH:mm")).toStdString());
     }
 }
