@@ -35,14 +35,17 @@ TEST_F(TypedTableLimits, EveryValueAColumnTakesComesBackFromItsRecord) {
                 const QString zeichen = g.Zeichen == TFeldZeichen::Ansi ? QStringLiteral("Ä") : QStringLiteral("Ő");
                 werte.push_back(MemValue::fromText(zeichen.repeated(g.Breite)));
                 EXPECT_THROW(tabelle.setText(0, c, zeichen.repeated(g.Breite + 1)), Fehler);
-                if (g.Zeichen == TFeldZeichen::Ansi)
+                if (g.Zeichen == TFeldZeichen::Ansi) {
                     EXPECT_THROW(tabelle.setText(0, c, QStringLiteral("Ő")), Fehler);
+                }
             } else if (g.IstZahl) {
                 werte = {MemValue::fromInt(g.Min), MemValue::fromInt(g.Max)};
-                if (g.Max < std::numeric_limits<int>::max())
+                if (g.Max < std::numeric_limits<int>::max()) {
                     EXPECT_THROW(tabelle.setInt(0, c, g.Max + 1), Fehler);
-                if (g.Min > std::numeric_limits<int>::min())
+                }
+                if (g.Min > std::numeric_limits<int>::min()) {
                     EXPECT_THROW(tabelle.setInt(0, c, g.Min - 1), Fehler);
+                }
             } else {
                 continue;
             }

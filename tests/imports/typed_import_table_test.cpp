@@ -43,8 +43,9 @@ TEST_F(TypedImportTable, TheTableHoldsWhatTheRecordKeepsAndTheWarningNamesIt) {
     probe.FromRecord(probe.Table.appendRow(), rec);
     for (int c = 0; c < s.Table.columnCount(); ++c) {
         // A null Boolean or number reads as the record's false or 0; the texts must agree.
-        if (isTextKind(s.Table.column(c).kind))
+        if (isTextKind(s.Table.column(c).kind)) {
             EXPECT_EQ(probe.Table.asText(0, c), s.Table.asText(nowak, c)) << s.Table.column(c).name.toStdString();
+        }
     }
 }
 
