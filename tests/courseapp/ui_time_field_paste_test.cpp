@@ -72,15 +72,12 @@ void ZeEinfuegen(QTimeEdit* aFeld, ZeWeg aWeg) {
 TEST_F(ZeitfeldEingefuegt, APastedTimeIsStoredAndAPastedTextThatIsNoneRefusedNamingTheField) {
     struct Fall {
         const char* eingefuegt;
-        QTime zeit;         // invalid: refused
+        QTime zeit;          // invalid: refused
         const char* gezeigt; // the text the message quotes
     };
     const Fall faelle[] = {
-        {"1015", QTime(10, 15), ""},
-        {"07:45", QTime(7, 45), ""},
-        {" 7:45\n", QTime(7, 45), ""},
-        {"ab", QTime(), "ab"},
-        {"25:00", QTime(), "25:00"},
+        {"1015", QTime(10, 15), ""}, {"07:45", QTime(7, 45), ""}, {" 7:45\n", QTime(7, 45), ""},
+        {"ab", QTime(), "ab"},       {"25:00", QTime(), "25:00"},
     };
     for (const bool von : {true, false}) {
         const int zeile = von ? 2 : 9;
@@ -94,36 +91,25 @@ TEST_F(ZeitfeldEingefuegt, APastedTimeIsStoredAndAPastedTextThatIsNoneRefusedNam
                 ScopedDialogs boxenHier;
                 if (!gilt)
                     boxenHier->answer(mrOk);
-                Planung->PpAnzAufsichten = 0;
-                Bedienen({[&](QDialog& d) {
-                    auto& a = dynamic_cast<TFormEingabeAufsicht&>(d);
-                    QTimeEdit* feld = von ? a.DateTimePickerVon[zeile] : a.DateTimePickerBis[zeile];
-                    a.EditRaum->setText(QStringLiteral("V2"));
-                    a.EditLehrer[1][zeile]->setText(QStringLiteral("KOE"));
-                    feld->setTime(QTime(6, 30));
-                    ASSERT_TRUE(MitTabHin(d, feld));
-                    ZeEinfuegen(feld, weg);
-                    ASSERT_TRUE(feld->hasFocus());
-                    QTest::keyClick(Fokus(), Qt::Key_Return);
-                    QApplication::processEvents();
-                    if (!gilt) {
-                        EXPECT_TRUE(d.isVisible());
-                        EXPECT_EQ(boxenHier->shownTexts(),
-                                  QStringList{QStringLiteral("\"%1\" ist keine gültige Uhrzeit im Feld \"%2\".\r\nBitte "
-                                                             "die Uhrzeit als HH:MM eingeben.")
-                                                  .arg(QString::fromLatin1(f.gezeigt), feldname)});
-                        TippenImFokus(QStringLiteral("0800"));
+                const tRecSePpAufsicht* r =
+                    AufsichtszeitEingeben(von, zeile, [&](QDialog& d, TFormEingabeAufsicht&, QTimeEdit* feld) {
+                        ASSERT_TRUE(MitTabHin(d, feld));
+                        ZeEinfuegen(feld, weg);
+                        ASSERT_TRUE(feld->hasFocus());
                         QTest::keyClick(Fokus(), Qt::Key_Return);
                         QApplication::processEvents();
-                    }
-                    EXPECT_FALSE(d.isVisible());
-                    if (d.isVisible())
-                        d.reject();
-                }});
-                ASSERT_TRUE(AufsichtBearbeiten(0));
-                ASSERT_EQ(Planung->PpAnzAufsichten, 1);
-                const tRecSePpAufsicht& r = Planung->PpAufsichten[1];
-                EXPECT_EQ(ZeitAlsUhrzeit(von ? r.ZeitVon : r.ZeitBis), gilt ? f.zeit : QTime(8, 0));
+                        if (!gilt) {
+                            EXPECT_TRUE(d.isVisible());
+                            EXPECT_EQ(boxenHier->shownTexts(),
+                                      QStringList{QStringLiteral("\"%1\" ist keine gültige Uhrzeit im Feld "
+                                                                 "\"%2\".\r\nBitte die Uhrzeit als HH:MM eingeben.")
+                                                      .arg(QString::fromLatin1(f.gezeigt), feldname)});
+                            TippenImFokus(QStringLiteral("0800"));
+                            QTest::keyClick(Fokus(), Qt::Key_Return);
+                        }
+                    });
+                ASSERT_NE(r, nullptr);
+                EXPECT_EQ(ZeitAlsUhrzeit(von ? r->ZeitVon : r->ZeitBis), gilt ? f.zeit : QTime(8, 0));
                 EXPECT_EQ(boxenHier->pending(), 0);
             }
         }

@@ -12,8 +12,8 @@ namespace {
 using UsersEmptyPassword = UsersWorld;
 
 QByteArray LeerBenutzer(const char* aName, const char* aRolle, const QByteArray& aPasswortMitglied) {
-    return QByteArray("{\"Name\":\"") + aName + "\",\"Beschreibung\":\"\"," + aPasswortMitglied +
-           ",\"Rollen\":[\"" + aRolle + "\"]}";
+    return QByteArray("{\"Name\":\"") + aName + "\",\"Beschreibung\":\"\"," + aPasswortMitglied + ",\"Rollen\":[\"" +
+           aRolle + "\"]}";
 }
 
 } // namespace

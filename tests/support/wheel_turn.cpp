@@ -12,8 +12,8 @@ bool RadDrehen(QWidget* aUnter, int aRasten) {
     if (ziel == nullptr || (ziel != aUnter && !aUnter->isAncestorOf(ziel)))
         return false;
     const QPoint lokal = ziel->mapFrom(fenster, imFenster);
-    QWheelEvent rad(lokal, ziel->mapToGlobal(lokal), QPoint(), QPoint(0, 120 * aRasten), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent rad(lokal, ziel->mapToGlobal(lokal), QPoint(), QPoint(0, 120 * aRasten), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
     // From the window system, as QTest sends its keys: Qt hands it on from control to
     // parent and gives the focus by wheel, neither of which it does for an event a
     // program sends (sendEvent would mark it so).
