@@ -154,6 +154,13 @@ function(taveno_precompile target header)
     endif()
 endfunction()
 
+# Test code drives windows and checks results; the work it measures runs in the
+# libraries, which keep the build type's optimisation. At -O1 a test file compiles in
+# about half the CPU time it needs at -O3, and the tests are most of the build.
+function(taveno_test_optimisation target)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+endfunction()
+
 # taveno_test_program(<name> LIBS <libs...>): one GoogleTest program per subsystem,
 # built from every .cpp of the calling folder.
 function(taveno_test_program name)
@@ -166,6 +173,7 @@ function(taveno_test_program name)
         TAVENO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     taveno_precompile(${name} tests.h)
+    taveno_test_optimisation(${name})
     # Each <label>[.<part>].label file of the folder holds gtest suite patterns of
     # that label (one per line); every file becomes one ctest entry.
     file(GLOB label_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.label)

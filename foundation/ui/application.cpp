@@ -3,9 +3,23 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/files/paths.h"
+#include "foundation/ui/wheel_focus.h"
 #include "foundation/ui/window_keys.h"
 
-TavenoApplication::TavenoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// Sees a wheel event at each control Qt hands it on to, not only at the first.
+class TRadFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override { return RadNurMitFokus(watched, event); }
+};
+
+} // namespace
+
+TavenoApplication::TavenoApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    installEventFilter(new TRadFilter(this));
+}
 
 bool TavenoApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -4,7 +4,8 @@
 
 // The programs' application object: an exception of the suite's library code that
 // reaches the event loop is shown as an error box instead of ending the program, and
-// the keys every window treats alike (window_keys.h) are held here.
+// the keys every window treats alike (window_keys.h) and the wheel's rule
+// (wheel_focus.h) are held here.
 class TavenoApplication : public QApplication {
 public:
     TavenoApplication(int& argc, char** argv);

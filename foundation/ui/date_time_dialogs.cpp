@@ -1,6 +1,8 @@
 #include "foundation/ui/date_time_dialogs.h"
 
+#include "foundation/core/clipboard.h"
 #include "foundation/core/clock.h"
+#include "foundation/core/confirmations.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/text/typed_time.h"
 #include "foundation/ui/date_field.h"
@@ -35,6 +37,21 @@ QVBoxLayout* UpDown(QToolButton* auf, QToolButton* ab) {
     l->addWidget(auf);
     l->addWidget(ab);
     return l;
+}
+
+// A pasted text is read as a typed time is; the mask would put its digits wherever
+// they fall, or drop them without a word.
+void ZeitEinfuegen(TFormAuswahlUhrzeit& aDialog) {
+    const QString text = Clipboard::instance().text().simplified();
+    if (text.isEmpty())
+        return;
+    const QTime zeit = GetippteUhrzeit(text);
+    if (!zeit.isValid()) {
+        FehlerMeldung(UhrzeitFehler(text, QStringLiteral("Zeit")));
+        aDialog.EditZeit->setFocus();
+        return;
+    }
+    aDialog.ZeitSetzen(zeit);
 }
 
 } // namespace
@@ -117,6 +134,10 @@ bool TFormAuswahlUhrzeit::eventFilter(QObject* watched, QEvent* event) {
         m_neu = true;
     } else if (event->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(event);
+        if (taste->matches(QKeySequence::Paste)) {
+            ZeitEinfuegen(*this);
+            return true;
+        }
         const QString text = taste->text();
         const bool eingabe =
             text.size() == 1 && !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

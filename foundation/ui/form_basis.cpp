@@ -64,6 +64,7 @@ void TFormBasisKern::MindestgroesseAnwenden() {
     const int w = minBreite > 0 && m_fenster->width() < minBreite ? minBreite : m_fenster->width();
     if (h != m_fenster->height() || w != m_fenster->width())
         m_fenster->resize(w, h);
+    FensterImBereichHalten(*m_fenster);
 }
 
 void TFormBasisKern::PpiSetzen(int aPpi) {

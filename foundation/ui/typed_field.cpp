@@ -1,16 +1,33 @@
 #include "foundation/ui/typed_field.h"
 
+#include "foundation/core/clipboard.h"
 #include "foundation/core/confirmations.h"
 #include "foundation/ui/ok_cancel_row.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTimeEdit>
 #include <QTimer>
+
+namespace {
+
+// The line edit's "Einfügen": named so from Qt 6.5 on, before only by the shortcut
+// its text shows after a tab.
+bool IstEinfuegenAktion(const QAction* aAktion) {
+    return aAktion->objectName() == QLatin1String("edit-paste") ||
+           aAktion->text().section(QLatin1Char('\t'), 1) ==
+               QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+}
+
+} // namespace
 
 template <class TBasis> TTippfeld<TBasis>::TTippfeld(QWidget* parent) : TBasis(parent) {}
 
@@ -105,15 +122,49 @@ template <class TBasis> void TTippfeld<TBasis>::fixup(QString& input) const {
         TBasis::fixup(input);
 }
 
+template <class TBasis> void TTippfeld<TBasis>::Weitertippen(const QString& aText) {
+    if (!m_tippt || m_ersetzen)
+        m_eingabe.clear();
+    m_tippt = true;
+    m_ersetzen = false;
+    m_eingabe += aText;
+    Zeigen(m_eingabe);
+    Getippt();
+}
+
+template <class TBasis> void TTippfeld<TBasis>::Einfuegen() {
+    // The spin box would read a pasted text as the section under the cursor, or drop
+    // it without a word. Line breaks and blanks copied with a time count as one blank.
+    const QString text = Clipboard::instance().text().simplified();
+    if (!text.isEmpty() && !this->isReadOnly())
+        Weitertippen(text);
+}
+
+template <class TBasis> void TTippfeld<TBasis>::contextMenuEvent(QContextMenuEvent* event) {
+    // The line edit's own menu, its "Einfügen" typing the text as Ctrl+V does.
+    QPointer<QMenu> menue = this->lineEdit()->createStandardContextMenu();
+    if (!menue)
+        return;
+    for (QAction* aktion : menue->actions()) {
+        if (IstEinfuegenAktion(aktion)) {
+            aktion->setEnabled(!this->isReadOnly() && !Clipboard::instance().text().isEmpty());
+            QObject::disconnect(aktion, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(aktion, &QAction::triggered, this, [this] { Einfuegen(); });
+        }
+    }
+    menue->exec(event->globalPos());
+    delete menue;
+    event->accept();
+}
+
 template <class TBasis> void TTippfeld<TBasis>::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        Einfuegen();
+        event->accept();
+        return;
+    }
     if (Zeichen(event)) {
-        if (!m_tippt || m_ersetzen)
-            m_eingabe.clear();
-        m_tippt = true;
-        m_ersetzen = false;
-        m_eingabe += event->text();
-        Zeigen(m_eingabe);
-        Getippt();
+        Weitertippen(event->text());
         event->accept();
         return;
     }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class QContextMenuEvent;
 class QFocusEvent;
 class QKeyEvent;
 
@@ -12,9 +13,10 @@ class QKeyEvent;
 // Enter, Tab, Shift+Tab, leaving the field or EingabeUebernehmen take it over, never
 // another key such as a modifier pressed alone. A text that names no value is refused
 // with a message each time and stays in the field as typed, selected and with the
-// focus, to be typed again. Tab and Shift+Tab leave the field in one press. The kind
-// of field says which characters it takes, how a text is read and what the message
-// says.
+// focus, to be typed again. Tab and Shift+Tab leave the field in one press. A text
+// pasted (Ctrl+V, Shift+Insert, the context menu) is typed: read as a whole by the same
+// keys, refused by the same message. The kind of field says which characters it takes,
+// how a text is read and what the message says.
 template <class TBasis> class TTippfeld : public TBasis {
 public:
     explicit TTippfeld(QWidget* parent = nullptr);
@@ -38,6 +40,7 @@ protected:
     void AbschnittWaehlen(QDateTimeEdit::Section aZiel);
 
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -58,6 +61,10 @@ private:
 
     void Zeigen(const QString& aText);
     void Zurueckholen();
+    // Goes on with aText as if it were typed key by key.
+    void Weitertippen(const QString& aText);
+    // The clipboard's text, typed.
+    void Einfuegen();
 
     bool m_tippt = false;    // a typed text waits in the field
     bool m_ersetzen = false; // the next typed character starts a new text

@@ -190,3 +190,19 @@ void FenstergroesseBegrenzen(QWidget& aFenster) {
     if (begrenzt != groesse)
         aFenster.resize(begrenzt);
 }
+
+void FensterImBereichHalten(QWidget& aFenster) {
+    // Fitting resizes the window, which comes back here once.
+    static bool imEinpassen = false;
+    if (imEinpassen || !aFenster.isWindow() || !aFenster.isVisible() ||
+        (aFenster.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const TFensterRahmen rahmen = FensterRahmen(&aFenster);
+    // A window's place is its frame's outer corner.
+    const QRect aussen(aFenster.pos(), aFenster.size() + QSize(rahmen.Breite(), rahmen.Hoehe()));
+    if (VerfuegbarerBereich(&aFenster).contains(aussen))
+        return;
+    imEinpassen = true;
+    FensterEinpassen(aFenster);
+    imEinpassen = false;
+}

@@ -36,3 +36,7 @@ void FensterEinpassen(QWidget& aFenster);
 // frame included, its contents scrolled as above, without moving it (a dialog is then
 // centred by its own rule).
 void FenstergroesseBegrenzen(QWidget& aFenster);
+// A shown window that has grown past the available area of its screen, frame included
+// (its contents asked for more room, as a window's results after a run may), is
+// fitted back as FensterEinpassen fits it; a window inside the area stays as it is.
+void FensterImBereichHalten(QWidget& aFenster);

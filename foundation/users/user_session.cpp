@@ -127,7 +127,23 @@ bool AnmeldungPruefen(const QString& aName, const QString& aPasswort) {
                    QStringLiteral("Anmeldung abgewiesen: Benutzer inaktiv"), QStringLiteral("Benutzer ist inaktiv!"));
         return false;
     }
-    if (!benutzer->VerifyPassword(aPasswort)) {
+    // A user stored with an empty password (a users file of an earlier version) would
+    // open to anyone who knows the name: the empty password is refused. An
+    // administrator of that kind signs in with the installation's default user
+    // password instead, as before any users file existed, so that the only one is
+    // never locked out, and is told to set a password.
+    const bool ohnePasswort = benutzer->VerifyPassword(QString());
+    if (ohnePasswort) {
+        const QString standard = Standardbenutzerpasswort();
+        if (!Benutzerverwaltung->IstAdmin(benutzer) || standard.isEmpty() || aPasswort != standard) {
+            fehlschlag(kEreignisAnmeldungAbgewiesen, benutzer->FName,
+                       QStringLiteral("Anmeldung abgewiesen: kein Passwort gesetzt"),
+                       QStringLiteral("Für den Benutzer \"%1\" ist kein Passwort gesetzt. Ein Administrator muss "
+                                      "in der Benutzerverwaltung eines vergeben.")
+                           .arg(benutzer->FName));
+            return false;
+        }
+    } else if (!benutzer->VerifyPassword(aPasswort)) {
         fehlschlag(kEreignisAnmeldungFalschesPasswort, benutzer->FName,
                    QStringLiteral("Anmeldung fehlgeschlagen: falsches Passwort"), QStringLiteral("Passwort falsch!"));
         return false;
@@ -149,5 +165,10 @@ bool AnmeldungPruefen(const QString& aName, const QString& aPasswort) {
     SicherheitsprotokollSchreiben(kEreignisAnmeldungErfolgreich, false, benutzer->FName,
                                   QStringLiteral("Anmeldung erfolgreich"),
                                   QStringLiteral("Benutzername: ") + benutzer->FName);
+    if (ohnePasswort)
+        MessageDlg(QStringLiteral("Für den Benutzer \"%1\" ist kein Passwort gesetzt. Bitte jetzt unter "
+                                  "\"System\" / \"Benutzerverwaltung\" ein Passwort vergeben.")
+                       .arg(benutzer->FName),
+                   MessageKind::Warning, mbOK);
     return true;
 }

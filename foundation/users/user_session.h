@@ -46,5 +46,7 @@ QString UserTokenLesen(const QString& aDatei);
 // Checks one sign-in attempt against the process-wide users, logs it (events
 // 100 to 102) and shows the error box of a failure. On success
 // Benutzersitzung.FUserName holds the user's stored name, and a password hash of
-// the MD5 form of earlier versions is replaced by the salted form.
+// the MD5 form of earlier versions is replaced by the salted form. A user stored with
+// an empty password never signs in with it; an administrator of that kind signs in
+// with the installation's default user password and is told to set one.
 bool AnmeldungPruefen(const QString& aName, const QString& aPasswort);

@@ -62,8 +62,8 @@ QString BenutzernameFalten(const QString& aName) {
 
 TBenutzer::TBenutzer(const QString& aName, bool aInaktiv, const QStringList& aRollen, const QString& aPasswort,
                      const QString& aBeschreibung)
-    : FName(aName), FBeschreibung(aBeschreibung), FPasswortHash(HashPasswort(aPasswort)), FRollen(aRollen),
-      FInaktiv(aInaktiv) {}
+    : FName(aName), FBeschreibung(aBeschreibung),
+      FPasswortHash(aPasswort.isEmpty() ? QString() : HashPasswort(aPasswort)), FRollen(aRollen), FInaktiv(aInaktiv) {}
 
 std::unique_ptr<TBenutzer> TBenutzer::CreateFromJSON(const JsonValue& aObjekt, bool& aAlt) {
     aAlt = false;
@@ -294,13 +294,9 @@ void TBenutzerVerwaltung::StandNehmen() {
 void TBenutzerVerwaltung::Initialisieren() {
     const QString passwort = Standardbenutzerpasswort();
     const auto anlegen = [&](const char* name, const char* rolle, const QString& beschreibung) {
-        auto benutzer = std::make_unique<TBenutzer>(QString::fromLatin1(name), false,
-                                                    QStringList{QString::fromLatin1(rolle)}, passwort, beschreibung);
-        // Without a configured default password nobody may sign in as a default
-        // user: an empty hash matches no password.
-        if (passwort.isEmpty())
-            benutzer->FPasswortHash.clear();
-        FBenutzerListe.push_back(std::move(benutzer));
+        // Without a configured default password nobody may sign in as a default user.
+        FBenutzerListe.push_back(std::make_unique<TBenutzer>(
+            QString::fromLatin1(name), false, QStringList{QString::fromLatin1(rolle)}, passwort, beschreibung));
     };
     anlegen("Admin", "Administrator", QStringLiteral("Administrator des Systems"));
     anlegen("Gast", "Gast", QStringLiteral("Gast mit eingeschränktem Zugriff"));

@@ -17,6 +17,8 @@
 // written), since each hash costs its time and a start must not pay it per user.
 class TBenutzer {
 public:
+    // An empty aPasswort gives no hash, which matches no password: a user is never
+    // made with a password anyone can type.
     TBenutzer(const QString& aName, bool aInaktiv, const QStringList& aRollen, const QString& aPasswort,
               const QString& aBeschreibung);
     // A user from one element of the users file; aAlt is set when the element held

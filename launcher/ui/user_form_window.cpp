@@ -148,7 +148,8 @@ void TFormRechteverwaltung::Einrichten() {
     }
     PanelBenutzerrechte->setEnabled(FRecht == 2);
     const bool selbst = FBenutzer->FName == Benutzersitzung.FUserName && !FNeu;
-    if (!IstErsterBenutzer() && !IstAdministrator() && !selbst) {
+    // Whoever may create a user gives it its password: a new user has none to protect.
+    if (!IstErsterBenutzer() && !IstAdministrator() && !selbst && !FNeu) {
         LabelPasswort->hide();
         BitBtnPasswort->hide();
         LabelPasswortHinweis->hide();
@@ -231,6 +232,12 @@ void TFormRechteverwaltung::OkClick() {
     const QStringList rollen = GewaehlteRollen();
     if (!AdministratorRolleErlaubt(rollen))
         return;
+    if (FNeu && FBenutzer->FPasswortHash.isEmpty()) {
+        // A user without a password could be signed in by anyone who knows the name.
+        FehlerMeldung(QStringLiteral("Bitte für den neuen Benutzer ein Passwort vergeben."));
+        BitBtnPasswort->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!FNeu) {
         // Two users of one name would share one sign-in.
         const TBenutzer* gleich = Benutzerverwaltung->BenutzerSuchen(name);

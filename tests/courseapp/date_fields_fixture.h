@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QTableView>
+#include <QTimeEdit>
 
 #include <memory>
 
@@ -152,6 +153,29 @@ protected:
         }
         }
         return {};
+    }
+
+    // "Aufsicht bearbeiten" with room V2 and teacher KOE in row aZeile, that row's von
+    // or bis field at 06:30: aEingabe works in the field and leaves the dialog closed,
+    // then the supervision is stored. The stored one, or nullptr when none was.
+    using Zeiteingabe = std::function<void(QDialog&, TFormEingabeAufsicht&, QTimeEdit*)>;
+    const tRecSePpAufsicht* AufsichtszeitEingeben(bool aVon, int aZeile, const Zeiteingabe& aEingabe) {
+        Planung->PpAnzAufsichten = 0;
+        Bedienen({[&](QDialog& d) {
+            auto& a = dynamic_cast<TFormEingabeAufsicht&>(d);
+            QTimeEdit* feld = aVon ? a.DateTimePickerVon[aZeile] : a.DateTimePickerBis[aZeile];
+            a.EditRaum->setText(QStringLiteral("V2"));
+            a.EditLehrer[1][aZeile]->setText(QStringLiteral("KOE"));
+            feld->setTime(QTime(6, 30));
+            aEingabe(d, a, feld);
+            QApplication::processEvents();
+            EXPECT_FALSE(d.isVisible());
+            if (d.isVisible())
+                d.reject();
+        }});
+        if (!AufsichtBearbeiten(0) || Planung->PpAnzAufsichten != 1)
+            return nullptr;
+        return &Planung->PpAufsichten[1];
     }
 
     static QWidget* DatumsfeldIn(QDialog& d, Feld aFeld) {

@@ -93,41 +93,30 @@ TEST_F(ZeitfeldGetippt, FourDigitsGiveThatTimeWhateverWayTheFieldIsEntered) {
                 ScopedDialogs boxenHier;
                 if (!gilt)
                     boxenHier->answer(mrOk);
-                Planung->PpAnzAufsichten = 0;
-                Bedienen({[&](QDialog& d) {
-                    auto& a = dynamic_cast<TFormEingabeAufsicht&>(d);
-                    QTimeEdit* feld = z.von ? a.DateTimePickerVon[z.zeile] : a.DateTimePickerBis[z.zeile];
-                    a.EditRaum->setText(QStringLiteral("V2"));
-                    a.EditLehrer[1][z.zeile]->setText(QStringLiteral("KOE"));
-                    feld->setTime(QTime(6, 30));
-                    ZfBetreten(d, a, z, weg);
-                    TippenImFokus(getippt);
-                    QTest::keyClick(Fokus(), Qt::Key_Tab);
-                    QApplication::processEvents();
-                    if (gilt) {
-                        EXPECT_EQ(boxenHier->shownTexts(), QStringList{});
-                        EXPECT_FALSE(ZfImFeld(feld));
-                        EXPECT_EQ(feld->time(), fall.zeit);
-                    } else {
-                        EXPECT_EQ(boxenHier->shownTexts(), QStringList{meldung});
-                        // As typed, selected, with the focus: typing goes over it.
-                        EXPECT_TRUE(ZfImFeld(feld));
-                        EXPECT_EQ(ZfZeile(feld)->text(), getippt);
-                        EXPECT_EQ(ZfZeile(feld)->selectedText(), getippt);
-                        TippenImFokus(QStringLiteral("0800"));
-                    }
-                    QTest::keyClick(Fokus(), Qt::Key_Return);
-                    QApplication::processEvents();
-                    EXPECT_FALSE(d.isVisible());
-                    if (d.isVisible())
-                        d.reject();
-                }});
-                ASSERT_TRUE(AufsichtBearbeiten(0));
-                ASSERT_EQ(Planung->PpAnzAufsichten, 1);
-                const tRecSePpAufsicht& r = Planung->PpAufsichten[1];
-                EXPECT_EQ(r.ZeitNr, z.zeile);
-                EXPECT_EQ(ZeitAlsUhrzeit(z.von ? r.ZeitVon : r.ZeitBis), gespeichert);
-                EXPECT_EQ(ZeitAlsUhrzeit(z.von ? r.ZeitBis : r.ZeitVon), QTime(0, 0));
+                const tRecSePpAufsicht* r =
+                    AufsichtszeitEingeben(z.von, z.zeile, [&](QDialog& d, TFormEingabeAufsicht& a, QTimeEdit* feld) {
+                        ZfBetreten(d, a, z, weg);
+                        TippenImFokus(getippt);
+                        QTest::keyClick(Fokus(), Qt::Key_Tab);
+                        QApplication::processEvents();
+                        if (gilt) {
+                            EXPECT_EQ(boxenHier->shownTexts(), QStringList{});
+                            EXPECT_FALSE(ZfImFeld(feld));
+                            EXPECT_EQ(feld->time(), fall.zeit);
+                        } else {
+                            EXPECT_EQ(boxenHier->shownTexts(), QStringList{meldung});
+                            // As typed, selected, with the focus: typing goes over it.
+                            EXPECT_TRUE(ZfImFeld(feld));
+                            EXPECT_EQ(ZfZeile(feld)->text(), getippt);
+                            EXPECT_EQ(ZfZeile(feld)->selectedText(), getippt);
+                            TippenImFokus(QStringLiteral("0800"));
+                        }
+                        QTest::keyClick(Fokus(), Qt::Key_Return);
+                    });
+                ASSERT_NE(r, nullptr);
+                EXPECT_EQ(r->ZeitNr, z.zeile);
+                EXPECT_EQ(ZeitAlsUhrzeit(z.von ? r->ZeitVon : r->ZeitBis), gespeichert);
+                EXPECT_EQ(ZeitAlsUhrzeit(z.von ? r->ZeitBis : r->ZeitVon), QTime(0, 0));
                 EXPECT_EQ(boxenHier->pending(), 0);
             }
         }

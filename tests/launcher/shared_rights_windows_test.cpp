@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -78,7 +79,7 @@ protected:
     }
 
     // One command in the user list, as the signed-in user does it: "neu:<name>"
-    // types a new user into the form and presses OK, "loeschen:<name>" deletes one
+    // types a new user into the form, gives it a password and presses OK, "loeschen:<name>" deletes one
     // and answers the safety question with "JA"; aAbweisung answers the refusal
     // the save is to show.
     static void befehl(TFormBenutzerverwaltungAnzeigen& l, ScriptedDialogs& dialoge, const QString& aBefehl,
@@ -86,6 +87,7 @@ protected:
         const QString name = aBefehl.section(QLatin1Char(':'), 1);
         if (aBefehl.startsWith(QStringLiteral("neu:"))) {
             aNeuerName = name;
+            dialoge.answer(mrOk); // "Passwort wird übernommen."
             if (aAbweisung)
                 dialoge.answer(mrOk);
             l.ButtonNeu->click();
@@ -153,7 +155,8 @@ TEST_F(SharedRightsWindows, TheUserListNeverUndoesAnotherLaunchersSave) {
 
                 befehl(*l, dialoge.get(), QString::fromLatin1(f.imFenster), neuerName, true);
                 EXPECT_EQ(dialoge->pending(), 0);
-                EXPECT_EQ(dialoge->shownTexts().size(), f.imFenster[0] == 'l' ? 2 : 1);
+                // The safety question or the password's confirmation, then the refusal.
+                EXPECT_EQ(dialoge->shownTexts().size(), 2);
                 const QString meldung = dialoge->shownTexts().value(dialoge->shownTexts().size() - 1);
                 EXPECT_TRUE(meldung.contains(kInzwischen)) << meldung.toStdString();
                 EXPECT_EQ(readFileBytes(DateiBenutzer), dateiDesAnderen) << "written over the other's save";
@@ -165,8 +168,15 @@ TEST_F(SharedRightsWindows, TheUserListNeverUndoesAnotherLaunchersSave) {
                 EXPECT_EQ(gridNamen(*l), f.amEnde);
                 return int(QDialog::Accepted);
             }
+            if (d.windowTitle() == QStringLiteral("neues Passwort")) {
+                for (const char* feld : {"EditPasswortNeu", "EditPasswortNeu2"})
+                    QTest::keyClicks(d.findChild<QLineEdit*>(QString::fromLatin1(feld)), QStringLiteral("pw"));
+                d.findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
+                return d.result();
+            }
             auto& form = static_cast<TFormRechteverwaltung&>(d);
             QTest::keyClicks(form.EditBenutzer, neuerName);
+            form.BitBtnPasswort->click();
             form.ButtonOk->click();
             return d.result();
         });

@@ -304,8 +304,9 @@ TEST_F(LauncherUserWindows, FirstUserKeepsNameRolesAndActiveState) {
 
 TEST_F(LauncherUserWindows, NewUserAndPasswordWithoutShowingIt) {
     ScopedDialogs dialoge;
-    dialoge->answer(mrOk); // "Passwort wird übernommen."
-    dialoge->answer(mrOk); // the duplicate name of a new user
+    for (int i = 0; i < 3; ++i)
+        dialoge->answer(mrOk); // "Passwort wird übernommen."
+    dialoge->answer(mrOk);     // the duplicate name of a new user
     int formulare = 0;
     liste(
         QStringLiteral("Sekr"),
@@ -334,28 +335,87 @@ TEST_F(LauncherUserWindows, NewUserAndPasswordWithoutShowingIt) {
                 form.BitBtnPasswort->click();
                 form.ButtonOk->click();
                 break;
-            case 2: // a new user is somebody else
-                EXPECT_TRUE(form.BitBtnPasswort->isHidden());
+            case 2: // a new user gets its password from whoever makes it
+                EXPECT_TRUE(form.BitBtnPasswort->isVisible());
                 EXPECT_EQ(form.ComboBoxRolle[1]->currentIndex(), -1);
                 QTest::keyClicks(form.EditBenutzer, QStringLiteral("Neu"));
+                form.BitBtnPasswort->click();
                 form.ButtonOk->click();
                 break;
             default:
                 QTest::keyClicks(form.EditBenutzer, QStringLiteral("neu"));
+                form.BitBtnPasswort->click();
                 form.ButtonOk->click();
                 EXPECT_FALSE(form.isVisible());
             }
         });
     EXPECT_EQ(formulare, 3);
-    EXPECT_EQ(dialoge->shownTexts(), (QStringList{QStringLiteral("Passwort wird übernommen."),
-                                                  QStringLiteral("Benutzer \"neu\" existiert bereits.")}));
+    EXPECT_EQ(dialoge->shownTexts(),
+              (QStringList{QStringLiteral("Passwort wird übernommen."), QStringLiteral("Passwort wird übernommen."),
+                           QStringLiteral("Passwort wird übernommen."),
+                           QStringLiteral("Benutzer \"neu\" existiert bereits.")}));
     TBenutzerVerwaltung gespeichert(DateiBenutzer);
     bool alt = false;
     gespeichert.LadenAusJSON(alt);
     EXPECT_TRUE(gespeichert.BenutzerSuchen(QStringLiteral("Sekr"))->VerifyPassword(QStringLiteral("Geheim123")));
-    EXPECT_NE(gespeichert.BenutzerSuchen(QStringLiteral("Neu")), nullptr);
+    ASSERT_NE(gespeichert.BenutzerSuchen(QStringLiteral("Neu")), nullptr);
+    EXPECT_TRUE(gespeichert.BenutzerSuchen(QStringLiteral("Neu"))->VerifyPassword(QStringLiteral("Geheim123")));
     EXPECT_EQ(gespeichert.AlleBenutzer().size(), 8);
     EXPECT_FALSE(readFileBytes(DateiBenutzer).contains("Geheim123"));
+}
+
+// "Neu", a name typed and OK clicked without the password button: OK refuses with a
+// message, nothing is saved and the password button has the focus; Enter on it sets
+// the password and OK then saves a user who signs in with it only. For an
+// administrator and for a user manager who is none.
+class NewUserPassword : public LauncherUserWindows {};
+
+TEST_F(NewUserPassword, OkRefusesANewUserWithoutAPasswordAndGivesThePasswordButtonTheFocus) {
+    for (const char* wer : {"Admin", "Sekr"}) {
+        SCOPED_TRACE(wer);
+        const QString name = QStringLiteral("Neu") + QString::fromLatin1(wer);
+        const QByteArray vorher = readFileBytes(DateiBenutzer);
+        ScopedDialogs dialoge;
+        dialoge->answer(mrOk); // the refusal
+        dialoge->answer(mrOk); // "Passwort wird übernommen."
+        int formulare = 0;
+        liste(
+            QString::fromLatin1(wer), [&](TFormBenutzerverwaltungAnzeigen& l) { l.ButtonNeu->click(); },
+            [&](QDialog& d) {
+                if (d.windowTitle() == QStringLiteral("neues Passwort")) {
+                    for (const char* feld : {"EditPasswortNeu", "EditPasswortNeu2"})
+                        QTest::keyClicks(d.findChild<QLineEdit*>(QString::fromLatin1(feld)),
+                                         QStringLiteral("Geheim123"));
+                    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
+                    return;
+                }
+                ++formulare;
+                TFormRechteverwaltung& form = formular(d);
+                ASSERT_TRUE(form.BitBtnPasswort->isVisible());
+                form.EditBenutzer->setFocus();
+                QTest::keyClicks(form.EditBenutzer, name);
+                QTest::mouseClick(form.ButtonOk, Qt::LeftButton);
+                EXPECT_TRUE(form.isVisible());
+                EXPECT_EQ(dialoge->shownTexts(),
+                          QStringList{QStringLiteral("Bitte für den neuen Benutzer ein Passwort vergeben.")});
+                EXPECT_EQ(form.focusWidget(), form.BitBtnPasswort);
+                EXPECT_EQ(readFileBytes(DateiBenutzer), vorher);
+                QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+                QTest::mouseClick(form.ButtonOk, Qt::LeftButton);
+                EXPECT_FALSE(form.isVisible());
+                if (form.isVisible())
+                    form.reject();
+            });
+        EXPECT_EQ(formulare, 1);
+        EXPECT_EQ(dialoge->pending(), 0);
+        TBenutzerVerwaltung gespeichert(DateiBenutzer);
+        bool alt = false;
+        gespeichert.LadenAusJSON(alt);
+        const TBenutzer* neu = gespeichert.BenutzerSuchen(name);
+        ASSERT_NE(neu, nullptr);
+        EXPECT_TRUE(neu->VerifyPassword(QStringLiteral("Geheim123")));
+        EXPECT_FALSE(neu->VerifyPassword(QString()));
+    }
 }
 
 TEST_F(LauncherUserWindows, MenuChecksTheRightOnTheUsersModule) {
