@@ -100,39 +100,62 @@ QString AtomarTempName(const QString& aDatei) {
 }
 
 bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int aModus) {
-    if (aDatei.isEmpty())
+    AtomarerErsatz ersatz(aDatei, aModus);
+    return ersatz.Schreiben(aDaten) && ersatz.Einsetzen();
+}
+
+AtomarerErsatz::AtomarerErsatz(const QString& aDatei, int aModus)
+    : FZiel(aDatei.isEmpty() ? QByteArray() : QFile::encodeName(aDatei)),
+      FTemp(aDatei.isEmpty() ? QByteArray() : QFile::encodeName(AtomarTempName(aDatei))), FModus(aModus) {}
+
+AtomarerErsatz::~AtomarerErsatz() {
+    Verwerfen();
+}
+
+void AtomarerErsatz::Verwerfen() {
+    if (FFd < 0)
+        return;
+    ::unlink(FTemp.constData());
+    ::close(FFd);
+    FFd = -1;
+}
+
+bool AtomarerErsatz::Schreiben(const QByteArray& aDaten) {
+    if (FZiel.isEmpty() || FFd >= 0)
         return false;
-    const QByteArray ziel = QFile::encodeName(aDatei);
-    const QByteArray temp = QFile::encodeName(AtomarTempName(aDatei));
 
     bool modusSetzen = true;
     mode_t modus = 0666;
     struct stat alt {};
-    if (aModus >= 0)
-        modus = mode_t(aModus) & 07777;
-    else if (::stat(ziel.constData(), &alt) == 0 && S_ISREG(alt.st_mode))
+    if (FModus >= 0)
+        modus = mode_t(FModus) & 07777;
+    else if (::stat(FZiel.constData(), &alt) == 0 && S_ISREG(alt.st_mode))
         modus = alt.st_mode & 07777;
     else
         modusSetzen = false; // a new file: 0666 less the umask
 
     // The file is created with its final bits, so that plain text is never readable
     // by others, not even for a moment.
-    Fd fd(tempDateiAnlegen(temp, modus));
-    if (fd.get() < 0)
+    FFd = tempDateiAnlegen(FTemp, modus);
+    if (FFd < 0)
         return false;
+    if ((modusSetzen && ::fchmod(FFd, modus) != 0) || !DateiBytesSchreiben(FFd, aDaten) || ::fsync(FFd) != 0) {
+        Verwerfen();
+        return false;
+    }
+    return true;
+}
 
-    const auto abbrechen = [&]() {
-        ::unlink(temp.constData());
-        fd.reset();
+bool AtomarerErsatz::Einsetzen() {
+    if (FFd < 0)
         return false;
-    };
-    if (modusSetzen && ::fchmod(fd.get(), modus) != 0)
-        return abbrechen();
-    if (!DateiBytesSchreiben(fd.get(), aDaten) || ::fsync(fd.get()) != 0)
-        return abbrechen();
-    if (::rename(temp.constData(), ziel.constData()) != 0)
-        return abbrechen();
-    OrdnerSichern(aDatei);
+    if (::rename(FTemp.constData(), FZiel.constData()) != 0) {
+        Verwerfen();
+        return false;
+    }
+    ::close(FFd);
+    FFd = -1;
+    OrdnerSichern(QFile::decodeName(FZiel));
     return true;
 }
 

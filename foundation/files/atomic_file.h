@@ -15,6 +15,31 @@
 // with 0600.
 bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int aModus = -1);
 
+// The same replacement in two steps, for files that must change together: Schreiben
+// puts the whole new content beside aDatei (flushed, the temporary file locked),
+// Einsetzen renames it into place. So every file of a change can be complete before
+// the first of them takes its place. A temporary file not put in place is removed
+// when the object ends.
+class AtomarerErsatz {
+public:
+    explicit AtomarerErsatz(const QString& aDatei, int aModus = -1);
+    ~AtomarerErsatz();
+    AtomarerErsatz(const AtomarerErsatz&) = delete;
+    AtomarerErsatz& operator=(const AtomarerErsatz&) = delete;
+
+    bool Schreiben(const QByteArray& aDaten);
+    // Only after Schreiben succeeded.
+    bool Einsetzen();
+
+private:
+    void Verwerfen();
+
+    QByteArray FZiel;
+    QByteArray FTemp;
+    int FModus;
+    int FFd = -1;
+};
+
 // The mode of files only their user may read: plain text of encrypted files, the
 // automatic backups and the settings that hold their key or password.
 constexpr int kPrivatDateiModus = 0600;

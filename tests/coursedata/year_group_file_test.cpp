@@ -4,8 +4,10 @@
 #include "foundation/crypto/old_format.h"
 #include "foundation/data/zip_archive.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/text/text_encoding.h"
 #include "tests/coursedata/year_group_world.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/utf8_lookalikes.h"
 
 #include <QFile>
 
@@ -394,4 +396,52 @@ TEST_F(YearGroupFile, FailedWriteReportsAndKeepsTheOldFile) {
     // Automatic writes never show a box.
     EXPECT_FALSE(speichern(datei, QStringLiteral("geheim123"), {}, true));
     EXPECT_EQ(dialoge->shown().size(), 1);
+}
+
+namespace {
+
+// Year-group members written by other programs: each is read by the one rule of the
+// ini files, so a byte-order mark in front of Windows-1252 bytes keeps their letters.
+const std::vector<U8Fall> kU8Mitglieder =
+    U8Faelle({{"ueberlang_c0", QStringLiteral("Herr MÀ¯ller"), TextEncoding::Ansi},
+              {"ansi", QStringLiteral("Grüße an Müller"), TextEncoding::Ansi}},
+             {{"utf8", QStringLiteral("Dvořák € Weiß"), TextEncoding::Utf8},
+              {"utf8_bom", QStringLiteral("Dvořák € Weiß"), TextEncoding::Utf8Bom}});
+
+class Utf8YearGroupMembers : public YearGroupFile {
+protected:
+    // The archive of the year group with the member replaced by aInhalt.
+    QByteArray mitMitglied(const QString& aName, const QByteArray& aInhalt) {
+        TZipSchreiber schreiber;
+        for (const auto& [name, inhalt] : mitglieder(archiv()))
+            EXPECT_TRUE(schreiber.Hinzufuegen(name, name == aName ? aInhalt : inhalt));
+        QByteArray bytes;
+        EXPECT_TRUE(schreiber.Erzeugen(bytes));
+        return bytes;
+    }
+};
+
+} // namespace
+
+TEST_F(Utf8YearGroupMembers, IniAndNotesMembersAreReadByTheOneRule) {
+    fuellen(2);
+    for (const U8Fall& l : kU8Mitglieder) {
+        // A Windows-1252 text may carry a byte-order mark its writer put in front.
+        for (const bool bom : {false, true}) {
+            if (bom && l.kodierung != TextEncoding::Ansi)
+                continue;
+            SCOPED_TRACE(testing::Message() << l.fall << (bom ? " behind a byte-order mark" : ""));
+            const QByteArray vorne = bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+            const QByteArray ini = vorne + TextKodieren(QStringLiteral("[Kurs]\r\n1=%1\r\n").arg(l.text), l.kodierung);
+            EXPECT_EQ(IniMitgliedDekodieren(ini), QStringLiteral("[Kurs]\r\n1=%1\r\n").arg(l.text));
+
+            TClassDatenbank db(dat());
+            db.MitNotizen = true;
+            ASSERT_TRUE(db.ZipLesen(mitMitglied(QStringLiteral("Auswahl.Ini"), ini)));
+            EXPECT_EQ(auswahlIni.ReadString(QStringLiteral("Kurs"), QStringLiteral("1"), QString()), l.text);
+            ASSERT_TRUE(
+                db.ZipLesen(mitMitglied(QStringLiteral("SeNotizen.txt"), vorne + TextKodieren(l.text, l.kodierung))));
+            EXPECT_EQ(db.Notizen, l.text);
+        }
+    }
 }
