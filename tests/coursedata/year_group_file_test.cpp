@@ -400,14 +400,6 @@ TEST_F(YearGroupFile, FailedWriteReportsAndKeepsTheOldFile) {
 
 namespace {
 
-// Year-group members written by other programs: each is read by the one rule of the
-// ini files, so a byte-order mark in front of Windows-1252 bytes keeps their letters.
-const std::vector<U8Fall> kU8Mitglieder =
-    U8Faelle({{"ueberlang_c0", QStringLiteral("Herr MÀ¯ller"), TextEncoding::Ansi},
-              {"ansi", QStringLiteral("Grüße an Müller"), TextEncoding::Ansi}},
-             {{"utf8", QStringLiteral("Dvořák € Weiß"), TextEncoding::Utf8},
-              {"utf8_bom", QStringLiteral("Dvořák € Weiß"), TextEncoding::Utf8Bom}});
-
 class Utf8YearGroupMembers : public YearGroupFile {
 protected:
     // The archive of the year group with the member replaced by aInhalt.
@@ -425,23 +417,16 @@ protected:
 
 TEST_F(Utf8YearGroupMembers, IniAndNotesMembersAreReadByTheOneRule) {
     fuellen(2);
-    for (const U8Fall& l : kU8Mitglieder) {
-        // A Windows-1252 text may carry a byte-order mark its writer put in front.
-        for (const bool bom : {false, true}) {
-            if (bom && l.kodierung != TextEncoding::Ansi)
-                continue;
-            SCOPED_TRACE(testing::Message() << l.fall << (bom ? " behind a byte-order mark" : ""));
-            const QByteArray vorne = bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-            const QByteArray ini = vorne + TextKodieren(QStringLiteral("[Kurs]\r\n1=%1\r\n").arg(l.text), l.kodierung);
-            EXPECT_EQ(IniMitgliedDekodieren(ini), QStringLiteral("[Kurs]\r\n1=%1\r\n").arg(l.text));
+    for (const U8Fassung& l : U8Fassungen(U8FaelleFremderTexte())) {
+        SCOPED_TRACE(l.name);
+        const QString iniText = QStringLiteral("[Kurs]\r\n1=%1\r\n").arg(l.text);
+        EXPECT_EQ(IniMitgliedDekodieren(l.bytes(iniText)), iniText);
 
-            TClassDatenbank db(dat());
-            db.MitNotizen = true;
-            ASSERT_TRUE(db.ZipLesen(mitMitglied(QStringLiteral("Auswahl.Ini"), ini)));
-            EXPECT_EQ(auswahlIni.ReadString(QStringLiteral("Kurs"), QStringLiteral("1"), QString()), l.text);
-            ASSERT_TRUE(
-                db.ZipLesen(mitMitglied(QStringLiteral("SeNotizen.txt"), vorne + TextKodieren(l.text, l.kodierung))));
-            EXPECT_EQ(db.Notizen, l.text);
-        }
+        TClassDatenbank db(dat());
+        db.MitNotizen = true;
+        ASSERT_TRUE(db.ZipLesen(mitMitglied(QStringLiteral("Auswahl.Ini"), l.bytes(iniText))));
+        EXPECT_EQ(auswahlIni.ReadString(QStringLiteral("Kurs"), QStringLiteral("1"), QString()), l.text);
+        ASSERT_TRUE(db.ZipLesen(mitMitglied(QStringLiteral("SeNotizen.txt"), l.bytes(l.text))));
+        EXPECT_EQ(db.Notizen, l.text);
     }
 }

@@ -337,33 +337,21 @@ TEST(LauncherMessagesRtf, PlainTextOfRichText) {
 namespace {
 
 // The maker's message files are read by the one rule of the ini files.
-const std::vector<U8Fall> kU8Mitteilungen =
-    U8Faelle({{"ueberlang_c0", QStringLiteral("Herr MÀ¯ller"), TextEncoding::Ansi},
-              {"ansi", QStringLiteral("Grüße an Müller"), TextEncoding::Ansi}},
-             {{"utf8", QStringLiteral("Dvořák € Weiß"), TextEncoding::Utf8},
-              {"utf8_bom", QStringLiteral("Dvořák € Weiß"), TextEncoding::Utf8Bom}});
-
 class Utf8MakerMessages : public LauncherMessagesParsing {};
 
 } // namespace
 
 TEST_F(Utf8MakerMessages, MessageFilesAreReadByTheOneRule) {
-    for (const U8Fall& l : kU8Mitteilungen) {
-        // A Windows-1252 text may carry a byte-order mark its writer put in front.
-        for (const bool bom : {false, true}) {
-            if (bom && l.kodierung != TextEncoding::Ansi)
-                continue;
-            SCOPED_TRACE(testing::Message() << l.fall << (bom ? " behind a byte-order mark" : ""));
-            const QString text =
-                QStringLiteral("[2025-01-17]\r\n[Mitteilung1Kopf]\r\nart=I\r\n[Mitteilung1Text]\r\n%1\r\n").arg(l.text);
-            datei(QStringLiteral("Msg2025-01-17.txt"),
-                  (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + TextKodieren(text, l.kodierung));
-            TMitteilungenTabelle tabelle;
-            MitteilungenTabelle = &tabelle;
-            MitteilungenEinlesen(false, true, true);
-            MitteilungenTabelle = nullptr;
-            ASSERT_EQ(tabelle.Anzahl, 1);
-            EXPECT_EQ(tabelle.Eintrag[1].Text, l.text);
-        }
+    for (const U8Fassung& l : U8Fassungen(U8FaelleFremderTexte())) {
+        SCOPED_TRACE(l.name);
+        datei(QStringLiteral("Msg2025-01-17.txt"),
+              l.bytes(QStringLiteral("[2025-01-17]\r\n[Mitteilung1Kopf]\r\nart=I\r\n[Mitteilung1Text]\r\n%1\r\n")
+                          .arg(l.text)));
+        TMitteilungenTabelle tabelle;
+        MitteilungenTabelle = &tabelle;
+        MitteilungenEinlesen(false, true, true);
+        MitteilungenTabelle = nullptr;
+        ASSERT_EQ(tabelle.Anzahl, 1);
+        EXPECT_EQ(tabelle.Eintrag[1].Text, l.text);
     }
 }
