@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 #include <vector>
 
 std::function<void()> RechtedateiVorErsetzen;
@@ -154,7 +156,53 @@ private:
     bool FGehalten = false;
 };
 
+// The files a save of several writes, in the folder of aDatei.
+QStringList rechtedateienIm(const QString& aDatei) {
+    const QString ordner = QFileInfo(aDatei).absolutePath() + QLatin1Char('/');
+    return {ordner + QStringLiteral("rollen.json"), ordner + QStringLiteral("benutzer.json")};
+}
+
+bool nameDa(const QString& aPfad) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(aPfad).constData(), &info) == 0;
+}
+
+// Under the lock: what a save that stopped before its end left. A temporary file of a
+// rights file that still stands never took its place, so the files that did are put
+// back from what was kept of them; where none stands, every rename happened and what
+// was kept goes. The temporaries (they hold hashes) go as well: no save is at work.
+void unterbrochenenAbschliessen(const QString& aDatei) {
+    const QStringList dateien = rechtedateienIm(aDatei);
+    bool offen = false;
+    for (const QString& datei : dateien)
+        offen = offen || nameDa(AtomarTempName(datei));
+    bool geaendert = false;
+    for (const QString& datei : dateien) {
+        const QByteArray alt = QFile::encodeName(RechtedateiRuecklage::Name(datei));
+        // The kept file may be the file itself still (stopped before the first rename).
+        if (offen && nameDa(RechtedateiRuecklage::Name(datei)))
+            geaendert = ::rename(alt.constData(), QFile::encodeName(datei).constData()) == 0 || geaendert;
+        geaendert = ::unlink(alt.constData()) == 0 || geaendert;
+        geaendert = ::unlink(QFile::encodeName(AtomarTempName(datei)).constData()) == 0 || geaendert;
+    }
+    if (geaendert)
+        OrdnerSichern(aDatei);
+}
+
 } // namespace
+
+void RechtedateienUnterbrochenAbschliessen(const QString& aDatei) {
+    const QStringList dateien = rechtedateienIm(aDatei);
+    if (std::none_of(dateien.begin(), dateien.end(),
+                     [](const QString& d) { return nameDa(RechtedateiRuecklage::Name(d)); }))
+        return;
+    try {
+        // The lock, once taken, does it.
+        const RechteSperre sperre(aDatei);
+    } catch (const Fehler&) {
+        // Without the lock (no right to write) the files are read as they stand.
+    }
+}
 
 std::optional<QList<QByteArray>> RechtedateienSchreiben(const QList<RechtedateiAenderung>& aAenderungen) {
     if (aAenderungen.isEmpty())
@@ -171,9 +219,6 @@ std::optional<QList<QByteArray>> RechtedateienSchreiben(const QList<RechtedateiA
     const RechteSperre sperre(aAenderungen.first().Datei);
     std::vector<bool> vorhanden;
     for (const RechtedateiAenderung& aenderung : aAenderungen) {
-        // Kept by a save that stopped before it ended: the file itself stands, and
-        // under the lock no other save is using it.
-        ::unlink(QFile::encodeName(RechtedateiRuecklage::Name(aenderung.Datei)).constData());
         // Where no file stands any more, no save of another program is written over.
         const std::optional<QByteArray> jetzt = RechtedateiLesen(aenderung.Datei);
         if (jetzt && jetzt != aenderung.Stand)
@@ -257,8 +302,11 @@ thread_local QHash<QString, int> t_rechteSperren;
 
 RechteSperre::RechteSperre(const QString& aDatei)
     : FSperrdatei(QFileInfo(aDatei).absolutePath() + QStringLiteral("/Rechte.lock")) {
-    if (t_rechteSperren.value(FSperrdatei) == 0)
+    if (t_rechteSperren.value(FSperrdatei) == 0) {
         FSperre = std::make_unique<AenderungsSperre>(aDatei, FSperrdatei, kRechteSperreWarteMs);
+        // Before anything under the lock looks at the files.
+        unterbrochenenAbschliessen(aDatei);
+    }
     ++t_rechteSperren[FSperrdatei];
 }
 

@@ -88,6 +88,13 @@ struct RechtedateiAenderung {
 // its Stand (none is written). The Fehler of a file that cannot be written says that
 // the others were not changed either.
 std::optional<QList<QByteArray>> RechtedateienSchreiben(const QList<RechtedateiAenderung>& aAenderungen);
+// A save of both files that was stopped between its renames (the program killed)
+// left what it kept of the first: under the lock both files are put back as they
+// stood before that save, and what it left beside them is removed. RechteSperre does
+// this whenever it takes the lock, so every save does it first; a program that loads
+// the roles calls this, too. Raises nothing: without the lock the files are read as
+// they stand.
+void RechtedateienUnterbrochenAbschliessen(const QString& aDatei);
 // A save of a program's whole file: written as RechtedateiSchreiben writes, over
 // aGelesen (the file as the program last read or wrote it), which then holds the
 // bytes written. When another program changed the file meanwhile nothing is written:
@@ -99,7 +106,8 @@ bool RechtedateiSpeichern(const QString& aDatei, const std::function<JsonValue()
 bool RechtedateiHaelt(const QString& aDatei, const RechtedateiStand& aStand);
 
 // The one lock of the rights files ("Rechte.lock" beside aDatei), held for a change
-// of both files at once; the writes inside take it as theirs (in this thread).
+// of both files at once; the writes inside take it as theirs (in this thread). Taken,
+// it first finishes what a stopped save left (RechtedateienUnterbrochenAbschliessen).
 // Raises as RechtedateiSchreiben does when it cannot be taken.
 class RechteSperre {
 public:

@@ -63,6 +63,9 @@ const JsonValue& TRollenverwaltung::Rolle(const QString& RollenName) const {
 }
 
 void TRollenverwaltung::LadenAusJSON() {
+    // The roles are loaded first at every start: a save of both files stopped
+    // between its renames is undone before either is read.
+    RechtedateienUnterbrochenAbschliessen(FDatei);
     const std::optional<QByteArray> text = RechtedateiLesen(FDatei);
     if (!text) {
         FGelesen.reset();

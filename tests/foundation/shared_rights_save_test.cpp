@@ -13,6 +13,8 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -345,4 +347,64 @@ TEST_F(SharedRightsTogether, BothNewFilesAreWholeBeforeTheFirstTakesItsPlace) {
         << gesehen.toStdString();
     EXPECT_TRUE(beimErsten.contains(QStringLiteral("rollen.json=alt"))) << gesehen.toStdString();
     EXPECT_TRUE(uebrige().isEmpty()) << uebrige().join(QLatin1Char(' ')).toStdString();
+}
+
+// The program killed between the renames: the next program that loads the roles, or
+// the next save, finds both files as they stood before that save.
+TEST_F(SharedRightsTogether, AProgramKilledBetweenTheRenamesLeavesNoHalfChange) {
+    const struct {
+        const char* fall;
+        std::function<void()> danach;
+        bool geaendert; // the change itself in both files afterwards
+    } faelle[] = {
+        {"the next start",
+         [] {
+             TRollenverwaltung rollen(Rollenverwaltung->Datei());
+             rollen.LadenAusJSON();
+         },
+         false},
+        {"the next save", [] { RollenUndBenutzerSpeichern(); }, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        umbenennen();
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            int nr = 0;
+            RechtedateiVorErsetzen = [&] {
+                if (++nr == 2)
+                    ::_exit(0);
+            };
+            try {
+                RollenUndBenutzerSpeichern();
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not stopped between the renames";
+        ASSERT_NE(readFileBytes(rollenDatei()), rollenVorher) << "stopped before the first rename";
+
+        f.danach();
+        EXPECT_TRUE(uebrige().isEmpty()) << uebrige().join(QLatin1Char(' ')).toStdString();
+        TBenutzerVerwaltung benutzer(benutzerDatei());
+        bool neu = false;
+        benutzer.LadenAusJSON(neu);
+        const QString rolle = f.geaendert ? QStringLiteral("Büro") : QStringLiteral("Sekretariat");
+        EXPECT_EQ(rollenInDatei().mid(5, 1), QStringList{rolle});
+        EXPECT_EQ(benutzer.BenutzerSuchen(QStringLiteral("alt"))->FRollen, QStringList{rolle});
+        if (!f.geaendert) {
+            EXPECT_EQ(readFileBytes(rollenDatei()), rollenVorher);
+            EXPECT_EQ(inode(rollenDatei()), rollenInode) << "not put back as it was";
+            EXPECT_EQ(readFileBytes(benutzerDatei()), benutzerVorher);
+        }
+
+        folder->writeFile(QStringLiteral("Programm/Daten/rollen.json"), rollenVorher);
+        folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"), benutzerVorher);
+        rollenInode = inode(rollenDatei());
+        Rollenverwaltung->NeuLaden();
+        Benutzerverwaltung->NeuLaden();
+    }
 }
