@@ -60,6 +60,23 @@ protected:
             namen.append(b->FName);
         return namen;
     }
+    // The three users afresh in the file and in memory, the roles as the file holds them.
+    void dreiBenutzerLaden() const {
+        delete Benutzerverwaltung;
+        Benutzerverwaltung = nullptr;
+        delete Rollenverwaltung;
+        Rollenverwaltung = nullptr;
+        benutzerMitStandardPasswort(kDreiBenutzer);
+        benutzerLaden();
+    }
+    // The roles of a user as the users file holds them; "<fehlt>" without the user.
+    static QStringList rollenVon(const char* aName) {
+        TBenutzerVerwaltung v(DateiBenutzer);
+        bool neu = false;
+        v.LadenAusJSON(neu);
+        const TBenutzer* b = v.BenutzerSuchen(QString::fromLatin1(aName));
+        return b ? b->FRollen : QStringList{QStringLiteral("<fehlt>")};
+    }
     static QStringList rollenInDatei() {
         TRollenverwaltung r(DateiRollen);
         r.LadenAusJSON();
@@ -133,12 +150,7 @@ TEST_F(SharedRightsWindows, TheUserListNeverUndoesAnotherLaunchersSave) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        delete Benutzerverwaltung;
-        Benutzerverwaltung = nullptr;
-        delete Rollenverwaltung;
-        Rollenverwaltung = nullptr;
-        benutzerMitStandardPasswort(kDreiBenutzer);
-        benutzerLaden();
+        dreiBenutzerLaden();
 
         ScopedDialogs dialoge;
         QString neuerName;
@@ -253,12 +265,8 @@ TEST_F(SharedRightsWindows, ARenameIsNotSavedHalfWhenAnotherSavedTheUsers) {
     RollenverwaltungZeigen();
     EXPECT_EQ(dialoge->pending(), 0);
     EXPECT_TRUE(rollenInDatei().contains(QStringLiteral("Büro")));
-    TBenutzerVerwaltung gespeichert(DateiBenutzer);
-    bool neu = false;
-    gespeichert.LadenAusJSON(neu);
-    ASSERT_NE(gespeichert.BenutzerSuchen(QStringLiteral("vonB")), nullptr) << "the other's new user was lost";
-    EXPECT_EQ(gespeichert.BenutzerSuchen(QStringLiteral("vonB"))->FRollen, QStringList{QStringLiteral("Büro")});
-    EXPECT_EQ(gespeichert.BenutzerSuchen(QStringLiteral("alt"))->FRollen, QStringList{QStringLiteral("Büro")});
+    EXPECT_EQ(rollenVon("vonB"), QStringList{QStringLiteral("Büro")}) << "the other's new user was lost";
+    EXPECT_EQ(rollenVon("alt"), QStringList{QStringLiteral("Büro")});
 }
 
 namespace {
@@ -322,6 +330,17 @@ namespace {
 
 class SharedRightsTogetherWindows : public SharedRightsWindows {
 protected:
+    // Opens "Rollenverwaltung" and runs aAktion on it; aAktion closes it.
+    static void rollenfenster(const std::function<void(TFormRollenverwaltungAnzeigen&)>& aAktion) {
+        ScriptedWindows fenster;
+        fenster.every([&](QDialog& d) -> int {
+            d.show();
+            aAktion(static_cast<TFormRollenverwaltungAnzeigen&>(d));
+            EXPECT_FALSE(d.isVisible());
+            return d.result();
+        });
+        RollenverwaltungZeigen();
+    }
     static void kopfKlicken(TFormRollenverwaltungAnzeigen& f, const QString& aRolle) {
         const int spalte = int(f.GridBenutzerrollen->Rows(0).indexOf(aRolle));
         ASSERT_GT(spalte, 2) << aRolle.toStdString();
@@ -343,22 +362,14 @@ TEST_F(SharedRightsTogetherWindows, ARoleGoneHereWhileAnotherGaveItToAUserIsNotS
     const QString neu = QStringLiteral("Vertretung");
     for (const bool loeschen : {true, false}) {
         SCOPED_TRACE(loeschen ? "delete" : "rename");
-        delete Benutzerverwaltung;
-        Benutzerverwaltung = nullptr;
-        delete Rollenverwaltung;
-        Rollenverwaltung = nullptr;
-        benutzerMitStandardPasswort(kDreiBenutzer);
-        benutzerLaden();
+        dreiBenutzerLaden();
         // The users file as the suite writes it: the users hold no change of their own.
         Benutzerverwaltung->SpeichernInJSON();
         ASSERT_FALSE(Benutzerverwaltung->Geaendert());
         const QByteArray rollenVorher = readFileBytes(DateiRollen);
 
         ScopedDialogs dialoge;
-        ScriptedWindows fenster;
-        fenster.every([&](QDialog& d) -> int {
-            d.show();
-            auto& f = static_cast<TFormRollenverwaltungAnzeigen&>(d);
+        rollenfenster([&](TFormRollenverwaltungAnzeigen& f) {
             AndererLauncher b;
             b.benutzer.BenutzerHinzufuegen(std::make_unique<TBenutzer>(
                 QStringLiteral("vonB"), false, QStringList{rolle}, QStringLiteral("pw"), QString()));
@@ -399,19 +410,11 @@ TEST_F(SharedRightsTogetherWindows, ARoleGoneHereWhileAnotherGaveItToAUserIsNotS
                 f.RolleUmbenennen1->trigger();
                 f.ButtonOk->click();
             }
-            EXPECT_FALSE(f.isVisible());
-            return d.result();
         });
-        RollenverwaltungZeigen();
         EXPECT_EQ(dialoge->pending(), 0);
-        TBenutzerVerwaltung gespeichert(DateiBenutzer);
-        bool neuSchreiben = false;
-        gespeichert.LadenAusJSON(neuSchreiben);
-        ASSERT_NE(gespeichert.BenutzerSuchen(QStringLiteral("vonB")), nullptr);
-        const QStringList rollen = rollenInDatei();
-        for (const QString& r : gespeichert.BenutzerSuchen(QStringLiteral("vonB"))->FRollen)
-            EXPECT_TRUE(rollen.contains(r)) << r.toStdString();
-        EXPECT_EQ(gespeichert.BenutzerSuchen(QStringLiteral("vonB"))->FRollen, QStringList{loeschen ? rolle : neu});
+        // vonB holds a role that stands.
+        EXPECT_EQ(rollenVon("vonB"), QStringList{loeschen ? rolle : neu});
+        EXPECT_TRUE(rollenInDatei().contains(loeschen ? rolle : neu));
     }
 }
 
