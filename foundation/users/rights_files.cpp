@@ -162,7 +162,7 @@ QStringList rechtedateienIm(const QString& aDatei) {
     return {ordner + QStringLiteral("rollen.json"), ordner + QStringLiteral("benutzer.json")};
 }
 
-bool nameDa(const QString& aPfad) {
+bool rechteNameDa(const QString& aPfad) {
     struct stat info {};
     return ::lstat(QFile::encodeName(aPfad).constData(), &info) == 0;
 }
@@ -175,12 +175,12 @@ void unterbrochenenAbschliessen(const QString& aDatei) {
     const QStringList dateien = rechtedateienIm(aDatei);
     bool offen = false;
     for (const QString& datei : dateien)
-        offen = offen || nameDa(AtomarTempName(datei));
+        offen = offen || rechteNameDa(AtomarTempName(datei));
     bool geaendert = false;
     for (const QString& datei : dateien) {
         const QByteArray alt = QFile::encodeName(RechtedateiRuecklage::Name(datei));
         // The kept file may be the file itself still (stopped before the first rename).
-        if (offen && nameDa(RechtedateiRuecklage::Name(datei)))
+        if (offen && rechteNameDa(RechtedateiRuecklage::Name(datei)))
             geaendert = ::rename(alt.constData(), QFile::encodeName(datei).constData()) == 0 || geaendert;
         geaendert = ::unlink(alt.constData()) == 0 || geaendert;
         geaendert = ::unlink(QFile::encodeName(AtomarTempName(datei)).constData()) == 0 || geaendert;
@@ -194,7 +194,7 @@ void unterbrochenenAbschliessen(const QString& aDatei) {
 void RechtedateienUnterbrochenAbschliessen(const QString& aDatei) {
     const QStringList dateien = rechtedateienIm(aDatei);
     if (std::none_of(dateien.begin(), dateien.end(),
-                     [](const QString& d) { return nameDa(RechtedateiRuecklage::Name(d)); }))
+                     [](const QString& d) { return rechteNameDa(RechtedateiRuecklage::Name(d)); }))
         return;
     try {
         // The lock, once taken, does it.
