@@ -9,12 +9,11 @@
 #include "foundation/data/timetable_project.h"
 #include "foundation/data/zip_archive.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/ini_helpers.h"
 #include "foundation/files/standard_values.h"
-#include "foundation/text/ansi_codec.h"
 #include "foundation/text/text_encoding.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <future>
@@ -136,17 +135,7 @@ QByteArray IniMitgliedKodieren(const QString& aText) {
 }
 
 QString IniMitgliedDekodieren(const QByteArray& aBytes) {
-    if (aBytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(aBytes.mid(3));
-    if (aBytes.startsWith("\xFF\xFE")) {
-        QStringDecoder dekodierer(QStringDecoder::Utf16LE);
-        return dekodierer(aBytes.mid(2));
-    }
-    if (aBytes.startsWith("\xFE\xFF")) {
-        QStringDecoder dekodierer(QStringDecoder::Utf16BE);
-        return dekodierer(aBytes.mid(2));
-    }
-    return Ansi::decode(aBytes);
+    return TextMitKennungDekodieren(aBytes);
 }
 
 TClassDatenbank::TClassDatenbank(const tArrayDateien& aDat) : FDat(aDat) {
@@ -273,7 +262,7 @@ bool TClassDatenbank::ZipLesen(const QByteArray& aArchiv) {
         QByteArray inhalt;
         if (!leser.Lesen(kMitgliedNotizen, inhalt))
             throw Fehler(BeschaedigtText(kMitgliedNotizen));
-        notizen = QString::fromUtf8(inhalt);
+        notizen = TextDekodieren(inhalt, KodierungErmitteln(inhalt));
     }
 
     for (int i = 1; i <= AnzDateien; ++i) {

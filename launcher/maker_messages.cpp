@@ -4,7 +4,6 @@
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/suite_helpers.h"
-#include "foundation/text/ansi_codec.h"
 #include "foundation/text/exchange_sort.h"
 #include "launcher/launcher_state.h"
 
@@ -12,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -31,17 +29,6 @@ const QString& lokaleDatei(const QString& aDatei) {
 
 // A message file is small; anything larger is no message file of the maker.
 constexpr qint64 kMitteilungDateiMax = 256 * 1024;
-
-// Byte-order-mark detection, otherwise the ANSI code page.
-QString dateiText(const QByteArray& aBytes) {
-    if (aBytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(aBytes.mid(3));
-    if (aBytes.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringDecoder::Utf16LE)(aBytes.mid(2));
-    if (aBytes.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringDecoder::Utf16BE)(aBytes.mid(2));
-    return Ansi::decode(aBytes);
-}
 
 QString kopf(int k) {
     return QStringLiteral("[Mitteilung%1Kopf]").arg(k);
@@ -104,7 +91,7 @@ int MitteilungDateiEinlesen(const QString& aDatei, bool aNurZaehlen, bool aTvVor
     QFile datei(aDatei);
     if (datei.size() > kMitteilungDateiMax || !datei.open(QIODevice::ReadOnly))
         return 0;
-    const QStringList zeilen = IniSyntax::ZeilenTrennen(dateiText(datei.readAll()));
+    const QStringList zeilen = IniSyntax::ZeilenTrennen(TextMitKennungDekodieren(datei.readAll()));
     if (zeilen.isEmpty() || zeilen[0].mid(1, 10) != datum.toString(QStringLiteral("yyyy-MM-dd")))
         return 0;
 

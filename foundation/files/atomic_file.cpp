@@ -219,6 +219,14 @@ bool AtomareErsetzung::schreiben(const char* aDaten, qint64 aLaenge) {
     return m_ok;
 }
 
+bool AtomareErsetzung::sichern() {
+    if (m_fd < 0 || !m_ok || ::fsync(m_fd) != 0) {
+        verwerfen();
+        return false;
+    }
+    return true;
+}
+
 bool AtomareErsetzung::ersetzen() {
     if (m_fd < 0 || !m_ok || ::fsync(m_fd) != 0) {
         verwerfen();

@@ -34,6 +34,9 @@ public:
     bool offen() const { return m_fd >= 0; }
     bool schreiben(const char* aDaten, qint64 aLaenge);
     bool schreiben(const QByteArray& aDaten) { return schreiben(aDaten.constData(), aDaten.size()); }
+    // Puts the bytes written so far on the disk, so that every file of a change can be
+    // complete before the first of them takes its place.
+    bool sichern();
     // Flushes the bytes, gives the temporary file the rights of the file as it stands
     // now and renames it over the file. False leaves the file as it was.
     bool ersetzen();

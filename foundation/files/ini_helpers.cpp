@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <climits>
@@ -28,6 +29,14 @@ TextEncoding KodierungErmitteln(const QByteArray& aBytes) {
     if (!IstGueltigesUtf8(aBytes, bom ? 3 : 0))
         return TextEncoding::Ansi;
     return bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+}
+
+QString TextMitKennungDekodieren(const QByteArray& aBytes) {
+    if (aBytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE)(aBytes.mid(2));
+    if (aBytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE)(aBytes.mid(2));
+    return TextDekodieren(aBytes, KodierungErmitteln(aBytes));
 }
 
 TextEncoding DateiKodierungErmitteln(const QString& aDatei) {

@@ -14,6 +14,11 @@ constexpr qint64 IniDateiHoechstgroesse = 8 * 1024 * 1024;
 // (Utf8Bom when they begin with the byte-order mark), else ANSI. An empty or
 // pure 7-bit text is UTF-8.
 TextEncoding KodierungErmitteln(const QByteArray& aBytes);
+// The text of bytes that other programs may have written with a UTF-16 byte-order
+// mark, too (year-group members, the maker's messages): UTF-16 by its mark, else in
+// the encoding KodierungErmitteln finds, so that a UTF-8 mark in front of bytes that
+// are no UTF-8 reads them as Windows-1252, as the ini files are read.
+QString TextMitKennungDekodieren(const QByteArray& aBytes);
 // The same for a file; a missing or unreadable file counts as empty (Utf8).
 TextEncoding DateiKodierungErmitteln(const QString& aDatei);
 // Longer than 2 bytes and beginning EF BB BF.

@@ -4,6 +4,7 @@
 #include "foundation/data/ordered_json.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -45,15 +46,20 @@ using RechtedateiStand = std::optional<QByteArray>;
 class RechtedateiGeaendert : public Fehler {
 public:
     explicit RechtedateiGeaendert(const QString& aDatei);
+
+protected:
+    // A refusal of the same kind in words of its own.
+    struct MitText {};
+    RechtedateiGeaendert(MitText, const QString& aText) : Fehler(aText) {}
 };
 
 // The bytes a write of the root gives: byte-order mark and compact JSON.
 QByteArray RechtedateiText(const JsonValue& aWurzel);
 
 // Writes the file whole: the new text goes beside the file and is renamed into its
-// place, so that no program ever reads a half-written file. Where the file cannot be
-// written this fails before aWurzel is asked for the text (which may take its time).
-// The rename happens under the one lock of the suite that every writer of
+// place, so that no program ever reads a half-written file. Where the file's folder
+// cannot be written this fails before aWurzel is asked for the text (which may take
+// its time). The rename happens under the one lock of the suite that every writer of
 // "benutzer.json" and "rollen.json" holds (RechteSperre), and only while the file
 // still holds aStand (or is missing), looked at again under that lock just before the
 // rename: a save of another program since its writer read the file is never written
@@ -65,6 +71,30 @@ QByteArray RechtedateiText(const JsonValue& aWurzel);
 // the lock cannot be taken at all.
 std::optional<QByteArray> RechtedateiSchreiben(const QString& aDatei, const std::function<JsonValue()>& aWurzel,
                                                const RechtedateiStand& aStand);
+
+// One file of a change of the rights files: the file, its new root and the file as
+// its program last read or wrote it.
+struct RechtedateiAenderung {
+    QString Datei;
+    std::function<JsonValue()> Wurzel;
+    RechtedateiStand Stand;
+};
+// Writes the files of one change (a role renamed in the roles and in the users) as
+// RechtedateiSchreiben writes one, all or none: under the one lock every file is
+// looked at, then every new file is written whole beside its file before the first
+// takes its place, and where a later one cannot take its place (or the program stops
+// between), the earlier ones are put back as they were. The files lie in one folder.
+// Returns the bytes written, in order; nothing when a file held anything else than
+// its Stand (none is written). The Fehler of a file that cannot be written says that
+// the others were not changed either.
+std::optional<QList<QByteArray>> RechtedateienSchreiben(const QList<RechtedateiAenderung>& aAenderungen);
+// A save of both files that was stopped between its renames (the program killed)
+// left what it kept of the first: under the lock both files are put back as they
+// stood before that save, and what it left beside them is removed. RechteSperre does
+// this whenever it takes the lock, so every save does it first; a program that loads
+// the roles calls this, too. Raises nothing: without the lock the files are read as
+// they stand.
+void RechtedateienUnterbrochenAbschliessen(const QString& aDatei);
 // A save of a program's whole file: written as RechtedateiSchreiben writes, over
 // aGelesen (the file as the program last read or wrote it), which then holds the
 // bytes written. When another program changed the file meanwhile nothing is written:
@@ -76,7 +106,8 @@ bool RechtedateiSpeichern(const QString& aDatei, const std::function<JsonValue()
 bool RechtedateiHaelt(const QString& aDatei, const RechtedateiStand& aStand);
 
 // The one lock of the rights files ("Rechte.lock" beside aDatei), held for a change
-// of both files at once; the writes inside take it as theirs (in this thread).
+// of both files at once; the writes inside take it as theirs (in this thread). Taken,
+// it first finishes what a stopped save left (RechtedateienUnterbrochenAbschliessen).
 // Raises as RechtedateiSchreiben does when it cannot be taken.
 class RechteSperre {
 public:
@@ -90,5 +121,5 @@ private:
     std::unique_ptr<AenderungsSperre> FSperre;
 };
 
-// Test seam: runs under the lock between the look at the file and the rename.
+// Test seam: runs under the lock after the look at the files, before each rename.
 extern std::function<void()> RechtedateiVorErsetzen;

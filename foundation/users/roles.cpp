@@ -63,6 +63,9 @@ const JsonValue& TRollenverwaltung::Rolle(const QString& RollenName) const {
 }
 
 void TRollenverwaltung::LadenAusJSON() {
+    // The roles are loaded first at every start: a save of both files stopped
+    // between its renames is undone before either is read.
+    RechtedateienUnterbrochenAbschliessen(FDatei);
     const std::optional<QByteArray> text = RechtedateiLesen(FDatei);
     if (!text) {
         FGelesen.reset();
@@ -97,12 +100,39 @@ JsonValue TRollenverwaltung::Wurzel() const {
     return wurzel;
 }
 
-void TRollenverwaltung::SpeichernInJSON() {
-    const bool geaendert = !FGelesen || RechtedateiText(Wurzel()) != *FGelesen;
-    if (!RechtedateiSpeichern(
-            FDatei, [this] { return Wurzel(); }, FGelesen, geaendert, [this] { NeuLaden(); }))
-        return;
+bool TRollenverwaltung::Geaendert() const {
+    return !FGelesen || RechtedateiText(Wurzel()) != *FGelesen;
+}
 
+bool TRollenverwaltung::DateiUnveraendert() const {
+    return RechtedateiHaelt(FDatei, FGelesen);
+}
+
+QStringList TRollenverwaltung::WeggefalleneRollen() const {
+    QStringList weg;
+    for (const auto& [name, text] : FStand) {
+        if (RollenIndex(name) < 0)
+            weg.append(name);
+    }
+    return weg;
+}
+
+RechtedateiAenderung TRollenverwaltung::Aenderung() const {
+    return {FDatei, [this] { return Wurzel(); }, FGelesen};
+}
+
+void TRollenverwaltung::Gespeichert(const QByteArray& aGeschrieben) {
+    FGelesen = aGeschrieben;
+    Protokollieren();
+}
+
+void TRollenverwaltung::SpeichernInJSON() {
+    if (RechtedateiSpeichern(
+            FDatei, [this] { return Wurzel(); }, FGelesen, Geaendert(), [this] { NeuLaden(); }))
+        Protokollieren();
+}
+
+void TRollenverwaltung::Protokollieren() {
     for (int i = 0; i < FRollen.size(); ++i) {
         const QString& name = FRollen.keyAt(i);
         const QString jetzt = rollenText(FRollen.valueAt(i));
@@ -234,20 +264,77 @@ QString TRollenverwaltung::ModulrechtName(int Modul) {
     return Modul >= 0 && Modul < module().size() ? module().at(Modul) : QString();
 }
 
+RolleInzwischenVergeben::RolleInzwischenVergeben(const QString& aRolle, const QString& aBenutzer, const QString& aDatei)
+    : RechtedateiGeaendert(
+          MitText(),
+          QStringLiteral("Die Rolle \"%1\" ist inzwischen bei Benutzern eingetragen (z. B. %2): Ein anderes Programm "
+                         "hat die Datei \"%3\" geändert. Ihre Änderung wurde nicht gespeichert, damit niemand eine "
+                         "Rolle behält, die es nicht mehr gibt; angezeigt wird jetzt der Stand der Dateien. Bitte "
+                         "wiederholen Sie Ihre Änderung.")
+              .arg(aRolle, aBenutzer, aDatei)) {}
+
+namespace {
+
+// A role that goes with this save must not stand at a user of the users file as it
+// stands under the lock: another program may have given it to a user since.
+void weggefalleneRollenPruefen(const QStringList& aWeg, const QString& aBenutzerDatei) {
+    if (aWeg.isEmpty())
+        return;
+    TBenutzerVerwaltung jetzt(aBenutzerDatei);
+    bool neuSchreiben = false;
+    jetzt.LadenAusJSON(neuSchreiben);
+    for (const TBenutzer* benutzer : jetzt.AlleBenutzer()) {
+        for (const QString& rolle : benutzer->FRollen) {
+            if (aWeg.contains(rolle))
+                throw RolleInzwischenVergeben(rolle, benutzer->FName, aBenutzerDatei);
+        }
+    }
+}
+
+} // namespace
+
 void RollenUndBenutzerSpeichern() {
-    const RechteSperre sperre(Rollenverwaltung->Datei());
+    TRollenverwaltung& rollen = *Rollenverwaltung;
+    TBenutzerVerwaltung& benutzer = *Benutzerverwaltung;
+    const RechteSperre sperre(rollen.Datei());
+    const bool rollenGeaendert = rollen.Geaendert();
+    const bool benutzerGeaendert = benutzer.Geaendert();
     try {
-        // A role renamed here is renamed in the users too: with the users file
-        // changed meanwhile, the roles are not written either.
-        if (Benutzerverwaltung->Geaendert() && !Benutzerverwaltung->DateiUnveraendert())
-            throw RechtedateiGeaendert(Benutzerverwaltung->Datei());
-        Rollenverwaltung->SpeichernInJSON();
+        // A role renamed here is renamed in the users too: with either file changed
+        // meanwhile, neither is written.
+        if (benutzerGeaendert && !benutzer.DateiUnveraendert())
+            throw RechtedateiGeaendert(benutzer.Datei());
+        if (rollenGeaendert && !rollen.DateiUnveraendert())
+            throw RechtedateiGeaendert(rollen.Datei());
+        // Users this program writes are its own; else the file as it stands decides.
+        if (!benutzerGeaendert)
+            weggefalleneRollenPruefen(rollen.WeggefalleneRollen(), benutzer.Datei());
     } catch (const RechtedateiGeaendert&) {
-        Rollenverwaltung->NeuLaden();
-        Benutzerverwaltung->NeuLaden();
+        rollen.NeuLaden();
+        benutzer.NeuLaden();
         throw;
     }
-    Benutzerverwaltung->SpeichernInJSON();
+    QList<RechtedateiAenderung> aenderungen;
+    if (rollenGeaendert)
+        aenderungen.append(rollen.Aenderung());
+    if (benutzerGeaendert)
+        aenderungen.append(benutzer.Aenderung());
+    // The files were looked at under this lock: they hold what was read.
+    const std::optional<QList<QByteArray>> geschrieben = RechtedateienSchreiben(aenderungen);
+    if (!geschrieben) {
+        rollen.NeuLaden();
+        benutzer.NeuLaden();
+        throw RechtedateiGeaendert(rollen.Datei());
+    }
+    qsizetype i = 0;
+    if (rollenGeaendert)
+        rollen.Gespeichert(geschrieben->at(i++));
+    else if (!rollen.DateiUnveraendert())
+        rollen.NeuLaden();
+    if (benutzerGeaendert)
+        benutzer.Gespeichert(geschrieben->at(i++));
+    else if (!benutzer.DateiUnveraendert())
+        benutzer.NeuLaden();
 }
 
 bool HatModulRecht(const QString& aBenutzer, const QString& aAktion, int aModul) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/data/ordered_json.h"
+#include "foundation/users/rights_files.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,18 @@ public:
     void SpeichernInJSON();
     // The roles as the file now holds them; what was not saved is dropped.
     void NeuLaden();
+    // Memory holds other than the file as this program last read or wrote it.
+    bool Geaendert() const;
+    // The file still holds what this program last read or wrote.
+    bool DateiUnveraendert() const;
+    // The roles of the file as this program last read or wrote it that memory no
+    // longer holds (deleted or renamed).
+    QStringList WeggefalleneRollen() const;
+    // For a save of both rights files at once (RollenUndBenutzerSpeichern): the
+    // change to write, and, once written, the bytes that now stand in the file (the
+    // changes are logged).
+    RechtedateiAenderung Aenderung() const;
+    void Gespeichert(const QByteArray& aGeschrieben);
     // Adds the six default roles.
     void Initialisieren();
 
@@ -59,6 +72,7 @@ public:
 private:
     int RollenIndex(const QString& RollenName) const;
     void StandNehmen();
+    void Protokollieren();
 
     JsonValue Wurzel() const;
 
@@ -80,11 +94,20 @@ constexpr int kModulSelvaro = 4;
 // The process-wide roles; created and loaded by each program's start-up.
 extern TRollenverwaltung* Rollenverwaltung;
 
+// A role deleted or renamed in this program that the users file, as another program
+// saved it since, gives to a user: "Die Rolle "x" ist inzwischen ... (z. B. name) ...".
+class RolleInzwischenVergeben : public RechtedateiGeaendert {
+public:
+    RolleInzwischenVergeben(const QString& aRolle, const QString& aBenutzer, const QString& aDatei);
+};
+
 // Saves the process-wide roles and users as one change (a role renamed in both):
-// under the one lock of the rights files neither is written when another program
-// changed the users file since it was read while the users hold a change of their
-// own, or changed the roles file. Both are then loaded as the files now stand and
-// RechtedateiGeaendert is raised.
+// both files are written together or neither (RechtedateienSchreiben), each only
+// where it changed. Under the one lock of the rights files neither is written when
+// another program changed a file that holds a change of this one, or when a role
+// deleted or renamed here stands at a user of the users file as it now is
+// (RolleInzwischenVergeben). Both are then loaded as the files now stand and
+// RechtedateiGeaendert is raised. A file that only another program changed is loaded.
 void RollenUndBenutzerSpeichern();
 
 // Module rights of a user on the process-wide users and roles. The inactive

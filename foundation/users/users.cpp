@@ -7,6 +7,7 @@
 #include "foundation/users/rights_files.h"
 #include "foundation/users/security_log.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -238,13 +239,62 @@ bool TBenutzerVerwaltung::DateiUnveraendert() const {
     return RechtedateiHaelt(FDatei, FGelesen);
 }
 
+RolleNichtMehrVorhanden::RolleNichtMehrVorhanden(const QString& aRolle, const QString& aDatei)
+    : RechtedateiGeaendert(
+          MitText(),
+          QStringLiteral("Die Rolle \"%1\" gibt es inzwischen nicht mehr: Ein anderes Programm hat die Datei \"%2\" "
+                         "geändert. Ihre Änderung wurde nicht gespeichert, damit niemand eine Rolle erhält, die es "
+                         "nicht gibt; angezeigt wird jetzt der Stand der Dateien. Bitte wiederholen Sie Ihre Änderung.")
+              .arg(aRolle, aDatei)) {}
+
 void TBenutzerVerwaltung::SpeichernInJSON() {
     const bool geaendert = Geaendert();
-    if (!RechtedateiSpeichern(
+    // From the look at the roles to the rename, so that no role goes in between.
+    const RechteSperre sperre(FDatei);
+    if (geaendert && DateiUnveraendert())
+        VergebeneRollenPruefen();
+    if (RechtedateiSpeichern(
             FDatei, [this] { return JsonWurzel(); }, FGelesen, geaendert, [this] { NeuLaden(); }))
-        return;
-    FKlartexte = false;
+        Protokollieren();
+}
 
+void TBenutzerVerwaltung::VergebeneRollenPruefen() {
+    const QString datei = QFileInfo(FDatei).absolutePath() + QStringLiteral("/rollen.json");
+    JsonValue rollen;
+    try {
+        const std::optional<QByteArray> text = RechtedateiLesen(datei);
+        if (!text)
+            return;
+        rollen = RechtedateiParsen(*text).value(u"Rollen");
+    } catch (const Fehler&) {
+        // A roles file that cannot be read is refused where it is loaded.
+        return;
+    }
+    if (!rollen.isObject())
+        return;
+    for (const auto& benutzer : FBenutzerListe) {
+        const auto stand = FStand.constFind(BenutzernameFalten(benutzer->FName));
+        for (const QString& rolle : std::as_const(benutzer->FRollen)) {
+            // A role the user held before is not this save's to judge.
+            if (rollen.indexOf(rolle) >= 0 || (stand != FStand.constEnd() && stand->Rollenliste.contains(rolle)))
+                continue;
+            NeuLaden();
+            throw RolleNichtMehrVorhanden(rolle, datei);
+        }
+    }
+}
+
+RechtedateiAenderung TBenutzerVerwaltung::Aenderung() {
+    return {FDatei, [this] { return JsonWurzel(); }, FGelesen};
+}
+
+void TBenutzerVerwaltung::Gespeichert(const QByteArray& aGeschrieben) {
+    FGelesen = aGeschrieben;
+    Protokollieren();
+}
+
+void TBenutzerVerwaltung::Protokollieren() {
+    FKlartexte = false;
     QSet<QString> vorhanden;
     for (const auto& benutzer : FBenutzerListe) {
         const QString schluessel = BenutzernameFalten(benutzer->FName);
@@ -286,8 +336,9 @@ void TBenutzerVerwaltung::StandNehmen() {
         const QString schluessel = BenutzernameFalten(benutzer->FName);
         if (!FStand.contains(schluessel))
             FStandFolge.append(schluessel);
-        FStand.insert(schluessel, TBenutzerStand{benutzer->FName, benutzer->FPasswortHash,
-                                                 rollenSortiert(benutzer->FRollen), benutzer->FInaktiv});
+        FStand.insert(schluessel,
+                      TBenutzerStand{benutzer->FName, benutzer->FPasswortHash, rollenSortiert(benutzer->FRollen),
+                                     benutzer->FRollen, benutzer->FInaktiv});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/data/ordered_json.h"
+#include "foundation/users/rights_files.h"
 
 #include <QHash>
 #include <QList>
@@ -81,7 +82,10 @@ public:
     // when the file cannot be written, before any password is hashed.
     bool HashesZurueckschreiben();
     // Writes the users file and logs the changes since the last load or save, only
-    // over the file as this program last read or wrote it. When another program
+    // over the file as this program last read or wrote it, and only while every role
+    // given here since still stands in "rollen.json" beside it (looked at under the
+    // lock of the rights files): else the users are loaded as the file now stands and
+    // RolleNichtMehrVorhanden is raised. When another program
     // changed it meanwhile nothing is written and nothing logged: the users are
     // loaded as the file now stands and RechtedateiGeaendert is raised, so that the
     // change can be made again (a save without a change of its own just loads).
@@ -92,6 +96,11 @@ public:
     bool Geaendert();
     // The file still holds what this program last read or wrote.
     bool DateiUnveraendert() const;
+    // For a save of both rights files at once (RollenUndBenutzerSpeichern): the
+    // change to write, and, once written, the bytes that now stand in the file (the
+    // changes are logged).
+    RechtedateiAenderung Aenderung();
+    void Gespeichert(const QByteArray& aGeschrieben);
     // Adds "Admin" and "Gast" with the installation's default password.
     void Initialisieren();
     // After a successful sign-in with a hash of the MD5 form: stores the salted hash
@@ -121,9 +130,13 @@ private:
         QString Name;
         QString Hash;
         QString Rollen; // sorted, joined by ", "
+        QStringList Rollenliste;
         bool Inaktiv = false;
     };
     void StandNehmen();
+    void Protokollieren();
+    // A role given here that the roles file no longer holds raises RolleNichtMehrVorhanden.
+    void VergebeneRollenPruefen();
     // Hashes the plain passwords of the file; the snapshot follows, as the passwords
     // stay the same.
     void KlartexteHashen();
@@ -141,6 +154,13 @@ private:
     // that the deletions are logged in a fixed order.
     QHash<QString, TBenutzerStand> FStand;
     QStringList FStandFolge;
+};
+
+// A role given to a user here that another program deleted or renamed in the roles
+// file since: "Die Rolle "x" gibt es inzwischen nicht mehr: ...".
+class RolleNichtMehrVorhanden : public RechtedateiGeaendert {
+public:
+    RolleNichtMehrVorhanden(const QString& aRolle, const QString& aDatei);
 };
 
 // The process-wide users; created and loaded by each program's start-up.

@@ -258,7 +258,13 @@ void TFormRechteverwaltung::OkClick() {
     } else {
         accept();
     }
-    Benutzerverwaltung->SpeichernInJSON();
+    try {
+        Benutzerverwaltung->SpeichernInJSON();
+    } catch (const RolleNichtMehrVorhanden&) {
+        // The roles offered here are those of the file as it now stands.
+        Rollenverwaltung->NeuLaden();
+        throw;
+    }
 }
 
 void BenutzerBearbeiten(TBenutzer* aBenutzer) {

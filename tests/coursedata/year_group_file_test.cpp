@@ -4,8 +4,10 @@
 #include "foundation/crypto/old_format.h"
 #include "foundation/data/zip_archive.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/text/text_encoding.h"
 #include "tests/coursedata/year_group_world.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/utf8_lookalikes.h"
 
 #include <QFile>
 
@@ -394,4 +396,37 @@ TEST_F(YearGroupFile, FailedWriteReportsAndKeepsTheOldFile) {
     // Automatic writes never show a box.
     EXPECT_FALSE(speichern(datei, QStringLiteral("geheim123"), {}, true));
     EXPECT_EQ(dialoge->shown().size(), 1);
+}
+
+namespace {
+
+class Utf8YearGroupMembers : public YearGroupFile {
+protected:
+    // The archive of the year group with the member replaced by aInhalt.
+    QByteArray mitMitglied(const QString& aName, const QByteArray& aInhalt) {
+        TZipSchreiber schreiber;
+        for (const auto& [name, inhalt] : mitglieder(archiv()))
+            EXPECT_TRUE(schreiber.Hinzufuegen(name, name == aName ? aInhalt : inhalt));
+        QByteArray bytes;
+        EXPECT_TRUE(schreiber.Erzeugen(bytes));
+        return bytes;
+    }
+};
+
+} // namespace
+
+TEST_F(Utf8YearGroupMembers, IniAndNotesMembersAreReadByTheOneRule) {
+    fuellen(2);
+    for (const U8Fassung& l : U8Fassungen(U8FaelleFremderTexte())) {
+        SCOPED_TRACE(l.name);
+        const QString iniText = QStringLiteral("[Kurs]\r\n1=%1\r\n").arg(l.text);
+        EXPECT_EQ(IniMitgliedDekodieren(l.bytes(iniText)), iniText);
+
+        TClassDatenbank db(dat());
+        db.MitNotizen = true;
+        ASSERT_TRUE(db.ZipLesen(mitMitglied(QStringLiteral("Auswahl.Ini"), l.bytes(iniText))));
+        EXPECT_EQ(auswahlIni.ReadString(QStringLiteral("Kurs"), QStringLiteral("1"), QString()), l.text);
+        ASSERT_TRUE(db.ZipLesen(mitMitglied(QStringLiteral("SeNotizen.txt"), l.bytes(l.text))));
+        EXPECT_EQ(db.Notizen, l.text);
+    }
 }

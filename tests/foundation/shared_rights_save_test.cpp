@@ -3,9 +3,18 @@
 // saved meanwhile is lost or undone; the later one is told and then holds the file
 // as it now stands.
 #include "foundation/core/error.h"
+#include "foundation/users/rights_files.h"
 #include "tests/foundation/users_fixture.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include <functional>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -202,4 +211,200 @@ TEST_F(SharedRightsSave, ASaveAfterTheProgramsOwnHashRenewalGoesThrough) {
     hinzu("danach")(v);
     EXPECT_EQ(MeldungVon([&] { v.SpeichernInJSON(); }), QStringLiteral("<keine Meldung>"));
     EXPECT_TRUE(namenInDatei().contains(QStringLiteral("danach")));
+}
+
+namespace {
+
+// A role renamed in the roles and in its users is one change: both files take it or
+// neither does, whatever stops the second.
+class SharedRightsTogether : public SharedRightsSave {
+protected:
+    void SetUp() override {
+        SharedRightsSave::SetUp();
+        {
+            TBenutzerVerwaltung v(benutzerDatei());
+            bool neu = false;
+            v.LadenAusJSON(neu);
+            v.BenutzerHinzufuegen(std::make_unique<TBenutzer>(QStringLiteral("alt"), false,
+                                                              QStringList{QStringLiteral("Sekretariat")},
+                                                              QStringLiteral("pw"), QString()));
+            v.SpeichernInJSON();
+        }
+        loadGlobals();
+        QFile::remove(dataFile(QStringLiteral("Sicherheitsprotokoll.txt")));
+        rollenVorher = readFileBytes(rollenDatei());
+        benutzerVorher = readFileBytes(benutzerDatei());
+        rollenInode = inode(rollenDatei());
+    }
+    void TearDown() override {
+        RechtedateiVorErsetzen = nullptr;
+        SharedRightsSave::TearDown();
+    }
+    static void umbenennen() {
+        Rollenverwaltung->RolleUmbenennen(QStringLiteral("Sekretariat"), QStringLiteral("Büro"));
+        Benutzerverwaltung->RolleUmbenennen(QStringLiteral("Sekretariat"), QStringLiteral("Büro"));
+    }
+    static ino_t inode(const QString& aDatei) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(aDatei).constData(), &info) == 0 ? info.st_ino : 0;
+    }
+    // Names in the data folder beside the two files that start with theirs.
+    QStringList uebrige() const {
+        QStringList namen = QDir(folder->dataFolder())
+                                .entryList({QStringLiteral("rollen.json?*"), QStringLiteral("benutzer.json?*")},
+                                           QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return namen;
+    }
+
+    QByteArray rollenVorher;
+    QByteArray benutzerVorher;
+    ino_t rollenInode = 0;
+};
+
+} // namespace
+
+TEST_F(SharedRightsTogether, ARenamedRoleLandsInBothFilesOrInNeither) {
+    const QString benutzerOrdner = benutzerDatei();
+    const struct {
+        const char* fall;
+        // Runs before each rename (1 the first); may throw.
+        std::function<void(int)> vorErsetzen;
+        const char* meldung;
+    } faelle[] = {
+        {"the users file became a folder",
+         [&](int) {
+             if (!QFileInfo(benutzerOrdner).isFile())
+                 return;
+             QFile::remove(benutzerOrdner);
+             QDir().mkpath(benutzerOrdner + QStringLiteral("/drin"));
+         },
+         "kann nicht geschrieben werden. Die Änderung wurde deshalb auch in"},
+        {"the program stops between the renames",
+         [](int aNr) {
+             if (aNr == 2)
+                 throw Fehler(QStringLiteral("angehalten"));
+         },
+         "angehalten"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        umbenennen();
+        int nr = 0;
+        RechtedateiVorErsetzen = [&] { f.vorErsetzen(++nr); };
+        const QString meldung = MeldungVon([] { RollenUndBenutzerSpeichern(); });
+        RechtedateiVorErsetzen = nullptr;
+        EXPECT_TRUE(meldung.contains(QString::fromUtf8(f.meldung))) << meldung.toStdString();
+        EXPECT_EQ(readFileBytes(rollenDatei()), rollenVorher) << "the roles took the change alone";
+        EXPECT_EQ(inode(rollenDatei()), rollenInode) << "the roles file was not put back as it was";
+        if (QFileInfo(benutzerOrdner).isDir()) {
+            EXPECT_TRUE(meldung.contains(benutzerDatei())) << meldung.toStdString();
+            EXPECT_TRUE(meldung.contains(rollenDatei())) << meldung.toStdString();
+            ASSERT_TRUE(QDir(benutzerOrdner).removeRecursively());
+            folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"), benutzerVorher);
+        }
+        EXPECT_EQ(readFileBytes(benutzerDatei()), benutzerVorher);
+        EXPECT_TRUE(uebrige().isEmpty()) << uebrige().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(logLines().isEmpty()) << "a change that was not saved is logged";
+
+        // The change stays to be saved again, and then both files take it.
+        EXPECT_EQ(MeldungVon([] { RollenUndBenutzerSpeichern(); }), QStringLiteral("<keine Meldung>"));
+        EXPECT_EQ(rollenInDatei().mid(5, 1), QStringList{QStringLiteral("Büro")});
+        TBenutzerVerwaltung gespeichert(benutzerDatei());
+        bool neu = false;
+        gespeichert.LadenAusJSON(neu);
+        EXPECT_EQ(gespeichert.BenutzerSuchen(QStringLiteral("alt"))->FRollen, QStringList{QStringLiteral("Büro")});
+
+        // Back to the start for the next case.
+        folder->writeFile(QStringLiteral("Programm/Daten/rollen.json"), rollenVorher);
+        folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"), benutzerVorher);
+        QFile::remove(dataFile(QStringLiteral("Sicherheitsprotokoll.txt")));
+        rollenInode = inode(rollenDatei());
+        Rollenverwaltung->NeuLaden();
+        Benutzerverwaltung->NeuLaden();
+    }
+}
+
+TEST_F(SharedRightsTogether, BothNewFilesAreWholeBeforeTheFirstTakesItsPlace) {
+    // What a save that stopped between its renames kept of the roles goes.
+    folder->writeFile(QStringLiteral("Programm/Daten/rollen.json.~alt"), rollenVorher);
+    umbenennen();
+    QStringList beimErsten;
+    RechtedateiVorErsetzen = [&] {
+        if (!beimErsten.isEmpty())
+            return;
+        // Beside the users file, under a name of its own, its new text whole.
+        for (const QString& name : uebrige())
+            beimErsten.append(name + QLatin1Char('=') +
+                              (readFileBytes(dataFile(name)).contains("\"Rollen\":[\"Büro\"]") ? QStringLiteral("neu")
+                                                                                               : QStringLiteral("?")));
+        beimErsten.append(QStringLiteral("rollen.json=") + (readFileBytes(rollenDatei()) == rollenVorher
+                                                                ? QStringLiteral("alt")
+                                                                : QStringLiteral("neu")));
+    };
+    EXPECT_EQ(MeldungVon([] { RollenUndBenutzerSpeichern(); }), QStringLiteral("<keine Meldung>"));
+    const QString gesehen = beimErsten.join(QLatin1Char(' '));
+    EXPECT_TRUE(gesehen.contains(QRegularExpression(QStringLiteral("\\bbenutzer\\.json\\S+=neu\\b"))))
+        << gesehen.toStdString();
+    EXPECT_TRUE(beimErsten.contains(QStringLiteral("rollen.json=alt"))) << gesehen.toStdString();
+    EXPECT_TRUE(uebrige().isEmpty()) << uebrige().join(QLatin1Char(' ')).toStdString();
+}
+
+// The program killed between the renames: the next program that loads the roles, or
+// the next save, finds both files as they stood before that save.
+TEST_F(SharedRightsTogether, AProgramKilledBetweenTheRenamesLeavesNoHalfChange) {
+    const struct {
+        const char* fall;
+        std::function<void()> danach;
+        bool geaendert; // the change itself in both files afterwards
+    } faelle[] = {
+        {"the next start",
+         [] {
+             TRollenverwaltung rollen(Rollenverwaltung->Datei());
+             rollen.LadenAusJSON();
+         },
+         false},
+        {"the next save", [] { RollenUndBenutzerSpeichern(); }, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        umbenennen();
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            int nr = 0;
+            RechtedateiVorErsetzen = [&] {
+                if (++nr == 2)
+                    ::_exit(0);
+            };
+            try {
+                RollenUndBenutzerSpeichern();
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not stopped between the renames";
+        ASSERT_NE(readFileBytes(rollenDatei()), rollenVorher) << "stopped before the first rename";
+
+        f.danach();
+        EXPECT_TRUE(uebrige().isEmpty()) << uebrige().join(QLatin1Char(' ')).toStdString();
+        TBenutzerVerwaltung benutzer(benutzerDatei());
+        bool neu = false;
+        benutzer.LadenAusJSON(neu);
+        const QString rolle = f.geaendert ? QStringLiteral("Büro") : QStringLiteral("Sekretariat");
+        EXPECT_EQ(rollenInDatei().mid(5, 1), QStringList{rolle});
+        EXPECT_EQ(benutzer.BenutzerSuchen(QStringLiteral("alt"))->FRollen, QStringList{rolle});
+        if (!f.geaendert) {
+            EXPECT_EQ(readFileBytes(rollenDatei()), rollenVorher);
+            EXPECT_EQ(inode(rollenDatei()), rollenInode) << "not put back as it was";
+            EXPECT_EQ(readFileBytes(benutzerDatei()), benutzerVorher);
+        }
+
+        folder->writeFile(QStringLiteral("Programm/Daten/rollen.json"), rollenVorher);
+        folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"), benutzerVorher);
+        rollenInode = inode(rollenDatei());
+        Rollenverwaltung->NeuLaden();
+        Benutzerverwaltung->NeuLaden();
+    }
 }

@@ -6,6 +6,7 @@
 #include "launcher/maker_messages.h"
 #include "launcher/rtf_plain_text.h"
 #include "tests/launcher/launcher_fixture.h"
+#include "tests/support/utf8_lookalikes.h"
 
 #include <QDir>
 #include <QFile>
@@ -332,3 +333,25 @@ TEST(LauncherMessagesRtf, PlainTextOfRichText) {
 }
 
 } // namespace
+
+namespace {
+
+// The maker's message files are read by the one rule of the ini files.
+class Utf8MakerMessages : public LauncherMessagesParsing {};
+
+} // namespace
+
+TEST_F(Utf8MakerMessages, MessageFilesAreReadByTheOneRule) {
+    for (const U8Fassung& l : U8Fassungen(U8FaelleFremderTexte())) {
+        SCOPED_TRACE(l.name);
+        datei(QStringLiteral("Msg2025-01-17.txt"),
+              l.bytes(QStringLiteral("[2025-01-17]\r\n[Mitteilung1Kopf]\r\nart=I\r\n[Mitteilung1Text]\r\n%1\r\n")
+                          .arg(l.text)));
+        TMitteilungenTabelle tabelle;
+        MitteilungenTabelle = &tabelle;
+        MitteilungenEinlesen(false, true, true);
+        MitteilungenTabelle = nullptr;
+        ASSERT_EQ(tabelle.Anzahl, 1);
+        EXPECT_EQ(tabelle.Eintrag[1].Text, l.text);
+    }
+}

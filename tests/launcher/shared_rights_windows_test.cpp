@@ -14,6 +14,7 @@
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/scripted_windows.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,23 @@ protected:
         for (const TBenutzer* b : v.AlleBenutzer())
             namen.append(b->FName);
         return namen;
+    }
+    // The three users afresh in the file and in memory, the roles as the file holds them.
+    void dreiBenutzerLaden() const {
+        delete Benutzerverwaltung;
+        Benutzerverwaltung = nullptr;
+        delete Rollenverwaltung;
+        Rollenverwaltung = nullptr;
+        benutzerMitStandardPasswort(kDreiBenutzer);
+        benutzerLaden();
+    }
+    // The roles of a user as the users file holds them; "<fehlt>" without the user.
+    static QStringList rollenVon(const char* aName) {
+        TBenutzerVerwaltung v(DateiBenutzer);
+        bool neu = false;
+        v.LadenAusJSON(neu);
+        const TBenutzer* b = v.BenutzerSuchen(QString::fromLatin1(aName));
+        return b ? b->FRollen : QStringList{QStringLiteral("<fehlt>")};
     }
     static QStringList rollenInDatei() {
         TRollenverwaltung r(DateiRollen);
@@ -134,12 +152,7 @@ TEST_F(SharedRightsWindows, TheUserListNeverUndoesAnotherLaunchersSave) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        delete Benutzerverwaltung;
-        Benutzerverwaltung = nullptr;
-        delete Rollenverwaltung;
-        Rollenverwaltung = nullptr;
-        benutzerMitStandardPasswort(kDreiBenutzer);
-        benutzerLaden();
+        dreiBenutzerLaden();
 
         ScopedDialogs dialoge;
         QString neuerName;
@@ -262,12 +275,8 @@ TEST_F(SharedRightsWindows, ARenameIsNotSavedHalfWhenAnotherSavedTheUsers) {
     RollenverwaltungZeigen();
     EXPECT_EQ(dialoge->pending(), 0);
     EXPECT_TRUE(rollenInDatei().contains(QStringLiteral("Büro")));
-    TBenutzerVerwaltung gespeichert(DateiBenutzer);
-    bool neu = false;
-    gespeichert.LadenAusJSON(neu);
-    ASSERT_NE(gespeichert.BenutzerSuchen(QStringLiteral("vonB")), nullptr) << "the other's new user was lost";
-    EXPECT_EQ(gespeichert.BenutzerSuchen(QStringLiteral("vonB"))->FRollen, QStringList{QStringLiteral("Büro")});
-    EXPECT_EQ(gespeichert.BenutzerSuchen(QStringLiteral("alt"))->FRollen, QStringList{QStringLiteral("Büro")});
+    EXPECT_EQ(rollenVon("vonB"), QStringList{QStringLiteral("Büro")}) << "the other's new user was lost";
+    EXPECT_EQ(rollenVon("alt"), QStringList{QStringLiteral("Büro")});
 }
 
 namespace {
@@ -325,4 +334,141 @@ TEST_F(SharedRightsSignIn, TheLauncherSignsInWhenTheRightsLockCannotBeTaken) {
     EXPECT_EQ(angemeldet, QStringLiteral("  Benutzer: Admin"));
     EXPECT_TRUE(boxen->shown().isEmpty());
     EXPECT_FALSE(readFileBytes(datei).contains("geheim")) << "not stored at the next sign-in";
+}
+
+namespace {
+
+class SharedRightsTogetherWindows : public SharedRightsWindows {
+protected:
+    // Opens "Rollenverwaltung" and runs aAktion on it; aAktion closes it.
+    static void rollenfenster(const std::function<void(TFormRollenverwaltungAnzeigen&)>& aAktion) {
+        ScriptedWindows fenster;
+        fenster.every([&](QDialog& d) -> int {
+            d.show();
+            aAktion(static_cast<TFormRollenverwaltungAnzeigen&>(d));
+            EXPECT_FALSE(d.isVisible());
+            return d.result();
+        });
+        RollenverwaltungZeigen();
+    }
+    static void kopfKlicken(TFormRollenverwaltungAnzeigen& f, const QString& aRolle) {
+        const int spalte = int(f.GridBenutzerrollen->Rows(0).indexOf(aRolle));
+        ASSERT_GT(spalte, 2) << aRolle.toStdString();
+        const TRect r = f.GridBenutzerrollen->CellRect(spalte, 0);
+        QTest::mouseClick(f.GridBenutzerrollen->viewport(), Qt::LeftButton, {},
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        ASSERT_TRUE(f.PopupMenu->isVisible());
+        f.PopupMenu->hide();
+    }
+};
+
+} // namespace
+
+// A role deleted or renamed here while another launcher gave it to a new user: the
+// users file as it stands under the lock decides, so that nobody is left holding a
+// role that is gone.
+TEST_F(SharedRightsTogetherWindows, ARoleGoneHereWhileAnotherGaveItToAUserIsNotSaved) {
+    const QString rolle = QStringLiteral("Vertretungsplaner");
+    const QString neu = QStringLiteral("Vertretung");
+    for (const bool loeschen : {true, false}) {
+        SCOPED_TRACE(loeschen ? "delete" : "rename");
+        dreiBenutzerLaden();
+        // The users file as the suite writes it: the users hold no change of their own.
+        Benutzerverwaltung->SpeichernInJSON();
+        ASSERT_FALSE(Benutzerverwaltung->Geaendert());
+        const QByteArray rollenVorher = readFileBytes(DateiRollen);
+
+        ScopedDialogs dialoge;
+        rollenfenster([&](TFormRollenverwaltungAnzeigen& f) {
+            AndererLauncher b;
+            b.benutzer.BenutzerHinzufuegen(std::make_unique<TBenutzer>(
+                QStringLiteral("vonB"), false, QStringList{rolle}, QStringLiteral("pw"), QString()));
+            b.benutzer.SpeichernInJSON();
+            const QByteArray benutzerDesAnderen = readFileBytes(DateiBenutzer);
+
+            kopfKlicken(f, rolle);
+            if (loeschen) {
+                dialoge->answerText(QStringLiteral("JA"));
+                f.RolleLoeschen1->trigger();
+            } else {
+                dialoge->answerText(neu);
+                f.RolleUmbenennen1->trigger();
+            }
+            EXPECT_FALSE(f.GridBenutzerrollen->Rows(0).contains(rolle));
+            dialoge->answer(mrOk); // the refusal
+            f.ButtonOk->click();
+            EXPECT_TRUE(f.isVisible()) << "closed as if saved";
+            const QString meldung = dialoge->shownTexts().value(1);
+            EXPECT_TRUE(meldung.contains(QStringLiteral("\"%1\"").arg(rolle)) &&
+                        meldung.contains(QStringLiteral("vonB")))
+                << meldung.toStdString();
+            EXPECT_EQ(readFileBytes(DateiRollen), rollenVorher) << "the role is gone from under vonB";
+            EXPECT_EQ(readFileBytes(DateiBenutzer), benutzerDesAnderen);
+            EXPECT_TRUE(f.GridBenutzerrollen->Rows(0).contains(rolle)) << "the grid does not show the file";
+            EXPECT_FALSE(f.FGeaendert);
+
+            // Made again on the files as they now stand.
+            kopfKlicken(f, rolle);
+            if (loeschen) {
+                dialoge->answer(mrOk);
+                f.RolleLoeschen1->trigger();
+                EXPECT_EQ(dialoge->shownTexts().value(2),
+                          QStringLiteral("Rolle ist noch bei Benutzern eingetragen (z. B. vonB)."));
+                f.ButtonAbbrechen->click();
+            } else {
+                dialoge->answerText(neu);
+                f.RolleUmbenennen1->trigger();
+                f.ButtonOk->click();
+            }
+        });
+        EXPECT_EQ(dialoge->pending(), 0);
+        // vonB holds a role that stands.
+        EXPECT_EQ(rollenVon("vonB"), QStringList{loeschen ? rolle : neu});
+        EXPECT_TRUE(rollenInDatei().contains(loeschen ? rolle : neu));
+    }
+}
+
+// A role another launcher deleted while this one's user management gives it to a new
+// user: the save is refused, the list shows the file as it stands, and the form made
+// again offers only the roles that stand.
+TEST_F(SharedRightsTogetherWindows, AUserGivenARoleAnotherDeletedMeanwhileIsNotSaved) {
+    const QString rolle = QStringLiteral("Vertretungsplaner");
+    const QByteArray benutzerVorher = readFileBytes(DateiBenutzer);
+    ScopedDialogs dialoge;
+    ScriptedWindows fenster;
+    int formulare = 0;
+    fenster.every([&](QDialog& d) -> int {
+        d.show();
+        if (auto* l = qobject_cast<TFormBenutzerverwaltungAnzeigen*>(&d)) {
+            AndererLauncher b;
+            b.rollen.RolleLoeschen(rolle);
+            b.rollen.SpeichernInJSON();
+            dialoge->answer(mrOk); // the refusal
+            l->ButtonNeu->click();
+            EXPECT_EQ(dialoge->pending(), 0);
+            const QString meldung = dialoge->shownTexts().value(0);
+            EXPECT_TRUE(meldung.contains(QStringLiteral("\"%1\" gibt es inzwischen nicht mehr").arg(rolle)))
+                << meldung.toStdString();
+            EXPECT_EQ(readFileBytes(DateiBenutzer), benutzerVorher) << "a user with a role that is gone was saved";
+            EXPECT_EQ(gridNamen(*l),
+                      (QStringList{QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("alt")}));
+            l->ButtonNeu->click();
+            return int(QDialog::Accepted);
+        }
+        auto& form = static_cast<TFormRechteverwaltung&>(d);
+        ++formulare;
+        EXPECT_EQ(form.ComboBoxRolle[1]->findText(rolle) >= 0, formulare == 1) << "offered: " << formulare;
+        QTest::keyClicks(form.EditBenutzer, QStringLiteral("vonA"));
+        if (formulare == 1) {
+            form.ComboBoxRolle[1]->setFocus();
+            QTest::keyClicks(form.ComboBoxRolle[1], QStringLiteral("V"));
+            EXPECT_EQ(form.ComboBoxRolle[1]->currentText(), rolle);
+        }
+        form.ButtonOk->click();
+        return d.result();
+    });
+    BenutzerverwaltungZeigen();
+    EXPECT_EQ(dialoge->pending(), 0);
+    EXPECT_EQ(namenInDatei(), (QStringList{QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("alt"),
+                                           QStringLiteral("vonA")}));
 }
