@@ -161,70 +161,80 @@ TEST_F(SharedFolderFiles, ThreeAccountsTakingTurnsLoseNothingAndKeepEveryFileInT
 
 // A save killed before its rename leaves a temporary file that only its owner can
 // read; the next save removes it: at once where it can see that nobody holds it,
-// and after a while where it cannot open another account's file to look.
+// and after a while where it cannot open another account's file to look. A rights
+// file's temporary is made only under "Rechte.lock", so one found there is dead.
 TEST_F(SharedFolderFiles, AKilledSaveLeavesATemporaryOnlyItsOwnerReadsAndTheNextSaveRemovesIt) {
     dateienAnlegen();
-    const QString datei = ordner() + QStringLiteral("/benutzer.json");
-    const QString temp = AtomarTempName(datei);
-    ASSERT_TRUE(RechteSetzen(datei, kNobody.uid, m_staff, 0660));
     const struct {
-        const char* fall;
-        const Konto* naechster;
-        int alterSekunden; // since the killed save
-        bool entfernt;
-    } faelle[] = {
-        {"the same account", &kNobody, 0, true},
-        {"root", &kRoot, 0, true},
-        {"another account, minutes later", &kDaemon, 600, true},
-        {"another account, at once", &kDaemon, 0, false},
-    };
-    int nr = 0;
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.fall);
-        const QString danach = QStringLiteral("danach%1").arg(++nr);
-        const QByteArray vorher = readFileBytes(datei);
-        QProcess kind;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QHash<QString, QString> variablen = {
-            {"TAVENO_KIND", "konto"},       {"TAVENO_KIND_NR", "0"},
-            {"TAVENO_DATEN", ordner()},     {"TAVENO_UID", QString::number(kNobody.uid)},
-            {"TAVENO_GID", "65534"},        {"TAVENO_GRUPPE", QString::number(m_staff)},
-            {"TAVENO_UMASK", "002"},        {"TAVENO_AKTION", "benutzer"},
-            {"TAVENO_NAME", "abgebrochen"}, {"TAVENO_ABBRECHEN", "1"},
+        const char* aktion;
+        const char* name;
+        bool unterSperre;
+    } ziele[] = {{"grund", "Grund.ini", false}, {"benutzer", "benutzer.json", true}};
+    for (const auto& ziel : ziele) {
+        SCOPED_TRACE(ziel.name);
+        const QString datei = ordner() + QLatin1Char('/') + QString::fromLatin1(ziel.name);
+        const QString temp = AtomarTempName(datei);
+        ASSERT_TRUE(RechteSetzen(datei, kNobody.uid, m_staff, 0660));
+        const struct {
+            const char* fall;
+            const Konto* naechster;
+            int alterSekunden; // since the killed save
+            bool entfernt;
+        } faelle[] = {
+            {"the same account", &kNobody, 0, true},
+            {"root", &kRoot, 0, true},
+            {"another account, minutes later", &kDaemon, 600, true},
+            {"another account, at once", &kDaemon, 0, false},
         };
-        for (auto it = variablen.constBegin(); it != variablen.constEnd(); ++it)
-            env.insert(it.key(), it.value());
-        kind.setProcessEnvironment(env);
-        kind.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=SharedFolderChild.ActsAsAnAccountOfTheGroup")});
-        ASSERT_TRUE(kind.waitForFinished(60000));
-        ASSERT_EQ(kind.exitStatus(), QProcess::CrashExit) << kind.readAll().toStdString();
-        EXPECT_EQ(readFileBytes(datei), vorher);
-        const Rechte r = RechteVon(temp);
-        EXPECT_EQ(r.uid, kNobody.uid) << "no temporary file left by the killed save";
-        EXPECT_EQ(r.modus, mode_t(0600));
-        EXPECT_TRUE(readFileBytes(temp).contains("abgebrochen"));
-        if (f.alterSekunden > 0) {
-            const struct timeval damals[2] = {{::time(nullptr) - f.alterSekunden, 0},
-                                              {::time(nullptr) - f.alterSekunden, 0}};
-            ASSERT_EQ(::utimes(QFile::encodeName(temp).constData(), damals), 0);
-        }
-
-        if (f.entfernt) {
-            ASSERT_TRUE(alsKonto(*f.naechster, QStringLiteral("benutzer"), danach, 022));
-            EXPECT_FALSE(QFileInfo::exists(temp));
-            EXPECT_TRUE(readFileBytes(datei).contains(danach.toUtf8()));
-            EXPECT_FALSE(readFileBytes(datei).contains("abgebrochen"));
-            EXPECT_EQ(RechteVon(datei).gid, m_staff);
-            EXPECT_EQ(RechteVon(datei).modus, mode_t(0660));
-        } else {
-            // Its writer may still be at work: the save is refused, nothing is lost.
-            ASSERT_TRUE(alsKonto(*f.naechster, QStringLiteral("benutzer"), danach, 022,
-                                 {{"TAVENO_MELDUNG", "kann nicht geschrieben werden"}}));
+        int nr = 0;
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.fall);
+            const QString danach = QStringLiteral("danach%1").arg(++nr);
+            const bool entfernt = f.entfernt || ziel.unterSperre;
+            const QByteArray vorher = readFileBytes(datei);
+            QProcess kind;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            const QHash<QString, QString> variablen = {
+                {"TAVENO_KIND", "konto"},       {"TAVENO_KIND_NR", "0"},
+                {"TAVENO_DATEN", ordner()},     {"TAVENO_UID", QString::number(kNobody.uid)},
+                {"TAVENO_GID", "65534"},        {"TAVENO_GRUPPE", QString::number(m_staff)},
+                {"TAVENO_UMASK", "002"},        {"TAVENO_AKTION", QString::fromLatin1(ziel.aktion)},
+                {"TAVENO_NAME", "abgebrochen"}, {"TAVENO_ABBRECHEN", "1"},
+            };
+            for (auto it = variablen.constBegin(); it != variablen.constEnd(); ++it)
+                env.insert(it.key(), it.value());
+            kind.setProcessEnvironment(env);
+            kind.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_filter=SharedFolderChild.ActsAsAnAccountOfTheGroup")});
+            ASSERT_TRUE(kind.waitForFinished(60000));
+            ASSERT_EQ(kind.exitStatus(), QProcess::CrashExit) << kind.readAll().toStdString();
             EXPECT_EQ(readFileBytes(datei), vorher);
-            EXPECT_TRUE(QFileInfo::exists(temp));
+            const Rechte r = RechteVon(temp);
+            EXPECT_EQ(r.uid, kNobody.uid) << "no temporary file left by the killed save";
+            EXPECT_EQ(r.modus, mode_t(0600));
+            EXPECT_TRUE(readFileBytes(temp).contains("abgebrochen"));
+            if (f.alterSekunden > 0) {
+                const struct timeval damals[2] = {{::time(nullptr) - f.alterSekunden, 0},
+                                                  {::time(nullptr) - f.alterSekunden, 0}};
+                ASSERT_EQ(::utimes(QFile::encodeName(temp).constData(), damals), 0);
+            }
+
+            if (entfernt) {
+                ASSERT_TRUE(alsKonto(*f.naechster, QString::fromLatin1(ziel.aktion), danach, 022));
+                EXPECT_FALSE(QFileInfo::exists(temp));
+                EXPECT_TRUE(readFileBytes(datei).contains(danach.toUtf8()));
+                EXPECT_FALSE(readFileBytes(datei).contains("abgebrochen"));
+                EXPECT_EQ(RechteVon(datei).gid, m_staff);
+                EXPECT_EQ(RechteVon(datei).modus, mode_t(0660));
+            } else {
+                // Its writer may still be at work: the save is refused, nothing is lost.
+                ASSERT_TRUE(alsKonto(*f.naechster, QString::fromLatin1(ziel.aktion), danach, 022,
+                                     {{"TAVENO_MELDUNG", "nicht geschrieben"}}));
+                EXPECT_EQ(readFileBytes(datei), vorher);
+                EXPECT_TRUE(QFileInfo::exists(temp));
+            }
+            QFile::remove(temp);
         }
-        QFile::remove(temp);
     }
 }
 

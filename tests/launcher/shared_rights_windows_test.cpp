@@ -443,17 +443,25 @@ TEST_F(SharedRightsTogetherWindows, AUserGivenARoleAnotherDeletedMeanwhileIsNotS
             AndererLauncher b;
             b.rollen.RolleLoeschen(rolle);
             b.rollen.SpeichernInJSON();
+            dialoge->answer(mrOk); // "Passwort wird übernommen."
             dialoge->answer(mrOk); // the refusal
             l->ButtonNeu->click();
             EXPECT_EQ(dialoge->pending(), 0);
-            const QString meldung = dialoge->shownTexts().value(0);
+            const QString meldung = dialoge->shownTexts().value(1);
             EXPECT_TRUE(meldung.contains(QStringLiteral("\"%1\" gibt es inzwischen nicht mehr").arg(rolle)))
                 << meldung.toStdString();
             EXPECT_EQ(readFileBytes(DateiBenutzer), benutzerVorher) << "a user with a role that is gone was saved";
             EXPECT_EQ(gridNamen(*l),
                       (QStringList{QStringLiteral("Admin"), QStringLiteral("Gast"), QStringLiteral("alt")}));
+            dialoge->answer(mrOk); // "Passwort wird übernommen."
             l->ButtonNeu->click();
             return int(QDialog::Accepted);
+        }
+        if (d.windowTitle() == QStringLiteral("neues Passwort")) {
+            for (const char* feld : {"EditPasswortNeu", "EditPasswortNeu2"})
+                QTest::keyClicks(d.findChild<QLineEdit*>(QString::fromLatin1(feld)), QStringLiteral("pw"));
+            d.findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
+            return d.result();
         }
         auto& form = static_cast<TFormRechteverwaltung&>(d);
         ++formulare;
@@ -464,6 +472,7 @@ TEST_F(SharedRightsTogetherWindows, AUserGivenARoleAnotherDeletedMeanwhileIsNotS
             QTest::keyClicks(form.ComboBoxRolle[1], QStringLiteral("V"));
             EXPECT_EQ(form.ComboBoxRolle[1]->currentText(), rolle);
         }
+        form.BitBtnPasswort->click();
         form.ButtonOk->click();
         return d.result();
     });
