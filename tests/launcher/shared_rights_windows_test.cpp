@@ -78,6 +78,13 @@ protected:
         const TBenutzer* b = v.BenutzerSuchen(QString::fromLatin1(aName));
         return b ? b->FRollen : QStringList{QStringLiteral("<fehlt>")};
     }
+    // "neues Passwort": the password "pw" typed twice, OK.
+    static int passwortGeben(QDialog& d) {
+        for (const char* feld : {"EditPasswortNeu", "EditPasswortNeu2"})
+            QTest::keyClicks(d.findChild<QLineEdit*>(QString::fromLatin1(feld)), QStringLiteral("pw"));
+        d.findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
+        return d.result();
+    }
     static QStringList rollenInDatei() {
         TRollenverwaltung r(DateiRollen);
         r.LadenAusJSON();
@@ -181,12 +188,8 @@ TEST_F(SharedRightsWindows, TheUserListNeverUndoesAnotherLaunchersSave) {
                 EXPECT_EQ(gridNamen(*l), f.amEnde);
                 return int(QDialog::Accepted);
             }
-            if (d.windowTitle() == QStringLiteral("neues Passwort")) {
-                for (const char* feld : {"EditPasswortNeu", "EditPasswortNeu2"})
-                    QTest::keyClicks(d.findChild<QLineEdit*>(QString::fromLatin1(feld)), QStringLiteral("pw"));
-                d.findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
-                return d.result();
-            }
+            if (d.windowTitle() == QStringLiteral("neues Passwort"))
+                return passwortGeben(d);
             auto& form = static_cast<TFormRechteverwaltung&>(d);
             QTest::keyClicks(form.EditBenutzer, neuerName);
             form.BitBtnPasswort->click();
@@ -457,12 +460,8 @@ TEST_F(SharedRightsTogetherWindows, AUserGivenARoleAnotherDeletedMeanwhileIsNotS
             l->ButtonNeu->click();
             return int(QDialog::Accepted);
         }
-        if (d.windowTitle() == QStringLiteral("neues Passwort")) {
-            for (const char* feld : {"EditPasswortNeu", "EditPasswortNeu2"})
-                QTest::keyClicks(d.findChild<QLineEdit*>(QString::fromLatin1(feld)), QStringLiteral("pw"));
-            d.findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
-            return d.result();
-        }
+        if (d.windowTitle() == QStringLiteral("neues Passwort"))
+            return passwortGeben(d);
         auto& form = static_cast<TFormRechteverwaltung&>(d);
         ++formulare;
         EXPECT_EQ(form.ComboBoxRolle[1]->findText(rolle) >= 0, formulare == 1) << "offered: " << formulare;
