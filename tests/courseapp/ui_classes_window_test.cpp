@@ -374,3 +374,25 @@ TEST_F(ClassesWindowTest, PresetSettingsOpenOnTheExamSubjectsPage) {
 }
 
 } // namespace
+
+// A grade the window did not take from typing (the SaxSVS import stores "10/1" as 101)
+// stays when another field of the class is changed.
+TEST_F(ClassesWindowTest, AStoredThreeDigitGradeStaysWhenAnotherFieldIsChanged) {
+    KlasseAnlegen("10-NW-1", "Klasse 10/1", 101);
+    Bedienen({[this](QDialog& d) {
+        TFormKlasse& k = KlassenFenster(d);
+        ZeileWaehlen(k.GridKlasse, k.Klassen().Index(QStringLiteral("10-NW-1")));
+        EXPECT_EQ(k.EditJgStufe->text(), QStringLiteral("101"));
+        Klick(k.SpeedButtonAendern);
+        Tippen(k.EditLangform, QStringLiteral(" neu"), false);
+        Klick(k.SpeedButtonSpeichern);
+        EXPECT_EQ(k.Protokoll()->Modus(), TBearbeitungsProtokoll::Anzeige) << "the save was refused";
+        k.MenuBeenden->trigger();
+    }});
+    KlassendateiBearbeiten();
+    EXPECT_EQ(boxen->shownTexts(), QStringList());
+    const tRecSeKlasse* k = Klasse("10-NW-1");
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->kStufe, 101);
+    EXPECT_EQ(k->kLangform.toString(), QStringLiteral("Klasse 10/1 neu"));
+}
