@@ -15,6 +15,8 @@
 #include "tests/support/older_archive_builder.h"
 #include "tests/support/year_group_fixture.h"
 
+#include <memory>
+#include <mutex>
 #include <tuple>
 
 namespace {
@@ -107,7 +109,12 @@ private:
         Zusagen zusagen;
         DialogFacility* vorige = &DialogFacility::instance();
         DialogFacility::install(&zusagen);
-        TabellenSchreibVetoFuerTests = aVeto;
+        // A restore reads its tables on several threads at once: one cell at a time.
+        auto sperre = std::make_shared<std::mutex>();
+        TabellenSchreibVetoFuerTests = [aVeto, sperre](const MemTable& aTabelle, int aZeile, int aSpalte) {
+            const std::lock_guard<std::mutex> gehalten(*sperre);
+            return aVeto(aTabelle, aZeile, aSpalte);
+        };
         try {
             aAenderung(f, zusagen);
         } catch (const Fehler& fehler) {
