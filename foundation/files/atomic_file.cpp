@@ -228,10 +228,8 @@ bool AtomareErsetzung::sichern() {
 }
 
 bool AtomareErsetzung::ersetzen() {
-    if (m_fd < 0 || !m_ok || ::fsync(m_fd) != 0) {
-        verwerfen();
+    if (!sichern())
         return false;
-    }
     if (AtomarVorErsetzen)
         AtomarVorErsetzen(m_datei);
     const QByteArray ziel = QFile::encodeName(m_datei);
