@@ -176,7 +176,8 @@ bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const
 
     AtomareErsetzung aus(zielDatei);
     if (!aus.offen())
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(zielDatei));
+        throw Fehler(
+            MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(zielDatei)));
     archiv.seek(kopfEnde + vorher);
 
     TLauflaengenEntpacker entpacker;
@@ -191,7 +192,8 @@ bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const
         geschrieben += teil.size();
         MitgliedgroessePruefen(mitglied.name, anzeige, geschrieben, std::min<qint64>(aGrenze, MaxSicherungMitglied));
         if (!aus.schreiben(teil))
-            throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(zielDatei));
+            throw Fehler(MitSchreibfehlerGrund(
+                QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(zielDatei)));
     }
     if (archiv.error() != QFileDevice::NoError)
         throw nichtLesbar();
@@ -200,7 +202,8 @@ bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const
     if (offen > 0)
         throw ungueltig();
     if (!aus.ersetzen())
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(zielDatei));
+        throw Fehler(
+            MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(zielDatei)));
     return true;
 }
 

@@ -193,7 +193,8 @@ bool TClassDatenbank::ZipSicherungskopieSe(const QString& aDatei, const QString&
     if (QFileInfo(aDatei).suffix().toLower() == QLatin1String("zip")) {
         const bool ok = ZipSchreiben(archiv) && DateiAtomarSchreiben(archiv, aDatei, modus);
         if (!ok && !aAuto)
-            Fehlerbox(QStringLiteral("Die Datei ") + aDatei + QStringLiteral(" konnte nicht gespeichert werden."));
+            Fehlerbox(MitSchreibfehlerGrund(QStringLiteral("Die Datei ") + aDatei +
+                                            QStringLiteral(" konnte nicht gespeichert werden.")));
         return ok;
     }
 
@@ -218,8 +219,9 @@ bool TClassDatenbank::ZipSicherungskopieSe(const QString& aDatei, const QString&
         ok = false;
     }
     if (!ok && !aAuto)
-        Fehlerbox(QStringLiteral("Die Datei ") + aDatei + QStringLiteral(" konnte nicht verschlüsselt ") +
-                  QStringLiteral("gespeichert werden."));
+        Fehlerbox(MitSchreibfehlerGrund(QStringLiteral("Die Datei ") + aDatei +
+                                        QStringLiteral(" konnte nicht verschlüsselt ") +
+                                        QStringLiteral("gespeichert werden.")));
     return ok;
 }
 

@@ -52,7 +52,8 @@ QString MitZeilenenden(const QStringList& aZeilen) {
 
 void DateiSchreiben(const QString& aDatei, const QByteArray& daten) {
     if (!DateiAtomarSchreiben(daten, aDatei))
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
+        throw Fehler(
+            MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei)));
 }
 
 // A row of the substitution-plan file and how the user knows the record it stands for.

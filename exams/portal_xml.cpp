@@ -205,7 +205,8 @@ bool SchulportalXmlExport(const tSchulportalWerte& aWerte, const tSchuelerzahlen
     const QByteArray text = SchulportalXmlText(aWerte, aZahlen);
     if (!DateiAtomarSchreiben(text, datei)) {
         sanduhr.Zurueck();
-        FehlerMeldung(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei));
+        FehlerMeldung(
+            MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei)));
         return false;
     }
     return true;

@@ -189,8 +189,8 @@ bool JahrgangOtSpeichern(const QString& aZiel, const QString& aOrdner, bool aSti
     if (ok)
         ok = aes ? DateiVerschluesseln(archiv, aZiel, aPasswort, true) : AltformatSchreiben(archiv, aZiel, aPasswort);
     if (!ok && !aStill)
-        FehlerMeldung(QStringLiteral("Die Datei ") + aZiel + QStringLiteral(" konnte nicht verschlüsselt ") +
-                      QStringLiteral("gespeichert werden."));
+        FehlerMeldung(MitSchreibfehlerGrund(QStringLiteral("Die Datei ") + aZiel +
+                                            QStringLiteral(" konnte nicht verschlüsselt gespeichert werden.")));
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "launcher/basic_data_file.h"
 
 #include "foundation/core/error.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/files/file_ini.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
@@ -39,8 +40,8 @@ void GrunddatenSchreiben(const TGrunddaten& aDaten) {
     for (const auto& [key, wert] : weitere)
         ini.WriteString(kGrundAbschnitt, key, wert);
     if (!ini.UpdateFile())
-        throw Fehler(QStringLiteral("Die Datei \"") + DateiGrundIni +
-                     QStringLiteral("\" kann nicht geschrieben werden."));
+        throw Fehler(MitSchreibfehlerGrund(QStringLiteral("Die Datei \"") + DateiGrundIni +
+                                           QStringLiteral("\" kann nicht geschrieben werden.")));
 }
 
 QStringList GrunddatenBeschriftungen(int aBundesland) {

@@ -78,6 +78,7 @@ bool SicherheitAendern(bool aAesAlt, bool aGegenprobeAlt, bool aAes, bool aGegen
 }
 
 QString SicherheitFehlerText() {
-    return QStringLiteral("Die Einstellungen konnten nicht in \"") + SicherheitIniDatei() +
-           QStringLiteral("\" gespeichert werden.\nBitte prüfen Sie die Schreibrechte auf das Datenverzeichnis.");
+    return MitSchreibfehlerGrund(
+        QStringLiteral("Die Einstellungen konnten nicht in \"") + SicherheitIniDatei() +
+        QStringLiteral("\" gespeichert werden.\nBitte prüfen Sie die Schreibrechte auf das Datenverzeichnis."));
 }

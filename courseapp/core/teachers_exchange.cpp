@@ -69,7 +69,7 @@ void FaecherSetzen(const TvZeile& z, tRecSeLehrer& l, const QString& aKurz,
 
 void DateiSchreiben(const QByteArray& daten, const QString& datei) {
     if (!DateiAtomarSchreiben(daten, datei))
-        throw Fehler(QStringLiteral("Datei %1 konnte nicht geschrieben werden.").arg(datei));
+        throw Fehler(MitSchreibfehlerGrund(QStringLiteral("Datei %1 konnte nicht geschrieben werden.").arg(datei)));
 }
 
 } // namespace

@@ -113,7 +113,8 @@ void TFormPruefenAnzeige::Speichern() {
     for (const QString& zeile : MemoZeilen(*MemoFehler))
         text += zeile + QStringLiteral("\r\n");
     if (!DateiAtomarSchreiben(TextKodierenOhneVerlust(text), datei))
-        MessageDlg(QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht gespeichert werden."),
+        MessageDlg(MitSchreibfehlerGrund(QStringLiteral("Die Datei ") + datei +
+                                         QStringLiteral(" konnte nicht gespeichert werden.")),
                    MessageKind::Error, mbOK);
 }
 

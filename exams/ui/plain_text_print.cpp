@@ -35,7 +35,7 @@ void ZeilenMalen(QPrinter& aDrucker, const QStringList& aZeilen, const QFont& aS
 }
 
 QString SchreibFehler(const QString& aDatei) {
-    return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei);
+    return MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
 }
 
 } // namespace

@@ -208,7 +208,8 @@ void SaveToFile(const MemTable& table, const QString& fileName) {
     const QByteArray text = SaveToStream(table);
     AtomareErsetzung file(fileName);
     if (!file.schreiben(kBom, 3) || !file.schreiben(text) || !file.ersetzen()) {
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
+        throw Fehler(
+            MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/files/atomic_file.h"
 
 #include "foundation/core/secure_bytes.h"
+#include "foundation/files/file_system_calls.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,12 @@
 std::function<void(const QString&)> AtomarVorErsetzen;
 
 namespace {
+
+thread_local QString t_grund;
+
+QString grundAus(int aFehler) {
+    return QStringLiteral("Grund: %1.").arg(DateiFehlerUrsache(aFehler));
+}
 
 const int kVersuche = 3;
 // A temporary file of another account cannot be opened to see whether its writer
@@ -75,8 +82,10 @@ int tempDateiAnlegen(const QByteArray& temp) {
         Fd fd(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (fd.get() >= 0) {
             // Someone who took the fresh file for a leftover holds it now: let them have it.
-            if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !stehtUnterPfad(fd.get(), temp))
+            if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !stehtUnterPfad(fd.get(), temp)) {
+                errno = EBUSY;
                 return -1;
+            }
             return fd.release();
         }
         if (errno != EEXIST)
@@ -86,76 +95,34 @@ int tempDateiAnlegen(const QByteArray& temp) {
         if (alt.get() < 0) {
             if (errno == ENOENT)
                 continue;
-            if ((errno == EACCES || errno == EPERM) && fremdeWaiseEntfernen(temp))
-                continue;
+            if (errno == EACCES || errno == EPERM) {
+                if (fremdeWaiseEntfernen(temp))
+                    continue;
+                errno = EBUSY;
+            } else if (errno == ELOOP) {
+                errno = EEXIST; // a link in its place
+            }
             return -1;
         }
         // Locked: another writer of the same target is at work.
-        if (::flock(alt.get(), LOCK_EX | LOCK_NB) != 0)
+        if (::flock(alt.get(), LOCK_EX | LOCK_NB) != 0) {
+            errno = EBUSY;
             return -1;
+        }
         struct stat st {};
         if (!stehtUnterPfad(alt.get(), temp) || ::fstat(alt.get(), &st) != 0)
             continue;
-        if (!S_ISREG(st.st_mode))
+        if (!S_ISREG(st.st_mode)) {
+            errno = EEXIST;
             return -1;
+        }
         ::unlink(temp.constData());
     }
+    errno = EBUSY;
     return -1;
 }
 
-// The umask, read without changing it (umask(2) would change it for every thread
-// for a moment).
-mode_t aktuelleUmask() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& zeile : status.readAll().split('\n')) {
-            if (zeile.startsWith("Umask:")) {
-                bool ok = false;
-                const uint wert = zeile.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok)
-                    return mode_t(wert & 0777);
-            }
-        }
-    }
-    return 022;
-}
-
 } // namespace
-
-DateiRechte DateiRechteNehmen(const QString& aDatei, int aModus) {
-    DateiRechte rechte;
-    struct stat st {};
-    if (::stat(QFile::encodeName(aDatei).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-        rechte.gruppe = st.st_gid;
-        rechte.modus = aModus >= 0 ? mode_t(aModus) & 0777 : st.st_mode & 0777;
-        rechte.gruppeNoetig = (rechte.modus & 0070) != 0;
-        return rechte;
-    }
-    rechte.modus = aModus >= 0 ? mode_t(aModus) & 0777 : 0666 & ~aktuelleUmask();
-    const QByteArray ordner = QFile::encodeName(QFileInfo(aDatei).absolutePath());
-    if (::stat(ordner.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        rechte.gruppe = st.st_gid;
-        if (aModus < 0 && (st.st_mode & S_IWGRP))
-            rechte.modus |= 0060;
-    }
-    return rechte;
-}
-
-bool DateiRechteGeben(int fd, const DateiRechte& aRechte) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return false;
-    DateiRechte rechte = aRechte;
-    if (rechte.gruppe != gid_t(-1) && rechte.gruppe != st.st_gid && ::fchown(fd, uid_t(-1), rechte.gruppe) != 0) {
-        // Not a member of that group: a file whose group may use it is not taken
-        // from its group; a new one keeps the writer's group, without group rights.
-        if (rechte.gruppeNoetig)
-            return false;
-        rechte.modus &= ~mode_t(0070);
-    }
-    // Also after the chown, which drops special bits.
-    return ::fchmod(fd, rechte.modus) == 0;
-}
 
 int DateiZumAnhaengenOeffnen(const QString& aDatei) {
     const QByteArray pfad = QFile::encodeName(aDatei);
@@ -195,8 +162,16 @@ int DateiZumAnhaengenOeffnen(const QString& aDatei) {
 }
 
 AtomareErsetzung::AtomareErsetzung(const QString& aDatei, int aModus) : m_datei(aDatei), m_modus(aModus) {
-    if (!aDatei.isEmpty())
-        m_fd = tempDateiAnlegen(QFile::encodeName(AtomarTempName(aDatei)));
+    t_grund.clear();
+    if (aDatei.isEmpty())
+        return;
+    m_fd = tempDateiAnlegen(QFile::encodeName(AtomarTempName(aDatei)));
+    if (m_fd < 0 && errno == EEXIST)
+        t_grund = QStringLiteral("Grund: Unter dem Namen \"%1\", den das Speichern braucht, liegt etwas anderes als "
+                                 "eine Datei; bitte entfernen Sie es.")
+                      .arg(AtomarTempName(aDatei));
+    else if (m_fd < 0)
+        t_grund = grundAus(errno);
 }
 
 AtomareErsetzung::~AtomareErsetzung() {
@@ -214,16 +189,29 @@ void AtomareErsetzung::verwerfen() {
     m_fd = -1;
 }
 
+bool AtomareErsetzung::scheitern(const QString& aGrund) {
+    if (t_grund.isEmpty())
+        t_grund = aGrund;
+    verwerfen();
+    return false;
+}
+
 bool AtomareErsetzung::schreiben(const char* aDaten, qint64 aLaenge) {
-    m_ok = m_ok && m_fd >= 0 && DateiBytesSchreiben(m_fd, QByteArray::fromRawData(aDaten, qsizetype(aLaenge)));
-    return m_ok;
+    if (m_ok && m_fd >= 0) {
+        m_ok = DateiBytesSchreiben(m_fd, QByteArray::fromRawData(aDaten, qsizetype(aLaenge)));
+        if (!m_ok)
+            t_grund = grundAus(errno);
+    }
+    m_gesichert = m_gesichert && aLaenge == 0;
+    return m_ok && m_fd >= 0;
 }
 
 bool AtomareErsetzung::sichern() {
-    if (m_fd < 0 || !m_ok || ::fsync(m_fd) != 0) {
-        verwerfen();
-        return false;
-    }
+    if (m_fd < 0 || !m_ok)
+        return scheitern(grundAus(EBADF));
+    if (!m_gesichert && DateiSystem().fsync(m_fd) != 0)
+        return scheitern(grundAus(errno));
+    m_gesichert = true;
     return true;
 }
 
@@ -236,15 +224,26 @@ bool AtomareErsetzung::ersetzen() {
     const QByteArray temp = QFile::encodeName(AtomarTempName(m_datei));
     // The rights of the file as it stands now, right before it is replaced; and the
     // name must still be ours, not a newer writer's who took it for a leftover.
-    if (!DateiRechteGeben(m_fd, DateiRechteNehmen(m_datei, m_modus)) || !stehtUnterPfad(m_fd, temp) ||
-        ::rename(temp.constData(), ziel.constData()) != 0) {
-        verwerfen();
-        return false;
-    }
+    QString grund;
+    if (!DateiRechteGeben(m_fd, DateiRechteNehmen(m_datei, m_modus), &grund))
+        return scheitern(grund.isEmpty() ? grundAus(errno) : grund);
+    if (!stehtUnterPfad(m_fd, temp))
+        return scheitern(grundAus(EBUSY));
+    if (::rename(temp.constData(), ziel.constData()) != 0)
+        return scheitern(grundAus(errno));
     ::close(m_fd);
     m_fd = -1;
     OrdnerSichern(m_datei);
     return true;
+}
+
+QString SchreibfehlerGrund() {
+    return std::exchange(t_grund, QString());
+}
+
+QString MitSchreibfehlerGrund(const QString& aMeldung) {
+    const QString grund = SchreibfehlerGrund();
+    return grund.isEmpty() ? aMeldung : aMeldung + QLatin1Char(' ') + grund;
 }
 
 QString DateiFehlerUrsache(int fehler) {
@@ -267,6 +266,9 @@ QString DateiFehlerUrsache(int fehler) {
         return QStringLiteral("das Laufwerk ist voll");
     case EROFS:
         return QStringLiteral("das Laufwerk ist schreibgeschützt");
+    case EBUSY:
+    case EWOULDBLOCK:
+        return QStringLiteral("ein anderes Programm schreibt sie gerade");
     case ENOLCK:
     case EOPNOTSUPP:
     case ENOSYS:
@@ -282,7 +284,7 @@ void OrdnerSichern(const QString& aDatei) {
     const QByteArray ordner = QFile::encodeName(QFileInfo(aDatei).absolutePath());
     const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        DateiSystem().fsync(fd);
         ::close(fd);
     }
 }

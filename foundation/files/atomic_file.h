@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/files/file_rights.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,7 +19,7 @@
 // the rename it gets the rights of the file it replaces (DateiRechteNehmen), so that
 // a file of a folder shared by several accounts stays theirs. aModus: the permission
 // bits of the new file instead of those of an existing aDatei. Plain text of
-// encrypted files is written with 0600.
+// encrypted files is written with 0600. False: SchreibfehlerGrund() says why.
 bool DateiAtomarSchreiben(const QByteArray& aDaten, const QString& aDatei, int aModus = -1);
 
 // The same in steps, for a writer that streams its bytes or decides only at the end
@@ -37,37 +39,31 @@ public:
     // Puts the bytes written so far on the disk, so that every file of a change can be
     // complete before the first of them takes its place.
     bool sichern();
-    // Flushes the bytes, gives the temporary file the rights of the file as it stands
-    // now and renames it over the file. False leaves the file as it was.
+    // Flushes the bytes (unless sichern() did since the last write), gives the
+    // temporary file the rights of the file as it stands now and renames it over the
+    // file. False leaves the file as it was; SchreibfehlerGrund() says why.
     bool ersetzen();
 
 private:
     void verwerfen();
+    bool scheitern(const QString& aGrund);
 
     QString m_datei;
     int m_modus;
     int m_fd = -1;
     bool m_ok = true;
+    bool m_gesichert = false;
 };
+
+// Why the last write of this thread through the atomic writer failed: a German
+// sentence naming the cause and what to do; empty after a success. Taken once.
+QString SchreibfehlerGrund();
+// aMeldung followed by that reason, where there is one.
+QString MitSchreibfehlerGrund(const QString& aMeldung);
 
 // Test seam: runs when the bytes are on disk, before the temporary file gets its
 // rights and is renamed (a test ends the program there, or raises).
 extern std::function<void(const QString& aDatei)> AtomarVorErsetzen;
-
-// The rights a file written into a folder gets. It keeps the group and mode of the
-// file it replaces (the owner is the writer); a new file takes the folder's group and
-// 0666 less the umask, with group read and write where the folder is group-writable.
-// So a data folder shared by the accounts of one group works for every member,
-// whatever their umask and whether or not the folder is setgid.
-struct DateiRechte {
-    gid_t gruppe = gid_t(-1); // -1: none to set
-    mode_t modus = 0600;
-    bool gruppeNoetig = false; // the file's group may read or write it: it must be kept
-};
-DateiRechte DateiRechteNehmen(const QString& aDatei, int aModus = -1);
-// Gives the open file aRechte; false (errno set) when the group cannot be kept
-// where it matters.
-bool DateiRechteGeben(int fd, const DateiRechte& aRechte);
 
 // Opens aDatei for appending, never through a link; a missing file is created with
 // the rights of a new file (DateiRechteNehmen). The descriptor, or -1 with errno.

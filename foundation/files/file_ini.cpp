@@ -118,7 +118,8 @@ void speichern(const QString& fileName, const Dokument& d, int modus) {
     if (TextDekodieren(bytes, KodierungErmitteln(bytes)) != text)
         bytes = TextKodieren(text, TextEncoding::Utf8);
     if (!DateiAtomarSchreiben(bytes, fileName, modus))
-        throw Fehler(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(fileName));
+        throw Fehler(
+            MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(fileName)));
 }
 
 // The classic reader gives a value without one pair of enclosing quotes.

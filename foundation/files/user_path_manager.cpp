@@ -58,7 +58,8 @@ TUserPathManager::TUserPathManager(const QString& aPfadSystem) {
 void TUserPathManager::SaveSettings(const QString& FileName, const QString& Content) const {
     const QString pfad = dateipfad(FUserPath, FileName);
     if (!DateiAtomarSchreiben(Content.toUtf8(), pfad))
-        throw Fehler(QStringLiteral("Die Datei \"") + pfad + QStringLiteral("\" kann nicht geschrieben werden."));
+        throw Fehler(
+            MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(pfad)));
 }
 
 QString TUserPathManager::LoadSettings(const QString& FileName) const {

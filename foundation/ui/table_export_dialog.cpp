@@ -208,7 +208,8 @@ void TFormMemExport::FelderSpeichern() {
     for (const QString& feld : Zielfelder())
         text += feld + QStringLiteral("\r\n");
     if (!DateiAtomarSchreiben(text.toUtf8(), datei)) {
-        FehlerMeldung(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei));
+        FehlerMeldung(
+            MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei)));
         return;
     }
     MerkordnerSchreiben(DateiMerkenLokal, datei);
@@ -259,7 +260,8 @@ void TFormMemExport::InTextdatei() {
             m_trennzeichen = trennzeichen;
             if (!DatenExportieren(m_tabelle, datei, m_trennzeichen, m_reihenfolge, felder)) {
                 // Nothing was written: the dialog stays open for another try.
-                FehlerMeldung(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei));
+                FehlerMeldung(MitSchreibfehlerGrund(
+                    QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei)));
                 return;
             }
             m_exportiert = true;

@@ -55,7 +55,7 @@ QString zeileBauen(const QStringList& felder) {
 }
 
 [[noreturn]] void schreibfehler(const QString& datei) {
-    throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei));
+    throw Fehler(MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei)));
 }
 
 // The exclusive lock of a shared file beside it.

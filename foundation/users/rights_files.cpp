@@ -108,7 +108,7 @@ Fehler nichtGeschrieben(const QList<RechtedateiAenderung>& aAenderungen, qsizety
     if (!andere.isEmpty())
         text += QStringLiteral(" Die Änderung wurde deshalb auch in %1 nicht gespeichert.")
                     .arg(andere.join(QStringLiteral(" und ")));
-    return Fehler(text + aZusatz);
+    return Fehler(MitSchreibfehlerGrund(text) + aZusatz);
 }
 
 // Whether the program may create files in the folder of aDatei.

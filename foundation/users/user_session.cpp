@@ -27,7 +27,8 @@ void einzeiligSpeichern(const QString& aText, const QString& aDatei) {
     // UTF-8 keeps every name as it is; in ANSI a name with a letter outside
     // Windows-1252 would come back with "?" and no longer match its user.
     if (!DateiAtomarSchreiben(aText.toUtf8() + "\r\n", aDatei))
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
+        throw Fehler(
+            MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei)));
 }
 
 QString ersteZeile(const QString& aDatei) {

@@ -220,7 +220,7 @@ void TFormMitteilungen::Exportieren() {
     const QString datei = PfadMitteilungen + QStringLiteral("/rich.txt");
     const QStringList zeilen = RichEdit1->toPlainText().split(QLatin1Char('\n'));
     if (!DateiAtomarSchreiben(Ansi::encode(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), datei))
-        FehlerMeldung(QStringLiteral("Die Datei %1 kann nicht gespeichert werden.").arg(datei));
+        FehlerMeldung(MitSchreibfehlerGrund(QStringLiteral("Die Datei %1 kann nicht gespeichert werden.").arg(datei)));
 }
 
 bool TFormMitteilungen::SchliessenErlaubt() {

@@ -2,6 +2,7 @@
 
 #include "foundation/core/confirmations.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/files/atomic_file.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/view/display_settings.h"
@@ -54,7 +55,7 @@ void TFormSysInfo::Speichern() {
     if (datei.isEmpty())
         return;
     if (!SysteminfoSpeichern(MemoSysInfo->toPlainText().split(QLatin1Char('\n')), datei))
-        FehlerMeldung(QStringLiteral("Die Datei %1 kann nicht gespeichert werden.").arg(datei));
+        FehlerMeldung(MitSchreibfehlerGrund(QStringLiteral("Die Datei %1 kann nicht gespeichert werden.").arg(datei)));
 }
 
 QStringList SysteminfoZeilen() {

@@ -14,7 +14,7 @@ void SeitenFortschritt(const ProgressFn& aFortschritt, int aFertig, int aAlle) {
 }
 
 QString SchreibFehlerText(const QString& aDatei) {
-    return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei);
+    return MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
 }
 
 namespace {

@@ -80,7 +80,8 @@ QByteArray VorlageText(const Report& aReport) {
 
 void VorlageSpeichern(const Report& aReport, const QString& aDatei) {
     if (!DateiAtomarSchreiben(VorlageText(aReport), aDatei))
-        throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei));
+        throw Fehler(
+            MitSchreibfehlerGrund(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aDatei)));
 }
 
 } // namespace report

@@ -4,12 +4,18 @@
 #include "foundation/crypto/old_format.h"
 #include "foundation/data/zip_archive.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_system_calls.h"
 #include "foundation/text/text_encoding.h"
 #include "tests/coursedata/year_group_world.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/utf8_lookalikes.h"
 
 #include <QFile>
+
+#include <cerrno>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace yeargroup;
 
@@ -388,8 +394,12 @@ TEST_F(YearGroupFile, FailedWriteReportsAndKeepsTheOldFile) {
     ScopedDialogs dialoge;
     dialoge->answer(mrOk);
     EXPECT_FALSE(speichern(datei, QStringLiteral("geheim123")));
-    EXPECT_EQ(dialoge->shownTexts(), QStringList{QStringLiteral("Die Datei ") + datei +
-                                                 QStringLiteral(" konnte nicht verschlüsselt gespeichert werden.")});
+    EXPECT_EQ(dialoge->shownTexts(),
+              QStringList{QStringLiteral("Die Datei ") + datei +
+                          QStringLiteral(" konnte nicht verschlüsselt gespeichert werden. Grund: Unter dem Namen \"") +
+                          AtomarTempName(datei) +
+                          QStringLiteral("\", den das Speichern braucht, liegt etwas anderes als eine Datei; bitte "
+                                         "entfernen Sie es.")});
     EXPECT_EQ(readFileBytes(datei), vorher);
     // Neither password nor key: false, no box.
     EXPECT_FALSE(speichern(jahrgaenge(QStringLiteral("Neu.jx7")), QString()));
@@ -428,5 +438,56 @@ TEST_F(Utf8YearGroupMembers, IniAndNotesMembersAreReadByTheOneRule) {
         EXPECT_EQ(auswahlIni.ReadString(QStringLiteral("Kurs"), QStringLiteral("1"), QString()), l.text);
         ASSERT_TRUE(db.ZipLesen(mitMitglied(QStringLiteral("SeNotizen.txt"), l.bytes(l.text))));
         EXPECT_EQ(db.Notizen, l.text);
+    }
+}
+
+// A group the save cannot give the new file: where it may do more than everyone
+// else the save is refused, and the message says why; else it goes on.
+TEST_F(YearGroupFile, ARefusedGroupIsNamedInTheMessageAndAGroupWithNothingMoreIsLetGo) {
+    const struct group* staff = ::getgrnam("staff");
+    if (::geteuid() != 0 || !staff)
+        GTEST_SKIP() << "only root gives a file the group \"staff\" here";
+    fuellen(2);
+    const QString datei = jahrgaenge(QStringLiteral("Jahrgang.se7"));
+    ASSERT_TRUE(speichern(datei, QStringLiteral("geheim123")));
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { DateiSystemZuruecksetzen(); }
+    } zuruecksetzen;
+    DateiSystem().fchown = [](int, uid_t, gid_t) {
+        errno = EPERM;
+        return -1;
+    };
+    const QByteArray pfad = QFile::encodeName(datei);
+    for (const mode_t modus : {mode_t(0660), mode_t(0644)}) {
+        SCOPED_TRACE(QString::number(modus, 8).toStdString());
+        ASSERT_EQ(::chown(pfad.constData(), 0, staff->gr_gid), 0);
+        ASSERT_EQ(::chmod(pfad.constData(), modus), 0);
+        const QByteArray vorher = readFileBytes(datei);
+        fuellen(3, modus == 0660 ? 5 : 9);
+        ScopedDialogs dialoge;
+        dialoge->answer(mrOk);
+        const bool gespeichert = speichern(datei, QStringLiteral("geheim123"));
+        struct stat st {};
+        ASSERT_EQ(::stat(pfad.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, modus);
+        if (modus == 0660) {
+            EXPECT_FALSE(gespeichert);
+            EXPECT_EQ(dialoge->shownTexts(),
+                      QStringList{QStringLiteral("Die Datei ") + datei +
+                                  QStringLiteral(" konnte nicht verschlüsselt gespeichert werden. Die Datei \"") +
+                                  datei +
+                                  QStringLiteral("\" gehört der Gruppe \"staff\", die sie lesen und schreiben darf, "
+                                                 "mehr als alle anderen; die neue Fassung kann ihr diese Gruppe nicht "
+                                                 "geben (dieses Konto gehört nicht zu ihr), und die Mitglieder der "
+                                                 "Gruppe verlören den Zugriff. Bitte nehmen Sie dieses Konto in die "
+                                                 "Gruppe \"staff\" auf oder lassen Sie die Datei einer Gruppe geben, "
+                                                 "zu der alle ihre Nutzer gehören (chgrp).")});
+            EXPECT_EQ(readFileBytes(datei), vorher);
+        } else {
+            EXPECT_TRUE(gespeichert);
+            EXPECT_TRUE(dialoge->shownTexts().isEmpty());
+            EXPECT_NE(readFileBytes(datei), vorher);
+        }
+        EXPECT_FALSE(QFileInfo::exists(AtomarTempName(datei)));
     }
 }

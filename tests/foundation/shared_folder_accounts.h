@@ -92,6 +92,10 @@ inline void ImOrdnerHandeln(const QString& aOrdner, const QString& aAktion, cons
         if (sperre.zustand() == DateiSperre::Zustand::Belegt)
             throw Fehler(QStringLiteral("belegt"));
         SperreVerlangen(sperre, aName);
+    } else if (aAktion == QStringLiteral("lesen")) {
+        QByteArray bytes;
+        if (!DateiGanzLesen(aOrdner + QLatin1Char('/') + aName, bytes))
+            throw Fehler(aName + QStringLiteral(" nicht lesbar"));
     } else {
         throw Fehler(QStringLiteral("unbekannte Aktion ") + aAktion);
     }

@@ -1,0 +1,259 @@
+#include "foundation/files/file_rights.h"
+
+#include "foundation/files/atomic_file.h"
+#include "foundation/files/file_system_calls.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <grp.h>
+#include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char* const kAclName = "system.posix_acl_access";
+
+// The umask, read without changing it (umask(2) would change it for every thread
+// for a moment).
+mode_t aktuelleUmask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& zeile : status.readAll().split('\n')) {
+            if (zeile.startsWith("Umask:")) {
+                bool ok = false;
+                const uint wert = zeile.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(wert & 0777);
+            }
+        }
+    }
+    return 022;
+}
+
+QByteArray aclLesen(const QByteArray& aPfad) {
+    QByteArray acl(256, Qt::Uninitialized);
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        const ssize_t n = ::getxattr(aPfad.constData(), kAclName, acl.data(), size_t(acl.size()));
+        if (n >= 0)
+            return acl.left(qsizetype(n));
+        if (errno != ERANGE)
+            return {};
+        const ssize_t noetig = ::getxattr(aPfad.constData(), kAclName, nullptr, 0);
+        if (noetig < 0)
+            return {};
+        acl.resize(qsizetype(noetig));
+    }
+    return {};
+}
+
+// An access ACL as the kernel stores it: a version (2), then entries of tag,
+// permissions and id, little-endian.
+struct Zugriffsliste {
+    enum Art : quint16 { Eigentuemer = 1, Konto = 2, Gruppe = 4, WeitereGruppe = 8, Maske = 16, Andere = 32 };
+    struct Eintrag {
+        quint16 art;
+        quint16 rechte;
+        quint32 id;
+    };
+    std::vector<Eintrag> eintraege;
+
+    static std::optional<Zugriffsliste> lesen(const QByteArray& aAcl) {
+        const auto zahl = [&](qsizetype stelle, int breite) {
+            quint32 wert = 0;
+            for (int i = breite - 1; i >= 0; --i)
+                wert = (wert << 8) | quint8(aAcl[stelle + i]);
+            return wert;
+        };
+        if (aAcl.size() < 4 || (aAcl.size() - 4) % 8 != 0 || zahl(0, 4) != 2)
+            return std::nullopt;
+        Zugriffsliste liste;
+        for (qsizetype stelle = 4; stelle < aAcl.size(); stelle += 8)
+            liste.eintraege.push_back(
+                {quint16(zahl(stelle, 2)), quint16(zahl(stelle + 2, 2) & 7), zahl(stelle + 4, 4)});
+        return liste;
+    }
+    // The rights of entries of kind aArt (the mask applied to the named ones and the
+    // file's group), or -1 when there is none.
+    int rechte(quint16 aArt, quint32 aId = quint32(-1)) const {
+        int maske = 7;
+        for (const Eintrag& e : eintraege) {
+            if (e.art == Maske)
+                maske = e.rechte;
+        }
+        for (const Eintrag& e : eintraege) {
+            if (e.art == aArt && (aId == quint32(-1) || e.id == aId))
+                return (aArt == Konto || aArt == Gruppe || aArt == WeitereGruppe) ? (e.rechte & maske) : e.rechte;
+        }
+        return -1;
+    }
+    // Whether a named account or group gets a right that others do not have.
+    bool gibtMehrAlsAndere() const {
+        const int andere = std::max(rechte(Andere), 0);
+        for (const Eintrag& e : eintraege) {
+            if ((e.art == Konto || e.art == WeitereGruppe) && (rechte(e.art, e.id) & ~andere) != 0)
+                return true;
+        }
+        return false;
+    }
+};
+
+// Whether the account that owned a file still reads the new one, owned by its
+// writer: through an entry of its own in the list, through the file's group where
+// the new file keeps it (an owner belongs to the group of its file, as a rule; the
+// group database need not know who does), or as everyone.
+bool liestNoch(uid_t aKonto, gid_t aGruppeVorher, const struct stat& aDanach,
+               const std::optional<Zugriffsliste>& aListe) {
+    if (aListe && aListe->rechte(Zugriffsliste::Konto, aKonto) >= 0)
+        return aListe->rechte(Zugriffsliste::Konto, aKonto) & 4;
+    const int gruppe = aListe ? aListe->rechte(Zugriffsliste::Gruppe) : int(aDanach.st_mode >> 3) & 7;
+    return (aDanach.st_gid == aGruppeVorher && (gruppe & 4)) || (aDanach.st_mode & 4);
+}
+
+QString kontoName(uid_t aKonto) {
+    const struct passwd* pw = ::getpwuid(aKonto);
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(aKonto);
+}
+
+QString gruppenName(gid_t aGruppe) {
+    const struct group* gr = ::getgrgid(aGruppe);
+    return gr ? QString::fromLocal8Bit(gr->gr_name) : QString::number(aGruppe);
+}
+
+QString rechteText(int aRechte) {
+    if ((aRechte & 6) == 6)
+        return QStringLiteral("lesen und schreiben");
+    return (aRechte & 4) ? QStringLiteral("lesen") : QStringLiteral("schreiben");
+}
+
+// A call the file system refuses because it cannot hold what is asked of it.
+bool kannNichtHalten(int aFehler) {
+    return aFehler == EOPNOTSUPP || aFehler == ENOTSUP || aFehler == EPERM;
+}
+
+bool ablehnen(QString* aGrund, const QString& aText) {
+    if (aGrund)
+        *aGrund = aText;
+    errno = EPERM;
+    return false;
+}
+
+} // namespace
+
+DateiRechte DateiRechteNehmen(const QString& aDatei, int aModus) {
+    DateiRechte rechte;
+    rechte.datei = aDatei;
+    const QByteArray pfad = QFile::encodeName(aDatei);
+    struct stat st {};
+    if (::stat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        rechte.ersetzt = true;
+        rechte.eigentuemer = st.st_uid;
+        rechte.gruppe = st.st_gid;
+        rechte.modus = aModus >= 0 ? mode_t(aModus) & 0777 : st.st_mode & 0777;
+        // A mode given by the writer is all the file gets: no list widens it.
+        if (aModus < 0)
+            rechte.acl = aclLesen(pfad);
+        return rechte;
+    }
+    rechte.modus = aModus >= 0 ? mode_t(aModus) & 0777 : 0666 & ~aktuelleUmask();
+    const QByteArray ordner = QFile::encodeName(QFileInfo(aDatei).absolutePath());
+    if (::stat(ordner.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        rechte.gruppe = st.st_gid;
+        if (aModus < 0 && (st.st_mode & S_IWGRP))
+            rechte.modus |= 0060;
+    }
+    return rechte;
+}
+
+bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund) {
+    DateiSystemAufrufe& system = DateiSystem();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    mode_t modus = aRechte.modus;
+    const std::optional<Zugriffsliste> liste = aRechte.acl.isEmpty() ? std::nullopt : Zugriffsliste::lesen(aRechte.acl);
+    // The group's rights as the file gives them (with a list: its own entry).
+    const int gruppenRechte = liste ? std::max(liste->rechte(Zugriffsliste::Gruppe), 0) : int(modus >> 3) & 7;
+
+    // Only root may give a file to another account; anyone else becomes its owner.
+    if (aRechte.ersetzt && aRechte.eigentuemer != st.st_uid && ::geteuid() == 0)
+        system.fchown(fd, aRechte.eigentuemer, gid_t(-1));
+
+    if (aRechte.gruppe != gid_t(-1) && aRechte.gruppe != st.st_gid &&
+        system.fchown(fd, uid_t(-1), aRechte.gruppe) != 0) {
+        const int fehler = errno;
+        if (!aRechte.ersetzt) {
+            // A new file keeps the writer's group, without group rights.
+            modus &= ~mode_t(0070);
+        } else if (fehler != EOPNOTSUPP && fehler != ENOTSUP && (gruppenRechte & ~int(modus & 7)) != 0) {
+            return ablehnen(
+                aGrund,
+                QStringLiteral("Die Datei \"%1\" gehört der Gruppe \"%2\", die sie %3 darf, mehr als alle anderen; "
+                               "die neue Fassung kann ihr diese Gruppe nicht geben (%4), und die Mitglieder der "
+                               "Gruppe verlören den Zugriff. Bitte nehmen Sie dieses Konto in die Gruppe \"%2\" auf "
+                               "oder lassen Sie die Datei einer Gruppe geben, zu der alle ihre Nutzer gehören "
+                               "(chgrp).")
+                    .arg(aRechte.datei, gruppenName(aRechte.gruppe), rechteText(gruppenRechte & ~int(modus & 7)),
+                         fehler == EPERM ? QStringLiteral("dieses Konto gehört nicht zu ihr")
+                                         : DateiFehlerUrsache(fehler)));
+        }
+    }
+
+    // Also after the chown, which drops special bits.
+    if (system.fchmod(fd, modus) != 0) {
+        const int fehler = errno;
+        struct stat jetzt {};
+        if (::fstat(fd, &jetzt) != 0)
+            return false;
+        // A file system without modes gives every file the same: nobody loses by it;
+        // nor by a new file that stays its writer's.
+        if (!kannNichtHalten(fehler) || (aRechte.ersetzt && (modus & ~jetzt.st_mode & 0777) != 0))
+            return ablehnen(aGrund, QStringLiteral("Die Rechte der Datei \"%1\" (%2) können der neuen Fassung nicht "
+                                                   "gegeben werden (%3); wer sie jetzt nutzt, verlöre den Zugriff. "
+                                                   "Bitte speichern Sie auf einem Laufwerk, das Dateirechte hält.")
+                                        .arg(aRechte.datei, QString::number(modus, 8).rightJustified(4, u'0'),
+                                             DateiFehlerUrsache(fehler)));
+    }
+
+    bool listeGehalten = aRechte.acl.isEmpty();
+    if (!listeGehalten) {
+        listeGehalten = system.fsetxattr(fd, kAclName, aRechte.acl.constData(), size_t(aRechte.acl.size()), 0) == 0;
+        if (!listeGehalten) {
+            const int fehler = errno;
+            if (!liste || liste->gibtMehrAlsAndere())
+                return ablehnen(
+                    aGrund,
+                    QStringLiteral("Die Datei \"%1\" gibt über eine Zugriffsliste (ACL) weiteren Konten oder Gruppen "
+                                   "Rechte, die andere nicht haben; die neue Fassung kann diese Liste nicht erhalten "
+                                   "(%2), und diese Konten verlören den Zugriff. Bitte speichern Sie auf einem "
+                                   "Laufwerk, das Zugriffslisten hält, oder lassen Sie diese Rechte über die Gruppe "
+                                   "der Datei geben (setfacl -b, chgrp).")
+                        .arg(aRechte.datei, DateiFehlerUrsache(fehler)));
+            // Without its list the file's group gets what the list gave it, not the mask.
+            modus = (modus & ~mode_t(0070)) | mode_t(gruppenRechte << 3);
+            system.fchmod(fd, modus);
+        }
+    }
+
+    // Whoever owned the file must still be able to read it.
+    struct stat danach {};
+    if (::fstat(fd, &danach) != 0)
+        return false;
+    const uid_t vorher = aRechte.eigentuemer;
+    if (aRechte.ersetzt && vorher != danach.st_uid && vorher != 0 && (aRechte.modus & 0400) &&
+        !liestNoch(vorher, aRechte.gruppe, danach, listeGehalten ? liste : std::nullopt))
+        return ablehnen(aGrund,
+                        QStringLiteral("Die Datei \"%1\" gehört dem Konto \"%2\", das die neue Fassung nicht mehr "
+                                       "lesen könnte: sie gehörte dann diesem Konto, und weder ihre Gruppe noch alle "
+                                       "anderen dürfen sie lesen. Bitte speichern Sie als \"%2\" oder lassen Sie die "
+                                       "Datei einer Gruppe geben, zu der beide Konten gehören und die sie lesen darf "
+                                       "(chgrp, chmod g+r).")
+                            .arg(aRechte.datei, kontoName(vorher)));
+    return true;
+}
