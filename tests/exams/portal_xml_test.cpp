@@ -269,7 +269,7 @@ TEST_F(PortalExport, AnUnwritableTargetIsReported) {
     ASSERT_EQ(dialoge->shown().size(), 2);
     EXPECT_EQ(dialoge->shown()[1].kind, MessageKind::Error);
     EXPECT_EQ(dialoge->shown()[1].text,
-              QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(Ziel()));
+              QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden. Grund: der Ordner fehlt.").arg(Ziel()));
 }
 
 TEST_F(PortalExport, AnUnwritableSharedSettingsFileDoesNotStopTheExport) {

@@ -140,7 +140,7 @@ TEST_F(LauncherSecuritySettings, UnwritableFileShowsThePathAndKeepsTheWindowOpen
     EXPECT_EQ(dialoge->shown()[0].text,
               QStringLiteral("Die Einstellungen konnten nicht in \"") + ini() +
                   QStringLiteral("\" gespeichert werden.\nBitte prüfen Sie die Schreibrechte auf das "
-                                 "Datenverzeichnis."));
+                                 "Datenverzeichnis. Grund: sie ist ein Ordner."));
     EXPECT_TRUE(ereignisse130().isEmpty());
 }
 

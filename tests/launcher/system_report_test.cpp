@@ -195,8 +195,9 @@ TEST_F(LauncherSystemReport, WindowShowsTheReportAndSavesIt) {
             EXPECT_TRUE(inhalt.endsWith("\r\nBDE-Pfad:  ()\r\n"));
         }
         if (fall.antwort == gesperrt) {
-            EXPECT_EQ(boxen->shownTexts().last(),
-                      QStringLiteral("Die Datei %1 kann nicht gespeichert werden.").arg(gesperrt));
+            EXPECT_EQ(
+                boxen->shownTexts().last(),
+                QStringLiteral("Die Datei %1 kann nicht gespeichert werden. Grund: der Ordner fehlt.").arg(gesperrt));
         }
         EXPECT_EQ(boxen->pending(), 0);
     }

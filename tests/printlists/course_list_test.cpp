@@ -210,7 +210,8 @@ TEST_F(CourseList, ACourseWithoutStudentsExportsItsTwoHeadingRows) {
     EXPECT_EQ(TIniFile(DateiGrundIni).ReadString("DruckExport", "DateiKursliste", {}), datei);
     ASSERT_EQ(boxen->shown().size(), 4);
     EXPECT_EQ(boxen->shown()[3].kind, MessageKind::Error);
-    EXPECT_EQ(boxen->shown()[3].text, "Die Datei \"" + falsch + "\" kann nicht geschrieben werden.");
+    EXPECT_EQ(boxen->shown()[3].text,
+              "Die Datei \"" + falsch + "\" kann nicht geschrieben werden. Grund: der Ordner fehlt.");
 }
 
 TEST_F(CourseList, ExcelWritesTheRowsToTheUserFolderAndOpensThem) {

@@ -177,7 +177,8 @@ TEST_F(PrintExportFile, AFailedWriteIsReportedAndNotRemembered) {
     EXPECT_EQ(Gemerkt(), "/vorher/kurs.csv");
     ASSERT_EQ(boxen->shown().size(), 2);
     EXPECT_EQ(boxen->shown()[1].kind, MessageKind::Error);
-    EXPECT_EQ(boxen->shown()[1].text, "Die Datei \"" + datei + "\" kann nicht geschrieben werden.");
+    EXPECT_EQ(boxen->shown()[1].text,
+              "Die Datei \"" + datei + "\" kann nicht geschrieben werden. Grund: der Ordner fehlt.");
 }
 
 TEST_F(PrintExportFile, OpeningWritesTheFileAndHandsItToTheDesktop) {

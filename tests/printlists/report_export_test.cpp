@@ -216,7 +216,10 @@ TEST_F(ReportExport, AFailedExportSaysSoAndLeavesNoFile) {
             Exportieren(art, r->prepared(), ziel);
             ADD_FAILURE() << "written";
         } catch (const Fehler& e) {
-            EXPECT_EQ(e.text(), QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(ziel));
+            EXPECT_EQ(e.text(),
+                      QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.%2")
+                          .arg(ziel, art == ExportArt::Png ? QString() : QStringLiteral(" Grund: der Ordner fehlt.")))
+                << int(art);
         }
     }
     // The second page of a PNG export cannot be written: the first goes, too.

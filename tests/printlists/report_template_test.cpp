@@ -226,7 +226,8 @@ TEST(ReportTemplateWriting, AFailedSaveLeavesNoFileAndSaysSo) {
         VorlageSpeichern(r, ziel);
         FAIL() << "saved";
     } catch (const Fehler& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(ziel));
+        EXPECT_EQ(e.text(),
+                  QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. Grund: der Ordner fehlt.").arg(ziel));
     }
     EXPECT_EQ(readFileBytes(datei), QByteArray("x"));
     const QString gut = ordner.root() + "/neu.fr3";

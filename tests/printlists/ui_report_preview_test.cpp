@@ -96,7 +96,8 @@ TEST_F(ReportPreview, ExportWritesTheChosenFormatOrSaysWhyNot) {
     BerichtZeigen(*r);
     EXPECT_EQ(readFileBytes(csv), CsvBytes(r->prepared()));
     EXPECT_EQ(boxen->shown().at(2).text,
-              QStringLiteral("Die Datei \"%1/liste.pdf\" kann nicht geschrieben werden.").arg(datei));
+              QStringLiteral("Die Datei \"%1/liste.pdf\" kann nicht geschrieben werden. Grund: der Ordner fehlt.")
+                  .arg(datei));
     EXPECT_EQ(readFileBytes(datei), "x");
 }
 
