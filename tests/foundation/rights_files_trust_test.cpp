@@ -112,6 +112,10 @@ TEST_F(RightsFilesTrust, APlantedKeptRolesFileIsNeverPutInPlace) {
         {"a file of its own", Art::EigeneDatei}, {"a symbolic link", Art::Verweis}, {"a hard link", Art::ZweiterName}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
+        // Each case on the roles as they were, whatever the one before did.
+        QFile::remove(rollen());
+        folder->writeFile(QStringLiteral("Programm/Daten/rollen.json"), rollenVorher);
+        ASSERT_TRUE(RechteSetzen(rollen(), 0, m_staff, 0660));
         {
             TRollenverwaltung gast(boese);
             gast.LadenAusJSON();
