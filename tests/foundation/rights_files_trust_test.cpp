@@ -157,6 +157,28 @@ TEST_F(RightsFilesTrust, APlantedKeptRolesFileIsNeverPutInPlace) {
     }
 }
 
+// Where the planted file cannot be removed (a member in a sticky folder), it stays
+// as it is, and the save that it blocks is refused naming it and why.
+TEST_F(RightsFilesTrust, APlantedKeptFileThatStaysRefusesTheSaveNamingIt) {
+    ASSERT_TRUE(RechteSetzen(ordner(), 0, m_staff, 01770));
+    dateienAnlegen();
+    for (const QString& datei : {rollen(), benutzer()})
+        ASSERT_TRUE(RechteSetzen(datei, kDaemon.uid, m_staff, 0660));
+    const QString alt = rollen() + QStringLiteral(".~alt");
+    ASSERT_TRUE(QFile::copy(rollen(), alt));
+    ASSERT_TRUE(RechteSetzen(alt, kNobody.uid, kNobody.gid, 0644));
+    const QByteArray rollenVorher = readFileBytes(rollen());
+    const QByteArray benutzerVorher = readFileBytes(benutzer());
+
+    EXPECT_TRUE(
+        alsKonto(kDaemon, QStringLiteral("umbenennen"), QStringLiteral("Büro"), 022,
+                 {{"TAVENO_MELDUNG", alt + QStringLiteral("\" bewahrt werden: sie gehört einem anderen Konto")}}));
+    EXPECT_EQ(readFileBytes(rollen()), rollenVorher);
+    EXPECT_EQ(readFileBytes(benutzer()), benutzerVorher);
+    EXPECT_EQ(RechteVon(alt).uid, kNobody.uid);
+    QFile::remove(alt);
+}
+
 // One users file for two data folders through a symbolic link: a save is refused
 // naming why, and the file the link leads to keeps what it holds and stays shared.
 TEST_F(RightsFilesTrust, ARightsFileThatIsASymbolicLinkIsRefusedWithItsReason) {
