@@ -22,6 +22,7 @@
 #include <vector>
 
 std::function<void()> RechtedateiVorErsetzen;
+bool RechtedateiOhneVerweiseFuerTests = false;
 
 namespace {
 
@@ -216,7 +217,7 @@ public:
         }
         const QByteArray datei = QFile::encodeName(FDatei);
         const std::optional<struct stat> info = nameAnsehen(FDatei);
-        if (info && info->st_uid == ::geteuid() &&
+        if (info && info->st_uid == ::geteuid() && !RechtedateiOhneVerweiseFuerTests &&
             ::link(datei.constData(), QFile::encodeName(FAlt).constData()) == 0) {
             FGehalten = true;
             return {};

@@ -271,6 +271,7 @@ protected:
     }
     void TearDown() override {
         RechtedateiVorErsetzen = nullptr;
+        RechtedateiOhneVerweiseFuerTests = false;
         UsersWorld::TearDown();
     }
 };
@@ -297,6 +298,40 @@ TEST_F(RightsFilesGuards, AKillBetweenTheRenamesWhereTheRolesFileWasMissingIsUnd
     EXPECT_FALSE(QFileInfo::exists(rollen())) << "the new roles stand beside the old users";
     EXPECT_EQ(readFileBytes(benutzer()), benutzerVorher);
     EXPECT_TRUE(uebrige().isEmpty()) << uebrige().join(QLatin1Char(' ')).toStdString();
+}
+
+// A file system without hard links (a USB stick, a Windows share): the earlier roles
+// are kept as a copy with their mode, put back whole when the users file cannot take
+// its place, and the change goes through at the next save.
+TEST_F(RightsFilesGuards, WithoutHardLinksTheEarlierFileIsKeptAsACopy) {
+    benutzerAnlegen();
+    loadGlobals();
+    ASSERT_EQ(::chmod(QFile::encodeName(rollen()).constData(), 0640), 0);
+    const QByteArray rollenVorher = readFileBytes(rollen());
+    RechtedateiOhneVerweiseFuerTests = true;
+    Rollenverwaltung->RolleUmbenennen(QStringLiteral("Gast"), QStringLiteral("Besuch"));
+    Benutzerverwaltung->RolleUmbenennen(QStringLiteral("Gast"), QStringLiteral("Besuch"));
+    int nr = 0;
+    QByteArray gehalten;
+    RechtedateiVorErsetzen = [&] {
+        if (++nr < 2)
+            return;
+        gehalten = readFileBytes(rollen() + QStringLiteral(".~alt"));
+        throw Fehler(QStringLiteral("angehalten"));
+    };
+    EXPECT_EQ(MeldungVon([] { RollenUndBenutzerSpeichern(); }), QStringLiteral("angehalten"));
+    EXPECT_EQ(gehalten, rollenVorher) << "the earlier roles were not kept";
+    EXPECT_EQ(readFileBytes(rollen()), rollenVorher);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(rollen()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, mode_t(0640));
+    EXPECT_TRUE(uebrige().isEmpty()) << uebrige().join(QLatin1Char(' ')).toStdString();
+
+    RechtedateiVorErsetzen = nullptr;
+    EXPECT_EQ(MeldungVon([] { RollenUndBenutzerSpeichern(); }), QStringLiteral("<keine Meldung>"));
+    TRollenverwaltung gespeichert(rollen());
+    gespeichert.LadenAusJSON();
+    EXPECT_TRUE(gespeichert.AlleRollen().contains(QStringLiteral("Besuch")));
 }
 
 TEST_F(RightsFilesGuards, AUsersOnlySaveWhileAnotherChangedOnlyTheRolesGoesThrough) {
