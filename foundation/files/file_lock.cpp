@@ -73,7 +73,7 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
     // A second name of another file (a hard link) is as much not ours as a symbolic
     // link: widening its permissions below would open that file to everyone.
     if (st.st_nlink != 1)
-        return fehlschlag(QStringLiteral("sie ist ein weiterer Name einer anderen Datei"));
+        return fehlschlag(WeitererNameGrund());
     if (neu) {
         // The umask of the creating program must not keep other accounts out.
         if (gruppe != gid_t(-1) && gruppe != st.st_gid)
@@ -125,6 +125,10 @@ DateiSperre::~DateiSperre() {
             ::flock(m_fd, LOCK_UN);
         ::close(m_fd);
     }
+}
+
+QString WeitererNameGrund() {
+    return QStringLiteral("sie ist ein weiterer Name einer anderen Datei");
 }
 
 QString DateiSperre::SperrdateiZu(const QString& aDatei) {

@@ -148,13 +148,13 @@ QStringList rechtedateienIm(const QString& aDatei) {
 // is never put in the place of a rights file.
 QString fremderRestGrund(const struct stat& aRest, const QString& aDatei) {
     if (S_ISLNK(aRest.st_mode))
-        return QStringLiteral("sie ist ein Verweis auf eine andere Datei");
+        return DateiFehlerUrsache(ELOOP);
     if (S_ISDIR(aRest.st_mode))
-        return QStringLiteral("sie ist ein Ordner");
+        return DateiFehlerUrsache(EISDIR);
     if (!S_ISREG(aRest.st_mode))
-        return QStringLiteral("sie ist keine gewöhnliche Datei");
+        return DateiFehlerUrsache(EINVAL);
     if (aRest.st_nlink != 1)
-        return QStringLiteral("sie ist ein weiterer Name einer anderen Datei");
+        return WeitererNameGrund();
     if (aRest.st_uid == ::geteuid())
         return {};
     for (const QString& datei : rechtedateienIm(aDatei)) {

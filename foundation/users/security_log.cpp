@@ -47,8 +47,6 @@ void eigenesProtokollOeffnen(int fd, const struct stat& st, const QString& datei
         (void)::fchmod(fd, (st.st_mode & 0777) | 0060);
 }
 
-const QString kWeitererName = QStringLiteral("sie ist ein weiterer Name einer anderen Datei");
-
 // One write(2) of the whole line with O_APPEND: another writer's line never lands
 // inside it. Why it failed, empty when written; aNochmal: worth another try.
 QString anhaengenVersuchen(const QString& datei, const QByteArray& zeile, bool& aNochmal) {
@@ -67,7 +65,7 @@ QString anhaengenVersuchen(const QString& datei, const QByteArray& zeile, bool& 
     if (st.st_nlink != 1) {
         ::close(fd);
         aNochmal = false;
-        return kWeitererName;
+        return WeitererNameGrund();
     }
     eigenesProtokollOeffnen(fd, st, datei);
     int fehler = DateiBytesSchreiben(fd, zeile) ? 0 : errno;
