@@ -43,10 +43,6 @@ private:
     QString m_grund;
 };
 
-// Why a file that is a second name of another file (a hard link) is not used: its
-// writes and permissions would reach that file.
-QString WeitererNameGrund();
-
 // Raised for a lock file that cannot be used at all (as against one that another
 // program holds).
 class SperreNichtMoeglich : public Fehler {

@@ -4,6 +4,7 @@
 #include "foundation/core/syslog_sink.h"
 #include "foundation/data/json_cursor.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_kind.h"
 #include "foundation/files/file_lock.h"
 #include "foundation/files/size_cap.h"
 #include "foundation/users/security_log.h"
@@ -147,14 +148,8 @@ QStringList rechtedateienIm(const QString& aDatei) {
 // file may write it anyway). Anything else another account may have planted, and it
 // is never put in the place of a rights file.
 QString fremderRestGrund(const struct stat& aRest, const QString& aDatei) {
-    if (S_ISLNK(aRest.st_mode))
-        return DateiFehlerUrsache(ELOOP);
-    if (S_ISDIR(aRest.st_mode))
-        return DateiFehlerUrsache(EISDIR);
-    if (!S_ISREG(aRest.st_mode))
-        return DateiFehlerUrsache(EINVAL);
-    if (aRest.st_nlink != 1)
-        return WeitererNameGrund();
+    if (const QString grund = KeineEinfacheDateiGrund(aRest); !grund.isEmpty())
+        return grund;
     if (aRest.st_uid == ::geteuid())
         return {};
     for (const QString& datei : rechtedateienIm(aDatei)) {
@@ -343,14 +338,10 @@ QString verweisGrund(const QString& aDatei) {
 }
 
 // Why the temporary file of aDatei could not be made, where something stands at its
-// name that is none of this suite's (a link, a named pipe, a folder); else empty.
+// name that is none of this suite's (a link, a named pipe, a folder, another
+// account's file that stayed); else empty.
 QString tempGrund(const QString& aDatei) {
-    const QString temp = AtomarTempName(aDatei);
-    const std::optional<struct stat> info = nameAnsehen(temp);
-    if (!info)
-        return {};
-    const QString grund = fremderRestGrund(*info, aDatei);
-    return grund.isEmpty() ? QString() : QStringLiteral(" Im Weg steht \"%1\": %2.").arg(temp, grund);
+    return TempHindernis(aDatei, [&](const struct stat& aRest) { return fremderRestGrund(aRest, aDatei); });
 }
 
 } // namespace

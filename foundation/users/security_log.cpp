@@ -5,6 +5,7 @@
 #include "foundation/core/environment.h"
 #include "foundation/core/syslog_sink.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_kind.h"
 #include "foundation/files/file_lock.h"
 #include "foundation/files/paths.h"
 #include "foundation/users/user_session.h"
