@@ -2,6 +2,7 @@
 
 #include "foundation/core/error.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_kind.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -67,13 +68,11 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
     struct stat st {};
     if (::fstat(m_fd, &st) != 0)
         return fehlschlag(DateiFehlerUrsache(errno));
-    if (!S_ISREG(st.st_mode))
-        return fehlschlag(S_ISDIR(st.st_mode) ? DateiFehlerUrsache(EISDIR)
-                                              : QStringLiteral("sie ist keine gewöhnliche Datei"));
-    // A second name of another file (a hard link) is as much not ours as a symbolic
-    // link: widening its permissions below would open that file to everyone.
-    if (st.st_nlink != 1)
-        return fehlschlag(QStringLiteral("sie ist ein weiterer Name einer anderen Datei"));
+    // Opened without following a link. A second name of another file (a hard link) is
+    // as much not ours as a symbolic link: widening its permissions below would open
+    // that file to everyone.
+    if (const QString grund = KeineEinfacheDateiGrund(st); !grund.isEmpty())
+        return fehlschlag(grund);
     if (neu) {
         // The umask of the creating program must not keep other accounts out.
         if (gruppe != gid_t(-1) && gruppe != st.st_gid)

@@ -205,6 +205,12 @@ void TFormPasswortAendernDialog::OkGeklickt() {
             return;
         }
         if (EditPasswortNeu->text().isEmpty() && EditPasswortNeu2->text().isEmpty()) {
+            if (LeerVerweigern) {
+                FehlerMeldung(QStringLiteral("Bitte ein Passwort eingeben. Ein Benutzer ohne eigenes Passwort hätte "
+                                             "das Standardpasswort, das jeder kennen kann."));
+                EditPasswortNeu->setFocus(Qt::OtherFocusReason);
+                return;
+            }
             EditPasswortNeu->setText(StandardDateiPasswort());
             EditPasswortNeu2->setText(StandardDateiPasswort());
         }
@@ -232,9 +238,12 @@ QString TFormPasswortAendernDialog::NeuesPasswort() const {
     return EditPasswortNeu->text();
 }
 
-bool PasswortAendernAbfragen(const QString& aCaption, QString& aPasswort, bool aSichtbar, int aMinLaenge,
-                             int aMaxLaenge, int aModus) {
+namespace {
+
+bool passwortAendern(const QString& aCaption, QString& aPasswort, bool aSichtbar, int aMinLaenge, int aMaxLaenge,
+                     int aModus, bool aLeerVerweigern) {
     TFormPasswortAendernDialog dialog(aPasswort, aSichtbar, aMinLaenge, aMaxLaenge, aModus);
+    dialog.LeerVerweigern = aLeerVerweigern;
     if (!aCaption.isEmpty())
         dialog.setWindowTitle(aCaption);
     if (FensterAusfuehren(dialog) != QDialog::Accepted)
@@ -242,4 +251,15 @@ bool PasswortAendernAbfragen(const QString& aCaption, QString& aPasswort, bool a
     const QString neu = dialog.NeuesPasswort();
     aPasswort = neu.isEmpty() ? StandardDateiPasswort() : neu;
     return true;
+}
+
+} // namespace
+
+bool PasswortAendernAbfragen(const QString& aCaption, QString& aPasswort, bool aSichtbar, int aMinLaenge,
+                             int aMaxLaenge, int aModus) {
+    return passwortAendern(aCaption, aPasswort, aSichtbar, aMinLaenge, aMaxLaenge, aModus, false);
+}
+
+bool BenutzerPasswortAbfragen(const QString& aCaption, QString& aPasswort) {
+    return passwortAendern(aCaption, aPasswort, false, 0, 0, 0, true);
 }

@@ -1,10 +1,13 @@
 #include "foundation/users/rights_files.h"
 
 #include "foundation/core/error.h"
+#include "foundation/core/syslog_sink.h"
 #include "foundation/data/json_cursor.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_kind.h"
 #include "foundation/files/file_lock.h"
 #include "foundation/files/size_cap.h"
+#include "foundation/users/security_log.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +23,7 @@
 #include <vector>
 
 std::function<void()> RechtedateiVorErsetzen;
+bool RechtedateiOhneVerweiseFuerTests = false;
 
 namespace {
 
@@ -97,9 +101,11 @@ namespace {
 
 // What a writer of several files says when one cannot be written: the others stay
 // as they were, and the user must know that nothing of the change was saved.
+// aGrund says why, right after the file; aZusatz follows at the end.
 Fehler nichtGeschrieben(const QList<RechtedateiAenderung>& aAenderungen, qsizetype aDatei,
-                        const QString& aZusatz = QString()) {
-    QString text = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aAenderungen[aDatei].Datei);
+                        const QString& aGrund = QString(), const QString& aZusatz = QString()) {
+    QString text =
+        QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aAenderungen[aDatei].Datei) + aGrund;
     QStringList andere;
     for (qsizetype i = 0; i < aAenderungen.size(); ++i) {
         if (i != aDatei)
@@ -117,44 +123,17 @@ bool ordnerBeschreibbar(const QString& aDatei) {
     return ::faccessat(AT_FDCWD, ordner.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-// A file of a change kept under a second name while the next ones take their
-// places, so that it can be put back as it was (owner, group and mode included).
-class RechtedateiRuecklage {
-public:
-    explicit RechtedateiRuecklage(const QString& aDatei)
-        : FDatei(QFile::encodeName(aDatei)), FAlt(QFile::encodeName(Name(aDatei))) {}
-    static QString Name(const QString& aDatei) { return aDatei + QStringLiteral(".~alt"); }
-    ~RechtedateiRuecklage() {
-        if (FGehalten)
-            ::unlink(FAlt.constData());
-    }
-    RechtedateiRuecklage(const RechtedateiRuecklage&) = delete;
-    RechtedateiRuecklage& operator=(const RechtedateiRuecklage&) = delete;
+// What lies at a name, the name itself looked at (a link is not followed).
+std::optional<struct stat> nameAnsehen(const QString& aPfad) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(aPfad).constData(), &info) != 0)
+        return std::nullopt;
+    return info;
+}
 
-    // aVorhanden: the file stands now (else putting back removes the new one).
-    bool Halten(bool aVorhanden) {
-        FVorhanden = aVorhanden;
-        if (!aVorhanden)
-            return true;
-        FGehalten = ::link(FDatei.constData(), FAlt.constData()) == 0;
-        return FGehalten;
-    }
-    bool Zuruecklegen() {
-        if (!FVorhanden)
-            return ::unlink(FDatei.constData()) == 0 || errno == ENOENT;
-        if (::rename(FAlt.constData(), FDatei.constData()) != 0)
-            return false;
-        FGehalten = false;
-        return true;
-    }
-    QString Alt() const { return QFile::decodeName(FAlt); }
-
-private:
-    QByteArray FDatei;
-    QByteArray FAlt;
-    bool FVorhanden = false;
-    bool FGehalten = false;
-};
+bool gleicheDatei(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // The files a save of several writes, in the folder of aDatei.
 QStringList rechtedateienIm(const QString& aDatei) {
@@ -162,39 +141,213 @@ QStringList rechtedateienIm(const QString& aDatei) {
     return {ordner + QStringLiteral("rollen.json"), ordner + QStringLiteral("benutzer.json")};
 }
 
-bool rechteNameDa(const QString& aPfad) {
-    struct stat info {};
-    return ::lstat(QFile::encodeName(aPfad).constData(), &info) == 0;
+// Why something beside the rights files of aDatei's folder is not what a save of this
+// suite leaves there; empty when it is: a regular file (no link) of one name, owned
+// by this program's account or by the owner of a rights file as it stands (the
+// writer of a stopped save owns the file it put in place; and whoever owns a rights
+// file may write it anyway). Anything else another account may have planted, and it
+// is never put in the place of a rights file.
+QString fremderRestGrund(const struct stat& aRest, const QString& aDatei) {
+    if (const QString grund = KeineEinfacheDateiGrund(aRest); !grund.isEmpty())
+        return grund;
+    if (aRest.st_uid == ::geteuid())
+        return {};
+    for (const QString& datei : rechtedateienIm(aDatei)) {
+        const std::optional<struct stat> info = nameAnsehen(datei);
+        if (info && S_ISREG(info->st_mode) && info->st_uid == aRest.st_uid)
+            return {};
+    }
+    return QStringLiteral("sie gehört einem anderen Konto");
 }
 
+// A leftover that is not this suite's, said to the system log: removed where it can
+// be, else left; never put in place.
+void fremdenRestEntfernen(const QString& aRest, const QString& aGrund) {
+    const bool entfernt = ::unlink(QFile::encodeName(aRest).constData()) == 0;
+    const QString text = QStringLiteral("Die Datei \"%1\" wird nicht als Stand einer Rechtedatei übernommen, da sie "
+                                        "nicht von einer Speicherung dieses Programms stammt: %2. %3")
+                             .arg(aRest, aGrund,
+                                  entfernt ? QStringLiteral("Sie wurde entfernt.")
+                                           : QStringLiteral("Sie bleibt liegen und wurde nicht verwendet."));
+    try {
+        SyslogSink::instance().write(kEreignisRolle, SyslogSink::Severity::Warning, text);
+    } catch (...) {
+    }
+}
+
+// A file of a change kept while the next ones take their places, so that it can be
+// put back as it was: a second name of the file where it is this account's (owner,
+// group and mode come back as they were), else a copy with its group and mode
+// (where the kernel forbids the link to a file of another account, or the file
+// system has no links), owned by the writer as a save of it would be. A file that
+// did not exist is marked as missing, so that putting back removes the new one.
+class RechtedateiRuecklage {
+public:
+    explicit RechtedateiRuecklage(const QString& aDatei)
+        : FDatei(aDatei), FAlt(Name(aDatei)), FFehlte(FehlteName(aDatei)) {}
+    static QString Name(const QString& aDatei) { return aDatei + QStringLiteral(".~alt"); }
+    static QString FehlteName(const QString& aDatei) { return aDatei + QStringLiteral(".~fehlte"); }
+    ~RechtedateiRuecklage() {
+        if (FGehalten)
+            ::unlink(QFile::encodeName(FAlt).constData());
+        if (FMarke)
+            ::unlink(QFile::encodeName(FFehlte).constData());
+    }
+    RechtedateiRuecklage(const RechtedateiRuecklage&) = delete;
+    RechtedateiRuecklage& operator=(const RechtedateiRuecklage&) = delete;
+
+    // aJetzt: the file's bytes as they stand now, nothing when it is missing. An
+    // empty text, else why it could not be kept.
+    QString Halten(const std::optional<QByteArray>& aJetzt) {
+        FVorhanden = aJetzt.has_value();
+        if (!FVorhanden) {
+            const int fd = neueDatei(FFehlte);
+            if (fd < 0)
+                return grund(FFehlte, errno);
+            FMarke = true;
+            const bool ok = ::fsync(fd) == 0;
+            const int fehler = errno;
+            ::close(fd);
+            return ok ? QString() : grund(FFehlte, fehler);
+        }
+        const QByteArray datei = QFile::encodeName(FDatei);
+        const std::optional<struct stat> info = nameAnsehen(FDatei);
+        if (info && info->st_uid == ::geteuid() && !RechtedateiOhneVerweiseFuerTests &&
+            ::link(datei.constData(), QFile::encodeName(FAlt).constData()) == 0) {
+            FGehalten = true;
+            return {};
+        }
+        const int fd = neueDatei(FAlt);
+        if (fd < 0)
+            return grund(FAlt, errno);
+        FGehalten = true;
+        const bool ok =
+            DateiBytesSchreiben(fd, *aJetzt) && DateiRechteGeben(fd, DateiRechteNehmen(FDatei)) && ::fsync(fd) == 0;
+        const int fehler = errno;
+        ::close(fd);
+        return ok ? QString() : grund(FAlt, fehler);
+    }
+    bool Zuruecklegen() {
+        if (!FVorhanden)
+            return ::unlink(QFile::encodeName(FDatei).constData()) == 0 || errno == ENOENT;
+        if (::rename(QFile::encodeName(FAlt).constData(), QFile::encodeName(FDatei).constData()) != 0)
+            return false;
+        FGehalten = false;
+        return true;
+    }
+    QString Alt() const { return FAlt; }
+
+private:
+    static int neueDatei(const QString& aName) {
+        return ::open(QFile::encodeName(aName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
+    static QString grund(const QString& aName, int aFehler) {
+        const std::optional<struct stat> da = aFehler == EEXIST ? nameAnsehen(aName) : std::nullopt;
+        const QString warum = da ? fremderRestGrund(*da, aName) : DateiFehlerUrsache(aFehler);
+        return QStringLiteral(" Ihr voriger Stand kann nicht in \"%1\" bewahrt werden: %2.")
+            .arg(aName, warum.isEmpty() ? QStringLiteral("der Name ist belegt") : warum);
+    }
+
+    QString FDatei;
+    QString FAlt;
+    QString FFehlte;
+    bool FVorhanden = false;
+    bool FGehalten = false;
+    bool FMarke = false;
+};
+
 // Under the lock: what a save that stopped before its end left. A temporary file of a
-// rights file that still stands never took its place, so the files that did are put
-// back from what was kept of them; where none stands, every rename happened and what
-// was kept goes. The temporaries (they hold hashes) go as well: no save is at work.
+// rights file that still stands never took its place; while one stands, the files
+// whose temporary is gone took theirs, and are put back from what was kept of them
+// (a file that was missing before is removed). Where no temporary stands, every
+// rename happened and what was kept goes. The temporaries (they hold hashes) go as
+// well: no save is at work. Only what this suite's save made is trusted; anything
+// else is removed or left, and the system log says so.
 void unterbrochenenAbschliessen(const QString& aDatei) {
     const QStringList dateien = rechtedateienIm(aDatei);
+    QList<bool> tempEigen;
     bool offen = false;
-    for (const QString& datei : dateien)
-        offen = offen || rechteNameDa(AtomarTempName(datei));
-    bool geaendert = false;
     for (const QString& datei : dateien) {
-        const QByteArray alt = QFile::encodeName(RechtedateiRuecklage::Name(datei));
-        // The kept file may be the file itself still (stopped before the first rename).
-        if (offen && rechteNameDa(RechtedateiRuecklage::Name(datei)))
-            geaendert = ::rename(alt.constData(), QFile::encodeName(datei).constData()) == 0 || geaendert;
-        geaendert = ::unlink(alt.constData()) == 0 || geaendert;
-        geaendert = ::unlink(QFile::encodeName(AtomarTempName(datei)).constData()) == 0 || geaendert;
+        const std::optional<struct stat> temp = nameAnsehen(AtomarTempName(datei));
+        tempEigen.append(temp && fremderRestGrund(*temp, datei).isEmpty());
+        offen = offen || tempEigen.back();
+    }
+    bool geaendert = false;
+    const auto entfernen = [&](const QString& aName) {
+        geaendert = ::unlink(QFile::encodeName(aName).constData()) == 0 || geaendert;
+    };
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        const QString& datei = dateien[i];
+        const bool zuruecklegen = offen && !tempEigen[i];
+        const QString alt = RechtedateiRuecklage::Name(datei);
+        if (const std::optional<struct stat> gehalten = nameAnsehen(alt)) {
+            const std::optional<struct stat> jetzt = nameAnsehen(datei);
+            // The kept name of the file itself: the save stopped before its rename.
+            if (!(jetzt && gleicheDatei(*gehalten, *jetzt))) {
+                const QString grund = fremderRestGrund(*gehalten, datei);
+                if (!grund.isEmpty())
+                    fremdenRestEntfernen(alt, grund);
+                else if (zuruecklegen)
+                    geaendert =
+                        ::rename(QFile::encodeName(alt).constData(), QFile::encodeName(datei).constData()) == 0 ||
+                        geaendert;
+            }
+            entfernen(alt);
+        }
+        const QString fehlte = RechtedateiRuecklage::FehlteName(datei);
+        if (const std::optional<struct stat> marke = nameAnsehen(fehlte)) {
+            const QString grund = fremderRestGrund(*marke, datei);
+            if (!grund.isEmpty())
+                fremdenRestEntfernen(fehlte, grund);
+            else if (zuruecklegen)
+                entfernen(datei);
+            entfernen(fehlte);
+        }
+        const QString temp = AtomarTempName(datei);
+        if (const std::optional<struct stat> rest = nameAnsehen(temp); rest && !tempEigen[i])
+            fremdenRestEntfernen(temp, fremderRestGrund(*rest, datei));
+        entfernen(temp);
     }
     if (geaendert)
         OrdnerSichern(aDatei);
 }
 
+// The names a stopped save leaves beside the rights files.
+bool resteDa(const QString& aDatei) {
+    for (const QString& datei : rechtedateienIm(aDatei)) {
+        for (const QString& rest :
+             {RechtedateiRuecklage::Name(datei), RechtedateiRuecklage::FehlteName(datei), AtomarTempName(datei)}) {
+            if (nameAnsehen(rest))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A rights file that is a symbolic link is refused before it is replaced: the rename would
+// put a file of its own in the link's place, and the file the link leads to (the
+// users of another data folder) would silently stop getting the changes.
+QString verweisGrund(const QString& aDatei) {
+    const std::optional<struct stat> info = nameAnsehen(aDatei);
+    if (info && S_ISLNK(info->st_mode))
+        return QStringLiteral(" Sie ist ein Verweis auf \"%1\"; gespeichert würde an seiner Stelle eine eigene "
+                              "Datei, und \"%1\" bliebe ohne die Änderung. Bitte ersetzen Sie den Verweis durch die "
+                              "Datei, oder verweisen Sie auf den ganzen Datenordner.")
+            .arg(QFileInfo(aDatei).symLinkTarget());
+    return {};
+}
+
+// Why the temporary file of aDatei could not be made, where something stands at its
+// name that is none of this suite's (a link, a named pipe, a folder, another
+// account's file that stayed); else empty.
+QString tempGrund(const QString& aDatei) {
+    return TempHindernis(aDatei, [&](const struct stat& aRest) { return fremderRestGrund(aRest, aDatei); });
+}
+
 } // namespace
 
 void RechtedateienUnterbrochenAbschliessen(const QString& aDatei) {
-    const QStringList dateien = rechtedateienIm(aDatei);
-    if (std::none_of(dateien.begin(), dateien.end(),
-                     [](const QString& d) { return rechteNameDa(RechtedateiRuecklage::Name(d)); }))
+    if (!resteDa(aDatei))
         return;
     try {
         // The lock, once taken, does it.
@@ -217,27 +370,32 @@ std::optional<QList<QByteArray>> RechtedateienSchreiben(const QList<RechtedateiA
         texte.append(RechtedateiText(aenderung.Wurzel()));
 
     const RechteSperre sperre(aAenderungen.first().Datei);
-    std::vector<bool> vorhanden;
-    for (const RechtedateiAenderung& aenderung : aAenderungen) {
+    std::vector<std::optional<QByteArray>> jetzt;
+    for (qsizetype i = 0; i < aAenderungen.size(); ++i) {
+        const QString verweis = verweisGrund(aAenderungen[i].Datei);
+        if (!verweis.isEmpty())
+            throw nichtGeschrieben(aAenderungen, i, verweis);
         // Where no file stands any more, no save of another program is written over.
-        const std::optional<QByteArray> jetzt = RechtedateiLesen(aenderung.Datei);
-        if (jetzt && jetzt != aenderung.Stand)
+        jetzt.push_back(RechtedateiLesen(aAenderungen[i].Datei));
+        if (jetzt.back() && jetzt.back() != aAenderungen[i].Stand)
             return std::nullopt;
-        vorhanden.push_back(jetzt.has_value());
     }
     std::vector<std::unique_ptr<AtomareErsetzung>> ersatz;
     for (qsizetype i = 0; i < aAenderungen.size(); ++i) {
         ersatz.push_back(std::make_unique<AtomareErsetzung>(aAenderungen[i].Datei));
         AtomareErsetzung& neu = *ersatz.back();
-        if (!neu.offen() || !neu.schreiben(texte[i]) || !neu.sichern())
+        if (!neu.offen())
+            throw nichtGeschrieben(aAenderungen, i, tempGrund(aAenderungen[i].Datei));
+        if (!neu.schreiben(texte[i]) || !neu.sichern())
             throw nichtGeschrieben(aAenderungen, i);
     }
     // Every file but the last is kept until all have taken their places.
     std::vector<std::unique_ptr<RechtedateiRuecklage>> ruecklagen;
     for (qsizetype i = 0; i + 1 < aAenderungen.size(); ++i) {
         ruecklagen.push_back(std::make_unique<RechtedateiRuecklage>(aAenderungen[i].Datei));
-        if (!ruecklagen.back()->Halten(vorhanden[size_t(i)]))
-            throw nichtGeschrieben(aAenderungen, i);
+        const QString grund = ruecklagen.back()->Halten(jetzt[size_t(i)]);
+        if (!grund.isEmpty())
+            throw nichtGeschrieben(aAenderungen, i, grund);
     }
     // Puts back the files before aBis; what cannot be put back is named.
     const auto zuruecklegen = [&](qsizetype aBis) {
@@ -260,7 +418,7 @@ std::optional<QList<QByteArray>> RechtedateienSchreiben(const QList<RechtedateiA
             throw;
         }
         if (!ersatz[size_t(i)]->ersetzen())
-            throw nichtGeschrieben(aAenderungen, i, zuruecklegen(i));
+            throw nichtGeschrieben(aAenderungen, i, QString(), zuruecklegen(i));
     }
     return texte;
 }

@@ -123,3 +123,6 @@ private:
 
 // Test seam: runs under the lock after the look at the files, before each rename.
 extern std::function<void()> RechtedateiVorErsetzen;
+// Test seam: true makes the second name of a kept rights file fail, as on a file
+// system without hard links.
+extern bool RechtedateiOhneVerweiseFuerTests;

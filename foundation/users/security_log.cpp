@@ -5,6 +5,7 @@
 #include "foundation/core/environment.h"
 #include "foundation/core/syslog_sink.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_kind.h"
 #include "foundation/files/file_lock.h"
 #include "foundation/files/paths.h"
 #include "foundation/users/user_session.h"
@@ -38,33 +39,47 @@ QString altDatei(const QString& datei) {
 
 // An own log made too narrow by the umask of an earlier run: group write where the
 // folder gives its group write, so that the other accounts' entries are not lost.
-void eigenesProtokollOeffnen(int fd, const QString& datei) {
-    struct stat st {};
+// Only a log of one name: the second name of another file is never opened wider.
+void eigenesProtokollOeffnen(int fd, const struct stat& st, const QString& datei) {
     struct stat ordner {};
-    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
+    if (st.st_uid == ::geteuid() && st.st_nlink == 1 &&
         ::stat(QFile::encodeName(QFileInfo(datei).absolutePath()).constData(), &ordner) == 0 &&
         (ordner.st_mode & S_IWGRP) && st.st_gid == ordner.st_gid && (st.st_mode & 0060) != 0060)
         (void)::fchmod(fd, (st.st_mode & 0777) | 0060);
 }
 
 // One write(2) of the whole line with O_APPEND: another writer's line never lands
-// inside it. The errno of a failure, 0 when written.
-int anhaengenVersuchen(const QString& datei, const QByteArray& zeile) {
+// inside it. Why it failed, empty when written; aNochmal: worth another try.
+QString anhaengenVersuchen(const QString& datei, const QByteArray& zeile, bool& aNochmal) {
+    aNochmal = true;
     const int fd = DateiZumAnhaengenOeffnen(datei);
     if (fd < 0)
-        return errno;
-    eigenesProtokollOeffnen(fd, datei);
+        return DateiFehlerUrsache(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int fehler = errno;
+        ::close(fd);
+        return DateiFehlerUrsache(fehler);
+    }
+    // A second name of another file (a hard link) is as much not the log as a
+    // symbolic link is: its entries would land in that file.
+    if (st.st_nlink != 1) {
+        ::close(fd);
+        aNochmal = false;
+        return WeitererNameGrund();
+    }
+    eigenesProtokollOeffnen(fd, st, datei);
     int fehler = DateiBytesSchreiben(fd, zeile) ? 0 : errno;
     if (::close(fd) != 0 && fehler == 0)
         fehler = errno;
-    return fehler;
+    return fehler == 0 ? QString() : DateiFehlerUrsache(fehler);
 }
 
 // An entry that cannot be written is said, to the system log and to the user.
-void nichtGeschrieben(const QString& datei, int fehler, int ereignis) {
+void nichtGeschrieben(const QString& datei, const QString& grund, int ereignis) {
     const QString text = QStringLiteral("Der Eintrag in das Sicherheitsprotokoll \"%1\" konnte nicht geschrieben "
                                         "werden: %2.")
-                             .arg(datei, DateiFehlerUrsache(fehler));
+                             .arg(datei, grund);
     try {
         SyslogSink::instance().write(ereignis, SyslogSink::Severity::Error, text);
     } catch (...) {
@@ -82,7 +97,9 @@ void zeileAnhaengen(const QString& datei, const QByteArray& zeile, int ereignis)
     DateiSperre sperre(DateiSperre::SperrdateiZu(datei), kSperreWarteMs, datei);
     if (sperre.gesperrt()) {
         struct stat st {};
-        if (::stat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= g_grenze.load()) {
+        // Only the log itself is moved aside, never a link or a second name of another file.
+        if (::lstat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+            st.st_size >= g_grenze.load()) {
             // rename() replaces the old ".alt" file in one step.
             ::rename(pfad.constData(), QFile::encodeName(altDatei(datei)).constData());
         }
@@ -94,11 +111,14 @@ void zeileAnhaengen(const QString& datei, const QByteArray& zeile, int ereignis)
         } catch (...) {
         }
     }
-    int fehler = 0;
+    QString fehler;
     for (int versuch = 1; versuch <= kVersuche; ++versuch) {
-        fehler = anhaengenVersuchen(datei, zeile);
-        if (fehler == 0)
+        bool nochmal = true;
+        fehler = anhaengenVersuchen(datei, zeile, nochmal);
+        if (fehler.isEmpty())
             return;
+        if (!nochmal)
+            break;
         if (versuch < kVersuche)
             std::this_thread::sleep_for(std::chrono::milliseconds(kVersuchPauseMs));
     }

@@ -202,7 +202,7 @@ void TFormRechteverwaltung::DetailrechteAnzeigen() {
 
 void TFormRechteverwaltung::PasswortClick() {
     QString passwort;
-    if (!PasswortAendernAbfragen(QStringLiteral("neues Passwort"), passwort, false, 0, 0, 0))
+    if (!BenutzerPasswortAbfragen(QStringLiteral("neues Passwort"), passwort))
         return;
     // The password itself is never shown.
     if (MessageDlg(QStringLiteral("Passwort wird übernommen."), MessageKind::Warning, mbOKCancel) != mrOk)

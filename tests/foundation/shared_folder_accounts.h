@@ -11,9 +11,13 @@
 #include "foundation/files/file_lock.h"
 #include "foundation/files/mem_ini.h"
 #include "tests/foundation/users_fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <utility>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -62,6 +66,23 @@ inline void ImOrdnerHandeln(const QString& aOrdner, const QString& aAktion, cons
         r.LadenAusJSON();
         r.RolleHinzufuegen(aName);
         r.SpeichernInJSON();
+    } else if (aAktion == QStringLiteral("umbenennen")) {
+        // The role "Sekretariat" renamed to aName in the roles and at its users: one
+        // save of both files, as the roles window makes it.
+        TRollenverwaltung rollen(aOrdner + QStringLiteral("/rollen.json"));
+        rollen.LadenAusJSON();
+        TBenutzerVerwaltung benutzer(aOrdner + QStringLiteral("/benutzer.json"));
+        bool neu = false;
+        benutzer.LadenAusJSON(neu);
+        rollen.RolleUmbenennen(QStringLiteral("Sekretariat"), aName);
+        benutzer.RolleUmbenennen(QStringLiteral("Sekretariat"), aName);
+        TRollenverwaltung* const rollenVorher = std::exchange(Rollenverwaltung, &rollen);
+        TBenutzerVerwaltung* const benutzerVorher = std::exchange(Benutzerverwaltung, &benutzer);
+        const QString meldung = MeldungVon([] { RollenUndBenutzerSpeichern(); });
+        Rollenverwaltung = rollenVorher;
+        Benutzerverwaltung = benutzerVorher;
+        if (meldung != QStringLiteral("<keine Meldung>"))
+            throw Fehler(meldung);
     } else if (aAktion == QStringLiteral("access")) {
         TProjectStatusManager s(aOrdner + QStringLiteral("/Access.ini"), aOrdner + QStringLiteral("/Recent.ini"));
         s.LogProjectAccess(QStringLiteral("A.jx7"), aName, QStringLiteral("Se"), QStringLiteral("Lesen"));
@@ -140,6 +161,52 @@ protected:
                 return ::testing::AssertionFailure() << "root: " << meldung.toStdString();
             return ::testing::AssertionSuccess();
         }
+        return runChildren(QStringLiteral("SharedFolderChild.ActsAsAnAccountOfTheGroup"), 1,
+                           kontoVariablen(aKonto, aAktion, aName, aUmask, aMehr));
+    }
+
+    // Runs aAktion as aKonto in a child process that is killed on its way (aMehr says
+    // where: "TAVENO_ABBRECHEN" before a rename, "TAVENO_ZWISCHEN_ABBRECHEN" between
+    // the renames of both rights files).
+    ::testing::AssertionResult alsKontoGetoetet(const Konto& aKonto, const QString& aAktion, const QString& aName,
+                                                mode_t aUmask, const QHash<QString, QString>& aMehr) {
+        QProcess kind;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QHash<QString, QString> variablen = kontoVariablen(aKonto, aAktion, aName, aUmask, aMehr);
+        for (auto it = variablen.constBegin(); it != variablen.constEnd(); ++it)
+            env.insert(it.key(), it.value());
+        env.insert(QStringLiteral("TAVENO_KIND_NR"), QStringLiteral("0"));
+        kind.setProcessEnvironment(env);
+        kind.setProcessChannelMode(QProcess::MergedChannels);
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=SharedFolderChild.ActsAsAnAccountOfTheGroup")});
+        if (!kind.waitForFinished(60000) || kind.exitStatus() != QProcess::CrashExit)
+            return ::testing::AssertionFailure() << "not killed on its way: " << kind.readAll().toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    // One entry of the security log that the log aLog refuses: said in a box and as an
+    // error in the system log (after the entry itself), both naming aLog and aGrund.
+    ::testing::AssertionResult eintragAbgewiesen(const QString& aLog, const char* aGrund) {
+        folder->syslog.entries.clear();
+        ScopedDialogs dialoge;
+        dialoge->answer(mrOk);
+        SicherheitsprotokollSchreiben(kEreignisRolle, false, QStringLiteral("Meier"), QStringLiteral("Rolle angelegt"),
+                                      QStringLiteral("Rolle: X"));
+        if (dialoge->shownTexts().size() != 1)
+            return ::testing::AssertionFailure() << "the lost entry is not said";
+        const QString text = dialoge->shownTexts().at(0);
+        if (!text.contains(aLog) || !text.contains(QString::fromUtf8(aGrund)))
+            return ::testing::AssertionFailure() << text.toStdString();
+        const auto& eintraege = folder->syslog.entries;
+        if (eintraege.size() != 2 || !eintraege.at(0).message.contains(QStringLiteral("Rolle angelegt")) ||
+            eintraege.at(1).severity != SyslogSink::Severity::Error || eintraege.at(1).message != text)
+            return ::testing::AssertionFailure() << "the system log does not say it as the box does";
+        return ::testing::AssertionSuccess();
+    }
+
+    QHash<QString, QString> kontoVariablen(const Konto& aKonto, const QString& aAktion, const QString& aName,
+                                           mode_t aUmask, const QHash<QString, QString>& aMehr) const {
         QHash<QString, QString> variablen = aMehr;
         variablen.insert(QStringLiteral("TAVENO_KIND"), QStringLiteral("konto"));
         variablen.insert(QStringLiteral("TAVENO_DATEN"), ordner());
@@ -149,7 +216,7 @@ protected:
         variablen.insert(QStringLiteral("TAVENO_UMASK"), QString::number(aUmask, 8));
         variablen.insert(QStringLiteral("TAVENO_AKTION"), aAktion);
         variablen.insert(QStringLiteral("TAVENO_NAME"), aName);
-        return runChildren(QStringLiteral("SharedFolderChild.ActsAsAnAccountOfTheGroup"), 1, variablen);
+        return variablen;
     }
 
     gid_t m_staff = 0;

@@ -4,8 +4,6 @@
 #include "tests/foundation/shared_folder_accounts.h"
 #include "tests/support/scripted_dialogs.h"
 
-#include <QProcess>
-
 #include <csignal>
 #include <sys/time.h>
 
@@ -59,6 +57,12 @@ TEST(SharedFolderChild, ActsAsAnAccountOfTheGroup) {
     PasswortHashIterationenSetzen(64);
     if (qEnvironmentVariableIsSet("TAVENO_ABBRECHEN"))
         AtomarVorErsetzen = [](const QString&) { ::raise(SIGKILL); };
+    // Killed between the renames of a save of both rights files.
+    if (qEnvironmentVariableIsSet("TAVENO_ZWISCHEN_ABBRECHEN"))
+        RechtedateiVorErsetzen = [nr = 0]() mutable {
+            if (++nr == 2)
+                ::raise(SIGKILL);
+        };
     const QString erwartet = qEnvironmentVariable("TAVENO_MELDUNG", QStringLiteral("<keine Meldung>"));
     const QString meldung = MeldungVon([] {
         ImOrdnerHandeln(qEnvironmentVariable("TAVENO_DATEN"), qEnvironmentVariable("TAVENO_AKTION"),
@@ -192,22 +196,8 @@ TEST_F(SharedFolderFiles, AKilledSaveLeavesATemporaryOnlyItsOwnerReadsAndTheNext
             const QString danach = QStringLiteral("danach%1").arg(++nr);
             const bool entfernt = f.entfernt || ziel.unterSperre;
             const QByteArray vorher = readFileBytes(datei);
-            QProcess kind;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            const QHash<QString, QString> variablen = {
-                {"TAVENO_KIND", "konto"},       {"TAVENO_KIND_NR", "0"},
-                {"TAVENO_DATEN", ordner()},     {"TAVENO_UID", QString::number(kNobody.uid)},
-                {"TAVENO_GID", "65534"},        {"TAVENO_GRUPPE", QString::number(m_staff)},
-                {"TAVENO_UMASK", "002"},        {"TAVENO_AKTION", QString::fromLatin1(ziel.aktion)},
-                {"TAVENO_NAME", "abgebrochen"}, {"TAVENO_ABBRECHEN", "1"},
-            };
-            for (auto it = variablen.constBegin(); it != variablen.constEnd(); ++it)
-                env.insert(it.key(), it.value());
-            kind.setProcessEnvironment(env);
-            kind.start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--gtest_filter=SharedFolderChild.ActsAsAnAccountOfTheGroup")});
-            ASSERT_TRUE(kind.waitForFinished(60000));
-            ASSERT_EQ(kind.exitStatus(), QProcess::CrashExit) << kind.readAll().toStdString();
+            ASSERT_TRUE(alsKontoGetoetet(kNobody, QString::fromLatin1(ziel.aktion), QStringLiteral("abgebrochen"), 002,
+                                         {{"TAVENO_ABBRECHEN", "1"}}));
             EXPECT_EQ(readFileBytes(datei), vorher);
             const Rechte r = RechteVon(temp);
             EXPECT_EQ(r.uid, kNobody.uid) << "no temporary file left by the killed save";

@@ -82,19 +82,7 @@ TEST_F(SharedFolderLog, AnEntryThatCannotBeWrittenIsSaidAndNeverWrittenThroughAL
             ASSERT_EQ(::mkfifo(QFile::encodeName(log()).constData(), 0666), 0);
             break;
         }
-        folder->syslog.entries.clear();
-        ScopedDialogs dialoge;
-        dialoge->answer(mrOk);
-        SicherheitsprotokollSchreiben(kEreignisRolle, false, QStringLiteral("Meier"), QStringLiteral("Rolle angelegt"),
-                                      QStringLiteral("Rolle: X"));
-        ASSERT_EQ(dialoge->shownTexts().size(), 1) << "the lost entry is not said";
-        const QString text = dialoge->shownTexts().at(0);
-        EXPECT_TRUE(text.contains(log())) << text.toStdString();
-        EXPECT_TRUE(text.contains(QString::fromUtf8(f.grund))) << text.toStdString();
-        ASSERT_EQ(folder->syslog.entries.size(), 2);
-        EXPECT_TRUE(folder->syslog.entries.at(0).message.contains(QStringLiteral("Rolle angelegt")));
-        EXPECT_EQ(folder->syslog.entries.at(1).severity, SyslogSink::Severity::Error);
-        EXPECT_EQ(folder->syslog.entries.at(1).message, text);
+        EXPECT_TRUE(eintragAbgewiesen(log(), f.grund));
         if (f.art == Art::Link)
             EXPECT_EQ(readFileBytes(fremd()), QByteArray("fremd"));
         else

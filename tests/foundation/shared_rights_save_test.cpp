@@ -13,7 +13,6 @@
 #include <functional>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -368,23 +367,7 @@ TEST_F(SharedRightsTogether, AProgramKilledBetweenTheRenamesLeavesNoHalfChange) 
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         umbenennen();
-        const pid_t kind = ::fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            int nr = 0;
-            RechtedateiVorErsetzen = [&] {
-                if (++nr == 2)
-                    ::_exit(0);
-            };
-            try {
-                RollenUndBenutzerSpeichern();
-            } catch (...) {
-            }
-            ::_exit(1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not stopped between the renames";
+        ASSERT_TRUE(ZwischenDenUmbenennungenBeendet());
         ASSERT_NE(readFileBytes(rollenDatei()), rollenVorher) << "stopped before the first rename";
 
         f.danach();

@@ -28,6 +28,9 @@
 #include <functional>
 #include <ostream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 // Readable failure messages for texts and text lists.
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
@@ -120,6 +123,30 @@ private:
     QString m_pfadDaten;
     quint32 m_iterationen = 0;
 };
+
+// Saves the process-wide roles and users together in a child process that ends
+// between the two renames, as a program killed there would.
+inline ::testing::AssertionResult ZwischenDenUmbenennungenBeendet() {
+    const pid_t kind = ::fork();
+    if (kind < 0)
+        return ::testing::AssertionFailure() << "no child process";
+    if (kind == 0) {
+        int nr = 0;
+        RechtedateiVorErsetzen = [&] {
+            if (++nr == 2)
+                ::_exit(0);
+        };
+        try {
+            RollenUndBenutzerSpeichern();
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return ::testing::AssertionFailure() << "not stopped between the renames";
+    return ::testing::AssertionSuccess();
+}
 
 // Runs this test program again as `count` child processes, each selecting one
 // child-only test; the environment carries the folders and the child's number

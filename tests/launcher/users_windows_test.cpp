@@ -1,6 +1,7 @@
 // The user list and the user form driven as a user would, for signed-in users of
 // every kind of right.
 #include "foundation/files/paths.h"
+#include "foundation/ui/password_dialogs.h"
 #include "foundation/ui/string_grid.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
@@ -430,3 +431,52 @@ TEST_F(LauncherUserWindows, MenuChecksTheRightOnTheUsersModule) {
 }
 
 } // namespace
+
+// "…", both password fields left empty, Return: the password dialog refuses and
+// stays open, so the new user never gets the suite's default file password (the
+// same on every installation); a password typed then is the user's.
+class NewUserEmptyPassword : public LauncherUserWindows {};
+
+TEST_F(NewUserEmptyPassword, TheNewPasswordDialogRefusesBothFieldsEmpty) {
+    ScopedDialogs dialoge;
+    dialoge->answer(mrOk); // the refusal
+    dialoge->answer(mrOk); // "Passwort wird übernommen."
+    int passwortDialoge = 0;
+    liste(
+        QStringLiteral("Admin"), [&](TFormBenutzerverwaltungAnzeigen& l) { l.ButtonNeu->click(); },
+        [&](QDialog& d) {
+            if (d.windowTitle() == QStringLiteral("neues Passwort")) {
+                ++passwortDialoge;
+                auto* neu = d.findChild<QLineEdit*>(QStringLiteral("EditPasswortNeu"));
+                ASSERT_EQ(d.focusWidget(), neu);
+                QTest::keyClick(neu, Qt::Key_Return);
+                EXPECT_TRUE(d.isVisible()) << "both fields empty were taken";
+                EXPECT_EQ(dialoge->shownTexts().size(), 1);
+                EXPECT_TRUE(dialoge->shownTexts().value(0).startsWith(QStringLiteral("Bitte ein Passwort eingeben.")))
+                    << dialoge->shownTexts().value(0).toStdString();
+                EXPECT_EQ(d.focusWidget(), neu);
+                QTest::keyClicks(neu, QStringLiteral("Eigen456"));
+                QTest::keyClick(neu, Qt::Key_Tab);
+                QTest::keyClicks(d.focusWidget(), QStringLiteral("Eigen456"));
+                QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+                EXPECT_FALSE(d.isVisible());
+                return;
+            }
+            TFormRechteverwaltung& form = formular(d);
+            form.EditBenutzer->setFocus();
+            QTest::keyClicks(form.EditBenutzer, QStringLiteral("Leer"));
+            QTest::mouseClick(form.BitBtnPasswort, Qt::LeftButton);
+            QTest::mouseClick(form.ButtonOk, Qt::LeftButton);
+            if (form.isVisible())
+                form.reject();
+        });
+    EXPECT_EQ(passwortDialoge, 1);
+    EXPECT_EQ(dialoge->pending(), 0);
+    TBenutzerVerwaltung gespeichert(DateiBenutzer);
+    bool alt = false;
+    gespeichert.LadenAusJSON(alt);
+    const TBenutzer* neu = gespeichert.BenutzerSuchen(QStringLiteral("Leer"));
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(neu->VerifyPassword(QStringLiteral("Eigen456")));
+    EXPECT_FALSE(neu->VerifyPassword(StandardDateiPasswort())) << "the default file password";
+}
