@@ -104,8 +104,10 @@ namespace {
 // aGrund says why, right after the file; aZusatz follows at the end.
 Fehler nichtGeschrieben(const QList<RechtedateiAenderung>& aAenderungen, qsizetype aDatei,
                         const QString& aGrund = QString(), const QString& aZusatz = QString()) {
-    QString text =
-        QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aAenderungen[aDatei].Datei) + aGrund;
+    // The writer's own reason only where no more precise one is given.
+    const QString schreibGrund = SchreibfehlerGrund();
+    QString text = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(aAenderungen[aDatei].Datei) +
+                   (aGrund.isEmpty() && !schreibGrund.isEmpty() ? QLatin1Char(' ') + schreibGrund : aGrund);
     QStringList andere;
     for (qsizetype i = 0; i < aAenderungen.size(); ++i) {
         if (i != aDatei)
@@ -114,7 +116,7 @@ Fehler nichtGeschrieben(const QList<RechtedateiAenderung>& aAenderungen, qsizety
     if (!andere.isEmpty())
         text += QStringLiteral(" Die Änderung wurde deshalb auch in %1 nicht gespeichert.")
                     .arg(andere.join(QStringLiteral(" und ")));
-    return Fehler(MitSchreibfehlerGrund(text) + aZusatz);
+    return Fehler(text + aZusatz);
 }
 
 // Whether the program may create files in the folder of aDatei.
