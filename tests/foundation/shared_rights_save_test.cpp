@@ -277,7 +277,7 @@ TEST_F(SharedRightsTogether, ARenamedRoleLandsInBothFilesOrInNeither) {
              QFile::remove(benutzerOrdner);
              QDir().mkpath(benutzerOrdner + QStringLiteral("/drin"));
          },
-         "kann nicht geschrieben werden. Die Änderung wurde deshalb auch in"},
+         "kann nicht geschrieben werden. Grund: sie ist ein Ordner. Die Änderung wurde deshalb auch in"},
         {"the program stops between the renames",
          [](int aNr) {
              if (aNr == 2)
