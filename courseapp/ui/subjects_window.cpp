@@ -375,13 +375,24 @@ void TFormFach::EingabenSpeichern() {
     eingabe.MinSchueler = EditSuMinGk->value();
     eingabe.MaxSchueler = EditSuMaxGk->value();
     eingabe.DiffSchueler = EditSuDiffGk->value();
-    const TStammSpeichernErgebnis ergebnis = FachSpeichern(m_faecher, m_nr, neu, eingabe);
-    if (!SpeichernGelungen(ergebnis))
-        return;
-    Auffrischen();
-    if (const int fnr = m_faecher.Index(ergebnis.Kurzform); fnr > 0)
-        KurseSpeichern(fnr, neu);
-    NeuAnzeigen(ergebnis.Kurzform);
+    // The subject and its courses are one change: refused in a course, the subject
+    // stays as it was too, and the window keeps what was typed.
+    TStammSpeichernErgebnis ergebnis;
+    try {
+        JahrgangGanzAendern([&] {
+            ergebnis = FachSpeichern(m_faecher, m_nr, neu, eingabe);
+            if (!ergebnis.Gespeichert)
+                return;
+            Auffrischen();
+            if (const int fnr = m_faecher.Index(ergebnis.Kurzform); fnr > 0)
+                KurseSpeichern(fnr, neu);
+        });
+    } catch (const Fehler&) {
+        Auffrischen();
+        throw;
+    }
+    if (SpeichernGelungen(ergebnis))
+        NeuAnzeigen(ergebnis.Kurzform);
 }
 
 // The course rows of subject aFach as the user left them; a new subject has no
