@@ -5,6 +5,7 @@
 // was changed, closing asks nothing and the file stays byte for byte. The student
 // imports refused at a new student's first cell, and the delimited-text import refused
 // at a value of its file, the same.
+#include "courseapp/ui/students_subjects_pane.h"
 #include "imports/pln_import.h"
 #include "imports/ui/fuxmedia_window.h"
 #include "tests/courseapp/whole_commands_fixture.h"
@@ -52,6 +53,27 @@ public:
         };
     }
 
+    // A student's subject choices changed in their pane and taken over.
+    Weg Fachwahl() {
+        return {"students: subject choices pane",
+                Fenster("MenuSchueler", {[](QDialog& d) {
+                            auto& f = dynamic_cast<TFormSchueler&>(d);
+                            if (!f.FensterFachwahl())
+                                f.findChild<QAction*>(QStringLiteral("MenuFensterFachwahl"))->trigger();
+                            ASSERT_NE(f.FensterFachwahl(), nullptr);
+                            auto* feld = f.FensterFachwahl()->findChild<QLineEdit*>(QStringLiteral("EditPrSFach1"));
+                            ASSERT_NE(feld, nullptr);
+                            feld->setFocus();
+                            feld->selectAll();
+                            QTest::keyClicks(feld, FaecherDatei->Arr.Kurzform(1));
+                            QTest::mouseClick(f.SpeedButtonUebernehmen, Qt::LeftButton);
+                            // A refused save leaves the pane editing.
+                            if (f.SpeedButtonAbbrechen->isEnabled())
+                                QTest::mouseClick(f.SpeedButtonAbbrechen, Qt::LeftButton);
+                            d.close();
+                        }})};
+    }
+
     // The paths of aWege with the given names.
     static std::vector<Weg> Nur(std::vector<Weg> aWege, const std::vector<std::string>& aNamen) {
         std::vector<Weg> gewaehlt;
@@ -70,6 +92,7 @@ TEST_F(WholeRecords, EveryRecordOfEveryWindowRefusedAtItsFirstMiddleAndLastCellC
     std::vector<Weg> wege = Stammdaten();
     for (Weg& w : FaecherMitKursen())
         wege.push_back(std::move(w));
+    wege.push_back(Fachwahl());
     int verweigert = 0;
     for (const Weg& weg : wege) {
         SCOPED_TRACE(weg.name);
@@ -85,7 +108,7 @@ TEST_F(WholeRecords, EveryRecordOfEveryWindowRefusedAtItsFirstMiddleAndLastCellC
             ++verweigert;
         }
     }
-    EXPECT_EQ(verweigert, 3 * 12);
+    EXPECT_EQ(verweigert, 3 * 13);
 }
 
 // The PLN, SaxSVS and PrimeLine imports refused where they write a new student's first
