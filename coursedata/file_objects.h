@@ -19,8 +19,8 @@
 // master, which the year-group file stores) and one record array (`Arr`, which
 // everything else reads), and keeps them in step. Record edits go to the table and
 // rebuild the whole array from it, each as one change of the year group (a refusal at
-// any cell leaves every table and array as before); whole-array edits change the array and then
-// rewrite the table from it (the table's FromArray).
+// any cell leaves every table and array as before); whole-array edits change the
+// array and then rewrite the table from it (the table's FromArray).
 //
 // The rename operations of the short forms are in short_form_renames.cpp.
 
