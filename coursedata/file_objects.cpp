@@ -1,8 +1,22 @@
 #include "coursedata/file_objects.h"
 
+#include "coursedata/year_group_change.h"
+#include "foundation/data/table_refusal.h"
+
 #include <QSet>
 
 namespace {
+
+// One record written, changed or deleted is one change of the year group: a refusal at
+// any of its cells leaves every table and array as before, and the message names the
+// record.
+template <typename Datei>
+void DatensatzGanz(Datei& aDatei, const QString& aName, const std::function<void()>& aSchreiben) {
+    JahrgangGanzAendern([&] {
+        DatensatzBenannt(aName, aSchreiben);
+        aDatei.TableIntoArray();
+    });
+}
 
 // Count and records 1..anz into the other array; its records beyond stay.
 template <typename Arr> void RecordsKopieren(const Arr& von, int anz, Arr& nach) {
@@ -12,6 +26,20 @@ template <typename Arr> void RecordsKopieren(const Arr& von, int anz, Arr& nach)
 
 } // namespace
 
+QString SchuelerAnzeigename(const tRecSeSchueler& aRec) {
+    return aRec.sNachname + QStringLiteral(", ") + aRec.sVorname;
+}
+
+void DatensatzBenannt(const QString& aName, const std::function<void()>& aSchreiben) {
+    try {
+        aSchreiben();
+    } catch (const TabellenFehler& f) {
+        if (!f.Schluessel().isEmpty() || aName.isEmpty())
+            throw;
+        throw TabellenFehler(f.text(), f.Tabelle(), aName);
+    }
+}
+
 // ---- subjects
 
 void TFaecherDatei::TableIntoArray() {
@@ -19,18 +47,15 @@ void TFaecherDatei::TableIntoArray() {
 }
 
 void TFaecherDatei::DatensatzSpeichern(const tRecSeFach& rec) {
-    Data.DatensatzSpeichern(rec);
-    TableIntoArray();
+    DatensatzGanz(*this, rec.fKurzform.toString(), [&] { Data.DatensatzSpeichern(rec); });
 }
 
 void TFaecherDatei::DatensatzNeu(const tRecSeFach& rec) {
-    Data.DatensatzNeu(rec);
-    TableIntoArray();
+    DatensatzGanz(*this, rec.fKurzform.toString(), [&] { Data.DatensatzNeu(rec); });
 }
 
 void TFaecherDatei::DatensatzLoeschen(const QString& key) {
-    Data.DatensatzLoeschen(key);
-    TableIntoArray();
+    DatensatzGanz(*this, key, [&] { Data.DatensatzLoeschen(key); });
 }
 
 void TFaecherDatei::DateiLeeren(const QString& /*apfad*/) {
@@ -61,18 +86,15 @@ void TKlassenDatei::TableIntoArray() {
 }
 
 void TKlassenDatei::DatensatzSpeichern(const tRecSeKlasse& rec) {
-    Data.DatensatzSpeichern(rec);
-    TableIntoArray();
+    DatensatzGanz(*this, rec.kKurzform.toString(), [&] { Data.DatensatzSpeichern(rec); });
 }
 
 void TKlassenDatei::DatensatzNeu(const tRecSeKlasse& rec) {
-    Data.DatensatzNeu(rec);
-    TableIntoArray();
+    DatensatzGanz(*this, rec.kKurzform.toString(), [&] { Data.DatensatzNeu(rec); });
 }
 
 void TKlassenDatei::DatensatzLoeschen(const QString& key) {
-    Data.DatensatzLoeschen(key);
-    TableIntoArray();
+    DatensatzGanz(*this, key, [&] { Data.DatensatzLoeschen(key); });
 }
 
 void TKlassenDatei::DateiLeeren(const QString& /*apfad*/) {
@@ -105,18 +127,15 @@ void TKurseDatei::TableIntoArray() {
 }
 
 void TKurseDatei::DatensatzSpeichern(const tRecSeKurs& rec) {
-    Data.DatensatzSpeichern(rec);
-    TableIntoArray();
+    DatensatzGanz(*this, rec.kKurzform.toString(), [&] { Data.DatensatzSpeichern(rec); });
 }
 
 void TKurseDatei::DatensatzNeu(const tRecSeKurs& rec) {
-    Data.DatensatzNeu(rec);
-    TableIntoArray();
+    DatensatzGanz(*this, rec.kKurzform.toString(), [&] { Data.DatensatzNeu(rec); });
 }
 
 void TKurseDatei::DatensatzLoeschen(const QString& key) {
-    Data.DatensatzLoeschen(key);
-    TableIntoArray();
+    DatensatzGanz(*this, key, [&] { Data.DatensatzLoeschen(key); });
 }
 
 void TKurseDatei::Initialisieren() {
@@ -147,18 +166,15 @@ void TLehrerDatei::TableIntoArray() {
 }
 
 void TLehrerDatei::DatensatzSpeichern(const tRecSeLehrer& rec) {
-    Data.DatensatzSpeichern(rec);
-    TableIntoArray();
+    DatensatzGanz(*this, rec.lKurzform.toString(), [&] { Data.DatensatzSpeichern(rec); });
 }
 
 void TLehrerDatei::DatensatzNeu(const tRecSeLehrer& rec) {
-    Data.DatensatzNeu(rec);
-    TableIntoArray();
+    DatensatzGanz(*this, rec.lKurzform.toString(), [&] { Data.DatensatzNeu(rec); });
 }
 
 void TLehrerDatei::DatensatzLoeschen(const QString& key) {
-    Data.DatensatzLoeschen(key);
-    TableIntoArray();
+    DatensatzGanz(*this, key, [&] { Data.DatensatzLoeschen(key); });
 }
 
 void TLehrerDatei::DateiLeeren(const QString& /*apfad*/) {
@@ -210,8 +226,7 @@ void TSchuelerDatei::TableIntoArray() {
 }
 
 void TSchuelerDatei::DatensatzSpeichern(const tRecSeSchueler& rec) {
-    Data.DatensatzSpeichern(rec);
-    TableIntoArray();
+    DatensatzGanz(*this, SchuelerAnzeigename(rec), [&] { Data.DatensatzSpeichern(rec); });
 }
 
 void TSchuelerDatei::DatensatzNeu(const QString& id, const QString& sn, const QString& sv, const QString& sg) {
@@ -221,13 +236,11 @@ void TSchuelerDatei::DatensatzNeu(const QString& id, const QString& sn, const QS
     rec.sNachname = sn;
     rec.sVorname = sv;
     rec.sGeburtsdatum = sg.left(10);
-    Data.DatensatzNeu(rec);
-    TableIntoArray();
+    DatensatzGanz(*this, SchuelerAnzeigename(rec), [&] { Data.DatensatzNeu(rec); });
 }
 
 void TSchuelerDatei::DatensatzLoeschen(const tRecSeSchueler& rec) {
-    Data.DatensatzLoeschen(rec);
-    TableIntoArray();
+    DatensatzGanz(*this, SchuelerAnzeigename(rec), [&] { Data.DatensatzLoeschen(rec); });
 }
 
 void TSchuelerDatei::Initialisieren() {

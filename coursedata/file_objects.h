@@ -13,13 +13,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The file objects of a year group: each owns one in-memory table (`Data`, the
 // master, which the year-group file stores) and one record array (`Arr`, which
 // everything else reads), and keeps them in step. Record edits go to the table and
-// rebuild the whole array from it; whole-array edits change the array and then
-// rewrite the table from it (the table's FromArray).
+// rebuild the whole array from it, each as one change of the year group (a refusal at
+// any cell leaves every table and array as before); whole-array edits change the
+// array and then rewrite the table from it (the table's FromArray).
 //
 // The rename operations of the short forms are in short_form_renames.cpp.
+
+// Runs aSchreiben, a record's writing into a table: a value refused at a row that
+// held no key yet (a new record's first cell) is passed on naming the record aName.
+void DatensatzBenannt(const QString& aName, const std::function<void()>& aSchreiben);
+// A student as the windows and messages name one: "Nachname, Vorname".
+QString SchuelerAnzeigename(const tRecSeSchueler& aRec);
 
 // Common base of the nine file objects, so that the year-group file can read and
 // write them all alike.

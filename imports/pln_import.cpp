@@ -203,6 +203,7 @@ void PlnSchuelerSchreiben(const TPlnSchuelerListe& aListe, TClassSchueler& aKopi
             if (!box.Zeigen(QStringLiteral("%1 von %2 Schülern angelegt.").arg(angelegt).arg(neu)))
                 break;
         }
+        schreiber.Abschliessen();
     }
 }
 

@@ -246,6 +246,7 @@ bool TPrimelineImport::SchuelerSchreiben(const TPrimelineSchalter& aSchalter, co
             if (!box.Zeigen(PrimelineZaehlung(QStringLiteral("Schüler werden geschrieben."), aktualisiert, neu)))
                 break;
         }
+        schreiber.Abschliessen();
     }
     aenderungen.Melden();
     dialoge.message(MessageKind::Information,

@@ -224,6 +224,7 @@ bool SaxSchuelerAnlegen(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen)
             if (!aBox.Aktualisieren(true, QStringLiteral("%1 von %2 Schülern angelegt.").arg(k).arg(n)))
                 break;
         }
+        schreiber.Abschliessen();
     }
     dialoge.message(MessageKind::Information, QStringLiteral("Schülerdaten erfolgreich angelegt."), mbOK);
     return true;

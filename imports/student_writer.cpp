@@ -2,19 +2,20 @@
 
 #include "coursedata/file_objects.h"
 
-TSchuelerSchreiber::~TSchuelerSchreiber() {
-    if (m_geschrieben)
-        SchuelerDatei->TableIntoArray();
-}
-
 void TSchuelerSchreiber::Neu(const tRecSeSchueler& aRec) {
     m_geschrieben = true;
-    SchuelerDatei->Data.DatensatzNeu(aRec);
+    DatensatzBenannt(SchuelerAnzeigename(aRec), [&] { SchuelerDatei->Data.DatensatzNeu(aRec); });
 }
 
 void TSchuelerSchreiber::Speichern(const tRecSeSchueler& aRec) {
     m_geschrieben = true;
     SchuelerDatei->Data.DatensatzSpeichern(aRec);
+}
+
+void TSchuelerSchreiber::Abschliessen() {
+    if (m_geschrieben)
+        SchuelerDatei->TableIntoArray();
+    m_geschrieben = false;
 }
 
 int TSchuelerSchreiber::Zeilen() {

@@ -75,7 +75,6 @@ void ImportTabelleFuellen(MemTable& aTabelle, const QStringList& aZeilen, const 
         if (feld >= 1 && spalte >= 0)
             zuordnungen.push_back({feld, spalte});
     }
-    static const QDate datumNull(1899, 12, 30);
     std::vector<QStringView> felder;
     aTabelle.reserveRows(int(aZeilen.size()));
     for (int z = 1; z < aZeilen.size() && !aZeilen.at(z).isEmpty(); ++z) {
@@ -87,13 +86,14 @@ void ImportTabelleFuellen(MemTable& aTabelle, const QStringList& aZeilen, const 
             const QString wert =
                 zu.feld <= int(felder.size()) ? felder[std::size_t(zu.feld - 1)].toString() : QString();
             // Whole: what the target keeps of it is decided, and reported, when it is written.
+            // A value the field cannot take (no date, no number) is never read as another:
+            // the import stops, naming the line and the field.
             try {
                 aTabelle.setStoredValue(zeile, zu.spalte, MemValue::fromText(wert));
-            } catch (const Fehler&) {
-                if (aTabelle.column(zu.spalte).kind == FieldKind::Date)
-                    aTabelle.setDate(zeile, zu.spalte, datumNull);
-                else
-                    aTabelle.setNull(zeile, zu.spalte);
+            } catch (const Fehler& f) {
+                throw Fehler(QStringLiteral("Zeile %1 der Datei (\"%2\"), Feld \"%3\": %4")
+                                 .arg(z + 1)
+                                 .arg(aZeilen.at(z), aTabelle.column(zu.spalte).name, f.text()));
             }
         }
     }

@@ -42,7 +42,7 @@ void GleicheNamenVerbinden(const QStringList& aImportNamen, const QStringList& a
 // Empties the import table and fills it from the data lines: from the second line
 // up to the first empty one, a row each; each link assigns its header field's value
 // (the first header name equal to its import name, exact) to the table's field of
-// its target name as text. A text the field rejects leaves the field null (a date
-// field gets the date value 0). At most the first 500 links are used.
+// its target name as text. A text the field cannot take (no date, no number) throws
+// a Fehler naming the line and the field. At most the first 500 links are used.
 void ImportTabelleFuellen(MemTable& aTabelle, const QStringList& aZeilen, const QStringList& aKopf,
                           const TImportVerbindungen& aVerbindungen, const QString& aTrennzeichen);

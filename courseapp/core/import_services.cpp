@@ -10,8 +10,11 @@ ImportPrimelineFunktion ImportPrimelineXmlAufrufenHook;
 
 // Each import is one change of the year group, from its first window to its last: a
 // refusal that its window showed puts back what earlier steps stored (the settings
-// the import remembers) as well. Only a refusal does; a cancelled import keeps what
-// its answer says.
+// the import remembers, as the SaxSVS school year) as well. Only a refusal does; a
+// cancelled import keeps what its answer says. The PLN window is the exception: its
+// commands store different things (the subject pairs of "Beenden", the new
+// students), each one change on its own, so that the pairs the user stored stay
+// when the students are refused.
 
 namespace {
 
@@ -42,7 +45,7 @@ void ImportSaxAufrufen() {
 
 void ImportPlnAufrufen() {
     if (ImportPlnAufrufenHook)
-        JahrgangGanzAendern(ImportPlnAufrufenHook);
+        ImportPlnAufrufenHook();
 }
 
 bool ImportPrimelineXmlAufrufen(int aArt) {

@@ -186,6 +186,20 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
     });
 }
 
+TFachMitKursenErgebnis FachMitKursenSpeichern(const TClassFaecher& aFaecher, int aNr, bool aNeu,
+                                              const TFachEingabe& aEingabe, const QStringList& aAlteNamen,
+                                              const QList<TKursZeile>& aZeilen) {
+    TFachMitKursenErgebnis e;
+    JahrgangGanzAendern([&] {
+        e.Fach = FachSpeichern(aFaecher, aNr, aNeu, aEingabe);
+        if (!e.Fach.Gespeichert)
+            return;
+        if (const int fnr = FaecherDatei->Arr.Index(e.Fach.Kurzform); fnr > 0)
+            e.KursFehler = FachKurseSpeichern((*FaecherDatei->Arr.Faecher)[fnr], aAlteNamen, aZeilen);
+    });
+    return e;
+}
+
 QStringList FachLoeschenWarnungen(const QString& aKurz, const TClassSchueler& aSchueler, const TClassKurse& aKurse) {
     QStringList warnungen;
     for (int s = 1; s <= aSchueler.AnzSchueler; ++s) {

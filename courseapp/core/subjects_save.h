@@ -76,6 +76,18 @@ QStringList FachKursLeiter(const TClassKurse& aKurse, const TFachKurse& aFachKur
 QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlteNamen,
                                const QList<TKursZeile>& aZeilen);
 
+// The subjects window's "Speichern": the subject (FachSpeichern) and, once saved, its
+// course rows (FachKurseSpeichern; aAlteNamen the courses its rows stood for) as one
+// change of the year group: a refusal at any of their cells leaves both as they were.
+// The subject's result, and the course rows' error boxes in order.
+struct TFachMitKursenErgebnis {
+    TStammSpeichernErgebnis Fach;
+    QStringList KursFehler;
+};
+TFachMitKursenErgebnis FachMitKursenSpeichern(const TClassFaecher& aFaecher, int aNr, bool aNeu,
+                                              const TFachEingabe& aEingabe, const QStringList& aAlteNamen,
+                                              const QList<TKursZeile>& aZeilen);
+
 // The warnings to confirm, in order, before subject aKurz is deleted: the first
 // student who chose it, the first course of it.
 QStringList FachLoeschenWarnungen(const QString& aKurz, const TClassSchueler& aSchueler, const TClassKurse& aKurse);

@@ -375,21 +375,24 @@ void TFormFach::EingabenSpeichern() {
     eingabe.MinSchueler = EditSuMinGk->value();
     eingabe.MaxSchueler = EditSuMaxGk->value();
     eingabe.DiffSchueler = EditSuDiffGk->value();
-    const TStammSpeichernErgebnis ergebnis = FachSpeichern(m_faecher, m_nr, neu, eingabe);
-    if (!SpeichernGelungen(ergebnis))
+    // The subject and its courses in one change (a new subject has no courses yet, so
+    // every ticked row creates one). Refused, the window keeps what was typed and its
+    // copies follow the year group back.
+    TFachMitKursenErgebnis ergebnis;
+    try {
+        ergebnis =
+            FachMitKursenSpeichern(m_faecher, m_nr, neu, eingabe,
+                                   neu ? QStringList() : FachKursNamen(m_kurse, *m_fachKurse, m_nr), KursZeilen());
+    } catch (const Fehler&) {
+        Auffrischen();
+        throw;
+    }
+    if (!SpeichernGelungen(ergebnis.Fach))
         return;
     Auffrischen();
-    if (const int fnr = m_faecher.Index(ergebnis.Kurzform); fnr > 0)
-        KurseSpeichern(fnr, neu);
-    NeuAnzeigen(ergebnis.Kurzform);
-}
-
-// The course rows of subject aFach as the user left them; a new subject has no
-// courses yet, so every ticked row creates one.
-void TFormFach::KurseSpeichern(int aFach, bool aNeu) {
-    const QStringList alteNamen = aNeu ? QStringList() : FachKursNamen(m_kurse, *m_fachKurse, aFach);
-    for (const QString& fehler : FachKurseSpeichern((*m_faecher.Faecher)[aFach], alteNamen, KursZeilen()))
+    for (const QString& fehler : ergebnis.KursFehler)
         MessageDlg(fehler, MessageKind::Error, mbOK);
+    NeuAnzeigen(ergebnis.Fach.Kurzform);
 }
 
 QList<TKursZeile> TFormFach::KursZeilen() const {

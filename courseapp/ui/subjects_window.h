@@ -87,7 +87,6 @@ private:
     void Aendern() override;
     void Neu() override;
     void EingabenSpeichern() override;
-    void KurseSpeichern(int aFach, bool aNeu);
     // The course rows as the user left them, row 1 first.
     QList<TKursZeile> KursZeilen() const;
     void Loeschen() override;

@@ -1,6 +1,7 @@
 #include "imports/ui/text_import_window.h"
 
 #include "courseapp/core/year_group_globals.h"
+#include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/core/wait_cursor.h"
@@ -28,8 +29,9 @@
 
 namespace {
 
-// The delimiter lives for the run only.
-QString g_trennzeichen = QStringLiteral(";");
+// The delimiter and the file name live for the run only.
+const QString TrennzeichenAmAnfang = QStringLiteral(";");
+QString g_trennzeichen = TrennzeichenAmAnfang;
 QString g_dateiname;
 
 const QString PfadeAbschnitt = QStringLiteral("SePfade");
@@ -172,13 +174,21 @@ void TFormImportTextdatei2::AlleEntfernen() {
 
 void TFormImportTextdatei2::Weiter() {
     {
+        // The links are remembered only with a file that reads whole.
         TemporaererMauszeiger sanduhr;
-        if (JahrgangIni)
-            VerbindungenSpeichern(*JahrgangIni, m_verbindungen);
-        ImportTabelleFuellen(m_import, m_zeilen, m_kopf, m_verbindungen, m_trennzeichen);
+        JahrgangGanzAendern([this] {
+            if (JahrgangIni)
+                VerbindungenSpeichern(*JahrgangIni, m_verbindungen);
+            ImportTabelleFuellen(m_import, m_zeilen, m_kopf, m_verbindungen, m_trennzeichen);
+        });
     }
     if (ImportDatensaetzeZeigen(m_art, m_import, m_mitKlassen))
         accept();
+}
+
+void TextImportLaufBeginnen() {
+    g_trennzeichen = TrennzeichenAmAnfang;
+    g_dateiname.clear();
 }
 
 bool TextdateiImportierenStarten(int aArt, bool aMitKlassen) {

@@ -51,3 +51,6 @@ private:
 
 // The entry of the delimited-text import: file choice, delimiter, link window.
 bool TextdateiImportierenStarten(int aArt, bool aMitKlassen);
+// The delimiter and file name the run remembers, as at the program's start (";" and
+// none): each run of the import in a test starts from there.
+void TextImportLaufBeginnen();

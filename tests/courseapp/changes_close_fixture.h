@@ -10,6 +10,7 @@
 #include "courseapp/core/year_group_restore.h"
 #include "courseapp/ui/classes_window.h"
 #include "courseapp/ui/courses_window.h"
+#include "courseapp/ui/edit_protocol.h"
 #include "courseapp/ui/oral_exam_subjects_window.h"
 #include "courseapp/ui/settings_dialog.h"
 #include "courseapp/ui/student_key_dialog.h"
@@ -384,6 +385,14 @@ public:
 
     static void Escape(QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }
 
+    // The end of a master-data window after "Speichern": still editing (the save was
+    // refused), it is left by "Abbruch" first.
+    static void NachDemSpeichern(TStammdatenFenster& f) {
+        if (f.Protokoll()->Modus() != TBearbeitungsProtokoll::Anzeige)
+            QTest::mouseClick(f.SpeedButtonAbbruch, Qt::LeftButton);
+        Escape(f);
+    }
+
     struct Weg {
         std::string name;
         Aenderung aendern;
@@ -398,14 +407,14 @@ public:
                                                      QTest::keyClicks(f.EditKurzform, QString::fromLatin1(aKurz));
                                                      QTest::keyClicks(f.EditLangform, QStringLiteral("Neu angelegt"));
                                                      QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
-                                                     Escape(d);
+                                                     NachDemSpeichern(f);
                                                  }})});
         aWege.push_back({aArt + ": edit", Fenster(aMenue, {[](QDialog& d) {
                                                       auto& f = dynamic_cast<Form&>(d);
                                                       QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
                                                       QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
                                                       QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
-                                                      Escape(d);
+                                                      NachDemSpeichern(f);
                                                   }})});
         aWege.push_back({aArt + ": delete", Fenster(aMenue, {[](QDialog& d) {
                                                         auto& f = dynamic_cast<Form&>(d);
@@ -426,14 +435,14 @@ public:
                                          QTest::keyClicks(f.EditKurzform, QStringLiteral("1Z"));
                                          QTest::keyClicks(f.EditFach, FaecherDatei->Arr.Kurzform(1));
                                          QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
-                                         Escape(d);
+                                         NachDemSpeichern(f);
                                      }})},
             {"courses: edit", Fenster("MenuKurse", {[](QDialog& d) {
                                           auto& f = dynamic_cast<TFormKurs&>(d);
                                           QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
                                           QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
                                           QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
-                                          Escape(d);
+                                          NachDemSpeichern(f);
                                       }})},
             {"courses: delete", Fenster("MenuKurse", {[](QDialog& d) {
                                             auto& f = dynamic_cast<TFormKurs&>(d);
@@ -447,6 +456,9 @@ public:
                                                          p->EditBemerkungen->setFocus();
                                                          QTest::keyClicks(p->EditBemerkungen, QStringLiteral("neu"));
                                                          QTest::mouseClick(f.SpeedButtonUebernehmen, Qt::LeftButton);
+                                                         // A refused save leaves the pane editing.
+                                                         if (f.SpeedButtonAbbrechen->isEnabled())
+                                                             QTest::mouseClick(f.SpeedButtonAbbrechen, Qt::LeftButton);
                                                          d.close();
                                                      }})},
             {"students: new", Fenster("MenuSchueler", {[](QDialog& d) {

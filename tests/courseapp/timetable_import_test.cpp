@@ -321,6 +321,22 @@ TEST_F(TimetableImport, LeaderQuestionsNoKeepsCancelStops) {
     EXPECT_EQ(Leiter("EN3"), QStringLiteral("EEE"));
 }
 
+// "Ja" for one course leader, then "Abbrechen" at the next: the first is put back too,
+// in the year group and in the plan's copy.
+TEST_F(TimetableImport, YesForOneLeaderThenCancelPutsThatOneBackToo) {
+    TUnterrichtListe liste;
+    liste.Hinzufuegen({1, QStringLiteral("AAA"), {}, {QStringLiteral("10")}, QStringLiteral("MA1")});
+    liste.Hinzufuegen({2, QStringLiteral("CCC"), {}, {QStringLiteral("10")}, QStringLiteral("DE2")});
+    plan.Klassen = {QStringLiteral("10")};
+    boxen->answer(mrYes);
+    boxen->answer(mrCancel);
+    KursleiterAbgleichen(plan, liste);
+    EXPECT_EQ(boxen->shownTexts().size(), 2);
+    EXPECT_EQ(Leiter("MA1"), QStringLiteral("MUE"));
+    EXPECT_EQ(Leiter("DE2"), QStringLiteral("SCH"));
+    EXPECT_EQ(plan.Kurse.KursKurzformZuKursleiter(QStringLiteral("MA1")), QStringLiteral("MUE"));
+}
+
 TEST_F(TimetableImport, Version7ReadsTheProjectInMemory) {
     MemTable unterricht = Unterricht(Stunden("Lehrer1"));
     const int inaktiv = unterricht.addColumn(QStringLiteral("Inaktiv"), FieldKind::WideString, 10);

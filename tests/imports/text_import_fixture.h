@@ -17,6 +17,8 @@ protected:
     void SetUp() override {
         ImportTest::SetUp();
         ImportHooksInstallieren();
+        // What an earlier test's run remembered (its delimiter, its file) is not this one's.
+        TextImportLaufBeginnen();
     }
     void TearDown() override {
         ImportHooksEntfernen();
@@ -59,5 +61,5 @@ protected:
 
     ScriptedWindows fenster{ScriptedWindows::Options{false, false, false}};
     const QStringList klassenZeilen{QStringLiteral("Kürzel;Bezeichnung;Stufe"),
-                                    QStringLiteral("10a;Klasse 10a Größe;10"), QStringLiteral("10b;\"Klasse 10b\";x")};
+                                    QStringLiteral("10a;Klasse 10a Größe;10"), QStringLiteral("10b;\"Klasse 10b\";")};
 };

@@ -1,3 +1,4 @@
+#include "foundation/core/error.h"
 #include "imports/import_records.h"
 #include "imports/import_targets.h"
 #include "imports/text_file_reading.h"
@@ -37,17 +38,16 @@ TEST_F(TextImportLinks, EqualNamesTwiceDoubleTheLinks) {
     EXPECT_EQ(v, (TImportVerbindungen{a, b, a, b}));
 }
 
-TEST_F(TextImportLinks, FillsRowsUpToTheFirstEmptyLineAndClearsRejectedValues) {
+TEST_F(TextImportLinks, FillsRowsUpToTheFirstEmptyLine) {
     MemTable t = ImportTabelleErzeugen(ImportZielKlassen);
     const QStringList zeilen{QStringLiteral("K;Stufe;K;L"), QStringLiteral("10a;10;x;Frau Groß"),
-                             QStringLiteral("10b;zehn"), QString(), QStringLiteral("10c;10")};
+                             QStringLiteral("10b;"), QString(), QStringLiteral("10c;10")};
     const QStringList kopf = ImportKopfLesen(QStringLiteral(";"), zeilen.first());
-    ImportTabelleFuellen(t, zeilen, kopf,
-                         {{QStringLiteral("K"), QStringLiteral("kurzform")},
-                          {QStringLiteral("Stufe"), QStringLiteral("Stufe")},
-                          {QStringLiteral("L"), QStringLiteral("Langform")},
-                          {QStringLiteral("fehlt"), QStringLiteral("Lehrer")}},
-                         QStringLiteral(";"));
+    const TImportVerbindungen verbindungen{{QStringLiteral("K"), QStringLiteral("kurzform")},
+                                           {QStringLiteral("Stufe"), QStringLiteral("Stufe")},
+                                           {QStringLiteral("L"), QStringLiteral("Langform")},
+                                           {QStringLiteral("fehlt"), QStringLiteral("Lehrer")}};
+    ImportTabelleFuellen(t, zeilen, kopf, verbindungen, QStringLiteral(";"));
     ASSERT_EQ(t.rowCount(), 2);
     EXPECT_EQ(t.asText(0, 0), QStringLiteral("10a")); // the first "K" is read
     EXPECT_EQ(t.asInt(0, t.indexOf(QStringLiteral("Stufe"))), 10);
@@ -59,6 +59,17 @@ TEST_F(TextImportLinks, FillsRowsUpToTheFirstEmptyLineAndClearsRejectedValues) {
     const QStringList zweiteLeer{QStringLiteral("K"), QString(), QStringLiteral("10a")};
     ImportTabelleFuellen(t, zweiteLeer, kopf, {}, QStringLiteral(";"));
     EXPECT_EQ(t.rowCount(), 0);
+
+    // A value its field cannot take is never read as another (no grade, no date): the
+    // filling stops, naming the line and the field.
+    const QStringList zehn{zeilen.at(0), zeilen.at(1), QStringLiteral("10b;zehn")};
+    try {
+        ImportTabelleFuellen(t, zehn, kopf, verbindungen, QStringLiteral(";"));
+        ADD_FAILURE() << "\"zehn\" is refused";
+    } catch (const Fehler& f) {
+        EXPECT_TRUE(f.text().startsWith(QStringLiteral("Zeile 3 der Datei (\"10b;zehn\"), Feld \"Stufe\": ")))
+            << f.text().toStdString();
+    }
 }
 
 class TextImportWriting : public ImportTest {

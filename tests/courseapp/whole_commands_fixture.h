@@ -1,0 +1,257 @@
+#pragma once
+
+// The whole-change test world: each command runs from the main window as the user goes
+// ahead, once to count the cells the tables take, once with one of them refused as a
+// table refuses a value beyond its field. After the refusal the year group is as before
+// the command, the user is told the record and the field, and closing asks nothing and
+// leaves the file byte for byte.
+#include "courseapp/core/year_group_change_watch.h"
+#include "courseapp/ui/classes_window.h"
+#include "courseapp/ui/subjects_window.h"
+#include "courseapp/ui/teachers_window.h"
+#include "coursedata/file_objects.h"
+#include "foundation/data/mem_table_json.h"
+#include "foundation/data/table_refusal.h"
+#include "foundation/files/basic_data.h"
+#include "foundation/files/suite_helpers.h"
+#include "tests/courseapp/changes_close_fixture.h"
+#include "tests/support/older_archive_builder.h"
+#include "tests/support/year_group_fixture.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <tuple>
+
+class WholeCommands : public ChangesClose {
+protected:
+    void TearDown() override {
+        TabellenSchreibVetoFuerTests = nullptr;
+        ChangesClose::TearDown();
+    }
+
+public:
+    // The cells the tables take while aAenderung runs; the year group is then changed.
+    int Zellen(const Aenderung& aAenderung) {
+        int zellen = 0;
+        laufen(jahrgang10, [&](THauptForm& f) {
+            Bedienen(f, aAenderung, [&](const MemTable&, int, int) {
+                ++zellen;
+                return QString();
+            });
+            EXPECT_TRUE(JahrgangUngespeichert()) << "the command changes the year group";
+            boxen.get() = ScriptedDialogs();
+            boxen->answer(mrNo);
+            EXPECT_TRUE(f.close());
+        });
+        return zellen;
+    }
+
+    // Which cell to refuse: the table, row and column offered and the count of cells
+    // offered so far, this one included.
+    using Wahl = std::function<bool(const MemTable& aTabelle, int aZeile, int aSpalte, int aZelle)>;
+
+    // aAenderung with its aLetzte-th cell refused.
+    void LetzteVerweigert(const Aenderung& aAenderung, int aLetzte, bool aImEditor, const QString& aDatensatz = {}) {
+        Verweigert(
+            aAenderung, [aLetzte](const MemTable&, int, int, int aZelle) { return aZelle == aLetzte; }, aImEditor,
+            aDatensatz);
+    }
+
+    // aAenderung with the first cell aWahl picks refused; in the message the pattern
+    // aDatensatz (the record, as 'Fach "[^"]+": ') comes right before the field's
+    // message when given.
+    void Verweigert(const Aenderung& aAenderung, const Wahl& aWahl, bool aImEditor, const QString& aDatensatz = {}) {
+        const QByteArray vorher = readFileBytes(jahrgang10);
+        laufen(jahrgang10, [&](THauptForm& f) {
+            const QByteArray stand = JahrgangInhaltStand();
+            const QByteArray arrays = ArrayStand();
+            const QString notizen = JahrgangNotizen;
+            int zelle = 0;
+            QString feld;
+            // The refused cell, refused again whenever it is offered, as a value beyond
+            // its field would be.
+            std::tuple<QString, int, int> verweigert;
+            ErfolgErwartet = false;
+            const QStringList gezeigt = Bedienen(f, aAenderung, [&](const MemTable& aTabelle, int aZeile, int aSpalte) {
+                // By field and row: a reader that reads again does so into another table.
+                const std::tuple<QString, int, int> hier{aTabelle.column(aSpalte).name, aZeile, aSpalte};
+                if (feld.isEmpty() && aWahl(aTabelle, aZeile, aSpalte, ++zelle)) {
+                    feld = QStringLiteral("Im Feld \"%1\" ist dieser Wert nicht möglich.")
+                               .arg(aTabelle.column(aSpalte).name);
+                    verweigert = hier;
+                }
+                return !feld.isEmpty() && hier == verweigert ? feld : QString();
+            });
+            ErfolgErwartet = true;
+            ASSERT_FALSE(feld.isEmpty()) << "the cell is refused";
+            EXPECT_EQ(JahrgangInhaltStand(), stand) << "the year group as before the command";
+            EXPECT_EQ(ArrayStand(), arrays) << "the records and their counts as before the command";
+            EXPECT_EQ(JahrgangNotizen, notizen);
+            EXPECT_FALSE(JahrgangUngespeichert());
+            const auto gemeldet =
+                std::find_if(gezeigt.begin(), gezeigt.end(), [&](const QString& t) { return t.contains(feld); });
+            ASSERT_NE(gemeldet, gezeigt.end()) << gezeigt.join(u'|').toStdString();
+            // The record before the field's message, and that nothing was changed; the table
+            // editor refuses the cell itself and keeps it in edit, so Ok takes nothing.
+            // A restore says so in its own closing box.
+            if (!aImEditor) {
+                EXPECT_GT(gemeldet->indexOf(QStringLiteral(": ") + feld), 0) << gemeldet->toStdString();
+                if (!aDatensatz.isEmpty()) {
+                    EXPECT_TRUE(gemeldet->contains(QRegularExpression(aDatensatz + QRegularExpression::escape(feld))))
+                        << gemeldet->toStdString();
+                }
+                const auto danach = std::next(gemeldet);
+                EXPECT_TRUE(gemeldet->contains(QStringLiteral("Es wurde nichts geändert.")) ||
+                            (danach != gezeigt.end() && *danach == QStringLiteral("Wiederherstellung fehlgeschlagen")))
+                    << gezeigt.join(u'|').toStdString();
+            }
+            boxen.get() = ScriptedDialogs();
+            EXPECT_TRUE(f.close());
+            EXPECT_EQ(boxen->shownTexts(), QStringList()) << "closing asks nothing";
+        });
+        EXPECT_EQ(readFileBytes(jahrgang10), vorher);
+    }
+
+    // The records of the arrays up to their counts, and the counts, as tables written
+    // from them (which the year group's digest does not see).
+    static QByteArray ArrayStand() {
+        QByteArray stand;
+        const auto aus = [&stand](const MemTable& aTabelle, int aAnzahl) {
+            stand += QByteArray::number(aAnzahl) + ':' + MemTableJson::SaveToStream(aTabelle) + '\n';
+        };
+        const auto tabelle = [&aus](auto aLeer, const auto& aArray, int aAnzahl) {
+            aLeer.FromArray(aArray, aAnzahl);
+            aus(aLeer.Table, aAnzahl);
+        };
+        tabelle(TMemTableFaecher(), FaecherDatei->Arr.Faecher, FaecherDatei->Arr.AnzFaecher);
+        tabelle(TMemTableKlassen(), KlassenDatei->Arr.Klassen, KlassenDatei->Arr.AnzKlassen);
+        tabelle(TMemTableKurse(), KurseDatei->Arr.Kurse, KurseDatei->Arr.AnzKurse);
+        tabelle(TMemTableLehrer(), LehrerDatei->Arr.Lehrer, LehrerDatei->Arr.AnzLehrer);
+        tabelle(TMemTableSchueler(), SchuelerDatei->Arr.Schueler, SchuelerDatei->Arr.AnzSchueler);
+        tabelle(TMemTablePpFpa(), PpFpaDatei->Arr.PpFpa, PpFpaDatei->Arr.AnzPpFpa);
+        tabelle(TMemTablePpAufsichten(), PpAufsichtenDatei->Arr.Aufsichten, PpAufsichtenDatei->Arr.AnzAufsichten);
+        tabelle(TMemTablePruefungen(), PruefungenDatei->Arr.Pruefungen, PruefungenDatei->Arr.AnzPruefungen);
+        TMemTableBlockung schienen;
+        schienen.FromArray(SchienenDatei->Arr.Schienen);
+        aus(schienen.Table, 0);
+        return stand;
+    }
+
+    // Every command: counted, then refused at its last cell.
+    void Tabelle(const std::vector<Weg>& aWege) {
+        for (const Weg& weg : aWege) {
+            SCOPED_TRACE(weg.name);
+            const int zellen = Zellen(weg.aendern);
+            ASSERT_GT(zellen, 0);
+            LetzteVerweigert(weg.aendern, zellen, weg.name == "raw table editor");
+        }
+    }
+
+private:
+    // aAenderung made with the veto asked for every cell; the texts of the boxes shown.
+    QStringList Bedienen(THauptForm& f, const Aenderung& aAenderung, const TabellenSchreibVeto& aVeto) {
+        JahrgangEinstellungen.ZahlSicher = 0; // no backup reminder in the way
+        Zusagen zusagen;
+        DialogFacility* vorige = &DialogFacility::instance();
+        DialogFacility::install(&zusagen);
+        // A restore reads its tables on several threads at once: one cell at a time.
+        auto sperre = std::make_shared<std::mutex>();
+        TabellenSchreibVetoFuerTests = [aVeto, sperre](const MemTable& aTabelle, int aZeile, int aSpalte) {
+            const std::lock_guard<std::mutex> gehalten(*sperre);
+            return aVeto(aTabelle, aZeile, aSpalte);
+        };
+        try {
+            aAenderung(f, zusagen);
+        } catch (const Fehler& fehler) {
+            // A menu item triggered in code passes the refusal on; from the menu the
+            // application shows it in a box.
+            zusagen.gezeigt.append(fehler.text());
+        }
+        TabellenSchreibVetoFuerTests = nullptr;
+        DialogFacility::install(vorige);
+        fenster.script({});
+        JahrgangEinstellungen.ZahlSicher = 0;
+        return zusagen.gezeigt;
+    }
+
+public:
+    // The commands the other tables do not reach: the anonymiser, a restore, the
+    // migration of an older year group, a class's new short form, the teachers of an
+    // exchange file, the subject presets.
+    std::vector<Weg> Weitere() {
+        const QString sicherung = jahrgaenge(QStringLiteral("Sicherung.jx7"));
+        EXPECT_TRUE(GenerierterJahrgangSpeichern(sicherung, QStringLiteral("quelbron"), QString()));
+        const QString v6 =
+            folder->writeFile(QStringLiteral("Alt6/Kl10.se6"), older::smallYearGroupArchive("Se6-Archiv"));
+        QDir().mkpath(PfadStrukturen);
+        QFile::copy(older::shippedStructureList(), PfadStrukturen + QStringLiteral("/StrukturenSe6.txt"));
+        // Two teachers of the exchange file that replace the year group's.
+        TMemTableLehrer tausch;
+        for (const char* kurz : {"TA", "TB"}) {
+            tRecSeLehrer l;
+            l.lKurzform = QString::fromLatin1(kurz);
+            l.lLangform = QStringLiteral("Tausch ") + QString::fromLatin1(kurz);
+            tausch.DatensatzNeu(l);
+        }
+        const QString lehrerJson = folder->makeFolder(QStringLiteral("tausch")) + QStringLiteral("/Lehrer.json");
+        MemTableJson::SaveToFile(tausch.Table, lehrerJson);
+        return {
+            {"anonymiser",
+             [](THauptForm& f, Zusagen& z) {
+                 z.eingaben = {QStringLiteral("JA")};
+                 f.Aktion(QStringLiteral("MenuAnonymisieren"))->trigger();
+                 z.eingaben.clear(); // the save under a new name is not this command's
+             }},
+            {"restore", Fenster("MenuExtrasWiederherstellen", {}, {sicherung})},
+            {"version 6 migration", Fenster("MenuImportV6", {}, {v6})},
+            {"class short form renamed", Fenster("MenuKlassen", {[](QDialog& d) {
+                                                     auto& k = dynamic_cast<TFormKlasse&>(d);
+                                                     k.MenuKurzformAendern->trigger();
+                                                     QTest::keyClick(&d, Qt::Key_Escape);
+                                                 }},
+                                                 {QStringLiteral("10Q")})},
+            {"teachers from an exchange file", Fenster("MenuLehrer", {[](QDialog& d) {
+                                                           dynamic_cast<TFormLehrer&>(d).MenuImportJson->trigger();
+                                                           QTest::keyClick(&d, Qt::Key_Escape);
+                                                       }},
+                                                       {lehrerJson})},
+            {"subject presets",
+             Fenster("MenuFaecher", {[](QDialog& d) {
+                         const QString ordner = PfadVorbesetzenSe + QStringLiteral("/Fach");
+                         QDir().mkpath(ordner);
+                         // The state's own file or the general one, whichever it reads.
+                         for (const QString& land : {QStringLiteral("Uni"), BundeslandKuerzel(Grunddaten.Bundesland)}) {
+                             QFile preset(ordner + QStringLiteral("/Fach") + land + QStringLiteral(".txt"));
+                             ASSERT_TRUE(preset.open(QIODevice::WriteOnly));
+                             preset.write("Kurzform;Langform\r\nDE;Deutsch\r\nMA;Mathematik\r\n");
+                         }
+                         auto& k = dynamic_cast<TFormFach&>(d);
+                         k.MenuVorbesetzen->trigger();
+                         QTest::keyClick(&d, Qt::Key_Escape);
+                     }},
+                     {QStringLiteral("ja")})},
+        };
+    }
+
+    // The imports' paths, but for the pair of subjects "Beenden" stores in the settings.
+    std::vector<Weg> ImporteInTabellen() {
+        std::vector<Weg> wege = Importe();
+        wege.erase(std::remove_if(wege.begin(), wege.end(),
+                                  [](const Weg& w) { return w.name.find("Beenden") != std::string::npos; }),
+                   wege.end());
+        return wege;
+    }
+
+    // The editors, the blocking and the planning, without those that write no table.
+    std::vector<Weg> UebrigeInTabellen() {
+        std::vector<Weg> wege;
+        for (Weg& w : Uebrige()) {
+            if (w.name != "notes" && w.name != "settings dialog" && w.name != "text editor")
+                wege.push_back(std::move(w));
+        }
+        return wege;
+    }
+};
