@@ -75,10 +75,12 @@ TTextfeld::TTextfeld(const TFeldGrenzen& aGrenzen, QWidget* parent) : QLineEdit(
 }
 
 QString TTextfeld::WertFehler() const {
-    // A value the window showed from its record and the user left untouched (a grade
-    // of three digits an import stored, a key with a blank an earlier version took) is
-    // the record's own.
-    return FeldAenderungFehler(Grenzen(), text(), isModified() ? QString() : text());
+    // The width limits typing: a value the window showed from its record and the user
+    // left untouched (a grade of three digits an import stored) is the record's own.
+    TFeldGrenzen grenzen = Grenzen();
+    if (!isModified() && grenzen.Breite > 0 && text().size() > grenzen.Breite)
+        grenzen.Breite = int(text().size());
+    return FeldWertFehler(grenzen, text());
 }
 
 bool TTextfeld::event(QEvent* event) {

@@ -1,11 +1,12 @@
 // A year group of an earlier version holding values the rules of today refuse when
 // typed (an examination group beyond and at its field's width, a teacher "MUELLER"
 // wider than its record as class teacher, course leader and examination teacher, a
-// course key with a blank at its end, a subject kind outside the window's list) goes
-// through the commands of the main window that write its tables again: the table
-// editor's Ok on another cell, the blocking's write-back, the planning's save and a
-// supervision stored. Saved on closing, the file holds every such value as it was,
-// nothing is refused and every reference names an existing record.
+// course key with a blank at its end, a subject kind outside the window's list, a
+// remark beyond its field's width) goes through the commands of the main window that
+// write its tables again: the table editor's Ok on another cell, the blocking's
+// write-back, the planning's save and a supervision stored. Saved on closing, the file
+// holds every such value as it was, nothing is refused and every reference names an
+// existing record.
 #include "tests/courseapp/changes_close_fixture.h"
 
 namespace {
@@ -14,6 +15,7 @@ const QString kGruppeBreit = QStringLiteral("Gruppe-15-Zeich");
 const QString kGruppeVoll = QStringLiteral("Gruppe-10Z");
 const QString kLehrer = QStringLiteral("MUELLER");
 const QString kKurs = QStringLiteral("MA2 ");
+const QString kBemerkung = QString(120, QLatin1Char('b'));
 
 int Zeile(const MemTable& t, const char* aSpalte, const QString& aWert) {
     const int c = t.indexOf(QLatin1String(aSpalte));
@@ -64,6 +66,9 @@ protected:
             kurse.setStoredValue(Zeile(kurse, "Kurzform", QStringLiteral("0Z")), kurse.indexOf("Fach"),
                                  MemValue::fromText(fach));
             kurse.setStoredValue(k, kurse.indexOf("Kursleiter"), MemValue::fromText(kLehrer));
+            MemTable& schueler = SchuelerDatei->Data.Table;
+            schueler.setStoredValue(0, schueler.indexOf("Bemerkungen"), MemValue::fromText(kBemerkung));
+            m_schueler = schueler.asText(0, schueler.indexOf("Id"));
             MemTable& faecher = FaecherDatei->Data.Table;
             faecher.setStoredValue(0, faecher.indexOf("Art"), MemValue::fromInt(31));
             m_fach = faecher.asText(0, faecher.indexOf("Kurzform"));
@@ -89,7 +94,8 @@ protected:
                   << Feld(lehrer, Zeile(lehrer, "Kurzform", kLehrer), "Kurzform") << klassenlehrer
                   << Feld(kurse, Zeile(kurse, "Kurzform", kKurs), "Kurzform")
                   << Feld(kurse, Zeile(kurse, "Kurzform", kKurs), "Kursleiter")
-                  << Feld(faecher, Zeile(faecher, "Kurzform", m_fach), "Art");
+                  << Feld(faecher, Zeile(faecher, "Kurzform", m_fach), "Art")
+                  << Feld(SchuelerDatei->Data.Table, Zeile(SchuelerDatei->Data.Table, "Id", m_schueler), "Bemerkungen");
             for (const QString& verweis : {klassenlehrer, Feld(kurse, Zeile(kurse, "Kurzform", kKurs), "Kursleiter")}) {
                 if (Zeile(lehrer, "Kurzform", verweis) < 0)
                     werte << QStringLiteral("verwaist: ") + verweis;
@@ -98,13 +104,15 @@ protected:
         return werte.join(QStringLiteral(" | ")).toStdString();
     }
     static std::string Erwartet() {
-        return QStringList{kGruppeBreit, kGruppeVoll, kLehrer, kLehrer, kLehrer, kKurs, kLehrer, QStringLiteral("31")}
+        return QStringList{kGruppeBreit, kGruppeVoll,          kLehrer,   kLehrer, kLehrer, kKurs,
+                           kLehrer,      QStringLiteral("31"), kBemerkung}
             .join(QStringLiteral(" | "))
             .toStdString();
     }
 
     QString m_klasse;
     QString m_fach;
+    QString m_schueler;
 
 public:
     void Durchlaufen(std::initializer_list<const char*> aWege) {

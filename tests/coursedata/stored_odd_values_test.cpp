@@ -17,45 +17,33 @@ using namespace yeargroup;
 
 namespace {
 
-// A stored value in the row where aSuchSpalte holds aSuchWert (after the values
-// before it were put in), and the table whose key it names (a reference), if any.
-struct OdderWert {
-    TabNr tab;
-    const char* suchSpalte;
-    QString suchWert;
-    const char* spalte;
-    QString wert;
-    std::optional<TabNr> nennt;
-};
-
-const std::vector<OdderWert>& Werte() {
-    static const std::vector<OdderWert> werte = {
-        /*0*/ {TabLehrer, "Kurzform", QStringLiteral("L002"), "Kurzform", QStringLiteral("MUELLER"), {}},
-        /*1*/ {TabLehrer, "Kurzform", QStringLiteral("MUELLER"), "Fach1", QStringLiteral("BIOLOGIE"), TabFaecher},
-        /*2*/ {TabFaecher, "Kurzform", QStringLiteral("F001"), "Kurzform", QStringLiteral("BIOLOGIE"), {}},
-        /*3*/ {TabFaecher, "Kurzform", QStringLiteral("F002"), "Art", QStringLiteral("31"), {}},
-        /*4*/ {TabKlassen, "Kurzform", QStringLiteral("K001"), "Lehrer", QStringLiteral("MUELLER"), TabLehrer},
-        /*5*/ {TabKurse, "Kurzform", QStringLiteral("KU001"), "Kurzform", QStringLiteral("MA2 "), {}},
-        /*6*/ {TabKurse, "Kurzform", QStringLiteral("MA2 "), "Kursleiter", QStringLiteral("MUELLER"), TabLehrer},
-        /*7*/ {TabKurse, "Kurzform", QStringLiteral("KU002"), "Kurzform", QStringLiteral("MA-LK-1234"), {}},
-        /*8*/ {TabSchueler, "Id", samples::num(1, 20), "Kurs1", QStringLiteral("MA2 "), TabKurse},
-        /*9*/ {TabSchueler, "Id", samples::num(2, 20), "Kurs1", QStringLiteral("MA-LK-1234"), TabKurse},
-        /*10*/ {TabPruefungen, "PrNr", QStringLiteral("1"), "Gruppe", QStringLiteral("Gruppe-15-Zeich"), {}},
-        /*11*/ {TabPruefungen, "PrNr", QStringLiteral("2"), "Gruppe", QStringLiteral("Gruppe-10Z"), {}},
-        /*12*/ {TabPruefungen, "PrNr", QStringLiteral("2"), "Lehrer1", QStringLiteral("MUELLER"), TabLehrer},
-        /*13*/ {TabSchueler, "Id", samples::num(3, 20), "Bemerkungen", QString(120, QLatin1Char('b')), {}},
-        /*14*/ {TabSchueler, "Id", samples::num(2, 20), "Bemerkungen", QString(100, QLatin1Char('c')), {}},
+// The odd values; a row is found by aSuchSpalte after the values before it were put in.
+const std::vector<GespeicherterWert>& Werte() {
+    static const std::vector<GespeicherterWert> werte = {
+        /*0*/ {TabLehrer, "Kurzform", QStringLiteral("L002"), "Kurzform", QStringLiteral("MUELLER")},
+        /*1*/ {TabLehrer, "Kurzform", QStringLiteral("MUELLER"), "Fach1", QStringLiteral("BIOLOGIE")},
+        /*2*/ {TabFaecher, "Kurzform", QStringLiteral("F001"), "Kurzform", QStringLiteral("BIOLOGIE")},
+        /*3*/ {TabFaecher, "Kurzform", QStringLiteral("F002"), "Art", QStringLiteral("31")},
+        /*4*/ {TabKlassen, "Kurzform", QStringLiteral("K001"), "Lehrer", QStringLiteral("MUELLER")},
+        /*5*/ {TabKurse, "Kurzform", QStringLiteral("KU001"), "Kurzform", QStringLiteral("MA2 ")},
+        /*6*/ {TabKurse, "Kurzform", QStringLiteral("MA2 "), "Kursleiter", QStringLiteral("MUELLER")},
+        /*7*/ {TabKurse, "Kurzform", QStringLiteral("KU002"), "Kurzform", QStringLiteral("MA-LK-1234")},
+        /*8*/ {TabSchueler, "Id", samples::num(1, 20), "Kurs1", QStringLiteral("MA2 ")},
+        /*9*/ {TabSchueler, "Id", samples::num(2, 20), "Kurs1", QStringLiteral("MA-LK-1234")},
+        /*10*/ {TabPruefungen, "PrNr", QStringLiteral("1"), "Gruppe", QStringLiteral("Gruppe-15-Zeich")},
+        /*11*/ {TabPruefungen, "PrNr", QStringLiteral("2"), "Gruppe", QStringLiteral("Gruppe-10Z")},
+        /*12*/ {TabPruefungen, "PrNr", QStringLiteral("2"), "Lehrer1", QStringLiteral("MUELLER")},
+        /*13*/ {TabSchueler, "Id", samples::num(3, 20), "Bemerkungen", QString(120, QLatin1Char('b'))},
+        /*14*/ {TabSchueler, "Id", samples::num(2, 20), "Bemerkungen", QString(100, QLatin1Char('c'))},
     };
     return werte;
 }
 
-int ZeileMit(const MemTable& t, const char* aSpalte, const QString& aWert) {
-    const int c = t.indexOf(QLatin1String(aSpalte));
-    for (int r = 0; r < t.rowCount(); ++r) {
-        if (t.asText(r, c) == aWert)
-            return r;
-    }
-    return -1;
+// The values among them that name a record, and the table of that record.
+const std::map<int, TabNr>& Verweise() {
+    static const std::map<int, TabNr> verweise = {{1, TabFaecher}, {4, TabLehrer}, {6, TabLehrer},
+                                                  {8, TabKurse},   {9, TabKurse},  {12, TabLehrer}};
+    return verweise;
 }
 
 const MemTable& Tabelle(TabNr aTab) {
@@ -75,21 +63,7 @@ protected:
     void SetUp() override {
         YearGroupWorld::SetUp();
         fuellen(3);
-        m_alt = archivSchreiben(
-            QStringLiteral("Alt.zip"),
-            MitgliederAendern(archiv(), [](const QString& name, const QByteArray& daten) -> std::optional<QByteArray> {
-                std::optional<MemTable> t;
-                for (const OdderWert& w : Werte()) {
-                    if (name != Tabelle(w.tab).name() + QStringLiteral(".json"))
-                        continue;
-                    if (!t)
-                        t = MemTableJson::LoadFromStream(daten);
-                    const int r = ZeileMit(*t, w.suchSpalte, w.suchWert);
-                    EXPECT_GE(r, 0) << w.spalte;
-                    t->setStoredValue(r, t->indexOf(QLatin1String(w.spalte)), MemValue::fromText(w.wert));
-                }
-                return t ? MemTableJson::SaveToStream(*t) : daten;
-            }));
+        m_alt = archivSchreiben(QStringLiteral("Alt.zip"), MitGespeichertenWerten(archiv(), Werte()));
         oeffnenWieGespeichert();
     }
     void oeffnenWieGespeichert() {
@@ -101,7 +75,7 @@ protected:
     static std::string Gespeichert(const Aenderungen& aAenderungen) {
         QStringList texte;
         for (int i = 0; i < int(Werte().size()); ++i) {
-            const OdderWert& w = Werte()[std::size_t(i)];
+            const GespeicherterWert& w = Werte()[std::size_t(i)];
             const auto a = aAenderungen.find(i);
             QString such = QLatin1String(w.suchSpalte) == QLatin1String(w.spalte) ? w.wert : w.suchWert;
             if (a != aAenderungen.end() && a->second.suchWert)
@@ -126,12 +100,9 @@ protected:
     static QStringList Verwaist(const Aenderungen& aAenderungen) {
         QStringList verwaist;
         const QStringList werte = QString::fromStdString(Gespeichert(aAenderungen)).split(QStringLiteral(" | "));
-        for (int i = 0; i < int(Werte().size()); ++i) {
-            const OdderWert& w = Werte()[std::size_t(i)];
-            if (!w.nennt)
-                continue;
-            if (ZeileMit(Tabelle(*w.nennt), "Kurzform", werte.at(i)) < 0)
-                verwaist.append(QStringLiteral("%1 \"%2\"").arg(w.spalte, werte.at(i)));
+        for (const auto& [i, tab] : Verweise()) {
+            if (ZeileMit(Tabelle(tab), "Kurzform", werte.at(i)) < 0)
+                verwaist.append(QStringLiteral("%1 \"%2\"").arg(Werte()[std::size_t(i)].spalte, werte.at(i)));
         }
         return verwaist;
     }
@@ -151,13 +122,7 @@ TEST_F(StoredOddValues, EveryCommandCarriesWhatTheFileHoldsAndEveryReferenceStay
         std::function<void()> befehl;
         Aenderungen aenderungen;
     } faelle[] = {
-        {"every table rewritten from its records",
-         [] {
-             for (TabNr tab : {TabFaecher, TabKlassen, TabKurse, TabLehrer, TabSchienen, TabSchueler, TabPpFpa,
-                               TabAufsichten, TabPruefungen})
-                 TabAusArray(tab);
-         },
-         {}},
+        {"every table rewritten from its records", [] { AlleTabellenAusArray(); }, {}},
         {"records stored back with another field changed",
          [] {
              tRecSeFach fach = (*FaecherDatei->Arr.Faecher)[FaecherDatei->Arr.Index(QStringLiteral("F002"))];
