@@ -103,54 +103,55 @@ QString GehaltenerSchluessel(const MemTable& aTabelle, int aZeile) {
 
 } // namespace
 
-namespace {
-
-QString SpaltenEintrag(int aSpalte, const QString& aGehalten) {
-    return QString::number(aSpalte) + QLatin1Char('/') + aGehalten;
-}
-
-} // namespace
-
 TMemTableBasis::TGehalteneWerte TMemTableBasis::GehalteneMerken(int aErste, int aAnzahl) const {
     TGehalteneWerte werte;
     if (Table.columnCount() == 0)
         return werte;
     const int bis = std::min(aErste + aAnzahl, Table.rowCount());
-    std::vector<bool> breiteSpalte(std::size_t(Table.columnCount()), false);
+    werte.JeSpalte.resize(std::size_t(Table.columnCount()));
     for (int r = aErste; r < bis; ++r) {
         TUeberbreiteZeile zeile;
         for (int c = 0; c < Table.columnCount(); ++c) {
             const MemValue& wert = Table.value(r, c);
             if (wert.isNull())
                 continue;
-            werte.Getragen.addWhenRefused(Table.column(c), c, wert);
-            if (wert.type() != MemValue::Type::Text)
+            const MemColumn& spalte = Table.column(c);
+            // Only a text beyond its width or code page, a text of digits or lines or a
+            // number out of range can be refused: the others are not judged here.
+            if (wert.type() != MemValue::Type::Text || !isTextKind(spalte.kind)) {
+                if (spalte.limits.IstZahl)
+                    werte.Getragen.addWhenRefused(spalte, c, wert);
                 continue;
+            }
             const QString text = wert.toText();
-            const QString gehalten = columnKeptText(Table.column(c), text);
-            if (gehalten == text)
+            const QString gehalten = columnKeptText(spalte, text);
+            if (gehalten == text) {
+                if (spalte.limits.NurZiffern || spalte.limits.Zeilen > 0)
+                    werte.Getragen.addWhenRefused(spalte, c, wert);
                 continue;
+            }
+            werte.Getragen.add(c, wert);
             zeile.Werte.emplace_back(c, wert);
-            breiteSpalte[std::size_t(c)] = true;
             // Two stored values that a record keeps alike cannot be told apart.
-            const QString eintrag = SpaltenEintrag(c, gehalten);
-            const auto it = werte.JeSpalte.constFind(eintrag);
-            werte.JeSpalte.insert(eintrag, it == werte.JeSpalte.constEnd() || *it == text ? text : QString());
+            QHash<QString, QString>& jeGehalten = werte.JeSpalte[std::size_t(c)];
+            const auto it = jeGehalten.constFind(gehalten);
+            jeGehalten.insert(gehalten, it == jeGehalten.constEnd() || *it == text ? text : QString());
         }
         if (zeile.Werte.empty())
             continue;
         zeile.Schluessel = GehaltenerSchluessel(Table, r);
         werte.Zeilen.push_back(std::move(zeile));
     }
-    if (werte.JeSpalte.isEmpty())
+    if (werte.Zeilen.empty())
         return werte;
     // Nor a wide value from a stored value that is exactly what a record keeps of it.
-    for (int r = aErste; r < bis; ++r) {
-        for (int c = 0; c < Table.columnCount(); ++c) {
-            if (!breiteSpalte[std::size_t(c)] || Table.value(r, c).type() != MemValue::Type::Text)
+    for (int c = 0; c < Table.columnCount(); ++c) {
+        QHash<QString, QString>& jeGehalten = werte.JeSpalte[std::size_t(c)];
+        for (int r = aErste; r < bis && !jeGehalten.isEmpty(); ++r) {
+            if (Table.value(r, c).type() != MemValue::Type::Text)
                 continue;
-            const auto it = werte.JeSpalte.find(SpaltenEintrag(c, Table.asText(r, c)));
-            if (it != werte.JeSpalte.end())
+            const auto it = jeGehalten.find(Table.asText(r, c));
+            if (it != jeGehalten.end())
                 it->clear();
         }
     }
@@ -205,22 +206,14 @@ void TMemTableBasis::GehalteneZurueck(const TGehalteneWerte& aWerte, int aErste,
     // A row no remembered key found (its key renamed by the command): a cell holding
     // what a record kept of a wide value of its column takes that value back, where no
     // other stored value of the column comes to the same.
-    std::vector<int> spalten;
-    for (int c = 0; c < Table.columnCount(); ++c) {
-        for (const TUeberbreiteZeile& zeile : aWerte.Zeilen) {
-            if (std::any_of(zeile.Werte.begin(), zeile.Werte.end(), [c](const auto& w) { return w.first == c; })) {
-                spalten.push_back(c);
-                break;
-            }
-        }
-    }
     for (int r = aErste; r < bis; ++r) {
         if (zurueck[std::size_t(r - aErste)])
             continue;
-        for (const int c : spalten) {
-            if (Table.value(r, c).type() != MemValue::Type::Text)
+        for (int c = 0; c < Table.columnCount(); ++c) {
+            const QHash<QString, QString>& jeGehalten = aWerte.JeSpalte[std::size_t(c)];
+            if (jeGehalten.isEmpty() || Table.value(r, c).type() != MemValue::Type::Text)
                 continue;
-            const QString ganz = aWerte.JeSpalte.value(SpaltenEintrag(c, Table.asText(r, c)));
+            const QString ganz = jeGehalten.value(Table.asText(r, c));
             if (!ganz.isEmpty())
                 Table.setStoredValue(r, c, MemValue::fromText(ganz));
         }

@@ -110,9 +110,9 @@ protected:
     struct TGehalteneWerte {
         MemCarriedValues Getragen;
         std::vector<TUeberbreiteZeile> Zeilen;
-        // "column/kept text" -> the whole stored text; empty where two stored values of
-        // the column come to the same kept text.
-        QHash<QString, QString> JeSpalte;
+        // By column: kept text -> the whole stored text; empty where two stored values
+        // of the column come to the same kept text.
+        std::vector<QHash<QString, QString>> JeSpalte;
     };
     TGehalteneWerte GehalteneMerken(int aErste, int aAnzahl) const;
     // Runs aSchreiben with the remembered values carried by the table.

@@ -417,20 +417,21 @@ bool columnKeepsStored(const MemColumn& column, const MemValue& stored, const Me
     return kept != whole && written.toText() == kept;
 }
 
-QString MemCarriedValues::entry(int position, const MemValue& value) {
-    return QString::number(position) + QLatin1Char('/') + QString::number(int(value.type())) + QLatin1Char('/') +
-           value.toText();
-}
-
 bool MemCarriedValues::addWhenRefused(const MemColumn& column, int position, const MemValue& value) {
     if (value.isNull() || columnValueError(column, value).isEmpty())
         return false;
-    m_values.insert(entry(position, value));
+    add(position, value);
     return true;
 }
 
+void MemCarriedValues::add(int position, const MemValue& value) {
+    if (m_values.size() <= std::size_t(position))
+        m_values.resize(std::size_t(position) + 1);
+    m_values[std::size_t(position)].insert(value.toText());
+}
+
 bool MemCarriedValues::holds(int position, const MemValue& value) const {
-    return !m_values.isEmpty() && m_values.contains(entry(position, value));
+    return std::size_t(position) < m_values.size() && m_values[std::size_t(position)].contains(value.toText());
 }
 
 int MemTable::addColumn(const QString& name, FieldKind kind, int size, bool required) {

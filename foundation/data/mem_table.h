@@ -103,12 +103,14 @@ class MemCarriedValues {
 public:
     // Adds the cell's value when the column refuses it; true when it did.
     bool addWhenRefused(const MemColumn& column, int position, const MemValue& value);
+    // Adds a value the caller knows its column refuses.
+    void add(int position, const MemValue& value);
+    // Whether the value (converted to its column's kind) was added for the column.
     bool holds(int position, const MemValue& value) const;
-    bool isEmpty() const { return m_values.isEmpty(); }
 
 private:
-    static QString entry(int position, const MemValue& value);
-    QSet<QString> m_values;
+    // By column, the values as text: a column's values are all of its kind.
+    std::vector<QSet<QString>> m_values;
 };
 
 // An in-memory table: named, typed columns in a fixed order and rows of values,
