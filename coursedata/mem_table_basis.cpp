@@ -103,35 +103,70 @@ QString GehaltenerSchluessel(const MemTable& aTabelle, int aZeile) {
 
 } // namespace
 
-TMemTableBasis::TUeberbreiteWerte TMemTableBasis::UeberbreiteMerken(int aErste, int aAnzahl) const {
-    TUeberbreiteWerte werte;
+TMemTableBasis::TGehalteneWerte TMemTableBasis::GehalteneMerken(int aErste, int aAnzahl) const {
+    TGehalteneWerte werte;
     if (Table.columnCount() == 0)
         return werte;
-    for (int r = aErste; r < aErste + aAnzahl && r < Table.rowCount(); ++r) {
+    const int bis = std::min(aErste + aAnzahl, Table.rowCount());
+    werte.JeSpalte.resize(std::size_t(Table.columnCount()));
+    for (int r = aErste; r < bis; ++r) {
         TUeberbreiteZeile zeile;
         for (int c = 0; c < Table.columnCount(); ++c) {
             const MemValue& wert = Table.value(r, c);
-            if (wert.type() != MemValue::Type::Text)
+            if (wert.isNull())
                 continue;
+            const MemColumn& spalte = Table.column(c);
+            // Only a text beyond its width or code page, a text of digits or lines or a
+            // number out of range can be refused: the others are not judged here.
+            if (wert.type() != MemValue::Type::Text || !isTextKind(spalte.kind)) {
+                if (spalte.limits.IstZahl)
+                    werte.Getragen.addWhenRefused(spalte, c, wert);
+                continue;
+            }
             const QString text = wert.toText();
-            if (columnKeptText(Table.column(c), text) != text)
-                zeile.Werte.emplace_back(c, wert);
+            const QString gehalten = columnKeptText(spalte, text);
+            if (gehalten == text) {
+                if (spalte.limits.NurZiffern || spalte.limits.Zeilen > 0)
+                    werte.Getragen.addWhenRefused(spalte, c, wert);
+                continue;
+            }
+            werte.Getragen.add(c, wert);
+            zeile.Werte.emplace_back(c, wert);
+            // Two stored values that a record keeps alike cannot be told apart.
+            QHash<QString, QString>& jeGehalten = werte.JeSpalte[std::size_t(c)];
+            const auto it = jeGehalten.constFind(gehalten);
+            jeGehalten.insert(gehalten, it == jeGehalten.constEnd() || *it == text ? text : QString());
         }
         if (zeile.Werte.empty())
             continue;
         zeile.Schluessel = GehaltenerSchluessel(Table, r);
-        werte.push_back(std::move(zeile));
+        werte.Zeilen.push_back(std::move(zeile));
+    }
+    if (werte.Zeilen.empty())
+        return werte;
+    // Nor a wide value from a stored value that is exactly what a record keeps of it.
+    for (int c = 0; c < Table.columnCount(); ++c) {
+        QHash<QString, QString>& jeGehalten = werte.JeSpalte[std::size_t(c)];
+        for (int r = aErste; r < bis && !jeGehalten.isEmpty(); ++r) {
+            if (Table.value(r, c).type() != MemValue::Type::Text)
+                continue;
+            const auto it = jeGehalten.find(Table.asText(r, c));
+            if (it != jeGehalten.end())
+                it->clear();
+        }
     }
     return werte;
 }
 
-void TMemTableBasis::UeberbreiteZurueck(const TUeberbreiteWerte& aWerte, int aErste, int aAnzahl) {
-    if (aWerte.empty())
+void TMemTableBasis::GehalteneZurueck(const TGehalteneWerte& aWerte, int aErste, int aAnzahl) {
+    if (aWerte.Zeilen.empty())
         return;
     QHash<QString, std::vector<std::size_t>> offen;
-    for (std::size_t i = 0; i < aWerte.size(); ++i)
-        offen[aWerte[i].Schluessel].push_back(i);
-    for (int r = aErste; r < aErste + aAnzahl && r < Table.rowCount() && !offen.isEmpty(); ++r) {
+    for (std::size_t i = 0; i < aWerte.Zeilen.size(); ++i)
+        offen[aWerte.Zeilen[i].Schluessel].push_back(i);
+    const int bis = std::min(aErste + aAnzahl, Table.rowCount());
+    std::vector<bool> zurueck(std::size_t(std::max(bis - aErste, 0)), false);
+    for (int r = aErste; r < bis && !offen.isEmpty(); ++r) {
         const auto it = offen.find(GehaltenerSchluessel(Table, r));
         if (it == offen.end())
             continue;
@@ -139,7 +174,7 @@ void TMemTableBasis::UeberbreiteZurueck(const TUeberbreiteWerte& aWerte, int aEr
         // record kept, else the one that agrees most.
         const auto passend = [&](std::size_t aKandidat) {
             std::size_t n = 0;
-            for (const auto& [spalte, wert] : aWerte[aKandidat].Werte)
+            for (const auto& [spalte, wert] : aWerte.Zeilen[aKandidat].Werte)
                 n += columnKeepsStored(Table.column(spalte), wert, Table.value(r, spalte)) ? 1 : 0;
             return n;
         };
@@ -151,18 +186,36 @@ void TMemTableBasis::UeberbreiteZurueck(const TUeberbreiteWerte& aWerte, int aEr
                 beste = k;
                 besteZahl = n;
             }
-            if (n == aWerte[it->at(k)].Werte.size())
+            if (n == aWerte.Zeilen[it->at(k)].Werte.size())
                 break;
         }
         if (besteZahl == 0)
             continue;
-        const TUeberbreiteZeile& zeile = aWerte[it->at(beste)];
+        const TUeberbreiteZeile& zeile = aWerte.Zeilen[it->at(beste)];
         it->erase(it->begin() + std::ptrdiff_t(beste));
         if (it->empty())
             offen.erase(it);
+        zurueck[std::size_t(r - aErste)] = true;
         for (const auto& [spalte, wert] : zeile.Werte) {
             if (columnKeepsStored(Table.column(spalte), wert, Table.value(r, spalte)))
                 Table.setStoredValue(r, spalte, wert);
+        }
+    }
+    if (offen.isEmpty())
+        return;
+    // A row no remembered key found (its key renamed by the command): a cell holding
+    // what a record kept of a wide value of its column takes that value back, where no
+    // other stored value of the column comes to the same.
+    for (int r = aErste; r < bis; ++r) {
+        if (zurueck[std::size_t(r - aErste)])
+            continue;
+        for (int c = 0; c < Table.columnCount(); ++c) {
+            const QHash<QString, QString>& jeGehalten = aWerte.JeSpalte[std::size_t(c)];
+            if (jeGehalten.isEmpty() || Table.value(r, c).type() != MemValue::Type::Text)
+                continue;
+            const QString ganz = jeGehalten.value(Table.asText(r, c));
+            if (!ganz.isEmpty())
+                Table.setStoredValue(r, c, MemValue::fromText(ganz));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/data/mem_table.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,9 @@ public:
     // this table's key column. Throws Fehler when a value does not convert to this
     // table's column kind.
     int VonTableKopieren(const MemTable& aTableVon, bool aLeeren);
+    // What the rows hold that the columns' limits refuse: a table filled from their
+    // records (a probe) carries it.
+    MemCarriedValues GetrageneWerte() const { return GehalteneMerken(0, Table.rowCount()).Getragen; }
 
 protected:
     explicit TMemTableBasis(const QString& aName);
@@ -72,38 +76,61 @@ protected:
     void ZeilenBisKapazitaetEntfernen(int aKapazitaet);
 
     // The whole-array rewrite: ZeilenBisKapazitaetEntfernen, then aSatzSchreiben(row, i)
-    // writes record i (1..aAnzahl) into a new row in front of the kept rows. A stored
-    // value wider than its record (a file of an earlier version) stays where the record
-    // of the same key wrote back exactly what it kept of it.
+    // writes record i (1..aAnzahl) into a new row in front of the kept rows. What the
+    // replaced rows held is carried: a stored value the column's limits refuse is not
+    // judged again where a record writes it back, and one wider than its record stays
+    // where the record wrote back exactly what it kept of it.
     template <typename F> void AusArraySchreiben(int aKapazitaet, int aAnzahl, F&& aSatzSchreiben) {
-        const TUeberbreiteWerte breit = UeberbreiteMerken(0, std::min(Table.rowCount(), aKapazitaet));
-        ZeilenBisKapazitaetEntfernen(aKapazitaet);
-        for (int i = 1; i <= aAnzahl; ++i)
-            aSatzSchreiben(Table.insertRow(i - 1), i);
-        UeberbreiteZurueck(breit, 0, aAnzahl);
+        const TGehalteneWerte gehalten = GehalteneMerken(0, std::min(Table.rowCount(), aKapazitaet));
+        MitGetragenen(gehalten, [&] {
+            ZeilenBisKapazitaetEntfernen(aKapazitaet);
+            for (int i = 1; i <= aAnzahl; ++i)
+                aSatzSchreiben(Table.insertRow(i - 1), i);
+        });
+        GehalteneZurueck(gehalten, 0, aAnzahl);
     }
     // A record stored back (DatensatzSpeichern): aSchreiben(row) rewrites every row whose
-    // key is exactly aKey, its wider stored values kept so.
+    // key is exactly aKey, what it held carried so.
     template <typename F> void ZeilenMitSchluesselSchreiben(const QString& aKey, F&& aSchreiben) {
         FuerZeilenMitSchluessel(aKey, [&](int r) {
-            const TUeberbreiteWerte breit = UeberbreiteMerken(r, 1);
-            aSchreiben(r);
-            UeberbreiteZurueck(breit, r, 1);
+            const TGehalteneWerte gehalten = GehalteneMerken(r, 1);
+            MitGetragenen(gehalten, [&] { aSchreiben(r); });
+            GehalteneZurueck(gehalten, r, 1);
         });
     }
 
-    // The stored values wider than their column's limits of rows aErste.., with the key
-    // (the first column) as a record keeps it; rows without such a value are left out.
+    // What rows aErste.. hold that the columns' limits refuse: the values to carry, and
+    // the values wider than their column's limits by row, with the key (the first
+    // column) as a record keeps it (rows without one are left out), and by column,
+    // under what a record keeps of them.
     struct TUeberbreiteZeile {
         QString Schluessel;
         std::vector<std::pair<int, MemValue>> Werte;
     };
-    using TUeberbreiteWerte = std::vector<TUeberbreiteZeile>;
-    TUeberbreiteWerte UeberbreiteMerken(int aErste, int aAnzahl) const;
-    // Puts each remembered row's values back into a row of aErste.. with its key (of
+    struct TGehalteneWerte {
+        MemCarriedValues Getragen;
+        std::vector<TUeberbreiteZeile> Zeilen;
+        // By column: kept text -> the whole stored text; empty where two stored values
+        // of the column come to the same kept text.
+        std::vector<QHash<QString, QString>> JeSpalte;
+    };
+    TGehalteneWerte GehalteneMerken(int aErste, int aAnzahl) const;
+    // Runs aSchreiben with the remembered values carried by the table.
+    template <typename F> void MitGetragenen(const TGehalteneWerte& aWerte, F&& aSchreiben) {
+        Table.setCarried(&aWerte.Getragen);
+        try {
+            aSchreiben();
+        } catch (...) {
+            Table.setCarried(nullptr);
+            throw;
+        }
+        Table.setCarried(nullptr);
+    }
+    // Puts each remembered row's wide values back into a row of aErste.. with its key (of
     // several, the one that holds what the record kept of them), where that row holds
-    // exactly what the record kept of a value.
-    void UeberbreiteZurueck(const TUeberbreiteWerte& aWerte, int aErste, int aAnzahl);
+    // exactly what the record kept of a value. A row whose key the command renamed gets
+    // back a wide value of its column that only one stored value could have become.
+    void GehalteneZurueck(const TGehalteneWerte& aWerte, int aErste, int aAnzahl);
 };
 
 // The file name for an export: the extension replaced by ".csv", or added.

@@ -23,11 +23,13 @@ void TMemTableBlockung::FromRecord(int aZeile, int aNummer, const tRecSeSchiene&
 }
 
 void TMemTableBlockung::FromArray(const tArrSeSchiene* arr) {
-    const TUeberbreiteWerte breit = UeberbreiteMerken(0, Table.rowCount());
-    Table.clear();
-    for (int nr = 1; nr <= MaxSchienen; ++nr)
-        FromRecord(Table.appendRow(), nr, (*arr)[nr]);
-    UeberbreiteZurueck(breit, 0, MaxSchienen);
+    const TGehalteneWerte gehalten = GehalteneMerken(0, Table.rowCount());
+    MitGetragenen(gehalten, [&] {
+        Table.clear();
+        for (int nr = 1; nr <= MaxSchienen; ++nr)
+            FromRecord(Table.appendRow(), nr, (*arr)[nr]);
+    });
+    GehalteneZurueck(gehalten, 0, MaxSchienen);
 }
 
 void TMemTableBlockung::IntoArray(pArrSeSchiene arr) {

@@ -7,7 +7,10 @@ bool SchuelerTabelleGanzSchreibbar(const TMemTableSchueler& aTabelle) {
     const MemTable& t = aTabelle.Table;
     if (t.rowCount() > MaxSchueler)
         return false;
+    // The records hold what the rows hold, refused by today's limits or not.
+    const MemCarriedValues getragen = aTabelle.GetrageneWerte();
     TMemTableSchueler probe;
+    probe.Table.setCarried(&getragen);
     probe.Table.appendRow();
     tRecSeSchueler rec;
     for (int r = 0; r < t.rowCount(); ++r) {
@@ -28,8 +31,10 @@ void SchuelerSpaltenSchreiben(TMemTableSchueler& aTabelle, const tArrSeSchueler&
     for (int r = 0; r < t.rowCount(); ++r)
         zeilenJeId[t.asText(r, aTabelle.FiSeSu_Id)].append(r);
     QHash<QString, int> naechste;
-    // The record's values as the table would hold them.
+    // The record's values as the table would hold them, what the rows hold carried.
+    const MemCarriedValues getragen = aTabelle.GetrageneWerte();
     TMemTableSchueler probe;
+    probe.Table.setCarried(&getragen);
     probe.Table.appendRow();
     for (int i = 1; i <= aAnzahl; ++i) {
         const tRecSeSchueler& rec = aSchueler[i];

@@ -1,5 +1,7 @@
 #include "coursedata/subject_kinds.h"
 
+#include "foundation/files/basic_data.h"
+
 #include <iterator>
 
 namespace {
@@ -49,6 +51,10 @@ QStringList Facharten(int aBundesland) {
     return arten;
 }
 
-int FachartMax() {
-    return int(std::size(FachartenSachsen));
+int FachartMax(int aBundesland) {
+    return aBundesland == 13 ? int(std::size(FachartenSachsen)) : 255;
+}
+
+int FachartMaxJetzt() {
+    return FachartMax(Grunddaten.Bundesland);
 }

@@ -10,8 +10,9 @@ TMemTableFaecher::TMemTableFaecher() : TMemTableBasis(QStringLiteral("SeFaecher"
     FeldAnlegen(QStringLiteral("Langform"), FieldKind::AnsiString, StrLangFa::Capacity, false, FiSeFa_Langform,
                 StrLangFa::Capacity);
     FeldAnlegen(QStringLiteral("Art"), FieldKind::Int16, 0, false, FiSeFa_Art);
-    // Only a kind the subjects window offers: it would show another as none.
-    AuswahlSetzen(FiSeFa_Art, 0, FachartMax());
+    // Only a kind the state takes: in state 13 the ones the subjects window offers,
+    // elsewhere those the examination subjects take.
+    Table.setColumnLimits(FiSeFa_Art, Table.column(FiSeFa_Art).limits.MitAuswahl(0, FachartMaxJetzt));
     FeldAnlegen(QStringLiteral("Stunden"), FieldKind::Int16, 0, false, FiSeFa_Stunden);
     FeldAnlegen(QStringLiteral("MinSchueler"), FieldKind::Int16, 0, false, FiSeFa_MinSchueler);
     FeldAnlegen(QStringLiteral("MaxSchueler"), FieldKind::Int16, 0, false, FiSeFa_MaxSchueler);

@@ -22,45 +22,53 @@ TKursZeile ZeileOderLeer(const QList<TKursZeile>& aZeilen, int n) {
 
 } // namespace
 
-QString FachKursZeileFehler(const TKursZeile& aZeile, const TClassLehrer& aLehrer, const QString& aGespeichert) {
-    // Nothing is cut, so no row comes to name another course or teacher.
-    if (const QString fehler = FeldWertFehler(Feldgrenzen::FachKurs(), aZeile.Name); !fehler.isEmpty())
+QString FachKursZeileFehler(const TKursZeile& aZeile, const TClassLehrer& aLehrer, const TKursZeile& aGespeichert) {
+    // Nothing is cut, so no row comes to name another course or teacher; what the file
+    // holds for the row's course is its own and is not judged again.
+    if (const QString fehler = FeldAenderungFehler(Feldgrenzen::FachKurs(), aZeile.Name, aGespeichert.Name);
+        !fehler.isEmpty())
         return fehler;
-    if (const QString fehler = FeldWertFehler(Feldgrenzen::FachKursleiter(), aZeile.Kursleiter); !fehler.isEmpty())
+    if (const QString fehler =
+            FeldAenderungFehler(Feldgrenzen::FachKursleiter(), aZeile.Kursleiter, aGespeichert.Kursleiter);
+        !fehler.isEmpty())
         return fehler;
     // A leader the file holds (an import may have set it) stays as it is.
-    if (aZeile.Kursleiter == aGespeichert)
+    if (aZeile.Kursleiter == aGespeichert.Kursleiter)
         return QString();
     return KursleiterFehler(aZeile.Kursleiter, aLehrer);
 }
 
-TKursZeilenPruefung FachKursZeilenPruefen(const QList<TKursZeile>& aZeilen, const QStringList& aGespeichert,
+TKursZeilenPruefung FachKursZeilenPruefen(const QList<TKursZeile>& aZeilen, const QList<TKursZeile>& aGespeichert,
                                           const TClassLehrer& aLehrer) {
     for (int n = 1; n <= aZeilen.size() && n <= MaxKurseProFach; ++n) {
         const TKursZeile& z = aZeilen.at(n - 1);
         if (!z.Angehakt || z.Name.isEmpty())
             continue;
-        if (QString fehler = FeldWertFehler(Feldgrenzen::FachKurs(), z.Name); !fehler.isEmpty())
+        const TKursZeile gespeichert = ZeileOderLeer(aGespeichert, n);
+        if (QString fehler = FeldAenderungFehler(Feldgrenzen::FachKurs(), z.Name, gespeichert.Name); !fehler.isEmpty())
             return {fehler, n, 1};
-        const QString gespeichert = n <= aGespeichert.size() ? aGespeichert.at(n - 1) : QString();
         if (QString fehler = FachKursZeileFehler(z, aLehrer, gespeichert); !fehler.isEmpty())
             return {fehler, n, 2};
     }
     return {};
 }
 
-QStringList FachKursLeiter(const TClassKurse& aKurse, const TFachKurse& aFachKurse, int aFach) {
-    QStringList leiter;
+QList<TKursZeile> FachKursZeilenGespeichert(const TClassKurse& aKurse, const TFachKurse& aFachKurse, int aFach) {
+    QList<TKursZeile> zeilen;
     if (aFach < 1 || aFach > MaxFaecher)
-        return leiter;
-    for (int n = 1; n <= aFachKurse.Anzahl[aFach]; ++n)
-        leiter.append((*aKurse.Kurse)[aFachKurse.Kurs[aFach][n]].kKursleiter.toString());
-    return leiter;
+        return zeilen;
+    for (int n = 1; n <= aFachKurse.Anzahl[aFach]; ++n) {
+        const tRecSeKurs& kurs = (*aKurse.Kurse)[aFachKurse.Kurs[aFach][n]];
+        zeilen.append({true, kurs.kKurzform.toString(), kurs.kKursleiter.toString()});
+    }
+    return zeilen;
 }
 
 void FachFelderSetzen(tRecSeFach& aFach, const TFachEingabe& aEingabe) {
     aFach.fLangform = aEingabe.Langform;
-    aFach.fArt = aEingabe.Art;
+    // A kind the window could not show stays as the file holds it.
+    if (aEingabe.Art >= 0)
+        aFach.fArt = aEingabe.Art;
     aFach.fStunden = aEingabe.Stunden;
     aFach.fMaxKursProSchiene = aEingabe.MaxKursProSchiene;
     aFach.fMinSchueler = aEingabe.MinSchueler;
@@ -133,7 +141,7 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
             const QString alt = aAlteNamen.at(n - 1);
             const int altNr = kurse.Index(alt);
             const QString altLeiter = altNr > 0 ? (*kurse.Kurse)[altNr].kKursleiter.toString() : QString();
-            if (const QString f = FachKursZeileFehler(z, lehrer, altLeiter); !f.isEmpty()) {
+            if (const QString f = FachKursZeileFehler(z, lehrer, {true, alt, altLeiter}); !f.isEmpty()) {
                 fehler.append(f);
                 continue;
             }
@@ -165,7 +173,7 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
             const QString name = z.Name;
             if (!z.Angehakt || name.isEmpty())
                 continue;
-            if (const QString f = FachKursZeileFehler(z, lehrer, QString()); !f.isEmpty()) {
+            if (const QString f = FachKursZeileFehler(z, lehrer, {}); !f.isEmpty()) {
                 fehler.append(f);
                 continue;
             }

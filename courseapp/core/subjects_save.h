@@ -19,7 +19,7 @@ constexpr int FachKursnameLaenge = 8;
 struct TFachEingabe {
     QString Kurzform;
     QString Langform;
-    int Art = 0;
+    int Art = 0; // -1: the window shows none, the stored kind stays
     int Stunden = 0;
     int MaxKursProSchiene = 0;
     int MinSchueler = 0;
@@ -44,26 +44,26 @@ struct TKursZeile {
 };
 
 // What a ticked row's course record cannot keep as typed (a name or leader too wide
-// or outside the code page), or a leader who is no teacher (KursleiterFehler) unless
-// it is aGespeichert, the leader the file holds for the row's course: the error, or
-// empty.
-QString FachKursZeileFehler(const TKursZeile& aZeile, const TClassLehrer& aLehrer, const QString& aGespeichert);
+// or outside the code page, a name with a blank at an end), or a leader who is no
+// teacher (KursleiterFehler); a name or leader that is the one the file holds for the
+// row's course (aGespeichert) is not judged: the error, or empty.
+QString FachKursZeileFehler(const TKursZeile& aZeile, const TClassLehrer& aLehrer, const TKursZeile& aGespeichert);
 // The first ticked, named row (1-based) that FachKursZeileFehler refuses, with its
 // error and the field to go to (1 the name, 2 the leader); Zeile 0 when every row
-// may be saved. aGespeichert: the stored leaders of the rows that stand for courses,
-// row 1 first. Judged before anything is saved.
+// may be saved. aGespeichert: the stored courses of the rows that stand for courses,
+// row 1 first (FachKursZeilenGespeichert). Judged before anything is saved.
 struct TKursZeilenPruefung {
     QString Fehler;
     int Zeile = 0;
     int Feld = 0;
 };
-TKursZeilenPruefung FachKursZeilenPruefen(const QList<TKursZeile>& aZeilen, const QStringList& aGespeichert,
+TKursZeilenPruefung FachKursZeilenPruefen(const QList<TKursZeile>& aZeilen, const QList<TKursZeile>& aGespeichert,
                                           const TClassLehrer& aLehrer);
 
 // The short forms of the courses the rows of subject aFach show, row 1 first.
 QStringList FachKursNamen(const TClassKurse& aKurse, const TFachKurse& aFachKurse, int aFach);
-// Their leaders as the file holds them.
-QStringList FachKursLeiter(const TClassKurse& aKurse, const TFachKurse& aFachKurse, int aFach);
+// Those courses as the file holds them: name and leader, row 1 first.
+QList<TKursZeile> FachKursZeilenGespeichert(const TClassKurse& aKurse, const TFachKurse& aFachKurse, int aFach);
 
 // Saves the course rows of subject aFach. Row n (1-based, aZeilen[n - 1]) up to the
 // count of aAlteNamen stands for course aAlteNamen[n - 1]: ticked with a new name it

@@ -357,7 +357,8 @@ void TFormFach::EingabenSpeichern() {
         return;
     const bool neu = modus == TBearbeitungsProtokoll::Neu;
     // A row that cannot be saved stops the whole save, before the subject is written.
-    const QStringList gespeichert = neu ? QStringList() : FachKursLeiter(m_kurse, *m_fachKurse, m_nr);
+    const QList<TKursZeile> gespeichert =
+        neu ? QList<TKursZeile>() : FachKursZeilenGespeichert(m_kurse, *m_fachKurse, m_nr);
     if (const TKursZeilenPruefung p = FachKursZeilenPruefen(KursZeilen(), gespeichert, m_lehrer); p.Zeile > 0) {
         PageControl1->setCurrentIndex(1);
         MessageDlg(p.Fehler, MessageKind::Error, mbOK);
@@ -369,7 +370,9 @@ void TFormFach::EingabenSpeichern() {
     TFachEingabe eingabe;
     eingabe.Kurzform = EditKurzform->text();
     eingabe.Langform = EditLangform->text();
-    eingabe.Art = ComboFachart->currentText().isEmpty() ? 0 : int(m_arten.indexOf(ComboFachart->currentText())) + 1;
+    // The list shows no kind outside it (nor any outside state 13): the stored one stays.
+    const int art = ComboFachart->currentText().isEmpty() ? -1 : int(m_arten.indexOf(ComboFachart->currentText()));
+    eingabe.Art = art >= 0 ? art + 1 : (neu ? 0 : -1);
     eingabe.Stunden = EditStGk->value();
     eingabe.MaxKursProSchiene = EditLehrer->value();
     eingabe.MinSchueler = EditSuMinGk->value();

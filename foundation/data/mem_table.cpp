@@ -417,6 +417,23 @@ bool columnKeepsStored(const MemColumn& column, const MemValue& stored, const Me
     return kept != whole && written.toText() == kept;
 }
 
+bool MemCarriedValues::addWhenRefused(const MemColumn& column, int position, const MemValue& value) {
+    if (value.isNull() || columnValueError(column, value).isEmpty())
+        return false;
+    add(position, value);
+    return true;
+}
+
+void MemCarriedValues::add(int position, const MemValue& value) {
+    if (m_values.size() <= std::size_t(position))
+        m_values.resize(std::size_t(position) + 1);
+    m_values[std::size_t(position)].insert(value.toText());
+}
+
+bool MemCarriedValues::holds(int position, const MemValue& value) const {
+    return std::size_t(position) < m_values.size() && m_values[std::size_t(position)].contains(value.toText());
+}
+
 int MemTable::addColumn(const QString& name, FieldKind kind, int size, bool required) {
     const int position = columnCount();
     const int width = isTextKind(kind) ? size : 0;
@@ -513,7 +530,16 @@ void MemTable::setValue(int row, int column, const MemValue& value) {
     try {
         accepted = acceptedValue(c, value);
     } catch (const Fehler& f) {
-        tableRefusal(*this, row, f.text());
+        // A value the table holds is carried, not judged: the cell's own, or one the
+        // rows a rewrite replaces held in this column.
+        bool carried = false;
+        try {
+            accepted = value.convertedTo(c.kind);
+            carried = accepted == this->value(row, column) || (m_carried && m_carried->holds(column, accepted));
+        } catch (const Fehler&) {
+        }
+        if (!carried)
+            tableRefusal(*this, row, f.text());
     }
     if (TabellenSchreibVetoFuerTests)
         if (const QString veto = TabellenSchreibVetoFuerTests(*this, row, column); !veto.isEmpty())

@@ -3,6 +3,7 @@
 #include "foundation/text/field_limits.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -95,6 +96,23 @@ QString columnKeptText(const MemColumn& column, const QString& text);
 // that value, so a rewrite must not cut it.
 bool columnKeepsStored(const MemColumn& column, const MemValue& stored, const MemValue& written);
 
+// The values stored rows hold that their column's limits refuse (a file of an earlier
+// version: a text wider than its record, a number out of range), column by column.
+// Records rewritten from those rows carry them back: nobody typed them.
+class MemCarriedValues {
+public:
+    // Adds the cell's value when the column refuses it; true when it did.
+    bool addWhenRefused(const MemColumn& column, int position, const MemValue& value);
+    // Adds a value the caller knows its column refuses.
+    void add(int position, const MemValue& value);
+    // Whether the value (converted to its column's kind) was added for the column.
+    bool holds(int position, const MemValue& value) const;
+
+private:
+    // By column, the values as text: a column's values are all of its kind.
+    std::vector<QSet<QString>> m_values;
+};
+
 // An in-memory table: named, typed columns in a fixed order and rows of values,
 // any of which may be null. Rows stay in the order they were appended or inserted;
 // there are no indexes and nothing enforces unique keys. Every change to a cell is
@@ -149,7 +167,13 @@ public:
     // limits refuse (too wide, a letter outside its code page, an empty required text,
     // a number out of range) or that does not convert throws Fehler with the field's
     // message, and the cell keeps its value: nothing is cut or mapped on the way in.
+    // What the table already holds is not judged again: the value the cell holds, and
+    // while a rewrite carries them (setCarried), the values the rewritten rows held in
+    // that column.
     void setValue(int row, int column, const MemValue& value);
+    // The values a rewrite of rows from their records carries, or none (nullptr); the
+    // caller keeps them alive until it sets none again.
+    void setCarried(const MemCarriedValues* carried) { m_carried = carried; }
     // Sets a cell to a value as a stored table held it (the readers): converted to the
     // column's kind only, a text kept whole even where it is wider than the column's
     // limits, so that a file opens and saves with what it holds.
@@ -203,4 +227,5 @@ private:
     std::vector<MemColumn> m_columns;
     std::vector<Row> m_rows;
     std::int64_t m_nextRowId = 0;
+    const MemCarriedValues* m_carried = nullptr;
 };

@@ -106,6 +106,12 @@ TFeldGrenzen TFeldGrenzen::MitAuswahl(int aMin, int aMax) const {
     return f;
 }
 
+TFeldGrenzen TFeldGrenzen::MitAuswahl(int aMin, int (*aMaxJetzt)()) const {
+    TFeldGrenzen f = MitAuswahl(aMin, aMaxJetzt());
+    f.AuswahlMaxJetzt = aMaxJetzt;
+    return f;
+}
+
 TFeldGrenzen TFeldGrenzen::Benannt(const QString& aName) const {
     TFeldGrenzen f = *this;
     f.Name = aName;
@@ -165,16 +171,23 @@ QString FeldWertFehler(const TFeldGrenzen& aFeld, const QString& aText) {
         int wert = 0;
         if (!GanzzahlText(aText, wert) || wert < aFeld.Min || wert > aFeld.Max)
             return FeldBereichFehler(aFeld);
-        if (aFeld.Auswahl && (wert < aFeld.AuswahlMin || wert > aFeld.AuswahlMax))
+        const int hoechste = aFeld.AuswahlMaxJetzt ? aFeld.AuswahlMaxJetzt() : aFeld.AuswahlMax;
+        if (aFeld.Auswahl && (wert < aFeld.AuswahlMin || wert > hoechste))
             return QStringLiteral("Im Feld \"%1\" sind nur die Werte %2 bis %3 möglich.")
                 .arg(aFeld.Name)
                 .arg(aFeld.AuswahlMin)
-                .arg(aFeld.AuswahlMax);
+                .arg(hoechste);
         return QString();
     }
     if (aFeld.Pflicht && aText.trimmed().isEmpty())
         return FeldLeerFehler(aFeld);
     return WertRegelFehler(aFeld, aText);
+}
+
+QString FeldAenderungFehler(const TFeldGrenzen& aFeld, const QString& aText, const QString& aGespeichert) {
+    if (aText == aGespeichert && !aText.isEmpty())
+        return QString();
+    return FeldWertFehler(aFeld, aText);
 }
 
 QString FeldDatumFehler(const QString& aName, const QString& aText) {

@@ -30,6 +30,9 @@ struct TFeldGrenzen {
     bool Auswahl = false;      // a number one of AuswahlMin..AuswahlMax (a list's entries)
     int AuswahlMin = 0;
     int AuswahlMax = 0;
+    // Where the entries follow a setting (the federal state): the highest as it stands
+    // now, in place of AuswahlMax.
+    int (*AuswahlMaxJetzt)() = nullptr;
 
     // A text of at most aBreite characters of the code page aZeichen.
     static TFeldGrenzen Text(const QString& aName, int aBreite, TFeldZeichen aZeichen);
@@ -43,6 +46,7 @@ struct TFeldGrenzen {
     TFeldGrenzen Pflichtfeld() const;
     // Only the numbers aMin to aMax, the entries a window offers.
     TFeldGrenzen MitAuswahl(int aMin, int aMax) const;
+    TFeldGrenzen MitAuswahl(int aMin, int (*aMaxJetzt)()) const;
     TFeldGrenzen Benannt(const QString& aName) const;
 };
 
@@ -56,6 +60,10 @@ QString ErstesFremdesZeichen(const QString& aText, TFeldZeichen aZeichen);
 QString FeldEingabeFehler(const TFeldGrenzen& aFeld, const QString& aText);
 // The whole judgement of the value that would be stored; the message, or empty.
 QString FeldWertFehler(const TFeldGrenzen& aFeld, const QString& aText);
+// The judgement of a value written into a field that holds aGespeichert: a value the
+// year group already holds is its own and is never refused when a command only
+// carries it along; any other is judged whole (FeldWertFehler).
+QString FeldAenderungFehler(const TFeldGrenzen& aFeld, const QString& aText, const QString& aGespeichert);
 // The message for a number outside the field's range or no number at all.
 QString FeldBereichFehler(const TFeldGrenzen& aFeld);
 // The message for a text that is no date the field aName takes.

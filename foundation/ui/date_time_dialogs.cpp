@@ -7,8 +7,10 @@
 #include "foundation/text/typed_time.h"
 #include "foundation/ui/date_field.h"
 #include "foundation/ui/ok_cancel_row.h"
+#include "foundation/ui/paste_menu.h"
 
 #include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -130,6 +132,12 @@ TFormAuswahlUhrzeit::TFormAuswahlUhrzeit(QWidget* parent) : QDialog(parent) {
 bool TFormAuswahlUhrzeit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != EditZeit)
         return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::ContextMenu) {
+        // The mask's own paste would drop the text: the menu's "Einfügen" is Ctrl+V.
+        KontextmenueMitEinfuegen(EditZeit, static_cast<QContextMenuEvent*>(event)->globalPos(),
+                                 !Clipboard::instance().text().isEmpty(), [this] { ZeitEinfuegen(*this); });
+        return true;
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
         m_neu = true;
     } else if (event->type() == QEvent::KeyPress) {

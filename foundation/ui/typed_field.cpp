@@ -3,31 +3,17 @@
 #include "foundation/core/clipboard.h"
 #include "foundation/core/confirmations.h"
 #include "foundation/ui/ok_cancel_row.h"
+#include "foundation/ui/paste_menu.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QTimeEdit>
 #include <QTimer>
-
-namespace {
-
-// The line edit's "Einfügen": named so from Qt 6.5 on, before only by the shortcut
-// its text shows after a tab.
-bool IstEinfuegenAktion(const QAction* aAktion) {
-    return aAktion->objectName() == QLatin1String("edit-paste") ||
-           aAktion->text().section(QLatin1Char('\t'), 1) ==
-               QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-}
-
-} // namespace
 
 template <class TBasis> TTippfeld<TBasis>::TTippfeld(QWidget* parent) : TBasis(parent) {}
 
@@ -142,18 +128,8 @@ template <class TBasis> void TTippfeld<TBasis>::Einfuegen() {
 
 template <class TBasis> void TTippfeld<TBasis>::contextMenuEvent(QContextMenuEvent* event) {
     // The line edit's own menu, its "Einfügen" typing the text as Ctrl+V does.
-    QPointer<QMenu> menue = this->lineEdit()->createStandardContextMenu();
-    if (!menue)
-        return;
-    for (QAction* aktion : menue->actions()) {
-        if (IstEinfuegenAktion(aktion)) {
-            aktion->setEnabled(!this->isReadOnly() && !Clipboard::instance().text().isEmpty());
-            QObject::disconnect(aktion, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(aktion, &QAction::triggered, this, [this] { Einfuegen(); });
-        }
-    }
-    menue->exec(event->globalPos());
-    delete menue;
+    KontextmenueMitEinfuegen(this->lineEdit(), event->globalPos(),
+                             !this->isReadOnly() && !Clipboard::instance().text().isEmpty(), [this] { Einfuegen(); });
     event->accept();
 }
 

@@ -216,11 +216,11 @@ TEST_F(SubjectsSave, ALeaderTheFileHoldsStaysThoughNoTeacherANewOneMustBeATeache
 
     TClassLehrer lehrer;
     LehrerDatei->InClassKopieren(lehrer);
-    const TKursZeilenPruefung p = FachKursZeilenPruefen(zeilen, {"ALT", "ALT"}, lehrer);
+    const TKursZeilenPruefung p = FachKursZeilenPruefen(zeilen, {{true, "Ma1", "ALT"}, {true, "Ma2", "ALT"}}, lehrer);
     EXPECT_EQ(p.Zeile, 2);
     EXPECT_EQ(p.Feld, 2);
     EXPECT_EQ(p.Fehler, QStringLiteral("Lehrer \"NEU\" nicht in Lehrerliste."));
-    EXPECT_EQ(FachKursZeilenPruefen({zeilen.at(0)}, {"ALT"}, lehrer).Zeile, 0);
+    EXPECT_EQ(FachKursZeilenPruefen({zeilen.at(0)}, {{true, "Ma1", "ALT"}}, lehrer).Zeile, 0);
     EXPECT_EQ(FachKursZeilenPruefen({zeilen.at(0)}, {}, lehrer).Zeile, 1);
 }
 

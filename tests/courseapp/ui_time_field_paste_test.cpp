@@ -3,13 +3,11 @@
 // no time refused with the message naming the field. Real keys and clicks.
 #include "exams/plan_times.h"
 #include "tests/courseapp/date_fields_fixture.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/fake_clipboard.h"
 
-#include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTimeEdit>
-#include <QTimer>
 
 namespace {
 
@@ -24,33 +22,7 @@ const char* ZeWegName(ZeWeg w) {
 
 // The context menu opened with the right button, its "Einfügen" clicked.
 void ZeUeberMenue(QTimeEdit* aFeld) {
-    // The right button's press, as the window system turns it into the menu's event.
-    QLineEdit* zeile = aFeld->findChild<QLineEdit*>();
-    const QPoint ort(4, zeile->height() / 2);
-    QTest::mousePress(zeile, Qt::RightButton, {}, ort);
-    bool geklickt = false;
-    QTimer::singleShot(0, [&] {
-        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menue == nullptr)
-            return;
-        for (QAction* a : menue->actions()) {
-            // The entry as the user reads it: "&Einfügen", its shortcut after a tab.
-            if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == QStringLiteral("Einfügen") &&
-                a->isEnabled()) {
-                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
-                geklickt = true;
-                return;
-            }
-        }
-        menue->close();
-    });
-    QContextMenuEvent menueEreignis(QContextMenuEvent::Mouse, ort, zeile->mapToGlobal(ort));
-    QApplication::sendEvent(zeile, &menueEreignis);
-    QTest::mouseRelease(zeile, Qt::RightButton, {}, ort);
-    // The window system gives the window back its activation when the menu closes.
-    aFeld->window()->activateWindow();
-    QApplication::processEvents();
-    EXPECT_TRUE(geklickt);
+    EXPECT_TRUE(UeberKontextmenueEinfuegen(aFeld->findChild<QLineEdit*>()));
 }
 
 void ZeEinfuegen(QTimeEdit* aFeld, ZeWeg aWeg) {

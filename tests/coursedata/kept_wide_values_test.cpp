@@ -12,19 +12,9 @@ using namespace yeargroup;
 
 namespace {
 
-// A stored value wider than its record, in the row where aSuchSpalte holds aSuchWert.
-struct BreiterWert {
-    TabNr tab;
-    const char* suchSpalte;
-    QString suchWert;
-    const char* spalte;
-    QString wert;
-};
-
-constexpr int kAnzahlWerte = 10;
-
-const BreiterWert& Wert(int i) {
-    static const BreiterWert werte[kAnzahlWerte] = {
+// The stored values wider than their record.
+const std::vector<GespeicherterWert>& Werte() {
+    static const std::vector<GespeicherterWert> werte = {
         {TabLehrer, "Kurzform", QStringLiteral("L002"), "Kurzform", QStringLiteral("SCHMIDT")},
         {TabKurse, "Kurzform", QStringLiteral("KU001"), "Kursleiter", QStringLiteral("SCHMIDT")},
         {TabKlassen, "Kurzform", QStringLiteral("K001"), "Lehrer", QStringLiteral("SCHMIDT")},
@@ -36,21 +26,11 @@ const BreiterWert& Wert(int i) {
         {TabPruefungen, "PrNr", QStringLiteral("2"), "Lehrer1", QStringLiteral("SCHMIDT")},
         {TabPruefungen, "PrNr", QStringLiteral("3"), "Fach", QStringLiteral("ENGLISCH")},
     };
-    return werte[i];
-}
-
-// The row of a table whose column holds the text; -1 when none does.
-int ZeileMit(const MemTable& t, const char* aSpalte, const QString& aWert) {
-    const int c = t.indexOf(QLatin1String(aSpalte));
-    for (int r = 0; r < t.rowCount(); ++r) {
-        if (t.asText(r, c) == aWert)
-            return r;
-    }
-    return -1;
+    return werte;
 }
 
 // Where the value stands once stored: a key column is found by the value itself.
-QString SuchWert(const BreiterWert& w) {
+QString SuchWert(const GespeicherterWert& w) {
     return QLatin1String(w.suchSpalte) == QLatin1String(w.spalte) ? w.wert : w.suchWert;
 }
 
@@ -60,22 +40,7 @@ protected:
         YearGroupWorld::SetUp();
         fuellen(3);
         // The file as an earlier version wrote it, with the wide values in its members.
-        const QString alt = archivSchreiben(
-            QStringLiteral("Alt.zip"),
-            MitgliederAendern(archiv(), [](const QString& name, const QByteArray& daten) -> std::optional<QByteArray> {
-                std::optional<MemTable> t;
-                for (int i = 0; i < kAnzahlWerte; ++i) {
-                    const BreiterWert& w = Wert(i);
-                    if (name != TabDatei(w.tab)->Tabelle().Table.name() + QStringLiteral(".json"))
-                        continue;
-                    if (!t)
-                        t = MemTableJson::LoadFromStream(daten);
-                    const int r = ZeileMit(*t, w.suchSpalte, w.suchWert);
-                    EXPECT_GE(r, 0) << w.spalte;
-                    t->setStoredValue(r, t->indexOf(QLatin1String(w.spalte)), MemValue::fromText(w.wert));
-                }
-                return t ? MemTableJson::SaveToStream(*t) : daten;
-            }));
+        const QString alt = archivSchreiben(QStringLiteral("Alt.zip"), MitGespeichertenWerten(archiv(), Werte()));
         leeren();
         ASSERT_TRUE(oeffnen(alt));
     }
@@ -83,8 +48,7 @@ protected:
     // Each wide value as the table now holds it ("<fehlt>" when its row is gone).
     static std::string Gespeichert() {
         QStringList texte;
-        for (int i = 0; i < kAnzahlWerte; ++i) {
-            const BreiterWert& w = Wert(i);
+        for (const GespeicherterWert& w : Werte()) {
             const MemTable& t = TabDatei(w.tab)->Tabelle().Table;
             const int r = ZeileMit(t, w.suchSpalte, SuchWert(w));
             texte.append(r < 0 ? QStringLiteral("<fehlt>") : t.asText(r, t.indexOf(QLatin1String(w.spalte))));
@@ -93,8 +57,8 @@ protected:
     }
     static std::string Erwartet() {
         QStringList texte;
-        for (int i = 0; i < kAnzahlWerte; ++i)
-            texte.append(Wert(i).wert);
+        for (const GespeicherterWert& w : Werte())
+            texte.append(w.wert);
         return texte.join(QStringLiteral(" | ")).toStdString();
     }
 };
@@ -109,13 +73,7 @@ TEST_F(KeptWideValues, AChangeElsewhereSavesEveryWideValueAsItWas) {
         std::function<void()> aendern;
         std::function<bool()> gelandet;
     } faelle[] = {
-        {"every table rebuilt from its array",
-         [] {
-             for (TabNr tab : {TabFaecher, TabKlassen, TabKurse, TabLehrer, TabSchienen, TabSchueler, TabPpFpa,
-                               TabAufsichten, TabPruefungen})
-                 TabAusArray(tab);
-         },
-         [] { return true; }},
+        {"every table rebuilt from its array", [] { AlleTabellenAusArray(); }, [] { return true; }},
         {"records stored back with another field changed",
          [] {
              tRecSeKurs kurs = (*KurseDatei->Arr.Kurse)[KurseDatei->Arr.Index(QStringLiteral("KU001"))];
@@ -166,9 +124,7 @@ TEST_F(KeptWideValues, AChangeElsewhereSavesEveryWideValueAsItWas) {
 // Writing back what the records hold changes nothing at all in such a file.
 TEST_F(KeptWideValues, AnUnchangedRewriteLeavesTheTablesAsOpened) {
     const Stand geoeffnet = stand();
-    for (TabNr tab : {TabFaecher, TabKlassen, TabKurse, TabLehrer, TabSchienen, TabSchueler, TabPpFpa, TabAufsichten,
-                      TabPruefungen})
-        TabAusArray(tab);
+    AlleTabellenAusArray();
     for (TBasisDatei* datei : TabellenDateien())
         datei->TableIntoArray();
     EXPECT_EQ(stand().tabellen.size(), geoeffnet.tabellen.size());

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace yeargroup {
 
@@ -224,6 +225,13 @@ inline void TabAusArray(TabNr aTab) {
     }
 }
 
+// Every table rebuilt from its record array.
+inline void AlleTabellenAusArray() {
+    for (TabNr tab : {TabFaecher, TabKlassen, TabKurse, TabLehrer, TabSchienen, TabSchueler, TabPpFpa, TabAufsichten,
+                      TabPruefungen})
+        TabAusArray(tab);
+}
+
 inline TBasisDatei* TabDatei(TabNr aTab) {
     return TabellenDateien().at(int(aTab));
 }
@@ -272,6 +280,43 @@ MitgliederAendern(const QByteArray& aArchiv,
     QByteArray neu;
     EXPECT_TRUE(schreiber.Erzeugen(neu));
     return neu;
+}
+
+// The row of a table whose column holds the text; -1 when none does.
+inline int ZeileMit(const MemTable& t, const char* aSpalte, const QString& aWert) {
+    const int c = t.indexOf(QLatin1String(aSpalte));
+    for (int r = 0; r < t.rowCount(); ++r) {
+        if (t.asText(r, c) == aWert)
+            return r;
+    }
+    return -1;
+}
+
+// A value an earlier version stored in table aTab, in the row where aSuchSpalte holds
+// aSuchWert (after the values before it were put in).
+struct GespeicherterWert {
+    TabNr tab;
+    const char* suchSpalte;
+    QString suchWert;
+    const char* spalte;
+    QString wert;
+};
+
+// The archive with each value put into its table's member as a file holds it.
+inline QByteArray MitGespeichertenWerten(const QByteArray& aArchiv, const std::vector<GespeicherterWert>& aWerte) {
+    return MitgliederAendern(aArchiv, [&](const QString& name, const QByteArray& daten) -> std::optional<QByteArray> {
+        std::optional<MemTable> t;
+        for (const GespeicherterWert& w : aWerte) {
+            if (name != TabDatei(w.tab)->Tabelle().Table.name() + QStringLiteral(".json"))
+                continue;
+            if (!t)
+                t = MemTableJson::LoadFromStream(daten);
+            const int r = ZeileMit(*t, w.suchSpalte, w.suchWert);
+            EXPECT_GE(r, 0) << w.spalte;
+            t->setStoredValue(r, t->indexOf(QLatin1String(w.spalte)), MemValue::fromText(w.wert));
+        }
+        return t ? MemTableJson::SaveToStream(*t) : daten;
+    });
 }
 
 // A table member with its columns as an older version declared them: aSpalte may

@@ -1,6 +1,8 @@
-// "Zeit auswählen": a time pasted into its field (Ctrl+V, Shift+Insert) is read as a
-// typed time is, or refused with a message naming the field. Real keys.
+// "Zeit auswählen": a time pasted into its field (Ctrl+V, Shift+Insert, the context
+// menu's "Einfügen") is read as a typed time is, or refused with a message naming the
+// field. Real keys and clicks.
 #include "foundation/ui/choice_dialogs.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_windows.h"
@@ -29,7 +31,9 @@ TEST(ZeitAuswahlEingefuegt, APastedTimeIsTakenAndATextThatIsNoneRefusedNamingThe
         const char* name;
         Qt::Key taste;
         Qt::KeyboardModifier umschalter;
-    } wege[] = {{"Strg+V", Qt::Key_V, Qt::ControlModifier}, {"Umschalt+Einfg", Qt::Key_Insert, Qt::ShiftModifier}};
+    } wege[] = {{"Strg+V", Qt::Key_V, Qt::ControlModifier},
+                {"Umschalt+Einfg", Qt::Key_Insert, Qt::ShiftModifier},
+                {"Kontextmenü", Qt::Key_unknown, Qt::NoModifier}};
     for (const Weg& weg : wege) {
         for (const Fall& f : faelle) {
             SCOPED_TRACE(std::string(weg.name) + " \"" + f.eingefuegt + "\"");
@@ -43,7 +47,10 @@ TEST(ZeitAuswahlEingefuegt, APastedTimeIsTakenAndATextThatIsNoneRefusedNamingThe
                 auto* feld = d.findChild<QLineEdit*>(QStringLiteral("EditZeit"));
                 ASSERT_NE(feld, nullptr);
                 ASSERT_EQ(QApplication::focusWidget(), feld);
-                QTest::keyClick(feld, weg.taste, weg.umschalter);
+                if (weg.taste == Qt::Key_unknown)
+                    EXPECT_TRUE(UeberKontextmenueEinfuegen(feld));
+                else
+                    QTest::keyClick(feld, weg.taste, weg.umschalter);
                 QApplication::processEvents();
                 if (f.zeit.isValid()) {
                     EXPECT_EQ(feld->text(), f.zeit.toString(QStringLiteral("hh:mm")));
