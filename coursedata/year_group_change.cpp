@@ -76,7 +76,15 @@ bool JahrgangTeilAnmelden(JahrgangTeilMerken aMerken) {
     return true;
 }
 
+bool JahrgangAenderungOhneKopieFuerMessungen = false;
+
 TJahrgangAenderung::TJahrgangAenderung() {
+    if (!JahrgangAenderungOhneKopieFuerMessungen)
+        Merken();
+    LaufendeAenderungen().push_back(this);
+}
+
+void TJahrgangAenderung::Merken() {
     if (FaecherDatei)
         m_zurueck.push_back(
             DateiMerken(*FaecherDatei->Arr.Faecher, &FaecherDatei->Arr.AnzFaecher, FaecherDatei->Data.Table));
@@ -103,7 +111,6 @@ TJahrgangAenderung::TJahrgangAenderung() {
                                         PruefungenDatei->Data.Table));
     for (const JahrgangTeilMerken& merken : AngemeldeteTeile())
         m_zurueck.push_back(merken());
-    LaufendeAenderungen().push_back(this);
 }
 
 TJahrgangAenderung::~TJahrgangAenderung() {

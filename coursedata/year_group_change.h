@@ -21,6 +21,10 @@ using JahrgangTeilMerken = std::function<std::function<void()>()>;
 // beside its definition. Returns true, so that it can initialise a constant.
 bool JahrgangTeilAnmelden(JahrgangTeilMerken aMerken);
 
+// For the benchmarks only: while set, a change keeps nothing and puts nothing back,
+// so that what a command costs without the scope can be set beside its cost with it.
+extern bool JahrgangAenderungOhneKopieFuerMessungen;
+
 class TJahrgangAenderung {
 public:
     TJahrgangAenderung();
@@ -46,6 +50,8 @@ public:
     }
 
 private:
+    void Merken();
+
     std::vector<std::function<void()>> m_zurueck;
     bool m_behalten = false;
     bool m_abgelehnt = false;
