@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -445,7 +446,7 @@ const MemValue& MemTable::cell(const Row& row, int column) const {
 MemValue& MemTable::cell(int row, int column) {
     if (column < 0 || column >= columnCount())
         throw std::out_of_range("MemTable: no such column");
-    std::vector<MemValue>& cells = m_rows.at(std::size_t(row)).cells;
+    std::vector<MemValue>& cells = m_rows.write().at(std::size_t(row)).cells.write();
     const std::size_t noetig = std::size_t(column) + 1;
     if (cells.size() < noetig) {
         // Grown as a vector grows, but never beyond the columns.
@@ -454,6 +455,11 @@ MemValue& MemTable::cell(int row, int column) {
         cells.resize(noetig);
     }
     return cells[std::size_t(column)];
+}
+
+void MemTable::store(int row, int column, MemValue&& value) {
+    if (std::as_const(*this).cell(row, column) != value)
+        cell(row, column) = std::move(value);
 }
 
 int MemTable::indexOf(const QString& name) const {
@@ -483,25 +489,30 @@ int MemTable::insertRow(int before) {
     row.id = m_nextRowId++;
     // Rows are mostly filled alike: room for as many cells as the last row holds.
     if (!m_rows.empty())
-        row.cells.reserve(m_rows.back().cells.size());
-    m_rows.insert(m_rows.begin() + before, std::move(row));
+        row.cells.write().reserve(m_rows.back().cells.size());
+    std::vector<Row>& rows = m_rows.write();
+    rows.insert(rows.begin() + before, std::move(row));
     return before;
 }
 
 void MemTable::deleteRow(int row) {
     if (row < 0 || row >= rowCount())
         return;
-    m_rows.erase(m_rows.begin() + row);
+    std::vector<Row>& rows = m_rows.write();
+    rows.erase(rows.begin() + row);
 }
 
 void MemTable::deleteRows(int first, int count) {
     const int from = std::clamp(first, 0, rowCount());
     const int to = std::clamp(first + std::max(count, 0), from, rowCount());
-    m_rows.erase(m_rows.begin() + from, m_rows.begin() + to);
+    if (from == to)
+        return;
+    std::vector<Row>& rows = m_rows.write();
+    rows.erase(rows.begin() + from, rows.begin() + to);
 }
 
 void MemTable::clear() {
-    m_rows.clear();
+    m_rows.reset();
     m_nextRowId = 0;
 }
 
@@ -518,7 +529,7 @@ void MemTable::setValue(int row, int column, const MemValue& value) {
     if (TabellenSchreibVetoFuerTests)
         if (const QString veto = TabellenSchreibVetoFuerTests(*this, row, column); !veto.isEmpty())
             tableRefusal(*this, row, veto);
-    cell(row, column) = std::move(accepted);
+    store(row, column, std::move(accepted));
 }
 
 void MemTable::setStoredValue(int row, int column, const MemValue& value) {
@@ -527,20 +538,18 @@ void MemTable::setStoredValue(int row, int column, const MemValue& value) {
         if (const QString veto = TabellenSchreibVetoFuerTests(*this, row, column); !veto.isEmpty())
             tableRefusal(*this, row, veto);
     MemValue converted = value.convertedTo(c.kind);
-    cell(row, column) = std::move(converted);
+    store(row, column, std::move(converted));
 }
 
 void MemTable::adoptRows(MemTable&& other) {
     m_rows = std::move(other.m_rows);
     m_nextRowId = other.m_nextRowId;
-    other.m_rows.clear();
+    other.m_rows.reset();
     other.m_nextRowId = 0;
 }
 
 void MemTable::setNull(int row, int column) {
-    // A cell behind the row's last one is null already.
-    if (!cell(row, column).isNull())
-        cell(row, column) = MemValue();
+    store(row, column, MemValue());
 }
 
 namespace {
@@ -618,7 +627,7 @@ int MemTable::firstUnfilledRequired(int row) const {
 }
 
 void MemTable::reserveRows(int count) {
-    m_rows.reserve(std::size_t(std::max(count, 0)));
+    m_rows.write().reserve(std::size_t(std::max(count, 0)));
 }
 
 namespace {
@@ -647,7 +656,8 @@ int compareValues(const MemValue& a, const MemValue& b, bool caseInsensitive) {
 } // namespace
 
 void MemTable::sort(const std::vector<SortKey>& keys) {
-    std::stable_sort(m_rows.begin(), m_rows.end(), [this, &keys](const Row& a, const Row& b) {
+    std::vector<Row>& rows = m_rows.write();
+    std::stable_sort(rows.begin(), rows.end(), [this, &keys](const Row& a, const Row& b) {
         for (const SortKey& k : keys) {
             const int c = compareValues(cell(a, k.column), cell(b, k.column), k.caseInsensitive);
             if (c != 0)
