@@ -12,6 +12,9 @@
 // settings, selections, notes and flags the shell holds); unless the command ends
 // with Behalten, all of it is put back. So a value a table refuses at the last
 // record of an import leaves the year group as it was before the import began.
+// The cost follows what the command changes: a table's copy shares its rows until
+// the command writes them (MemTable), and the arrays are copied into memory that
+// earlier changes left ready.
 
 // A higher layer's part of the year group: keeps a copy of what it holds and
 // returns the function that puts that copy back (which must not throw).
