@@ -34,6 +34,10 @@ public:
     }
     // Empty, without duplicating what another copy still holds.
     void reset() { m_data.reset(); }
+    // Whether another copy shares the elements.
+    bool shared() const { return m_data && m_data.use_count() > 1; }
+    // The elements as they are now, without keeping them: gone once no copy holds them.
+    std::weak_ptr<const std::vector<T>> watch() const { return m_data; }
 
 private:
     std::shared_ptr<std::vector<T>> m_data;

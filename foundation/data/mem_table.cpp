@@ -485,6 +485,9 @@ int MemTable::appendRow() {
 int MemTable::insertRow(int before) {
     if (before < 0 || before > rowCount())
         before = rowCount();
+    // Appended: the row before is written whole.
+    if (before == rowCount())
+        takeEarlierCells(before - 1);
     Row row;
     row.id = m_nextRowId++;
     // Rows are mostly filled alike: room for as many cells as the last row holds.
@@ -512,8 +515,27 @@ void MemTable::deleteRows(int first, int count) {
 }
 
 void MemTable::clear() {
+    // Rows another copy holds (a change's copy of the year group) stay there: a table
+    // rewritten whole, row after row, takes back the cells of every row that comes back
+    // as it was, so that the rewrite costs fresh memory only for the rows it changes.
+    m_beforeClear = m_rows.shared() ? m_rows.watch() : std::weak_ptr<const std::vector<Row>>();
     m_rows.reset();
     m_nextRowId = 0;
+}
+
+void MemTable::takeEarlierCells(int row) {
+    if (row < 0 || m_beforeClear.expired())
+        return;
+    const std::shared_ptr<const std::vector<Row>> earlier = m_beforeClear.lock();
+    if (!earlier || std::size_t(row) >= earlier->size() || row >= rowCount())
+        return;
+    const Row& before = (*earlier)[std::size_t(row)];
+    const Row& now = m_rows[std::size_t(row)];
+    for (int c = 0; c < columnCount(); ++c) {
+        if (cell(now, c) != cell(before, c))
+            return;
+    }
+    m_rows.write()[std::size_t(row)].cells = before.cells;
 }
 
 TabellenSchreibVeto TabellenSchreibVetoFuerTests;
@@ -543,6 +565,7 @@ void MemTable::setStoredValue(int row, int column, const MemValue& value) {
 
 void MemTable::adoptRows(MemTable&& other) {
     m_rows = std::move(other.m_rows);
+    m_beforeClear.reset();
     m_nextRowId = other.m_nextRowId;
     other.m_rows.reset();
     other.m_nextRowId = 0;

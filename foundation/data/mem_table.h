@@ -205,9 +205,13 @@ private:
     MemValue& cell(int row, int column);
     // Sets a cell; a value equal to the cell's leaves the row shared.
     void store(int row, int column, MemValue&& value);
+    // The row takes the cells of the row at its place before the last clear(), where
+    // another copy still holds that row and it held the same values.
+    void takeEarlierCells(int row);
 
     QString m_name;
     std::vector<MemColumn> m_columns;
     CopyOnWriteVector<Row> m_rows;
+    std::weak_ptr<const std::vector<Row>> m_beforeClear; // see clear()
     std::int64_t m_nextRowId = 0;
 };

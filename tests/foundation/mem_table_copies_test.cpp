@@ -63,6 +63,24 @@ const Schreiben Faelle[] = {
          neu.setText(0, 0, QStringLiteral("KU"));
          t.adoptRows(std::move(neu));
      }},
+    // Rewritten whole as a table is from its records: the rows that come back as they
+    // were share their cells with the copy again, and the write after still is the
+    // written side's alone.
+    {"clear, the same rows again, then a write",
+     [](MemTable& t) {
+         const MemTable vorher = t;
+         t.clear();
+         for (int r = 0; r < vorher.rowCount(); ++r) {
+             const int neu = t.appendRow();
+             for (int c = 0; c < vorher.columnCount(); ++c) {
+                 if (!vorher.isNull(r, c))
+                     t.setStoredValue(neu, c, vorher.value(r, c));
+             }
+         }
+         t.appendRow();
+         t.setText(0, 1, QStringLiteral("Mathematik"));
+         t.setText(1, 1, QStringLiteral("Deutsch"));
+     }},
     {"reserveRows then a write",
      [](MemTable& t) {
          t.reserveRows(100);
