@@ -66,6 +66,11 @@ inline void ErstesMalMessen(benchmark::State& state, const char* aName) {
     }
 }
 
+// A benchmark of ErstesMalMessen for the arguments 0 and 1: BENCHMARK(…)->Apply(ErstesMalJeArgument).
+inline void ErstesMalJeArgument(benchmark::internal::Benchmark* aBenchmark) {
+    aBenchmark->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
+}
+
 // The resident memory of this process ("VmRSS") or its peak since the last reset
 // ("VmHWM"), in MiB.
 inline double SpeicherMiB(const char* aFeld) {

@@ -130,21 +130,9 @@ void BM_TabellenEditorOkErstesMal(benchmark::State& state) {
 void BM_BlockungZurueckschreibenErstesMal(benchmark::State& state) {
     ErstesMalMessen(state, "BM_BlockungZurueckschreiben");
 }
-BENCHMARK(BM_KurzformUmbenennenErstesMal)
-    ->DenseRange(0, 1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(BenchDurchlaeufe(3));
-BENCHMARK(BM_TabellenEditorOkErstesMal)
-    ->DenseRange(0, 1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(BenchDurchlaeufe(3));
-BENCHMARK(BM_BlockungZurueckschreibenErstesMal)
-    ->DenseRange(0, 1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(BenchDurchlaeufe(3));
+BENCHMARK(BM_KurzformUmbenennenErstesMal)->Apply(ErstesMalJeArgument);
+BENCHMARK(BM_TabellenEditorOkErstesMal)->Apply(ErstesMalJeArgument);
+BENCHMARK(BM_BlockungZurueckschreibenErstesMal)->Apply(ErstesMalJeArgument);
 
 } // namespace
 

@@ -60,20 +60,12 @@ BENCHMARK(BM_GanzeAenderung)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->I
 void BM_DigestErstesMal(benchmark::State& state) {
     ErstesMalMessen(state, "BM_Digest");
 }
-BENCHMARK(BM_DigestErstesMal)
-    ->DenseRange(0, 1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(BenchDurchlaeufe(3));
+BENCHMARK(BM_DigestErstesMal)->Apply(ErstesMalJeArgument);
 
 void BM_GanzeAenderungErstesMal(benchmark::State& state) {
     ErstesMalMessen(state, "BM_GanzeAenderung");
 }
-BENCHMARK(BM_GanzeAenderungErstesMal)
-    ->DenseRange(0, 1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(BenchDurchlaeufe(3));
+BENCHMARK(BM_GanzeAenderungErstesMal)->Apply(ErstesMalJeArgument);
 
 } // namespace
 

@@ -131,6 +131,25 @@ INSTANTIATE_TEST_SUITE_P(Schreibarten, WholeCostTableCopies, ::testing::ValuesIn
                              return name;
                          });
 
+// A table rewritten whole while a copy holds its rows, one row with another value: each
+// row holds what was written, the copy what it held.
+TEST(WholeCostTableCopiesRewrite, EveryRowHoldsWhatWasWritten) {
+    MemTable tabelle = Probe();
+    const MemTable kopie = tabelle;
+    const std::string vorher = Inhalt(kopie);
+    tabelle.clear();
+    for (int r = 0; r < kopie.rowCount(); ++r) {
+        const int neu = tabelle.appendRow();
+        tabelle.setText(neu, 0, kopie.asText(r, 0));
+        tabelle.setText(neu, 1, r == 1 ? QStringLiteral("Deutsch") : kopie.asText(r, 1));
+        if (!kopie.isNull(r, 2))
+            tabelle.setInt(neu, 2, kopie.asInt(r, 2));
+    }
+    tabelle.appendRow();
+    EXPECT_EQ(Inhalt(tabelle), "0:MA|Fach MA|-|\n1:DE|Deutsch|4|\n2:EN|Fach EN|-|\n3:-|-|-|\n");
+    EXPECT_EQ(Inhalt(kopie), vorher);
+}
+
 // A refused write to a copy leaves both as they were.
 TEST(WholeCostTableCopiesRefused, ARefusedWriteLeavesBothAsTheyWere) {
     const MemTable original = Probe();
