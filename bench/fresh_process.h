@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include <sys/prctl.h>
 
 // Whether the fresh process may have transparent huge pages. Systems differ ("always",
@@ -47,6 +49,26 @@ inline QJsonObject ImNeuenProzessEinmal(const QString& aFilter, Riesenseiten aSe
         lauf.value(QLatin1String("iterations")).toInt() != 1 || lauf.contains(QLatin1String("error_message")))
         return {};
     return lauf;
+}
+
+// The benchmark aName with the state's argument, once in a fresh program, as the user
+// meets it; for a benchmark of manual time.
+inline void ErstesMalMessen(benchmark::State& state, const char* aName) {
+    for (auto _ : state) {
+        const QJsonObject lauf =
+            ImNeuenProzessEinmal(QStringLiteral("^%1/%2/").arg(QLatin1String(aName)).arg(state.range(0)));
+        if (lauf.isEmpty()) {
+            state.SkipWithError("the benchmark did not run once in a process of its own");
+            return;
+        }
+        // The entry gives the time in its own unit, milliseconds here.
+        state.SetIterationTime(lauf.value(QLatin1String("real_time")).toDouble() / 1000);
+    }
+}
+
+// A benchmark of ErstesMalMessen for the arguments 0 and 1: BENCHMARK(…)->Apply(ErstesMalJeArgument).
+inline void ErstesMalJeArgument(benchmark::internal::Benchmark* aBenchmark) {
+    aBenchmark->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(3));
 }
 
 // The resident memory of this process ("VmRSS") or its peak since the last reset

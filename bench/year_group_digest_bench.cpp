@@ -9,9 +9,8 @@
 // 50 ms, the first time as well.
 #include "bench/bench_world.h"
 #include "bench/fresh_process.h"
-#include "bench/full_year_group.h"
+#include "bench/open_full_year_group.h"
 #include "courseapp/core/year_group_change_watch.h"
-#include "courseapp/core/year_group_globals.h"
 #include "coursedata/year_group_change.h"
 
 #include <QCoreApplication>
@@ -19,27 +18,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The full year group as the open one, with notes.
-VollerJahrgang& OffenerVollerJahrgang() {
-    static VollerJahrgang* j = [] {
-        auto* neu = new VollerJahrgang;
-        FaecherDatei = &neu->faecher;
-        KlassenDatei = &neu->klassen;
-        KurseDatei = &neu->kurse;
-        LehrerDatei = &neu->lehrer;
-        SchienenDatei = &neu->schienen;
-        SchuelerDatei = &neu->schueler;
-        PpFpaDatei = &neu->fpa;
-        PpAufsichtenDatei = &neu->aufsichten;
-        PruefungenDatei = &neu->pruefungen;
-        JahrgangIni = &neu->jahrgangIni;
-        AuswahlIni = &neu->auswahlIni;
-        JahrgangNotizen = QStringLiteral("Notizen zum Jahrgang");
-        return neu;
-    }();
-    return *j;
-}
 
 // Arg 0: the digest taken at the open (the first of a program); 1: the close of the
 // unchanged year group, one digest against the one of the open.
@@ -79,38 +57,15 @@ void BM_GanzeAenderung(benchmark::State& state) {
 }
 BENCHMARK(BM_GanzeAenderung)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(BenchDurchlaeufe(20));
 
-// The benchmark aName with the state's argument, once in a fresh program, as the user
-// meets it.
-void ErstesMal(benchmark::State& state, const char* aName) {
-    for (auto _ : state) {
-        const QJsonObject lauf =
-            ImNeuenProzessEinmal(QStringLiteral("^%1/%2/").arg(QLatin1String(aName)).arg(state.range(0)));
-        if (lauf.isEmpty()) {
-            state.SkipWithError("the benchmark did not run once in a process of its own");
-            return;
-        }
-        // The entry gives the time in its own unit, milliseconds here.
-        state.SetIterationTime(lauf.value(QLatin1String("real_time")).toDouble() / 1000);
-    }
-}
-
 void BM_DigestErstesMal(benchmark::State& state) {
-    ErstesMal(state, "BM_Digest");
+    ErstesMalMessen(state, "BM_Digest");
 }
-BENCHMARK(BM_DigestErstesMal)
-    ->DenseRange(0, 1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(BenchDurchlaeufe(3));
+BENCHMARK(BM_DigestErstesMal)->Apply(ErstesMalJeArgument);
 
 void BM_GanzeAenderungErstesMal(benchmark::State& state) {
-    ErstesMal(state, "BM_GanzeAenderung");
+    ErstesMalMessen(state, "BM_GanzeAenderung");
 }
-BENCHMARK(BM_GanzeAenderungErstesMal)
-    ->DenseRange(0, 1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(BenchDurchlaeufe(3));
+BENCHMARK(BM_GanzeAenderungErstesMal)->Apply(ErstesMalJeArgument);
 
 } // namespace
 

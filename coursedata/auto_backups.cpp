@@ -12,10 +12,34 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
 int g_speichernLaeuft = 0;
+
+// The backups that every year group takes in turn: "Z1" to "Z10" of the timer and
+// "R1" to "R10" of the exit.
+QString RotierendeSicherung(QChar aArt, int aNummer) {
+    return PfadSicherungenSe + QLatin1Char('/') + aArt + QString::number(aNummer) + QStringLiteral(".jx7");
+}
+
+// Whether aDatei is a backup the real data of anonymised data hold or may take: a
+// rotating one, or the real file's backup of a day or month. Invented data there would
+// come back as the school's data with a restore of the latest backup.
+bool IstSicherungDerEchtdaten(const TJahrgangKontext& aKontext, const QString& aDatei) {
+    const QString echt = aKontext.EchtdatenDatei ? *aKontext.EchtdatenDatei : QString();
+    if (echt.isEmpty())
+        return false;
+    static const QRegularExpression rotierend(QStringLiteral("^[ZR][0-9]+$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tagOderMonat(QStringLiteral("^_[TM][0-9][0-9]$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    const QString name = QFileInfo(aDatei).completeBaseName();
+    const QString basis = QFileInfo(echt).completeBaseName();
+    return IstEchtdatenDatei(aKontext, aDatei) || rotierend.match(name).hasMatch() ||
+           (name.startsWith(basis, Qt::CaseInsensitive) && tagOderMonat.match(name.mid(basis.size())).hasMatch());
+}
 
 } // namespace
 
@@ -35,8 +59,9 @@ bool AutosicherungSchreiben(const TJahrgangKontext& aKontext, const QString& aDa
     // A backup in the middle of a save or open would store a half-done state.
     if (JahrgangWirdGespeichert())
         return false;
-    // A backup name may be the opened file's own (a backup opened and anonymised).
-    if (IstEchtdatenDatei(aKontext, aDatei))
+    // Anonymised data get backups of their own name or none: never the real file (a
+    // backup opened and anonymised bears a backup's name), nor a backup of it.
+    if (IstSicherungDerEchtdaten(aKontext, aDatei))
         return false;
     LokalenOrdnerSchuetzen();
     QByteArray schluessel;
@@ -56,15 +81,14 @@ void ZeitsicherungAnlegen(const TJahrgangKontext& aKontext, bool aAutoSicher) {
     if (PfadSicherungenSe.isEmpty() || !QDir().mkpath(PfadSicherungenSe))
         return;
     const int n = RandomGenerator::global().between(1, 10);
-    AutosicherungSchreiben(aKontext,
-                           PfadSicherungenSe + QStringLiteral("/Z") + QString::number(n) + QStringLiteral(".jx7"));
+    AutosicherungSchreiben(aKontext, RotierendeSicherung(QLatin1Char('Z'), n));
 }
 
 QStringList SicherungsdateienBeimBeenden(const QString& aJahrgangDatei, const QDate& aDatum, int aZufall) {
     const QString basis = QFileInfo(aJahrgangDatei).completeBaseName();
     const QString ordner = PfadSicherungenSe + QLatin1Char('/');
     const auto zweistellig = [](int aZahl) { return QStringLiteral("%1").arg(aZahl, 2, 10, QLatin1Char('0')); };
-    return {ordner + QStringLiteral("R") + QString::number(aZufall) + QStringLiteral(".jx7"),
+    return {RotierendeSicherung(QLatin1Char('R'), aZufall),
             ordner + basis + QStringLiteral("_T") + zweistellig(aDatum.day()) + QStringLiteral(".jx7"),
             ordner + basis + QStringLiteral("_M") + zweistellig(aDatum.month()) + QStringLiteral(".jx7")};
 }

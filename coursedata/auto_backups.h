@@ -25,8 +25,10 @@ inline void AutosicherungPasswort(QString& aPasswort) {
 
 // Writes a backup of the open year group to aDatei: with the per-user key, and when
 // that fails with the automatic-backup password. False when both failed, or while a
-// save or open of the year group is running (also while one of its boxes is shown),
-// and when aDatei is the file with the real data of anonymised data.
+// save or open of the year group is running (also while one of its boxes is shown).
+// Anonymised data get backups of their own name or none: false when aDatei is the file
+// with the real data, a rotating backup ("Z1"-"Z10", "R1"-"R10") or the real file's
+// day or month backup ("<name>_T07", "<name>_M12").
 bool AutosicherungSchreiben(const TJahrgangKontext& aKontext, const QString& aDatei);
 
 // The autosave timer's backup: nothing when aAutoSicher is off or a save is running;

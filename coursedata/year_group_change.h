@@ -12,6 +12,9 @@
 // settings, selections, notes and flags the shell holds); unless the command ends
 // with Behalten, all of it is put back. So a value a table refuses at the last
 // record of an import leaves the year group as it was before the import began.
+// The cost follows what the command changes: a table's copy shares its rows until
+// the command writes them (MemTable), and the arrays are copied into memory that
+// earlier changes left ready.
 
 // A higher layer's part of the year group: keeps a copy of what it holds and
 // returns the function that puts that copy back (which must not throw).
@@ -20,6 +23,10 @@ using JahrgangTeilMerken = std::function<std::function<void()>()>;
 // Adds a part for every change from now on; the owner of the state calls it once
 // beside its definition. Returns true, so that it can initialise a constant.
 bool JahrgangTeilAnmelden(JahrgangTeilMerken aMerken);
+
+// For the benchmarks only: while set, a change keeps nothing and puts nothing back,
+// so that what a command costs without the scope can be set beside its cost with it.
+extern bool JahrgangAenderungOhneKopieFuerMessungen;
 
 class TJahrgangAenderung {
 public:
@@ -46,6 +53,8 @@ public:
     }
 
 private:
+    void Merken();
+
     std::vector<std::function<void()>> m_zurueck;
     bool m_behalten = false;
     bool m_abgelehnt = false;

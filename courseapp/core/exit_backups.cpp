@@ -1,7 +1,6 @@
 #include "courseapp/core/exit_backups.h"
 
 #include "courseapp/core/module_settings.h"
-#include "courseapp/core/year_group_commands.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/auto_backups.h"
 #include "foundation/core/error.h"
@@ -14,8 +13,8 @@
 #include <QFileInfo>
 
 void AutoSicherungBeimBeenden(const QDate& aDatum) {
-    // Under the real file's name they would replace its backups by invented data.
-    if (!JahrgangEinstellungen.AutoSicher || AnonymisiertOhneEigeneDatei())
+    // Anonymised data take no backup of the real data's: AutosicherungSchreiben.
+    if (!JahrgangEinstellungen.AutoSicher)
         return;
     TemporaererMauszeiger sanduhr;
     if (!QDir().mkpath(PfadSicherungenSe))

@@ -5,12 +5,12 @@
 // The end of a run: the exit backups of the open year group and the start of the
 // suite's launcher.
 
-// Nothing when AutoSicher is off, or while anonymised data have no file of their own
-// (the backups would bear the real file's name). Otherwise, with the hourglass shown,
+// Nothing when AutoSicher is off. Otherwise, with the hourglass shown,
 // the backup folder PfadSicherungenSe created when missing (Fehler when it cannot be)
 // and the open year group written three times there by AutosicherungSchreiben: "R" +
 // a random number from 1 to 10, the file's base name + "_T" + the day of aDatum, and
-// the base name + "_M" + its month (two digits each, ".jx7").
+// the base name + "_M" + its month (two digits each, ".jx7"); of anonymised data only
+// those of their own name.
 void AutoSicherungBeimBeenden(const QDate& aDatum);
 
 // The launcher "Quorvant7" in the program folder.

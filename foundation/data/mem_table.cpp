@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -462,7 +463,7 @@ const MemValue& MemTable::cell(const Row& row, int column) const {
 MemValue& MemTable::cell(int row, int column) {
     if (column < 0 || column >= columnCount())
         throw std::out_of_range("MemTable: no such column");
-    std::vector<MemValue>& cells = m_rows.at(std::size_t(row)).cells;
+    std::vector<MemValue>& cells = m_rows.write().at(std::size_t(row)).cells.write();
     const std::size_t noetig = std::size_t(column) + 1;
     if (cells.size() < noetig) {
         // Grown as a vector grows, but never beyond the columns.
@@ -471,6 +472,11 @@ MemValue& MemTable::cell(int row, int column) {
         cells.resize(noetig);
     }
     return cells[std::size_t(column)];
+}
+
+void MemTable::store(int row, int column, MemValue&& value) {
+    if (std::as_const(*this).cell(row, column) != value)
+        cell(row, column) = std::move(value);
 }
 
 int MemTable::indexOf(const QString& name) const {
@@ -496,30 +502,57 @@ int MemTable::appendRow() {
 int MemTable::insertRow(int before) {
     if (before < 0 || before > rowCount())
         before = rowCount();
+    // Appended: the row before is written whole.
+    if (before == rowCount())
+        takeEarlierCells(before - 1);
     Row row;
     row.id = m_nextRowId++;
     // Rows are mostly filled alike: room for as many cells as the last row holds.
     if (!m_rows.empty())
-        row.cells.reserve(m_rows.back().cells.size());
-    m_rows.insert(m_rows.begin() + before, std::move(row));
+        row.cells.write().reserve(m_rows.back().cells.size());
+    std::vector<Row>& rows = m_rows.write();
+    rows.insert(rows.begin() + before, std::move(row));
     return before;
 }
 
 void MemTable::deleteRow(int row) {
     if (row < 0 || row >= rowCount())
         return;
-    m_rows.erase(m_rows.begin() + row);
+    std::vector<Row>& rows = m_rows.write();
+    rows.erase(rows.begin() + row);
 }
 
 void MemTable::deleteRows(int first, int count) {
     const int from = std::clamp(first, 0, rowCount());
     const int to = std::clamp(first + std::max(count, 0), from, rowCount());
-    m_rows.erase(m_rows.begin() + from, m_rows.begin() + to);
+    if (from == to)
+        return;
+    std::vector<Row>& rows = m_rows.write();
+    rows.erase(rows.begin() + from, rows.begin() + to);
 }
 
 void MemTable::clear() {
-    m_rows.clear();
+    // Rows another copy holds (a change's copy of the year group) stay there: a table
+    // rewritten whole, row after row, takes back the cells of every row that comes back
+    // as it was, so that the rewrite costs fresh memory only for the rows it changes.
+    m_beforeClear = m_rows.shared() ? m_rows.watch() : std::weak_ptr<const std::vector<Row>>();
+    m_rows.reset();
     m_nextRowId = 0;
+}
+
+void MemTable::takeEarlierCells(int row) {
+    if (row < 0 || m_beforeClear.expired())
+        return;
+    const std::shared_ptr<const std::vector<Row>> earlier = m_beforeClear.lock();
+    if (!earlier || std::size_t(row) >= earlier->size() || row >= rowCount())
+        return;
+    const Row& before = (*earlier)[std::size_t(row)];
+    const Row& now = m_rows[std::size_t(row)];
+    for (int c = 0; c < columnCount(); ++c) {
+        if (cell(now, c) != cell(before, c))
+            return;
+    }
+    m_rows.write()[std::size_t(row)].cells = before.cells;
 }
 
 TabellenSchreibVeto TabellenSchreibVetoFuerTests;
@@ -544,7 +577,7 @@ void MemTable::setValue(int row, int column, const MemValue& value) {
     if (TabellenSchreibVetoFuerTests)
         if (const QString veto = TabellenSchreibVetoFuerTests(*this, row, column); !veto.isEmpty())
             tableRefusal(*this, row, veto);
-    cell(row, column) = std::move(accepted);
+    store(row, column, std::move(accepted));
 }
 
 void MemTable::setStoredValue(int row, int column, const MemValue& value) {
@@ -553,20 +586,19 @@ void MemTable::setStoredValue(int row, int column, const MemValue& value) {
         if (const QString veto = TabellenSchreibVetoFuerTests(*this, row, column); !veto.isEmpty())
             tableRefusal(*this, row, veto);
     MemValue converted = value.convertedTo(c.kind);
-    cell(row, column) = std::move(converted);
+    store(row, column, std::move(converted));
 }
 
 void MemTable::adoptRows(MemTable&& other) {
     m_rows = std::move(other.m_rows);
+    m_beforeClear.reset();
     m_nextRowId = other.m_nextRowId;
-    other.m_rows.clear();
+    other.m_rows.reset();
     other.m_nextRowId = 0;
 }
 
 void MemTable::setNull(int row, int column) {
-    // A cell behind the row's last one is null already.
-    if (!cell(row, column).isNull())
-        cell(row, column) = MemValue();
+    store(row, column, MemValue());
 }
 
 namespace {
@@ -644,7 +676,7 @@ int MemTable::firstUnfilledRequired(int row) const {
 }
 
 void MemTable::reserveRows(int count) {
-    m_rows.reserve(std::size_t(std::max(count, 0)));
+    m_rows.write().reserve(std::size_t(std::max(count, 0)));
 }
 
 namespace {
@@ -673,7 +705,8 @@ int compareValues(const MemValue& a, const MemValue& b, bool caseInsensitive) {
 } // namespace
 
 void MemTable::sort(const std::vector<SortKey>& keys) {
-    std::stable_sort(m_rows.begin(), m_rows.end(), [this, &keys](const Row& a, const Row& b) {
+    std::vector<Row>& rows = m_rows.write();
+    std::stable_sort(rows.begin(), rows.end(), [this, &keys](const Row& a, const Row& b) {
         for (const SortKey& k : keys) {
             const int c = compareValues(cell(a, k.column), cell(b, k.column), k.caseInsensitive);
             if (c != 0)

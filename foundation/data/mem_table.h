@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/data/copy_on_write_vector.h"
 #include "foundation/text/field_limits.h"
 
 #include <QDate>
@@ -117,6 +118,10 @@ private:
 // any of which may be null. Rows stay in the order they were appended or inserted;
 // there are no indexes and nothing enforces unique keys. Every change to a cell is
 // at once part of the row (there is no separate edit buffer to post or cancel).
+// A copy of a table shares its rows, and a row its cells, until one side writes them:
+// copying a table costs its columns, and a write duplicates only the row it changes
+// (and the list of rows, once), so a change of the year group can keep a copy of
+// every table at the cost of what it changes.
 class MemTable {
 public:
     explicit MemTable(const QString& name = {});
@@ -216,16 +221,22 @@ private:
     // memory per row, and a large import is not spent allocating nulls.
     struct Row {
         std::int64_t id = 0;
-        std::vector<MemValue> cells;
+        CopyOnWriteVector<MemValue> cells;
     };
     static const MemValue& nullValue();
     const MemValue& cell(const Row& row, int column) const;
     const MemValue& cell(int row, int column) const { return cell(m_rows.at(std::size_t(row)), column); }
     MemValue& cell(int row, int column);
+    // Sets a cell; a value equal to the cell's leaves the row shared.
+    void store(int row, int column, MemValue&& value);
+    // The row takes the cells of the row at its place before the last clear(), where
+    // another copy still holds that row and it held the same values.
+    void takeEarlierCells(int row);
 
     QString m_name;
     std::vector<MemColumn> m_columns;
-    std::vector<Row> m_rows;
+    CopyOnWriteVector<Row> m_rows;
+    std::weak_ptr<const std::vector<Row>> m_beforeClear; // see clear()
     std::int64_t m_nextRowId = 0;
     const MemCarriedValues* m_carried = nullptr;
 };

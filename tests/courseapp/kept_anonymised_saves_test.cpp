@@ -2,11 +2,15 @@
 // 101 (as the SaxSVS import stores "10/1") and a class teacher, and every path that
 // could afterwards write the invented data over the file with the real data: the
 // closing question, the tool button, the menu's saves, the backup copy, the exit and
-// time backups. Each asks for a new name or refuses; the real file stays byte for byte.
+// time backups. Each asks for a new name or refuses; the real file stays byte for byte,
+// and so does every backup of the real data.
+#include "courseapp/core/exit_backups.h"
 #include "coursedata/anonymiser.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/random_generator.h"
 #include "tests/courseapp/shell_fixture.h"
 
+#include <QMap>
 #include <QMetaObject>
 
 namespace {
@@ -49,6 +53,14 @@ protected:
             boxen->answerText(aZiel);
         }
         f.Aktion(QStringLiteral("MenuAnonymisieren"))->trigger();
+    }
+
+    // A seed whose first draw from 1 to 10 is aZiel.
+    static std::uint64_t saatFuer(int aZiel) {
+        std::uint64_t saat = 1;
+        while (RandomGenerator(saat).between(1, 10) != aZiel)
+            ++saat;
+        return saat;
     }
 
     QString verweigert(const QString& aDatei) const {
@@ -146,10 +158,7 @@ TEST_F(WholeKeptAnonymiser, NoSavePathWritesTheInventedDataOverTheRealFile) {
 // name, neither the exit backups nor the time backup replace it; the other backups are
 // written.
 TEST_F(WholeKeptAnonymiser, AnAutomaticBackupNeverReplacesTheRealFile) {
-    // A seed whose first draw from 1 to 10 is 3.
-    std::uint64_t saat = 1;
-    while (RandomGenerator(saat).between(1, 10) != 3)
-        ++saat;
+    const std::uint64_t saat = saatFuer(3);
     const struct Fall {
         const char* name;
         const char* datei;
@@ -180,6 +189,74 @@ TEST_F(WholeKeptAnonymiser, AnAutomaticBackupNeverReplacesTheRealFile) {
                 QFileInfo::exists(PfadSicherungenSe + QLatin1Char('/') + basis + QStringLiteral("_Demo_T07.jx7")))
                 << shell::NamenIn(PfadSicherungenSe).join(' ').toStdString();
         }
+    }
+}
+
+// After "Daten anonymisieren" the automatic backups go on: the time backups, the exit
+// backups and the day and month backups. None of them may land on a backup of the real
+// data (the rotating "Z1"-"Z10" and "R1"-"R10" and the real file's day and month
+// files), or a later restore of the latest backup brings invented names back as the
+// school's data. Anonymised data saved under a name of their own get backups of that name.
+class WholeBackupsAnonymised : public WholeKeptAnonymiser {
+protected:
+    static QString zweistellig(int aZahl) { return QStringLiteral("%1").arg(aZahl, 2, 10, QLatin1Char('0')); }
+
+    // The backups the real data have in the backup folder, each with bytes of its own.
+    QMap<QString, QByteArray> echteSicherungenAnlegen() const {
+        QDir(PfadSicherungenSe).removeRecursively();
+        EXPECT_TRUE(QDir().mkpath(PfadSicherungenSe));
+        const QDate heute = Clock::instance().today();
+        QStringList namen;
+        for (int n = 1; n <= 10; ++n)
+            namen << QStringLiteral("Z%1.jx7").arg(n) << QStringLiteral("R%1.jx7").arg(n);
+        namen << QStringLiteral("Jahrgang10_T") + zweistellig(heute.day()) + QStringLiteral(".jx7")
+              << QStringLiteral("Jahrgang10_M") + zweistellig(heute.month()) + QStringLiteral(".jx7");
+        QMap<QString, QByteArray> sicherungen;
+        for (const QString& name : namen) {
+            const QByteArray inhalt = readFileBytes(jahrgang10) + name.toUtf8();
+            QFile datei(PfadSicherungenSe + QLatin1Char('/') + name);
+            EXPECT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size());
+            sicherungen.insert(name, inhalt);
+        }
+        return sicherungen;
+    }
+};
+
+// Every slot drawn once by the time backup and once by the exit backups, then the
+// program closed (its own exit backups).
+TEST_F(WholeBackupsAnonymised, NoAutomaticBackupReplacesABackupOfTheRealData) {
+    const struct Fall {
+        const char* name;
+        bool demoGespeichert; // saved under "Jahrgang10_Demo.jx7", or the save cancelled
+    } faelle[] = {{"saved under the demo name", true}, {"demo save cancelled", false}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QMap<QString, QByteArray> echt = echteSicherungenAnlegen();
+        laufen(jahrgang10, [&](THauptForm& f) {
+            anonymisieren(f, fall.demoGespeichert ? demo() : QString());
+            ASSERT_EQ(EchtdatenDatei, jahrgang10);
+            JahrgangEinstellungen.AutoSicher = true;
+            for (int n = 1; n <= 10; ++n) {
+                RandomGenerator::global().seed(saatFuer(n));
+                ASSERT_TRUE(QMetaObject::invokeMethod(f.Timer1, "timeout", Qt::DirectConnection));
+                RandomGenerator::global().seed(saatFuer(n));
+                AutoSicherungBeimBeenden(Clock::instance().today());
+            }
+        });
+        for (auto it = echt.cbegin(); it != echt.cend(); ++it)
+            EXPECT_TRUE(readFileBytes(PfadSicherungenSe + QLatin1Char('/') + it.key()) == it.value())
+                << it.key().toStdString();
+        QStringList eigene = shell::NamenIn(PfadSicherungenSe);
+        for (const QString& name : echt.keys())
+            eigene.removeAll(name);
+        const QDate heute = Clock::instance().today();
+        const QStringList erwartet =
+            fall.demoGespeichert
+                ? QStringList{QStringLiteral("Jahrgang10_Demo_M") + zweistellig(heute.month()) + QStringLiteral(".jx7"),
+                              QStringLiteral("Jahrgang10_Demo_T") + zweistellig(heute.day()) + QStringLiteral(".jx7")}
+                : QStringList{};
+        eigene.sort();
+        EXPECT_EQ(eigene, erwartet) << eigene.join(' ').toStdString();
     }
 }
 
