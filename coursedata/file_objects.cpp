@@ -5,17 +5,33 @@
 
 #include <QSet>
 
+#include <memory>
+
 namespace {
 
 // One record written, changed or deleted is one change of the year group: a refusal at
 // any of its cells leaves every table and array as before, and the message names the
-// record.
-template <typename Datei>
-void DatensatzGanz(Datei& aDatei, const QString& aName, const std::function<void()>& aSchreiben) {
-    JahrgangGanzAendern([&] {
-        DatensatzBenannt(aName, aSchreiben);
-        aDatei.TableIntoArray();
-    });
+// record. Only the record's table and array are written, so a copy of these two is
+// all a refusal needs (the table's copy shares its rows): a loop over many records
+// does not copy the whole year group once per record.
+template <typename Datei, typename A>
+void DatensatzGanz(Datei& aDatei, A& aArray, int& aAnzahl, const QString& aName,
+                   const std::function<void()>& aSchreiben) {
+    MemTable tabelle = aDatei.Data.Table;
+    const auto array = std::make_unique<const A>(aArray);
+    const int anzahl = aAnzahl;
+    try {
+        DatensatzBenannt(aName, [&] {
+            aSchreiben();
+            aDatei.TableIntoArray();
+        });
+    } catch (const Fehler& f) {
+        aDatei.Data.Table = std::move(tabelle);
+        aArray = *array;
+        aAnzahl = anzahl;
+        TJahrgangAenderung::AlleAblehnen();
+        throw Fehler(JahrgangAenderungAbgelehnt(f));
+    }
 }
 
 // Count and records 1..anz into the other array; its records beyond stay.
@@ -47,15 +63,15 @@ void TFaecherDatei::TableIntoArray() {
 }
 
 void TFaecherDatei::DatensatzSpeichern(const tRecSeFach& rec) {
-    DatensatzGanz(*this, rec.fKurzform.toString(), [&] { Data.DatensatzSpeichern(rec); });
+    DatensatzGanz(*this, *Arr.Faecher, Arr.AnzFaecher, rec.fKurzform.toString(), [&] { Data.DatensatzSpeichern(rec); });
 }
 
 void TFaecherDatei::DatensatzNeu(const tRecSeFach& rec) {
-    DatensatzGanz(*this, rec.fKurzform.toString(), [&] { Data.DatensatzNeu(rec); });
+    DatensatzGanz(*this, *Arr.Faecher, Arr.AnzFaecher, rec.fKurzform.toString(), [&] { Data.DatensatzNeu(rec); });
 }
 
 void TFaecherDatei::DatensatzLoeschen(const QString& key) {
-    DatensatzGanz(*this, key, [&] { Data.DatensatzLoeschen(key); });
+    DatensatzGanz(*this, *Arr.Faecher, Arr.AnzFaecher, key, [&] { Data.DatensatzLoeschen(key); });
 }
 
 void TFaecherDatei::DateiLeeren(const QString& /*apfad*/) {
@@ -86,15 +102,15 @@ void TKlassenDatei::TableIntoArray() {
 }
 
 void TKlassenDatei::DatensatzSpeichern(const tRecSeKlasse& rec) {
-    DatensatzGanz(*this, rec.kKurzform.toString(), [&] { Data.DatensatzSpeichern(rec); });
+    DatensatzGanz(*this, *Arr.Klassen, Arr.AnzKlassen, rec.kKurzform.toString(), [&] { Data.DatensatzSpeichern(rec); });
 }
 
 void TKlassenDatei::DatensatzNeu(const tRecSeKlasse& rec) {
-    DatensatzGanz(*this, rec.kKurzform.toString(), [&] { Data.DatensatzNeu(rec); });
+    DatensatzGanz(*this, *Arr.Klassen, Arr.AnzKlassen, rec.kKurzform.toString(), [&] { Data.DatensatzNeu(rec); });
 }
 
 void TKlassenDatei::DatensatzLoeschen(const QString& key) {
-    DatensatzGanz(*this, key, [&] { Data.DatensatzLoeschen(key); });
+    DatensatzGanz(*this, *Arr.Klassen, Arr.AnzKlassen, key, [&] { Data.DatensatzLoeschen(key); });
 }
 
 void TKlassenDatei::DateiLeeren(const QString& /*apfad*/) {
@@ -127,15 +143,15 @@ void TKurseDatei::TableIntoArray() {
 }
 
 void TKurseDatei::DatensatzSpeichern(const tRecSeKurs& rec) {
-    DatensatzGanz(*this, rec.kKurzform.toString(), [&] { Data.DatensatzSpeichern(rec); });
+    DatensatzGanz(*this, *Arr.Kurse, Arr.AnzKurse, rec.kKurzform.toString(), [&] { Data.DatensatzSpeichern(rec); });
 }
 
 void TKurseDatei::DatensatzNeu(const tRecSeKurs& rec) {
-    DatensatzGanz(*this, rec.kKurzform.toString(), [&] { Data.DatensatzNeu(rec); });
+    DatensatzGanz(*this, *Arr.Kurse, Arr.AnzKurse, rec.kKurzform.toString(), [&] { Data.DatensatzNeu(rec); });
 }
 
 void TKurseDatei::DatensatzLoeschen(const QString& key) {
-    DatensatzGanz(*this, key, [&] { Data.DatensatzLoeschen(key); });
+    DatensatzGanz(*this, *Arr.Kurse, Arr.AnzKurse, key, [&] { Data.DatensatzLoeschen(key); });
 }
 
 void TKurseDatei::Initialisieren() {
@@ -166,15 +182,15 @@ void TLehrerDatei::TableIntoArray() {
 }
 
 void TLehrerDatei::DatensatzSpeichern(const tRecSeLehrer& rec) {
-    DatensatzGanz(*this, rec.lKurzform.toString(), [&] { Data.DatensatzSpeichern(rec); });
+    DatensatzGanz(*this, *Arr.Lehrer, Arr.AnzLehrer, rec.lKurzform.toString(), [&] { Data.DatensatzSpeichern(rec); });
 }
 
 void TLehrerDatei::DatensatzNeu(const tRecSeLehrer& rec) {
-    DatensatzGanz(*this, rec.lKurzform.toString(), [&] { Data.DatensatzNeu(rec); });
+    DatensatzGanz(*this, *Arr.Lehrer, Arr.AnzLehrer, rec.lKurzform.toString(), [&] { Data.DatensatzNeu(rec); });
 }
 
 void TLehrerDatei::DatensatzLoeschen(const QString& key) {
-    DatensatzGanz(*this, key, [&] { Data.DatensatzLoeschen(key); });
+    DatensatzGanz(*this, *Arr.Lehrer, Arr.AnzLehrer, key, [&] { Data.DatensatzLoeschen(key); });
 }
 
 void TLehrerDatei::DateiLeeren(const QString& /*apfad*/) {
@@ -226,7 +242,8 @@ void TSchuelerDatei::TableIntoArray() {
 }
 
 void TSchuelerDatei::DatensatzSpeichern(const tRecSeSchueler& rec) {
-    DatensatzGanz(*this, SchuelerAnzeigename(rec), [&] { Data.DatensatzSpeichern(rec); });
+    DatensatzGanz(*this, *Arr.Schueler, Arr.AnzSchueler, SchuelerAnzeigename(rec),
+                  [&] { Data.DatensatzSpeichern(rec); });
 }
 
 void TSchuelerDatei::DatensatzNeu(const QString& id, const QString& sn, const QString& sv, const QString& sg) {
@@ -236,11 +253,12 @@ void TSchuelerDatei::DatensatzNeu(const QString& id, const QString& sn, const QS
     rec.sNachname = sn;
     rec.sVorname = sv;
     rec.sGeburtsdatum = sg.left(10);
-    DatensatzGanz(*this, SchuelerAnzeigename(rec), [&] { Data.DatensatzNeu(rec); });
+    DatensatzGanz(*this, *Arr.Schueler, Arr.AnzSchueler, SchuelerAnzeigename(rec), [&] { Data.DatensatzNeu(rec); });
 }
 
 void TSchuelerDatei::DatensatzLoeschen(const tRecSeSchueler& rec) {
-    DatensatzGanz(*this, SchuelerAnzeigename(rec), [&] { Data.DatensatzLoeschen(rec); });
+    DatensatzGanz(*this, *Arr.Schueler, Arr.AnzSchueler, SchuelerAnzeigename(rec),
+                  [&] { Data.DatensatzLoeschen(rec); });
 }
 
 void TSchuelerDatei::Initialisieren() {
