@@ -105,7 +105,7 @@ int GetippteGrenze(const TFeldGrenzen& aGrenzen) {
     qint64 grenze = 9;
     while (grenze < weiteste)
         grenze = grenze * 10 + 9;
-    // A range of (nearly) every int: one place is kept for "empty".
+    // A number is typed up to one below the highest int, as always.
     return int(std::min<qint64>(grenze, std::numeric_limits<int>::max() - 1));
 }
 
@@ -118,10 +118,10 @@ TZahlfeld::TZahlfeld(const TFeldGrenzen& aGrenzen, QWidget* parent) : QSpinBox(p
 }
 
 void TZahlfeld::InnenbereichSetzen() {
-    // The spin box holds every number of as many digits as the range has, and one
-    // below them for "empty", so that it never sets a typed text back by itself.
-    const int grenze = GetippteGrenze(Grenzen());
-    setRange((Grenzen().Min < 0 ? -grenze : 0) - 1, grenze);
+    // The spin box holds every int, so that it neither cuts a number the program sets
+    // nor sets a typed text back by itself; the lowest stands for "empty". How far a
+    // number may be typed, validate says.
+    setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 void TZahlfeld::BereichSetzen(int aMin, int aMax) {
@@ -129,10 +129,14 @@ void TZahlfeld::BereichSetzen(int aMin, int aMax) {
     g.Min = aMin;
     g.Max = aMax;
     const QString text = cleanText();
+    const QString gesetzt = m_gesetzt;
     GrenzenSetzen(g);
     const QSignalBlocker sperre(this);
     InnenbereichSetzen();
     lineEdit()->setText(text);
+    m_gesetzt = gesetzt;
+    // The size follows the digits of the new range.
+    updateGeometry();
 }
 
 bool TZahlfeld::Leer() const {
@@ -140,14 +144,19 @@ bool TZahlfeld::Leer() const {
 }
 
 QString TZahlfeld::WertFehler() const {
-    return FeldWertFehler(Grenzen(), cleanText());
+    return FeldAenderungFehler(Grenzen(), cleanText(), m_gesetzt);
 }
 
 QValidator::State TZahlfeld::validate(QString& input, int&) const {
+    // The number the program set stays until the user changes it.
+    if (input == m_gesetzt && !input.isEmpty() && !GeaendertImNutzerEdit(input))
+        return QValidator::Acceptable;
     QString fehler = FeldEingabeFehler(Grenzen(), input);
     if (fehler.isEmpty() && !input.trimmed().isEmpty() && input.trimmed() != QLatin1String("-")) {
+        // As many digits as the range has; a number beyond them is refused as it comes.
+        const int grenze = GetippteGrenze(Grenzen());
         const int wert = input.trimmed().toInt();
-        if (wert > maximum() || wert <= minimum())
+        if (wert > grenze || wert < (Grenzen().Min < 0 ? -grenze : 0))
             fehler = FeldBereichFehler(Grenzen());
     }
     if (fehler.isEmpty())
@@ -169,7 +178,30 @@ int TZahlfeld::valueFromText(const QString& text) const {
 }
 
 QString TZahlfeld::textFromValue(int value) const {
-    return value == minimum() ? QString() : QString::number(value);
+    if (m_masse)
+        return value == maximum() ? QString::number(GetippteGrenze(Grenzen())) : QString();
+    const QString text = value == minimum() ? QString() : QString::number(value);
+    // The box shows a value it was given through here (with the line edit's signals
+    // blocked). Outside the field's own events (a key, the arrows, the wheel, the
+    // text tidied on leaving) the value is the program's: setValue.
+    if (value == this->value() && m_ereignis == 0 && !ImNutzerEdit())
+        m_gesetzt = text;
+    return text;
+}
+
+template <typename F> QSize TZahlfeld::FuerGetippte(F&& aGroesse) const {
+    m_masse = true;
+    const QSize groesse = aGroesse();
+    m_masse = false;
+    return groesse;
+}
+
+QSize TZahlfeld::sizeHint() const {
+    return FuerGetippte([this] { return QSpinBox::sizeHint(); });
+}
+
+QSize TZahlfeld::minimumSizeHint() const {
+    return FuerGetippte([this] { return QSpinBox::minimumSizeHint(); });
 }
 
 void TZahlfeld::stepBy(int steps) {
@@ -196,6 +228,11 @@ QAbstractSpinBox::StepEnabled TZahlfeld::stepEnabled() const {
 }
 
 bool TZahlfeld::event(QEvent* event) {
+    struct Eigenes {
+        int& tiefe;
+        explicit Eigenes(int& t) : tiefe(t) { ++tiefe; }
+        ~Eigenes() { --tiefe; }
+    } eigenes(m_ereignis);
     if (!Bearbeitungsereignis(event))
         return QSpinBox::event(event);
     return AlsNutzer([&] { return QSpinBox::event(event); });

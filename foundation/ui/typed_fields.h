@@ -75,7 +75,9 @@ private:
 
 // A whole-number field with arrows. Its text may be empty or out of range while it
 // is edited, and stays as typed (never set back to the old value unasked); value()
-// then is not a number of the range: read it after EingabenPruefen.
+// then is not a number of the range: read it after EingabenPruefen. A number the
+// program sets (a stored record's) is kept as it is, even beyond the range, and
+// judged only once the user changed it; empty, value() is minimum().
 class TZahlfeld : public QSpinBox, public TBegrenztesFeld {
     Q_OBJECT
 public:
@@ -89,6 +91,8 @@ public:
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
     void stepBy(int steps) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     int valueFromText(const QString& text) const override;
@@ -98,6 +102,11 @@ protected:
 
 private:
     void InnenbereichSetzen();
+    // The size for the numbers that may be typed, not for every int the box holds.
+    template <typename F> QSize FuerGetippte(F&& aGroesse) const;
+    mutable QString m_gesetzt;    // the text of the value the program set last
+    int m_ereignis = 0;           // inside an event of the field's own: no text the program set
+    mutable bool m_masse = false; // measuring: the widest number stands for the highest
 };
 
 // A text of several lines.

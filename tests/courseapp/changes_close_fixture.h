@@ -237,10 +237,15 @@ public:
         return namen;
     }
 
-    // A closed run that asks nothing.
-    void OhneFrage(const Aenderung& aAenderung) {
-        const QByteArray vorher = readFileBytes(jahrgang10);
-        QStringList gefragt;
+    // What a run showed: through the facility of its change, and on closing.
+    struct Geschlossen {
+        QStringList zusagen;
+        QStringList boxen;
+    };
+    // A run of aAenderung, then closed; with aSpeichern the question to save on
+    // closing is answered "Ja".
+    Geschlossen Schliessen(const Aenderung& aAenderung, bool aSpeichern) {
+        Geschlossen g;
         laufen(jahrgang10, [&](THauptForm& f) {
             JahrgangEinstellungen.ZahlSicher = 0;
             Zusagen zusagen;
@@ -249,11 +254,21 @@ public:
             aAenderung(f, zusagen);
             DialogFacility::install(vorige);
             fenster.script({});
+            JahrgangEinstellungen.ZahlSicher = 0;
             boxen.get() = ScriptedDialogs();
+            if (aSpeichern)
+                boxen->answer(mrYes);
             EXPECT_TRUE(f.close());
-            gefragt = boxen->shownTexts();
+            g.zusagen = zusagen.gezeigt;
+            g.boxen = boxen->shownTexts();
         });
-        EXPECT_EQ(gefragt, QStringList());
+        return g;
+    }
+
+    // A closed run that asks nothing.
+    void OhneFrage(const Aenderung& aAenderung) {
+        const QByteArray vorher = readFileBytes(jahrgang10);
+        EXPECT_EQ(Schliessen(aAenderung, false).boxen, QStringList());
         EXPECT_EQ(readFileBytes(jahrgang10), vorher);
     }
 

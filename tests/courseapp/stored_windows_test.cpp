@@ -122,21 +122,8 @@ public:
             if (std::find(aWege.begin(), aWege.end(), weg.name) == aWege.end())
                 continue;
             SCOPED_TRACE(weg.name);
-            QStringList gezeigt;
-            laufen(jahrgang10, [&](THauptForm& f) {
-                JahrgangEinstellungen.ZahlSicher = 0;
-                Zusagen zusagen;
-                DialogFacility* vorige = &DialogFacility::instance();
-                DialogFacility::install(&zusagen);
-                weg.aendern(f, zusagen);
-                DialogFacility::install(vorige);
-                fenster.script({});
-                JahrgangEinstellungen.ZahlSicher = 0;
-                boxen.get() = ScriptedDialogs();
-                boxen->answer(mrYes);
-                EXPECT_TRUE(f.close());
-                gezeigt = zusagen.gezeigt + boxen->shownTexts();
-            });
+            const Geschlossen g = Schliessen(weg.aendern, true);
+            const QStringList gezeigt = g.zusagen + g.boxen;
             EXPECT_EQ(gezeigt.filter(QStringLiteral("möglich")), QStringList{}) << gezeigt.join(u'|').toStdString();
             EXPECT_EQ(gezeigt.filter(QStringLiteral("Es wurde nichts geändert")), QStringList{});
             EXPECT_NE(readFileBytes(jahrgang10), vorher)

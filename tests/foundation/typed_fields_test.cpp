@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 const TFeldGrenzen kLangform = TFeldGrenzen::Text(QStringLiteral("Langform"), 5, TFeldZeichen::Ansi);
@@ -428,4 +430,79 @@ TEST(EingabenPruefenNimmtGetippteDaten, ATypedDateOrTimeIsTakenOrRefusedThere) {
             EXPECT_EQ(zeit->time(), f.zeit ? QTime(7, 45) : QTime(6, 30));
         }
     }
+}
+
+// A number the program set from a stored record stays in the field even beyond the
+// field's range and is not refused; a number the user types or steps to is judged by
+// the range as before, and an empty field stays empty.
+TEST(StoredNumberField, AValueTheProgramSetIsKeptAndOnlyAChangedOneIsJudged) {
+    ScopedDialogs boxen;
+    QDialog dialog;
+    TZahlfeld* stunden =
+        Zahlfeld(&dialog, QStringLiteral("EditStGk"), TFeldGrenzen::Zahl(QStringLiteral("Stunden"), 0, 9));
+    new QVBoxLayout(&dialog);
+    dialog.layout()->addWidget(stunden);
+    dialog.show();
+    const QString bereich = QStringLiteral("Im Feld \"Stunden\" sind nur Zahlen von 0 bis 9 möglich.");
+    for (const int gespeichert : {12, 150, -2, 2147483647, -2147483647}) {
+        SCOPED_TRACE(gespeichert);
+        stunden->setValue(gespeichert);
+        EXPECT_EQ(stunden->value(), gespeichert);
+        EXPECT_EQ(stunden->cleanText(), QString::number(gespeichert));
+        EXPECT_FALSE(stunden->Leer());
+        EXPECT_EQ(stunden->WertFehler(), QString());
+        EXPECT_TRUE(EingabenPruefen(&dialog));
+        // Leaving the field keeps it as well.
+        stunden->setFocus();
+        stunden->clearFocus();
+        EXPECT_EQ(stunden->value(), gespeichert);
+        EXPECT_EQ(stunden->WertFehler(), QString());
+    }
+    EXPECT_TRUE(boxen->shown().isEmpty()) << boxen->shownTexts().join(u'|').toStdString();
+
+    // Typed: a number beyond the range is refused as it comes, the field keeping 12;
+    // a number of its digits but out of range when the value is taken.
+    stunden->setValue(12);
+    stunden->setFocus();
+    stunden->selectAll();
+    boxen->answer(mrOk);
+    boxen->answer(mrOk);
+    ZeichenTippen(stunden, QStringLiteral("15"));
+    EXPECT_EQ(stunden->cleanText(), QStringLiteral("1"));
+    EXPECT_EQ(boxen->messageTexts(), QStringList{bereich});
+    QTest::keyClick(stunden, Qt::Key_Backspace);
+    ZeichenTippen(stunden, QStringLiteral("12"));
+    EXPECT_EQ(stunden->cleanText(), QStringLiteral("1"));
+    EXPECT_EQ(boxen->shown().size(), 2);
+    stunden->setValue(12);
+    stunden->selectAll();
+    ZeichenTippen(stunden, QStringLiteral("7"));
+    EXPECT_EQ(stunden->WertFehler(), QString());
+    EXPECT_EQ(stunden->value(), 7);
+
+    // The arrows move from a kept number into the range, never further out.
+    for (const auto& [gespeichert, taste, erwartet] :
+         {std::tuple{12, Qt::Key_Up, 12}, {12, Qt::Key_Down, 9}, {-2, Qt::Key_Down, -2}, {-2, Qt::Key_Up, 0}}) {
+        stunden->setValue(gespeichert);
+        QTest::keyClick(stunden, taste);
+        EXPECT_EQ(stunden->value(), erwartet) << gespeichert;
+    }
+    EXPECT_EQ(stunden->WertFehler(), QString());
+
+    // A range that changes judges what the user typed, not what the program set.
+    stunden->setValue(12);
+    stunden->BereichSetzen(0, 5);
+    EXPECT_EQ(stunden->cleanText(), QStringLiteral("12"));
+    EXPECT_EQ(stunden->WertFehler(), QString());
+
+    // Empty stays empty: no number, refused when taken.
+    stunden->selectAll();
+    QTest::keyClick(stunden, Qt::Key_Delete);
+    EXPECT_TRUE(stunden->Leer());
+    EXPECT_EQ(stunden->cleanText(), QString());
+    EXPECT_EQ(stunden->value(), stunden->minimum());
+    EXPECT_EQ(stunden->WertFehler(), QStringLiteral("Im Feld \"Stunden\" sind nur Zahlen von 0 bis 5 möglich."));
+    stunden->clearFocus();
+    EXPECT_TRUE(stunden->Leer());
+    EXPECT_EQ(boxen->shown().size(), 2);
 }

@@ -1,0 +1,114 @@
+// "Fachdatei bearbeiten" and "Kursdatei bearbeiten" on a year group file of an earlier
+// version whose subject and course hold numbers beyond the windows' fields ("Stunden"
+// 12, a student count of 150, a negative difference): another field changed and
+// saved with the real button, the year group saved on closing, the reopened file holds
+// those numbers as they were and nothing was refused.
+#include "tests/courseapp/changes_close_fixture.h"
+
+#include <QSpinBox>
+
+namespace {
+
+class StoredSubjectsWindowFile : public ChangesClose {
+protected:
+    // The long name and numbers of the record aKurz as the file holds them; aTabelle
+    // names the table among the objects read.
+    QString ImDatei(const MemTable& (*aTabelle)(), const QString& aKurz, std::initializer_list<const char*> aSpalten) {
+        QStringList werte;
+        JahrgangLesen([&](TClassDatenbank&, EigenerJahrgangKontext&) {
+            const MemTable& t = aTabelle();
+            const int zeile = Zeile(t, aKurz);
+            for (const char* spalte : aSpalten)
+                werte << (zeile < 0 ? QStringLiteral("<fehlt>") : t.asText(zeile, t.indexOf(QLatin1String(spalte))));
+        });
+        return werte.join(QStringLiteral(" | "));
+    }
+    static int Zeile(const MemTable& t, const QString& aKurz) {
+        for (int r = 0; r < t.rowCount(); ++r) {
+            if (t.asText(r, t.indexOf("Kurzform")) == aKurz)
+                return r;
+        }
+        return -1;
+    }
+
+    // Picks the row of aKurzform in a master-data window's list.
+    static void Waehlen(TSeGrid* aGrid, QLineEdit* aKurzform, const QString& aKurz) {
+        int zeile = 1;
+        while (zeile < aGrid->RowCount() && aGrid->Cells(0, zeile) != aKurz)
+            ++zeile;
+        ASSERT_LT(zeile, aGrid->RowCount());
+        QTest::mouseClick(aGrid->viewport(), Qt::LeftButton, {}, aGrid->CellRect(0, zeile).ToQRect().center());
+        ASSERT_EQ(aKurzform->text(), aKurz);
+    }
+
+    // "Ändern", " neu" typed at the end of the long name, "Speichern".
+    template <class Form> static void LangformAendern(Form& f) {
+        QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
+        f.EditLangform->setFocus();
+        f.EditLangform->end(false);
+        QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
+        QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
+        EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Anzeige);
+        NachDemSpeichern(f);
+    }
+};
+
+TEST_F(StoredSubjectsWindowFile, NumbersBeyondTheFieldsAreKeptWhenAnotherFieldIsSaved) {
+    const std::initializer_list<const char*> fachSpalten = {"Langform",    "Stunden",     "MaxKursProSchiene",
+                                                            "MinSchueler", "MaxSchueler", "DiffSchueler"};
+    const std::initializer_list<const char*> kursSpalten = {"Langform", "Stunden"};
+    const auto faecher = []() -> const MemTable& { return FaecherDatei->Data.Table; };
+    const auto kurse = []() -> const MemTable& { return KurseDatei->Data.Table; };
+    QString fach;
+    QString kurs;
+    JahrgangErgaenzen([&] {
+        MemTable& t = FaecherDatei->Data.Table;
+        t.setStoredValue(0, t.indexOf("Stunden"), MemValue::fromInt(12));
+        t.setStoredValue(0, t.indexOf("MaxKursProSchiene"), MemValue::fromInt(3));
+        t.setStoredValue(0, t.indexOf("MinSchueler"), MemValue::fromInt(5));
+        t.setStoredValue(0, t.indexOf("MaxSchueler"), MemValue::fromInt(150));
+        t.setStoredValue(0, t.indexOf("DiffSchueler"), MemValue::fromInt(-2));
+        fach = t.asText(0, t.indexOf("Kurzform"));
+        // The course without students or leader that the fixture adds.
+        kurs = QStringLiteral("0Z");
+        MemTable& k = KurseDatei->Data.Table;
+        k.setStoredValue(Zeile(k, kurs), k.indexOf("Stunden"), MemValue::fromInt(12));
+        FaecherDatei->TableIntoArray();
+        KurseDatei->TableIntoArray();
+    });
+    const QString fachVorher = ImDatei(faecher, fach, fachSpalten);
+    const QString kursVorher = ImDatei(kurse, kurs, kursSpalten);
+    ASSERT_TRUE(fachVorher.endsWith(QStringLiteral(" | 12 | 3 | 5 | 150 | -2"))) << fachVorher.toStdString();
+    ASSERT_TRUE(kursVorher.endsWith(QStringLiteral(" | 12"))) << kursVorher.toStdString();
+    const QByteArray vorher = readFileBytes(jahrgang10);
+
+    const Geschlossen g = Schliessen(
+        [&](THauptForm& f, Zusagen& z) {
+            Fenster("MenuFaecher", {[&](QDialog& d) {
+                        auto& form = dynamic_cast<TFormFach&>(d);
+                        Waehlen(form.GridFach, form.EditKurzform, fach);
+                        EXPECT_EQ(form.EditStGk->text(), QStringLiteral("12"));
+                        EXPECT_EQ(form.EditSuMaxGk->text(), QStringLiteral("150"));
+                        EXPECT_EQ(form.EditSuDiffGk->text(), QStringLiteral("-2"));
+                        LangformAendern(form);
+                    }})(f, z);
+            Fenster("MenuKurse", {[&](QDialog& d) {
+                        auto& form = dynamic_cast<TFormKurs&>(d);
+                        Waehlen(form.GridKurs, form.EditKurzform, kurs);
+                        EXPECT_EQ(form.BoxSt->text(), QStringLiteral("12"));
+                        LangformAendern(form);
+                    }})(f, z);
+        },
+        true);
+    const QStringList gezeigt = g.zusagen + g.boxen;
+    EXPECT_EQ(gezeigt.filter(QStringLiteral("möglich")), QStringList{}) << gezeigt.join(u'|').toStdString();
+    EXPECT_NE(readFileBytes(jahrgang10), vorher) << "the changes were saved: " << gezeigt.join(u'|').toStdString();
+    auto neu = [](const QString& aVorher) {
+        const qsizetype ende = aVorher.indexOf(QStringLiteral(" | "));
+        return aVorher.left(ende) + QStringLiteral(" neu") + aVorher.mid(ende);
+    };
+    EXPECT_EQ(ImDatei(faecher, fach, fachSpalten), neu(fachVorher));
+    EXPECT_EQ(ImDatei(kurse, kurs, kursSpalten), neu(kursVorher));
+}
+
+} // namespace
