@@ -87,8 +87,8 @@ void LetzteKlasseMerken(int aNr) {
         JahrgangIni->WriteInteger(LetzteKlasseAbschnitt, QStringLiteral("KlasseNr"), aNr);
 }
 
-QString KlassenlehrerFehler(const QString& aKurz, const TClassLehrer& aLehrer) {
-    if (aKurz.isEmpty() || aLehrer.Index(aKurz) > 0)
+QString KlassenlehrerFehler(const QString& aKurz, const TClassLehrer& aLehrer, const QString& aGespeichert) {
+    if (aKurz.isEmpty() || aKurz == aGespeichert || aLehrer.Index(aKurz) > 0)
         return QString();
     return QStringLiteral("Lehrer ") + InAnfuehrungszeichen(aKurz) + QStringLiteral(" nicht in Lehrerliste.");
 }
@@ -133,13 +133,16 @@ QString KursleiterFehler(const QString& aKursleiter, const TClassLehrer& aLehrer
 }
 
 TKursPruefung KursFelderPruefen(const QString& aFach, const QString& aKursleiter, const TClassFaecher& aFaecher,
-                                const TClassLehrer& aLehrer) {
-    if (aFach.isEmpty())
-        return {QStringLiteral("Kein Fach eingetragen."), 1};
-    if (aFaecher.Index(aFach) < 1)
-        return {QStringLiteral("Fach ") + InAnfuehrungszeichen(aFach) + QStringLiteral(" nicht in Fachdatei."), 1};
-    if (QString fehler = KursleiterFehler(aKursleiter, aLehrer); !fehler.isEmpty())
-        return {fehler, 2};
+                                const TClassLehrer& aLehrer, const tRecSeKurs* aGespeichert) {
+    if (!aGespeichert || aFach != aGespeichert->kFach.toString()) {
+        if (aFach.isEmpty())
+            return {QStringLiteral("Kein Fach eingetragen."), 1};
+        if (aFaecher.Index(aFach) < 1)
+            return {QStringLiteral("Fach ") + InAnfuehrungszeichen(aFach) + QStringLiteral(" nicht in Fachdatei."), 1};
+    }
+    if (!aGespeichert || aKursleiter != aGespeichert->kKursleiter.toString())
+        if (QString fehler = KursleiterFehler(aKursleiter, aLehrer); !fehler.isEmpty())
+            return {fehler, 2};
     return {};
 }
 

@@ -24,8 +24,9 @@ constexpr int MaxKlassenKopie = 255;
 TStammSpeichernErgebnis KlasseSpeichern(const TClassKlassen& aKlassen, int aNr, bool aNeu, const QString& aKurzform,
                                         const tRecSeKlasse& aFelder);
 // The error when a class teacher aKurz (not empty) is no teacher's short form
-// (compared exactly); empty when it is one.
-QString KlassenlehrerFehler(const QString& aKurz, const TClassLehrer& aLehrer);
+// (compared exactly); empty when it is one, or when it is the one the file holds
+// (aGespeichert): that is carried, not judged.
+QString KlassenlehrerFehler(const QString& aKurz, const TClassLehrer& aLehrer, const QString& aGespeichert = QString());
 void KlasseLoeschen(const QString& aKurz);
 void KlassendateiLeeren();
 // The class shown last, for the next opening.
@@ -48,13 +49,14 @@ void LetztenLehrerMerken(const QString& aKurz);
 QString KursleiterFehler(const QString& aKursleiter, const TClassLehrer& aLehrer);
 
 // The check of a course's subject and leader as typed: the error and the field to
-// go to (1 the subject, 2 the leader), or no error.
+// go to (1 the subject, 2 the leader), or no error. A subject or leader the file
+// holds for the course (aGespeichert, null for a new one) is carried, not judged.
 struct TKursPruefung {
     QString Fehler;
     int Feld = 0;
 };
 TKursPruefung KursFelderPruefen(const QString& aFach, const QString& aKursleiter, const TClassFaecher& aFaecher,
-                                const TClassLehrer& aLehrer);
+                                const TClassLehrer& aLehrer, const tRecSeKurs* aGespeichert = nullptr);
 // The same for courses, compared exactly.
 TStammSpeichernErgebnis KursSpeichern(const TClassKurse& aKurse, int aNr, bool aNeu, const QString& aKurzform,
                                       const tRecSeKurs& aFelder);

@@ -285,9 +285,17 @@ void TFormKlasse::EingabenSpeichern() {
     const int modus = m_protokoll->Modus();
     if (modus != TBearbeitungsProtokoll::Geaendert && modus != TBearbeitungsProtokoll::Neu)
         return;
-    // A class teacher names a teacher, as typed.
+    // A class teacher names a teacher, as typed; what the file holds for the class is
+    // carried, not judged.
+    const tRecSeKlasse* gespeichert =
+        modus == TBearbeitungsProtokoll::Geaendert && m_nr >= 1 && m_nr <= m_klassen.AnzKlassen
+            ? &(*m_klassen.Klassen)[m_nr]
+            : nullptr;
     for (QLineEdit* lehrer : {EditLehrer1, EditLehrer2}) {
-        if (const QString fehler = KlassenlehrerFehler(lehrer->text(), m_lehrer); !fehler.isEmpty()) {
+        const QString vorher = !gespeichert            ? QString()
+                               : lehrer == EditLehrer1 ? gespeichert->kLehrer.toString()
+                                                       : gespeichert->kLehrer2.toString();
+        if (const QString fehler = KlassenlehrerFehler(lehrer->text(), m_lehrer, vorher); !fehler.isEmpty()) {
             MessageDlg(fehler, MessageKind::Error, mbOK);
             PageControl1->setCurrentIndex(0);
             lehrer->setFocus();

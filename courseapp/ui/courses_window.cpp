@@ -211,7 +211,11 @@ void TFormKurs::Neu() {
 }
 
 bool TFormKurs::FelderPruefen() {
-    const TKursPruefung p = KursFelderPruefen(EditFach->text(), EditKursleiter->text(), m_faecher, m_lehrer);
+    // What the file holds for the course being changed is carried, not judged.
+    const bool geaendert =
+        m_protokoll->Modus() == TBearbeitungsProtokoll::Geaendert && m_nr >= 1 && m_nr <= m_kurse.AnzKurse;
+    const TKursPruefung p = KursFelderPruefen(EditFach->text(), EditKursleiter->text(), m_faecher, m_lehrer,
+                                              geaendert ? &(*m_kurse.Kurse)[m_nr] : nullptr);
     if (p.Fehler.isEmpty())
         return true;
     Fehlermeldung(p.Fehler);

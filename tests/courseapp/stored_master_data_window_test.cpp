@@ -1,8 +1,10 @@
-// "Fachdatei bearbeiten" and "Kursdatei bearbeiten" on a year group file of an earlier
-// version whose subject and course hold numbers beyond the windows' fields ("Stunden"
-// 12, a student count of 150, a negative difference): another field changed and
-// saved with the real button, the year group saved on closing, the reopened file holds
-// those numbers as they were and nothing was refused.
+// "Fachdatei bearbeiten", "Kursdatei bearbeiten" and "Klassendatei bearbeiten" on a
+// year group file of an earlier version whose records hold numbers beyond the windows'
+// fields ("Stunden" 12, a student count of 150, a negative difference) or name a
+// teacher who is in no list: another field changed and saved with the real button,
+// the year group saved on closing, the reopened file holds those values as they were
+// and nothing was refused.
+#include "courseapp/core/master_data_save.h"
 #include "tests/courseapp/changes_close_fixture.h"
 
 #include <QSpinBox>
@@ -109,6 +111,86 @@ TEST_F(StoredSubjectsWindowFile, NumbersBeyondTheFieldsAreKeptWhenAnotherFieldIs
     };
     EXPECT_EQ(ImDatei(faecher, fach, fachSpalten), neu(fachVorher));
     EXPECT_EQ(ImDatei(kurse, kurs, kursSpalten), neu(kursVorher));
+}
+
+// A class teacher and a course leader the file holds that name no teacher (an earlier
+// version took them): a change of the long name saves, nothing is said about them.
+TEST_F(StoredSubjectsWindowFile, AStoredTeacherNotInTheListIsCarriedWhenAnotherFieldIsSaved) {
+    const auto klassen = []() -> const MemTable& { return KlassenDatei->Data.Table; };
+    const auto kurse = []() -> const MemTable& { return KurseDatei->Data.Table; };
+    const QString niemand = QStringLiteral("XYZ");
+    const QString kurs = QStringLiteral("0Z");
+    QString klasse;
+    JahrgangErgaenzen([&] {
+        MemTable& t = KlassenDatei->Data.Table;
+        t.setStoredValue(0, t.indexOf("Lehrer"), MemValue::fromText(niemand));
+        klasse = t.asText(0, t.indexOf("Kurzform"));
+        MemTable& k = KurseDatei->Data.Table;
+        k.setStoredValue(Zeile(k, kurs), k.indexOf("Kursleiter"), MemValue::fromText(niemand));
+        KlassenDatei->TableIntoArray();
+        KurseDatei->TableIntoArray();
+        EXPECT_EQ(LehrerDatei->Arr.Index(niemand), 0);
+    });
+    const QString klasseVorher = ImDatei(klassen, klasse, {"Langform", "Lehrer"});
+    const QString kursVorher = ImDatei(kurse, kurs, {"Langform", "Kursleiter"});
+    ASSERT_TRUE(klasseVorher.endsWith(QStringLiteral(" | XYZ"))) << klasseVorher.toStdString();
+
+    const Geschlossen g = Schliessen(
+        [&](THauptForm& f, Zusagen& z) {
+            Fenster("MenuKlassen", {[&](QDialog& d) {
+                        auto& form = dynamic_cast<TFormKlasse&>(d);
+                        Waehlen(form.GridKlasse, form.EditKurzform, klasse);
+                        EXPECT_EQ(form.EditLehrer1->text(), niemand);
+                        LangformAendern(form);
+                    }})(f, z);
+            Fenster("MenuKurse", {[&](QDialog& d) {
+                        auto& form = dynamic_cast<TFormKurs&>(d);
+                        Waehlen(form.GridKurs, form.EditKurzform, kurs);
+                        EXPECT_EQ(form.EditKursleiter->text(), niemand);
+                        LangformAendern(form);
+                    }})(f, z);
+        },
+        true);
+    const QStringList gezeigt = g.zusagen + g.boxen;
+    EXPECT_EQ(gezeigt.filter(QStringLiteral("nicht in Lehrerliste")), QStringList{})
+        << gezeigt.join(u'|').toStdString();
+    auto neu = [](const QString& aVorher) {
+        const qsizetype ende = aVorher.indexOf(QStringLiteral(" | "));
+        return aVorher.left(ende) + QStringLiteral(" neu") + aVorher.mid(ende);
+    };
+    EXPECT_EQ(ImDatei(klassen, klasse, {"Langform", "Lehrer"}), neu(klasseVorher));
+    EXPECT_EQ(ImDatei(kurse, kurs, {"Langform", "Kursleiter"}), neu(kursVorher));
+}
+
+// A teacher typed is judged; one the file holds for the record is carried.
+TEST(StoredReferences, ATypedTeacherIsJudgedAndTheStoredOneCarried) {
+    TClassFaecher faecher;
+    TClassLehrer lehrer;
+    tRecSeKurs gespeichert;
+    gespeichert.kFach = QStringLiteral("ZZ");
+    gespeichert.kKursleiter = QStringLiteral("XYZ");
+    const struct Fall {
+        const char* fall;
+        const char* fach;
+        const char* leiter;
+        const tRecSeKurs* vorher;
+        int feld;
+    } faelle[] = {
+        {"both as stored", "ZZ", "XYZ", &gespeichert, 0},        {"another leader typed", "ZZ", "QQQ", &gespeichert, 2},
+        {"another subject typed", "YY", "XYZ", &gespeichert, 1}, {"a new course", "ZZ", "XYZ", nullptr, 1},
+        {"a new course without subject", "", "", nullptr, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const TKursPruefung p =
+            KursFelderPruefen(QString::fromUtf8(f.fach), QString::fromUtf8(f.leiter), faecher, lehrer, f.vorher);
+        EXPECT_EQ(p.Feld, f.feld) << p.Fehler.toStdString();
+    }
+    EXPECT_EQ(KlassenlehrerFehler(QStringLiteral("XYZ"), lehrer, QStringLiteral("XYZ")), QString());
+    EXPECT_EQ(KlassenlehrerFehler(QStringLiteral("QQQ"), lehrer, QStringLiteral("XYZ")),
+              QStringLiteral("Lehrer \"QQQ\" nicht in Lehrerliste."));
+    EXPECT_EQ(KlassenlehrerFehler(QStringLiteral("XYZ"), lehrer),
+              QStringLiteral("Lehrer \"XYZ\" nicht in Lehrerliste."));
 }
 
 } // namespace
