@@ -43,6 +43,12 @@ protected:
         ASSERT_EQ(aKurzform->text(), aKurz);
     }
 
+    // What ImDatei gave before, with " neu" at the end of the long name.
+    static QString MitNeu(const QString& aVorher) {
+        const qsizetype ende = aVorher.indexOf(QStringLiteral(" | "));
+        return aVorher.left(ende) + QStringLiteral(" neu") + aVorher.mid(ende);
+    }
+
     // "Ändern", " neu" typed at the end of the long name, "Speichern".
     template <class Form> static void LangformAendern(Form& f) {
         QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
@@ -105,12 +111,8 @@ TEST_F(StoredSubjectsWindowFile, NumbersBeyondTheFieldsAreKeptWhenAnotherFieldIs
     const QStringList gezeigt = g.zusagen + g.boxen;
     EXPECT_EQ(gezeigt.filter(QStringLiteral("möglich")), QStringList{}) << gezeigt.join(u'|').toStdString();
     EXPECT_NE(readFileBytes(jahrgang10), vorher) << "the changes were saved: " << gezeigt.join(u'|').toStdString();
-    auto neu = [](const QString& aVorher) {
-        const qsizetype ende = aVorher.indexOf(QStringLiteral(" | "));
-        return aVorher.left(ende) + QStringLiteral(" neu") + aVorher.mid(ende);
-    };
-    EXPECT_EQ(ImDatei(faecher, fach, fachSpalten), neu(fachVorher));
-    EXPECT_EQ(ImDatei(kurse, kurs, kursSpalten), neu(kursVorher));
+    EXPECT_EQ(ImDatei(faecher, fach, fachSpalten), MitNeu(fachVorher));
+    EXPECT_EQ(ImDatei(kurse, kurs, kursSpalten), MitNeu(kursVorher));
 }
 
 // A class teacher and a course leader the file holds that name no teacher (an earlier
@@ -154,12 +156,8 @@ TEST_F(StoredSubjectsWindowFile, AStoredTeacherNotInTheListIsCarriedWhenAnotherF
     const QStringList gezeigt = g.zusagen + g.boxen;
     EXPECT_EQ(gezeigt.filter(QStringLiteral("nicht in Lehrerliste")), QStringList{})
         << gezeigt.join(u'|').toStdString();
-    auto neu = [](const QString& aVorher) {
-        const qsizetype ende = aVorher.indexOf(QStringLiteral(" | "));
-        return aVorher.left(ende) + QStringLiteral(" neu") + aVorher.mid(ende);
-    };
-    EXPECT_EQ(ImDatei(klassen, klasse, {"Langform", "Lehrer"}), neu(klasseVorher));
-    EXPECT_EQ(ImDatei(kurse, kurs, {"Langform", "Kursleiter"}), neu(kursVorher));
+    EXPECT_EQ(ImDatei(klassen, klasse, {"Langform", "Lehrer"}), MitNeu(klasseVorher));
+    EXPECT_EQ(ImDatei(kurse, kurs, {"Langform", "Kursleiter"}), MitNeu(kursVorher));
 }
 
 // A teacher typed is judged; one the file holds for the record is carried.
