@@ -41,12 +41,18 @@ QStringList ImportZielFeldnamen(int aArt) {
 MemTable ImportTabelleErzeugen(int aArt) {
     const MemTable& ziel = *ImportZiel(aArt).Tabelle;
     MemTable tabelle(QStringLiteral("Import"));
-    // Texts as the file holds them, so that the writing can name what the target cuts.
+    // Texts as the file holds them, so that the writing can name what the target cuts;
+    // a birth date judged as its field takes it. Other values judged as the target's
+    // field judges them.
     for (const MemColumn& c : ziel.columns()) {
-        if (isTextKind(c.kind))
-            tabelle.addColumn(c.name, FieldKind::WideString, 0, c.required);
-        else
-            tabelle.addColumn(c.name, c.kind, c.size, c.required);
+        if (isTextKind(c.kind)) {
+            const int i = tabelle.addColumn(c.name, FieldKind::WideString, 0, c.required);
+            TFeldGrenzen grenzen = tabelle.column(i).limits;
+            grenzen.Geburtsdatum = c.limits.Geburtsdatum;
+            tabelle.setColumnLimits(i, grenzen);
+        } else {
+            tabelle.setColumnLimits(tabelle.addColumn(c.name, c.kind, c.size, c.required), c.limits);
+        }
     }
     return tabelle;
 }

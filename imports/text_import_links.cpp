@@ -1,8 +1,13 @@
 #include "imports/text_import_links.h"
 
+#include "foundation/core/clock.h"
 #include "foundation/core/error.h"
 #include "foundation/files/ini_helpers.h"
+#include "foundation/text/field_limits.h"
+#include "foundation/text/typed_date.h"
 #include "imports/text_file_reading.h"
+
+#include <set>
 
 namespace {
 
@@ -60,8 +65,8 @@ void GleicheNamenVerbinden(const QStringList& aImportNamen, const QStringList& a
     }
 }
 
-void ImportTabelleFuellen(MemTable& aTabelle, const QStringList& aZeilen, const QStringList& aKopf,
-                          const TImportVerbindungen& aVerbindungen, const QString& aTrennzeichen) {
+TImportWerteLeer ImportTabelleFuellen(MemTable& aTabelle, const QStringList& aZeilen, const QStringList& aKopf,
+                                      const TImportVerbindungen& aVerbindungen, const QString& aTrennzeichen) {
     aTabelle.clear();
     struct Zuordnung {
         int feld;   // 1-based field of the line
@@ -75,6 +80,8 @@ void ImportTabelleFuellen(MemTable& aTabelle, const QStringList& aZeilen, const 
         if (feld >= 1 && spalte >= 0)
             zuordnungen.push_back({feld, spalte});
     }
+    const QDate heute = Clock::instance().today();
+    TImportWerteLeer leer;
     std::vector<QStringView> felder;
     aTabelle.reserveRows(int(aZeilen.size()));
     for (int z = 1; z < aZeilen.size() && !aZeilen.at(z).isEmpty(); ++z) {
@@ -85,16 +92,41 @@ void ImportTabelleFuellen(MemTable& aTabelle, const QStringList& aZeilen, const 
         for (const Zuordnung& zu : zuordnungen) {
             const QString wert =
                 zu.feld <= int(felder.size()) ? felder[std::size_t(zu.feld - 1)].toString() : QString();
-            // Whole: what the target keeps of it is decided, and reported, when it is written.
-            // A value the field cannot take (no date, no number) is never read as another:
-            // the import stops, naming the line and the field.
+            const MemColumn& spalte = aTabelle.column(zu.spalte);
+            // A value the field cannot take is never read as another (no 0 for "zehn", no
+            // 30.12.1899 for a date): the field stays empty, and the user is told.
             try {
-                aTabelle.setStoredValue(zeile, zu.spalte, MemValue::fromText(wert));
-            } catch (const Fehler& f) {
-                throw Fehler(QStringLiteral("Zeile %1 der Datei (\"%2\"), Feld \"%3\": %4")
-                                 .arg(z + 1)
-                                 .arg(aZeilen.at(z), aTabelle.column(zu.spalte).name, f.text()));
+                if (!isTextKind(spalte.kind)) {
+                    aTabelle.setValue(zeile, zu.spalte, MemValue::fromText(wert));
+                } else if (spalte.limits.Geburtsdatum && !wert.isEmpty()) {
+                    const QDate datum = GetipptesDatum(wert, GeburtsdatumZweck(), heute);
+                    if (!datum.isValid())
+                        throw Fehler(FeldDatumFehler(spalte.name, wert));
+                    aTabelle.setStoredValue(zeile, zu.spalte,
+                                            MemValue::fromText(datum.toString(QStringLiteral("dd.MM.yyyy"))));
+                } else {
+                    // Whole: what the target keeps of a text is decided, and reported, when it is written.
+                    aTabelle.setStoredValue(zeile, zu.spalte, MemValue::fromText(wert));
+                }
+            } catch (const Fehler&) {
+                aTabelle.setNull(zeile, zu.spalte);
+                leer.push_back({z + 1, zeile, spalte.name, wert});
             }
         }
     }
+    return leer;
+}
+
+TImportWerteLeer ImportWerteDerDatensaetze(const TImportWerteLeer& aWerte, const std::vector<int>& aDatensaetze) {
+    const std::set<int> genommen(aDatensaetze.begin(), aDatensaetze.end());
+    TImportWerteLeer ergebnis;
+    for (const TImportWertLeer& w : aWerte) {
+        if (genommen.count(w.Datensatz))
+            ergebnis.push_back(w);
+    }
+    return ergebnis;
+}
+
+QString ImportWertLeerText(const TImportWertLeer& aWert) {
+    return QStringLiteral("Zeile %1, Feld \"%2\": \"%3\"").arg(aWert.Zeile).arg(aWert.Feld, aWert.Wert);
 }

@@ -140,8 +140,10 @@ QSet<QString> TextImportSchluessel(const MemTable& aZiel, TImportBehalten& aBeha
     return schluessel;
 }
 
-void TextImportDatensaetzeSchreiben(int aArt, const MemTable& aImport, const TImportDatensaetze& aDatensaetze) {
+std::vector<int> TextImportDatensaetzeSchreiben(int aArt, const MemTable& aImport,
+                                                const TImportDatensaetze& aDatensaetze) {
     const TImportZiel ziel = ImportZiel(aArt);
+    std::vector<int> genommen;
     MemTable& tabelle = *ziel.Tabelle;
     TImportBehalten behalten(aArt);
     TImportAenderungen aenderungen;
@@ -154,8 +156,10 @@ void TextImportDatensaetzeSchreiben(int aArt, const MemTable& aImport, const TIm
             continue;
         const int zeile = r - 1;
         if (aArt == ImportZielSchueler &&
-            TextImportSchuelerAktualisieren(aImport, zeile, tabelle, &aenderungen, &behalten))
+            TextImportSchuelerAktualisieren(aImport, zeile, tabelle, &aenderungen, &behalten)) {
+            genommen.push_back(zeile);
             continue;
+        }
         if (TextImportSchluesselVorhanden(aImport, zeile, schluessel, behalten)) {
             // Another key of the file that only its cut form makes an existing one.
             const QString roh = aImport.asText(zeile, 0);
@@ -181,6 +185,7 @@ void TextImportDatensaetzeSchreiben(int aArt, const MemTable& aImport, const TIm
             neu = z;
         });
         if (neu >= 0 && neu < tabelle.rowCount()) {
+            genommen.push_back(zeile);
             schluessel.insert(behalten.Schluessel(tabelle.asText(neu, 0)));
             Vergleichen(aenderungen, behalten, aArt, aImport, zeile, tabelle, neu,
                         leererSchluessel ? std::vector<int>(spalten.begin() + 1, spalten.end()) : spalten);
@@ -189,11 +194,13 @@ void TextImportDatensaetzeSchreiben(int aArt, const MemTable& aImport, const TIm
             break;
     }
     aenderungen.Melden();
+    return genommen;
 }
 
-void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetze& aDatensaetze,
-                                const std::vector<int>& aGezeigt) {
+std::vector<int> TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetze& aDatensaetze,
+                                            const std::vector<int>& aGezeigt) {
     const TImportZiel ziel = ImportZiel(ImportZielSchueler);
+    std::vector<int> genommen;
     MemTable& tabelle = *ziel.Tabelle;
     const TMemTableSchueler& s = SchuelerDatei->Data;
     TImportBehalten behalten(ImportZielSchueler);
@@ -234,8 +241,10 @@ void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetz
             if (!fach.isEmpty() && !faecher.contains(gespeichert, Qt::CaseInsensitive))
                 faecher.append(gespeichert);
         }
-        if (TextImportSchuelerAktualisieren(aImport, zeile, tabelle, &aenderungen, &behalten))
+        if (TextImportSchuelerAktualisieren(aImport, zeile, tabelle, &aenderungen, &behalten)) {
+            genommen.push_back(zeile);
             continue;
+        }
         if (tabelle.rowCount() >= ziel.Kapazitaet) {
             int ausgelassen = 0;
             for (int k = zeile; k < aImport.rowCount(); ++k) {
@@ -255,6 +264,7 @@ void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetz
             neu = z;
         });
         if (neu >= 0 && neu < tabelle.rowCount()) {
+            genommen.push_back(zeile);
             std::vector<int> ohneId;
             for (int c : spalten) {
                 if (c != s.FiSeSu_Id)
@@ -267,6 +277,7 @@ void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetz
     }
     aenderungen.Melden();
     TextImportFaecherAnlegen(faecher);
+    return genommen;
 }
 
 QString NeueFaecherText(const QStringList& aNeu) {

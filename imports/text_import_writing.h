@@ -18,14 +18,17 @@
 // holds (as the records keep keys) are skipped, the others appended (an empty first
 // field becomes r). Stops at a Cancel of an error warning, or at the target's capacity
 // with one message. Then names the records whose fields keep other values than the file.
-void TextImportDatensaetzeSchreiben(int aArt, const MemTable& aImport, const TImportDatensaetze& aDatensaetze);
+// Returns the import rows taken over (appended or updated), in order.
+std::vector<int> TextImportDatensaetzeSchreiben(int aArt, const MemTable& aImport,
+                                                const TImportDatensaetze& aDatensaetze);
 
 // The class-filter window (students): every row whose first shown record with the
 // same texts of fields 2 to 4 is marked is updated or appended as text; a new row
 // whose "Id" is empty or held by another row gets a new Id. Then the subjects named
-// in "Fach1".."Fach15" that the year group lacks are created.
-void TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetze& aDatensaetze,
-                                const std::vector<int>& aGezeigt);
+// in "Fach1".."Fach15" that the year group lacks are created. Returns the import rows
+// taken over, in order.
+std::vector<int> TextImportKlassenSchreiben(const MemTable& aImport, const TImportDatensaetze& aDatensaetze,
+                                            const std::vector<int>& aGezeigt);
 
 // The student of the import row (surname and first name trimmed, letter case
 // ignored, as the table keeps them) updated from the row's non-empty fields, "Id"

@@ -11,9 +11,10 @@ ImportPrimelineFunktion ImportPrimelineXmlAufrufenHook;
 // Each import is one change of the year group, from its first window to its last: a
 // refusal that its window showed puts back what earlier steps stored (the settings
 // the import remembers, as the SaxSVS school year) as well. Only a refusal does; a
-// cancelled import keeps what its answer says. The PLN window is the exception: its
-// commands store different things (the subject pairs of "Beenden", the new
-// students), each one change on its own, so that the pairs the user stored stay
+// cancelled import keeps what its answer says (the delimited-text import puts itself
+// back when the user does not accept the values it left empty). The PLN window is the
+// exception: its commands store different things (the subject pairs of "Beenden", the
+// new students), each one change on its own, so that the pairs the user stored stay
 // when the students are refused.
 
 namespace {

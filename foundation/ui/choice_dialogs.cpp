@@ -8,6 +8,9 @@
 #include "foundation/ui/two_list_choice_dialog.h"
 
 #include <QCalendarWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -97,6 +100,19 @@ bool UhrzeitAuswaehlen(QTime& zeit) {
         return false;
     zeit = dialog.Zeit();
     return true;
+}
+
+bool ListeBestaetigen(const QString& titel, const QString& text, const QStringList& liste) {
+    TFormSort1 dialog;
+    dialog.setObjectName(QStringLiteral("FormListeBestaetigen"));
+    dialog.setWindowTitle(titel);
+    dialog.LabelText->setText(text);
+    dialog.LabelText->setVisible(!text.isEmpty());
+    dialog.ButtonHoch->hide();
+    dialog.ButtonRunter->hide();
+    dialog.ListBox1->addItems(liste);
+    dialog.resize(560, 360);
+    return FensterAusfuehren(dialog) == QDialog::Accepted;
 }
 
 bool ListeSortieren(TStringList& liste, const QString& titel) {

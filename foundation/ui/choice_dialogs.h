@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <functional>
@@ -37,6 +38,10 @@ bool UhrzeitAuswaehlen(QTime& zeit);
 // "Liste sortieren": the user moves entries up and down; true on "&OK", liste then
 // holds the new order. False at once for an empty list.
 bool ListeSortieren(TStringList& liste, const QString& titel);
+// A list the user reads before a command goes on: the list of "Liste sortieren"
+// without its arrows, text above it, caption titel; true on "&OK", false on
+// "&Abbrechen" or when closed.
+bool ListeBestaetigen(const QString& titel, const QString& text, const QStringList& liste);
 
 // Stand-ins for the dialogs, for tests of the windows that open them: a procedure
 // whose stand-in is set calls it with its own arguments instead of showing its

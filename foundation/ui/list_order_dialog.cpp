@@ -3,6 +3,7 @@
 #include "foundation/ui/ok_cancel_row.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -12,6 +13,10 @@ TFormSort1::TFormSort1(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormSort1"));
     setWindowTitle(QStringLiteral("Liste sortieren"));
 
+    LabelText = new QLabel(this);
+    LabelText->setObjectName(QStringLiteral("LabelText"));
+    LabelText->setWordWrap(true);
+    LabelText->hide();
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -37,6 +42,7 @@ TFormSort1::TFormSort1(QWidget* parent) : QDialog(parent) {
         this, ButtonOk, ButtonAbbrechen,
         {.OkText = QStringLiteral("&OK"), .AbbrechenText = QStringLiteral("&Abbrechen"), .OkAnnehmen = true});
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelText);
     layout->addLayout(oben, 1);
     layout->addLayout(unten);
     resize(300, 360);

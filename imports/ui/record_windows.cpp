@@ -160,7 +160,7 @@ void TFormImportTextAnzeigen::Anzeigen(int aZeile, bool aOben) {
 }
 
 void TFormImportTextAnzeigen::Schreiben() {
-    TextImportDatensaetzeSchreiben(m_art, m_import, m_datensaetze);
+    m_uebernommen = TextImportDatensaetzeSchreiben(m_art, m_import, m_datensaetze);
 }
 
 TFormImportTextKlassenAnzeigen::TFormImportTextKlassenAnzeigen(int aArt, const MemTable& aImport, QWidget* parent)
@@ -264,10 +264,10 @@ void TFormImportTextKlassenAnzeigen::Anzeigen(int aZeile, bool aOben) {
 void TFormImportTextKlassenAnzeigen::Schreiben() {
     if (JahrgangIni)
         ImportKlassenSpeichern(*JahrgangIni, GewaehlteKlassen());
-    TextImportKlassenSchreiben(m_import, m_datensaetze, m_gezeigt);
+    m_uebernommen = TextImportKlassenSchreiben(m_import, m_datensaetze, m_gezeigt);
 }
 
-bool ImportDatensaetzeZeigen(int aArt, const MemTable& aImport, bool aMitKlassen) {
+bool ImportDatensaetzeZeigen(int aArt, const MemTable& aImport, bool aMitKlassen, std::vector<int>* aUebernommen) {
     if (aImport.isEmpty()) {
         DialogFacility::instance().message(MessageKind::Error, QStringLiteral("Keine Datensätze vorhanden."), mbOK);
         return false;
@@ -281,5 +281,8 @@ bool ImportDatensaetzeZeigen(int aArt, const MemTable& aImport, bool aMitKlassen
             fenster = std::make_unique<TFormImportTextAnzeigen>(aArt, aImport);
         fenster->Anzeigen(1, true);
     }
-    return FensterAusfuehren(*fenster) == QDialog::Accepted;
+    const bool geschrieben = FensterAusfuehren(*fenster) == QDialog::Accepted;
+    if (aUebernommen)
+        *aUebernommen = fenster->Uebernommen();
+    return geschrieben;
 }

@@ -31,6 +31,8 @@ public:
     QPushButton* ButtonAbbrechen;
 
     const TImportDatensaetze& Datensaetze() const { return m_datensaetze; }
+    // The import rows the last "&Einlesen" took over.
+    const std::vector<int>& Uebernommen() const { return m_uebernommen; }
     // Rebuilds the grid; aZeile becomes current (and top when aOben).
     virtual void Anzeigen(int aZeile, bool aOben) = 0;
 
@@ -45,6 +47,7 @@ protected:
     int m_art;
     const MemTable& m_import;
     TImportDatensaetze m_datensaetze;
+    std::vector<int> m_uebernommen;
     QWidget* m_oben; // the area above the grid, the class-filter window's controls
 };
 
@@ -84,5 +87,6 @@ private:
 
 // Opens the record window for the filled import table (the class-filter window when
 // aMitKlassen); true when records were written. No rows: "Keine Datensätze
-// vorhanden." and false.
-bool ImportDatensaetzeZeigen(int aArt, const MemTable& aImport, bool aMitKlassen);
+// vorhanden." and false. aUebernommen (when given) receives the import rows taken over.
+bool ImportDatensaetzeZeigen(int aArt, const MemTable& aImport, bool aMitKlassen,
+                             std::vector<int>* aUebernommen = nullptr);

@@ -8,6 +8,7 @@
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
+#include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/modal_exec.h"
 #include "imports/import_file_memory.h"
 #include "imports/import_targets.h"
@@ -57,6 +58,20 @@ void Mittig(QWidget& aFenster) {
     QRect r = aFenster.frameGeometry();
     r.moveCenter(bereich.center());
     aFenster.move(std::max(r.left(), bereich.left()), std::max(r.top(), bereich.top()));
+}
+
+// The values left empty, listed: "OK" keeps the import, "Abbrechen" takes it back.
+bool WerteLeerHinnehmen(const TImportWerteLeer& aWerte) {
+    if (aWerte.empty())
+        return true;
+    QStringList liste;
+    for (const TImportWertLeer& w : aWerte)
+        liste.append(ImportWertLeerText(w));
+    return ListeBestaetigen(QStringLiteral("Werte nicht übernommen"),
+                            QStringLiteral("Diese Werte der Datei passen nicht in ihr Feld; das Feld bleibt leer, "
+                                           "ein vorhandener Wert bleibt erhalten.\n\"OK\" behält den Import, "
+                                           "\"Abbrechen\" nimmt ihn ganz zurück."),
+                            liste);
 }
 
 } // namespace
@@ -179,10 +194,11 @@ void TFormImportTextdatei2::Weiter() {
         JahrgangGanzAendern([this] {
             if (JahrgangIni)
                 VerbindungenSpeichern(*JahrgangIni, m_verbindungen);
-            ImportTabelleFuellen(m_import, m_zeilen, m_kopf, m_verbindungen, m_trennzeichen);
+            m_werteLeer = ImportTabelleFuellen(m_import, m_zeilen, m_kopf, m_verbindungen, m_trennzeichen);
         });
     }
-    if (ImportDatensaetzeZeigen(m_art, m_import, m_mitKlassen))
+    m_uebernommen.clear();
+    if (ImportDatensaetzeZeigen(m_art, m_import, m_mitKlassen, &m_uebernommen))
         accept();
 }
 
@@ -244,5 +260,14 @@ bool TextdateiImportierenStarten(int aArt, bool aMitKlassen) {
         fenster.DateiSetzen(zeilen, gefragt ? trennzeichen : QString(), gefragt);
     }
     Mittig(fenster);
-    return FensterAusfuehren(fenster) == QDialog::Accepted;
+    // The import from its first "&Weiter" on is one whole, which the user may still
+    // take back once told what it left empty.
+    TJahrgangAenderung ganz;
+    const bool geschrieben = FensterAusfuehren(fenster) == QDialog::Accepted;
+    if (ganz.Abgelehnt())
+        return false;
+    if (geschrieben && !WerteLeerHinnehmen(fenster.WerteLeer()))
+        return false;
+    ganz.Behalten();
+    return geschrieben;
 }

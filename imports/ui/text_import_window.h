@@ -30,6 +30,8 @@ public:
     // The file's lines, the delimiter and the links read for them.
     void DateiSetzen(const QStringList& aZeilen, const QString& aTrennzeichen, bool aKopfLesen);
     const TImportVerbindungen& Verbindungen() const { return m_verbindungen; }
+    // The values of the records taken over that their fields could not take.
+    TImportWerteLeer WerteLeer() const { return ImportWerteDerDatensaetze(m_werteLeer, m_uebernommen); }
 
     void Verbinden();
     void Entfernen();
@@ -47,9 +49,13 @@ private:
     QStringList m_kopf{QString()};
     QString m_trennzeichen;
     TImportVerbindungen m_verbindungen; // parallel to ListBoxVerbinden
+    TImportWerteLeer m_werteLeer;       // of the last "&Weiter"
+    std::vector<int> m_uebernommen;     // the import rows its record window took over
 };
 
-// The entry of the delimited-text import: file choice, delimiter, link window.
+// The entry of the delimited-text import: file choice, delimiter, link window; then
+// the values its fields could not take listed, and the whole import put back when
+// the user does not accept it so.
 bool TextdateiImportierenStarten(int aArt, bool aMitKlassen);
 // The delimiter and file name the run remembers, as at the program's start (";" and
 // none): each run of the import in a test starts from there.

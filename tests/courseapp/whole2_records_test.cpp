@@ -3,8 +3,7 @@
 // and its last cell leaves the year group, its records and their counts, the notes and
 // the settings as they were; the box names the record and the field and says nothing
 // was changed, closing asks nothing and the file stays byte for byte. The student
-// imports refused at a new student's first cell, and the delimited-text import refused
-// at a value of its file, the same.
+// imports refused at a new student's first cell, the same.
 #include "courseapp/ui/students_subjects_pane.h"
 #include "imports/pln_import.h"
 #include "imports/ui/fuxmedia_window.h"
@@ -129,18 +128,6 @@ TEST_F(WholeRecords, EveryStudentImportRefusedAtANewStudentsFirstCellChangesNoth
             },
             false, QStringLiteral("Schüler \"[^\"]+, [^\"]+\": "));
     }
-}
-
-// A value of the file that the import's own table refuses stops the delimited-text
-// import whole, naming the line and the field; the links it remembered go too.
-TEST_F(WholeRecords, TheDelimitedTextImportRefusedAtAValueOfItsFileStopsNamingLineAndField) {
-    Verweigert(
-        Nur(Importe(), {"delimited text"}).front().aendern,
-        [](const MemTable& aTabelle, int, int aSpalte, int) {
-            return aTabelle.name() == QLatin1String("Import") &&
-                   aTabelle.column(aSpalte).name == QLatin1String("Klasse");
-        },
-        false, QStringLiteral("Zeile 2 der Datei \\(\"Textimport;Tom;10t\"\\), Feld \"Klasse\": "));
 }
 
 // A command refused inside its window and run again there, corrected, keeps what the

@@ -1,4 +1,3 @@
-#include "foundation/core/error.h"
 #include "imports/import_records.h"
 #include "imports/import_targets.h"
 #include "imports/text_file_reading.h"
@@ -61,15 +60,14 @@ TEST_F(TextImportLinks, FillsRowsUpToTheFirstEmptyLine) {
     EXPECT_EQ(t.rowCount(), 0);
 
     // A value its field cannot take is never read as another (no grade, no date): the
-    // filling stops, naming the line and the field.
-    const QStringList zehn{zeilen.at(0), zeilen.at(1), QStringLiteral("10b;zehn")};
-    try {
-        ImportTabelleFuellen(t, zehn, kopf, verbindungen, QStringLiteral(";"));
-        ADD_FAILURE() << "\"zehn\" is refused";
-    } catch (const Fehler& f) {
-        EXPECT_TRUE(f.text().startsWith(QStringLiteral("Zeile 3 der Datei (\"10b;zehn\"), Feld \"Stufe\": ")))
-            << f.text().toStdString();
-    }
+    // field stays empty, the filling goes on, and the value is named with its line.
+    const QStringList zehn{zeilen.at(0), QStringLiteral("10b;zehn;;B"), zeilen.at(1)};
+    EXPECT_EQ(ImportTabelleFuellen(t, zehn, kopf, verbindungen, QStringLiteral(";")),
+              (TImportWerteLeer{{2, 0, QStringLiteral("Stufe"), QStringLiteral("zehn")}}));
+    ASSERT_EQ(t.rowCount(), 2);
+    EXPECT_TRUE(t.isNull(0, t.indexOf(QStringLiteral("Stufe"))));
+    EXPECT_EQ(t.asText(0, 1), QStringLiteral("B"));
+    EXPECT_EQ(t.asInt(1, t.indexOf(QStringLiteral("Stufe"))), 10);
 }
 
 class TextImportWriting : public ImportTest {
