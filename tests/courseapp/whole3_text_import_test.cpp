@@ -119,6 +119,10 @@ public:
                  EXPECT_TRUE(k.isNull(r, stufe));
                  EXPECT_EQ(k.asText(r, k.indexOf(QStringLiteral("Langform"))), QStringLiteral("Klasse 7r"));
                  EXPECT_EQ(k.asInt(ZeileMit(k, "Kurzform", QStringLiteral("7s")), stufe), 7);
+                 // A file in the Windows code page, as many school programs write it.
+                 EXPECT_EQ(
+                     k.asText(ZeileMit(k, "Kurzform", QStringLiteral("7q")), k.indexOf(QStringLiteral("Langform"))),
+                     QStringLiteral("Klasse 7q Größe"));
              }},
             {"students, Boolean, grade and date",
              "MenuSchueler",
