@@ -5,7 +5,6 @@
 // was changed, closing asks nothing and the file stays byte for byte. The student
 // imports refused at a new student's first cell, and the delimited-text import refused
 // at a value of its file, the same.
-#include "courseapp/ui/students_subjects_pane.h"
 #include "imports/pln_import.h"
 #include "imports/ui/fuxmedia_window.h"
 #include "tests/courseapp/whole_commands_fixture.h"
@@ -17,63 +16,6 @@ const QString DatensatzBenannt = QStringLiteral("(Fach|Kurs|Klasse|Lehrer|Schül
 
 class WholeRecords : public WholeCommands {
 public:
-    // The subjects window's save of a new subject with two courses, and of a subject
-    // changed with a course added: the subject and its courses in one.
-    std::vector<Weg> FaecherMitKursen() {
-        const auto kursZeileAnhaken = [](TFormFach& f) {
-            f.PageControl1->setCurrentIndex(1);
-            for (int n = 1; n <= 10; ++n) {
-                if (!f.CheckBoxGk[n]->isChecked() && f.CheckBoxGk[n]->isEnabled()) {
-                    f.CheckBoxGk[n]->click();
-                    return;
-                }
-            }
-            ADD_FAILURE() << "a free course row";
-        };
-        return {
-            {"subjects: new with two courses", Fenster("MenuFaecher", {[kursZeileAnhaken](QDialog& d) {
-                                                           auto& f = dynamic_cast<TFormFach&>(d);
-                                                           QTest::mouseClick(f.SpeedButtonNeu, Qt::LeftButton);
-                                                           QTest::keyClicks(f.EditKurzform, QStringLiteral("Zf"));
-                                                           QTest::keyClicks(f.EditLangform, QStringLiteral("Neu"));
-                                                           kursZeileAnhaken(f);
-                                                           kursZeileAnhaken(f);
-                                                           QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
-                                                           NachDemSpeichern(f);
-                                                       }})},
-            {"subjects: edit with a course added", Fenster("MenuFaecher", {[kursZeileAnhaken](QDialog& d) {
-                                                               auto& f = dynamic_cast<TFormFach&>(d);
-                                                               QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
-                                                               QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
-                                                               kursZeileAnhaken(f);
-                                                               QTest::mouseClick(f.SpeedButtonSpeichern,
-                                                                                 Qt::LeftButton);
-                                                               NachDemSpeichern(f);
-                                                           }})},
-        };
-    }
-
-    // A student's subject choices changed in their pane and taken over.
-    Weg Fachwahl() {
-        return {"students: subject choices pane",
-                Fenster("MenuSchueler", {[](QDialog& d) {
-                            auto& f = dynamic_cast<TFormSchueler&>(d);
-                            if (!f.FensterFachwahl())
-                                f.findChild<QAction*>(QStringLiteral("MenuFensterFachwahl"))->trigger();
-                            ASSERT_NE(f.FensterFachwahl(), nullptr);
-                            auto* feld = f.FensterFachwahl()->findChild<QLineEdit*>(QStringLiteral("EditPrSFach1"));
-                            ASSERT_NE(feld, nullptr);
-                            feld->setFocus();
-                            feld->selectAll();
-                            QTest::keyClicks(feld, FaecherDatei->Arr.Kurzform(1));
-                            QTest::mouseClick(f.SpeedButtonUebernehmen, Qt::LeftButton);
-                            // A refused save leaves the pane editing.
-                            if (f.SpeedButtonAbbrechen->isEnabled())
-                                QTest::mouseClick(f.SpeedButtonAbbrechen, Qt::LeftButton);
-                            d.close();
-                        }})};
-    }
-
     // The paths of aWege with the given names.
     static std::vector<Weg> Nur(std::vector<Weg> aWege, const std::vector<std::string>& aNamen) {
         std::vector<Weg> gewaehlt;
@@ -89,12 +31,8 @@ public:
 // Every record path: counted, then refused at its first, a middle and its last cell. A
 // delete takes no cell, so nothing can refuse it.
 TEST_F(WholeRecords, EveryRecordOfEveryWindowRefusedAtItsFirstMiddleAndLastCellChangesNothing) {
-    std::vector<Weg> wege = Stammdaten();
-    for (Weg& w : FaecherMitKursen())
-        wege.push_back(std::move(w));
-    wege.push_back(Fachwahl());
     int verweigert = 0;
-    for (const Weg& weg : wege) {
+    for (const Weg& weg : Datensatzwege()) {
         SCOPED_TRACE(weg.name);
         const int zellen = Zellen(weg.aendern);
         if (weg.name.find("delete") != std::string::npos) {
