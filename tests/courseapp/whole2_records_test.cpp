@@ -31,22 +31,7 @@ public:
 // Every record path: counted, then refused at its first, a middle and its last cell. A
 // delete takes no cell, so nothing can refuse it.
 TEST_F(WholeRecords, EveryRecordOfEveryWindowRefusedAtItsFirstMiddleAndLastCellChangesNothing) {
-    int verweigert = 0;
-    for (const Weg& weg : Datensatzwege()) {
-        SCOPED_TRACE(weg.name);
-        const int zellen = Zellen(weg.aendern);
-        if (weg.name.find("delete") != std::string::npos) {
-            EXPECT_EQ(zellen, 0);
-            continue;
-        }
-        ASSERT_GT(zellen, 2);
-        for (const int zelle : {1, (zellen + 1) / 2, zellen}) {
-            SCOPED_TRACE("cell " + std::to_string(zelle) + " of " + std::to_string(zellen));
-            LetzteVerweigert(weg.aendern, zelle, false, DatensatzBenannt);
-            ++verweigert;
-        }
-    }
-    EXPECT_EQ(verweigert, 3 * 13);
+    EXPECT_EQ(DatensatzwegeVerweigert(DatensatzBenannt), 3 * 13);
 }
 
 // The PLN, SaxSVS and PrimeLine imports refused where they write a new student's first

@@ -8,25 +8,9 @@ namespace {
 
 class WholeRecordsFailing : public WholeCommands {};
 
-// Every record path: counted, then failing at its first, a middle and its last cell. A
-// delete takes no cell, so nothing can fail there.
+// Every record path: counted, then failing at its first, a middle and its last cell.
 TEST_F(WholeRecordsFailing, EveryRecordOfEveryWindowFailingAtItsFirstMiddleAndLastCellChangesNothing) {
-    int gescheitert = 0;
-    for (const Weg& weg : Datensatzwege()) {
-        SCOPED_TRACE(weg.name);
-        const int zellen = Zellen(weg.aendern);
-        if (weg.name.find("delete") != std::string::npos) {
-            EXPECT_EQ(zellen, 0);
-            continue;
-        }
-        ASSERT_GT(zellen, 2);
-        for (const int zelle : {1, (zellen + 1) / 2, zellen}) {
-            SCOPED_TRACE("cell " + std::to_string(zelle) + " of " + std::to_string(zellen));
-            LetzteVerweigert(weg.aendern, zelle, false, {}, SpeicherAus());
-            ++gescheitert;
-        }
-    }
-    EXPECT_EQ(gescheitert, 3 * 13);
+    EXPECT_EQ(DatensatzwegeVerweigert({}, SpeicherAus()), 3 * 13);
 }
 
 } // namespace

@@ -327,6 +327,31 @@ public:
         return wege;
     }
 
+    // Every record path counted, then refused (or failing as aAusfall says) at its first,
+    // a middle and its last cell; the number of runs. A delete takes no cell, so
+    // nothing can refuse it.
+    int DatensatzwegeVerweigert(const QString& aDatensatz, const std::optional<Ausfall>& aAusfall = std::nullopt) {
+        int verweigert = 0;
+        for (const Weg& weg : Datensatzwege()) {
+            SCOPED_TRACE(weg.name);
+            const int zellen = Zellen(weg.aendern);
+            if (weg.name.find("delete") != std::string::npos) {
+                EXPECT_EQ(zellen, 0);
+                continue;
+            }
+            if (zellen <= 2) {
+                ADD_FAILURE() << "the path takes " << zellen << " cells";
+                continue;
+            }
+            for (const int zelle : {1, (zellen + 1) / 2, zellen}) {
+                SCOPED_TRACE("cell " + std::to_string(zelle) + " of " + std::to_string(zellen));
+                LetzteVerweigert(weg.aendern, zelle, false, aDatensatz, aAusfall);
+                ++verweigert;
+            }
+        }
+        return verweigert;
+    }
+
     // The imports' paths, but for the pair of subjects "Beenden" stores in the settings.
     std::vector<Weg> ImporteInTabellen() {
         std::vector<Weg> wege = Importe();
