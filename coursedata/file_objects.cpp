@@ -1,5 +1,6 @@
 #include "coursedata/file_objects.h"
 
+#include "coursedata/array_spares.h"
 #include "coursedata/year_group_change.h"
 #include "foundation/data/table_refusal.h"
 
@@ -9,28 +10,37 @@
 
 namespace {
 
-// One record written, changed or deleted is one change of the year group: a refusal at
-// any of its cells leaves every table and array as before, and the message names the
-// record. Only the record's table and array are written, so a copy of these two is
-// all a refusal needs (the table's copy shares its rows): a loop over many records
-// does not copy the whole year group once per record.
+// One record written, changed or deleted is one change of the year group: a failure of
+// any kind at any of its cells or in the rebuild of its array leaves the table and the
+// array as before and is passed on (a refusal naming the record). Its cost follows what
+// it writes, alone or inside a command that keeps a copy of its own: the table's copy
+// shares its rows (it costs the columns), and the array is rebuilt into a spare one,
+// of which the array takes only the records that differ, once the rebuild is complete.
 template <typename Datei, typename A>
 void DatensatzGanz(Datei& aDatei, A& aArray, int& aAnzahl, const QString& aName,
                    const std::function<void()>& aSchreiben) {
     MemTable tabelle = aDatei.Data.Table;
-    const auto array = std::make_unique<const A>(aArray);
-    const int anzahl = aAnzahl;
     try {
+        const typename TArrayVorrat<A>::Ersatz neu = TArrayVorrat<A>::Nehmen();
+        int anzahl = 0;
         DatensatzBenannt(aName, [&] {
             aSchreiben();
-            aDatei.TableIntoArray();
+            aDatei.Data.IntoArray(neu.get(), anzahl);
         });
-    } catch (const Fehler& f) {
-        aDatei.Data.Table = std::move(tabelle);
-        aArray = *array;
+        // Nothing below can fail: a record's texts are shared, the rest plain values.
+        for (int i = 1; i <= anzahl; ++i) {
+            if (!(aArray[i] == (*neu)[i]))
+                aArray[i] = (*neu)[i];
+        }
         aAnzahl = anzahl;
+    } catch (...) {
+        aDatei.Data.Table = std::move(tabelle);
         TJahrgangAenderung::AlleAblehnen();
-        throw Fehler(JahrgangAenderungAbgelehnt(f));
+        try {
+            throw;
+        } catch (const Fehler& f) {
+            throw Fehler(JahrgangAenderungAbgelehnt(f));
+        }
     }
 }
 

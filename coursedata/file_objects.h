@@ -18,7 +18,7 @@
 // The file objects of a year group: each owns one in-memory table (`Data`, the
 // master, which the year-group file stores) and one record array (`Arr`, which
 // everything else reads), and keeps them in step. Record edits go to the table and
-// rebuild the whole array from it, each as one change of the year group (a refusal at
+// rebuild the whole array from it, each as one change of the year group (a failure at
 // any cell leaves every table and array as before); whole-array edits change the
 // array and then rewrite the table from it (the table's FromArray).
 //

@@ -1,11 +1,11 @@
 #include "coursedata/year_group_change.h"
 
+#include "coursedata/array_spares.h"
 #include "coursedata/file_objects.h"
 #include "foundation/data/table_refusal.h"
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -14,62 +14,11 @@ std::vector<JahrgangTeilMerken>& AngemeldeteTeile() {
     return teile;
 }
 
-// Copies of a record array for the changes, kept when a change ends for the next one:
-// a copy into memory in use costs a fraction of one into fresh memory, whose every
-// page the system must first provide.
-template <typename A> class TArrayKopien {
-public:
-    static std::shared_ptr<const A> Kopie(const A& aArray) {
-        std::unique_ptr<A> kopie;
-        {
-            const std::lock_guard<std::mutex> sperre(Sperre());
-            if (!Frei().empty()) {
-                kopie = std::move(Frei().back());
-                Frei().pop_back();
-            }
-        }
-        if (kopie)
-            *kopie = aArray;
-        else
-            kopie = std::make_unique<A>(aArray);
-        return std::shared_ptr<const A>(kopie.release(), &Zurueck);
-    }
-
-    // One copy made ready, so that also the first change of a program finds its
-    // memory (called when the program starts).
-    static void Vorbereiten() { Frei(); }
-
-private:
-    // As many as changes are commonly nested.
-    static constexpr std::size_t kBehalten = 3;
-
-    static std::mutex& Sperre() {
-        static std::mutex sperre;
-        return sperre;
-    }
-    static std::vector<std::unique_ptr<A>>& Frei() {
-        static std::vector<std::unique_ptr<A>> frei = [] {
-            std::vector<std::unique_ptr<A>> bereit;
-            bereit.reserve(kBehalten);
-            bereit.push_back(std::make_unique<A>());
-            return bereit;
-        }();
-        return frei;
-    }
-    static void Zurueck(const A* aKopie) noexcept {
-        std::unique_ptr<A> kopie(const_cast<A*>(aKopie));
-        const std::lock_guard<std::mutex> sperre(Sperre());
-        // Room for kBehalten is reserved: the push allocates nothing.
-        if (Frei().size() < kBehalten)
-            Frei().push_back(std::move(kopie));
-    }
-};
-
 // The whole array (also the records beyond the count, which some readers touch),
 // its count and the table. A table's copy shares its rows until the command writes
 // them (MemTable), so it costs the rows the command changes.
 template <typename A> std::function<void()> DateiMerken(A& aArray, int* aAnzahl, MemTable& aTabelle) {
-    auto array = TArrayKopien<A>::Kopie(aArray);
+    auto array = TArrayVorrat<A>::Kopie(aArray);
     auto tabelle = std::make_shared<const MemTable>(aTabelle);
     const int anzahl = aAnzahl ? *aAnzahl : 0;
     return [&aArray, aAnzahl, &aTabelle, array, tabelle, anzahl] {

@@ -14,7 +14,8 @@
 // record of an import leaves the year group as it was before the import began.
 // The cost follows what the command changes: a table's copy shares its rows until
 // the command writes them (MemTable), and the arrays are copied into memory that
-// earlier changes left ready.
+// earlier changes left ready (coursedata/array_spares.h); none is made ready before,
+// so the first change of a program copies into fresh memory.
 
 // A higher layer's part of the year group: keeps a copy of what it holds and
 // returns the function that puts that copy back (which must not throw).

@@ -26,6 +26,7 @@ class MemTable;
 
 // A seam for tests: asked before every cell a table takes (MemTable::setValue and the
 // readers' setStoredValue); a text it answers is refused as the table refuses a value
-// it cannot keep, so a test can make any command's last write fail. Empty in the programs.
+// it cannot keep, so a test can make any command's last write fail. It may also throw,
+// as an allocation that fails would. Empty in the programs.
 using TabellenSchreibVeto = std::function<QString(const MemTable& aTabelle, int aZeile, int aSpalte)>;
 extern TabellenSchreibVeto TabellenSchreibVetoFuerTests;

@@ -16,63 +16,6 @@ const QString DatensatzBenannt = QStringLiteral("(Fach|Kurs|Klasse|Lehrer|Schül
 
 class WholeRecords : public WholeCommands {
 public:
-    // The subjects window's save of a new subject with two courses, and of a subject
-    // changed with a course added: the subject and its courses in one.
-    std::vector<Weg> FaecherMitKursen() {
-        const auto kursZeileAnhaken = [](TFormFach& f) {
-            f.PageControl1->setCurrentIndex(1);
-            for (int n = 1; n <= 10; ++n) {
-                if (!f.CheckBoxGk[n]->isChecked() && f.CheckBoxGk[n]->isEnabled()) {
-                    f.CheckBoxGk[n]->click();
-                    return;
-                }
-            }
-            ADD_FAILURE() << "a free course row";
-        };
-        return {
-            {"subjects: new with two courses", Fenster("MenuFaecher", {[kursZeileAnhaken](QDialog& d) {
-                                                           auto& f = dynamic_cast<TFormFach&>(d);
-                                                           QTest::mouseClick(f.SpeedButtonNeu, Qt::LeftButton);
-                                                           QTest::keyClicks(f.EditKurzform, QStringLiteral("Zf"));
-                                                           QTest::keyClicks(f.EditLangform, QStringLiteral("Neu"));
-                                                           kursZeileAnhaken(f);
-                                                           kursZeileAnhaken(f);
-                                                           QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
-                                                           NachDemSpeichern(f);
-                                                       }})},
-            {"subjects: edit with a course added", Fenster("MenuFaecher", {[kursZeileAnhaken](QDialog& d) {
-                                                               auto& f = dynamic_cast<TFormFach&>(d);
-                                                               QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
-                                                               QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
-                                                               kursZeileAnhaken(f);
-                                                               QTest::mouseClick(f.SpeedButtonSpeichern,
-                                                                                 Qt::LeftButton);
-                                                               NachDemSpeichern(f);
-                                                           }})},
-        };
-    }
-
-    // A student's subject choices changed in their pane and taken over.
-    Weg Fachwahl() {
-        return {"students: subject choices pane",
-                Fenster("MenuSchueler", {[](QDialog& d) {
-                            auto& f = dynamic_cast<TFormSchueler&>(d);
-                            if (!f.FensterFachwahl())
-                                f.findChild<QAction*>(QStringLiteral("MenuFensterFachwahl"))->trigger();
-                            ASSERT_NE(f.FensterFachwahl(), nullptr);
-                            auto* feld = f.FensterFachwahl()->findChild<QLineEdit*>(QStringLiteral("EditPrSFach1"));
-                            ASSERT_NE(feld, nullptr);
-                            feld->setFocus();
-                            feld->selectAll();
-                            QTest::keyClicks(feld, FaecherDatei->Arr.Kurzform(1));
-                            QTest::mouseClick(f.SpeedButtonUebernehmen, Qt::LeftButton);
-                            // A refused save leaves the pane editing.
-                            if (f.SpeedButtonAbbrechen->isEnabled())
-                                QTest::mouseClick(f.SpeedButtonAbbrechen, Qt::LeftButton);
-                            d.close();
-                        }})};
-    }
-
     // The paths of aWege with the given names.
     static std::vector<Weg> Nur(std::vector<Weg> aWege, const std::vector<std::string>& aNamen) {
         std::vector<Weg> gewaehlt;
@@ -88,26 +31,7 @@ public:
 // Every record path: counted, then refused at its first, a middle and its last cell. A
 // delete takes no cell, so nothing can refuse it.
 TEST_F(WholeRecords, EveryRecordOfEveryWindowRefusedAtItsFirstMiddleAndLastCellChangesNothing) {
-    std::vector<Weg> wege = Stammdaten();
-    for (Weg& w : FaecherMitKursen())
-        wege.push_back(std::move(w));
-    wege.push_back(Fachwahl());
-    int verweigert = 0;
-    for (const Weg& weg : wege) {
-        SCOPED_TRACE(weg.name);
-        const int zellen = Zellen(weg.aendern);
-        if (weg.name.find("delete") != std::string::npos) {
-            EXPECT_EQ(zellen, 0);
-            continue;
-        }
-        ASSERT_GT(zellen, 2);
-        for (const int zelle : {1, (zellen + 1) / 2, zellen}) {
-            SCOPED_TRACE("cell " + std::to_string(zelle) + " of " + std::to_string(zellen));
-            LetzteVerweigert(weg.aendern, zelle, false, DatensatzBenannt);
-            ++verweigert;
-        }
-    }
-    EXPECT_EQ(verweigert, 3 * 13);
+    EXPECT_EQ(DatensatzwegeVerweigert(DatensatzBenannt), 3 * 13);
 }
 
 // The PLN, SaxSVS and PrimeLine imports refused where they write a new student's first

@@ -7,6 +7,7 @@
 // leaves the file byte for byte.
 #include "courseapp/core/year_group_change_watch.h"
 #include "courseapp/ui/classes_window.h"
+#include "courseapp/ui/students_subjects_pane.h"
 #include "courseapp/ui/subjects_window.h"
 #include "courseapp/ui/teachers_window.h"
 #include "coursedata/file_objects.h"
@@ -23,6 +24,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <tuple>
 
 class WholeCommands : public ChangesClose {
@@ -53,17 +56,30 @@ public:
     // offered so far, this one included.
     using Wahl = std::function<bool(const MemTable& aTabelle, int aZeile, int aSpalte, int aZelle)>;
 
-    // aAenderung with its aLetzte-th cell refused.
-    void LetzteVerweigert(const Aenderung& aAenderung, int aLetzte, bool aImEditor, const QString& aDatensatz = {}) {
+    // Another failure than a refusal at the chosen cell: it throws, as an allocation
+    // that fails would; its text is what the user is shown.
+    struct Ausfall {
+        std::function<void()> werfen;
+        QString text;
+    };
+    static Ausfall SpeicherAus() {
+        return {[] { throw std::bad_alloc(); }, QString::fromLatin1(std::bad_alloc().what())};
+    }
+
+    // aAenderung with its aLetzte-th cell refused, or failing as aAusfall says.
+    void LetzteVerweigert(const Aenderung& aAenderung, int aLetzte, bool aImEditor, const QString& aDatensatz = {},
+                          const std::optional<Ausfall>& aAusfall = std::nullopt) {
         Verweigert(
             aAenderung, [aLetzte](const MemTable&, int, int, int aZelle) { return aZelle == aLetzte; }, aImEditor,
-            aDatensatz);
+            aDatensatz, aAusfall);
     }
 
     // aAenderung with the first cell aWahl picks refused; in the message the pattern
     // aDatensatz (the record, as 'Fach "[^"]+": ') comes right before the field's
-    // message when given.
-    void Verweigert(const Aenderung& aAenderung, const Wahl& aWahl, bool aImEditor, const QString& aDatensatz = {}) {
+    // message when given. With aAusfall the cell fails so in place of the refusal, and
+    // the user is shown its text.
+    void Verweigert(const Aenderung& aAenderung, const Wahl& aWahl, bool aImEditor, const QString& aDatensatz = {},
+                    const std::optional<Ausfall>& aAusfall = std::nullopt) {
         const QByteArray vorher = readFileBytes(jahrgang10);
         laufen(jahrgang10, [&](THauptForm& f) {
             const QByteArray stand = JahrgangInhaltStand();
@@ -83,7 +99,11 @@ public:
                                .arg(aTabelle.column(aSpalte).name);
                     verweigert = hier;
                 }
-                return !feld.isEmpty() && hier == verweigert ? feld : QString();
+                if (feld.isEmpty() || hier != verweigert)
+                    return QString();
+                if (aAusfall)
+                    aAusfall->werfen();
+                return feld;
             });
             ErfolgErwartet = true;
             ASSERT_FALSE(feld.isEmpty()) << "the cell is refused";
@@ -91,13 +111,15 @@ public:
             EXPECT_EQ(ArrayStand(), arrays) << "the records and their counts as before the command";
             EXPECT_EQ(JahrgangNotizen, notizen);
             EXPECT_FALSE(JahrgangUngespeichert());
+            if (aAusfall)
+                feld = aAusfall->text;
             const auto gemeldet =
                 std::find_if(gezeigt.begin(), gezeigt.end(), [&](const QString& t) { return t.contains(feld); });
             ASSERT_NE(gemeldet, gezeigt.end()) << gezeigt.join(u'|').toStdString();
             // The record before the field's message, and that nothing was changed; the table
             // editor refuses the cell itself and keeps it in edit, so Ok takes nothing.
             // A restore says so in its own closing box.
-            if (!aImEditor) {
+            if (!aImEditor && !aAusfall) {
                 EXPECT_GT(gemeldet->indexOf(QStringLiteral(": ") + feld), 0) << gemeldet->toStdString();
                 if (!aDatensatz.isEmpty()) {
                     EXPECT_TRUE(gemeldet->contains(QRegularExpression(aDatensatz + QRegularExpression::escape(feld))))
@@ -169,6 +191,8 @@ private:
             // A menu item triggered in code passes the refusal on; from the menu the
             // application shows it in a box.
             zusagen.gezeigt.append(fehler.text());
+        } catch (const std::exception& e) {
+            zusagen.gezeigt.append(QString::fromLocal8Bit(e.what()));
         }
         TabellenSchreibVetoFuerTests = nullptr;
         DialogFacility::install(vorige);
@@ -234,6 +258,98 @@ public:
                      }},
                      {QStringLiteral("ja")})},
         };
+    }
+
+    // The subjects window's save of a new subject with two courses, and of a subject
+    // changed with a course added: the subject and its courses in one.
+    std::vector<Weg> FaecherMitKursen() {
+        const auto kursZeileAnhaken = [](TFormFach& f) {
+            f.PageControl1->setCurrentIndex(1);
+            for (int n = 1; n <= 10; ++n) {
+                if (!f.CheckBoxGk[n]->isChecked() && f.CheckBoxGk[n]->isEnabled()) {
+                    f.CheckBoxGk[n]->click();
+                    return;
+                }
+            }
+            ADD_FAILURE() << "a free course row";
+        };
+        return {
+            {"subjects: new with two courses", Fenster("MenuFaecher", {[kursZeileAnhaken](QDialog& d) {
+                                                           auto& f = dynamic_cast<TFormFach&>(d);
+                                                           QTest::mouseClick(f.SpeedButtonNeu, Qt::LeftButton);
+                                                           QTest::keyClicks(f.EditKurzform, QStringLiteral("Zf"));
+                                                           QTest::keyClicks(f.EditLangform, QStringLiteral("Neu"));
+                                                           kursZeileAnhaken(f);
+                                                           kursZeileAnhaken(f);
+                                                           QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
+                                                           NachDemSpeichern(f);
+                                                       }})},
+            {"subjects: edit with a course added", Fenster("MenuFaecher", {[kursZeileAnhaken](QDialog& d) {
+                                                               auto& f = dynamic_cast<TFormFach&>(d);
+                                                               QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
+                                                               QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
+                                                               kursZeileAnhaken(f);
+                                                               QTest::mouseClick(f.SpeedButtonSpeichern,
+                                                                                 Qt::LeftButton);
+                                                               NachDemSpeichern(f);
+                                                           }})},
+        };
+    }
+
+    // A student's subject choices changed in their pane and taken over.
+    Weg Fachwahl() {
+        return {"students: subject choices pane",
+                Fenster("MenuSchueler", {[](QDialog& d) {
+                            auto& f = dynamic_cast<TFormSchueler&>(d);
+                            if (!f.FensterFachwahl())
+                                f.findChild<QAction*>(QStringLiteral("MenuFensterFachwahl"))->trigger();
+                            ASSERT_NE(f.FensterFachwahl(), nullptr);
+                            auto* feld = f.FensterFachwahl()->findChild<QLineEdit*>(QStringLiteral("EditPrSFach1"));
+                            ASSERT_NE(feld, nullptr);
+                            feld->setFocus();
+                            feld->selectAll();
+                            QTest::keyClicks(feld, FaecherDatei->Arr.Kurzform(1));
+                            QTest::mouseClick(f.SpeedButtonUebernehmen, Qt::LeftButton);
+                            // A refused save leaves the pane editing.
+                            if (f.SpeedButtonAbbrechen->isEnabled())
+                                QTest::mouseClick(f.SpeedButtonAbbrechen, Qt::LeftButton);
+                            d.close();
+                        }})};
+    }
+
+    // Every window's new, changed and deleted record, the subjects window's save of a
+    // subject with its courses and a student's subject choices.
+    std::vector<Weg> Datensatzwege() {
+        std::vector<Weg> wege = Stammdaten();
+        for (Weg& w : FaecherMitKursen())
+            wege.push_back(std::move(w));
+        wege.push_back(Fachwahl());
+        return wege;
+    }
+
+    // Every record path counted, then refused (or failing as aAusfall says) at its first,
+    // a middle and its last cell; the number of runs. A delete takes no cell, so
+    // nothing can refuse it.
+    int DatensatzwegeVerweigert(const QString& aDatensatz, const std::optional<Ausfall>& aAusfall = std::nullopt) {
+        int verweigert = 0;
+        for (const Weg& weg : Datensatzwege()) {
+            SCOPED_TRACE(weg.name);
+            const int zellen = Zellen(weg.aendern);
+            if (weg.name.find("delete") != std::string::npos) {
+                EXPECT_EQ(zellen, 0);
+                continue;
+            }
+            if (zellen <= 2) {
+                ADD_FAILURE() << "the path takes " << zellen << " cells";
+                continue;
+            }
+            for (const int zelle : {1, (zellen + 1) / 2, zellen}) {
+                SCOPED_TRACE("cell " + std::to_string(zelle) + " of " + std::to_string(zellen));
+                LetzteVerweigert(weg.aendern, zelle, false, aDatensatz, aAusfall);
+                ++verweigert;
+            }
+        }
+        return verweigert;
     }
 
     // The imports' paths, but for the pair of subjects "Beenden" stores in the settings.
