@@ -1,0 +1,241 @@
+// Nothing typed is lost after a refusal: in both windows of the examination subjects a
+// value for every student, the save refused at the first, a middle and the last
+// student, then saved again (or the window closed with "Ja"), and the year group saved:
+// every value the window showed is in the file.
+#include "coursedata/student_rail_helpers.h"
+#include "tests/courseapp/whole_commands_fixture.h"
+
+#include <map>
+
+namespace {
+
+// A student's examination values as the window shows them, by name key.
+using Werte = std::map<QString, QStringList>;
+
+// One line a student, for the messages.
+std::string Text(const Werte& aWerte) {
+    QString text;
+    for (const auto& [name, werte] : aWerte)
+        text += name + QStringLiteral(": ") + werte.join(u',') + u'\n';
+    return text.toStdString();
+}
+
+class WholeExamWindows : public WholeCommands {
+public:
+    enum class Danach { NochmalSpeichern, SchliessenJa };
+
+    // What each window needs of its kind: the menu, the typing, the values it shows and
+    // those a record holds.
+    struct Art {
+        const char* menue;
+        std::function<void(QDialog&)> eintippen;
+        std::function<Werte(QDialog&)> gezeigt;
+        std::function<QStringList(const tRecSeSchueler&)> gespeichert;
+    };
+
+    static Art Muendlich() {
+        using F = TFormSchuelerPrFaecherZuteilen;
+        constexpr int ersteFachSpalte = F::ErsteFachSpalte, ersteZeile = F::ErsteDatenZeile;
+        const auto gezeigt = [](QDialog& d) {
+            TSeGrid* g = dynamic_cast<F&>(d).GridSchueler;
+            Werte w;
+            for (int r = ersteZeile; r < g->RowCount() && !g->Cells(1, r).isEmpty(); ++r) {
+                QStringList faecher;
+                for (int c = 8; c <= 12; ++c)
+                    faecher.append(g->Cells(c, r));
+                faecher.removeAll(QString());
+                faecher.sort();
+                w[g->Cells(1, r)] = faecher;
+            }
+            return w;
+        };
+        return {"MenuMuendlich",
+                [](QDialog& d) {
+                    auto& f = dynamic_cast<F&>(d);
+                    f.CheckBoxSchriftlich->click(); // room for the subject columns
+                    TSeGrid* g = f.GridSchueler;
+                    QStringList namen;
+                    for (int r = ersteZeile; r < g->RowCount() && !g->Cells(1, r).isEmpty(); ++r)
+                        namen.append(g->Cells(1, r));
+                    ASSERT_GE(namen.size(), 3);
+                    // Each student gets a subject the row does not hold yet, clicked by its name.
+                    for (const QString& name : namen) {
+                        int r = ersteZeile;
+                        while (g->Cells(1, r) != name)
+                            ++r;
+                        QStringList hat;
+                        for (int c = 8; c <= 12; ++c)
+                            hat.append(g->Cells(c, r));
+                        ASSERT_TRUE(hat.contains(QString())) << "a free position";
+                        int c = ersteFachSpalte;
+                        while (c < g->ColCount() && hat.contains(g->Cells(c, 0)))
+                            ++c;
+                        ASSERT_LT(c, g->ColCount());
+                        // Scrolled to where the whole cell shows, as the user would.
+                        if (!g->viewport()->rect().contains(g->CellRect(c, r).ToQRect())) {
+                            g->SetTopRow(r);
+                            g->SetLeftCol(c);
+                        }
+                        const QRect zelle = g->CellRect(c, r).ToQRect();
+                        ASSERT_TRUE(g->viewport()->rect().contains(zelle)) << c << "/" << r;
+                        const QString fach = g->Cells(c, 0);
+                        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, zelle.center());
+                        ASSERT_EQ(g->Cells(1, r), name);
+                        ASSERT_TRUE(QStringList({g->Cells(8, r), g->Cells(9, r), g->Cells(10, r), g->Cells(11, r),
+                                                 g->Cells(12, r)})
+                                        .contains(fach))
+                            << name.toStdString();
+                    }
+                },
+                gezeigt,
+                [](const tRecSeSchueler& s) {
+                    QStringList faecher;
+                    for (int p = 1; p <= MdlPositionen; ++p)
+                        faecher.append(s.sPrFach[p].toString());
+                    faecher.removeAll(QString());
+                    faecher.sort();
+                    return faecher;
+                }};
+    }
+
+    static Art Schriftlich() {
+        using F = TFormSchuelerPrNotenEintragen;
+        return {"MenuSchriftlich",
+                [](QDialog& d) {
+                    TSeGrid* g = dynamic_cast<F&>(d).GridSchueler;
+                    int zeilen = 0;
+                    while (zeilen + 1 < g->RowCount() && !g->Cells(1, zeilen + 1).isEmpty())
+                        ++zeilen;
+                    ASSERT_GE(zeilen, 3);
+                    // Year and examination mark of position 1, typed down each column; each
+                    // key enters its cell and goes one row down.
+                    for (const int spalte : {5, 6}) {
+                        g->SetCol(spalte);
+                        g->SetRow(1);
+                        for (int r = 1; r <= zeilen; ++r) {
+                            const int alt = g->Cells(spalte, r).toInt();
+                            QTest::keyClick(g, Qt::Key(Qt::Key_0 + alt % 6 + 1));
+                        }
+                    }
+                },
+                [](QDialog& d) {
+                    TSeGrid* g = dynamic_cast<F&>(d).GridSchueler;
+                    Werte w;
+                    for (int r = 1; r < g->RowCount() && !g->Cells(1, r).isEmpty(); ++r) {
+                        QStringList werte;
+                        for (int c = 4; c < 16; ++c)
+                            werte.append(g->Cells(c, r));
+                        w[g->Cells(1, r)] = werte;
+                    }
+                    return w;
+                },
+                [](const tRecSeSchueler& s) {
+                    QStringList werte;
+                    for (int n = 1; n <= SchrPositionen; ++n)
+                        werte << s.sPrSFach[n].toString() << NoteText(s.sPrSNoteJ[n]) << NoteText(s.sPrSNote[n]);
+                    return werte;
+                }};
+    }
+
+    enum class Stelle { Erster, Mittlerer, Letzter };
+
+    // A value for every student typed; the save refused at the first, the middle or
+    // the last student it writes; then saved again or closed with "Ja", and the year group
+    // saved on closing. Every value the window showed before the refusal is in the file.
+    void Pruefen(const Art& aArt, Stelle aStelle, Danach aDanach) {
+        Werte getippt;
+        laufen(jahrgang10, [&](THauptForm& f) {
+            JahrgangEinstellungen.ZahlSicher = 0;
+            Zusagen zusagen;
+            DialogFacility* vorige = &DialogFacility::instance();
+            DialogFacility::install(&zusagen);
+            const QString feld = QStringLiteral("Im Feld \"Nachname\" ist dieser Wert nicht möglich.");
+            fenster.script({[&](QDialog& d) {
+                aArt.eintippen(d);
+                getippt = aArt.gezeigt(d);
+                ASSERT_GE(getippt.size(), 3u);
+                const int n = int(getippt.size());
+                const int stelle = aStelle == Stelle::Erster ? 1 : aStelle == Stelle::Mittlerer ? (n + 1) / 2 : n;
+                // The students' rows in the order the save writes them; the chosen one refused.
+                QList<int> zeilen;
+                TabellenSchreibVetoFuerTests = [&](const MemTable& aTabelle, int aZeile, int) {
+                    if (aTabelle.name() != QLatin1String("SeSchueler"))
+                        return QString();
+                    if (!zeilen.contains(aZeile))
+                        zeilen.append(aZeile);
+                    return zeilen.size() == stelle ? feld : QString();
+                };
+                QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonSpeichern")), Qt::LeftButton);
+                TabellenSchreibVetoFuerTests = nullptr;
+                EXPECT_EQ(zeilen.size(), stelle) << "refused at the chosen student";
+                EXPECT_TRUE(std::any_of(zusagen.gezeigt.begin(), zusagen.gezeigt.end(),
+                                        [&](const QString& t) { return t.contains(feld); }))
+                    << zusagen.gezeigt.join(u'|').toStdString();
+                EXPECT_FALSE(JahrgangUngespeichert()) << "nothing of the refused save stays";
+                EXPECT_EQ(Text(aArt.gezeigt(d)), Text(getippt)) << "the window keeps what was typed";
+                EXPECT_TRUE(dynamic_cast<TPrEintragFenster&>(d).Geaendert());
+                zusagen.gezeigt.clear();
+                if (aDanach == Danach::NochmalSpeichern) {
+                    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonSpeichern")), Qt::LeftButton);
+                    EXPECT_EQ(zusagen.gezeigt, QStringList{QStringLiteral("Daten werden gespeichert.")});
+                    EXPECT_EQ(Text(aArt.gezeigt(d)), Text(getippt));
+                    EXPECT_FALSE(dynamic_cast<TPrEintragFenster&>(d).Geaendert());
+                    zusagen.gezeigt.clear();
+                }
+                // "Änderungen speichern?" where something is left to save: "Ja".
+                QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonBeenden")), Qt::LeftButton);
+                EXPECT_FALSE(d.isVisible());
+                EXPECT_EQ(zusagen.gezeigt, aDanach == Danach::SchliessenJa
+                                               ? QStringList{QStringLiteral("Änderungen speichern?")}
+                                               : QStringList());
+            }});
+            f.Aktion(QString::fromLatin1(aArt.menue))->trigger();
+            EXPECT_TRUE(fenster.allShown());
+            DialogFacility::install(vorige);
+            fenster.script({});
+            EXPECT_TRUE(JahrgangUngespeichert()) << "the second save changed the year group";
+            JahrgangEinstellungen.ZahlSicher = 0;
+            boxen.get() = ScriptedDialogs();
+            boxen->answer(mrYes);
+            EXPECT_TRUE(f.close());
+        });
+        ASSERT_FALSE(getippt.empty());
+        Werte inDatei;
+        JahrgangLesen([&](TClassDatenbank&, EigenerJahrgangKontext&) {
+            const TClassSchueler& s = SchuelerDatei->Arr;
+            for (int i = 1; i <= s.AnzSchueler; ++i) {
+                if (getippt.count(s.Name(i)))
+                    inDatei[s.Name(i)] = aArt.gespeichert((*s.Schueler)[i]);
+            }
+        });
+        EXPECT_EQ(Text(inDatei), Text(getippt)) << "every value the window showed is in the file";
+    }
+
+    void Alle(const Art& aArt) {
+        const QByteArray vorher = readFileBytes(jahrgang10);
+        for (const Danach danach : {Danach::NochmalSpeichern, Danach::SchliessenJa}) {
+            for (const Stelle stelle : {Stelle::Erster, Stelle::Mittlerer, Stelle::Letzter}) {
+                SCOPED_TRACE(std::string(danach == Danach::NochmalSpeichern ? "saved again, " : "closed with Ja, ") +
+                             (stelle == Stelle::Erster      ? "first"
+                              : stelle == Stelle::Mittlerer ? "middle"
+                                                            : "last") +
+                             " student refused");
+                Pruefen(aArt, stelle, danach);
+                // The next run starts from the year group as it was.
+                QFile datei(jahrgang10);
+                ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                ASSERT_EQ(datei.write(vorher), vorher.size());
+            }
+        }
+    }
+};
+
+TEST_F(WholeExamWindows, OralSubjectsRefusedAtFirstMiddleAndLastStudentAreAllStoredNextTime) {
+    Alle(Muendlich());
+}
+
+TEST_F(WholeExamWindows, WrittenMarksRefusedAtFirstMiddleAndLastStudentAreAllStoredNextTime) {
+    Alle(Schriftlich());
+}
+
+} // namespace
