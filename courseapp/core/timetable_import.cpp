@@ -282,10 +282,12 @@ void KursleiterAbgleichen(TSchuelerPlan& aPlan, const TUnterrichtListe& aListe) 
 bool PlanImportAbschliessen(TSchuelerPlan& aPlan, TMemIniFile& aIni, std::vector<tRecPlanEintrag> aEintraege,
                             const TUnterrichtListe& aListe, const TPlanImportDialoge& aDialoge,
                             const TPlanHerkunft& aHerkunft) {
-    // The plan's entries stay those of the store until it holds the import: the
-    // declined entries must not reach it through a later hand edit.
-    if (!KlassenAuswaehlen(aPlan.Klassen, JahrgangEinstellungen.Jahrgang, aDialoge))
+    // The plan's entries are only ever loaded from the store: the declined entries must
+    // not reach it through a later hand edit.
+    if (!KlassenAuswaehlen(aPlan.Klassen, JahrgangEinstellungen.Jahrgang, aDialoge)) {
+        aPlan.PlanLaden(aIni);
         return false;
+    }
     std::vector<tRecPlanEintrag> gewaehlt;
     for (const tRecPlanEintrag& e : aEintraege)
         if (EnthaeltKlasse(e.Klassen, aPlan.Klassen))
@@ -293,6 +295,7 @@ bool PlanImportAbschliessen(TSchuelerPlan& aPlan, TMemIniFile& aIni, std::vector
     // All or nothing: every value is checked before the first write.
     const QString umbruch = ZeilenumbruchSuchen(gewaehlt, aPlan, aListe);
     if (!umbruch.isEmpty()) {
+        aPlan.PlanLaden(aIni);
         MessageDlg(QStringLiteral("Der Stundenplan \"%1\" aus der Datei \"%2\" kann nicht eingelesen werden. ")
                            .arg(aHerkunft.Plan, aHerkunft.Datei) +
                        umbruch + QStringLiteral(" Es wurde nichts gespeichert."),

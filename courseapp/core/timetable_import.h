@@ -50,8 +50,8 @@ struct TPlanHerkunft {
 
 // Steps after reading: the imported entries, the class choice, storing the entries
 // of the chosen classes and the course leaders as one change, reloading. aPlan's
-// entries and courses are written only by that reloading: after a cancelled class
-// choice they are the stored plan's still, and after a refusal at any step they follow
+// entries and courses are written only by reloading them from the year group, however
+// the import ends (a cancelled class choice, a refusal at any step): so they follow
 // the year group back. A value that cannot be stored (a line break) refuses the whole
 // import before anything is written. True when stored.
 bool PlanImportAbschliessen(TSchuelerPlan& aPlan, TMemIniFile& aIni, std::vector<tRecPlanEintrag> aEintraege,

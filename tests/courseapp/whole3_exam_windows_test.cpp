@@ -168,9 +168,9 @@ public:
                 QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonSpeichern")), Qt::LeftButton);
                 TabellenSchreibVetoFuerTests = nullptr;
                 EXPECT_EQ(zeilen.size(), stelle) << "refused at the chosen student";
-                EXPECT_TRUE(std::any_of(zusagen.gezeigt.begin(), zusagen.gezeigt.end(),
-                                        [&](const QString& t) { return t.contains(feld); }))
-                    << zusagen.gezeigt.join(u'|').toStdString();
+                EXPECT_TRUE(std::any_of(zusagen.gezeigt.begin(), zusagen.gezeigt.end(), [&](const QString& t) {
+                    return t.contains(feld);
+                })) << zusagen.gezeigt.join(u'|').toStdString();
                 EXPECT_FALSE(JahrgangUngespeichert()) << "nothing of the refused save stays";
                 EXPECT_EQ(Text(aArt.gezeigt(d)), Text(getippt)) << "the window keeps what was typed";
                 EXPECT_TRUE(dynamic_cast<TPrEintragFenster&>(d).Geaendert());

@@ -22,10 +22,12 @@ public:
     };
 
     Fenster Pln() {
-        const QString datei = folder->writeFile(QStringLiteral("import/schueler.pln"),
-                                                "KOP,Schule\r\nNAM,1,Pia,Planer,01.02.2010,10p,w\r\n"
-                                                "NAM,2,Rolf,Rahn,02.03.2010,10p,m\r\nNAM,3,Sina,Sommer,03.04.2010,10p,w\r\n");
-        return {"MenuImportPln", {datei}, [](QDialog& d) { return dynamic_cast<TFormImportPrimeline&>(d).ButtonEinlesen; }};
+        const QString datei =
+            folder->writeFile(QStringLiteral("import/schueler.pln"),
+                              "KOP,Schule\r\nNAM,1,Pia,Planer,01.02.2010,10p,w\r\n"
+                              "NAM,2,Rolf,Rahn,02.03.2010,10p,m\r\nNAM,3,Sina,Sommer,03.04.2010,10p,w\r\n");
+        return {
+            "MenuImportPln", {datei}, [](QDialog& d) { return dynamic_cast<TFormImportPrimeline&>(d).ButtonEinlesen; }};
     }
 
     Fenster Sax() {
@@ -41,8 +43,9 @@ public:
             aRechts.AddStrings(aLinks.Texte());
             return true;
         };
-        return {"MenuImportSax", {QStringLiteral("2025/2026"), datei},
-                [](QDialog& d) { return dynamic_cast<TFormImportSax&>(d).ButtonEinlesen; }};
+        return {"MenuImportSax", {QStringLiteral("2025/2026"), datei}, [](QDialog& d) {
+                    return dynamic_cast<TFormImportSax&>(d).ButtonEinlesen;
+                }};
     }
 
     // The new students refused at the aStelle-th of them (1 to 3), then read again.
@@ -79,9 +82,9 @@ public:
             DialogFacility::install(vorige);
             fenster.script({});
             EXPECT_TRUE(offen) << "the window stays for another run";
-            EXPECT_TRUE(std::any_of(zusagen.gezeigt.begin(), zusagen.gezeigt.end(),
-                                    [&](const QString& t) { return t.contains(feld); }))
-                << zusagen.gezeigt.join(u'|').toStdString();
+            EXPECT_TRUE(std::any_of(zusagen.gezeigt.begin(), zusagen.gezeigt.end(), [&](const QString& t) {
+                return t.contains(feld);
+            })) << zusagen.gezeigt.join(u'|').toStdString();
             EXPECT_TRUE(zusagen.gezeigt.contains(QStringLiteral("Schülerdaten erfolgreich angelegt.")))
                 << zusagen.gezeigt.join(u'|').toStdString();
             JahrgangEinstellungen.ZahlSicher = 0;

@@ -32,8 +32,10 @@ protected:
         MemTable unterricht(QStringLiteral("TvUnterricht"));
         for (const char* feld : {"Nummer", "Lehrer", "Fach", "Klasse1", "Gruppe"})
             unterricht.addColumn(QString::fromLatin1(feld), FieldKind::WideString, 20);
-        for (const QStringList& werte : {QStringList{"5", "ABC", "MA", "10", "MA1"}, {"6", "DEF", "DE", "10", "DE2"},
-                                         {"7", "GHI", "PH", "10", "PH4"}, {"8", "XYZ", "EN", "9a", "EN3"}}) {
+        for (const QStringList& werte : {QStringList{"5", "ABC", "MA", "10", "MA1"},
+                                         {"6", "DEF", "DE", "10", "DE2"},
+                                         {"7", "GHI", "PH", "10", "PH4"},
+                                         {"8", "XYZ", "EN", "9a", "EN3"}}) {
             const int r = unterricht.appendRow();
             for (int c = 0; c < werte.size(); ++c)
                 unterricht.setText(r, c, werte.at(c));
@@ -42,10 +44,9 @@ protected:
         QFile datei(archiv);
         EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
         datei.write(older::buildArchive(
-            "Tv5-Archiv",
-            {{"TvPlanablage.txt", older::rlePack("[P]\r\nPE1=5;2;3;R9;;0;0;0\r\nPE2=6;2;4;;;0;0;0\r\n"
-                                                 "PE3=7;3;1;;;0;0;0\r\nPE4=8;3;2;;;0;0;0\r\n")},
-             {"TvUnterricht.dat", older::rlePack(MemTableJson::SaveToStream(unterricht))}}));
+            "Tv5-Archiv", {{"TvPlanablage.txt", older::rlePack("[P]\r\nPE1=5;2;3;R9;;0;0;0\r\nPE2=6;2;4;;;0;0;0\r\n"
+                                                               "PE3=7;3;1;;;0;0;0\r\nPE4=8;3;2;;;0;0;0\r\n")},
+                           {"TvUnterricht.dat", older::rlePack(MemTableJson::SaveToStream(unterricht))}}));
         return archiv;
     }
 
