@@ -3,6 +3,7 @@
 // student, then saved again (or the window closed with "Ja"), and the year group saved:
 // every value the window showed is in the file.
 #include "coursedata/student_rail_helpers.h"
+#include "tests/courseapp/row_refusal.h"
 #include "tests/courseapp/whole_commands_fixture.h"
 
 #include <map>
@@ -158,19 +159,11 @@ public:
                 const int stelle = aStelle == Stelle::Erster ? 1 : aStelle == Stelle::Mittlerer ? (n + 1) / 2 : n;
                 // The students' rows in the order the save writes them; the chosen one refused.
                 QList<int> zeilen;
-                TabellenSchreibVetoFuerTests = [&](const MemTable& aTabelle, int aZeile, int) {
-                    if (aTabelle.name() != QLatin1String("SeSchueler"))
-                        return QString();
-                    if (!zeilen.contains(aZeile))
-                        zeilen.append(aZeile);
-                    return zeilen.size() == stelle ? feld : QString();
-                };
+                TabellenSchreibVetoFuerTests = ZeileVerweigern(QStringLiteral("SeSchueler"), stelle, feld, zeilen);
                 QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonSpeichern")), Qt::LeftButton);
                 TabellenSchreibVetoFuerTests = nullptr;
                 EXPECT_EQ(zeilen.size(), stelle) << "refused at the chosen student";
-                EXPECT_TRUE(std::any_of(zusagen.gezeigt.begin(), zusagen.gezeigt.end(), [&](const QString& t) {
-                    return t.contains(feld);
-                })) << zusagen.gezeigt.join(u'|').toStdString();
+                EXPECT_TRUE(Gezeigt(zusagen.gezeigt, feld)) << zusagen.gezeigt.join(u'|').toStdString();
                 EXPECT_FALSE(JahrgangUngespeichert()) << "nothing of the refused save stays";
                 EXPECT_EQ(Text(aArt.gezeigt(d)), Text(getippt)) << "the window keeps what was typed";
                 EXPECT_TRUE(dynamic_cast<TPrEintragFenster&>(d).Geaendert());
@@ -201,12 +194,9 @@ public:
         });
         ASSERT_FALSE(getippt.empty());
         Werte inDatei;
-        JahrgangLesen([&](TClassDatenbank&, EigenerJahrgangKontext&) {
-            const TClassSchueler& s = SchuelerDatei->Arr;
-            for (int i = 1; i <= s.AnzSchueler; ++i) {
-                if (getippt.count(s.Name(i)))
-                    inDatei[s.Name(i)] = aArt.gespeichert((*s.Schueler)[i]);
-            }
+        SchuelerInDatei([&](const QString& aName, const tRecSeSchueler& aSchueler) {
+            if (getippt.count(aName))
+                inDatei[aName] = aArt.gespeichert(aSchueler);
         });
         EXPECT_EQ(Text(inDatei), Text(getippt)) << "every value the window showed is in the file";
     }

@@ -3,6 +3,7 @@
 // again in the same window, and the year group saved on closing: every new student is
 // in the file, once.
 #include "imports/sax_reading.h"
+#include "tests/courseapp/row_refusal.h"
 #include "tests/courseapp/whole_commands_fixture.h"
 #include "tests/support/sax_export_builder.h"
 
@@ -61,13 +62,8 @@ public:
             bool offen = false;
             fenster.script({[&](QDialog& d) {
                 QList<int> neue;
-                TabellenSchreibVetoFuerTests = [&](const MemTable& aTabelle, int aZeile, int) {
-                    if (aTabelle.name() != QLatin1String("SeSchueler") || aZeile < vorhanden)
-                        return QString();
-                    if (!neue.contains(aZeile))
-                        neue.append(aZeile);
-                    return neue.size() == aStelle ? feld : QString();
-                };
+                TabellenSchreibVetoFuerTests =
+                    ZeileVerweigern(QStringLiteral("SeSchueler"), aStelle, feld, neue, vorhanden);
                 QTest::mouseClick(aFenster.einlesen(d), Qt::LeftButton);
                 TabellenSchreibVetoFuerTests = nullptr;
                 EXPECT_EQ(neue.size(), aStelle);
@@ -82,9 +78,7 @@ public:
             DialogFacility::install(vorige);
             fenster.script({});
             EXPECT_TRUE(offen) << "the window stays for another run";
-            EXPECT_TRUE(std::any_of(zusagen.gezeigt.begin(), zusagen.gezeigt.end(), [&](const QString& t) {
-                return t.contains(feld);
-            })) << zusagen.gezeigt.join(u'|').toStdString();
+            EXPECT_TRUE(Gezeigt(zusagen.gezeigt, feld)) << zusagen.gezeigt.join(u'|').toStdString();
             EXPECT_TRUE(zusagen.gezeigt.contains(QStringLiteral("Schülerdaten erfolgreich angelegt.")))
                 << zusagen.gezeigt.join(u'|').toStdString();
             JahrgangEinstellungen.ZahlSicher = 0;
@@ -93,12 +87,9 @@ public:
             EXPECT_TRUE(f.close());
         });
         QStringList inDatei;
-        JahrgangLesen([&](TClassDatenbank&, EigenerJahrgangKontext&) {
-            const TClassSchueler& s = SchuelerDatei->Arr;
-            for (int i = 1; i <= s.AnzSchueler; ++i) {
-                if (NeueNamen.contains(s.Name(i)))
-                    inDatei.append(s.Name(i));
-            }
+        SchuelerInDatei([&](const QString& aName, const tRecSeSchueler&) {
+            if (NeueNamen.contains(aName))
+                inDatei.append(aName);
         });
         inDatei.sort();
         EXPECT_EQ(inDatei.join(u'|').toStdString(), NeueNamen.join(u'|').toStdString());

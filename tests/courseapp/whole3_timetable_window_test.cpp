@@ -6,6 +6,7 @@
 #include "foundation/data/mem_table_json.h"
 #include "foundation/data/table_refusal.h"
 #include "foundation/ui/choice_dialogs.h"
+#include "tests/courseapp/row_refusal.h"
 #include "tests/courseapp/timetable_fixture.h"
 #include "tests/support/older_archive_builder.h"
 
@@ -84,13 +85,7 @@ TEST_F(WholeTimetableWindow, ALeaderRefusedAtTheFirstMiddleAndLastCourseLeavesSt
             gezeigt = true;
             auto& f = dynamic_cast<TFormSchuelerPlan&>(d);
             QList<int> zeilen;
-            TabellenSchreibVetoFuerTests = [&](const MemTable& aTabelle, int aZeile, int) {
-                if (aTabelle.name() != QLatin1String("SeKurse"))
-                    return QString();
-                if (!zeilen.contains(aZeile))
-                    zeilen.append(aZeile);
-                return zeilen.size() == stelle ? feld : QString();
-            };
+            TabellenSchreibVetoFuerTests = ZeileVerweigern(QStringLiteral("SeKurse"), stelle, feld, zeilen);
             try {
                 Einlesen(f, archiv, stelle, true);
                 ADD_FAILURE() << "the refusal passes on";
