@@ -23,7 +23,9 @@ std::string Text(const Werte& aWerte) {
 
 class WholeExamWindows : public WholeCommands {
 public:
-    enum class Danach { NochmalSpeichern, SchliessenJa };
+    // Where the refusal comes, and what the user does afterwards: the window's save
+    // button, or its close answered "Ja".
+    enum class Knopf { Speichern, SchliessenJa };
 
     // What each window needs of its kind: the menu, the typing, the values it shows and
     // those a record holds.
@@ -140,10 +142,15 @@ public:
 
     enum class Stelle { Erster, Mittlerer, Letzter };
 
-    // A value for every student typed; the save refused at the first, the middle or
-    // the last student it writes; then saved again or closed with "Ja", and the year group
-    // saved on closing. Every value the window showed before the refusal is in the file.
-    void Pruefen(const Art& aArt, Stelle aStelle, Danach aDanach) {
+    // A value for every student typed; the save (by aVerweigert) refused at the first,
+    // the middle or the last student it writes; then saved again or closed with "Ja"
+    // (aDanach), and the year group saved on closing. Every value the window showed
+    // before the refusal is in the file.
+    void Pruefen(const Art& aArt, Stelle aStelle, Knopf aVerweigert, Knopf aDanach) {
+        const auto druecken = [](QDialog& d, Knopf aKnopf) {
+            const char* name = aKnopf == Knopf::Speichern ? "ButtonSpeichern" : "ButtonBeenden";
+            QTest::mouseClick(d.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+        };
         Werte getippt;
         laufen(jahrgang10, [&](THauptForm& f) {
             JahrgangEinstellungen.ZahlSicher = 0;
@@ -160,25 +167,26 @@ public:
                 // The students' rows in the order the save writes them; the chosen one refused.
                 QList<int> zeilen;
                 TabellenSchreibVetoFuerTests = ZeileVerweigern(QStringLiteral("SeSchueler"), stelle, feld, zeilen);
-                QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonSpeichern")), Qt::LeftButton);
+                druecken(d, aVerweigert);
                 TabellenSchreibVetoFuerTests = nullptr;
+                EXPECT_TRUE(d.isVisible()) << "the window stays";
                 EXPECT_EQ(zeilen.size(), stelle) << "refused at the chosen student";
                 EXPECT_TRUE(Gezeigt(zusagen.gezeigt, feld)) << zusagen.gezeigt.join(u'|').toStdString();
                 EXPECT_FALSE(JahrgangUngespeichert()) << "nothing of the refused save stays";
                 EXPECT_EQ(Text(aArt.gezeigt(d)), Text(getippt)) << "the window keeps what was typed";
                 EXPECT_TRUE(dynamic_cast<TPrEintragFenster&>(d).Geaendert());
                 zusagen.gezeigt.clear();
-                if (aDanach == Danach::NochmalSpeichern) {
-                    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonSpeichern")), Qt::LeftButton);
+                if (aDanach == Knopf::Speichern) {
+                    druecken(d, Knopf::Speichern);
                     EXPECT_EQ(zusagen.gezeigt, QStringList{QStringLiteral("Daten werden gespeichert.")});
                     EXPECT_EQ(Text(aArt.gezeigt(d)), Text(getippt));
                     EXPECT_FALSE(dynamic_cast<TPrEintragFenster&>(d).Geaendert());
                     zusagen.gezeigt.clear();
                 }
                 // "Änderungen speichern?" where something is left to save: "Ja".
-                QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonBeenden")), Qt::LeftButton);
+                druecken(d, Knopf::SchliessenJa);
                 EXPECT_FALSE(d.isVisible());
-                EXPECT_EQ(zusagen.gezeigt, aDanach == Danach::SchliessenJa
+                EXPECT_EQ(zusagen.gezeigt, aDanach == Knopf::SchliessenJa
                                                ? QStringList{QStringLiteral("Änderungen speichern?")}
                                                : QStringList());
             }});
@@ -203,14 +211,17 @@ public:
 
     void Alle(const Art& aArt) {
         const QByteArray vorher = readFileBytes(jahrgang10);
-        for (const Danach danach : {Danach::NochmalSpeichern, Danach::SchliessenJa}) {
+        const auto wort = [](Knopf k) { return k == Knopf::Speichern ? "save" : "close with Ja"; };
+        for (const auto& [verweigert, danach] : {std::pair{Knopf::Speichern, Knopf::Speichern},
+                                                 {Knopf::Speichern, Knopf::SchliessenJa},
+                                                 {Knopf::SchliessenJa, Knopf::SchliessenJa}}) {
             for (const Stelle stelle : {Stelle::Erster, Stelle::Mittlerer, Stelle::Letzter}) {
-                SCOPED_TRACE(std::string(danach == Danach::NochmalSpeichern ? "saved again, " : "closed with Ja, ") +
+                SCOPED_TRACE(std::string(wort(verweigert)) + " refused at the " +
                              (stelle == Stelle::Erster      ? "first"
                               : stelle == Stelle::Mittlerer ? "middle"
                                                             : "last") +
-                             " student refused");
-                Pruefen(aArt, stelle, danach);
+                             " student, then " + wort(danach));
+                Pruefen(aArt, stelle, verweigert, danach);
                 // The next run starts from the year group as it was.
                 QFile datei(jahrgang10);
                 ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
