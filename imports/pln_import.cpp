@@ -146,12 +146,12 @@ bool PlnFaecherPruefen(const QStringList& aNichtZuordenbar) {
 
 namespace {
 
-void PlnSchuelerSchreiben(const TPlnSchuelerListe& aListe, TClassSchueler& aKopie,
+void PlnSchuelerSchreiben(const TPlnSchuelerListe& aListe, const TClassSchueler& aKopie,
                           const TImportFortschritt& aFortschritt, int neu, TImportAenderungen& aenderungen);
 
 } // namespace
 
-bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, TClassSchueler& aKopie,
+bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, const TClassSchueler& aKopie,
                             const TImportFortschritt& aFortschritt) {
     DialogFacility& dialoge = DialogFacility::instance();
     const int neu = int(aListe.size()) - PlnVorhandene(aListe);
@@ -163,13 +163,7 @@ bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, TClassSchueler& aKo
                         mbOKCancel) != mrOk)
         return false;
     TImportAenderungen aenderungen;
-    const int vorher = aKopie.AnzSchueler;
-    try {
-        JahrgangGanzAendern([&] { PlnSchuelerSchreiben(aListe, aKopie, aFortschritt, neu, aenderungen); });
-    } catch (const Fehler&) {
-        aKopie.AnzSchueler = vorher;
-        throw;
-    }
+    JahrgangGanzAendern([&] { PlnSchuelerSchreiben(aListe, aKopie, aFortschritt, neu, aenderungen); });
     aenderungen.Melden();
     dialoge.message(MessageKind::Information, QStringLiteral("Schülerdaten erfolgreich angelegt."), mbOK);
     return true;
@@ -177,7 +171,7 @@ bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, TClassSchueler& aKo
 
 namespace {
 
-void PlnSchuelerSchreiben(const TPlnSchuelerListe& aListe, TClassSchueler& aKopie,
+void PlnSchuelerSchreiben(const TPlnSchuelerListe& aListe, const TClassSchueler& aKopie,
                           const TImportFortschritt& aFortschritt, int neu, TImportAenderungen& aenderungen) {
     {
         TemporaererMauszeiger sanduhr;
@@ -187,10 +181,9 @@ void PlnSchuelerSchreiben(const TPlnSchuelerListe& aListe, TClassSchueler& aKopi
         for (const TPlnSchueler& s : aListe) {
             if (s.QvNr > 0)
                 continue;
-            if (aKopie.AnzSchueler >= MaxSchueler)
+            if (aKopie.AnzSchueler + angelegt >= MaxSchueler)
                 break;
-            tRecSeSchueler& rec = (*aKopie.Schueler)[++aKopie.AnzSchueler];
-            rec = tRecSeSchueler{};
+            tRecSeSchueler rec;
             rec.sId = SchuelerDatei->ErzeugeSchuelerId();
             const QString name = ImportSchuelerName(s.Datei.Nachname, s.Datei.Vorname);
             aenderungen.SchuelerNamenSetzen(rec, s.Datei.Nachname, s.Datei.Vorname);

@@ -75,7 +75,8 @@ QStringList PlnNichtZuordenbareFaecher(const TPlnSchuelerListe& aListe, const TC
 bool PlnFaecherPruefen(const QStringList& aNichtZuordenbar);
 
 // Creates the students of the file that are not present, after asking; stops
-// silently when the copy holds 500; names the fields the records keep otherwise than
-// the file has them. True when students were created.
-bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, TClassSchueler& aKopie,
+// silently when the students of the copy and the new ones reach 500; names the fields
+// the records keep otherwise than the file has them. The window's copy aKopie stays as
+// it was. True when students were created.
+bool PlnNeueSchuelerAnlegen(const TPlnSchuelerListe& aListe, const TClassSchueler& aKopie,
                             const TImportFortschritt& aFortschritt);

@@ -208,16 +208,17 @@ bool SaxSchuelerAnlegen(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen)
         TemporaererMauszeiger sanduhr;
         aBox.Zeigen(QString());
         BoxSchliesser schliesser(aBox);
-        TClassSchueler& kopie = *SaxSchuelerKopie;
+        // The window's copy stays as it was: the records are made here.
+        const int vorhanden = SaxSchuelerKopie->AnzSchueler;
         // The students' array is rebuilt (and sorted) once at the end, not twice for
         // every new student.
         TSchuelerSchreiber schreiber;
         int k = 0;
-        for (int i = 1; i <= SaxAnzSchueler && kopie.AnzSchueler < MaxSchueler; ++i) {
+        for (int i = 1; i <= SaxAnzSchueler && vorhanden + k < MaxSchueler; ++i) {
             const tSaxRecSchueler& sax = (*SaxSchueler)[i];
             if (sax.saxQvNr != 0)
                 continue;
-            tRecSeSchueler& rec = (*kopie.Schueler)[++kopie.AnzSchueler];
+            tRecSeSchueler rec;
             NeuerSchueler(sax, rec, aAenderungen);
             schreiber.Neu(rec);
             ++k;

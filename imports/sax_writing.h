@@ -41,6 +41,7 @@ void SaxLehrerSchreiben(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen)
 // The chosen classes into the classes: a present one gets an empty long form and
 // the grade, a new one is added up to 255 classes.
 void SaxKlassenSchreiben(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen);
-// After asking, adds every new student of the list (up to 500 in the working copy)
-// showing its progress in aBox, then says so; true when the user confirmed.
+// After asking, adds every new student of the list (up to 500 with the students of the
+// window's copy, which stays as it was) showing its progress in aBox, then says so;
+// true when the user confirmed.
 bool SaxSchuelerAnlegen(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen);

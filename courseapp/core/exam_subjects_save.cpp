@@ -15,13 +15,13 @@ const QString SchrSortierungSchluessel = QStringLiteral("Sort");
 } // namespace
 
 void MdlZeilenSpeichern(const QList<int>& aListe, const std::array<TMdlZeile, MaxSchueler + 1>& aMatrix,
-                        const TClassFaecher& aFaecher, TClassSchueler& aSchueler) {
+                        const TClassFaecher& aFaecher, const TClassSchueler& aSchueler) {
     // The oral exams of all listed students are stored or none.
     JahrgangGanzAendern([&] {
         for (int s : aListe) {
             if (!SchuelerGueltig(s, aSchueler))
                 continue;
-            tRecSeSchueler& rec = (*aSchueler.Schueler)[s];
+            tRecSeSchueler rec = (*aSchueler.Schueler)[s];
             if (MdlZeileSchreiben(aMatrix[std::size_t(s)], aFaecher, rec))
                 SchuelerDatei->DatensatzSpeichern(rec);
         }
@@ -29,13 +29,13 @@ void MdlZeilenSpeichern(const QList<int>& aListe, const std::array<TMdlZeile, Ma
 }
 
 void SchrEintraegeSpeichern(const QList<int>& aListe, const QList<TSchrEintrag>& aEintraege,
-                            TClassSchueler& aSchueler) {
+                            const TClassSchueler& aSchueler) {
     // The written exams of all listed students are stored or none.
     JahrgangGanzAendern([&] {
         for (int i = 0; i < aListe.size() && i < aEintraege.size(); ++i) {
             if (!SchuelerGueltig(aListe.at(i), aSchueler))
                 continue;
-            tRecSeSchueler& rec = (*aSchueler.Schueler)[aListe.at(i)];
+            tRecSeSchueler rec = (*aSchueler.Schueler)[aListe.at(i)];
             if (SchrEintragSchreiben(aEintraege.at(i), rec))
                 SchuelerDatei->DatensatzSpeichern(rec);
         }

@@ -7,13 +7,16 @@
 #include <array>
 
 // Saving the two examination-subject windows: each listed student's entries go into
-// its record of the window's copy aSchueler, and a record that changed is saved into
-// SchuelerDatei.
+// a copy of its record in the window's copy aSchueler, and a record that changed is
+// saved into SchuelerDatei. The window's copy stays as it was: after a refusal the
+// next save still sees every entry as a change (the window takes fresh copies once a
+// save is complete).
 
 void MdlZeilenSpeichern(const QList<int>& aListe, const std::array<TMdlZeile, MaxSchueler + 1>& aMatrix,
-                        const TClassFaecher& aFaecher, TClassSchueler& aSchueler);
+                        const TClassFaecher& aFaecher, const TClassSchueler& aSchueler);
 // aEintraege[i] belongs to student aListe[i].
-void SchrEintraegeSpeichern(const QList<int>& aListe, const QList<TSchrEintrag>& aEintraege, TClassSchueler& aSchueler);
+void SchrEintraegeSpeichern(const QList<int>& aListe, const QList<TSchrEintrag>& aEintraege,
+                            const TClassSchueler& aSchueler);
 
 // The written window's sort mode from the year group's settings (3 when none is
 // stored or no year group is open), and storing it.

@@ -144,6 +144,38 @@ QString ZeilenumbruchSuchen(const std::vector<tRecPlanEintrag>& aEintraege, cons
     return {};
 }
 
+// The leaders of KursleiterAbgleichen written into KurseDatei; false for a cancel.
+bool KursleiterSchreiben(const TSchuelerPlan& aPlan, const TUnterrichtListe& aListe) {
+    for (const tRecUnterricht& u : aListe.Stunden) {
+        if (!EnthaeltKlasse(u.Klassen, aPlan.Klassen) || u.Lehrer.isEmpty())
+            continue;
+        const int k = aPlan.KursNummer(u.Gruppe);
+        if (k < 1)
+            continue;
+        // As the year group holds it now: an earlier lesson may have set its leader.
+        const int nr = KurseDatei->Arr.Index(aPlan.Kurse.Kurzform(k));
+        if (nr < 1)
+            continue;
+        tRecSeKurs kurs = (*KurseDatei->Arr.Kurse)[nr];
+        const QString alt = kurs.kKursleiter.toString();
+        if (alt == u.Lehrer)
+            continue;
+        if (!alt.isEmpty()) {
+            const int antwort =
+                MessageDlg(QStringLiteral("Kurs ") + u.Gruppe + QStringLiteral("\n\rKursleiter ") + alt +
+                               QStringLiteral(" wird durch ") + u.Lehrer + QStringLiteral(" ersetzt."),
+                           MessageKind::Confirmation, mbYesNoCancel);
+            if (antwort == mrNo)
+                continue;
+            if (antwort != mrYes)
+                return false;
+        }
+        kurs.kKursleiter = u.Lehrer.left(LeiterLaenge);
+        KurseDatei->DatensatzSpeichern(kurs);
+    }
+    return true;
+}
+
 } // namespace
 
 bool ArchivKennungPruefen(const QString& aKennung, const QString& aDatei) {
@@ -231,52 +263,33 @@ bool KlassenAuswaehlen(QStringList& aKlassen, int aJahrgang, const TPlanImportDi
 }
 
 void KursleiterAbgleichen(TSchuelerPlan& aPlan, const TUnterrichtListe& aListe) {
-    // The course leaders are matched all or not at all: a cancel or refusal leaves every course as it was.
-    const bool fertig = JahrgangGanzAendern([&] {
-        for (const tRecUnterricht& u : aListe.Stunden) {
-            if (!EnthaeltKlasse(u.Klassen, aPlan.Klassen) || u.Lehrer.isEmpty())
-                continue;
-            const int k = aPlan.KursNummer(u.Gruppe);
-            if (k < 1)
-                continue;
-            tRecSeKurs kurs = (*aPlan.Kurse.Kurse)[k];
-            const QString alt = kurs.kKursleiter.toString();
-            if (alt == u.Lehrer)
-                continue;
-            if (!alt.isEmpty()) {
-                const int antwort =
-                    MessageDlg(QStringLiteral("Kurs ") + u.Gruppe + QStringLiteral("\n\rKursleiter ") + alt +
-                                   QStringLiteral(" wird durch ") + u.Lehrer + QStringLiteral(" ersetzt."),
-                               MessageKind::Confirmation, mbYesNoCancel);
-                if (antwort == mrNo)
-                    continue;
-                if (antwort != mrYes)
-                    return false;
-            }
-            kurs.kKursleiter = u.Lehrer.left(LeiterLaenge);
-            KurseDatei->DatensatzSpeichern(kurs);
-            KurseDatei->InClassKopieren(aPlan.Kurse);
-            aPlan.KurseIndizieren();
-        }
-        return true;
-    });
-    if (!fertig) {
+    // The course leaders are matched all or not at all: a cancel or refusal leaves every
+    // course as it was. The plan's copy is not written meanwhile; it takes the courses
+    // anew once the match has ended, however it ended.
+    const auto kopieren = [&aPlan] {
         KurseDatei->InClassKopieren(aPlan.Kurse);
         aPlan.KurseIndizieren();
+    };
+    try {
+        JahrgangGanzAendern([&] { return KursleiterSchreiben(aPlan, aListe); });
+    } catch (...) {
+        kopieren();
+        throw;
     }
+    kopieren();
 }
 
 bool PlanImportAbschliessen(TSchuelerPlan& aPlan, TMemIniFile& aIni, std::vector<tRecPlanEintrag> aEintraege,
                             const TUnterrichtListe& aListe, const TPlanImportDialoge& aDialoge,
                             const TPlanHerkunft& aHerkunft) {
-    aPlan.Eintraege = std::move(aEintraege);
+    // The plan's entries are only ever loaded from the store: the declined entries must
+    // not reach it through a later hand edit.
     if (!KlassenAuswaehlen(aPlan.Klassen, JahrgangEinstellungen.Jahrgang, aDialoge)) {
-        // The declined entries must not reach the store through a later hand edit.
         aPlan.PlanLaden(aIni);
         return false;
     }
     std::vector<tRecPlanEintrag> gewaehlt;
-    for (const tRecPlanEintrag& e : aPlan.Eintraege)
+    for (const tRecPlanEintrag& e : aEintraege)
         if (EnthaeltKlasse(e.Klassen, aPlan.Klassen))
             gewaehlt.push_back(e);
     // All or nothing: every value is checked before the first write.
@@ -289,8 +302,18 @@ bool PlanImportAbschliessen(TSchuelerPlan& aPlan, TMemIniFile& aIni, std::vector
                    MessageKind::Error, mbOK);
         return false;
     }
-    TSchuelerPlan::PlanSpeichern(aIni, gewaehlt);
-    KursleiterAbgleichen(aPlan, aListe);
+    // The entries and the leaders as one change: a refused leader leaves the stored plan
+    // as it was too. The window's plan follows what the year group then holds.
+    try {
+        JahrgangGanzAendern([&] {
+            TSchuelerPlan::PlanSpeichern(aIni, gewaehlt);
+            KursleiterAbgleichen(aPlan, aListe);
+        });
+    } catch (...) {
+        aPlan.KopienLaden();
+        aPlan.PlanLaden(aIni);
+        throw;
+    }
     aPlan.PlanLaden(aIni);
     if (!aPlan.Eintraege.empty())
         MessageDlg(QStringLiteral("Daten erfolgreich eingelesen!"), MessageKind::Information, mbOK);

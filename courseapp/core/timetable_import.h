@@ -37,8 +37,8 @@ bool KlassenAuswaehlen(QStringList& aKlassen, int aJahrgang, const TPlanImportDi
 
 // For each lesson of a chosen class (aPlan.Klassen) whose group is a course and
 // whose teacher is set: a course leader that differs is replaced after a question
-// (Yes, No, Cancel stops), an empty one at once; saved through KurseDatei, the
-// courses copied again.
+// (Yes, No, Cancel stops), an empty one at once; saved through KurseDatei as one
+// change. aPlan's courses are copied again once it has ended, however it ended.
 void KursleiterAbgleichen(TSchuelerPlan& aPlan, const TUnterrichtListe& aListe);
 
 // Where an imported plan comes from, for the messages: the file the user chose and
@@ -49,9 +49,11 @@ struct TPlanHerkunft {
 };
 
 // Steps after reading: the imported entries, the class choice, storing the entries
-// of the chosen classes, the course leaders, reloading. A cancelled class choice
-// reloads the stored plan. A value that cannot be stored (a line break) refuses the
-// whole import before anything is written. True when stored.
+// of the chosen classes and the course leaders as one change, reloading. aPlan's
+// entries and courses are written only by reloading them from the year group, however
+// the import ends (a cancelled class choice, a refusal at any step): so they follow
+// the year group back. A value that cannot be stored (a line break) refuses the whole
+// import before anything is written. True when stored.
 bool PlanImportAbschliessen(TSchuelerPlan& aPlan, TMemIniFile& aIni, std::vector<tRecPlanEintrag> aEintraege,
                             const TUnterrichtListe& aListe, const TPlanImportDialoge& aDialoge,
                             const TPlanHerkunft& aHerkunft);

@@ -42,7 +42,8 @@ QLabel* PlnZahl(QWidget* aEltern, const char* aName) {
 
 } // namespace
 
-TFormImportPrimeline::TFormImportPrimeline(const TPlnSchuelerListe& aListe, TClassSchueler& aKopie, QWidget* parent)
+TFormImportPrimeline::TFormImportPrimeline(const TPlnSchuelerListe& aListe, const TClassSchueler& aKopie,
+                                           QWidget* parent)
     : TFormBasis<QDialog>(parent), m_liste(aListe), m_kopie(aKopie) {
     setObjectName(QStringLiteral("FormImportPrimeline"));
     setWindowTitle(QStringLiteral("Import aus PLN"));

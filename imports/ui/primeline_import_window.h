@@ -18,7 +18,7 @@ class TValueListEditor;
 class TFormImportPrimeline : public TFormBasis<QDialog> {
     Q_OBJECT
 public:
-    TFormImportPrimeline(const TPlnSchuelerListe& aListe, TClassSchueler& aKopie, QWidget* parent = nullptr);
+    TFormImportPrimeline(const TPlnSchuelerListe& aListe, const TClassSchueler& aKopie, QWidget* parent = nullptr);
 
     QMenuBar* MainMenu;
     QAction* MenuBeenden;
@@ -47,7 +47,7 @@ public:
 
 private:
     const TPlnSchuelerListe& m_liste;
-    TClassSchueler& m_kopie;
+    const TClassSchueler& m_kopie;
 };
 
 // The entry of the PLN import.

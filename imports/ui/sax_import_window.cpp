@@ -222,8 +222,7 @@ void TFormImportSax::ButtonEinlesenClick() {
         });
     } catch (const Fehler& f) {
         // Nothing of the import stays, so there is nothing to report on what it changed;
-        // the window's copy of the students follows the year group back and it stays open.
-        SchuelerDatei->InClassKopieren(*SaxSchuelerKopie);
+        // the window's copy of the students was never written and it stays open.
         DialogFacility::instance().message(MessageKind::Error, f.text(), mbOK);
         return;
     }

@@ -54,8 +54,8 @@ TEST_F(ExamSubjectsSave, OralRowsOfTheListedStudentsGoIntoTheirRecords) {
     EXPECT_EQ(PrFaecher(1), QStringLiteral("DE,MA+,,,"));
     EXPECT_EQ(PrFaecher(2), QStringLiteral("MA,,,,"));
     EXPECT_EQ(PrFaecher(3), QStringLiteral(",,,,"));
-    // The window's copy holds what was saved.
-    EXPECT_EQ((*schueler.Schueler)[1].sPrFach[2].toString(), QStringLiteral("MA"));
+    // The window's copy is left as it was: the window takes fresh copies after a save.
+    EXPECT_EQ((*schueler.Schueler)[1].sPrFach[2].toString(), QString());
     SchuelerDatei->TableIntoArray();
     EXPECT_EQ(PrFaecher(1), QStringLiteral("DE,MA+,,,"));
 }

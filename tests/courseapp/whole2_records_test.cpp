@@ -85,9 +85,7 @@ TEST_F(WholeRecords, ACommandRunAgainInItsWindowAfterARefusalKeepsItsResult) {
         DialogFacility::install(vorige);
         fenster.script({});
         EXPECT_TRUE(offen) << "the window stays for another run";
-        EXPECT_TRUE(std::any_of(zusagen.gezeigt.begin(), zusagen.gezeigt.end(), [&](const QString& t) {
-            return t.contains(feld);
-        })) << zusagen.gezeigt.join(u'|').toStdString();
+        EXPECT_TRUE(Gezeigt(zusagen.gezeigt, feld)) << zusagen.gezeigt.join(u'|').toStdString();
         EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, vorher + 1) << "the second run's student stays";
         EXPECT_TRUE(JahrgangUngespeichert());
         boxen.get() = ScriptedDialogs();

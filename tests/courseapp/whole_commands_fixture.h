@@ -162,6 +162,21 @@ public:
         return stand;
     }
 
+    // Whether one of the boxes shown holds aText.
+    static bool Gezeigt(const QStringList& aGezeigt, const QString& aText) {
+        return std::any_of(aGezeigt.begin(), aGezeigt.end(), [&](const QString& t) { return t.contains(aText); });
+    }
+
+    // Each student of the year group's file with its name key, read into objects of
+    // their own.
+    void SchuelerInDatei(const std::function<void(const QString& aName, const tRecSeSchueler&)>& aMit) {
+        JahrgangLesen([&](TClassDatenbank&, EigenerJahrgangKontext&) {
+            const TClassSchueler& s = SchuelerDatei->Arr;
+            for (int i = 1; i <= s.AnzSchueler; ++i)
+                aMit(s.Name(i), (*s.Schueler)[i]);
+        });
+    }
+
     // Every command: counted, then refused at its last cell.
     void Tabelle(const std::vector<Weg>& aWege) {
         for (const Weg& weg : aWege) {

@@ -176,7 +176,7 @@ TEST_F(PlnImport, NewStudentsAreCreatedWithSexAndClass) {
         EXPECT_EQ(s->sId.size(), 20) << name;
     }
     EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, 7);
-    EXPECT_EQ(kopie.AnzSchueler, 7);
+    EXPECT_EQ(kopie.AnzSchueler, 3) << "the window's copy stays as it was";
     EXPECT_EQ(AnzahlMitName(QStringLiteral("Müller, Jörg")), 1) << "present students are never changed";
 }
 

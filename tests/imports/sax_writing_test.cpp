@@ -161,7 +161,7 @@ TEST_F(SaxWriting, NewStudentsWithTheirFields) {
     EXPECT_EQ(box.texte, (QStringList{"zeigen:", "abbrechbar:1 von 2 Schülern angelegt.",
                                       "abbrechbar:2 von 2 Schülern angelegt.", "schliessen"}));
     ASSERT_EQ(SchuelerDatei->Arr.AnzSchueler, 3);
-    ASSERT_EQ(SaxSchuelerKopie->AnzSchueler, 3);
+    EXPECT_EQ(SaxSchuelerKopie->AnzSchueler, 1) << "the window's copy stays as it was";
     const tRecSeSchueler& ben =
         (*SchuelerDatei->Arr.Schueler)[SchuelerDatei->Arr.IndexName(QStringLiteral("Groß, Ben"))];
     EXPECT_EQ(ben.sId.size(), 20);
@@ -174,7 +174,6 @@ TEST_F(SaxWriting, NewStudentsWithTheirFields) {
     EXPECT_EQ(ben.sKlasse.toString(), QStringLiteral("Kl10abc"));
     EXPECT_TRUE(ben.sBildungsgangHS);
     EXPECT_EQ(ben.sFach[1].toString(), QString());
-    EXPECT_EQ(ben, (*SaxSchuelerKopie->Schueler)[2]);
     const tRecSeSchueler& lea =
         (*SchuelerDatei->Arr.Schueler)[SchuelerDatei->Arr.IndexName(QStringLiteral("Klein, Lea"))];
     EXPECT_EQ(lea.sGeschlecht.toString(), QStringLiteral("w"));
