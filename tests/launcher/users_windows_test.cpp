@@ -99,6 +99,19 @@ protected:
         return texte.value(0);
     }
     static TFormRechteverwaltung& formular(QDialog& d) { return static_cast<TFormRechteverwaltung&>(d); }
+    // The users file holds aName with the password aPasswort, not with aNicht.
+    ::testing::AssertionResult gespeichertMit(const QString& aName, const QString& aPasswort,
+                                              const QString& aNicht) const {
+        TBenutzerVerwaltung gespeichert(DateiBenutzer);
+        bool alt = false;
+        gespeichert.LadenAusJSON(alt);
+        const TBenutzer* b = gespeichert.BenutzerSuchen(aName);
+        if (!b)
+            return ::testing::AssertionFailure() << "no user " << aName.toStdString();
+        if (!b->VerifyPassword(aPasswort) || b->VerifyPassword(aNicht))
+            return ::testing::AssertionFailure() << "another password";
+        return ::testing::AssertionSuccess();
+    }
 
     QStringList geoeffnet;
     QByteArray dateiVorher;
@@ -406,13 +419,7 @@ TEST_F(NewUserPassword, OkRefusesANewUserWithoutAPasswordAndGivesThePasswordButt
             });
         EXPECT_EQ(formulare, 1);
         EXPECT_EQ(dialoge->pending(), 0);
-        TBenutzerVerwaltung gespeichert(DateiBenutzer);
-        bool alt = false;
-        gespeichert.LadenAusJSON(alt);
-        const TBenutzer* neu = gespeichert.BenutzerSuchen(name);
-        ASSERT_NE(neu, nullptr);
-        EXPECT_TRUE(neu->VerifyPassword(QStringLiteral("Geheim123")));
-        EXPECT_FALSE(neu->VerifyPassword(QString()));
+        EXPECT_TRUE(gespeichertMit(name, QStringLiteral("Geheim123"), QString()));
     }
 }
 
@@ -469,13 +476,8 @@ TEST_F(NewUserEmptyPassword, TheNewPasswordDialogRefusesBothFieldsEmpty) {
         });
     EXPECT_EQ(passwortDialoge, 1);
     EXPECT_EQ(dialoge->pending(), 0);
-    TBenutzerVerwaltung gespeichert(DateiBenutzer);
-    bool alt = false;
-    gespeichert.LadenAusJSON(alt);
-    const TBenutzer* neu = gespeichert.BenutzerSuchen(QStringLiteral("Leer"));
-    ASSERT_NE(neu, nullptr);
-    EXPECT_TRUE(neu->VerifyPassword(QStringLiteral("Eigen456")));
-    EXPECT_FALSE(neu->VerifyPassword(StandardDateiPasswort())) << "the default file password";
+    // Not the default file password.
+    EXPECT_TRUE(gespeichertMit(QStringLiteral("Leer"), QStringLiteral("Eigen456"), StandardDateiPasswort()));
 }
 
 // "…", a password of blanks only typed into both fields ("new" and "Wiederholung")
@@ -541,12 +543,6 @@ TEST_F(BlankUserPassword, TheNewPasswordDialogRefusesBlanksOnly) {
             });
         EXPECT_EQ(passwortDialoge, 1);
         EXPECT_EQ(dialoge->pending(), 0);
-        TBenutzerVerwaltung gespeichert(DateiBenutzer);
-        bool alt = false;
-        gespeichert.LadenAusJSON(alt);
-        const TBenutzer* b = gespeichert.BenutzerSuchen(name);
-        ASSERT_NE(b, nullptr);
-        EXPECT_TRUE(b->VerifyPassword(QStringLiteral("Eigen456")));
-        EXPECT_FALSE(b->VerifyPassword(QString::fromLatin1(f.leer)));
+        EXPECT_TRUE(gespeichertMit(name, QStringLiteral("Eigen456"), QString::fromLatin1(f.leer)));
     }
 }
