@@ -99,6 +99,18 @@ protected:
         return texte.value(0);
     }
     static TFormRechteverwaltung& formular(QDialog& d) { return static_cast<TFormRechteverwaltung&>(d); }
+    // In the user form: aName typed as the new user's name (none for an existing user),
+    // "…" clicked (its dialog scripted apart), then OK.
+    static void passwortUndOk(TFormRechteverwaltung& aForm, const QString& aName) {
+        if (!aName.isEmpty()) {
+            aForm.EditBenutzer->setFocus();
+            QTest::keyClicks(aForm.EditBenutzer, aName);
+        }
+        QTest::mouseClick(aForm.BitBtnPasswort, Qt::LeftButton);
+        QTest::mouseClick(aForm.ButtonOk, Qt::LeftButton);
+        if (aForm.isVisible())
+            aForm.reject();
+    }
     // The users file holds aName with the password aPasswort, not with aNicht.
     ::testing::AssertionResult gespeichertMit(const QString& aName, const QString& aPasswort,
                                               const QString& aNicht) const {
@@ -466,13 +478,7 @@ TEST_F(NewUserEmptyPassword, TheNewPasswordDialogRefusesBothFieldsEmpty) {
                 EXPECT_FALSE(d.isVisible());
                 return;
             }
-            TFormRechteverwaltung& form = formular(d);
-            form.EditBenutzer->setFocus();
-            QTest::keyClicks(form.EditBenutzer, QStringLiteral("Leer"));
-            QTest::mouseClick(form.BitBtnPasswort, Qt::LeftButton);
-            QTest::mouseClick(form.ButtonOk, Qt::LeftButton);
-            if (form.isVisible())
-                form.reject();
+            passwortUndOk(formular(d), QStringLiteral("Leer"));
         });
     EXPECT_EQ(passwortDialoge, 1);
     EXPECT_EQ(dialoge->pending(), 0);
@@ -531,15 +537,7 @@ TEST_F(BlankUserPassword, TheNewPasswordDialogRefusesBlanksOnly) {
                     EXPECT_FALSE(d.isVisible());
                     return;
                 }
-                TFormRechteverwaltung& form = formular(d);
-                if (!f.zeile) {
-                    form.EditBenutzer->setFocus();
-                    QTest::keyClicks(form.EditBenutzer, name);
-                }
-                QTest::mouseClick(form.BitBtnPasswort, Qt::LeftButton);
-                QTest::mouseClick(form.ButtonOk, Qt::LeftButton);
-                if (form.isVisible())
-                    form.reject();
+                passwortUndOk(formular(d), f.zeile ? QString() : name);
             });
         EXPECT_EQ(passwortDialoge, 1);
         EXPECT_EQ(dialoge->pending(), 0);
