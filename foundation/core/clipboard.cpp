@@ -25,6 +25,11 @@ QString Clipboard::text() const {
     return c ? c->text() : QString();
 }
 
+QString Clipboard::selectionText() const {
+    QClipboard* c = systemClipboard();
+    return c && c->supportsSelection() ? c->text(QClipboard::Selection) : QString();
+}
+
 Clipboard& Clipboard::instance() {
     return *g_currentClipboard;
 }

@@ -10,6 +10,9 @@ public:
     virtual void setText(const QString& text);
     // Empty when the clipboard holds no text.
     virtual QString text() const;
+    // The text last selected anywhere, which the middle button pastes (X11); empty
+    // where the window system keeps no selection.
+    virtual QString selectionText() const;
 
     static Clipboard& instance();
     // Takes no ownership; nullptr restores the system clipboard.

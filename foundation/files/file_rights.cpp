@@ -137,6 +137,14 @@ bool kannNichtHalten(int aFehler) {
     return aFehler == EOPNOTSUPP || aFehler == ENOTSUP || aFehler == EPERM;
 }
 
+// Why a file system did not take a right: one that cannot hold aWas ("Dateirechte",
+// "Zugriffslisten") says so, not what the same number means for a lock.
+QString haltenUrsache(int aFehler, const QString& aWas) {
+    if (aFehler == EOPNOTSUPP || aFehler == ENOTSUP)
+        return QStringLiteral("das Laufwerk kann keine %1 halten").arg(aWas);
+    return DateiFehlerUrsache(aFehler);
+}
+
 bool ablehnen(QString* aGrund, const QString& aText) {
     if (aGrund)
         *aGrund = aText;
@@ -192,6 +200,16 @@ bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund) {
             // A new file keeps the writer's group, without group rights.
             modus &= ~mode_t(0070);
         } else if (fehler != EOPNOTSUPP && fehler != ENOTSUP && (gruppenRechte & ~int(modus & 7)) != 0) {
+            // Nobody can be taken into a group that is gone: the file needs another.
+            if (!::getgrgid(aRechte.gruppe))
+                return ablehnen(
+                    aGrund,
+                    QStringLiteral("Die Datei \"%1\" gehört der Gruppe %2, die es nicht mehr gibt; sie darf die "
+                                   "Datei %3, mehr als alle anderen, und die neue Fassung kann ihr diese Gruppe "
+                                   "nicht geben (%4). Bitte lassen Sie die Datei einer Gruppe geben, zu der alle "
+                                   "ihre Nutzer gehören (chgrp).")
+                        .arg(aRechte.datei, QString::number(aRechte.gruppe),
+                             rechteText(gruppenRechte & ~int(modus & 7)), DateiFehlerUrsache(fehler)));
             return ablehnen(
                 aGrund,
                 QStringLiteral("Die Datei \"%1\" gehört der Gruppe \"%2\", die sie %3 darf, mehr als alle anderen; "
@@ -218,7 +236,7 @@ bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund) {
                                                    "gegeben werden (%3); wer sie jetzt nutzt, verlöre den Zugriff. "
                                                    "Bitte speichern Sie auf einem Laufwerk, das Dateirechte hält.")
                                         .arg(aRechte.datei, QString::number(modus, 8).rightJustified(4, u'0'),
-                                             DateiFehlerUrsache(fehler)));
+                                             haltenUrsache(fehler, QStringLiteral("Dateirechte"))));
     }
 
     bool listeGehalten = aRechte.acl.isEmpty();
@@ -234,7 +252,7 @@ bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund) {
                                    "(%2), und diese Konten verlören den Zugriff. Bitte speichern Sie auf einem "
                                    "Laufwerk, das Zugriffslisten hält, oder lassen Sie diese Rechte über die Gruppe "
                                    "der Datei geben (setfacl -b, chgrp).")
-                        .arg(aRechte.datei, DateiFehlerUrsache(fehler)));
+                        .arg(aRechte.datei, haltenUrsache(fehler, QStringLiteral("Zugriffslisten"))));
             // Without its list the file's group gets what the list gave it, not the mask.
             modus = (modus & ~mode_t(0070)) | mode_t(gruppenRechte << 3);
             system.fchmod(fd, modus);

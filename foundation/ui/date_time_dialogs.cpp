@@ -43,8 +43,8 @@ QVBoxLayout* UpDown(QToolButton* auf, QToolButton* ab) {
 
 // A pasted text is read as a typed time is; the mask would put its digits wherever
 // they fall, or drop them without a word.
-void ZeitEinfuegen(TFormAuswahlUhrzeit& aDialog) {
-    const QString text = Clipboard::instance().text().simplified();
+void ZeitEinfuegen(TFormAuswahlUhrzeit& aDialog, const QString& aText) {
+    const QString text = aText.simplified();
     if (text.isEmpty())
         return;
     const QTime zeit = GetippteUhrzeit(text);
@@ -127,6 +127,7 @@ TFormAuswahlUhrzeit::TFormAuswahlUhrzeit(QWidget* parent) : QDialog(parent) {
     connect(ButtonMinutenAb, &QToolButton::clicked, this, [this] { Schritt(-300); });
     connect(ButtonOk, &QPushButton::clicked, this, &TFormAuswahlUhrzeit::OkGeklickt);
     EditZeit->installEventFilter(this);
+    MittelklickEinfuegen(EditZeit, [this](const QString& aText) { ZeitEinfuegen(*this, aText); });
 }
 
 bool TFormAuswahlUhrzeit::eventFilter(QObject* watched, QEvent* event) {
@@ -135,7 +136,8 @@ bool TFormAuswahlUhrzeit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         // The mask's own paste would drop the text: the menu's "Einfügen" is Ctrl+V.
         KontextmenueMitEinfuegen(EditZeit, static_cast<QContextMenuEvent*>(event)->globalPos(),
-                                 !Clipboard::instance().text().isEmpty(), [this] { ZeitEinfuegen(*this); });
+                                 !Clipboard::instance().text().isEmpty(),
+                                 [this] { ZeitEinfuegen(*this, Clipboard::instance().text()); });
         return true;
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
@@ -143,7 +145,7 @@ bool TFormAuswahlUhrzeit::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(event);
         if (taste->matches(QKeySequence::Paste)) {
-            ZeitEinfuegen(*this);
+            ZeitEinfuegen(*this, Clipboard::instance().text());
             return true;
         }
         const QString text = taste->text();

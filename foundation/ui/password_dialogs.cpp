@@ -6,6 +6,7 @@
 #include "foundation/files/standard_values.h"
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/ok_cancel_row.h"
+#include "foundation/users/password_hash.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -213,6 +214,14 @@ void TFormPasswortAendernDialog::OkGeklickt() {
             }
             EditPasswortNeu->setText(StandardDateiPasswort());
             EditPasswortNeu2->setText(StandardDateiPasswort());
+        }
+        if (LeerVerweigern && KeinPasswort(EditPasswortNeu->text()) && !EditPasswortNeu->text().isEmpty()) {
+            // Blanks look like nothing typed and are guessed as soon.
+            FehlerMeldung(QStringLiteral("Ein Passwort nur aus Leerzeichen ist kein Passwort. Bitte ein Passwort "
+                                         "eingeben."));
+            EditPasswortNeu->setFocus(Qt::OtherFocusReason);
+            EditPasswortNeu->selectAll();
+            return;
         }
     } catch (const Fehler& e) {
         FehlerMeldung(e.text());

@@ -56,7 +56,8 @@ public:
     // The new password after OK (the default password when it was left empty).
     QString NeuesPasswort() const;
     // For an account's password: both fields left empty are refused instead of
-    // standing for the default password, which is the same on every installation.
+    // standing for the default password, which is the same on every installation,
+    // and so is a password of blanks only.
     bool LeerVerweigern = false;
 
 private:
@@ -82,5 +83,5 @@ bool PasswortDialogZeigen(const QString& aTitel, const QString& aPrompt, QString
 bool PasswortAendernAbfragen(const QString& aCaption, QString& aPasswort, bool aSichtbar, int aMinLaenge,
                              int aMaxLaenge, int aModus);
 // The new password of a user: the change dialog (masked, no limits, no old password)
-// that refuses an empty entry. True on OK, aPasswort then holds it.
+// that refuses an entry that is empty or blanks only. True on OK, aPasswort then holds it.
 bool BenutzerPasswortAbfragen(const QString& aCaption, QString& aPasswort);

@@ -15,7 +15,9 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-template <class TBasis> TTippfeld<TBasis>::TTippfeld(QWidget* parent) : TBasis(parent) {}
+template <class TBasis> TTippfeld<TBasis>::TTippfeld(QWidget* parent) : TBasis(parent) {
+    MittelklickEinfuegen(this->lineEdit(), [this](const QString& aText) { Einfuegen(aText); });
+}
 
 template <class TBasis> bool TTippfeld<TBasis>::Zeichen(const QKeyEvent* event) const {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -118,10 +120,10 @@ template <class TBasis> void TTippfeld<TBasis>::Weitertippen(const QString& aTex
     Getippt();
 }
 
-template <class TBasis> void TTippfeld<TBasis>::Einfuegen() {
+template <class TBasis> void TTippfeld<TBasis>::Einfuegen(const QString& aText) {
     // The spin box would read a pasted text as the section under the cursor, or drop
     // it without a word. Line breaks and blanks copied with a time count as one blank.
-    const QString text = Clipboard::instance().text().simplified();
+    const QString text = aText.simplified();
     if (!text.isEmpty() && !this->isReadOnly())
         Weitertippen(text);
 }
@@ -129,13 +131,14 @@ template <class TBasis> void TTippfeld<TBasis>::Einfuegen() {
 template <class TBasis> void TTippfeld<TBasis>::contextMenuEvent(QContextMenuEvent* event) {
     // The line edit's own menu, its "Einfügen" typing the text as Ctrl+V does.
     KontextmenueMitEinfuegen(this->lineEdit(), event->globalPos(),
-                             !this->isReadOnly() && !Clipboard::instance().text().isEmpty(), [this] { Einfuegen(); });
+                             !this->isReadOnly() && !Clipboard::instance().text().isEmpty(),
+                             [this] { Einfuegen(Clipboard::instance().text()); });
     event->accept();
 }
 
 template <class TBasis> void TTippfeld<TBasis>::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
-        Einfuegen();
+        Einfuegen(Clipboard::instance().text());
         event->accept();
         return;
     }

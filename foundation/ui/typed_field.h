@@ -14,9 +14,10 @@ class QKeyEvent;
 // another key such as a modifier pressed alone. A text that names no value is refused
 // with a message each time and stays in the field as typed, selected and with the
 // focus, to be typed again. Tab and Shift+Tab leave the field in one press. A text
-// pasted (Ctrl+V, Shift+Insert, the context menu) is typed: read as a whole by the same
-// keys, refused by the same message. The kind of field says which characters it takes,
-// how a text is read and what the message says.
+// pasted (Ctrl+V, Shift+Insert, the context menu, the selection by the middle button)
+// is typed: read as a whole by the same keys, refused by the same message. The kind
+// of field says which characters it takes, how a text is read and what the message
+// says.
 template <class TBasis> class TTippfeld : public TBasis {
 public:
     explicit TTippfeld(QWidget* parent = nullptr);
@@ -63,8 +64,8 @@ private:
     void Zurueckholen();
     // Goes on with aText as if it were typed key by key.
     void Weitertippen(const QString& aText);
-    // The clipboard's text, typed.
-    void Einfuegen();
+    // A pasted text, typed.
+    void Einfuegen(const QString& aText);
 
     bool m_tippt = false;    // a typed text waits in the field
     bool m_ersetzen = false; // the next typed character starts a new text

@@ -79,3 +79,7 @@ bool PasswortHashPruefen(const QString& aHash, const QString& aPasswort) {
 bool PasswortKlartextPruefen(const QString& aKlartext, const QString& aPasswort) {
     return BytesGleich(aKlartext.toUtf8(), aPasswort.toUtf8());
 }
+
+bool KeinPasswort(const QString& aPasswort) {
+    return aPasswort.trimmed().isEmpty();
+}

@@ -133,7 +133,7 @@ bool AnmeldungPruefen(const QString& aName, const QString& aPasswort) {
     // administrator of that kind signs in with the installation's default user
     // password instead, as before any users file existed, so that the only one is
     // never locked out, and is told to set a password.
-    const bool ohnePasswort = benutzer->VerifyPassword(QString());
+    const bool ohnePasswort = benutzer->OhnePasswort();
     if (ohnePasswort) {
         const QString standard = Standardbenutzerpasswort();
         if (!Benutzerverwaltung->IstAdmin(benutzer) || standard.isEmpty() || aPasswort != standard) {

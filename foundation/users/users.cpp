@@ -99,7 +99,7 @@ JsonValue TBenutzer::ToJSON() const {
     JsonValue objekt = JsonValue::object();
     objekt.appendMember(QStringLiteral("Name"), FName);
     objekt.appendMember(QStringLiteral("Beschreibung"), FBeschreibung);
-    objekt.appendMember(QStringLiteral("PasswortHash"), HatKlartext() ? HashPasswort(*FKlartext) : FPasswortHash);
+    objekt.appendMember(QStringLiteral("PasswortHash"), HatKlartext() ? KlartextHash() : FPasswortHash);
     objekt.appendMember(QStringLiteral("Inaktiv"), FInaktiv);
     JsonValue rollen = JsonValue::array();
     for (const QString& rolle : FRollen)
@@ -118,14 +118,24 @@ bool TBenutzer::VerifyPassword(const QString& Passwort) const {
     return PasswortHashPruefen(FPasswortHash, Passwort);
 }
 
+QString TBenutzer::KlartextHash() const {
+    return HashPasswort(KeinPasswort(*FKlartext) ? QString() : *FKlartext);
+}
+
 void TBenutzer::KlartextHashen() {
     if (HatKlartext())
-        FPasswortHash = HashPasswort(*FKlartext);
+        FPasswortHash = KlartextHash();
     FKlartext.reset();
 }
 
 bool TBenutzer::HatAltenPasswortHash() const {
     return IstAlterPasswortHash(FPasswortHash);
+}
+
+bool TBenutzer::OhnePasswort() const {
+    if (HatKlartext())
+        return KeinPasswort(*FKlartext);
+    return PasswortHashPruefen(FPasswortHash, QString());
 }
 
 void TBenutzer::AddRolle(const QString& Rolle) {

@@ -38,10 +38,14 @@ public:
     bool VerifyPassword(const QString& Passwort) const;
     // The stored hash is of the MD5 form of earlier versions.
     bool HatAltenPasswortHash() const;
+    // Stored with no password (by an earlier version): the hash of the empty one, of
+    // either form, or a plain one that is empty or blanks only.
+    bool OhnePasswort() const;
     // A plain password of the file stands for the hash; it counts only while
     // FPasswortHash is empty, so that a hash set since replaces it.
     bool HatKlartext() const { return FKlartext.has_value() && FPasswortHash.isEmpty(); }
-    // Turns a plain password of the file into its hash.
+    // Turns a plain password of the file into its hash; one that is no password
+    // becomes the hash of the empty one, which stays none.
     void KlartextHashen();
 
     // Appends the role unless it is there already (exact comparison).
@@ -57,6 +61,7 @@ public:
 
 private:
     TBenutzer() = default;
+    QString KlartextHash() const;
 
     std::optional<QString> FKlartext;
 };

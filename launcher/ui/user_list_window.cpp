@@ -140,8 +140,10 @@ void TFormBenutzerverwaltungAnzeigen::LoeschenClick() {
 }
 
 void TFormBenutzerverwaltungAnzeigen::RollenClick() {
-    if (!IstAdministrator())
+    if (!IstAdministrator()) {
+        FehlerMeldung(QStringLiteral("Nur ein Benutzer mit der Rolle \"Administrator\" darf die Rollen bearbeiten."));
         return;
+    }
     RollenverwaltungZeigen();
     GridFuellen();
 }

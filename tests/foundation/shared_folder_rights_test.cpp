@@ -55,6 +55,28 @@ protected:
         ASSERT_TRUE(RechteSetzen(pfad(aName), aRechte.uid, aRechte.gid, aRechte.modus));
     }
 
+    // The writer of aAktion saves while the call aAufruf ("modus", "eigentuemer",
+    // "gruppe", "acl") fails with aFehler, as on a file system that cannot hold it;
+    // its message, or "<keine Meldung>".
+    QString speichernWobeiVersagt(const QString& aAktion, const QByteArray& aAufruf, int aFehler) {
+        DateiSystemAufrufe& system = DateiSystem();
+        const auto versagt = [aFehler] {
+            errno = aFehler;
+            return -1;
+        };
+        if (aAufruf == "modus")
+            system.fchmod = [versagt](int, mode_t) { return versagt(); };
+        if (aAufruf == "eigentuemer" || aAufruf == "gruppe")
+            system.fchown = [versagt, aAufruf](int fd, uid_t u, gid_t g) {
+                return (u != uid_t(-1)) == (aAufruf == "eigentuemer") ? versagt() : ::fchown(fd, u, g);
+            };
+        if (aAufruf == "acl")
+            system.fsetxattr = [versagt](int, const char*, const void*, size_t, int) { return versagt(); };
+        const QString meldung = MeldungVon([&] { ImOrdnerHandeln(ordner(), aAktion, QStringLiteral("Nachher")); });
+        DateiSystemZuruecksetzen();
+        return meldung;
+    }
+
     static constexpr struct {
         const char* aktion;
         const char* datei;
@@ -231,24 +253,7 @@ TEST_F(SharedFolderRights, RightsAFileSystemCannotHoldAreLetGoOnlyWhereNobodyLos
             const QByteArray vorher = readFileBytes(datei);
             const QByteArray aclVorher = aclVon(datei);
 
-            const QByteArray aufruf(f.aufruf);
-            const int fehler = f.fehler;
-            DateiSystemAufrufe& system = DateiSystem();
-            const auto versagt = [fehler] {
-                errno = fehler;
-                return -1;
-            };
-            if (aufruf == "modus")
-                system.fchmod = [versagt](int, mode_t) { return versagt(); };
-            if (aufruf == "eigentuemer" || aufruf == "gruppe")
-                system.fchown = [versagt, aufruf](int fd, uid_t u, gid_t g) {
-                    return (u != uid_t(-1)) == (aufruf == "eigentuemer") ? versagt() : ::fchown(fd, u, g);
-                };
-            if (aufruf == "acl")
-                system.fsetxattr = [versagt](int, const char*, const void*, size_t, int) { return versagt(); };
-
-            const QString meldung = MeldungVon(
-                [&] { ImOrdnerHandeln(ordner(), QString::fromLatin1(s.aktion), QStringLiteral("Nachher")); });
+            const QString meldung = speichernWobeiVersagt(QString::fromLatin1(s.aktion), f.aufruf, f.fehler);
             if (f.grund) {
                 EXPECT_TRUE(meldung.contains(QString::fromLatin1(s.datei) + QString::fromLatin1(s.meldung) +
                                              QString::fromUtf8(f.grund).arg(datei)))
@@ -283,6 +288,73 @@ TEST_F(SharedFolderRights, TheUsersFilesMessageNamesTheReason) {
                                        .arg(datei)))
         << meldung.toStdString();
     EXPECT_EQ(readFileBytes(datei), vorher);
+}
+
+namespace {
+
+using RightsReasons = SharedFolderRights;
+
+} // namespace
+
+// A right the drive cannot hold is refused with that reason, not with what the same
+// error number means for a lock.
+TEST_F(RightsReasons, ARightTheDriveCannotHoldIsNamedSo) {
+    const struct {
+        const char* aufruf;
+        Rechte datei;
+        bool liste;
+        const char* grund;
+    } faelle[] = {
+        {"acl",
+         {0, 50, 0640},
+         true,
+         "die neue Fassung kann diese Liste nicht erhalten (das Laufwerk kann keine Zugriffslisten halten), "},
+        {"modus",
+         {0, 50, 0660},
+         false,
+         "(0660) können der neuen Fassung nicht gegeben werden (das Laufwerk kann keine Dateirechte halten); "},
+    };
+    for (const auto& f : faelle) {
+        for (const auto& s : kSchreiber) {
+            SCOPED_TRACE(std::string(f.aufruf) + ", " + s.datei);
+            const QString datei = pfad(QString::fromLatin1(s.datei));
+            anlegen(QString::fromLatin1(s.aktion), QString::fromLatin1(s.datei), f.datei);
+            if (f.liste) {
+                ASSERT_TRUE(aclSetzen(datei, zugriffsliste(kDaemon.uid, 4, 6, 4, 0)));
+            }
+            const QByteArray vorher = readFileBytes(datei);
+            const QString meldung = speichernWobeiVersagt(QString::fromLatin1(s.aktion), f.aufruf, EOPNOTSUPP);
+            EXPECT_TRUE(meldung.contains(QString::fromUtf8(f.grund))) << meldung.toStdString();
+            EXPECT_FALSE(meldung.contains(QStringLiteral("sperren"))) << meldung.toStdString();
+            EXPECT_EQ(readFileBytes(datei), vorher);
+        }
+    }
+}
+
+// A file of a group that no longer exists, which gave that group more than everyone
+// else: another member's save is refused naming the group as gone and chgrp as the
+// remedy, not asking to take the account into it; the file stays.
+TEST_F(RightsReasons, AGroupThatIsGoneIsNamedSoWithChgrp) {
+    const gid_t weg = 4711;
+    if (::getgrgid(weg))
+        GTEST_SKIP() << "group 4711 exists here";
+    for (const auto& s : kSchreiber) {
+        SCOPED_TRACE(s.datei);
+        const QString datei = pfad(QString::fromLatin1(s.datei));
+        anlegen(QString::fromLatin1(s.aktion), QString::fromLatin1(s.datei), {kNobody.uid, weg, 0664});
+        const QByteArray vorher = readFileBytes(datei);
+        ASSERT_TRUE(alsKonto(
+            kNobody, QString::fromLatin1(s.aktion), QStringLiteral("Abgelehnt"), 022,
+            {{"TAVENO_MELDUNG",
+              QStringLiteral("Die Datei \"%1\" gehört der Gruppe 4711, die es nicht mehr gibt; sie darf die Datei "
+                             "schreiben, mehr als alle anderen, und die neue Fassung kann ihr diese Gruppe nicht geben "
+                             "(keine Berechtigung). Bitte lassen Sie die Datei einer Gruppe geben, zu der alle ihre "
+                             "Nutzer gehören (chgrp).")
+                  .arg(datei)}}));
+        EXPECT_EQ(readFileBytes(datei), vorher);
+        EXPECT_EQ(RechteVon(datei).gid, weg);
+        EXPECT_FALSE(QFileInfo::exists(AtomarTempName(datei)));
+    }
 }
 
 namespace {

@@ -396,3 +396,57 @@ TEST_F(AccountsLauncherStart, AUsersFileThatCannotBeFollowedEndsTheStartNamingIt
     EXPECT_FALSE(QFileInfo::exists(datei));
     EXPECT_FALSE(QFile::exists(lokal(QStringLiteral("UserToken.json"))));
 }
+
+namespace {
+
+class BlankPasswordSignIn : public LauncherMainRoutine {};
+
+} // namespace
+
+// An older users file whose plain "Passwort" is empty or blanks only: nobody signs in
+// with it in the sign-in dialog; Admin signs in with the installation's default user
+// password and is asked to set one; the write-back after that sign-in stores no
+// password anyone can type, so that the same holds at the next start.
+TEST_F(BlankPasswordSignIn, AnEmptyOrBlankPlainPasswordNeverSignsIn) {
+    grundIni(13);
+    const QString datei =
+        folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json"),
+                          "{\"Benutzer\":["
+                          "{\"Name\":\"Admin\",\"Beschreibung\":\"\",\"Passwort\":\"\",\"Rollen\":[\"Administrator\"]},"
+                          "{\"Name\":\"Meier\",\"Beschreibung\":\"\",\"Passwort\":\"\",\"Rollen\":[\"Gast\"]},"
+                          "{\"Name\":\"Kurz\",\"Beschreibung\":\"\",\"Passwort\":\"  \",\"Rollen\":[\"Gast\"]}]}");
+    const QString kein = QStringLiteral("Für den Benutzer \"%1\" ist kein Passwort gesetzt. Ein Administrator muss in "
+                                        "der Benutzerverwaltung eines vergeben.");
+    // One sign-in typed into the dialog; the boxes it showed, and whether it opened the launcher.
+    const auto anmelden = [&](const QString& aName, const QString& aPasswort) {
+        ScopedDialogs boxen;
+        boxen->answer(mrOk);
+        fenster.script({[&](QDialog& d) {
+            anmeldenIm(d, aName, aPasswort);
+            if (d.isVisible())
+                QTest::mouseClick(dynamic_cast<TFormPasswort&>(d).ButtonAbbrechen, Qt::LeftButton);
+        }});
+        EXPECT_EQ(ausfuehren({}), 0);
+        EXPECT_TRUE(fenster.allShown());
+        // The next start signs in anew.
+        QFile::remove(lokal(QStringLiteral("UserToken.json")));
+        return boxen->shownTexts().join(QLatin1Char('|')) + (gezeigt ? QStringLiteral("|angemeldet") : QString());
+    };
+    const struct {
+        const char* name;
+        const char* passwort;
+    } abgewiesen[] = {{"Meier", ""}, {"Kurz", ""}, {"Kurz", "  "}, {"Admin", ""}, {"Admin", "  "}};
+    for (const char* wann : {"vor dem Zurückschreiben", "danach"}) {
+        for (const auto& a : abgewiesen) {
+            SCOPED_TRACE(std::string(wann) + ", " + a.name + " \"" + a.passwort + "\"");
+            EXPECT_EQ(anmelden(QString::fromLatin1(a.name), QString::fromLatin1(a.passwort)),
+                      kein.arg(QString::fromLatin1(a.name)));
+        }
+        SCOPED_TRACE(wann);
+        EXPECT_EQ(anmelden(QStringLiteral("Admin"), standardPasswort()),
+                  QStringLiteral("Für den Benutzer \"Admin\" ist kein Passwort gesetzt. Bitte jetzt unter \"System\" / "
+                                 "\"Benutzerverwaltung\" ein Passwort vergeben.|angemeldet"));
+        const QByteArray text = readFileBytes(datei);
+        EXPECT_FALSE(text.contains("\"Passwort\"")) << text.toStdString();
+    }
+}

@@ -35,6 +35,8 @@ const QString kSelbst = QStringLiteral("Benutzer kann sich nicht selbst löschen
 const QString kFrageExtra = QStringLiteral("Benutzer Extra wirklich löschen?");
 const QString kFormular = QStringLiteral("Benutzerrechte");
 const QString kRollen = QStringLiteral("Rollenverwaltung");
+const QString kRollenVerboten =
+    QStringLiteral("Nur ein Benutzer mit der Rolle \"Administrator\" darf die Rollen bearbeiten.");
 
 // Rows of the list: 1 Admin, 2 Gast, 3 Chef, 4 Sekr, 5 Plan, 6 Ohne, 7 Extra.
 class LauncherUserWindows : public LauncherWorld {
@@ -97,6 +99,31 @@ protected:
         return texte.value(0);
     }
     static TFormRechteverwaltung& formular(QDialog& d) { return static_cast<TFormRechteverwaltung&>(d); }
+    // In the user form: aName typed as the new user's name (none for an existing user),
+    // "…" clicked (its dialog scripted apart), then OK.
+    static void passwortUndOk(TFormRechteverwaltung& aForm, const QString& aName) {
+        if (!aName.isEmpty()) {
+            aForm.EditBenutzer->setFocus();
+            QTest::keyClicks(aForm.EditBenutzer, aName);
+        }
+        QTest::mouseClick(aForm.BitBtnPasswort, Qt::LeftButton);
+        QTest::mouseClick(aForm.ButtonOk, Qt::LeftButton);
+        if (aForm.isVisible())
+            aForm.reject();
+    }
+    // The users file holds aName with the password aPasswort, not with aNicht.
+    ::testing::AssertionResult gespeichertMit(const QString& aName, const QString& aPasswort,
+                                              const QString& aNicht) const {
+        TBenutzerVerwaltung gespeichert(DateiBenutzer);
+        bool alt = false;
+        gespeichert.LadenAusJSON(alt);
+        const TBenutzer* b = gespeichert.BenutzerSuchen(aName);
+        if (!b)
+            return ::testing::AssertionFailure() << "no user " << aName.toStdString();
+        if (!b->VerifyPassword(aPasswort) || b->VerifyPassword(aNicht))
+            return ::testing::AssertionFailure() << "another password";
+        return ::testing::AssertionSuccess();
+    }
 
     QStringList geoeffnet;
     QByteArray dateiVorher;
@@ -112,18 +139,13 @@ TEST_F(LauncherUserWindows, EveryCommandForEveryKindOfSignedInUser) {
     const Befehlsfall faelle[] = {
         {"Admin", {kFormular, kFormular, kFormular, {}, {}, {}, kFrageExtra, kRollen}},
         {"Chef", {kFormular, kNurAdmin, kFormular, {}, {}, kSelbst, kFrageExtra, kRollen}},
-        {"Sekr", {kFormular, kNurAdmin, kFormular, {}, {}, kSelbst, kFrageExtra, {}}},
+        {"Sekr", {kFormular, kNurAdmin, kFormular, {}, {}, kSelbst, kFrageExtra, kRollenVerboten}},
         {"Plan",
-         {kNeuVerboten, kNurAdmin, kFormular, kLoeschVerboten, kLoeschVerboten, kLoeschVerboten, kLoeschVerboten, {}}},
+         {kNeuVerboten, kNurAdmin, kFormular, kLoeschVerboten, kLoeschVerboten, kLoeschVerboten, kLoeschVerboten,
+          kRollenVerboten}},
         {"Ohne",
-         {kNeuVerboten,
-          kNurAdmin,
-          kKeineRechte,
-          kLoeschVerboten,
-          kLoeschVerboten,
-          kLoeschVerboten,
-          kLoeschVerboten,
-          {}}},
+         {kNeuVerboten, kNurAdmin, kKeineRechte, kLoeschVerboten, kLoeschVerboten, kLoeschVerboten, kLoeschVerboten,
+          kRollenVerboten}},
     };
     const QHash<QString, int> selbst = {{QStringLiteral("Admin"), 1},
                                         {QStringLiteral("Chef"), 3},
@@ -409,13 +431,7 @@ TEST_F(NewUserPassword, OkRefusesANewUserWithoutAPasswordAndGivesThePasswordButt
             });
         EXPECT_EQ(formulare, 1);
         EXPECT_EQ(dialoge->pending(), 0);
-        TBenutzerVerwaltung gespeichert(DateiBenutzer);
-        bool alt = false;
-        gespeichert.LadenAusJSON(alt);
-        const TBenutzer* neu = gespeichert.BenutzerSuchen(name);
-        ASSERT_NE(neu, nullptr);
-        EXPECT_TRUE(neu->VerifyPassword(QStringLiteral("Geheim123")));
-        EXPECT_FALSE(neu->VerifyPassword(QString()));
+        EXPECT_TRUE(gespeichertMit(name, QStringLiteral("Geheim123"), QString()));
     }
 }
 
@@ -462,21 +478,69 @@ TEST_F(NewUserEmptyPassword, TheNewPasswordDialogRefusesBothFieldsEmpty) {
                 EXPECT_FALSE(d.isVisible());
                 return;
             }
-            TFormRechteverwaltung& form = formular(d);
-            form.EditBenutzer->setFocus();
-            QTest::keyClicks(form.EditBenutzer, QStringLiteral("Leer"));
-            QTest::mouseClick(form.BitBtnPasswort, Qt::LeftButton);
-            QTest::mouseClick(form.ButtonOk, Qt::LeftButton);
-            if (form.isVisible())
-                form.reject();
+            passwortUndOk(formular(d), QStringLiteral("Leer"));
         });
     EXPECT_EQ(passwortDialoge, 1);
     EXPECT_EQ(dialoge->pending(), 0);
-    TBenutzerVerwaltung gespeichert(DateiBenutzer);
-    bool alt = false;
-    gespeichert.LadenAusJSON(alt);
-    const TBenutzer* neu = gespeichert.BenutzerSuchen(QStringLiteral("Leer"));
-    ASSERT_NE(neu, nullptr);
-    EXPECT_TRUE(neu->VerifyPassword(QStringLiteral("Eigen456")));
-    EXPECT_FALSE(neu->VerifyPassword(StandardDateiPasswort())) << "the default file password";
+    // Not the default file password.
+    EXPECT_TRUE(gespeichertMit(QStringLiteral("Leer"), QStringLiteral("Eigen456"), StandardDateiPasswort()));
+}
+
+// "…", a password of blanks only typed into both fields ("new" and "Wiederholung")
+// and Return: refused as no password, the dialog open, the blanks selected; what is
+// typed then is the password. For a new user and for an existing one.
+class BlankUserPassword : public LauncherUserWindows {};
+
+TEST_F(BlankUserPassword, TheNewPasswordDialogRefusesBlanksOnly) {
+    const struct {
+        const char* leer;
+        int zeile; // 0: a new user "Leer"
+    } faelle[] = {{" ", 0}, {"   ", 4}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string("\"") + f.leer + "\"");
+        const QString name = f.zeile ? QStringLiteral("Sekr") : QStringLiteral("Leer");
+        ScopedDialogs dialoge;
+        dialoge->answer(mrOk); // the refusal
+        dialoge->answer(mrOk); // "Passwort wird übernommen."
+        int passwortDialoge = 0;
+        liste(
+            QStringLiteral("Admin"),
+            [&](TFormBenutzerverwaltungAnzeigen& l) {
+                if (f.zeile) {
+                    zeileWaehlen(l.GridBenutzer, f.zeile);
+                    l.ButtonBearbeiten->click();
+                } else {
+                    l.ButtonNeu->click();
+                }
+            },
+            [&](QDialog& d) {
+                if (d.windowTitle() == QStringLiteral("neues Passwort")) {
+                    ++passwortDialoge;
+                    auto* neu = d.findChild<QLineEdit*>(QStringLiteral("EditPasswortNeu"));
+                    ASSERT_EQ(d.focusWidget(), neu);
+                    QTest::keyClicks(neu, QString::fromLatin1(f.leer));
+                    QTest::keyClick(neu, Qt::Key_Tab);
+                    QTest::keyClicks(d.focusWidget(), QString::fromLatin1(f.leer));
+                    QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+                    EXPECT_TRUE(d.isVisible()) << "blanks were taken as a password";
+                    EXPECT_EQ(dialoge->shownTexts(),
+                              QStringList{QStringLiteral("Ein Passwort nur aus Leerzeichen ist kein Passwort. Bitte "
+                                                         "ein Passwort eingeben.")});
+                    EXPECT_EQ(d.focusWidget(), neu);
+                    EXPECT_EQ(neu->selectedText(), QString::fromLatin1(f.leer));
+                    QTest::keyClicks(neu, QStringLiteral("Eigen456"));
+                    QTest::keyClick(neu, Qt::Key_Tab);
+                    auto* wiederholung = d.findChild<QLineEdit*>(QStringLiteral("EditPasswortNeu2"));
+                    wiederholung->selectAll();
+                    QTest::keyClicks(wiederholung, QStringLiteral("Eigen456"));
+                    QTest::keyClick(wiederholung, Qt::Key_Return);
+                    EXPECT_FALSE(d.isVisible());
+                    return;
+                }
+                passwortUndOk(formular(d), f.zeile ? QString() : name);
+            });
+        EXPECT_EQ(passwortDialoge, 1);
+        EXPECT_EQ(dialoge->pending(), 0);
+        EXPECT_TRUE(gespeichertMit(name, QStringLiteral("Eigen456"), QString::fromLatin1(f.leer)));
+    }
 }

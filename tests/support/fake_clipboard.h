@@ -8,9 +8,11 @@
 class RecordingClipboard : public Clipboard {
 public:
     QStringList texts; // every text set, in order
+    QString selection; // the text the middle button pastes
 
     void setText(const QString& text) override;
     QString text() const override; // the last text set
+    QString selectionText() const override { return selection; }
 };
 
 // Installs a recording clipboard for one scope and restores the one before.
