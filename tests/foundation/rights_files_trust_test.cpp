@@ -91,8 +91,8 @@ TEST_F(RightsFilesTrust, AGroupMemberRenamesARoleOverRightsFilesTheGroupMayOnlyR
     }
 }
 
-// A folder where other accounts may create files but not replace root's (sticky):
-// nobody plants a "rollen.json.~alt" that gives "Gast" every right, as a file of its
+// A folder where other accounts may create files but not replace root's (sticky),
+// whose rights files the group may only read: nobody plants a "rollen.json.~alt" that gives "Gast" every right, as a file of its
 // own, a link to it or a second name of it, and a temporary of the users file as if
 // a save had stopped. The administrator's next start never takes it for the roles,
 // and the system log names it.
@@ -100,7 +100,7 @@ TEST_F(RightsFilesTrust, APlantedKeptRolesFileIsNeverPutInPlace) {
     ASSERT_TRUE(RechteSetzen(ordner(), 0, m_staff, 01770));
     dateienAnlegen();
     for (const QString& datei : {rollen(), benutzer()})
-        ASSERT_TRUE(RechteSetzen(datei, 0, m_staff, 0660));
+        ASSERT_TRUE(RechteSetzen(datei, 0, m_staff, 0640));
     const QByteArray rollenVorher = readFileBytes(rollen());
     const QString boese = folder->root() + QStringLiteral("/boese.json");
     const QString alt = rollen() + QStringLiteral(".~alt");
@@ -115,7 +115,7 @@ TEST_F(RightsFilesTrust, APlantedKeptRolesFileIsNeverPutInPlace) {
         // Each case on the roles as they were, whatever the one before did.
         QFile::remove(rollen());
         folder->writeFile(QStringLiteral("Programm/Daten/rollen.json"), rollenVorher);
-        ASSERT_TRUE(RechteSetzen(rollen(), 0, m_staff, 0660));
+        ASSERT_TRUE(RechteSetzen(rollen(), 0, m_staff, 0640));
         {
             TRollenverwaltung gast(boese);
             gast.LadenAusJSON();
@@ -158,12 +158,13 @@ TEST_F(RightsFilesTrust, APlantedKeptRolesFileIsNeverPutInPlace) {
 }
 
 // Where the planted file cannot be removed (a member in a sticky folder), it stays
-// as it is, and the save that it blocks is refused naming it and why.
+// as it is, and the save that it blocks is refused naming it and why: nobody may
+// not write the files it stands beside (the group may only read them).
 TEST_F(RightsFilesTrust, APlantedKeptFileThatStaysRefusesTheSaveNamingIt) {
     ASSERT_TRUE(RechteSetzen(ordner(), 0, m_staff, 01770));
     dateienAnlegen();
     for (const QString& datei : {rollen(), benutzer()})
-        ASSERT_TRUE(RechteSetzen(datei, kDaemon.uid, m_staff, 0660));
+        ASSERT_TRUE(RechteSetzen(datei, kDaemon.uid, m_staff, 0640));
     const QString alt = rollen() + QStringLiteral(".~alt");
     ASSERT_TRUE(QFile::copy(rollen(), alt));
     ASSERT_TRUE(RechteSetzen(alt, kNobody.uid, kNobody.gid, 0644));
