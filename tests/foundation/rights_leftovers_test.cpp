@@ -5,6 +5,7 @@
 // save of either account killed between its renames is still undone.
 #include "foundation/files/atomic_file.h"
 #include "tests/foundation/shared_folder_accounts.h"
+#include "tests/support/effective_account.h"
 
 #include <fcntl.h>
 
@@ -287,4 +288,31 @@ TEST_F(RightsLeftovers, ASaveOfEitherAccountKilledBetweenItsRenamesIsStillUndone
         EXPECT_TRUE(uebrige().isEmpty()) << uebrige().join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(syslogNennt(QStringLiteral(".~")), 0) << "the save's own file taken for a planted one";
     }
+}
+
+// An account that may not write the data folder cannot take the lock and so decides
+// nothing: what root's stopped save left stays for root, the system log says so, and
+// the roles are read as they stand. Root's next start then puts them back.
+TEST_F(RightsLeftovers, WithoutTheRightToDecideTheLeftoversStayAndTheFileIsReadAsItStands) {
+    ASSERT_TRUE(RechteSetzen(ordner(), 0, m_staff, 0755));
+    dateienAnlegen();
+    QFile::remove(ordner() + QStringLiteral("/Rechte.lock"));
+    ASSERT_TRUE(RechteSetzen(rollen(), 0, m_staff, 0644));
+    const QByteArray rollenVorher = readFileBytes(rollen());
+    const QByteArray gehalten = fremdeRollen();
+    folder->writeFile(QStringLiteral("Programm/Daten/rollen.json.~alt"), gehalten);
+    folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json.~neu"), "");
+    const QStringList liegen = uebrige();
+    folder->syslog.entries.clear();
+    {
+        WirksamesKonto nobody(kNobody.uid, kNobody.gid);
+        EXPECT_EQ(rechtedateiLaden(rollen()), QStringLiteral("<keine Meldung>"));
+    }
+    EXPECT_EQ(readFileBytes(rollen()), rollenVorher);
+    EXPECT_EQ(uebrige(), liegen);
+    EXPECT_GE(syslogNennt(QStringLiteral("bleibt liegen")), 1) << "the system log does not say why";
+
+    EXPECT_EQ(rechtedateiLaden(rollen()), QStringLiteral("<keine Meldung>"));
+    EXPECT_EQ(readFileBytes(rollen()), gehalten) << "root's own stopped save was not undone";
+    EXPECT_TRUE(uebrige().isEmpty()) << uebrige().join(QLatin1Char(' ')).toStdString();
 }

@@ -3,6 +3,7 @@
 // none of the earlier ones; the room it asks for is never less than it takes.
 #include "tests/printlists/report_samples.h"
 #include "tests/printlists/report_ui_fixture.h"
+#include "tests/support/effective_account.h"
 
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/free_space.h"
@@ -15,9 +16,7 @@
 
 #include <map>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -370,29 +369,6 @@ protected:
     }
 };
 
-// Acts as another account until it goes out of scope (the saved user stays root).
-class AlsKonto {
-public:
-    explicit AlsKonto(uid_t aKonto) : m_konto(aKonto) {
-        if (m_konto == 0)
-            return;
-        EXPECT_EQ(::setgroups(0, nullptr), 0);
-        EXPECT_EQ(::setegid(aKonto), 0);
-        EXPECT_EQ(::seteuid(aKonto), 0);
-    }
-    ~AlsKonto() {
-        if (m_konto == 0)
-            return;
-        EXPECT_EQ(::seteuid(0), 0);
-        EXPECT_EQ(::setegid(0), 0);
-    }
-    AlsKonto(const AlsKonto&) = delete;
-    AlsKonto& operator=(const AlsKonto&) = delete;
-
-private:
-    uid_t m_konto;
-};
-
 constexpr uid_t kNobody = 65534;
 constexpr uid_t kDaemon = 1;
 
@@ -415,7 +391,7 @@ TEST_F(PlantedExportLeftovers, APlantedLeftoverIsNeverPutInPlaceNorRemovesAPage)
             Leeren();
             ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 01777), 0);
             {
-                AlsKonto konto(eigentuemer);
+                WirksamesKonto konto(eigentuemer, eigentuemer);
                 BilderExportieren(ExportArt::Png, frueher->prepared(), datei);
             }
             ASSERT_EQ(Namen(Stand(ziel)), (QStringList{"liste.png", "liste_2.png", "liste_3.png"}));
@@ -448,7 +424,7 @@ TEST_F(PlantedExportLeftovers, APlantedLeftoverIsNeverPutInPlaceNorRemovesAPage)
             const Ordnerstand vorher = Stand(ziel);
             folder->syslog.entries.clear();
             {
-                AlsKonto konto(eigentuemer);
+                WirksamesKonto konto(eigentuemer, eigentuemer);
                 const auto abbrechen = [](int aFertig, int) { return aFertig < 1; };
                 EXPECT_THROW(BilderExportieren(ExportArt::Png, neu->prepared(), datei, abbrechen),
                              AusgabeAbgebrochen);
@@ -467,7 +443,7 @@ TEST_F(PlantedExportLeftovers, APlantedLeftoverIsNeverPutInPlaceNorRemovesAPage)
 TEST_F(PlantedExportLeftovers, TheOwnersOwnStoppedExportIsStillMended) {
     const QString datei = ziel + "/liste.png";
     const auto halb = Seiten(2, "Halb ");
-    AlsKonto konto(kNobody);
+    WirksamesKonto konto(kNobody, kNobody);
     BilderExportieren(ExportArt::Png, Seiten(4, "Alt ")->prepared(), datei);
     const Ordnerstand alt = Stand(ziel);
     BilderExportieren(ExportArt::Png, halb->prepared(), datei);
