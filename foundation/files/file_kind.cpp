@@ -68,6 +68,16 @@ std::vector<gid_t> KontoGruppen(uid_t aKonto) {
     return gruppen;
 }
 
+QString KontoName(uid_t aKonto) {
+    const struct passwd* pw = ::getpwuid(aKonto);
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(aKonto);
+}
+
+QString GruppenName(gid_t aGruppe) {
+    const struct group* gr = ::getgrgid(aGruppe);
+    return gr ? QString::fromLocal8Bit(gr->gr_name) : QString::number(aGruppe);
+}
+
 namespace {
 
 constexpr int kSchreiben = 2;
@@ -195,17 +205,9 @@ bool darfSchreiben(const Wer& aWer, const std::optional<Stand>& aDatei, const St
     if (!darf(aWer, aOrdner, kSchreiben | kSuchen))
         return false;
     const bool klebend = aOrdner.info.st_mode & S_ISVTX;
-    return !aDatei || !klebend || (aWer.konto && (*aWer.konto == aOrdner.info.st_uid || *aWer.konto == aDatei->info.st_uid));
-}
-
-QString restKontoName(uid_t aKonto) {
-    const struct passwd* pw = ::getpwuid(aKonto);
-    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(aKonto);
-}
-
-QString restGruppenName(gid_t aGruppe) {
-    const struct group* gr = ::getgrgid(aGruppe);
-    return gr ? QString::fromLocal8Bit(gr->gr_name) : QString::number(aGruppe);
+    // A sticky folder lets only its owner replace another's file (the file's owner may
+    // write it anyway).
+    return !aDatei || !klebend || (aWer.konto && *aWer.konto == aOrdner.info.st_uid);
 }
 
 QString nichtFeststellbar(const QString& aName, int aFehler) {
@@ -240,7 +242,7 @@ QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const Q
     const uid_t eigentuemer = rest->info.st_uid;
     if (!darfSchreiben({eigentuemer, KontoGruppen(eigentuemer)}, datei, *ordner))
         return QStringLiteral("sie gehört einem anderen Konto (\"%1\"), das \"%2\" nicht schreiben darf")
-            .arg(restKontoName(eigentuemer), dateiName);
+            .arg(KontoName(eigentuemer), dateiName);
     // Whoever else may write into it.
     const int modus = int(rest->info.st_mode);
     const auto gruppeDarf = [&](gid_t aGruppe) { return darfSchreiben({std::nullopt, {aGruppe}}, datei, *ordner); };
@@ -248,7 +250,7 @@ QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const Q
     const QString andereText = QStringLiteral("alle Konten dürfen sie schreiben, \"%1\" aber nicht").arg(dateiName);
     if (rest->acl.empty()) {
         if ((modus & S_IWGRP) && !gruppeDarf(rest->info.st_gid))
-            return gruppeText.arg(restGruppenName(rest->info.st_gid), dateiName);
+            return gruppeText.arg(GruppenName(rest->info.st_gid), dateiName);
         if ((modus & S_IWOTH) && !darfSchreiben({}, datei, *ordner))
             return andereText;
         return {};
@@ -260,11 +262,11 @@ QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const Q
             continue;
         if (e.art == Stand::Konto && !darfSchreiben({uid_t(e.id), KontoGruppen(uid_t(e.id))}, datei, *ordner))
             return QStringLiteral("das Konto \"%1\" darf sie schreiben, \"%2\" aber nicht")
-                .arg(restKontoName(uid_t(e.id)), dateiName);
+                .arg(KontoName(uid_t(e.id)), dateiName);
         if (e.art == Stand::Gruppe && !gruppeDarf(rest->info.st_gid))
-            return gruppeText.arg(restGruppenName(rest->info.st_gid), dateiName);
+            return gruppeText.arg(GruppenName(rest->info.st_gid), dateiName);
         if (e.art == Stand::WeitereGruppe && !gruppeDarf(gid_t(e.id)))
-            return gruppeText.arg(restGruppenName(gid_t(e.id)), dateiName);
+            return gruppeText.arg(GruppenName(gid_t(e.id)), dateiName);
         if (e.art == Stand::Andere && !darfSchreiben({}, datei, *ordner))
             return andereText;
     }
@@ -281,8 +283,8 @@ QString FremderRestGrund(const QString& aRest, const QString& aDatei) {
 void FremdenRestMelden(int aEreignis, const QString& aRest, const QString& aDatei, const QString& aGrund,
                        bool aEntfernt) {
     const QString text =
-        QStringLiteral("Die Datei \"%1\" wird nicht als Stand von \"%2\" übernommen, da sie nicht von einer "
-                       "Speicherung stammen muss, die \"%2\" schreiben durfte: %3. %4")
+        QStringLiteral("Die Datei \"%1\" wird nicht als Stand von \"%2\" übernommen, da sie auch von jemandem "
+                       "stammen kann, der \"%2\" nicht schreiben darf: %3. %4")
             .arg(aRest, aDatei, aGrund,
                  aEntfernt ? QStringLiteral("Sie wurde entfernt.")
                            : QStringLiteral("Sie bleibt liegen und wurde nicht verwendet."));

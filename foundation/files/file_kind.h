@@ -48,6 +48,10 @@ void FremdenRestMelden(int aEreignis, const QString& aRest, const QString& aDate
 // The event of the system log for leftovers of files that are not the rights files.
 constexpr int kEreignisFremderRest = 140;
 
+// The name of an account or group, its number where the databases do not know it.
+QString KontoName(uid_t aKonto);
+QString GruppenName(gid_t aGruppe);
+
 // The groups of an account as the account and group databases know them, its own
 // group first; empty for an account they do not know.
 std::vector<gid_t> KontoGruppen(uid_t aKonto);

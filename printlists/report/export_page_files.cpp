@@ -188,13 +188,29 @@ void UnterbrochenenExportAufloesen(ExportArt aArt, const QString& aDatei) {
     for (const int n : stand.begonnen)
         weg << AtomarTempName(NeuerSeitenName(name(n)));
     if (!stand.alt.empty()) {
-        // Earlier pages beyond the new ones that were not yet put aside go as well.
+        // Earlier pages beyond the new ones that were not yet put aside go as well,
+        // where whoever could have left what says so may write them.
         if (!stand.neu.empty()) {
             const int anzahl = *stand.neu.rbegin();
             const QStringList neueSeiten = SeitenDateien(aDatei, anzahl, aArt);
-            for (const QString& d : FruehereSeitenVon(stand, aArt, aDatei, anzahl))
-                if (!neueSeiten.contains(d))
+            QStringList reste;
+            for (const int n : stand.alt)
+                reste << AlterSeitenName(name(n));
+            for (const int n : stand.neu)
+                reste << NeuerSeitenName(name(n));
+            for (const QString& d : FruehereSeitenVon(stand, aArt, aDatei, anzahl)) {
+                if (neueSeiten.contains(d))
+                    continue;
+                bool darf = true;
+                for (const QString& rest : reste) {
+                    if (const QString grund = FremderRestGrund(rest, d); darf && !grund.isEmpty()) {
+                        FremdenRestMelden(kEreignisFremderRest, rest, d, grund, false);
+                        darf = false;
+                    }
+                }
+                if (darf)
                     weg << d;
+            }
         }
         for (const int n : stand.neu)
             if (!Umbenennen(NeuerSeitenName(name(n)), name(n)))

@@ -4,57 +4,8 @@
 // another account planted beside them is ever put in their place.
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/ini_helpers.h"
-#include "tests/foundation/shared_folder_accounts.h"
+#include "tests/foundation/rights_files_world.h"
 #include "tests/support/scripted_dialogs.h"
-
-namespace {
-
-class RightsFilesTrust : public SharedFolder {
-protected:
-    QString rollen() const { return ordner() + QStringLiteral("/rollen.json"); }
-    QString benutzer() const { return ordner() + QStringLiteral("/benutzer.json"); }
-
-    // Roles with their defaults, and "alt" holding "Sekretariat", written by root.
-    void dateienAnlegen() {
-        QFile::remove(rollen());
-        QFile::remove(benutzer());
-        TRollenverwaltung r(rollen());
-        r.LadenAusJSON();
-        TBenutzerVerwaltung b(benutzer());
-        bool neu = false;
-        b.LadenAusJSON(neu);
-        b.BenutzerHinzufuegen(std::make_unique<TBenutzer>(
-            QStringLiteral("alt"), false, QStringList{QStringLiteral("Sekretariat")}, QStringLiteral("pw"), QString()));
-        b.SpeichernInJSON();
-    }
-    // Names beside the two files that start with theirs.
-    QStringList uebrige() const {
-        return QDir(ordner()).entryList({QStringLiteral("rollen.json?*"), QStringLiteral("benutzer.json?*")},
-                                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
-    QStringList rollenInDatei() const {
-        TRollenverwaltung r(rollen());
-        r.LadenAusJSON();
-        return r.AlleRollen();
-    }
-    QStringList rollenVon(const QString& aBenutzer) const {
-        TBenutzerVerwaltung b(benutzer());
-        bool neu = false;
-        b.LadenAusJSON(neu);
-        const TBenutzer* gefunden = b.BenutzerSuchen(aBenutzer);
-        return gefunden ? gefunden->FRollen : QStringList{QStringLiteral("<fehlt>")};
-    }
-    // The warnings the system log got that name aName.
-    int syslogNennt(const QString& aName) const {
-        int n = 0;
-        for (const auto& e : folder->syslog.entries)
-            n += e.severity == SyslogSink::Severity::Warning && e.message.contains(aName) ? 1 : 0;
-        return n;
-    }
-    static QString ohneLeere(const QStringList& aNamen) { return aNamen.join(QLatin1Char(' ')); }
-};
-
-} // namespace
 
 // Rights files "nobody:staff" the group may only read (0640, 0644): daemon, a member,
 // renames a role in both files as the user-management save of the same files may.

@@ -4,30 +4,17 @@
 // second name, a second name freed by the owner's own save) change nothing, and a
 // save of either account killed between its renames is still undone.
 #include "foundation/files/atomic_file.h"
-#include "tests/foundation/shared_folder_accounts.h"
+#include "tests/foundation/rights_files_world.h"
 #include "tests/support/effective_account.h"
 
 #include <fcntl.h>
 
 namespace {
 
-class RightsLeftovers : public SharedFolder {
+class RightsLeftovers : public RightsFilesTrust {
 protected:
-    QString rollen() const { return ordner() + QStringLiteral("/rollen.json"); }
-    QString benutzer() const { return ordner() + QStringLiteral("/benutzer.json"); }
-
-    // Roles with their defaults, and "alt" holding "Sekretariat", written by root.
     void dateienAnlegen() {
-        QFile::remove(rollen());
-        QFile::remove(benutzer());
-        TRollenverwaltung r(rollen());
-        r.LadenAusJSON();
-        TBenutzerVerwaltung b(benutzer());
-        bool neu = false;
-        b.LadenAusJSON(neu);
-        b.BenutzerHinzufuegen(std::make_unique<TBenutzer>(
-            QStringLiteral("alt"), false, QStringList{QStringLiteral("Sekretariat")}, QStringLiteral("pw"), QString()));
-        b.SpeichernInJSON();
+        RightsFilesTrust::dateienAnlegen();
         // What root's saves made beside them stays usable by the accounts.
         for (const char* name : {"Rechte.lock", "Sicherheitsprotokoll.txt"}) {
             const QString pfad = ordner() + QLatin1Char('/') + QString::fromLatin1(name);
@@ -57,22 +44,12 @@ protected:
         r.SpeichernInJSON();
         return readFileBytes(pfad);
     }
-    QStringList uebrige() const {
-        return QDir(ordner()).entryList({QStringLiteral("rollen.json?*"), QStringLiteral("benutzer.json?*")},
-                                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
     void uebrigeEntfernen() const {
         for (const QString& name : uebrige()) {
             const QString pfad = ordner() + QLatin1Char('/') + name;
             if (!QFile::remove(pfad))
                 QDir(pfad).removeRecursively();
         }
-    }
-    int syslogNennt(const QString& aName) const {
-        int n = 0;
-        for (const auto& e : folder->syslog.entries)
-            n += e.severity == SyslogSink::Severity::Warning && e.message.contains(aName) ? 1 : 0;
-        return n;
     }
 };
 

@@ -440,6 +440,39 @@ TEST_F(PlantedExportLeftovers, APlantedLeftoverIsNeverPutInPlaceNorRemovesAPage)
     }
 }
 
+// Where the first pages are gone, daemon may make their names, and its leftovers
+// are taken; but the owner's later page, which daemon may not write, stays.
+TEST_F(PlantedExportLeftovers, ALaterPageStaysWhereTheLeftoversMakerMayNotWriteIt) {
+    const QString datei = ziel + "/liste.png";
+    for (const uid_t eigentuemer : {uid_t(0), kNobody}) {
+        SCOPED_TRACE(eigentuemer == 0 ? "owner root" : "owner nobody");
+        Leeren();
+        ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 01777), 0);
+        {
+            WirksamesKonto konto(eigentuemer, eigentuemer);
+            BilderExportieren(ExportArt::Png, frueher->prepared(), datei);
+            ASSERT_TRUE(QFile::remove(datei) && QFile::remove(ziel + "/liste_2.png"));
+        }
+        const QByteArray dritte = readFileBytes(ziel + "/liste_3.png");
+        for (const char* name : {"Export/liste.png.~alt", "Export/liste_2.png.~seite"}) {
+            const QString pfad = folder->writeFile(name, "fremd");
+            ASSERT_EQ(::chown(QFile::encodeName(pfad).constData(), kDaemon, kDaemon), 0);
+        }
+        {
+            WirksamesKonto konto(eigentuemer, eigentuemer);
+            try {
+                BilderExportieren(ExportArt::Png, neu->prepared(), datei, [](int, int) { return false; });
+            } catch (const Fehler&) {
+                // daemon's file beside the pages may stay in nobody's way.
+            }
+        }
+        EXPECT_EQ(readFileBytes(ziel + "/liste_3.png"), dritte) << Namen(Stand(ziel)).join(", ").toStdString();
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(ziel + "/liste_3.png").constData(), &info), 0);
+        EXPECT_EQ(info.st_uid, eigentuemer);
+    }
+}
+
 TEST_F(PlantedExportLeftovers, TheOwnersOwnStoppedExportIsStillMended) {
     const QString datei = ziel + "/liste.png";
     const auto halb = Seiten(2, "Halb ");
