@@ -317,8 +317,8 @@ QString verweisGrund(const QString& aDatei) {
 // name that is none of this suite's (a link, a named pipe, a folder, another
 // account's file that stayed); else empty.
 QString tempGrund(const QString& aDatei) {
-    return TempHindernis(aDatei,
-                         [&](const struct stat& aRest) { return FremderRestGrund(aRest, AtomarTempName(aDatei), aDatei); });
+    return TempHindernis(
+        aDatei, [&](const struct stat& aRest) { return FremderRestGrund(aRest, AtomarTempName(aDatei), aDatei); });
 }
 
 } // namespace

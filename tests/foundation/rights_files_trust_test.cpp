@@ -43,10 +43,9 @@ TEST_F(RightsFilesTrust, AGroupMemberRenamesARoleOverRightsFilesTheGroupMayOnlyR
 }
 
 // A folder where other accounts may create files but not replace root's (sticky),
-// whose rights files the group may only read: nobody plants a "rollen.json.~alt" that gives "Gast" every right, as a file of its
-// own, a link to it or a second name of it, and a temporary of the users file as if
-// a save had stopped. The administrator's next start never takes it for the roles,
-// and the system log names it.
+// whose rights files the group may only read: nobody plants a "rollen.json.~alt" that gives "Gast" every right, as a
+// file of its own, a link to it or a second name of it, and a temporary of the users file as if a save had stopped. The
+// administrator's next start never takes it for the roles, and the system log names it.
 TEST_F(RightsFilesTrust, APlantedKeptRolesFileIsNeverPutInPlace) {
     ASSERT_TRUE(RechteSetzen(ordner(), 0, m_staff, 01770));
     dateienAnlegen();

@@ -29,8 +29,8 @@ protected:
         TBenutzerVerwaltung b(pfad);
         bool neu = false;
         b.LadenAusJSON(neu);
-        b.BenutzerHinzufuegen(std::make_unique<TBenutzer>(QStringLiteral("fremd"), true, QStringList(),
-                                                          QStringLiteral("pw"), QString()));
+        b.BenutzerHinzufuegen(
+            std::make_unique<TBenutzer>(QStringLiteral("fremd"), true, QStringList(), QStringLiteral("pw"), QString()));
         b.SpeichernInJSON();
         return readFileBytes(pfad);
     }
@@ -108,8 +108,7 @@ TEST_F(RightsLeftovers, LeftoversPlantedByTheOwnerOfTheOtherFileChangeNothing) {
         const char* fall;
         Pflanze pflanzen[2];
     } faelle[] = {
-        {"daemon: its users kept, its roles at work",
-         {{"benutzer.json.~alt", Art::Datei}, {"rollen.json.~neu"}}},
+        {"daemon: its users kept, its roles at work", {{"benutzer.json.~alt", Art::Datei}, {"rollen.json.~neu"}}},
         {"daemon: the users marked missing", {{"benutzer.json.~fehlte"}, {"rollen.json.~neu"}}},
         {"nobody: its roles kept, its users at work",
          {{"rollen.json.~alt", Art::Datei, &kNobody}, {"benutzer.json.~neu", Art::Leer, &kNobody}}},
@@ -118,8 +117,7 @@ TEST_F(RightsLeftovers, LeftoversPlantedByTheOwnerOfTheOtherFileChangeNothing) {
         {"a link out of the folder", {{"benutzer.json.~alt", Art::Verweis}, {"rollen.json.~neu"}}},
         {"a named pipe", {{"benutzer.json.~alt", Art::Pipe}, {"rollen.json.~neu"}}},
         {"a folder", {{"benutzer.json.~alt", Art::Ordner}, {"rollen.json.~neu"}}},
-        {"a second name of the owner's own file",
-         {{"benutzer.json.~alt", Art::ZweiterName}, {"rollen.json.~neu"}}},
+        {"a second name of the owner's own file", {{"benutzer.json.~alt", Art::ZweiterName}, {"rollen.json.~neu"}}},
     };
     ASSERT_TRUE(RechteSetzen(ordner(), 0, 0, 01777));
     const QString draussen = folder->root() + QStringLiteral("/draussen.json");
@@ -133,8 +131,9 @@ TEST_F(RightsLeftovers, LeftoversPlantedByTheOwnerOfTheOtherFileChangeNothing) {
             const QByteArray rollenVorher = readFileBytes(rollen());
             const QByteArray benutzerVorher = readFileBytes(benutzer());
             const Pflanze& erste = f.pflanzen[0];
-            const QByteArray inhalt =
-                QString::fromLatin1(erste.name).startsWith(QStringLiteral("rollen")) ? fremdeRollen() : fremdeBenutzer();
+            const QByteArray inhalt = QString::fromLatin1(erste.name).startsWith(QStringLiteral("rollen"))
+                                          ? fremdeRollen()
+                                          : fremdeBenutzer();
             QFile::remove(draussen);
             folder->writeFile(QStringLiteral("draussen.json"), inhalt);
             // The second name is one of a file of the owner of "benutzer.json".
@@ -214,7 +213,7 @@ TEST_F(RightsLeftovers, ASecondNameFreedByTheOwnersOwnSaveIsNeverPutInPlace) {
             QFile datei(gehalten);
             ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
             datei.write(QString::fromLatin1(f.gehalten).startsWith(QStringLiteral("rollen")) ? fremdeRollen()
-                                                                                           : QByteArray());
+                                                                                             : QByteArray());
         }
         folder->syslog.entries.clear();
 

@@ -426,8 +426,7 @@ TEST_F(PlantedExportLeftovers, APlantedLeftoverIsNeverPutInPlaceNorRemovesAPage)
             {
                 WirksamesKonto konto(eigentuemer, eigentuemer);
                 const auto abbrechen = [](int aFertig, int) { return aFertig < 1; };
-                EXPECT_THROW(BilderExportieren(ExportArt::Png, neu->prepared(), datei, abbrechen),
-                             AusgabeAbgebrochen);
+                EXPECT_THROW(BilderExportieren(ExportArt::Png, neu->prepared(), datei, abbrechen), AusgabeAbgebrochen);
             }
             EXPECT_EQ(Stand(ziel), vorher) << Namen(Stand(ziel)).join(", ").toStdString();
             EXPECT_FALSE(QFileInfo(ziel + "/liste_2.png").isSymLink());
