@@ -8,6 +8,7 @@
 #include "tests/support/effective_account.h"
 
 #include <fcntl.h>
+#include <sys/xattr.h>
 
 namespace {
 
@@ -236,14 +237,17 @@ TEST_F(RightsLeftovers, ASaveOfEitherAccountKilledBetweenItsRenamesIsStillUndone
         const Konto* eigentuemerRollen;
         const Konto* eigentuemerBenutzer;
         const Konto* speichert;
+        const Konto* ordnerVon; // the folder 1777 root's, or 0755 the account's own
     } faelle[] = {
-        {&kDaemon, &kDaemon, &kDaemon},
-        {&kNobody, &kNobody, &kNobody},
-        {&kDaemon, &kNobody, &kRoot},
+        {&kDaemon, &kDaemon, &kDaemon, &kRoot},
+        {&kNobody, &kNobody, &kNobody, &kRoot},
+        {&kDaemon, &kNobody, &kRoot, &kRoot},
+        {&kNobody, &kNobody, &kNobody, &kNobody},
     };
-    ASSERT_TRUE(RechteSetzen(ordner(), 0, 0, 01777));
     for (const auto& f : faelle) {
-        SCOPED_TRACE(std::string("saved by ") + f.speichert->name);
+        SCOPED_TRACE(std::string("saved by ") + f.speichert->name + " in a folder of " + f.ordnerVon->name);
+        const Konto& o = *f.ordnerVon;
+        ASSERT_TRUE(RechteSetzen(ordner(), o.uid, o.gid, o.uid == 0 ? 01777 : 0755));
         uebrigeEntfernen();
         dateienAnlegen();
         ASSERT_TRUE(RechteSetzen(rollen(), f.eigentuemerRollen->uid, f.eigentuemerRollen->gid, 0644));
@@ -291,4 +295,66 @@ TEST_F(RightsLeftovers, WithoutTheRightToDecideTheLeftoversStayAndTheFileIsReadA
     EXPECT_EQ(rechtedateiLaden(rollen()), QStringLiteral("<keine Meldung>"));
     EXPECT_EQ(readFileBytes(rollen()), gehalten) << "root's own stopped save was not undone";
     EXPECT_TRUE(uebrige().isEmpty()) << uebrige().join(QLatin1Char(' ')).toStdString();
+}
+
+namespace {
+
+// An access list as the kernel stores it, from entries of tag, rights and id.
+struct AclEintrag {
+    quint16 art;
+    quint16 rechte;
+    quint32 id = quint32(-1);
+};
+
+bool ListeGeben(const QString& aPfad, std::initializer_list<AclEintrag> aEintraege) {
+    QByteArray acl("\x02\x00\x00\x00", 4);
+    for (const AclEintrag& e : aEintraege) {
+        const quint32 werte[] = {quint32(e.art) | quint32(e.rechte) << 16, e.id};
+        for (const quint32 wert : werte)
+            for (int i = 0; i < 4; ++i)
+                acl.append(char((wert >> (8 * i)) & 0xff));
+    }
+    return ::setxattr(QFile::encodeName(aPfad).constData(), "system.posix_acl_access", acl.constData(),
+                      size_t(acl.size()), 0) == 0;
+}
+
+} // namespace
+
+// A sticky group folder, the rights files nobody's own, the group may only read them.
+// An access list that lets daemon write a kept roles file of nobody's makes it
+// untrusted; one that lets daemon write "rollen.json" itself makes daemon's kept
+// roles as good as a save of daemon's.
+TEST_F(RightsLeftovers, AnAccessListCountsOnTheLeftoverAndOnTheFile) {
+    const struct {
+        const char* fall;
+        bool listeDerDatei;
+        bool eingesetzt;
+    } faelle[] = {{"daemon may write nobody's kept roles", false, false}, {"daemon may write the roles", true, true}};
+    ASSERT_TRUE(RechteSetzen(ordner(), 0, m_staff, 01770));
+    const QString alt = rollen() + QStringLiteral(".~alt");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        uebrigeEntfernen();
+        dateienAnlegen();
+        for (const QString& datei : {rollen(), benutzer()})
+            ASSERT_TRUE(RechteSetzen(datei, kNobody.uid, kNobody.gid, 0640));
+        const QByteArray rollenVorher = readFileBytes(rollen());
+        const QByteArray fremd = fremdeRollen();
+        folder->writeFile(QStringLiteral("Programm/Daten/rollen.json.~alt"), fremd);
+        if (f.listeDerDatei) {
+            ASSERT_TRUE(RechteSetzen(alt, kDaemon.uid, kDaemon.gid, 0600));
+            ASSERT_TRUE(ListeGeben(rollen(), {{0x01, 6}, {0x02, 6, kDaemon.uid}, {0x04, 4}, {0x10, 6}, {0x20, 0}}));
+        } else {
+            ASSERT_TRUE(RechteSetzen(alt, kNobody.uid, kNobody.gid, 0600));
+            ASSERT_TRUE(ListeGeben(alt, {{0x01, 6}, {0x02, 6, kDaemon.uid}, {0x04, 0}, {0x10, 6}, {0x20, 0}}));
+        }
+        const QString temp = folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json.~neu"), "");
+        ASSERT_TRUE(RechteSetzen(temp, kNobody.uid, kNobody.gid, 0600));
+        folder->syslog.entries.clear();
+
+        EXPECT_EQ(rechtedateiLaden(rollen()), QStringLiteral("<keine Meldung>"));
+        EXPECT_EQ(readFileBytes(rollen()), f.eingesetzt ? fremd : rollenVorher);
+        EXPECT_EQ(syslogNennt(alt), f.eingesetzt ? 0 : 1);
+        EXPECT_EQ(syslogNennt(QStringLiteral("das Konto \"daemon\" darf sie schreiben")), f.eingesetzt ? 0 : 1);
+    }
 }
