@@ -1,10 +1,20 @@
 #include "foundation/files/file_kind.h"
 
+#include "foundation/core/syslog_sink.h"
 #include "foundation/files/atomic_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <grp.h>
+#include <optional>
+#include <pwd.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+std::function<std::vector<gid_t>(uid_t)> KontoGruppenZusatzFuerTests;
 
 QString KeineEinfacheDateiGrund(const struct stat& aInfo) {
     if (S_ISLNK(aInfo.st_mode))
@@ -29,4 +39,257 @@ QString TempHindernis(const QString& aDatei, const std::function<QString(const s
         return {};
     const QString grund = aUrteil(info);
     return grund.isEmpty() ? QString() : QStringLiteral(" Im Weg steht \"%1\": %2.").arg(temp, grund);
+}
+
+std::vector<gid_t> KontoGruppen(uid_t aKonto) {
+    std::vector<gid_t> gruppen;
+    std::vector<char> puffer(16384);
+    struct passwd eintrag {};
+    struct passwd* pw = nullptr;
+    if (::getpwuid_r(aKonto, &eintrag, puffer.data(), puffer.size(), &pw) == 0 && pw) {
+        int anzahl = 32;
+        for (int versuch = 0; versuch < 4; ++versuch) {
+            gruppen.resize(size_t(anzahl));
+            const int vorher = anzahl;
+            if (::getgrouplist(pw->pw_name, pw->pw_gid, gruppen.data(), &anzahl) >= 0) {
+                gruppen.resize(size_t(anzahl));
+                break;
+            }
+            anzahl = std::max(anzahl, vorher * 2);
+            gruppen.clear();
+        }
+        if (gruppen.empty())
+            gruppen.push_back(pw->pw_gid);
+    }
+    if (KontoGruppenZusatzFuerTests) {
+        for (const gid_t g : KontoGruppenZusatzFuerTests(aKonto))
+            gruppen.push_back(g);
+    }
+    return gruppen;
+}
+
+QString KontoName(uid_t aKonto) {
+    const struct passwd* pw = ::getpwuid(aKonto);
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(aKonto);
+}
+
+QString GruppenName(gid_t aGruppe) {
+    const struct group* gr = ::getgrgid(aGruppe);
+    return gr ? QString::fromLocal8Bit(gr->gr_name) : QString::number(aGruppe);
+}
+
+namespace {
+
+constexpr int kSchreiben = 2;
+constexpr int kSuchen = 1;
+
+// A name as it stands, with its access ACL as the kernel stores it
+// ("system.posix_acl_access": version 2, then tag, rights and id, little-endian).
+struct Stand {
+    enum Art : quint16 { Konto = 2, Gruppe = 4, WeitereGruppe = 8, Maske = 16, Andere = 32 };
+    struct Eintrag {
+        quint16 art;
+        int rechte;
+        quint32 id;
+    };
+    struct stat info {};
+    std::vector<Eintrag> acl;
+
+    int maske() const {
+        for (const Eintrag& e : acl) {
+            if (e.art == Maske)
+                return e.rechte;
+        }
+        return 7;
+    }
+};
+
+// False where the rights of the name cannot be told (errno).
+bool aclLesen(const QByteArray& aPfad, Stand& aStand, bool aFolgen) {
+    const auto lesen = aFolgen ? ::getxattr : ::lgetxattr;
+    QByteArray roh(256, Qt::Uninitialized);
+    ssize_t n = -1;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        n = lesen(aPfad.constData(), "system.posix_acl_access", roh.data(), size_t(roh.size()));
+        if (n >= 0 || errno != ERANGE)
+            break;
+        const ssize_t noetig = lesen(aPfad.constData(), "system.posix_acl_access", nullptr, 0);
+        if (noetig < 0)
+            break;
+        roh.resize(qsizetype(noetig));
+    }
+    if (n < 0)
+        return errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP;
+    const auto zahl = [&](ssize_t aStelle, int aBreite) {
+        quint32 wert = 0;
+        for (int i = aBreite - 1; i >= 0; --i)
+            wert = (wert << 8) | quint8(roh[qsizetype(aStelle + i)]);
+        return wert;
+    };
+    if (n < 4 || (n - 4) % 8 != 0 || zahl(0, 4) != 2) {
+        errno = EINVAL;
+        return false;
+    }
+    for (ssize_t stelle = 4; stelle < n; stelle += 8)
+        aStand.acl.push_back({quint16(zahl(stelle, 2)), int(zahl(stelle + 2, 2) & 7), zahl(stelle + 4, 4)});
+    return true;
+}
+
+// Nothing where the name does not exist; false where its rights cannot be told. A
+// folder is followed (the data folder may be a link to it), a file is not.
+bool standLesen(const QString& aPfad, std::optional<Stand>& aStand, bool aFolgen = false) {
+    const QByteArray pfad = QFile::encodeName(aPfad);
+    Stand stand;
+    aStand.reset();
+    if ((aFolgen ? ::stat(pfad.constData(), &stand.info) : ::lstat(pfad.constData(), &stand.info)) != 0)
+        return errno == ENOENT;
+    if (!aclLesen(pfad, stand, aFolgen))
+        return false;
+    aStand = std::move(stand);
+    return true;
+}
+
+// Who may have written a file: an account with its groups, or, without an account,
+// whoever is in the groups (none: everyone) and has no entry of his own.
+struct Wer {
+    std::optional<uid_t> konto;
+    std::vector<gid_t> gruppen;
+};
+
+bool inGruppe(const Wer& aWer, gid_t aGruppe) {
+    return std::find(aWer.gruppen.begin(), aWer.gruppen.end(), aGruppe) != aWer.gruppen.end();
+}
+
+// Whether aWer may use aStand with aRechte, as the kernel checks it; its owner may
+// always, since he may give himself the rights.
+bool darf(const Wer& aWer, const Stand& aStand, int aRechte) {
+    const struct stat& info = aStand.info;
+    if (aWer.konto && (*aWer.konto == 0 || *aWer.konto == info.st_uid))
+        return true;
+    const auto reicht = [&](int aHat) { return (aHat & aRechte) == aRechte; };
+    const int modus = int(info.st_mode);
+    if (aStand.acl.empty()) {
+        if (inGruppe(aWer, info.st_gid))
+            return reicht(modus >> 3);
+        return reicht(modus);
+    }
+    const int maske = aStand.maske();
+    if (aWer.konto) {
+        for (const Stand::Eintrag& e : aStand.acl) {
+            if (e.art == Stand::Konto && e.id == *aWer.konto)
+                return reicht(e.rechte & maske);
+        }
+    }
+    bool gruppePasst = false;
+    for (const Stand::Eintrag& e : aStand.acl) {
+        const bool passt = (e.art == Stand::Gruppe && inGruppe(aWer, info.st_gid)) ||
+                           (e.art == Stand::WeitereGruppe && inGruppe(aWer, gid_t(e.id)));
+        if (passt && reicht(e.rechte & maske))
+            return true;
+        gruppePasst = gruppePasst || passt;
+    }
+    if (gruppePasst)
+        return false;
+    for (const Stand::Eintrag& e : aStand.acl) {
+        if (e.art == Stand::Andere)
+            return reicht(e.rechte);
+    }
+    return reicht(modus);
+}
+
+// Whether aWer may write the file aDatei of folder aOrdner as they stand: through
+// the file's rights, or by putting another file in its place.
+bool darfSchreiben(const Wer& aWer, const std::optional<Stand>& aDatei, const Stand& aOrdner) {
+    if (aDatei && darf(aWer, *aDatei, kSchreiben))
+        return true;
+    if (!darf(aWer, aOrdner, kSchreiben | kSuchen))
+        return false;
+    const bool klebend = aOrdner.info.st_mode & S_ISVTX;
+    // A sticky folder lets only its owner replace another's file (the file's owner may
+    // write it anyway).
+    return !aDatei || !klebend || (aWer.konto && *aWer.konto == aOrdner.info.st_uid);
+}
+
+QString nichtFeststellbar(const QString& aName, int aFehler) {
+    return QStringLiteral("die Rechte von \"%1\" lassen sich nicht feststellen (%2)")
+        .arg(aName, DateiFehlerUrsache(aFehler));
+}
+
+} // namespace
+
+QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const QString& aDatei) {
+    if (const QString grund = KeineEinfacheDateiGrund(aInfo); !grund.isEmpty())
+        return grund;
+    std::optional<Stand> rest;
+    std::optional<Stand> datei;
+    std::optional<Stand> ordner;
+    const QString ordnerName = QFileInfo(aDatei).absolutePath();
+    if (!standLesen(aRest, rest))
+        return nichtFeststellbar(aRest, errno);
+    // Looked at again: what is judged must be what the caller saw.
+    if (!rest || rest->info.st_dev != aInfo.st_dev || rest->info.st_ino != aInfo.st_ino ||
+        !KeineEinfacheDateiGrund(rest->info).isEmpty())
+        return DateiFehlerUrsache(EBUSY);
+    if (!standLesen(aDatei, datei))
+        return nichtFeststellbar(aDatei, errno);
+    if (!standLesen(ordnerName, ordner, true))
+        return nichtFeststellbar(ordnerName, errno);
+    if (!ordner)
+        return nichtFeststellbar(ordnerName, ENOENT);
+    const QString dateiName = QFileInfo(aDatei).fileName();
+
+    // Its owner made it, or root gave it to him.
+    const uid_t eigentuemer = rest->info.st_uid;
+    if (!darfSchreiben({eigentuemer, KontoGruppen(eigentuemer)}, datei, *ordner))
+        return QStringLiteral("sie gehört einem anderen Konto (\"%1\"), das \"%2\" nicht schreiben darf")
+            .arg(KontoName(eigentuemer), dateiName);
+    // Whoever else may write into it.
+    const int modus = int(rest->info.st_mode);
+    const auto gruppeDarf = [&](gid_t aGruppe) { return darfSchreiben({std::nullopt, {aGruppe}}, datei, *ordner); };
+    const QString gruppeText = QStringLiteral("die Gruppe \"%1\" darf sie schreiben, \"%2\" aber nicht");
+    const QString andereText = QStringLiteral("alle Konten dürfen sie schreiben, \"%1\" aber nicht").arg(dateiName);
+    if (rest->acl.empty()) {
+        if ((modus & S_IWGRP) && !gruppeDarf(rest->info.st_gid))
+            return gruppeText.arg(GruppenName(rest->info.st_gid), dateiName);
+        if ((modus & S_IWOTH) && !darfSchreiben({}, datei, *ordner))
+            return andereText;
+        return {};
+    }
+    const int maske = rest->maske();
+    for (const Stand::Eintrag& e : rest->acl) {
+        const bool schreibt = e.art == Stand::Andere ? (e.rechte & kSchreiben) : (e.rechte & maske & kSchreiben);
+        if (!schreibt)
+            continue;
+        if (e.art == Stand::Konto && !darfSchreiben({uid_t(e.id), KontoGruppen(uid_t(e.id))}, datei, *ordner))
+            return QStringLiteral("das Konto \"%1\" darf sie schreiben, \"%2\" aber nicht")
+                .arg(KontoName(uid_t(e.id)), dateiName);
+        if (e.art == Stand::Gruppe && !gruppeDarf(rest->info.st_gid))
+            return gruppeText.arg(GruppenName(rest->info.st_gid), dateiName);
+        if (e.art == Stand::WeitereGruppe && !gruppeDarf(gid_t(e.id)))
+            return gruppeText.arg(GruppenName(gid_t(e.id)), dateiName);
+        if (e.art == Stand::Andere && !darfSchreiben({}, datei, *ordner))
+            return andereText;
+    }
+    return {};
+}
+
+QString FremderRestGrund(const QString& aRest, const QString& aDatei) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(aRest).constData(), &info) != 0)
+        return errno == ENOENT ? QString() : nichtFeststellbar(aRest, errno);
+    return FremderRestGrund(info, aRest, aDatei);
+}
+
+void FremdenRestMelden(int aEreignis, const QString& aRest, const QString& aDatei, const QString& aGrund,
+                       bool aEntfernt) {
+    const QString text =
+        QStringLiteral("Die Datei \"%1\" wird nicht als Stand von \"%2\" übernommen, da sie auch von jemandem "
+                       "stammen kann, der \"%2\" nicht schreiben darf: %3. %4")
+            .arg(aRest, aDatei, aGrund,
+                 aEntfernt ? QStringLiteral("Sie wurde entfernt.")
+                           : QStringLiteral("Sie bleibt liegen und wurde nicht verwendet."));
+    try {
+        SyslogSink::instance().write(aEreignis, SyslogSink::Severity::Warning, text);
+    } catch (...) {
+    }
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <sys/stat.h>
+#include <sys/types.h>
+#include <vector>
 
 // What stands at a name of the data folder, for the files the suite uses there by
 // name (locks, temporaries, the security log, what a stopped save kept): only a
@@ -24,3 +26,35 @@ QString WeitererNameGrund();
 // aUrteil judges what stands there instead, for a writer that trusts less.
 QString TempHindernis(const QString& aDatei,
                       const std::function<QString(const struct stat&)>& aUrteil = KeineEinfacheDateiGrund);
+
+// What a stopped two-step save of aDatei left beside it (aRest, looked at as aInfo:
+// an earlier state kept, a new one not yet in place, a mark that aDatei was missing)
+// is put in place or acted upon only where nobody could have made it who may not
+// write aDatei: it is a regular file of one name, and its owner and whoever else may
+// write it (its group, everyone, the accounts and groups of its ACL) may each write
+// aDatei as it and its folder stand now, through the file's own rights or by
+// replacing it in the folder (the folder's owner; who may write a folder that is not
+// sticky, or a sticky one where he owns aDatei; anyone who may create it there when it
+// is missing). Never judged by another file's owner. Empty when so; else why not, in
+// German, also where the rights cannot be told.
+QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const QString& aDatei);
+// The same for what stands at aRest now; empty also where nothing stands there.
+QString FremderRestGrund(const QString& aRest, const QString& aDatei);
+
+// Says in the system log (as event aEreignis) that aRest, left beside aDatei, was not
+// used, aGrund why, and whether it was removed or stays.
+void FremdenRestMelden(int aEreignis, const QString& aRest, const QString& aDatei, const QString& aGrund,
+                       bool aEntfernt);
+// The event of the system log for leftovers of files that are not the rights files.
+constexpr int kEreignisFremderRest = 140;
+
+// The name of an account or group, its number where the databases do not know it.
+QString KontoName(uid_t aKonto);
+QString GruppenName(gid_t aGruppe);
+
+// The groups of an account as the account and group databases know them, its own
+// group first; empty for an account they do not know.
+std::vector<gid_t> KontoGruppen(uid_t aKonto);
+// Test seam: groups to add to an account, as an account of a group the databases of
+// the test machine do not list.
+extern std::function<std::vector<gid_t>(uid_t)> KontoGruppenZusatzFuerTests;

@@ -143,38 +143,11 @@ QStringList rechtedateienIm(const QString& aDatei) {
     return {ordner + QStringLiteral("rollen.json"), ordner + QStringLiteral("benutzer.json")};
 }
 
-// Why something beside the rights files of aDatei's folder is not what a save of this
-// suite leaves there; empty when it is: a regular file (no link) of one name, owned
-// by this program's account or by the owner of a rights file as it stands (the
-// writer of a stopped save owns the file it put in place; and whoever owns a rights
-// file may write it anyway). Anything else another account may have planted, and it
-// is never put in the place of a rights file.
-QString fremderRestGrund(const struct stat& aRest, const QString& aDatei) {
-    if (const QString grund = KeineEinfacheDateiGrund(aRest); !grund.isEmpty())
-        return grund;
-    if (aRest.st_uid == ::geteuid())
-        return {};
-    for (const QString& datei : rechtedateienIm(aDatei)) {
-        const std::optional<struct stat> info = nameAnsehen(datei);
-        if (info && S_ISREG(info->st_mode) && info->st_uid == aRest.st_uid)
-            return {};
-    }
-    return QStringLiteral("sie gehört einem anderen Konto");
-}
-
 // A leftover that is not this suite's, said to the system log: removed where it can
 // be, else left; never put in place.
-void fremdenRestEntfernen(const QString& aRest, const QString& aGrund) {
+void fremdenRestEntfernen(const QString& aRest, const QString& aDatei, const QString& aGrund) {
     const bool entfernt = ::unlink(QFile::encodeName(aRest).constData()) == 0;
-    const QString text = QStringLiteral("Die Datei \"%1\" wird nicht als Stand einer Rechtedatei übernommen, da sie "
-                                        "nicht von einer Speicherung dieses Programms stammt: %2. %3")
-                             .arg(aRest, aGrund,
-                                  entfernt ? QStringLiteral("Sie wurde entfernt.")
-                                           : QStringLiteral("Sie bleibt liegen und wurde nicht verwendet."));
-    try {
-        SyslogSink::instance().write(kEreignisRolle, SyslogSink::Severity::Warning, text);
-    } catch (...) {
-    }
+    FremdenRestMelden(kEreignisRolle, aRest, aDatei, aGrund, entfernt);
 }
 
 // A file of a change kept while the next ones take their places, so that it can be
@@ -205,12 +178,12 @@ public:
         if (!FVorhanden) {
             const int fd = neueDatei(FFehlte);
             if (fd < 0)
-                return grund(FFehlte, errno);
+                return grund(FFehlte, FDatei, errno);
             FMarke = true;
             const bool ok = ::fsync(fd) == 0;
             const int fehler = errno;
             ::close(fd);
-            return ok ? QString() : grund(FFehlte, fehler);
+            return ok ? QString() : grund(FFehlte, FDatei, fehler);
         }
         const QByteArray datei = QFile::encodeName(FDatei);
         const std::optional<struct stat> info = nameAnsehen(FDatei);
@@ -221,13 +194,13 @@ public:
         }
         const int fd = neueDatei(FAlt);
         if (fd < 0)
-            return grund(FAlt, errno);
+            return grund(FAlt, FDatei, errno);
         FGehalten = true;
         const bool ok =
             DateiBytesSchreiben(fd, *aJetzt) && DateiRechteGeben(fd, DateiRechteNehmen(FDatei)) && ::fsync(fd) == 0;
         const int fehler = errno;
         ::close(fd);
-        return ok ? QString() : grund(FAlt, fehler);
+        return ok ? QString() : grund(FAlt, FDatei, fehler);
     }
     bool Zuruecklegen() {
         if (!FVorhanden)
@@ -243,9 +216,9 @@ private:
     static int neueDatei(const QString& aName) {
         return ::open(QFile::encodeName(aName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     }
-    static QString grund(const QString& aName, int aFehler) {
+    static QString grund(const QString& aName, const QString& aDatei, int aFehler) {
         const std::optional<struct stat> da = aFehler == EEXIST ? nameAnsehen(aName) : std::nullopt;
-        const QString warum = da ? fremderRestGrund(*da, aName) : DateiFehlerUrsache(aFehler);
+        const QString warum = da ? FremderRestGrund(*da, aName, aDatei) : DateiFehlerUrsache(aFehler);
         return QStringLiteral(" Ihr voriger Stand kann nicht in \"%1\" bewahrt werden: %2.")
             .arg(aName, warum.isEmpty() ? QStringLiteral("der Name ist belegt") : warum);
     }
@@ -263,15 +236,16 @@ private:
 // whose temporary is gone took theirs, and are put back from what was kept of them
 // (a file that was missing before is removed). Where no temporary stands, every
 // rename happened and what was kept goes. The temporaries (they hold hashes) go as
-// well: no save is at work. Only what this suite's save made is trusted; anything
-// else is removed or left, and the system log says so.
+// well: no save is at work. A leftover is trusted only where nobody could have made
+// it who may not write the file it stands for (FremderRestGrund); any other is
+// removed or left, and the system log says so.
 void unterbrochenenAbschliessen(const QString& aDatei) {
     const QStringList dateien = rechtedateienIm(aDatei);
     QList<bool> tempEigen;
     bool offen = false;
     for (const QString& datei : dateien) {
-        const std::optional<struct stat> temp = nameAnsehen(AtomarTempName(datei));
-        tempEigen.append(temp && fremderRestGrund(*temp, datei).isEmpty());
+        const QString temp = AtomarTempName(datei);
+        tempEigen.append(nameAnsehen(temp) && FremderRestGrund(temp, datei).isEmpty());
         offen = offen || tempEigen.back();
     }
     bool geaendert = false;
@@ -286,9 +260,9 @@ void unterbrochenenAbschliessen(const QString& aDatei) {
             const std::optional<struct stat> jetzt = nameAnsehen(datei);
             // The kept name of the file itself: the save stopped before its rename.
             if (!(jetzt && gleicheDatei(*gehalten, *jetzt))) {
-                const QString grund = fremderRestGrund(*gehalten, datei);
+                const QString grund = FremderRestGrund(*gehalten, alt, datei);
                 if (!grund.isEmpty())
-                    fremdenRestEntfernen(alt, grund);
+                    fremdenRestEntfernen(alt, datei, grund);
                 else if (zuruecklegen)
                     geaendert =
                         ::rename(QFile::encodeName(alt).constData(), QFile::encodeName(datei).constData()) == 0 ||
@@ -298,16 +272,16 @@ void unterbrochenenAbschliessen(const QString& aDatei) {
         }
         const QString fehlte = RechtedateiRuecklage::FehlteName(datei);
         if (const std::optional<struct stat> marke = nameAnsehen(fehlte)) {
-            const QString grund = fremderRestGrund(*marke, datei);
+            const QString grund = FremderRestGrund(*marke, fehlte, datei);
             if (!grund.isEmpty())
-                fremdenRestEntfernen(fehlte, grund);
+                fremdenRestEntfernen(fehlte, datei, grund);
             else if (zuruecklegen)
                 entfernen(datei);
             entfernen(fehlte);
         }
         const QString temp = AtomarTempName(datei);
         if (const std::optional<struct stat> rest = nameAnsehen(temp); rest && !tempEigen[i])
-            fremdenRestEntfernen(temp, fremderRestGrund(*rest, datei));
+            fremdenRestEntfernen(temp, datei, FremderRestGrund(*rest, temp, datei));
         entfernen(temp);
     }
     if (geaendert)
@@ -343,7 +317,8 @@ QString verweisGrund(const QString& aDatei) {
 // name that is none of this suite's (a link, a named pipe, a folder, another
 // account's file that stayed); else empty.
 QString tempGrund(const QString& aDatei) {
-    return TempHindernis(aDatei, [&](const struct stat& aRest) { return fremderRestGrund(aRest, aDatei); });
+    return TempHindernis(
+        aDatei, [&](const struct stat& aRest) { return FremderRestGrund(aRest, AtomarTempName(aDatei), aDatei); });
 }
 
 } // namespace
@@ -354,8 +329,17 @@ void RechtedateienUnterbrochenAbschliessen(const QString& aDatei) {
     try {
         // The lock, once taken, does it.
         const RechteSperre sperre(aDatei);
-    } catch (const Fehler&) {
-        // Without the lock (no right to write) the files are read as they stand.
+    } catch (const Fehler& f) {
+        // Without the lock (no right to write) nothing is decided: the files are read
+        // as they stand, and the system log says why.
+        try {
+            SyslogSink::instance().write(
+                kEreignisRolle, SyslogSink::Severity::Warning,
+                QStringLiteral("Was eine unterbrochene Speicherung neben \"%1\" hinterließ, bleibt liegen; gelesen "
+                               "wird die Datei, wie sie steht: %2")
+                    .arg(aDatei, f.text()));
+        } catch (...) {
+        }
     }
 }
 

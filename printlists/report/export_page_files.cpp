@@ -1,5 +1,6 @@
 #include "foundation/core/error.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_kind.h"
 #include "foundation/files/free_space.h"
 #include "printlists/report/exports.h"
 
@@ -81,7 +82,9 @@ void Entfernen(const QStringList& aDateien, const QString& aGrund) {
 
 // What stands under the page names of aDatei, found in its folder whatever numbers
 // are missing: the pages (1 = aDatei) and what an interrupted export left beside
-// them: pages put aside (".~alt"), new pages written (".~seite") and one begun.
+// them: pages put aside (".~alt"), new pages written (".~seite") and one begun. A
+// leftover that someone who may not write its page could have made (FremderRestGrund)
+// is no export's: it is left as it is and counts for nothing.
 struct SeitenStand {
     std::set<int> seiten;
     std::set<int> alt;
@@ -96,6 +99,13 @@ struct SeitenStand {
         return n;
     }
     bool HatRest(int n) const { return alt.count(n) || neu.count(n) || begonnen.count(n); }
+    // The leftovers not counted, with their pages and why.
+    struct Fremd {
+        QString rest;
+        QString seite;
+        QString grund;
+    };
+    std::vector<Fremd> fremde;
 };
 
 SeitenStand StandLesen(ExportArt aArt, const QString& aDatei) {
@@ -129,9 +139,16 @@ SeitenStand StandLesen(ExportArt aArt, const QString& aDatei) {
         } else {
             continue;
         }
-        if (rest.isEmpty())
+        if (rest.isEmpty()) {
             stand.seiten.insert(n);
-        else if (rest == alt)
+            continue;
+        }
+        const QString seite = SeitenDatei(aDatei, n, aArt);
+        if (const QString grund = FremderRestGrund(ordner.filePath(name), seite); !grund.isEmpty()) {
+            stand.fremde.push_back({ordner.filePath(name), seite, grund});
+            continue;
+        }
+        if (rest == alt)
             stand.alt.insert(n);
         else if (rest == neu)
             stand.neu.insert(n);
@@ -164,18 +181,36 @@ QStringList FruehereSeitenVon(const SeitenStand& aStand, ExportArt aArt, const Q
 // undone; what it began writing goes either way.
 void UnterbrochenenExportAufloesen(ExportArt aArt, const QString& aDatei) {
     const SeitenStand stand = StandLesen(aArt, aDatei);
+    for (const SeitenStand::Fremd& f : stand.fremde)
+        FremdenRestMelden(kEreignisFremderRest, f.rest, f.seite, f.grund, false);
     const auto name = [&](int n) { return SeitenDatei(aDatei, n, aArt); };
     QStringList weg;
     for (const int n : stand.begonnen)
         weg << AtomarTempName(NeuerSeitenName(name(n)));
     if (!stand.alt.empty()) {
-        // Earlier pages beyond the new ones that were not yet put aside go as well.
+        // Earlier pages beyond the new ones that were not yet put aside go as well,
+        // where whoever could have left what says so may write them.
         if (!stand.neu.empty()) {
             const int anzahl = *stand.neu.rbegin();
             const QStringList neueSeiten = SeitenDateien(aDatei, anzahl, aArt);
-            for (const QString& d : FruehereSeitenVon(stand, aArt, aDatei, anzahl))
-                if (!neueSeiten.contains(d))
+            QStringList reste;
+            for (const int n : stand.alt)
+                reste << AlterSeitenName(name(n));
+            for (const int n : stand.neu)
+                reste << NeuerSeitenName(name(n));
+            for (const QString& d : FruehereSeitenVon(stand, aArt, aDatei, anzahl)) {
+                if (neueSeiten.contains(d))
+                    continue;
+                bool darf = true;
+                for (const QString& rest : reste) {
+                    if (const QString grund = FremderRestGrund(rest, d); darf && !grund.isEmpty()) {
+                        FremdenRestMelden(kEreignisFremderRest, rest, d, grund, false);
+                        darf = false;
+                    }
+                }
+                if (darf)
                     weg << d;
+            }
         }
         for (const int n : stand.neu)
             if (!Umbenennen(NeuerSeitenName(name(n)), name(n)))

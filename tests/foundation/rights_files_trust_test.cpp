@@ -4,57 +4,8 @@
 // another account planted beside them is ever put in their place.
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/ini_helpers.h"
-#include "tests/foundation/shared_folder_accounts.h"
+#include "tests/foundation/rights_files_world.h"
 #include "tests/support/scripted_dialogs.h"
-
-namespace {
-
-class RightsFilesTrust : public SharedFolder {
-protected:
-    QString rollen() const { return ordner() + QStringLiteral("/rollen.json"); }
-    QString benutzer() const { return ordner() + QStringLiteral("/benutzer.json"); }
-
-    // Roles with their defaults, and "alt" holding "Sekretariat", written by root.
-    void dateienAnlegen() {
-        QFile::remove(rollen());
-        QFile::remove(benutzer());
-        TRollenverwaltung r(rollen());
-        r.LadenAusJSON();
-        TBenutzerVerwaltung b(benutzer());
-        bool neu = false;
-        b.LadenAusJSON(neu);
-        b.BenutzerHinzufuegen(std::make_unique<TBenutzer>(
-            QStringLiteral("alt"), false, QStringList{QStringLiteral("Sekretariat")}, QStringLiteral("pw"), QString()));
-        b.SpeichernInJSON();
-    }
-    // Names beside the two files that start with theirs.
-    QStringList uebrige() const {
-        return QDir(ordner()).entryList({QStringLiteral("rollen.json?*"), QStringLiteral("benutzer.json?*")},
-                                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
-    QStringList rollenInDatei() const {
-        TRollenverwaltung r(rollen());
-        r.LadenAusJSON();
-        return r.AlleRollen();
-    }
-    QStringList rollenVon(const QString& aBenutzer) const {
-        TBenutzerVerwaltung b(benutzer());
-        bool neu = false;
-        b.LadenAusJSON(neu);
-        const TBenutzer* gefunden = b.BenutzerSuchen(aBenutzer);
-        return gefunden ? gefunden->FRollen : QStringList{QStringLiteral("<fehlt>")};
-    }
-    // The warnings the system log got that name aName.
-    int syslogNennt(const QString& aName) const {
-        int n = 0;
-        for (const auto& e : folder->syslog.entries)
-            n += e.severity == SyslogSink::Severity::Warning && e.message.contains(aName) ? 1 : 0;
-        return n;
-    }
-    static QString ohneLeere(const QStringList& aNamen) { return aNamen.join(QLatin1Char(' ')); }
-};
-
-} // namespace
 
 // Rights files "nobody:staff" the group may only read (0640, 0644): daemon, a member,
 // renames a role in both files as the user-management save of the same files may.
@@ -91,16 +42,15 @@ TEST_F(RightsFilesTrust, AGroupMemberRenamesARoleOverRightsFilesTheGroupMayOnlyR
     }
 }
 
-// A folder where other accounts may create files but not replace root's (sticky):
-// nobody plants a "rollen.json.~alt" that gives "Gast" every right, as a file of its
-// own, a link to it or a second name of it, and a temporary of the users file as if
-// a save had stopped. The administrator's next start never takes it for the roles,
-// and the system log names it.
+// A folder where other accounts may create files but not replace root's (sticky),
+// whose rights files the group may only read: nobody plants a "rollen.json.~alt" that gives "Gast" every right, as a
+// file of its own, a link to it or a second name of it, and a temporary of the users file as if a save had stopped. The
+// administrator's next start never takes it for the roles, and the system log names it.
 TEST_F(RightsFilesTrust, APlantedKeptRolesFileIsNeverPutInPlace) {
     ASSERT_TRUE(RechteSetzen(ordner(), 0, m_staff, 01770));
     dateienAnlegen();
     for (const QString& datei : {rollen(), benutzer()})
-        ASSERT_TRUE(RechteSetzen(datei, 0, m_staff, 0660));
+        ASSERT_TRUE(RechteSetzen(datei, 0, m_staff, 0640));
     const QByteArray rollenVorher = readFileBytes(rollen());
     const QString boese = folder->root() + QStringLiteral("/boese.json");
     const QString alt = rollen() + QStringLiteral(".~alt");
@@ -115,7 +65,7 @@ TEST_F(RightsFilesTrust, APlantedKeptRolesFileIsNeverPutInPlace) {
         // Each case on the roles as they were, whatever the one before did.
         QFile::remove(rollen());
         folder->writeFile(QStringLiteral("Programm/Daten/rollen.json"), rollenVorher);
-        ASSERT_TRUE(RechteSetzen(rollen(), 0, m_staff, 0660));
+        ASSERT_TRUE(RechteSetzen(rollen(), 0, m_staff, 0640));
         {
             TRollenverwaltung gast(boese);
             gast.LadenAusJSON();
@@ -158,12 +108,13 @@ TEST_F(RightsFilesTrust, APlantedKeptRolesFileIsNeverPutInPlace) {
 }
 
 // Where the planted file cannot be removed (a member in a sticky folder), it stays
-// as it is, and the save that it blocks is refused naming it and why.
+// as it is, and the save that it blocks is refused naming it and why: nobody may
+// not write the files it stands beside (the group may only read them).
 TEST_F(RightsFilesTrust, APlantedKeptFileThatStaysRefusesTheSaveNamingIt) {
     ASSERT_TRUE(RechteSetzen(ordner(), 0, m_staff, 01770));
     dateienAnlegen();
     for (const QString& datei : {rollen(), benutzer()})
-        ASSERT_TRUE(RechteSetzen(datei, kDaemon.uid, m_staff, 0660));
+        ASSERT_TRUE(RechteSetzen(datei, kDaemon.uid, m_staff, 0640));
     const QString alt = rollen() + QStringLiteral(".~alt");
     ASSERT_TRUE(QFile::copy(rollen(), alt));
     ASSERT_TRUE(RechteSetzen(alt, kNobody.uid, kNobody.gid, 0644));

@@ -8,6 +8,7 @@
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/file_ini.h"
+#include "foundation/files/file_kind.h"
 #include "foundation/files/file_lock.h"
 #include "foundation/files/mem_ini.h"
 #include "tests/foundation/users_fixture.h"
@@ -32,6 +33,15 @@ struct Konto {
 inline const Konto kNobody{"nobody", 65534, 65534};
 inline const Konto kDaemon{"daemon", 1, 1};
 inline const Konto kRoot{"root", 0, 0};
+
+// "nobody" and "daemon" members of aGruppe where the program asks the group database,
+// as the child processes are by their own groups: the test machine's database lists
+// no members of "staff".
+inline void KontenInGruppe(gid_t aGruppe) {
+    KontoGruppenZusatzFuerTests = [aGruppe](uid_t aKonto) {
+        return aKonto == kNobody.uid || aKonto == kDaemon.uid ? std::vector<gid_t>{aGruppe} : std::vector<gid_t>{};
+    };
+}
 
 // Owner, group and permission bits of a name (not followed); uid -1 when missing.
 struct Rechte {
@@ -132,6 +142,7 @@ protected:
         if (!g)
             GTEST_SKIP() << "no group \"staff\" for the shared data folder";
         m_staff = g->gr_gid;
+        KontenInGruppe(m_staff);
         // The way down to the data folder is open to every account.
         for (const QString& ordner : {folder->root(), folder->programFolder()})
             ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
@@ -143,6 +154,7 @@ protected:
         folder->clock.time = QDateTime::currentDateTime();
     }
     void TearDown() override {
+        KontoGruppenZusatzFuerTests = nullptr;
         ::umask(m_umask);
         UsersWorld::TearDown();
     }

@@ -50,6 +50,7 @@ TEST(SharedFolderChild, ActsAsAnAccountOfTheGroup) {
         GTEST_SKIP() << "child process only";
     const gid_t gruppen[] = {gid_t(qEnvironmentVariableIntValue("TAVENO_GRUPPE"))};
     ASSERT_EQ(::setgroups(1, gruppen), 0);
+    KontenInGruppe(gruppen[0]);
     ASSERT_EQ(::setgid(gid_t(qEnvironmentVariableIntValue("TAVENO_GID"))), 0);
     ASSERT_EQ(::setuid(uid_t(qEnvironmentVariableIntValue("TAVENO_UID"))), 0);
     ::umask(mode_t(qEnvironmentVariable("TAVENO_UMASK").toUInt(nullptr, 8)));

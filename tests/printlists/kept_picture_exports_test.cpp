@@ -3,6 +3,7 @@
 // none of the earlier ones; the room it asks for is never less than it takes.
 #include "tests/printlists/report_samples.h"
 #include "tests/printlists/report_ui_fixture.h"
+#include "tests/support/effective_account.h"
 
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/free_space.h"
@@ -14,6 +15,8 @@
 #include <QRandomGenerator>
 
 #include <map>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -343,6 +346,159 @@ TEST_F(InterruptedPictureExport, PagesThatCannotBeRemovedAreNamed) {
                                 "/liste.png.~seite\", \"" + ziel + "/liste_2.png.~seite\"");
     }
     EXPECT_EQ(Namen(Stand(ziel)), (QStringList{"liste.png.~seite", "liste_2.png.~seite"}));
+}
+
+// A sticky export folder open to everyone: another account (daemon) plants what an
+// interrupted export would leave beside the owner's pages. The owner (root, or
+// nobody) exports and cancels after the first page: nothing planted is put in
+// place, no earlier page is removed, the folder stays exactly as it was. An export
+// of the owner's own that was stopped is still mended.
+class PlantedExportLeftovers : public KeptPictureExport {
+protected:
+    void SetUp() override {
+        KeptPictureExport::SetUp();
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "only root can act as other accounts";
+        for (const QString& o : {folder->root(), folder->programFolder()})
+            ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 01777), 0);
+    }
+    void TearDown() override {
+        ExportSchritteErsetzen({});
+        KeptPictureExport::TearDown();
+    }
+};
+
+constexpr uid_t kNobody = 65534;
+constexpr uid_t kDaemon = 1;
+
+TEST_F(PlantedExportLeftovers, APlantedLeftoverIsNeverPutInPlaceNorRemovesAPage) {
+    enum class Art { Datei, Verweis, ZweiterName, Pipe, Ordner };
+    const struct {
+        const char* fall;
+        Art seite;
+    } faelle[] = {{"a file of its own", Art::Datei},
+                  {"a link out of the folder", Art::Verweis},
+                  {"a second name of the owner's third page", Art::ZweiterName},
+                  {"a named pipe", Art::Pipe},
+                  {"a folder", Art::Ordner}};
+    const QString datei = ziel + "/liste.png";
+    const QString draussen = folder->writeFile("draussen.png", "fremd");
+    ASSERT_EQ(::chown(QFile::encodeName(draussen).constData(), kDaemon, kDaemon), 0);
+    for (const uid_t eigentuemer : {uid_t(0), kNobody}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.fall) + (eigentuemer == 0 ? ", owner root" : ", owner nobody"));
+            Leeren();
+            ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 01777), 0);
+            {
+                WirksamesKonto konto(eigentuemer, eigentuemer);
+                BilderExportieren(ExportArt::Png, frueher->prepared(), datei);
+            }
+            ASSERT_EQ(Namen(Stand(ziel)), (QStringList{"liste.png", "liste_2.png", "liste_3.png"}));
+            // daemon's leftovers.
+            const QString alt = folder->writeFile("Export/liste.png.~alt", "fremd");
+            ASSERT_EQ(::chown(QFile::encodeName(alt).constData(), kDaemon, kDaemon), 0);
+            const QString seite = ziel + "/liste_2.png.~seite";
+            const QByteArray name = QFile::encodeName(seite);
+            switch (f.seite) {
+            case Art::Datei:
+                folder->writeFile("Export/liste_2.png.~seite", "fremd");
+                ASSERT_EQ(::chown(name.constData(), kDaemon, kDaemon), 0);
+                break;
+            case Art::Verweis:
+                ASSERT_TRUE(QFile::link(draussen, seite));
+                ASSERT_EQ(::lchown(name.constData(), kDaemon, kDaemon), 0);
+                break;
+            case Art::ZweiterName:
+                ASSERT_EQ(::link(QFile::encodeName(ziel + "/liste_3.png").constData(), name.constData()), 0);
+                break;
+            case Art::Pipe:
+                ASSERT_EQ(::mkfifo(name.constData(), 0666), 0);
+                ASSERT_EQ(::chown(name.constData(), kDaemon, kDaemon), 0);
+                break;
+            case Art::Ordner:
+                ASSERT_TRUE(QDir().mkpath(seite));
+                ASSERT_EQ(::chown(name.constData(), kDaemon, kDaemon), 0);
+                break;
+            }
+            const Ordnerstand vorher = Stand(ziel);
+            folder->syslog.entries.clear();
+            {
+                WirksamesKonto konto(eigentuemer, eigentuemer);
+                const auto abbrechen = [](int aFertig, int) { return aFertig < 1; };
+                EXPECT_THROW(BilderExportieren(ExportArt::Png, neu->prepared(), datei, abbrechen), AusgabeAbgebrochen);
+            }
+            EXPECT_EQ(Stand(ziel), vorher) << Namen(Stand(ziel)).join(", ").toStdString();
+            EXPECT_FALSE(QFileInfo(ziel + "/liste_2.png").isSymLink());
+            EXPECT_EQ(readFileBytes(draussen), QByteArray("fremd"));
+            bool genannt = false;
+            for (const auto& e : folder->syslog.entries)
+                genannt = genannt || e.message.contains(alt);
+            EXPECT_TRUE(genannt) << "the system log does not name the planted file";
+        }
+    }
+}
+
+// Where the first pages are gone, daemon may make their names, and its leftovers
+// are taken; but the owner's later page, which daemon may not write, stays.
+TEST_F(PlantedExportLeftovers, ALaterPageStaysWhereTheLeftoversMakerMayNotWriteIt) {
+    const QString datei = ziel + "/liste.png";
+    for (const uid_t eigentuemer : {uid_t(0), kNobody}) {
+        SCOPED_TRACE(eigentuemer == 0 ? "owner root" : "owner nobody");
+        Leeren();
+        ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 01777), 0);
+        {
+            WirksamesKonto konto(eigentuemer, eigentuemer);
+            BilderExportieren(ExportArt::Png, frueher->prepared(), datei);
+            ASSERT_TRUE(QFile::remove(datei) && QFile::remove(ziel + "/liste_2.png"));
+        }
+        const QByteArray dritte = readFileBytes(ziel + "/liste_3.png");
+        for (const char* name : {"Export/liste.png.~alt", "Export/liste_2.png.~seite"}) {
+            const QString pfad = folder->writeFile(name, "fremd");
+            ASSERT_EQ(::chown(QFile::encodeName(pfad).constData(), kDaemon, kDaemon), 0);
+        }
+        {
+            WirksamesKonto konto(eigentuemer, eigentuemer);
+            try {
+                BilderExportieren(ExportArt::Png, neu->prepared(), datei, [](int, int) { return false; });
+            } catch (const Fehler&) {
+                // daemon's file beside the pages may stay in nobody's way.
+            }
+        }
+        EXPECT_EQ(readFileBytes(ziel + "/liste_3.png"), dritte) << Namen(Stand(ziel)).join(", ").toStdString();
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(ziel + "/liste_3.png").constData(), &info), 0);
+        EXPECT_EQ(info.st_uid, eigentuemer);
+    }
+}
+
+TEST_F(PlantedExportLeftovers, TheOwnersOwnStoppedExportIsStillMended) {
+    const QString datei = ziel + "/liste.png";
+    const auto halb = Seiten(2, "Halb ");
+    WirksamesKonto konto(kNobody, kNobody);
+    BilderExportieren(ExportArt::Png, Seiten(4, "Alt ")->prepared(), datei);
+    const Ordnerstand alt = Stand(ziel);
+    BilderExportieren(ExportArt::Png, halb->prepared(), datei);
+    const Ordnerstand fertig = Stand(ziel);
+    // Stopped before any page was put aside, and after the first new page took its name.
+    for (const int k : {0, 5}) {
+        SCOPED_TRACE("stopped before step " + std::to_string(k + 1));
+        Leeren();
+        BilderExportieren(ExportArt::Png, Seiten(4, "Alt ")->prepared(), datei);
+        int schritt = 0;
+        ExportSchritteErsetzen([&](const QString&, const QString&) {
+            if (schritt++ == k)
+                throw Stromausfall{};
+            return true;
+        });
+        EXPECT_THROW(BilderExportieren(ExportArt::Png, halb->prepared(), datei), Stromausfall);
+        ExportSchritteErsetzen({});
+        const Ordnerstand unterbrochen = Stand(ziel);
+        ASSERT_TRUE(unterbrochen != alt && unterbrochen != fertig) << "not stopped halfway";
+        EXPECT_THROW(BilderExportieren(ExportArt::Png, neu->prepared(), datei, [](int, int) { return false; }),
+                     AusgabeAbgebrochen);
+        EXPECT_EQ(Stand(ziel), k == 0 ? alt : fertig) << Namen(Stand(ziel)).join(", ").toStdString();
+    }
 }
 
 // The preview asks before an export replaces or removes pages of an earlier one.

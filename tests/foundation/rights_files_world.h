@@ -1,0 +1,51 @@
+#pragma once
+
+// The rights files of a data folder shared by the accounts of a group, for the tests
+// of what another account planted beside them.
+
+#include "tests/foundation/shared_folder_accounts.h"
+
+class RightsFilesTrust : public SharedFolder {
+protected:
+    QString rollen() const { return ordner() + QStringLiteral("/rollen.json"); }
+    QString benutzer() const { return ordner() + QStringLiteral("/benutzer.json"); }
+
+    // Roles with their defaults, and "alt" holding "Sekretariat", written by root.
+    void dateienAnlegen() {
+        QFile::remove(rollen());
+        QFile::remove(benutzer());
+        TRollenverwaltung r(rollen());
+        r.LadenAusJSON();
+        TBenutzerVerwaltung b(benutzer());
+        bool neu = false;
+        b.LadenAusJSON(neu);
+        b.BenutzerHinzufuegen(std::make_unique<TBenutzer>(
+            QStringLiteral("alt"), false, QStringList{QStringLiteral("Sekretariat")}, QStringLiteral("pw"), QString()));
+        b.SpeichernInJSON();
+    }
+    // Names beside the two files that start with theirs.
+    QStringList uebrige() const {
+        return QDir(ordner()).entryList({QStringLiteral("rollen.json?*"), QStringLiteral("benutzer.json?*")},
+                                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    QStringList rollenInDatei() const {
+        TRollenverwaltung r(rollen());
+        r.LadenAusJSON();
+        return r.AlleRollen();
+    }
+    QStringList rollenVon(const QString& aBenutzer) const {
+        TBenutzerVerwaltung b(benutzer());
+        bool neu = false;
+        b.LadenAusJSON(neu);
+        const TBenutzer* gefunden = b.BenutzerSuchen(aBenutzer);
+        return gefunden ? gefunden->FRollen : QStringList{QStringLiteral("<fehlt>")};
+    }
+    // The warnings the system log got that name aName.
+    int syslogNennt(const QString& aName) const {
+        int n = 0;
+        for (const auto& e : folder->syslog.entries)
+            n += e.severity == SyslogSink::Severity::Warning && e.message.contains(aName) ? 1 : 0;
+        return n;
+    }
+    static QString ohneLeere(const QStringList& aNamen) { return aNamen.join(QLatin1Char(' ')); }
+};
