@@ -9,6 +9,7 @@
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/file_ini.h"
 #include "foundation/files/file_lock.h"
+#include "foundation/files/file_system_calls.h"
 #include "foundation/files/mem_ini.h"
 #include "tests/foundation/users_fixture.h"
 #include "tests/support/scripted_dialogs.h"
@@ -45,6 +46,18 @@ inline Rechte RechteVon(const QString& aPfad) {
     if (::lstat(QFile::encodeName(aPfad).constData(), &st) != 0)
         return {};
     return {st.st_uid, st.st_gid, mode_t(st.st_mode & 07777)};
+}
+
+// The group database as this test world has it: the accounts listed in aKonten
+// ("65534,1") belong to aGruppe, beside what the real database says.
+inline void GruppeMitKonten(gid_t aGruppe, const QString& aKonten) {
+    QList<uid_t> konten;
+    for (const QString& konto : aKonten.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        konten.append(uid_t(konto.toUInt()));
+    DateiSystemAufrufe& system = DateiSystem();
+    system.inGruppe = [echt = system.inGruppe, aGruppe, konten](uid_t aKonto, gid_t aAndere) {
+        return aAndere == aGruppe ? konten.contains(aKonto) : echt(aKonto, aAndere);
+    };
 }
 
 inline bool RechteSetzen(const QString& aPfad, uid_t aUid, gid_t aGid, mode_t aModus) {
@@ -132,6 +145,7 @@ protected:
         if (!g)
             GTEST_SKIP() << "no group \"staff\" for the shared data folder";
         m_staff = g->gr_gid;
+        GruppeMitKonten(m_staff, kStaffKonten);
         // The way down to the data folder is open to every account.
         for (const QString& ordner : {folder->root(), folder->programFolder()})
             ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
@@ -144,8 +158,13 @@ protected:
     }
     void TearDown() override {
         ::umask(m_umask);
+        DateiSystemZuruecksetzen();
         UsersWorld::TearDown();
     }
+
+    // Both accounts act as members of "staff" (the children by setgroups), and the
+    // group database says so, too, unless a test lists others (TAVENO_STAFF).
+    static inline const QString kStaffKonten = QStringLiteral("65534,1");
 
     QString ordner() const { return folder->dataFolder(); }
 
@@ -208,6 +227,8 @@ protected:
     QHash<QString, QString> kontoVariablen(const Konto& aKonto, const QString& aAktion, const QString& aName,
                                            mode_t aUmask, const QHash<QString, QString>& aMehr) const {
         QHash<QString, QString> variablen = aMehr;
+        if (!variablen.contains(QStringLiteral("TAVENO_STAFF")))
+            variablen.insert(QStringLiteral("TAVENO_STAFF"), kStaffKonten);
         variablen.insert(QStringLiteral("TAVENO_KIND"), QStringLiteral("konto"));
         variablen.insert(QStringLiteral("TAVENO_DATEN"), ordner());
         variablen.insert(QStringLiteral("TAVENO_UID"), QString::number(aKonto.uid));

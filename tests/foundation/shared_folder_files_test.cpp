@@ -54,6 +54,7 @@ TEST(SharedFolderChild, ActsAsAnAccountOfTheGroup) {
     ASSERT_EQ(::setuid(uid_t(qEnvironmentVariableIntValue("TAVENO_UID"))), 0);
     ::umask(mode_t(qEnvironmentVariable("TAVENO_UMASK").toUInt(nullptr, 8)));
     PfadDaten = qEnvironmentVariable("TAVENO_DATEN");
+    GruppeMitKonten(gruppen[0], qEnvironmentVariable("TAVENO_STAFF"));
     PasswortHashIterationenSetzen(64);
     if (qEnvironmentVariableIsSet("TAVENO_ABBRECHEN"))
         AtomarVorErsetzen = [](const QString&) { ::raise(SIGKILL); };
