@@ -74,6 +74,43 @@ TEST_F(SharedFolderOwners, AMembersSaveThatWouldLockOutAnOwnerOutsideTheGroupIsR
     }
 }
 
+// The same for a role renamed in both rights files at once: the first file's earlier
+// state, kept until both are in place, would be daemon's, too. Refused with the
+// reason; both files as they were.
+TEST_F(SharedFolderOwners, ARoleRenamedInBothRightsFilesOverAnOwnerOutsideTheGroupIsRefused) {
+    ASSERT_TRUE(RechteSetzen(ordner(), 0, m_staff, 02770));
+    ASSERT_TRUE(alsKonto(kRoot, QStringLiteral("rollen"), QStringLiteral("Start")));
+    {
+        TBenutzerVerwaltung b(pfad(QStringLiteral("benutzer.json")));
+        bool neu = false;
+        b.LadenAusJSON(neu);
+        b.BenutzerHinzufuegen(std::make_unique<TBenutzer>(
+            QStringLiteral("alt"), false, QStringList{QStringLiteral("Sekretariat")}, QStringLiteral("pw"), QString()));
+        b.SpeichernInJSON();
+    }
+    const QStringList dateien = {pfad(QStringLiteral("rollen.json")), pfad(QStringLiteral("benutzer.json"))};
+    for (const mode_t modus : {mode_t(0640), mode_t(0660)}) {
+        SCOPED_TRACE(QString::number(modus, 8).toStdString());
+        QList<QByteArray> vorher;
+        for (const QString& datei : dateien) {
+            ASSERT_TRUE(RechteSetzen(datei, kNobody.uid, m_staff, modus));
+            vorher.append(readFileBytes(datei));
+        }
+        ASSERT_TRUE(alsKonto(kDaemon, QStringLiteral("umbenennen"), QStringLiteral("Büro"), 077,
+                             {{"TAVENO_STAFF", "1"},
+                              {"TAVENO_MELDUNG", "gehört dem Konto \"nobody\", das die neue Fassung nicht mehr lesen "
+                                                 "könnte: sie gehörte dann diesem Konto, und ihre Gruppe \"staff\" "
+                                                 "darf sie lesen, aber \"nobody\" gehört nicht zu ihr"}}));
+        for (qsizetype i = 0; i < dateien.size(); ++i) {
+            EXPECT_EQ(readFileBytes(dateien[i]), vorher[i]) << dateien[i].toStdString();
+            EXPECT_EQ(RechteVon(dateien[i]).uid, kNobody.uid);
+            EXPECT_EQ(RechteVon(dateien[i]).modus, modus);
+        }
+        const QStringList uebrige = QDir(ordner()).entryList({QStringLiteral("*.json?*")}, QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(uebrige.isEmpty()) << uebrige.join(' ').toStdString();
+    }
+}
+
 // root's first save and first entry in an owner's folder, with root's umask 077:
 // every file and lock it makes there is the folder owner's, of the folder's group,
 // and the owner's own save and entry that follow succeed. In his own folder and in
