@@ -77,9 +77,14 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
         // The umask of the creating program must not keep other accounts out, nor
         // root's lock the owner. The lock works for this writer even so.
         (void)DateiRechteGeben(m_fd, rechte);
-    } else if (st.st_uid == ::geteuid() && (st.st_mode & modus) != modus) {
-        // An own lock of an earlier run made too narrow by its umask.
-        (void)::fchmod(m_fd, (st.st_mode & 0666) | modus);
+    } else if (st.st_uid == ::geteuid()) {
+        // An own lock of an earlier run: widened where its umask made it too narrow,
+        // and one root made given to the owner it has now.
+        DateiRechte eigene = rechte;
+        eigene.gruppe = gid_t(-1);
+        eigene.modus = (st.st_mode & 0666) | modus;
+        if (eigene.modus != (st.st_mode & 0777) || (::geteuid() == 0 && eigene.eigentuemer != st.st_uid))
+            (void)DateiRechteGeben(m_fd, eigene);
     }
     return true;
 }

@@ -158,6 +158,34 @@ TEST_F(SharedFolderOwners, WhatRootMakesInAnOwnersFolderIsHisAndHisNextSaveAndEn
     }
 }
 
+// A lock and a log an earlier version left root's (0600, 0644) in nobody's folder
+// keep him out until root's next save and entry give them to him.
+TEST_F(SharedFolderOwners, RootsLockAndLogOfAnEarlierVersionAreGivenToTheOwnerAtRootsNextUse) {
+    ASSERT_TRUE(RechteSetzen(ordner(), kNobody.uid, kNobody.gid, 0700));
+    ASSERT_TRUE(alsKonto(kNobody, QStringLiteral("benutzer"), QStringLiteral("vonNobody"), 077));
+    const QString sperre = pfad(QStringLiteral("Rechte.lock"));
+    const QString log = pfad(QStringLiteral("Sicherheitsprotokoll.txt"));
+    folder->writeFile(QStringLiteral("Programm/Daten/Sicherheitsprotokoll.txt"), "");
+    ASSERT_TRUE(RechteSetzen(sperre, 0, 0, 0600));
+    ASSERT_TRUE(RechteSetzen(log, 0, 0, 0644));
+    ASSERT_TRUE(alsKonto(kNobody, QStringLiteral("benutzer"), QStringLiteral("ausgesperrt"), 077,
+                         {{"TAVENO_MELDUNG", QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: "
+                                                            "keine Berechtigung.")
+                                                 .arg(sperre)}}));
+
+    ASSERT_TRUE(alsKonto(kRoot, QStringLiteral("benutzer"), QStringLiteral("vonRoot"), 077));
+    ASSERT_TRUE(alsKonto(kRoot, QStringLiteral("protokoll"), QStringLiteral("vonRoot"), 077));
+    for (const QString& datei : {sperre, log}) {
+        EXPECT_EQ(RechteVon(datei).uid, kNobody.uid) << datei.toStdString();
+        EXPECT_EQ(RechteVon(datei).gid, gid_t(0)) << datei.toStdString();
+    }
+    EXPECT_EQ(RechteVon(sperre).modus, mode_t(0600));
+    EXPECT_EQ(RechteVon(log).modus, mode_t(0644));
+    EXPECT_TRUE(alsKonto(kNobody, QStringLiteral("benutzer"), QStringLiteral("wieder"), 077));
+    EXPECT_TRUE(alsKonto(kNobody, QStringLiteral("protokoll"), QStringLiteral("wieder"), 077));
+    EXPECT_EQ(logLines().filter(QStringLiteral("; von wieder")).size(), 1);
+}
+
 // The folders root's start makes in an owner's data folder are his, too: he saves
 // his year groups and exports there.
 TEST_F(SharedFolderOwners, TheFoldersOfRootsStartInAnOwnersDataFolderAreHis) {
