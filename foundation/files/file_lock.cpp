@@ -79,7 +79,7 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
         (void)DateiRechteGeben(m_fd, rechte);
     } else if (st.st_uid == ::geteuid()) {
         // An own lock of an earlier run: widened where its umask made it too narrow,
-        // and one root made given to the owner it has now.
+        // and one root made given to the owner of the guarded file (of the folder).
         DateiRechte eigene = rechte;
         eigene.gruppe = gid_t(-1);
         eigene.modus = (st.st_mode & 0666) | modus;

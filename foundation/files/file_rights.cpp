@@ -291,7 +291,8 @@ bool OrdnerAnlegen(const QString& aOrdner) {
         return true;
     struct stat neu {};
     struct stat eltern {};
-    if (::fstat(fd, &neu) == 0 &&
+    // Only the folder this call made: not one put in its place since.
+    if (::fstat(fd, &neu) == 0 && neu.st_uid == ::geteuid() &&
         ::stat(QFile::encodeName(QFileInfo(aOrdner).absolutePath()).constData(), &eltern) == 0) {
         DateiRechte rechte;
         rechte.datei = aOrdner;
