@@ -4,12 +4,12 @@
 #include "foundation/core/error.h"
 #include "foundation/core/shell.h"
 #include "foundation/files/file_ini.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/text/ansi_codec.h"
 #include "foundation/text/code_page_loss.h"
 #include "printlists/report/exports.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -115,7 +115,7 @@ bool DruckExportExcel(const QString& aPfad, const ArrDrExport& aTabelle) {
     if (!DruckExportZeichenBestaetigt(aTabelle))
         return false;
     const QString ordner = QFileInfo(aPfad).path();
-    if (!QFileInfo(ordner).isDir() && !QDir().mkdir(ordner)) {
+    if (!QFileInfo(ordner).isDir() && !OrdnerAnlegen(ordner)) {
         Fehlermeldung(QStringLiteral("Verzeichnis ") + ordner + QStringLiteral(" kann nicht erstellt werden."));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/core/syslog_sink.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_system_calls.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +14,6 @@
 #include <pwd.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-
-std::function<std::vector<gid_t>(uid_t)> KontoGruppenZusatzFuerTests;
 
 QString KeineEinfacheDateiGrund(const struct stat& aInfo) {
     if (S_ISLNK(aInfo.st_mode))
@@ -39,33 +38,6 @@ QString TempHindernis(const QString& aDatei, const std::function<QString(const s
         return {};
     const QString grund = aUrteil(info);
     return grund.isEmpty() ? QString() : QStringLiteral(" Im Weg steht \"%1\": %2.").arg(temp, grund);
-}
-
-std::vector<gid_t> KontoGruppen(uid_t aKonto) {
-    std::vector<gid_t> gruppen;
-    std::vector<char> puffer(16384);
-    struct passwd eintrag {};
-    struct passwd* pw = nullptr;
-    if (::getpwuid_r(aKonto, &eintrag, puffer.data(), puffer.size(), &pw) == 0 && pw) {
-        int anzahl = 32;
-        for (int versuch = 0; versuch < 4; ++versuch) {
-            gruppen.resize(size_t(anzahl));
-            const int vorher = anzahl;
-            if (::getgrouplist(pw->pw_name, pw->pw_gid, gruppen.data(), &anzahl) >= 0) {
-                gruppen.resize(size_t(anzahl));
-                break;
-            }
-            anzahl = std::max(anzahl, vorher * 2);
-            gruppen.clear();
-        }
-        if (gruppen.empty())
-            gruppen.push_back(pw->pw_gid);
-    }
-    if (KontoGruppenZusatzFuerTests) {
-        for (const gid_t g : KontoGruppenZusatzFuerTests(aKonto))
-            gruppen.push_back(g);
-    }
-    return gruppen;
 }
 
 QString KontoName(uid_t aKonto) {
@@ -149,14 +121,17 @@ bool standLesen(const QString& aPfad, std::optional<Stand>& aStand, bool aFolgen
     return true;
 }
 
-// Who may have written a file: an account with its groups, or, without an account,
-// whoever is in the groups (none: everyone) and has no entry of his own.
+// Who may have written a file: an account (its groups as the group database has
+// them), or, without an account, whoever is in the groups (none: everyone) and has no
+// entry of his own.
 struct Wer {
     std::optional<uid_t> konto;
     std::vector<gid_t> gruppen;
 };
 
 bool inGruppe(const Wer& aWer, gid_t aGruppe) {
+    if (aWer.konto)
+        return DateiSystem().inGruppe(*aWer.konto, aGruppe);
     return std::find(aWer.gruppen.begin(), aWer.gruppen.end(), aGruppe) != aWer.gruppen.end();
 }
 
@@ -240,7 +215,7 @@ QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const Q
 
     // Its owner made it, or root gave it to him.
     const uid_t eigentuemer = rest->info.st_uid;
-    if (!darfSchreiben({eigentuemer, KontoGruppen(eigentuemer)}, datei, *ordner))
+    if (!darfSchreiben({eigentuemer, {}}, datei, *ordner))
         return QStringLiteral("sie gehört einem anderen Konto (\"%1\"), das \"%2\" nicht schreiben darf")
             .arg(KontoName(eigentuemer), dateiName);
     // Whoever else may write into it.
@@ -260,7 +235,7 @@ QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const Q
         const bool schreibt = e.art == Stand::Andere ? (e.rechte & kSchreiben) : (e.rechte & maske & kSchreiben);
         if (!schreibt)
             continue;
-        if (e.art == Stand::Konto && !darfSchreiben({uid_t(e.id), KontoGruppen(uid_t(e.id))}, datei, *ordner))
+        if (e.art == Stand::Konto && !darfSchreiben({uid_t(e.id), {}}, datei, *ordner))
             return QStringLiteral("das Konto \"%1\" darf sie schreiben, \"%2\" aber nicht")
                 .arg(KontoName(uid_t(e.id)), dateiName);
         if (e.art == Stand::Gruppe && !gruppeDarf(rest->info.st_gid))

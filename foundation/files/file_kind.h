@@ -52,9 +52,3 @@ constexpr int kEreignisFremderRest = 140;
 QString KontoName(uid_t aKonto);
 QString GruppenName(gid_t aGruppe);
 
-// The groups of an account as the account and group databases know them, its own
-// group first; empty for an account they do not know.
-std::vector<gid_t> KontoGruppen(uid_t aKonto);
-// Test seam: groups to add to an account, as an account of a group the databases of
-// the test machine do not list.
-extern std::function<std::vector<gid_t>(uid_t)> KontoGruppenZusatzFuerTests;

@@ -17,22 +17,22 @@
 
 namespace {
 
-// The permissions a new lock file gets: those of the guarded file, else of its
-// folder, without execute and special bits. Read and write for whoever may write
-// the guarded file; a read-only descriptor is enough for flock.
-mode_t sperrModus(const QString& aDatei, const QString& aSperrdatei, gid_t& aGruppe) {
+// The rights a new lock file gets: the owner, group and permissions of the guarded
+// file, else of its folder, without execute and special bits. Read and write for
+// whoever may write the guarded file; a read-only descriptor is enough for flock.
+// The owner counts where root makes the lock: it is the guarded file's, not root's.
+DateiRechte sperrRechte(const QString& aDatei, const QString& aSperrdatei) {
+    DateiRechte rechte;
+    rechte.datei = aSperrdatei;
+    rechte.modus = 0644;
     struct stat st {};
-    if (!aDatei.isEmpty() && ::stat(QFile::encodeName(aDatei).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-        aGruppe = st.st_gid;
-        return st.st_mode & 0666;
+    if ((!aDatei.isEmpty() && ::stat(QFile::encodeName(aDatei).constData(), &st) == 0 && S_ISREG(st.st_mode)) ||
+        ::stat(QFile::encodeName(QFileInfo(aSperrdatei).absolutePath()).constData(), &st) == 0) {
+        rechte.eigentuemer = st.st_uid;
+        rechte.gruppe = st.st_gid;
+        rechte.modus = st.st_mode & 0666;
     }
-    const QString ordner = QFileInfo(aSperrdatei).absolutePath();
-    if (::stat(QFile::encodeName(ordner).constData(), &st) == 0) {
-        aGruppe = st.st_gid;
-        return st.st_mode & 0666;
-    }
-    aGruppe = gid_t(-1);
-    return 0644;
+    return rechte;
 }
 
 } // namespace
@@ -43,8 +43,8 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
         m_grund = QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: %2.").arg(aSperrdatei, text);
         return false;
     };
-    gid_t gruppe = gid_t(-1);
-    const mode_t modus = sperrModus(aDatei, aSperrdatei, gruppe);
+    const DateiRechte rechte = sperrRechte(aDatei, aSperrdatei);
+    const mode_t modus = rechte.modus;
     // Never through a link (O_NOFOLLOW), never waiting on a named pipe (O_NONBLOCK).
     const int art = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     bool neu = false;
@@ -74,13 +74,17 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
     if (const QString grund = KeineEinfacheDateiGrund(st); !grund.isEmpty())
         return fehlschlag(grund);
     if (neu) {
-        // The umask of the creating program must not keep other accounts out.
-        if (gruppe != gid_t(-1) && gruppe != st.st_gid)
-            (void)::fchown(m_fd, uid_t(-1), gruppe);
-        (void)::fchmod(m_fd, modus);
-    } else if (st.st_uid == ::geteuid() && (st.st_mode & modus) != modus) {
-        // An own lock of an earlier run made too narrow by its umask.
-        (void)::fchmod(m_fd, (st.st_mode & 0666) | modus);
+        // The umask of the creating program must not keep other accounts out, nor
+        // root's lock the owner. The lock works for this writer even so.
+        (void)DateiRechteGeben(m_fd, rechte);
+    } else if (st.st_uid == ::geteuid()) {
+        // An own lock of an earlier run: widened where its umask made it too narrow,
+        // and one root made given to the owner of the guarded file (of the folder).
+        DateiRechte eigene = rechte;
+        eigene.gruppe = gid_t(-1);
+        eigene.modus = (st.st_mode & 0666) | modus;
+        if (eigene.modus != (st.st_mode & 0777) || (::geteuid() == 0 && eigene.eigentuemer != st.st_uid))
+            (void)DateiRechteGeben(m_fd, eigene);
     }
     return true;
 }

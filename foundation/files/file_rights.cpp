@@ -1,6 +1,7 @@
 #include "foundation/files/file_rights.h"
 
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_kind.h"
 #include "foundation/files/file_system_calls.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
@@ -105,25 +107,28 @@ struct Zugriffsliste {
 };
 
 // Whether the account that owned a file still reads the new one, owned by its
-// writer: through an entry of its own in the list, through the file's group where
-// the new file keeps it (an owner belongs to the group of its file, as a rule; the
-// group database need not know who does), or as everyone.
-bool liestNoch(uid_t aKonto, gid_t aGruppeVorher, const struct stat& aDanach,
-               const std::optional<Zugriffsliste>& aListe) {
+// writer: through an entry of its own in the list, through a group it really
+// belongs to (by the group database: the owner of a file need not be in its group),
+// or as everyone. A group it belongs to decides, as the kernel's check does.
+bool liestNoch(uid_t aKonto, const struct stat& aDanach, const std::optional<Zugriffsliste>& aListe) {
     if (aListe && aListe->rechte(Zugriffsliste::Konto, aKonto) >= 0)
         return aListe->rechte(Zugriffsliste::Konto, aKonto) & 4;
-    const int gruppe = aListe ? aListe->rechte(Zugriffsliste::Gruppe) : int(aDanach.st_mode >> 3) & 7;
-    return (aDanach.st_gid == aGruppeVorher && (gruppe & 4)) || (aDanach.st_mode & 4);
-}
-
-QString kontoName(uid_t aKonto) {
-    const struct passwd* pw = ::getpwuid(aKonto);
-    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(aKonto);
-}
-
-QString gruppenName(gid_t aGruppe) {
-    const struct group* gr = ::getgrgid(aGruppe);
-    return gr ? QString::fromLocal8Bit(gr->gr_name) : QString::number(aGruppe);
+    DateiSystemAufrufe& system = DateiSystem();
+    bool inEinerGruppe = false;
+    int gruppenRechte = 0;
+    if (system.inGruppe(aKonto, aDanach.st_gid)) {
+        inEinerGruppe = true;
+        gruppenRechte |= aListe ? std::max(aListe->rechte(Zugriffsliste::Gruppe), 0) : int(aDanach.st_mode >> 3) & 7;
+    }
+    if (aListe) {
+        for (const Zugriffsliste::Eintrag& e : aListe->eintraege) {
+            if (e.art == Zugriffsliste::WeitereGruppe && system.inGruppe(aKonto, gid_t(e.id))) {
+                inEinerGruppe = true;
+                gruppenRechte |= aListe->rechte(Zugriffsliste::WeitereGruppe, e.id);
+            }
+        }
+    }
+    return inEinerGruppe ? (gruppenRechte & 4) != 0 : (aDanach.st_mode & 4) != 0;
 }
 
 QString rechteText(int aRechte) {
@@ -172,6 +177,8 @@ DateiRechte DateiRechteNehmen(const QString& aDatei, int aModus) {
     rechte.modus = aModus >= 0 ? mode_t(aModus) & 0777 : 0666 & ~aktuelleUmask();
     const QByteArray ordner = QFile::encodeName(QFileInfo(aDatei).absolutePath());
     if (::stat(ordner.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        // As the files beside it: what root makes in another's folder is his.
+        rechte.eigentuemer = st.st_uid;
         rechte.gruppe = st.st_gid;
         if (aModus < 0 && (st.st_mode & S_IWGRP))
             rechte.modus |= 0060;
@@ -190,7 +197,7 @@ bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund) {
     const int gruppenRechte = liste ? std::max(liste->rechte(Zugriffsliste::Gruppe), 0) : int(modus >> 3) & 7;
 
     // Only root may give a file to another account; anyone else becomes its owner.
-    if (aRechte.ersetzt && aRechte.eigentuemer != st.st_uid && ::geteuid() == 0)
+    if (aRechte.eigentuemer != uid_t(-1) && aRechte.eigentuemer != st.st_uid && ::geteuid() == 0)
         system.fchown(fd, aRechte.eigentuemer, gid_t(-1));
 
     if (aRechte.gruppe != gid_t(-1) && aRechte.gruppe != st.st_gid &&
@@ -217,7 +224,7 @@ bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund) {
                                "Gruppe verlören den Zugriff. Bitte nehmen Sie dieses Konto in die Gruppe \"%2\" auf "
                                "oder lassen Sie die Datei einer Gruppe geben, zu der alle ihre Nutzer gehören "
                                "(chgrp).")
-                    .arg(aRechte.datei, gruppenName(aRechte.gruppe), rechteText(gruppenRechte & ~int(modus & 7)),
+                    .arg(aRechte.datei, GruppenName(aRechte.gruppe), rechteText(gruppenRechte & ~int(modus & 7)),
                          fehler == EPERM ? QStringLiteral("dieses Konto gehört nicht zu ihr")
                                          : DateiFehlerUrsache(fehler)));
         }
@@ -264,14 +271,46 @@ bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund) {
     if (::fstat(fd, &danach) != 0)
         return false;
     const uid_t vorher = aRechte.eigentuemer;
-    if (aRechte.ersetzt && vorher != danach.st_uid && vorher != 0 && (aRechte.modus & 0400) &&
-        !liestNoch(vorher, aRechte.gruppe, danach, listeGehalten ? liste : std::nullopt))
-        return ablehnen(aGrund,
-                        QStringLiteral("Die Datei \"%1\" gehört dem Konto \"%2\", das die neue Fassung nicht mehr "
-                                       "lesen könnte: sie gehörte dann diesem Konto, und weder ihre Gruppe noch alle "
-                                       "anderen dürfen sie lesen. Bitte speichern Sie als \"%2\" oder lassen Sie die "
-                                       "Datei einer Gruppe geben, zu der beide Konten gehören und die sie lesen darf "
-                                       "(chgrp, chmod g+r).")
-                            .arg(aRechte.datei, kontoName(vorher)));
+    const std::optional<Zugriffsliste> gehalten = listeGehalten ? liste : std::nullopt;
+    if (!aRechte.ersetzt || vorher == danach.st_uid || vorher == 0 || !(aRechte.modus & 0400) ||
+        liestNoch(vorher, danach, gehalten))
+        return true;
+    const int gruppeDanach = gehalten ? std::max(gehalten->rechte(Zugriffsliste::Gruppe), 0) : int(danach.st_mode >> 3);
+    const QString warum =
+        (gruppeDanach & 4) && !DateiSystem().inGruppe(vorher, danach.st_gid)
+            ? QStringLiteral("ihre Gruppe \"%1\" darf sie lesen, aber \"%2\" gehört nicht zu ihr, und alle anderen "
+                             "dürfen sie nicht lesen. Bitte speichern Sie als \"%2\" oder nehmen Sie \"%2\" in die "
+                             "Gruppe \"%1\" auf (usermod -a -G).")
+                  .arg(GruppenName(danach.st_gid), KontoName(vorher))
+            : QStringLiteral("weder ihre Gruppe noch alle anderen dürfen sie lesen. Bitte speichern Sie als \"%1\" "
+                             "oder lassen Sie die Datei einer Gruppe geben, zu der beide Konten gehören und die sie "
+                             "lesen darf (chgrp, chmod g+r).")
+                  .arg(KontoName(vorher));
+    return ablehnen(aGrund, QStringLiteral("Die Datei \"%1\" gehört dem Konto \"%2\", das die neue Fassung nicht mehr "
+                                           "lesen könnte: sie gehörte dann diesem Konto, und %3")
+                                .arg(aRechte.datei, KontoName(vorher), warum));
+}
+
+bool OrdnerAnlegen(const QString& aOrdner) {
+    const QByteArray pfad = QFile::encodeName(aOrdner);
+    if (::mkdir(pfad.constData(), 0777) != 0)
+        return false;
+    const int fd = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    struct stat neu {};
+    struct stat eltern {};
+    // Only the folder this call made: not one put in its place since.
+    if (::fstat(fd, &neu) == 0 && neu.st_uid == ::geteuid() &&
+        ::stat(QFile::encodeName(QFileInfo(aOrdner).absolutePath()).constData(), &eltern) == 0) {
+        DateiRechte rechte;
+        rechte.datei = aOrdner;
+        rechte.eigentuemer = eltern.st_uid;
+        rechte.gruppe = eltern.st_gid;
+        // The setgid bit a setgid parent passed on stays.
+        rechte.modus = (neu.st_mode & 07777) | ((eltern.st_mode & S_IWGRP) ? 0070 : 0);
+        (void)DateiRechteGeben(fd, rechte);
+    }
+    ::close(fd);
     return true;
 }

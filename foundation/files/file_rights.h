@@ -8,9 +8,9 @@
 // The rights a file written into a folder gets. It keeps the owner (where the writer
 // may: as root), group, mode and access ACL of the file it replaces; a new file takes
 // the folder's group and 0666 less the umask, with group read and write where the
-// folder is group-writable. So a data folder shared by the accounts of one group
-// works for every member, whatever their umask and whether or not the folder is
-// setgid.
+// folder is group-writable, and (made by root) the folder's owner. So a data folder
+// shared by the accounts of one group works for every member, whatever their umask
+// and whether or not the folder is setgid, and root locks no owner out of his own.
 struct DateiRechte {
     QString datei;        // named in a refusal
     bool ersetzt = false; // an existing file is replaced
@@ -23,7 +23,13 @@ DateiRechte DateiRechteNehmen(const QString& aDatei, int aModus = -1);
 
 // Gives the open file aRechte. What cannot be kept is let go where nobody loses
 // access by it: a group or access list that grants nothing beyond what everyone
-// else has, an owner who can still read the file, a mode the file system cannot
-// hold. Otherwise false (errno set), and aGrund says which right of the file and
-// what to do.
+// else has, an owner who can still read the file (by his own entry, a group the
+// group database puts him in, or as everyone), a mode the file system cannot hold.
+// Otherwise false (errno set), and aGrund says which right of the file and what to
+// do.
 bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund = nullptr);
+
+// Makes the folder aOrdner in an existing parent as a new file there is made: of the
+// parent's group, with group write where the parent has it, and (made by root) of
+// the parent's owner. False when it cannot be made; one that exists stays as it is.
+bool OrdnerAnlegen(const QString& aOrdner);

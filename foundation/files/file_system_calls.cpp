@@ -1,10 +1,35 @@
 #include "foundation/files/file_system_calls.h"
 
+#include <algorithm>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+bool kontoInGruppe(uid_t aKonto, gid_t aGruppe) {
+    struct passwd konto {};
+    struct passwd* gefunden = nullptr;
+    std::vector<char> puffer(16384);
+    if (::getpwuid_r(aKonto, &konto, puffer.data(), puffer.size(), &gefunden) != 0 || !gefunden)
+        return false;
+    if (konto.pw_gid == aGruppe)
+        return true;
+    std::vector<gid_t> gruppen(64);
+    for (int versuch = 0; versuch < 4; ++versuch) {
+        int anzahl = int(gruppen.size());
+        if (::getgrouplist(konto.pw_name, konto.pw_gid, gruppen.data(), &anzahl) >= 0) {
+            gruppen.resize(size_t(std::max(anzahl, 0)));
+            return std::find(gruppen.begin(), gruppen.end(), aGruppe) != gruppen.end();
+        }
+        // Too small: anzahl says how many there are.
+        gruppen.resize(std::max(size_t(anzahl), gruppen.size() * 2));
+    }
+    return false;
+}
 
 DateiSystemAufrufe eigene() {
     return {[](int fd, mode_t modus) { return ::fchmod(fd, modus); },
@@ -12,7 +37,7 @@ DateiSystemAufrufe eigene() {
             [](int fd, const char* name, const void* wert, size_t laenge, int art) {
                 return ::fsetxattr(fd, name, wert, laenge, art);
             },
-            [](int fd) { return ::fsync(fd); }};
+            [](int fd) { return ::fsync(fd); }, kontoInGruppe};
 }
 
 DateiSystemAufrufe g_aufrufe = eigene();

@@ -4,6 +4,7 @@
 #include "foundation/core/environment.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/file_ini.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/suite_helpers.h"
 #include "foundation/files/user_path_manager.h"
 #include "foundation/text/ansi_codec.h"
@@ -112,7 +113,7 @@ void fehlerbox(const QString& text) {
 // failure is passed over (the parts that use the folder report their own).
 void ordnerAnlegen(const QString& pfad) {
     if (!QFileInfo(pfad).isDir())
-        QDir().mkdir(pfad);
+        OrdnerAnlegen(pfad);
 }
 
 // Group and other bits are taken from a file or folder of this user; anything else

@@ -196,10 +196,13 @@ public:
         if (fd < 0)
             return grund(FAlt, FDatei, errno);
         FGehalten = true;
-        const bool ok =
-            DateiBytesSchreiben(fd, *aJetzt) && DateiRechteGeben(fd, DateiRechteNehmen(FDatei)) && ::fsync(fd) == 0;
+        QString rechteGrund;
+        const bool ok = DateiBytesSchreiben(fd, *aJetzt) &&
+                        DateiRechteGeben(fd, DateiRechteNehmen(FDatei), &rechteGrund) && ::fsync(fd) == 0;
         const int fehler = errno;
         ::close(fd);
+        if (!rechteGrund.isEmpty())
+            return QLatin1Char(' ') + rechteGrund;
         return ok ? QString() : grund(FAlt, FDatei, fehler);
     }
     bool Zuruecklegen() {

@@ -38,14 +38,18 @@ QString altDatei(const QString& datei) {
 }
 
 // An own log made too narrow by the umask of an earlier run: group write where the
-// folder gives its group write, so that the other accounts' entries are not lost.
-// Only a log of one name: the second name of another file is never opened wider.
+// folder gives its group write, so that the other accounts' entries are not lost; and
+// one root made in another's folder is given to him, as a new one is. Only a log of
+// one name: the second name of another file is never opened wider.
 void eigenesProtokollOeffnen(int fd, const struct stat& st, const QString& datei) {
     struct stat ordner {};
-    if (st.st_uid == ::geteuid() && st.st_nlink == 1 &&
-        ::stat(QFile::encodeName(QFileInfo(datei).absolutePath()).constData(), &ordner) == 0 &&
-        (ordner.st_mode & S_IWGRP) && st.st_gid == ordner.st_gid && (st.st_mode & 0060) != 0060)
+    if (st.st_uid != ::geteuid() || st.st_nlink != 1 ||
+        ::stat(QFile::encodeName(QFileInfo(datei).absolutePath()).constData(), &ordner) != 0)
+        return;
+    if ((ordner.st_mode & S_IWGRP) && st.st_gid == ordner.st_gid && (st.st_mode & 0060) != 0060)
         (void)::fchmod(fd, (st.st_mode & 0777) | 0060);
+    if (st.st_uid == 0 && ordner.st_uid != 0)
+        (void)::fchown(fd, ordner.st_uid, gid_t(-1));
 }
 
 // One write(2) of the whole line with O_APPEND: another writer's line never lands

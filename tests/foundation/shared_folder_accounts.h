@@ -10,6 +10,7 @@
 #include "foundation/files/file_ini.h"
 #include "foundation/files/file_kind.h"
 #include "foundation/files/file_lock.h"
+#include "foundation/files/file_system_calls.h"
 #include "foundation/files/mem_ini.h"
 #include "tests/foundation/users_fixture.h"
 #include "tests/support/scripted_dialogs.h"
@@ -34,15 +35,6 @@ inline const Konto kNobody{"nobody", 65534, 65534};
 inline const Konto kDaemon{"daemon", 1, 1};
 inline const Konto kRoot{"root", 0, 0};
 
-// "nobody" and "daemon" members of aGruppe where the program asks the group database,
-// as the child processes are by their own groups: the test machine's database lists
-// no members of "staff".
-inline void KontenInGruppe(gid_t aGruppe) {
-    KontoGruppenZusatzFuerTests = [aGruppe](uid_t aKonto) {
-        return aKonto == kNobody.uid || aKonto == kDaemon.uid ? std::vector<gid_t>{aGruppe} : std::vector<gid_t>{};
-    };
-}
-
 // Owner, group and permission bits of a name (not followed); uid -1 when missing.
 struct Rechte {
     uid_t uid = uid_t(-1);
@@ -55,6 +47,18 @@ inline Rechte RechteVon(const QString& aPfad) {
     if (::lstat(QFile::encodeName(aPfad).constData(), &st) != 0)
         return {};
     return {st.st_uid, st.st_gid, mode_t(st.st_mode & 07777)};
+}
+
+// The group database as this test world has it: the accounts listed in aKonten
+// ("65534,1") belong to aGruppe, beside what the real database says.
+inline void GruppeMitKonten(gid_t aGruppe, const QString& aKonten) {
+    QList<uid_t> konten;
+    for (const QString& konto : aKonten.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        konten.append(uid_t(konto.toUInt()));
+    DateiSystemAufrufe& system = DateiSystem();
+    system.inGruppe = [echt = system.inGruppe, aGruppe, konten](uid_t aKonto, gid_t aAndere) {
+        return aAndere == aGruppe ? konten.contains(aKonto) : echt(aKonto, aAndere);
+    };
 }
 
 inline bool RechteSetzen(const QString& aPfad, uid_t aUid, gid_t aGid, mode_t aModus) {
@@ -142,7 +146,7 @@ protected:
         if (!g)
             GTEST_SKIP() << "no group \"staff\" for the shared data folder";
         m_staff = g->gr_gid;
-        KontenInGruppe(m_staff);
+        GruppeMitKonten(m_staff, kStaffKonten);
         // The way down to the data folder is open to every account.
         for (const QString& ordner : {folder->root(), folder->programFolder()})
             ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
@@ -154,10 +158,14 @@ protected:
         folder->clock.time = QDateTime::currentDateTime();
     }
     void TearDown() override {
-        KontoGruppenZusatzFuerTests = nullptr;
         ::umask(m_umask);
+        DateiSystemZuruecksetzen();
         UsersWorld::TearDown();
     }
+
+    // Both accounts act as members of "staff" (the children by setgroups), and the
+    // group database says so, too, unless a test lists others (TAVENO_STAFF).
+    static inline const QString kStaffKonten = QStringLiteral("65534,1");
 
     QString ordner() const { return folder->dataFolder(); }
 
@@ -220,6 +228,8 @@ protected:
     QHash<QString, QString> kontoVariablen(const Konto& aKonto, const QString& aAktion, const QString& aName,
                                            mode_t aUmask, const QHash<QString, QString>& aMehr) const {
         QHash<QString, QString> variablen = aMehr;
+        if (!variablen.contains(QStringLiteral("TAVENO_STAFF")))
+            variablen.insert(QStringLiteral("TAVENO_STAFF"), kStaffKonten);
         variablen.insert(QStringLiteral("TAVENO_KIND"), QStringLiteral("konto"));
         variablen.insert(QStringLiteral("TAVENO_DATEN"), ordner());
         variablen.insert(QStringLiteral("TAVENO_UID"), QString::number(aKonto.uid));

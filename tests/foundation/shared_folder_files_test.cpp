@@ -50,11 +50,11 @@ TEST(SharedFolderChild, ActsAsAnAccountOfTheGroup) {
         GTEST_SKIP() << "child process only";
     const gid_t gruppen[] = {gid_t(qEnvironmentVariableIntValue("TAVENO_GRUPPE"))};
     ASSERT_EQ(::setgroups(1, gruppen), 0);
-    KontenInGruppe(gruppen[0]);
     ASSERT_EQ(::setgid(gid_t(qEnvironmentVariableIntValue("TAVENO_GID"))), 0);
     ASSERT_EQ(::setuid(uid_t(qEnvironmentVariableIntValue("TAVENO_UID"))), 0);
     ::umask(mode_t(qEnvironmentVariable("TAVENO_UMASK").toUInt(nullptr, 8)));
     PfadDaten = qEnvironmentVariable("TAVENO_DATEN");
+    GruppeMitKonten(gruppen[0], qEnvironmentVariable("TAVENO_STAFF"));
     PasswortHashIterationenSetzen(64);
     if (qEnvironmentVariableIsSet("TAVENO_ABBRECHEN"))
         AtomarVorErsetzen = [](const QString&) { ::raise(SIGKILL); };

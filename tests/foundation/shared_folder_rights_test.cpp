@@ -245,6 +245,7 @@ TEST_F(SharedFolderRights, RightsAFileSystemCannotHoldAreLetGoOnlyWhereNobodyLos
         for (const auto& s : kSchreiber) {
             SCOPED_TRACE(std::string(f.fall) + ", " + s.datei);
             DateiSystemZuruecksetzen();
+            GruppeMitKonten(m_staff, kStaffKonten);
             const QString datei = pfad(QString::fromLatin1(s.datei));
             anlegen(QString::fromLatin1(s.aktion), QString::fromLatin1(s.datei), f.datei);
             if (!f.acl.isEmpty()) {
