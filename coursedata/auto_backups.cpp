@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -22,23 +21,6 @@ int g_speichernLaeuft = 0;
 // "R1" to "R10" of the exit.
 QString RotierendeSicherung(QChar aArt, int aNummer) {
     return PfadSicherungenSe + QLatin1Char('/') + aArt + QString::number(aNummer) + QStringLiteral(".jx7");
-}
-
-// Whether aDatei is a backup the real data of anonymised data hold or may take: a
-// rotating one, or the real file's backup of a day or month. Invented data there would
-// come back as the school's data with a restore of the latest backup.
-bool IstSicherungDerEchtdaten(const TJahrgangKontext& aKontext, const QString& aDatei) {
-    const QString echt = aKontext.EchtdatenDatei ? *aKontext.EchtdatenDatei : QString();
-    if (echt.isEmpty())
-        return false;
-    static const QRegularExpression rotierend(QStringLiteral("^[ZR][0-9]+$"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tagOderMonat(QStringLiteral("^_[TM][0-9][0-9]$"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    const QString name = QFileInfo(aDatei).completeBaseName();
-    const QString basis = QFileInfo(echt).completeBaseName();
-    return IstEchtdatenDatei(aKontext, aDatei) || rotierend.match(name).hasMatch() ||
-           (name.startsWith(basis, Qt::CaseInsensitive) && tagOderMonat.match(name.mid(basis.size())).hasMatch());
 }
 
 } // namespace

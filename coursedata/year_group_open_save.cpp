@@ -6,9 +6,12 @@
 #include "foundation/core/error.h"
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/file_container.h"
+#include "foundation/users/project_status.h"
+#include "foundation/users/user_session.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 PasswortAendernFunktion PasswortAendernHook;
 AlteDateienFunktion AlteDateienUebernehmenHook;
@@ -50,20 +53,88 @@ QString KanonischerPfad(const QString& aDatei) {
     return QDir::cleanPath(info.absoluteFilePath());
 }
 
-bool IstEchtdatenDatei(const TJahrgangKontext& aKontext, const QString& aDatei) {
-    const QString echt = aKontext.EchtdatenDatei ? *aKontext.EchtdatenDatei : QString();
-    return !echt.isEmpty() &&
-           QString::compare(KanonischerPfad(aDatei), KanonischerPfad(echt), Qt::CaseInsensitive) == 0;
+bool GleicheDatei(const QString& aEine, const QString& aAndere) {
+    return QString::compare(KanonischerPfad(aEine), KanonischerPfad(aAndere), Qt::CaseInsensitive) == 0;
 }
 
-bool JahrgangsdateiSchreiben(const TJahrgangKontext& aKontext, const QString& aDatei, const QString& aPasswort) {
-    if (IstEchtdatenDatei(aKontext, aDatei)) {
-        MessageDlg(QStringLiteral("Die Daten wurden anonymisiert.\r\nDie Datei mit den echten Daten\r\n") + aDatei +
-                       QStringLiteral("\r\n") +
-                       QStringLiteral("wird nicht überschrieben. Bitte einen anderen Dateinamen wählen."),
+bool IstEchtdatenDatei(const TJahrgangKontext& aKontext, const QString& aDatei) {
+    const QString echt = aKontext.EchtdatenDatei ? *aKontext.EchtdatenDatei : QString();
+    return !echt.isEmpty() && GleicheDatei(aDatei, echt);
+}
+
+bool IstSicherungDerEchtdaten(const TJahrgangKontext& aKontext, const QString& aDatei) {
+    const QString echt = aKontext.EchtdatenDatei ? *aKontext.EchtdatenDatei : QString();
+    if (echt.isEmpty())
+        return false;
+    static const QRegularExpression rotierend(QStringLiteral("^[ZR][0-9]+$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tagOderMonat(QStringLiteral("^_[TM][0-9][0-9]$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    const QString name = QFileInfo(aDatei).completeBaseName();
+    const QString basis = QFileInfo(echt).completeBaseName();
+    return IstEchtdatenDatei(aKontext, aDatei) || rotierend.match(name).hasMatch() ||
+           (name.startsWith(basis, Qt::CaseInsensitive) && tagOderMonat.match(name.mid(basis.size())).hasMatch());
+}
+
+namespace {
+
+const QString kAndererName = QStringLiteral("Bitte einen anderen Dateinamen wählen.");
+
+// Who else has aDatei open, as the access file of the data folder says. It keeps
+// names without folder: where aDatei bears the open file's name in another folder,
+// the readers of the open file cannot be told from its own, so only editors count.
+QStringList AndereMitDatei(const TJahrgangKontext& aKontext, const QString& aDatei) {
+    if (!ProjektStatus || !QFileInfo::exists(aDatei))
+        return {};
+    const QString offen = aKontext.AktJahrgangDatei ? *aKontext.AktJahrgangDatei : QString();
+    const QString name = QFileInfo(aDatei).fileName();
+    const bool gleicherName = !offen.isEmpty() && QFileInfo(offen).fileName() == name;
+    QStringList andere;
+    for (const auto& [benutzer, recht] : ProjektStatus->ProjectAccess(name, QStringLiteral("Se"))) {
+        if (benutzer == Benutzersitzung.FUserName || andere.contains(benutzer))
+            continue;
+        if (!gleicherName || recht == QLatin1String("Bearbeiten"))
+            andere.append(benutzer);
+    }
+    return andere;
+}
+
+} // namespace
+
+bool JahrgangszielPruefen(const TJahrgangKontext& aKontext, const QString& aDatei) {
+    const QString umbruch = QStringLiteral("\r\n");
+    if (IstSicherungDerEchtdaten(aKontext, aDatei)) {
+        MessageDlg(QStringLiteral("Die Daten wurden anonymisiert.\r\n") +
+                       (IstEchtdatenDatei(aKontext, aDatei) ? QStringLiteral("Die Datei mit den echten Daten")
+                                                            : QStringLiteral("Die Sicherung der echten Daten")) +
+                       umbruch + aDatei + umbruch + QStringLiteral("wird nicht überschrieben. ") + kAndererName,
                    MessageKind::Error, mbOK);
         return false;
     }
+    const QString offen = aKontext.AktJahrgangDatei ? *aKontext.AktJahrgangDatei : QString();
+    const bool istOffen = !offen.isEmpty() && GleicheDatei(aDatei, offen);
+    if (istOffen && aKontext.JahrgangRecht && *aKontext.JahrgangRecht == 1) {
+        MessageDlg(QStringLiteral("Der Jahrgang ist nur zum Lesen geöffnet.\r\nDie Jahrgangsdatei") + umbruch +
+                       aDatei + umbruch + QStringLiteral("wird nicht überschrieben. ") + kAndererName,
+                   MessageKind::Error, mbOK);
+        return false;
+    }
+    if (!istOffen) {
+        const QStringList andere = AndereMitDatei(aKontext, aDatei);
+        if (!andere.isEmpty()) {
+            MessageDlg(QStringLiteral("Die Jahrgangsdatei") + umbruch + aDatei + umbruch +
+                           QStringLiteral("ist gegenwärtig geöffnet von: ") + andere.join(QStringLiteral(", ")) +
+                           umbruch + QStringLiteral("Sie wird nicht überschrieben. ") + kAndererName,
+                       MessageKind::Error, mbOK);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JahrgangsdateiSchreiben(const TJahrgangKontext& aKontext, const QString& aDatei, const QString& aPasswort) {
+    if (!JahrgangszielPruefen(aKontext, aDatei))
+        return false;
     return DatenbankSpeichern(aKontext, aDatei, aPasswort, QByteArray(), false);
 }
 

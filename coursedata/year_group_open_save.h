@@ -21,6 +21,8 @@ struct TJahrgangKontext {
     QString* EchtdatenDatei = nullptr;   // the file with the real data while the data are anonymised
     bool* Angepasst = nullptr;           // set by a restore: a table was converted from an older layout
     bool* Abgebrochen = nullptr;         // set by a restore: the user cancelled the password prompt
+    const QString* AktJahrgangDatei = nullptr; // the open year-group file
+    const int* JahrgangRecht = nullptr;        // the user's right on it: 1 read only, 2 edit
 };
 
 // The nine global file objects and the two ini objects of the context.
@@ -34,9 +36,19 @@ bool DatenbankSpeichern(const TJahrgangKontext& aKontext, const QString& aDatei,
 // (compared as canonical paths, letter case ignored): no write may replace it.
 bool IstEchtdatenDatei(const TJahrgangKontext& aKontext, const QString& aDatei);
 
-// The save of the year-group file. Refused with a box while the data are anonymised
-// and aDatei is the file with the real data (compared as canonical paths, letter case
-// ignored); otherwise DatenbankSpeichern with the password, reporting failures.
+// Whether aDatei is the real file of anonymised data or a backup it holds or may take:
+// a rotating one ("Z1"-"Z10", "R1"-"R10"), or its day or month backup ("<name>_T07",
+// "<name>_M12"). Invented data there would come back as the school's data.
+bool IstSicherungDerEchtdaten(const TJahrgangKontext& aKontext, const QString& aDatei);
+
+// Whether a write of the open year group may replace aDatei; a box says why not:
+// the real data or their backups while the data are anonymised, the open file while
+// it is open to read only, or a year group another user has open (the access file).
+bool JahrgangszielPruefen(const TJahrgangKontext& aKontext, const QString& aDatei);
+
+// The save of the year-group file and every copy of it: refused with a box where
+// JahrgangszielPruefen refuses; otherwise DatenbankSpeichern with the password,
+// reporting failures.
 bool JahrgangsdateiSchreiben(const TJahrgangKontext& aKontext, const QString& aDatei, const QString& aPasswort);
 
 // Opens a year-group file into the open year group: a raw-key container with this
@@ -71,3 +83,5 @@ QString AlteDateienUebernehmen(const TJahrgangKontext& aKontext);
 // The form of a path in which two names of the same file compare equal: links and
 // "." / ".." resolved, relative to the current folder.
 QString KanonischerPfad(const QString& aDatei);
+// Whether both names lead to the same file (canonical paths, letter case ignored).
+bool GleicheDatei(const QString& aEine, const QString& aAndere);

@@ -231,9 +231,7 @@ void JahrgangSpeichern(bool aUnter) {
         anfrage.defaultSuffix = QStringLiteral("jx7");
         anfrage.filters = {QStringLiteral("Jahrgangsdatei (*.jx7)")};
         anfrage.folder = PfadJahrgaenge;
-        anfrage.fileName =
-            anonymisiert ? Jahrgangsordner() + QFileInfo(aktuell).completeBaseName() + QStringLiteral("_Demo") + kJx7
-                         : ziel;
+        anfrage.fileName = VorgeschlagenerName(Jahrgangsordner());
         ziel = DialogFacility::instance().saveFile(anfrage);
         if (ziel.isEmpty())
             return;
@@ -270,6 +268,12 @@ bool AnonymisiertOhneEigeneDatei() {
     return !EchtdatenDatei.isEmpty() && GleichOhneGross(EchtdatenDatei, AktJahrgangDatei);
 }
 
+QString VorgeschlagenerName(const QString& aOrdner) {
+    if (AnonymisiertOhneEigeneDatei())
+        return aOrdner + QFileInfo(AktJahrgangDatei).completeBaseName() + QStringLiteral("_Demo") + kJx7;
+    return aOrdner + Dateiname(MitJx7(AktJahrgangDatei));
+}
+
 void SicherungskopieSpeichern(bool aNeuesPasswort) {
     QString passwort = aNeuesPasswort ? QString() : JahrgangPasswort;
     if (passwort.isEmpty()) {
@@ -282,7 +286,7 @@ void SicherungskopieSpeichern(bool aNeuesPasswort) {
     anfrage.defaultSuffix = QStringLiteral("jx7");
     anfrage.filters = {QStringLiteral("Jahrgangsdatei (*.jx7)")};
     anfrage.folder = ordner;
-    anfrage.fileName = ordner + Dateiname(MitJx7(AktJahrgangDatei));
+    anfrage.fileName = VorgeschlagenerName(ordner);
     const QString datei = DialogFacility::instance().saveFile(anfrage);
     if (datei.isEmpty())
         return;

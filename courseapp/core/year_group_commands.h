@@ -72,6 +72,9 @@ void JahrgangSpeichern(bool aUnter);
 // Anonymised data not yet saved under a name of their own: the open file is still the
 // one with the real data.
 bool AnonymisiertOhneEigeneDatei();
+// The name a save or copy proposes in aOrdner: the open file's, or for anonymised data
+// not yet saved under a name of their own "<name>_Demo.jx7".
+QString VorgeschlagenerName(const QString& aOrdner);
 
 // A backup copy under a file name the user chooses, with the year group's password
 // or (aNeuesPasswort) one asked for now; the open file stays as it is.

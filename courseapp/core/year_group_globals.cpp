@@ -21,6 +21,8 @@ TJahrgangKontext JahrgangKontext() {
     kontext.JahrgangNotizen = &JahrgangNotizen;
     kontext.JahrgangPasswort = &JahrgangPasswort;
     kontext.EchtdatenDatei = &EchtdatenDatei;
+    kontext.AktJahrgangDatei = &AktJahrgangDatei;
+    kontext.JahrgangRecht = &JahrgangRecht;
     return kontext;
 }
 

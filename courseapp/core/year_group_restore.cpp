@@ -120,6 +120,15 @@ void ExtrasSicherungskopie(bool aZip) {
         return;
     // The folder read before, not the chosen file's.
     OrdnerMerken(kSicherung, ordner);
+    // Without a password only a plain archive can be written.
+    if (aZip && QFileInfo(datei).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0) {
+        MessageDlg(QStringLiteral("Die Sicherungskopie (Zip) wird als Zip-Archiv ohne Passwort gespeichert.\r\nDie "
+                                  "Datei ") +
+                       datei + QStringLiteral(" wurde nicht gespeichert. Bitte einen Dateinamen mit der Endung "
+                                              "\".zip\" wählen."),
+                   MessageKind::Error, mbOK);
+        return;
+    }
     // A ".zip" target with no password is written as a plain archive.
     JahrgangsdateiSchreiben(JahrgangKontext(), datei, aZip ? QString() : JahrgangPasswort);
 }
