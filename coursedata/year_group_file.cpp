@@ -205,12 +205,8 @@ bool TClassDatenbank::ZipSicherungskopieSe(const QString& aDatei, const QString&
                 aDatei + QStringLiteral(" wurde nicht gespeichert."));
         return false;
     }
-    if (aSchluessel.isEmpty() && aPasswort.isEmpty()) {
-        if (!aAuto)
-            Fehlerbox(QStringLiteral("Ohne Passwort kann die Datei ") + aDatei +
-                      QStringLiteral(" nicht verschlüsselt werden. Sie wurde nicht gespeichert."));
+    if (aSchluessel.isEmpty() && aPasswort.isEmpty())
         return false;
-    }
 
     bool ok = false;
     try {

@@ -114,8 +114,8 @@ bool JahrgangszielPruefen(const TJahrgangKontext& aKontext, const QString& aDate
     const QString offen = aKontext.AktJahrgangDatei ? *aKontext.AktJahrgangDatei : QString();
     const bool istOffen = !offen.isEmpty() && GleicheDatei(aDatei, offen);
     if (istOffen && aKontext.JahrgangRecht && *aKontext.JahrgangRecht == 1) {
-        MessageDlg(QStringLiteral("Der Jahrgang ist nur zum Lesen geöffnet.\r\nDie Jahrgangsdatei") + umbruch +
-                       aDatei + umbruch + QStringLiteral("wird nicht überschrieben. ") + kAndererName,
+        MessageDlg(QStringLiteral("Der Jahrgang ist nur zum Lesen geöffnet.\r\nDie Jahrgangsdatei") + umbruch + aDatei +
+                       umbruch + QStringLiteral("wird nicht überschrieben. ") + kAndererName,
                    MessageKind::Error, mbOK);
         return false;
     }

@@ -17,10 +17,10 @@ struct TJahrgangKontext {
     TMemIniFile* JahrgangIni = nullptr;
     TMemIniFile* AuswahlIni = nullptr;
     QString* JahrgangNotizen = nullptr;
-    QString* JahrgangPasswort = nullptr; // the open file's password; empty when none is set
-    QString* EchtdatenDatei = nullptr;   // the file with the real data while the data are anonymised
-    bool* Angepasst = nullptr;           // set by a restore: a table was converted from an older layout
-    bool* Abgebrochen = nullptr;         // set by a restore: the user cancelled the password prompt
+    QString* JahrgangPasswort = nullptr;       // the open file's password; empty when none is set
+    QString* EchtdatenDatei = nullptr;         // the file with the real data while the data are anonymised
+    bool* Angepasst = nullptr;                 // set by a restore: a table was converted from an older layout
+    bool* Abgebrochen = nullptr;               // set by a restore: the user cancelled the password prompt
     const QString* AktJahrgangDatei = nullptr; // the open year-group file
     const int* JahrgangRecht = nullptr;        // the user's right on it: 1 read only, 2 edit
 };

@@ -124,8 +124,9 @@ void ExtrasSicherungskopie(bool aZip) {
     if (aZip && QFileInfo(datei).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0) {
         MessageDlg(QStringLiteral("Die Sicherungskopie (Zip) wird als Zip-Archiv ohne Passwort gespeichert.\r\nDie "
                                   "Datei ") +
-                       datei + QStringLiteral(" wurde nicht gespeichert. Bitte einen Dateinamen mit der Endung "
-                                              "\".zip\" wählen."),
+                       datei +
+                       QStringLiteral(" wurde nicht gespeichert. Bitte einen Dateinamen mit der Endung "
+                                      "\".zip\" wählen."),
                    MessageKind::Error, mbOK);
         return;
     }

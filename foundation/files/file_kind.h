@@ -51,4 +51,3 @@ constexpr int kEreignisFremderRest = 140;
 // The name of an account or group, its number where the databases do not know it.
 QString KontoName(uid_t aKonto);
 QString GruppenName(gid_t aGruppe);
-

@@ -211,7 +211,7 @@ int TProjectStatusManager::IsProjectOpen(const QString& FileName, const QString&
 }
 
 QList<std::pair<QString, QString>> TProjectStatusManager::ProjectAccess(const QString& FileName,
-                                                                       const QString& Modul) const {
+                                                                        const QString& Modul) const {
     QList<std::pair<QString, QString>> zugriffe;
     QStringList zeilen;
     if (!zeilenLesen(FAccessFile, zeilen))

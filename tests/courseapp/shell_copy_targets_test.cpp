@@ -90,8 +90,8 @@ TEST_F(ShellCopyTargets, ACopyOntoAYearGroupOpenElsewhereOrReadOnlyIsRefused) {
                     const QString text = boxen->shown().at(1).text;
                     EXPECT_TRUE(text.contains(lage.ziel)) << text.toStdString();
                     // A zip copy can only be a plain archive: a year-group name is refused for that.
-                    EXPECT_TRUE(text.contains(befehl.zip ? QStringLiteral("Endung \".zip\"")
-                                                         : QString::fromUtf8(lage.grund)))
+                    EXPECT_TRUE(
+                        text.contains(befehl.zip ? QStringLiteral("Endung \".zip\"") : QString::fromUtf8(lage.grund)))
                         << text.toStdString();
                     EXPECT_TRUE(text.contains(QStringLiteral("anderen Dateinamen")) ||
                                 text.contains(QStringLiteral("Endung")))
@@ -106,7 +106,7 @@ TEST_F(ShellCopyTargets, ACopyOntoAYearGroupOpenElsewhereOrReadOnlyIsRefused) {
             EXPECT_TRUE(QFileInfo(frei).isFile());
             if (!befehl.zip)
                 EXPECT_TRUE(oeffnetMit(frei, befehl.neuesPasswort ? QStringLiteral("Kopie-Passwort")
-                                                                   : QStringLiteral("quelbron")));
+                                                                  : QStringLiteral("quelbron")));
             if (lage.kollegeImJahrgang)
                 TProjectStatusManager(daten(QStringLiteral("Access.ini")), lokal(QStringLiteral("Recent.ini")))
                     .CloseProject(QStringLiteral("Se"), QStringLiteral("Jahrgang10.jx7"), QStringLiteral("Kollege"));
@@ -146,9 +146,9 @@ TEST_F(ShellCopyTargets, ACopyOfAnonymisedDataKeepsAwayFromTheRealData) {
     laufen(jahrgang10, [&](THauptForm& f) {
         boxen->answer(mrOk);
         boxen->answerText(QStringLiteral("JA"));
-        boxen->answer(mrOk);       // the report
-        boxen->answerCancel();     // the save under a new name
-        boxen->answer(mrOk);       // "noch nicht gespeichert"
+        boxen->answer(mrOk);   // the report
+        boxen->answerCancel(); // the save under a new name
+        boxen->answer(mrOk);   // "noch nicht gespeichert"
         f.Aktion(QStringLiteral("MenuAnonymisieren"))->trigger();
         ASSERT_EQ(EchtdatenDatei, jahrgang10);
 
