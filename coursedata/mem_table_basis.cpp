@@ -225,6 +225,6 @@ void TMemTableBasis::ErsteZeileLoeschen(const QString& aKey, const QString& aNam
 }
 
 void TMemTableBasis::NichtGefunden(const QString& aKey, const QString& aName) const {
-    throw Fehler(QStringLiteral("%1 \"%2\" nicht gefunden.")
-                     .arg(DatensatzArt(Table.name()), aName.isEmpty() ? aKey : aName));
+    throw Fehler(
+        QStringLiteral("%1 \"%2\" nicht gefunden.").arg(DatensatzArt(Table.name()), aName.isEmpty() ? aKey : aName));
 }

@@ -197,7 +197,8 @@ void TMemTableSchueler::ToRecord(int aZeile, tRecSeSchueler& rec) const {
 }
 
 void TMemTableSchueler::DatensatzSpeichern(const tRecSeSchueler& rec) {
-    ZeilenMitSchluesselSchreiben(rec.sId, [&](int r) { FromRecord(r, rec); }, SchuelerAnzeigename(rec));
+    ZeilenMitSchluesselSchreiben(
+        rec.sId, [&](int r) { FromRecord(r, rec); }, SchuelerAnzeigename(rec));
 }
 
 bool TMemTableSchueler::DatensatzNeu(const tRecSeSchueler& rec) {

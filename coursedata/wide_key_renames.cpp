@@ -31,7 +31,8 @@ TVerweisSpalten SpaltenNamens(TMemTableBasis& aTabelle, std::initializer_list<co
     for (const char* name : aNamen) {
         const QString n = QString::fromLatin1(name);
         if (!n.endsWith(QLatin1Char('#'))) {
-            verweis.Spalten.push_back(t.indexOf(n));
+            if (t.indexOf(n) >= 0)
+                verweis.Spalten.push_back(t.indexOf(n));
             continue;
         }
         for (int i = 1; t.indexOf(n.chopped(1) + QString::number(i)) >= 0; ++i)
@@ -51,8 +52,9 @@ std::vector<TSchluesselArt> SchluesselArten() {
     TMemTableBasis& pruefungen = PruefungenDatei->Data;
     return {
         {&FaecherDatei->Data,
-         {SpaltenNamens(klassen, {"Fach#"}), SpaltenNamens(kurse, {"Fach"}), SpaltenNamens(schueler, {"Fach#", "PrFach#", "PrSFach#"}),
-          SpaltenNamens(lehrer, {"Fach#"}), SpaltenNamens(fpa, {"Fach"}), SpaltenNamens(pruefungen, {"Fach"})}},
+         {SpaltenNamens(klassen, {"Fach#"}), SpaltenNamens(kurse, {"Fach"}),
+          SpaltenNamens(schueler, {"Fach#", "PrFach#", "PrSFach#"}), SpaltenNamens(lehrer, {"Fach#"}),
+          SpaltenNamens(fpa, {"Fach"}), SpaltenNamens(pruefungen, {"Fach"})}},
         {&kurse, {SpaltenNamens(schueler, {"Kurs#"}), SpaltenNamens(SchienenDatei->Data, {"Kurs#"})}},
         {&klassen, {SpaltenNamens(schueler, {"Klasse"}), SpaltenNamens(fpa, {"Klasse"})}},
         {&lehrer,

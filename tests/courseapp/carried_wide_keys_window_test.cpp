@@ -16,57 +16,23 @@ protected:
         ChangesClose::SetUp();
         JahrgangErgaenzen([this] {
             MemTable& l = LehrerDatei->Data.Table;
-            l.setStoredValue(Zeile(l, QStringLiteral("ZL")), 0, MemValue::fromText(QStringLiteral("MUELLER")));
+            l.setStoredValue(KurzformZeile(l, QStringLiteral("ZL")), 0, MemValue::fromText(QStringLiteral("MUELLER")));
             MemTable& kl = KlassenDatei->Data.Table;
             m_klasse = kl.asText(0, 0);
             kl.setStoredValue(0, kl.indexOf("Lehrer"), MemValue::fromText(QStringLiteral("MUELLER")));
             MemTable& ku = KurseDatei->Data.Table;
-            ku.setStoredValue(Zeile(ku, QStringLiteral("0Z")), 0, MemValue::fromText(QStringLiteral("MA2-LK-01")));
+            ku.setStoredValue(KurzformZeile(ku, QStringLiteral("0Z")), 0,
+                              MemValue::fromText(QStringLiteral("MA2-LK-01")));
         });
     }
 
-    static int Zeile(const MemTable& t, const QString& aKurz) {
-        for (int r = 0; r < t.rowCount(); ++r) {
-            if (t.asText(r, 0) == aKurz)
-                return r;
-        }
-        return -1;
-    }
-    // The values of the record aKurz of a table as the file holds them.
-    QString ImDatei(TBasisDatei* (*aDatei)(), const QString& aKurz, std::initializer_list<const char*> aSpalten) {
-        QStringList werte;
-        JahrgangLesen([&](TClassDatenbank&, EigenerJahrgangKontext&) {
-            const MemTable& t = aDatei()->Tabelle().Table;
-            const int zeile = Zeile(t, aKurz);
-            for (const char* spalte : aSpalten)
-                werte << (zeile < 0 ? QStringLiteral("<fehlt>") : t.asText(zeile, t.indexOf(QLatin1String(spalte))));
-        });
-        return werte.join(QStringLiteral(" | "));
-    }
-    static TBasisDatei* Lehrer() { return LehrerDatei; }
-    static TBasisDatei* Kurse() { return KurseDatei; }
-    static TBasisDatei* Klassen() { return KlassenDatei; }
-
-    static void Waehlen(TSeGrid* aGrid, QLineEdit* aKurzform, const QString& aKurz) {
-        int zeile = 1;
-        while (zeile < aGrid->RowCount() && aGrid->Cells(0, zeile) != aKurz)
-            ++zeile;
-        ASSERT_LT(zeile, aGrid->RowCount()) << aKurz.toStdString();
-        QTest::mouseClick(aGrid->viewport(), Qt::LeftButton, {}, aGrid->CellRect(0, zeile).ToQRect().center());
-        ASSERT_EQ(aKurzform->text(), aKurz);
-    }
-    template <class Form> static void LangformAendern(Form& f) {
-        QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
-        f.EditLangform->setFocus();
-        f.EditLangform->end(false);
-        QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
-        QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
-        EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Anzeige);
-        NachDemSpeichern(f);
-    }
+    static const MemTable& Lehrer() { return LehrerDatei->Data.Table; }
+    static const MemTable& Kurse() { return KurseDatei->Data.Table; }
+    static const MemTable& Klassen() { return KlassenDatei->Data.Table; }
 
     // A run on the file whose opening message is answered; what it said at opening.
     Geschlossen Lauf(QStringList& aGeoeffnet, const Aenderung& aAenderung) {
+        boxen.get() = ScriptedDialogs();
         boxen->answer(mrOk);
         return Schliessen(
             [&](THauptForm& f, Zusagen& z) {
@@ -151,7 +117,7 @@ TEST_F(CarriedWideKeysWindows, AnImportThatFindsNoRowRefusesNamingTheTeacher) {
     QStringList geoeffnet;
     Lauf(geoeffnet, [&](THauptForm&, Zusagen&) {
         MemTable& l = LehrerDatei->Data.Table;
-        l.setStoredValue(Zeile(l, QStringLiteral("MUELL")), 0, MemValue::fromText(QStringLiteral("MUELLER")));
+        l.setStoredValue(KurzformZeile(l, QStringLiteral("MUELL")), 0, MemValue::fromText(QStringLiteral("MUELLER")));
         const MemTable vorher = l;
         MemTable tv(QStringLiteral("TvLehrer"));
         tv.addColumn(QStringLiteral("Kurzform"), FieldKind::WideString, 100);
@@ -162,7 +128,7 @@ TEST_F(CarriedWideKeysWindows, AnImportThatFindsNoRowRefusesNamingTheTeacher) {
                   QStringLiteral("Lehrer \"MUELL\" nicht gefunden.\r\n\r\nEs wurde nichts geändert."));
         EXPECT_EQ(MemTableJson::SaveToStream(l), MemTableJson::SaveToStream(vorher));
         // Back as the opening left it, for the close.
-        l.setStoredValue(Zeile(l, QStringLiteral("MUELLER")), 0, MemValue::fromText(QStringLiteral("MUELL")));
+        l.setStoredValue(KurzformZeile(l, QStringLiteral("MUELLER")), 0, MemValue::fromText(QStringLiteral("MUELL")));
     });
     EXPECT_EQ(geoeffnet, QStringList{kMeldung});
 }

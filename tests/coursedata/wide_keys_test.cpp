@@ -82,7 +82,7 @@ struct Verweis {
 };
 
 const std::vector<Verweis>& Verweise() {
-    static const QString mueller = QStringLiteral("F011"); // teacher L001, stored as "MUELLER"
+    static const QString mueller = QStringLiteral("F011");  // teacher L001, stored as "MUELLER"
     static const QString muellers = QStringLiteral("F012"); // teacher L002, stored as "MUELLERS"
     static const QString kurs = QStringLiteral("Kurs 003");
     static const QString klasse = QStringLiteral("Klasse 003");
@@ -362,8 +362,8 @@ TEST_F(RecordNotFound, ASaveOrDeleteThatFindsNoRowRefusesNamingTheRecord) {
     const Stand vorher = stand();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.datensatz);
-        EXPECT_EQ(FehlerText(fall.befehl),
-                  QString::fromUtf8(fall.datensatz) + QStringLiteral(" nicht gefunden.\r\n\r\nEs wurde nichts geändert."));
+        EXPECT_EQ(FehlerText(fall.befehl), QString::fromUtf8(fall.datensatz) +
+                                               QStringLiteral(" nicht gefunden.\r\n\r\nEs wurde nichts geändert."));
         EXPECT_EQ(stand(), vorher);
     }
     EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 3);
