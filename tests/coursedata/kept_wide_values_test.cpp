@@ -170,4 +170,12 @@ TEST_F(KeptWideValues, AValueTheUserChangesIsWritten) {
     EXPECT_EQ(schueler.asText(ZeileMit(schueler, "Id", id), schueler.indexOf("Fach1")), QStringLiteral("PH"));
 }
 
+// A record whose key a rename changes keeps the wide values of its row.
+TEST_F(KeptWideValues, ARenamedRecordKeepsItsWideValues) {
+    KlasseKurzformUmbenennen(QStringLiteral("K002"), QStringLiteral("K902"));
+    const MemTable& klassen = KlassenDatei->Data.Table;
+    EXPECT_EQ(klassen.asText(ZeileMit(klassen, "Kurzform", QStringLiteral("K902")), klassen.indexOf("Langform")),
+              QStringLiteral("Klasse Łukasz"));
+}
+
 } // namespace
