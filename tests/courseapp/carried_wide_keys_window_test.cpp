@@ -1,9 +1,9 @@
 // A year group file of an earlier version holding a teacher "MUELLER" (its record holds
-// 5 characters; a class teacher names it) and a course "MA2-LK-01" (8): opened in the
-// program, it says once which keys it shortened, the teachers and courses windows save
-// and delete those records for real, and closing asks to store the year group. The
-// timetable teachers' import takes the shortened teacher; a record a save cannot find
-// is refused naming it.
+// 5 characters; a class teacher names it), a course "MA2-LK-01" (8) and a subject
+// "MATHE1" (5): opened in the program, it says once which keys it shortened, the
+// master-data windows save and delete those records for real, and closing asks to store
+// the year group. The timetable teachers' import takes the shortened teacher; a record a
+// save cannot find is refused naming it.
 #include "courseapp/core/teachers_exchange.h"
 #include "tests/courseapp/changes_close_fixture.h"
 #include "tests/support/refusal_text.h"
@@ -23,9 +23,14 @@ protected:
             MemTable& ku = KurseDatei->Data.Table;
             ku.setStoredValue(KurzformZeile(ku, QStringLiteral("0Z")), 0,
                               MemValue::fromText(QStringLiteral("MA2-LK-01")));
+            MemTable& fa = FaecherDatei->Data.Table;
+            const int fach = fa.appendRow();
+            fa.setStoredValue(fach, 0, MemValue::fromText(QStringLiteral("MATHE1")));
+            fa.setStoredValue(fach, fa.indexOf("Langform"), MemValue::fromText(QStringLiteral("Mathematik")));
         });
     }
 
+    static const MemTable& Faecher() { return FaecherDatei->Data.Table; }
     static const MemTable& Lehrer() { return LehrerDatei->Data.Table; }
     static const MemTable& Kurse() { return KurseDatei->Data.Table; }
     static const MemTable& Klassen() { return KlassenDatei->Data.Table; }
@@ -45,6 +50,7 @@ protected:
     const QString kMeldung = QStringLiteral(
         "Folgende Kürzel waren länger, als ihr Datensatz fassen kann (oder enthielten ein Zeichen, das er nicht "
         "speichern kann), und wurden umbenannt:\r\n"
+        "Fach \"MATHE1\" heißt jetzt \"MATHE\"\r\n"
         "Kurs \"MA2-LK-01\" heißt jetzt \"MA2-LK-0\"\r\n"
         "Lehrer \"MUELLER\" heißt jetzt \"MUELL\"");
     QString m_klasse;
@@ -65,12 +71,18 @@ TEST_F(CarriedWideKeysWindows, TheWindowsSaveTheShortenedRecords) {
                     Waehlen(form.GridKurs, form.EditKurzform, QStringLiteral("MA2-LK-0"));
                     LangformAendern(form);
                 }})(f, z);
+        Fenster("MenuFaecher", {[&](QDialog& d) {
+                    auto& form = dynamic_cast<TFormFach&>(d);
+                    Waehlen(form.GridFach, form.EditKurzform, QStringLiteral("MATHE"));
+                    LangformAendern(form);
+                }})(f, z);
     });
     EXPECT_EQ(geoeffnet, QStringList{kMeldung});
     EXPECT_EQ(g.zusagen.filter(QStringLiteral("nicht")), QStringList{}) << g.zusagen.join(u'|').toStdString();
     EXPECT_EQ(g.boxen, QStringList{QStringLiteral("Daten speichern?")});
     EXPECT_EQ(ImDatei(Lehrer, QStringLiteral("MUELL"), {"Langform"}), QStringLiteral("Zander, Lea neu"));
     EXPECT_EQ(ImDatei(Kurse, QStringLiteral("MA2-LK-0"), {"Langform"}), QStringLiteral("Ohne Schüler neu"));
+    EXPECT_EQ(ImDatei(Faecher, QStringLiteral("MATHE"), {"Langform"}), QStringLiteral("Mathematik neu"));
     EXPECT_EQ(ImDatei(Klassen, m_klasse, {"Lehrer"}), QStringLiteral("MUELL"));
 }
 
