@@ -149,6 +149,17 @@ QStringList SchluesselFehler() {
     return fehler;
 }
 
+// Every record of a file object saved back as a window saves it, aAendern having changed
+// a field (not its key, so the array keeps its order).
+template <typename Datei, typename Arr, typename F>
+void AlleZurueckSpeichern(Datei& aDatei, const Arr& aArray, int aAnzahl, F&& aAendern) {
+    for (int i = aAnzahl; i >= 1; --i) {
+        auto r = aArray[i];
+        aAendern(r);
+        aDatei.DatensatzSpeichern(r);
+    }
+}
+
 class WideKeys : public YearGroupWorld {
 protected:
     void SetUp() override {
@@ -214,31 +225,17 @@ TEST_F(WideKeys, EveryCommandAfterTheOpeningKeepsEachReferenceOnItsRecord) {
         {"every table rewritten from its records", [] { AlleTabellenAusArray(); }, [] { return true; }},
         {"every record saved back with a field changed",
          [] {
-             for (int i = FaecherDatei->Arr.AnzFaecher; i >= 1; --i) {
-                 tRecSeFach r = (*FaecherDatei->Arr.Faecher)[i];
-                 r.fStunden = 7;
-                 FaecherDatei->DatensatzSpeichern(r);
-             }
-             for (int i = KurseDatei->Arr.AnzKurse; i >= 1; --i) {
-                 tRecSeKurs r = (*KurseDatei->Arr.Kurse)[i];
-                 r.kStunden = 6;
-                 KurseDatei->DatensatzSpeichern(r);
-             }
-             for (int i = KlassenDatei->Arr.AnzKlassen; i >= 1; --i) {
-                 tRecSeKlasse r = (*KlassenDatei->Arr.Klassen)[i];
-                 r.kStufe = 9;
-                 KlassenDatei->DatensatzSpeichern(r);
-             }
-             for (int i = LehrerDatei->Arr.AnzLehrer; i >= 1; --i) {
-                 tRecSeLehrer r = (*LehrerDatei->Arr.Lehrer)[i];
-                 r.lLangform = QStringLiteral("Neu ") + r.lKurzform.toString();
-                 LehrerDatei->DatensatzSpeichern(r);
-             }
-             for (int i = SchuelerDatei->Arr.AnzSchueler; i >= 1; --i) {
-                 tRecSeSchueler r = (*SchuelerDatei->Arr.Schueler)[i];
-                 r.sBemerkungen = QStringLiteral("geändert");
-                 SchuelerDatei->DatensatzSpeichern(r);
-             }
+             AlleZurueckSpeichern(*FaecherDatei, *FaecherDatei->Arr.Faecher, FaecherDatei->Arr.AnzFaecher,
+                                  [](tRecSeFach& r) { r.fStunden = 7; });
+             AlleZurueckSpeichern(*KurseDatei, *KurseDatei->Arr.Kurse, KurseDatei->Arr.AnzKurse,
+                                  [](tRecSeKurs& r) { r.kStunden = 6; });
+             AlleZurueckSpeichern(*KlassenDatei, *KlassenDatei->Arr.Klassen, KlassenDatei->Arr.AnzKlassen,
+                                  [](tRecSeKlasse& r) { r.kStufe = 9; });
+             AlleZurueckSpeichern(
+                 *LehrerDatei, *LehrerDatei->Arr.Lehrer, LehrerDatei->Arr.AnzLehrer,
+                 [](tRecSeLehrer& r) { r.lLangform = QStringLiteral("Neu ") + r.lKurzform.toString(); });
+             AlleZurueckSpeichern(*SchuelerDatei, *SchuelerDatei->Arr.Schueler, SchuelerDatei->Arr.AnzSchueler,
+                                  [](tRecSeSchueler& r) { r.sBemerkungen = QStringLiteral("geändert"); });
          },
          [] {
              return Zeile(TabLehrer, QStringLiteral("MUEL2"), "Langform") == QStringLiteral("Neu MUEL2") &&
