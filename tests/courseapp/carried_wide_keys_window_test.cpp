@@ -6,6 +6,7 @@
 // save cannot find is refused naming it.
 #include "courseapp/core/teachers_exchange.h"
 #include "tests/courseapp/changes_close_fixture.h"
+#include "tests/courseapp/master_data_fixture.h"
 #include "tests/support/refusal_text.h"
 
 namespace {
@@ -143,6 +144,43 @@ TEST_F(CarriedWideKeysWindows, AnImportThatFindsNoRowRefusesNamingTheTeacher) {
         l.setStoredValue(KurzformZeile(l, QStringLiteral("MUELLER")), 0, MemValue::fromText(QStringLiteral("MUELL")));
     });
     EXPECT_EQ(geoeffnet, QStringList{kMeldung});
+}
+
+// The teachers exchange file holding short forms wider than their record (two that cut
+// alike): they are renamed as at opening, the class teacher who named one with them,
+// and said once.
+class CarriedWideKeysExchange : public MasterDataWindowTest {};
+
+TEST_F(CarriedWideKeysExchange, TheExchangeFilesWideTeachersAreRenamedWithTheirReferences) {
+    tRecSeKlasse klasse;
+    klasse.kKurzform = QStringLiteral("10a");
+    KlassenDatei->DatensatzNeu(klasse);
+    MemTable& kl = KlassenDatei->Data.Table;
+    kl.setStoredValue(0, kl.indexOf("Lehrer2"), MemValue::fromText(QStringLiteral("MUELLERS")));
+    KlassenDatei->TableIntoArray();
+    TMemTableLehrer datei;
+    for (const char* kurz : {"MUELLER", "MUELLERS", "HU"}) {
+        const int r = datei.Table.appendRow();
+        datei.Table.setStoredValue(r, 0, MemValue::fromText(QString::fromLatin1(kurz)));
+        datei.Table.setStoredValue(r, datei.FiSeLe_Langform,
+                                   MemValue::fromText(QString::fromLatin1(kurz) + QStringLiteral(" lang")));
+    }
+    const QString pfad = folder->makeFolder(QStringLiteral("tausch")) + QStringLiteral("/Lehrer.json");
+    MemTableJson::SaveToFile(datei.Table, pfad);
+
+    ScopedDialogs boxen;
+    boxen->answer(mrOk);
+    EXPECT_EQ(LehrerJsonEinlesen(pfad), 3);
+    EXPECT_EQ(boxen->shownTexts(),
+              QStringList{QStringLiteral("Folgende Kürzel waren länger, als ihr Datensatz fassen kann (oder enthielten "
+                                         "ein Zeichen, das er nicht speichern kann), und wurden umbenannt:\r\n"
+                                         "Lehrer \"MUELLER\" heißt jetzt \"MUELL\"\r\n"
+                                         "Lehrer \"MUELLERS\" heißt jetzt \"MUEL2\"")});
+    const TClassLehrer& lehrer = LehrerDatei->Arr;
+    ASSERT_GT(lehrer.Index(QStringLiteral("MUEL2")), 0);
+    EXPECT_EQ((*lehrer.Lehrer)[lehrer.Index(QStringLiteral("MUEL2"))].lLangform, QStringLiteral("MUELLERS lang"));
+    EXPECT_EQ((*KlassenDatei->Arr.Klassen)[1].kLehrer2.toString(), QStringLiteral("MUEL2"));
+    EXPECT_EQ(kl.asText(0, kl.indexOf("Lehrer2")), QStringLiteral("MUEL2"));
 }
 
 } // namespace
