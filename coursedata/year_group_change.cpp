@@ -80,6 +80,29 @@ template <typename A> std::function<void()> DateiMerken(A& aArray, int* aAnzahl,
     };
 }
 
+} // namespace
+
+QString DatensatzArt(const QString& aTabelle) {
+    static const std::pair<const char*, const char*> kArten[] = {
+        {"SeFaecher", "Fach"},
+        {"SeKlassen", "Klasse"},
+        {"SeKurse", "Kurs"},
+        {"SeLehrer", "Lehrer"},
+        {"SeSchienen", "Schiene"},
+        {"SeSchueler", "Schüler"},
+        {"SePpFpa", "Fachprüfungsausschuss"},
+        {"SePpAufsichten", "Aufsicht"},
+        {"SePruefungen", "Prüfung"},
+    };
+    for (const auto& [tabelle, art] : kArten) {
+        if (aTabelle == QLatin1String(tabelle))
+            return QString::fromUtf8(art);
+    }
+    return QStringLiteral("Datensatz der Tabelle \"%1\"").arg(aTabelle);
+}
+
+namespace {
+
 // A student is known by name, not by the Id that keys the row.
 QString SchuelerName(const QString& aId) {
     if (!SchuelerDatei)
@@ -103,25 +126,6 @@ std::vector<TJahrgangAenderung*>& LaufendeAenderungen() {
 }
 
 } // namespace
-
-QString DatensatzArt(const QString& aTabelle) {
-    static const std::pair<const char*, const char*> kArten[] = {
-        {"SeFaecher", "Fach"},
-        {"SeKlassen", "Klasse"},
-        {"SeKurse", "Kurs"},
-        {"SeLehrer", "Lehrer"},
-        {"SeSchienen", "Schiene"},
-        {"SeSchueler", "Schüler"},
-        {"SePpFpa", "Fachprüfungsausschuss"},
-        {"SePpAufsichten", "Aufsicht"},
-        {"SePruefungen", "Prüfung"},
-    };
-    for (const auto& [tabelle, art] : kArten) {
-        if (aTabelle == QLatin1String(tabelle))
-            return QString::fromUtf8(art);
-    }
-    return QStringLiteral("Datensatz der Tabelle \"%1\"").arg(aTabelle);
-}
 
 bool JahrgangTeilAnmelden(JahrgangTeilMerken aMerken) {
     AngemeldeteTeile().push_back(std::move(aMerken));
