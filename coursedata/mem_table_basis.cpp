@@ -1,5 +1,8 @@
 #include "coursedata/mem_table_basis.h"
 
+#include "coursedata/year_group_change.h"
+#include "foundation/core/error.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -94,15 +97,6 @@ void TMemTableBasis::ZeilenBisKapazitaetEntfernen(int aKapazitaet) {
         Table.deleteRows(0, aKapazitaet);
 }
 
-namespace {
-
-// The key of a row as its record keeps it.
-QString GehaltenerSchluessel(const MemTable& aTabelle, int aZeile) {
-    return columnKeptText(aTabelle.column(0), aTabelle.asText(aZeile, 0));
-}
-
-} // namespace
-
 TMemTableBasis::TGehalteneWerte TMemTableBasis::GehalteneMerken(int aErste, int aAnzahl) const {
     TGehalteneWerte werte;
     if (Table.columnCount() == 0)
@@ -139,7 +133,7 @@ TMemTableBasis::TGehalteneWerte TMemTableBasis::GehalteneMerken(int aErste, int 
         }
         if (zeile.Werte.empty())
             continue;
-        zeile.Schluessel = GehaltenerSchluessel(Table, r);
+        zeile.Schluessel = Table.asText(r, 0);
         werte.Zeilen.push_back(std::move(zeile));
     }
     if (werte.Zeilen.empty())
@@ -167,7 +161,7 @@ void TMemTableBasis::GehalteneZurueck(const TGehalteneWerte& aWerte, int aErste,
     const int bis = std::min(aErste + aAnzahl, Table.rowCount());
     std::vector<bool> zurueck(std::size_t(std::max(bis - aErste, 0)), false);
     for (int r = aErste; r < bis && !offen.isEmpty(); ++r) {
-        const auto it = offen.find(GehaltenerSchluessel(Table, r));
+        const auto it = offen.find(Table.asText(r, 0));
         if (it == offen.end())
             continue;
         // Rows of one key (the examinations share theirs): the one whose values the
@@ -220,12 +214,17 @@ void TMemTableBasis::GehalteneZurueck(const TGehalteneWerte& aWerte, int aErste,
     }
 }
 
-bool TMemTableBasis::ErsteZeileLoeschen(const QString& aKey) {
+void TMemTableBasis::ErsteZeileLoeschen(const QString& aKey, const QString& aName) {
     for (int r = 0; r < Table.rowCount(); ++r) {
         if (Table.asText(r, 0) == aKey) {
             Table.deleteRow(r);
-            return true;
+            return;
         }
     }
-    return false;
+    NichtGefunden(aKey, aName);
+}
+
+void TMemTableBasis::NichtGefunden(const QString& aKey, const QString& aName) const {
+    throw Fehler(
+        QStringLiteral("%1 \"%2\" nicht gefunden.").arg(DatensatzArt(Table.name()), aName.isEmpty() ? aKey : aName));
 }

@@ -67,8 +67,12 @@ protected:
                 f(r);
         }
     }
-    // Deletes the first row whose key column holds exactly aKey; false when none does.
-    bool ErsteZeileLoeschen(const QString& aKey);
+    // Deletes the first row whose key column holds exactly aKey; refused (NichtGefunden)
+    // when none does.
+    void ErsteZeileLoeschen(const QString& aKey, const QString& aName = QString());
+    // The refusal of a record's save or delete that finds no row with its key: names the
+    // record by aName (its key when empty), never reports it done.
+    [[noreturn]] void NichtGefunden(const QString& aKey, const QString& aName = QString()) const;
 
     // A whole-array rewrite (FromArray) replaces the rows that the array was built
     // from and keeps the rows beyond the capacity, which no array ever held: removes
@@ -90,19 +94,24 @@ protected:
         GehalteneZurueck(gehalten, 0, aAnzahl);
     }
     // A record stored back (DatensatzSpeichern): aSchreiben(row) rewrites every row whose
-    // key is exactly aKey, what it held carried so.
-    template <typename F> void ZeilenMitSchluesselSchreiben(const QString& aKey, F&& aSchreiben) {
+    // key is exactly aKey, what it held carried so; refused (NichtGefunden) when no row has it.
+    template <typename F>
+    void ZeilenMitSchluesselSchreiben(const QString& aKey, F&& aSchreiben, const QString& aName = QString()) {
+        bool gefunden = false;
         FuerZeilenMitSchluessel(aKey, [&](int r) {
+            gefunden = true;
             const TGehalteneWerte gehalten = GehalteneMerken(r, 1);
             MitGetragenen(gehalten, [&] { aSchreiben(r); });
             GehalteneZurueck(gehalten, r, 1);
         });
+        if (!gefunden)
+            NichtGefunden(aKey, aName);
     }
 
     // What rows aErste.. hold that the columns' limits refuse: the values to carry, and
     // the values wider than their column's limits by row, with the key (the first
-    // column) as a record keeps it (rows without one are left out), and by column,
-    // under what a record keeps of them.
+    // column; rows without one are left out: a key is as wide as its record holds, see
+    // wide_key_renames.h), and by column, under what a record keeps of them.
     struct TUeberbreiteZeile {
         QString Schluessel;
         std::vector<std::pair<int, MemValue>> Werte;

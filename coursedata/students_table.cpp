@@ -1,6 +1,7 @@
 #include "coursedata/students_table.h"
 
 #include "coursedata/array_rebuild.h"
+#include "coursedata/file_objects.h"
 #include "foundation/core/random_generator.h"
 #include "foundation/text/german_format.h"
 
@@ -196,7 +197,8 @@ void TMemTableSchueler::ToRecord(int aZeile, tRecSeSchueler& rec) const {
 }
 
 void TMemTableSchueler::DatensatzSpeichern(const tRecSeSchueler& rec) {
-    ZeilenMitSchluesselSchreiben(rec.sId, [&](int r) { FromRecord(r, rec); });
+    ZeilenMitSchluesselSchreiben(
+        rec.sId, [&](int r) { FromRecord(r, rec); }, SchuelerAnzeigename(rec));
 }
 
 bool TMemTableSchueler::DatensatzNeu(const tRecSeSchueler& rec) {
@@ -205,7 +207,7 @@ bool TMemTableSchueler::DatensatzNeu(const tRecSeSchueler& rec) {
 }
 
 void TMemTableSchueler::DatensatzLoeschen(const tRecSeSchueler& rec) {
-    ErsteZeileLoeschen(rec.sId);
+    ErsteZeileLoeschen(rec.sId, SchuelerAnzeigename(rec));
 }
 
 void TMemTableSchueler::DatenfeldSpeichern(int /*nr*/, int feldnr, const tRecSeSchueler& rec, const MemValue& aValue) {
@@ -217,6 +219,7 @@ void TMemTableSchueler::DatenfeldSpeichern(int /*nr*/, int feldnr, const tRecSeS
             Table.setValue(r, feldnr, aValue);
         return;
     }
+    NichtGefunden(rec.sId, SchuelerAnzeigename(rec));
 }
 
 void TMemTableSchueler::FromArray(const tArrSeSchueler* arr, int anz) {

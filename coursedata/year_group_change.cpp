@@ -29,7 +29,8 @@ template <typename A> std::function<void()> DateiMerken(A& aArray, int* aAnzahl,
     };
 }
 
-// The user's word for a record of each table.
+} // namespace
+
 QString DatensatzArt(const QString& aTabelle) {
     static const std::pair<const char*, const char*> kArten[] = {
         {"SeFaecher", "Fach"},
@@ -48,6 +49,8 @@ QString DatensatzArt(const QString& aTabelle) {
     }
     return QStringLiteral("Datensatz der Tabelle \"%1\"").arg(aTabelle);
 }
+
+namespace {
 
 // A student is known by name, not by the Id that keys the row.
 QString SchuelerName(const QString& aId) {

@@ -61,6 +61,9 @@ private:
     bool m_abgelehnt = false;
 };
 
+// The user's word for a record of the table named aTabelle ("SeLehrer": "Lehrer").
+QString DatensatzArt(const QString& aTabelle);
+
 // The text shown when a change was refused: the refusal's message, the record it
 // was meant for when a table refused it, and that nothing was changed.
 QString JahrgangAenderungAbgelehnt(const Fehler& aFehler);

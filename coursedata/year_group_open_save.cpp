@@ -1,6 +1,7 @@
 #include "coursedata/year_group_open_save.h"
 
 #include "coursedata/auto_backups.h"
+#include "coursedata/wide_key_renames.h"
 #include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 
 PasswortAendernFunktion PasswortAendernHook;
 AlteDateienFunktion AlteDateienUebernehmenHook;
@@ -189,12 +191,16 @@ bool JahrgangWiederherstellen(const TJahrgangKontext& aKontext, const QString& a
             ok = false;
         }
         if (ok) {
+            // What a save writes then differs from the file: the year group counts as changed.
+            const QString umbenannt = UeberbreiteSchluesselMeldung(UeberbreiteSchluesselUmbenennen());
             if (aKontext.JahrgangNotizen)
                 *aKontext.JahrgangNotizen = db.Notizen;
             if (aKontext.EchtdatenDatei)
                 aKontext.EchtdatenDatei->clear();
             if (aKontext.Angepasst)
-                *aKontext.Angepasst = db.Angepasst;
+                *aKontext.Angepasst = db.Angepasst || !umbenannt.isEmpty();
+            if (!umbenannt.isEmpty())
+                MessageDlg(umbenannt, MessageKind::Information, mbOK);
         }
         return ok;
     });
@@ -216,8 +222,14 @@ QString AlteDateienUebernehmen(const TJahrgangKontext& aKontext) {
     if (!AlteDateienUebernehmenHook)
         throw Fehler(
             QStringLiteral("Ältere Jahrgangsdateien können in dieser Programmversion nicht übernommen werden."));
-    // The older tables replace the open ones whole or not at all, the settings with them.
-    const auto uebernehmen = [&] { return AlteDateienUebernehmenHook(aKontext); };
+    // The older tables replace the open ones whole or not at all, the settings with them;
+    // the note names the keys renamed on the way.
+    const auto uebernehmen = [&] {
+        QStringList hinweise = {AlteDateienUebernehmenHook(aKontext),
+                                UeberbreiteSchluesselMeldung(UeberbreiteSchluesselUmbenennen())};
+        hinweise.removeAll(QString());
+        return hinweise.join(QStringLiteral("\r\n\r\n"));
+    };
     if (!aKontext.JahrgangIni)
         return JahrgangGanzAendern(uebernehmen);
     return JahrgangGanzAendern(uebernehmen, *aKontext.JahrgangIni);

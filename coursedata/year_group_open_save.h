@@ -55,9 +55,10 @@ bool JahrgangsdateiSchreiben(const TJahrgangKontext& aKontext, const QString& aD
 // user's backup key, anything else by password (aPasswort, or the automatic-backup
 // password when aAuto, then prompts). On success the tables, both ini objects and the
 // notes are replaced, EchtdatenDatei is emptied, and unless aAuto aPasswort holds the
-// file's password (empty for a key-protected backup). On failure nothing of the open
-// year group changes; the reason has been shown in a box (a cancelled prompt shows
-// none).
+// file's password (empty for a key-protected backup). A key wider than its record is
+// renamed with its references (wide_key_renames.h), said in a box, and Angepasst set.
+// On failure nothing of the open year group changes; the reason has been shown in a box
+// (a cancelled prompt shows none).
 bool JahrgangWiederherstellen(const TJahrgangKontext& aKontext, const QString& aDatei, QString& aPasswort, bool aAuto);
 
 // The change-password dialog, installed by start-up: caption, the current password
@@ -75,7 +76,8 @@ bool JahrgangPasswortAbfragen(const TJahrgangKontext& aKontext, bool aNeu);
 // Takes the tables of an older year group, unpacked into the work folder, into the
 // file objects. The reader of the older formats installs it; without it an older
 // year group cannot be taken over (Fehler). The result is a note for the message
-// that ends the import (empty when there is nothing to say).
+// that ends the import (empty when there is nothing to say), naming the keys renamed
+// because they were wider than their record.
 using AlteDateienFunktion = std::function<QString(const TJahrgangKontext& aKontext)>;
 extern AlteDateienFunktion AlteDateienUebernehmenHook;
 QString AlteDateienUebernehmen(const TJahrgangKontext& aKontext);

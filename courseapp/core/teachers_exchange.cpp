@@ -2,6 +2,7 @@
 
 #include "coursedata/file_objects.h"
 #include "coursedata/older_archives.h"
+#include "coursedata/wide_key_renames.h"
 #include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
@@ -168,6 +169,10 @@ int LehrerJsonEinlesen(const QString& aDatei) {
             return 0;
         LehrerDatei->Data.Table = neu.Table;
         LehrerDatei->TableIntoArray();
+        // A short form its record cannot hold is renamed as at opening, and said so.
+        if (const QString umbenannt = UeberbreiteSchluesselMeldung(UeberbreiteSchluesselUmbenennen());
+            !umbenannt.isEmpty())
+            MessageDlg(umbenannt, MessageKind::Information, mbOK);
         return anzahl;
     });
 }

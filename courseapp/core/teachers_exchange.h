@@ -50,7 +50,8 @@ void LehrerZipSchreiben(const QString& aDatei);
 
 // Replaces the teachers by the rows of an exchange file (with or without byte-order
 // mark) and rebuilds the array. A file whose table has no column "Kurzform" copies
-// nothing and empties nothing (answer 0); otherwise the number of rows taken. A file
-// that cannot be read or whose values do not fit is a Fehler with the teachers as
-// they were.
+// nothing and empties nothing (answer 0); otherwise the number of rows taken; a short
+// form wider than its record is renamed as at opening (wide_key_renames.h), said in a
+// box. A file that cannot be read or whose values do not fit is a Fehler with the
+// teachers as they were.
 int LehrerJsonEinlesen(const QString& aDatei);

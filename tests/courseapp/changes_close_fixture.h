@@ -408,6 +408,49 @@ public:
         Escape(f);
     }
 
+    // The row of the record aKurz ("Kurzform") of a master-data table; -1 when none has it.
+    static int KurzformZeile(const MemTable& t, const QString& aKurz) {
+        for (int r = 0; r < t.rowCount(); ++r) {
+            if (t.asText(r, t.indexOf("Kurzform")) == aKurz)
+                return r;
+        }
+        return -1;
+    }
+
+    // The values of the record aKurz as the file holds them; aTabelle names the table
+    // among the objects read.
+    QString ImDatei(const MemTable& (*aTabelle)(), const QString& aKurz, std::initializer_list<const char*> aSpalten) {
+        QStringList werte;
+        JahrgangLesen([&](TClassDatenbank&, EigenerJahrgangKontext&) {
+            const MemTable& t = aTabelle();
+            const int zeile = KurzformZeile(t, aKurz);
+            for (const char* spalte : aSpalten)
+                werte << (zeile < 0 ? QStringLiteral("<fehlt>") : t.asText(zeile, t.indexOf(QLatin1String(spalte))));
+        });
+        return werte.join(QStringLiteral(" | "));
+    }
+
+    // Picks the row of aKurzform in a master-data window's list.
+    static void Waehlen(TSeGrid* aGrid, QLineEdit* aKurzform, const QString& aKurz) {
+        int zeile = 1;
+        while (zeile < aGrid->RowCount() && aGrid->Cells(0, zeile) != aKurz)
+            ++zeile;
+        ASSERT_LT(zeile, aGrid->RowCount()) << aKurz.toStdString();
+        QTest::mouseClick(aGrid->viewport(), Qt::LeftButton, {}, aGrid->CellRect(0, zeile).ToQRect().center());
+        ASSERT_EQ(aKurzform->text(), aKurz);
+    }
+
+    // "Ändern", " neu" typed at the end of the long name, "Speichern".
+    template <class Form> static void LangformAendern(Form& f) {
+        QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
+        f.EditLangform->setFocus();
+        f.EditLangform->end(false);
+        QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
+        QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
+        EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Anzeige);
+        NachDemSpeichern(f);
+    }
+
     struct Weg {
         std::string name;
         Aenderung aendern;

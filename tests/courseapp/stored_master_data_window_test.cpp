@@ -13,51 +13,10 @@ namespace {
 
 class StoredSubjectsWindowFile : public ChangesClose {
 protected:
-    // The long name and numbers of the record aKurz as the file holds them; aTabelle
-    // names the table among the objects read.
-    QString ImDatei(const MemTable& (*aTabelle)(), const QString& aKurz, std::initializer_list<const char*> aSpalten) {
-        QStringList werte;
-        JahrgangLesen([&](TClassDatenbank&, EigenerJahrgangKontext&) {
-            const MemTable& t = aTabelle();
-            const int zeile = Zeile(t, aKurz);
-            for (const char* spalte : aSpalten)
-                werte << (zeile < 0 ? QStringLiteral("<fehlt>") : t.asText(zeile, t.indexOf(QLatin1String(spalte))));
-        });
-        return werte.join(QStringLiteral(" | "));
-    }
-    static int Zeile(const MemTable& t, const QString& aKurz) {
-        for (int r = 0; r < t.rowCount(); ++r) {
-            if (t.asText(r, t.indexOf("Kurzform")) == aKurz)
-                return r;
-        }
-        return -1;
-    }
-
-    // Picks the row of aKurzform in a master-data window's list.
-    static void Waehlen(TSeGrid* aGrid, QLineEdit* aKurzform, const QString& aKurz) {
-        int zeile = 1;
-        while (zeile < aGrid->RowCount() && aGrid->Cells(0, zeile) != aKurz)
-            ++zeile;
-        ASSERT_LT(zeile, aGrid->RowCount());
-        QTest::mouseClick(aGrid->viewport(), Qt::LeftButton, {}, aGrid->CellRect(0, zeile).ToQRect().center());
-        ASSERT_EQ(aKurzform->text(), aKurz);
-    }
-
     // What ImDatei gave before, with " neu" at the end of the long name.
     static QString MitNeu(const QString& aVorher) {
         const qsizetype ende = aVorher.indexOf(QStringLiteral(" | "));
         return aVorher.left(ende) + QStringLiteral(" neu") + aVorher.mid(ende);
-    }
-
-    // "Ändern", " neu" typed at the end of the long name, "Speichern".
-    template <class Form> static void LangformAendern(Form& f) {
-        QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
-        f.EditLangform->setFocus();
-        f.EditLangform->end(false);
-        QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
-        QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
-        EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Anzeige);
-        NachDemSpeichern(f);
     }
 };
 
@@ -80,7 +39,7 @@ TEST_F(StoredSubjectsWindowFile, NumbersBeyondTheFieldsAreKeptWhenAnotherFieldIs
         // The course without students or leader that the fixture adds.
         kurs = QStringLiteral("0Z");
         MemTable& k = KurseDatei->Data.Table;
-        k.setStoredValue(Zeile(k, kurs), k.indexOf("Stunden"), MemValue::fromInt(12));
+        k.setStoredValue(KurzformZeile(k, kurs), k.indexOf("Stunden"), MemValue::fromInt(12));
         FaecherDatei->TableIntoArray();
         KurseDatei->TableIntoArray();
     });
@@ -128,7 +87,7 @@ TEST_F(StoredSubjectsWindowFile, AStoredTeacherNotInTheListIsCarriedWhenAnotherF
         t.setStoredValue(0, t.indexOf("Lehrer"), MemValue::fromText(niemand));
         klasse = t.asText(0, t.indexOf("Kurzform"));
         MemTable& k = KurseDatei->Data.Table;
-        k.setStoredValue(Zeile(k, kurs), k.indexOf("Kursleiter"), MemValue::fromText(niemand));
+        k.setStoredValue(KurzformZeile(k, kurs), k.indexOf("Kursleiter"), MemValue::fromText(niemand));
         KlassenDatei->TableIntoArray();
         KurseDatei->TableIntoArray();
         EXPECT_EQ(LehrerDatei->Arr.Index(niemand), 0);

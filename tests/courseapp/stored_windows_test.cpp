@@ -1,12 +1,13 @@
 // A year group of an earlier version holding values the rules of today refuse when
-// typed (an examination group beyond and at its field's width, a teacher "MUELLER"
-// wider than its record as class teacher, course leader and examination teacher, a
-// course key with a blank at its end, a subject kind outside the window's list, a
-// remark beyond its field's width) goes through the commands of the main window that
+// typed (an examination group beyond and at its field's width, a course key with a
+// blank at its end, a subject kind outside the window's list, a remark beyond its
+// field's width) and a teacher "MUELLER" wider than its record as class teacher, course
+// leader and examination teacher goes through the commands of the main window that
 // write its tables again: the table editor's Ok on another cell, the blocking's
 // write-back, the planning's save and a supervision stored. Saved on closing, the file
-// holds every such value as it was, nothing is refused and every reference names an
-// existing record.
+// holds every such value as it was, the teacher with every reference under the key the
+// opening gave it ("MUELL"), nothing is refused and every reference names an existing
+// record.
 #include "tests/courseapp/changes_close_fixture.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 const QString kGruppeBreit = QStringLiteral("Gruppe-15-Zeich");
 const QString kGruppeVoll = QStringLiteral("Gruppe-10Z");
 const QString kLehrer = QStringLiteral("MUELLER");
+const QString kLehrerGekuerzt = QStringLiteral("MUELL");
 const QString kKurs = QStringLiteral("MA2 ");
 const QString kBemerkung = QString(120, QLatin1Char('b'));
 
@@ -77,9 +79,9 @@ protected:
         });
     }
 
-    // The odd values as the file holds them, and the references among them that name
-    // no record.
-    std::string ImDatei() {
+    // The odd values as the file holds them, the teacher under aLehrer, and the
+    // references among them that name no record.
+    std::string ImDatei(const QString& aLehrer = kLehrer) {
         QStringList werte;
         JahrgangLesen([&](TClassDatenbank&, EigenerJahrgangKontext&) {
             const MemTable& pruefungen = PruefungenDatei->Data.Table;
@@ -90,8 +92,8 @@ protected:
             const QString klassenlehrer = Feld(klassen, Zeile(klassen, "Kurzform", m_klasse), "Lehrer");
             werte << Feld(pruefungen, Zeile(pruefungen, "Gruppe", kGruppeBreit), "Gruppe")
                   << Feld(pruefungen, Zeile(pruefungen, "Gruppe", kGruppeVoll), "Gruppe")
-                  << Feld(pruefungen, Zeile(pruefungen, "Lehrer1", kLehrer), "Lehrer1")
-                  << Feld(lehrer, Zeile(lehrer, "Kurzform", kLehrer), "Kurzform") << klassenlehrer
+                  << Feld(pruefungen, Zeile(pruefungen, "Lehrer1", aLehrer), "Lehrer1")
+                  << Feld(lehrer, Zeile(lehrer, "Kurzform", aLehrer), "Kurzform") << klassenlehrer
                   << Feld(kurse, Zeile(kurse, "Kurzform", kKurs), "Kurzform")
                   << Feld(kurse, Zeile(kurse, "Kurzform", kKurs), "Kursleiter")
                   << Feld(faecher, Zeile(faecher, "Kurzform", m_fach), "Art")
@@ -103,9 +105,9 @@ protected:
         });
         return werte.join(QStringLiteral(" | ")).toStdString();
     }
-    static std::string Erwartet() {
-        return QStringList{kGruppeBreit, kGruppeVoll,          kLehrer,   kLehrer, kLehrer, kKurs,
-                           kLehrer,      QStringLiteral("31"), kBemerkung}
+    static std::string Erwartet(const QString& aLehrer = kLehrer) {
+        return QStringList{kGruppeBreit, kGruppeVoll,          aLehrer,   aLehrer, aLehrer, kKurs,
+                           aLehrer,      QStringLiteral("31"), kBemerkung}
             .join(QStringLiteral(" | "))
             .toStdString();
     }
@@ -122,13 +124,24 @@ public:
             if (std::find(aWege.begin(), aWege.end(), weg.name) == aWege.end())
                 continue;
             SCOPED_TRACE(weg.name);
-            const Geschlossen g = Schliessen(weg.aendern, true);
+            // The opening names the shortened teacher once.
+            boxen.get() = ScriptedDialogs();
+            boxen->answer(mrOk);
+            QStringList geoeffnet;
+            const Geschlossen g = Schliessen(
+                [&](THauptForm& f, Zusagen& z) {
+                    geoeffnet = boxen->shownTexts();
+                    weg.aendern(f, z);
+                },
+                true);
+            ASSERT_EQ(geoeffnet.size(), 1) << geoeffnet.join(u'|').toStdString();
+            EXPECT_TRUE(geoeffnet.at(0).endsWith(QStringLiteral("Lehrer \"MUELLER\" heißt jetzt \"MUELL\"")));
             const QStringList gezeigt = g.zusagen + g.boxen;
             EXPECT_EQ(gezeigt.filter(QStringLiteral("möglich")), QStringList{}) << gezeigt.join(u'|').toStdString();
             EXPECT_EQ(gezeigt.filter(QStringLiteral("Es wurde nichts geändert")), QStringList{});
             EXPECT_NE(readFileBytes(jahrgang10), vorher)
                 << "the command was saved: " << gezeigt.join(u'|').toStdString();
-            EXPECT_EQ(ImDatei(), Erwartet());
+            EXPECT_EQ(ImDatei(kLehrerGekuerzt), Erwartet(kLehrerGekuerzt));
             QFile datei(jahrgang10);
             ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
             ASSERT_EQ(datei.write(vorher), vorher.size());

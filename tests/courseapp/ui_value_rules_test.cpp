@@ -79,7 +79,8 @@ TEST_F(ValueRulesLeaders, TheSubjectsWindowRefusesACourseLeaderWhoIsNoTeacher) {
     };
     for (const LeiterFall& f : faelle) {
         SCOPED_TRACE(f.name);
-        KurseDatei->DatensatzLoeschen(QStringLiteral("MA102"));
+        if (KurseDatei->Arr.Index(QStringLiteral("MA102")) > 0)
+            KurseDatei->DatensatzLoeschen(QStringLiteral("MA102"));
         tRecSeKurs ma101 = (*KurseDatei->Arr.Kurse)[KurseDatei->Arr.Index(QStringLiteral("MA101"))];
         ma101.kKursleiter = QString::fromLatin1(f.vorher);
         KurseDatei->DatensatzSpeichern(ma101);

@@ -1,7 +1,8 @@
 // A year group of an earlier version may hold values wider than the record behind
-// them (a teacher "SCHMIDT" where 5 characters are kept, a letter outside the record's
-// code page). A change elsewhere that writes those records back must not cut them: the
-// file saved afterwards holds every such value as it was.
+// them (a course leader "SCHMIDT" where 5 characters are kept and no teacher has that
+// key, a letter outside the record's code page). A change elsewhere that writes those
+// records back must not cut them: the file saved afterwards holds every such value as
+// it was. (A key wider than its record is renamed at opening: wide_keys_test.cpp.)
 #include "coursedata/short_form_renames.h"
 #include "coursedata/students_table_writer.h"
 #include "tests/coursedata/year_group_world.h"
@@ -15,7 +16,6 @@ namespace {
 // The stored values wider than their record.
 const std::vector<GespeicherterWert>& Werte() {
     static const std::vector<GespeicherterWert> werte = {
-        {TabLehrer, "Kurzform", QStringLiteral("L002"), "Kurzform", QStringLiteral("SCHMIDT")},
         {TabKurse, "Kurzform", QStringLiteral("KU001"), "Kursleiter", QStringLiteral("SCHMIDT")},
         {TabKlassen, "Kurzform", QStringLiteral("K001"), "Lehrer", QStringLiteral("SCHMIDT")},
         {TabKlassen, "Kurzform", QStringLiteral("K002"), "Langform", QStringLiteral("Klasse Łukasz")},
@@ -82,7 +82,7 @@ TEST_F(KeptWideValues, AChangeElsewhereSavesEveryWideValueAsItWas) {
              tRecSeKlasse klasse = (*KlassenDatei->Arr.Klassen)[KlassenDatei->Arr.Index(QStringLiteral("K001"))];
              klasse.kLehrer2 = QStringLiteral("Z09");
              KlassenDatei->DatensatzSpeichern(klasse);
-             tRecSeLehrer lehrer = (*LehrerDatei->Arr.Lehrer)[LehrerDatei->Arr.Index(QStringLiteral("SCHMI"))];
+             tRecSeLehrer lehrer = (*LehrerDatei->Arr.Lehrer)[LehrerDatei->Arr.Index(QStringLiteral("L002"))];
              lehrer.lLangform = QStringLiteral("Neuer Name");
              LehrerDatei->DatensatzSpeichern(lehrer);
              for (int i = 1; i <= SchuelerDatei->Arr.AnzSchueler; ++i) {
@@ -168,6 +168,14 @@ TEST_F(KeptWideValues, AValueTheUserChangesIsWritten) {
               QStringLiteral("L001"));
     const MemTable& schueler = SchuelerDatei->Data.Table;
     EXPECT_EQ(schueler.asText(ZeileMit(schueler, "Id", id), schueler.indexOf("Fach1")), QStringLiteral("PH"));
+}
+
+// A record whose key a rename changes keeps the wide values of its row.
+TEST_F(KeptWideValues, ARenamedRecordKeepsItsWideValues) {
+    KlasseKurzformUmbenennen(QStringLiteral("K002"), QStringLiteral("K902"));
+    const MemTable& klassen = KlassenDatei->Data.Table;
+    EXPECT_EQ(klassen.asText(ZeileMit(klassen, "Kurzform", QStringLiteral("K902")), klassen.indexOf("Langform")),
+              QStringLiteral("Klasse Łukasz"));
 }
 
 } // namespace

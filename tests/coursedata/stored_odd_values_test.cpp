@@ -1,14 +1,17 @@
 // A year group of an earlier version may hold values the rules of today refuse when
 // typed: a key with a blank at an end, a value at and beyond its field's width, a
-// subject kind outside the window's list, a key wider than its record ("MUELLER" as a
-// teacher, as a class teacher, a course leader and an examination's teacher). Every
-// command that writes those tables again carries such a value as it is: nothing is
-// refused, every value the command did not change is kept byte for byte through a save
-// and a reopen, and every reference names an existing record.
+// subject kind outside the window's list. Every command that writes those tables again
+// carries such a value as it is: nothing is refused, every value the command did not
+// change is kept byte for byte through a save and a reopen, and every reference names
+// an existing record. A key wider than its record ("MUELLER" as a teacher, as a class
+// teacher, a course leader and an examination's teacher) is renamed once, at opening,
+// with its references, and then carried as the others.
 #include "coursedata/short_form_renames.h"
 #include "coursedata/students_table_writer.h"
 #include "foundation/files/basic_data.h"
 #include "tests/coursedata/year_group_world.h"
+
+#include <QHash>
 
 #include <functional>
 #include <map>
@@ -46,6 +49,14 @@ const std::map<int, TabNr>& Verweise() {
     return verweise;
 }
 
+// The keys wider than their record as the opening renames them, with every reference.
+QString Geoeffnet(const QString& aWert) {
+    static const QHash<QString, QString> umbenannt = {{QStringLiteral("MUELLER"), QStringLiteral("MUELL")},
+                                                      {QStringLiteral("BIOLOGIE"), QStringLiteral("BIOLO")},
+                                                      {QStringLiteral("MA-LK-1234"), QStringLiteral("MA-LK-12")}};
+    return umbenannt.value(aWert, aWert);
+}
+
 const MemTable& Tabelle(TabNr aTab) {
     return TabDatei(aTab)->Tabelle().Table;
 }
@@ -68,7 +79,11 @@ protected:
     }
     void oeffnenWieGespeichert() {
         leeren();
-        ASSERT_TRUE(oeffnen(m_alt));
+        QStringList meldungen;
+        ASSERT_TRUE(oeffnen(m_alt, nullptr, &meldungen));
+        ASSERT_EQ(meldungen.size(), 1);
+        for (const char* alt : {"MUELLER", "BIOLOGIE", "MA-LK-1234"})
+            EXPECT_TRUE(meldungen.at(0).contains(QString::fromLatin1(alt))) << alt;
     }
 
     // Each odd value as the table now holds it; "<fehlt>" when its row is gone.
@@ -77,7 +92,7 @@ protected:
         for (int i = 0; i < int(Werte().size()); ++i) {
             const GespeicherterWert& w = Werte()[std::size_t(i)];
             const auto a = aAenderungen.find(i);
-            QString such = QLatin1String(w.suchSpalte) == QLatin1String(w.spalte) ? w.wert : w.suchWert;
+            QString such = Geoeffnet(QLatin1String(w.suchSpalte) == QLatin1String(w.spalte) ? w.wert : w.suchWert);
             if (a != aAenderungen.end() && a->second.suchWert)
                 such = *a->second.suchWert;
             else if (a != aAenderungen.end() && a->second.wert && QLatin1String(w.suchSpalte) == w.spalte)
@@ -92,7 +107,8 @@ protected:
         QStringList texte;
         for (int i = 0; i < int(Werte().size()); ++i) {
             const auto a = aAenderungen.find(i);
-            texte.append(a != aAenderungen.end() && a->second.wert ? *a->second.wert : Werte()[std::size_t(i)].wert);
+            texte.append(a != aAenderungen.end() && a->second.wert ? *a->second.wert
+                                                                   : Geoeffnet(Werte()[std::size_t(i)].wert));
         }
         return texte.join(QStringLiteral(" | ")).toStdString();
     }

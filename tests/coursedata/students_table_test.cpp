@@ -1,6 +1,7 @@
 #include "table_samples.h"
 
 #include "foundation/core/random_generator.h"
+#include "tests/support/refusal_text.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -156,9 +157,15 @@ TEST_F(StudentsTable, SaveDeleteAndFieldEditFindRowsByTheirId) {
     table.DatenfeldSpeichern(1, table.FiSeSu_PrNote[1], rec, MemValue::fromInt(2));
     EXPECT_EQ(table.Table.asInt(0, table.FiSeSu_PrNote[1]), 2);
 
+    // A student no row has is refused by name.
     tRecSeSchueler fremd = named("99999999999999999999", "X", "Y");
-    table.DatenfeldSpeichern(1, table.FiSeSu_Klasse, fremd, MemValue::fromText(QStringLiteral("5a")));
-    table.DatensatzLoeschen(fremd);
+    const QString fehlt = QStringLiteral("Schüler \"X, Y\" nicht gefunden.");
+    EXPECT_EQ(FehlerText([&] {
+                  table.DatenfeldSpeichern(1, table.FiSeSu_Klasse, fremd, MemValue::fromText(QStringLiteral("5a")));
+              }),
+              fehlt);
+    EXPECT_EQ(FehlerText([&] { table.DatensatzSpeichern(fremd); }), fehlt);
+    EXPECT_EQ(FehlerText([&] { table.DatensatzLoeschen(fremd); }), fehlt);
     EXPECT_EQ(table.Table.rowCount(), 3);
 
     table.DatensatzLoeschen(rec);

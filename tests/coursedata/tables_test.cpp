@@ -1,6 +1,7 @@
 #include "table_samples.h"
 
 #include "foundation/core/error.h"
+#include "tests/support/refusal_text.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -124,8 +125,10 @@ TEST(TablesRecords, SaveRewritesEveryMatchingRowAndDeleteOnlyTheFirst) {
     EXPECT_EQ(t.Table.asText(2, t.FiSeFa_Langform), QStringLiteral("Mathematik"));
     EXPECT_EQ(t.Table.asText(3, t.FiSeFa_Langform), QStringLiteral("alt")); // the key compares exactly
 
-    t.DatensatzSpeichern(subject("EN", "Englisch"));
-    t.DatensatzLoeschen(QStringLiteral("EN"));
+    // A record no row has is refused naming it, never reported saved or deleted.
+    const QString fehlt = QStringLiteral("Fach \"EN\" nicht gefunden.");
+    EXPECT_EQ(FehlerText([&] { t.DatensatzSpeichern(subject("EN", "Englisch")); }), fehlt);
+    EXPECT_EQ(FehlerText([&] { t.DatensatzLoeschen(QStringLiteral("EN")); }), fehlt);
     EXPECT_EQ(keysOf(t), (QStringList{"MA", "DE", "MA", "ma"}));
 
     t.DatensatzLoeschen(QStringLiteral("MA"));

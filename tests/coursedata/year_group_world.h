@@ -131,8 +131,11 @@ protected:
         leeren();
         return oeffnen(datei, aAngepasst);
     }
-    bool oeffnen(const QString& aDatei, bool* aAngepasst = nullptr) {
+    // With aMeldungen, the open may show one message (answered OK), which it receives.
+    bool oeffnen(const QString& aDatei, bool* aAngepasst = nullptr, QStringList* aMeldungen = nullptr) {
         ScopedDialogs dialoge;
+        if (aMeldungen)
+            dialoge->answer(mrOk);
         bool angepasst = true;
         kontext.Angepasst = &angepasst;
         QString pw = QStringLiteral("geheim123");
@@ -140,7 +143,9 @@ protected:
         kontext.Angepasst = nullptr;
         if (aAngepasst)
             *aAngepasst = angepasst;
-        return ok && dialoge->shown().isEmpty();
+        if (aMeldungen)
+            *aMeldungen = dialoge->shownTexts();
+        return ok && (aMeldungen || dialoge->shown().isEmpty());
     }
 
     // The open year group as the archive inside its file.
