@@ -184,8 +184,12 @@ QString FeldWertFehler(const TFeldGrenzen& aFeld, const QString& aText) {
     return WertRegelFehler(aFeld, aText);
 }
 
+bool WertUebernommen(const QString& aText, const QString& aGespeichert) {
+    return aText == aGespeichert && !aText.isEmpty();
+}
+
 QString FeldAenderungFehler(const TFeldGrenzen& aFeld, const QString& aText, const QString& aGespeichert) {
-    if (aText == aGespeichert && !aText.isEmpty())
+    if (WertUebernommen(aText, aGespeichert))
         return QString();
     return FeldWertFehler(aFeld, aText);
 }

@@ -64,6 +64,9 @@ QString FeldWertFehler(const TFeldGrenzen& aFeld, const QString& aText);
 // year group already holds is its own and is never refused when a command only
 // carries it along; any other is judged whole (FeldWertFehler).
 QString FeldAenderungFehler(const TFeldGrenzen& aFeld, const QString& aText, const QString& aGespeichert);
+// Whether aText is the value aGespeichert the record holds, carried along untouched: a
+// window judges it no more. An empty value is judged always (a required field).
+bool WertUebernommen(const QString& aText, const QString& aGespeichert);
 // The message for a number outside the field's range or no number at all.
 QString FeldBereichFehler(const TFeldGrenzen& aFeld);
 // The message for a text that is no date the field aName takes.
