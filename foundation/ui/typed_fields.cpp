@@ -328,6 +328,8 @@ TTextfeld* ComboFeld(QComboBox* aBox, const TFeldGrenzen& aGrenzen) {
     const QString name = aBox->lineEdit() ? aBox->lineEdit()->objectName() : QString();
     aBox->setLineEdit(f);
     f->setObjectName(name);
+    // An entry of the list the user chose is the user's value, judged when taken.
+    QObject::connect(aBox, &QComboBox::activated, f, [f] { f->GesetztSetzen(QString()); });
     return f;
 }
 

@@ -90,6 +90,7 @@ protected:
 
 private:
     friend class TTextfeldPruefer;
+    friend TTextfeld* ComboFeld(QComboBox* aBox, const TFeldGrenzen& aGrenzen);
 };
 
 // A whole-number field with arrows. Its text may be empty or out of range while it
