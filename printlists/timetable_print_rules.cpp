@@ -64,18 +64,24 @@ std::optional<TPlanRandBereich> PlanRandBereichLesen(const QString& aVorlage) {
 }
 
 TPlanDruckPruefung PlanDruckEinstellungenPruefen(const TPlanDruckEinstellungen& aEinstellungen,
-                                                 const std::optional<TPlanRandBereich>& aRand) {
-    if (aRand && (aEinstellungen.RandLinks < aRand->Min || aEinstellungen.RandLinks > aRand->Max))
+                                                 const std::optional<TPlanRandBereich>& aRand,
+                                                 const TPlanDruckEinstellungen& aGespeichert) {
+    // What the settings hold and the user did not change is carried as it is.
+    if (aRand && aEinstellungen.RandLinks != aGespeichert.RandLinks &&
+        (aEinstellungen.RandLinks < aRand->Min || aEinstellungen.RandLinks > aRand->Max))
         return {QStringLiteral("Mit dem linken Rand %1 läge der Plan außerhalb der Seite. Im Feld \"linker Rand\" "
                                "sind nur Zahlen von %2 bis %3 möglich.")
                     .arg(aEinstellungen.RandLinks)
                     .arg(aRand->Min)
                     .arg(aRand->Max),
                 TPlanDruckFeld::RandLinks};
-    if (QString fehler = FeldWertFehler(PlanGueltigAbGrenzen(), aEinstellungen.GueltigAb); !fehler.isEmpty())
+    if (QString fehler = FeldAenderungFehler(PlanGueltigAbGrenzen(), aEinstellungen.GueltigAb, aGespeichert.GueltigAb);
+        !fehler.isEmpty())
         return {fehler, TPlanDruckFeld::GueltigAb};
     // The rows are stored lesson + 1; the fields show lessons.
-    if (aEinstellungen.StundenVonSt > aEinstellungen.StundenBisSt)
+    const bool stundenGeaendert = aEinstellungen.StundenVonSt != aGespeichert.StundenVonSt ||
+                                  aEinstellungen.StundenBisSt != aGespeichert.StundenBisSt;
+    if (stundenGeaendert && aEinstellungen.StundenVonSt > aEinstellungen.StundenBisSt)
         return {QStringLiteral("Die Stunde im Feld \"von Stunde\" (%1) liegt nach der im Feld \"bis Stunde\" (%2).")
                     .arg(aEinstellungen.StundenVonSt - 1)
                     .arg(aEinstellungen.StundenBisSt - 1),

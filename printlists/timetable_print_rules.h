@@ -39,8 +39,10 @@ struct TPlanDruckPruefung {
     TPlanDruckFeld Feld = TPlanDruckFeld::Keins;
 };
 // A "gültig ab" its field cannot keep, a first lesson after the last, a left margin
-// outside aRand (not judged without one).
+// outside aRand (not judged without one). Only what differs from aGespeichert (the
+// settings as stored) is judged, the two lessons once either of them changed.
 TPlanDruckPruefung PlanDruckEinstellungenPruefen(const TPlanDruckEinstellungen& aEinstellungen,
-                                                 const std::optional<TPlanRandBereich>& aRand);
+                                                 const std::optional<TPlanRandBereich>& aRand,
+                                                 const TPlanDruckEinstellungen& aGespeichert);
 
 } // namespace drucklisten
