@@ -66,15 +66,16 @@ std::optional<TPlanRandBereich> PlanRandBereichLesen(const QString& aVorlage) {
 TPlanDruckPruefung PlanDruckEinstellungenPruefen(const TPlanDruckEinstellungen& aEinstellungen,
                                                  const std::optional<TPlanRandBereich>& aRand,
                                                  const TPlanDruckEinstellungen& aGespeichert) {
-    // What the settings hold and the user did not change is carried as it is.
-    if (aRand && aEinstellungen.RandLinks != aGespeichert.RandLinks &&
-        (aEinstellungen.RandLinks < aRand->Min || aEinstellungen.RandLinks > aRand->Max))
+    // A margin that would put the plan off the paper of the template in use is judged
+    // whenever the plan prints, stored or not: the print could not show it.
+    if (aRand && (aEinstellungen.RandLinks < aRand->Min || aEinstellungen.RandLinks > aRand->Max))
         return {QStringLiteral("Mit dem linken Rand %1 läge der Plan außerhalb der Seite. Im Feld \"linker Rand\" "
                                "sind nur Zahlen von %2 bis %3 möglich.")
                     .arg(aEinstellungen.RandLinks)
                     .arg(aRand->Min)
                     .arg(aRand->Max),
                 TPlanDruckFeld::RandLinks};
+    // The rest the settings hold and the user did not change is carried as it is.
     if (QString fehler = FeldAenderungFehler(PlanGueltigAbGrenzen(), aEinstellungen.GueltigAb, aGespeichert.GueltigAb);
         !fehler.isEmpty())
         return {fehler, TPlanDruckFeld::GueltigAb};

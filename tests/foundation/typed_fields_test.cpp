@@ -142,12 +142,11 @@ TEST(FeldGrenzenFelder, ATextFieldRefusesWhatItsRecordCannotKeepAsItIsTypedOrPas
     EXPECT_EQ(frei->text(), QStringLiteral("Łódź ő dź") + QString(300, QLatin1Char('x')));
     EXPECT_EQ(boxen->shown().size(), 4);
 
-    // What the program puts in (a stored record's value) is not the user's edit: no
-    // box, and it is carried as it is until the user changes it.
+    // What the program puts in is not the user's edit: no box; a letter the record
+    // cannot keep is none it held, and is named when the value is taken.
     feld->setText(QStringLiteral("Češti"));
     EXPECT_EQ(boxen->shown().size(), 4);
-    EXPECT_EQ(feld->WertFehler(), QString());
-    EXPECT_EQ(boxen->shown().size(), 4);
+    EXPECT_EQ(feld->WertFehler(), Zeichen(QStringLiteral("Č"), QStringLiteral("Langform")));
 }
 
 TEST(FeldGrenzenFelder, AComboBoxsTextIsHeldToItsRecordField) {

@@ -80,7 +80,10 @@ TEST(ValueRulesPlanMargin, TheFirstValueThatCannotPrintIsNamed) {
         {"a date longer than its field", 0, "0123456789012345678901234567890", 2, 11, true, TPlanDruckFeld::GueltigAb,
          "Im Feld \"gültig ab\" sind höchstens 30 Zeichen möglich."},
         // What the settings hold from an earlier version is carried as it is.
-        {"a stored margin off the page", -78, "", 2, 11, true, TPlanDruckFeld::Keins, "", true},
+        {"a stored margin off the page still cannot print", -78, "", 2, 11, true, TPlanDruckFeld::RandLinks,
+         "Mit dem linken Rand -78 läge der Plan außerhalb der Seite. Im Feld \"linker Rand\" sind nur Zahlen von -77 "
+         "bis 40 möglich.",
+         true},
         {"a stored date longer than its field", 0, "0123456789012345678901234567890", 2, 11, true,
          TPlanDruckFeld::Keins, "", true},
         {"stored lessons the wrong way round", 0, "", 7, 6, true, TPlanDruckFeld::Keins, "", true},
