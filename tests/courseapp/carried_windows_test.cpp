@@ -1,10 +1,11 @@
 // A year group of an earlier version holding values today's rules refuse when typed (a
 // course key with a blank at its end, a supervision's reserve teacher and a board's
-// teacher and class that name no record, a course-split count of -7, a minimum above its
-// maximum) goes through every window that shows them as a user uses it: another field
+// teacher and class that name no record, an oral mark beyond its field, a course-split
+// count of -7, a minimum above its maximum) goes through every window that shows them as a user uses it: another field
 // changed and the window's own Ok or Speichern pressed, the year group saved on closing.
 // The reopened file holds the change and every odd value as it was, and nothing was
 // refused. The same values typed by the user are refused, naming the field.
+#include "courseapp/ui/students_subjects_pane.h"
 #include "exams/ui/board_dialog.h"
 #include "exams/ui/boards_window.h"
 #include "foundation/ui/string_grid.h"
@@ -138,6 +139,49 @@ void CtFachBedienen(QDialog& d, bool aTippen) {
     ChangesClose::NachDemSpeichern(f);
 }
 
+// "Kursdatei bearbeiten": the course "MA2 ", its long form changed; or a new course
+// typed with a blank at its end.
+void CtKursBedienen(QDialog& d, bool aTippen) {
+    auto& f = dynamic_cast<TFormKurs&>(d);
+    int zeile = 1;
+    while (zeile < f.GridKurs->RowCount() && f.GridKurs->Cells(0, zeile) != kCtKurs)
+        ++zeile;
+    ASSERT_LT(zeile, f.GridKurs->RowCount());
+    QTest::mouseClick(f.GridKurs->viewport(), Qt::LeftButton, {}, f.GridKurs->CellRect(0, zeile).ToQRect().center());
+    ASSERT_EQ(f.EditKurzform->text(), kCtKurs);
+    if (aTippen) {
+        QTest::mouseClick(f.SpeedButtonNeu, Qt::LeftButton);
+        CtErsetzen(f.EditKurzform, QStringLiteral("MA3 "));
+        CtErsetzen(f.EditLangform, QStringLiteral("Mathematik 3"));
+    } else {
+        QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
+        f.EditLangform->setFocus();
+        f.EditLangform->end(false);
+        QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
+    }
+    QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
+    ChangesClose::NachDemSpeichern(f);
+}
+
+// "Schülerverwaltung" with the subject choice shown: the current student's "keine
+// Prüfung" ticked, or its oral mark typed beyond the field; "Übernehmen".
+void CtSchuelerBedienen(QDialog& d, bool aTippen) {
+    auto& f = dynamic_cast<TFormSchueler&>(d);
+    TFormFensterFachwahl* w = f.FensterFachwahl();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ComboBoxPrNote[1]->currentText(), QStringLiteral("7"));
+    if (aTippen) {
+        CtErsetzen(w->ComboBoxPrNote[1]->lineEdit(), QStringLiteral("8"));
+    } else {
+        w->CheckBoxKeinePruefung->setFocus();
+        w->CheckBoxKeinePruefung->click();
+    }
+    QTest::mouseClick(f.SpeedButtonUebernehmen, Qt::LeftButton);
+    if (f.Bearbeitung())
+        QTest::mouseClick(f.SpeedButtonAbbrechen, Qt::LeftButton);
+    d.close();
+}
+
 // The planning's list of supervisions: the supervision kCtAufsicht to "Ändern".
 void CtAufsichtenBedienen(QDialog& d, bool) {
     auto& p = dynamic_cast<TFormPruefungplanung&>(d);
@@ -232,6 +276,36 @@ TEST_F(CarriedThroughWindows, AnotherFieldIsSavedAndEveryOddValueKeptWhileTypedO
          },
          "MenuFaecher", CtFachBedienen, nullptr, kurse, kCtKurs + QStringLiteral(" |  neu"),
          QStringLiteral("Im Feld \"Kurs\" sind Leerzeichen am Anfang oder Ende nicht möglich.")},
+        {"courses window: the course key with a blank at its end", [](EigenerJahrgangKontext&) {}, "MenuKurse",
+         CtKursBedienen, nullptr,
+         [](EigenerJahrgangKontext&) {
+             return CtWert(KurseDatei->Data.Table, "Kurzform", kCtKurs, "Langform").right(4);
+         },
+         QStringLiteral(" neu"),
+         QStringLiteral("Im Feld \"Kurzform\" sind Leerzeichen am Anfang oder Ende nicht möglich.")},
+        {"students window: an oral mark beyond its field",
+         [](EigenerJahrgangKontext& aJg) {
+             aJg.JahrgangIni.WriteBool(QStringLiteral("Schülerdatei"), QStringLiteral("FensterFachVisible"), true);
+             MemTable& t = SchuelerDatei->Data.Table;
+             for (int r = 0; r < t.rowCount(); ++r) {
+                 t.setStoredValue(r, t.indexOf("PrFach1"), MemValue::fromText(FaecherDatei->Arr.Kurzform(1)));
+                 t.setStoredValue(r, t.indexOf("PrNote1"), MemValue::fromInt(7));
+                 t.setStoredValue(r, t.indexOf("KeinePruefung"), MemValue::fromBool(false));
+             }
+         },
+         "MenuSchueler", CtSchuelerBedienen, nullptr,
+         [](EigenerJahrgangKontext&) {
+             const MemTable& t = SchuelerDatei->Data.Table;
+             int sieben = 0;
+             int ohne = 0;
+             for (int r = 0; r < t.rowCount(); ++r) {
+                 sieben += t.asText(r, t.indexOf("PrNote1")) == QStringLiteral("7");
+                 ohne += t.asBool(r, t.indexOf("KeinePruefung"));
+             }
+             const QString alle = sieben == t.rowCount() ? QStringLiteral("alle") : QString::number(sieben);
+             return QStringLiteral("%1 mit 7 | %2 ohne Prüfung").arg(alle).arg(ohne);
+         },
+         QStringLiteral("alle mit 7 | 1 ohne Prüfung"), QStringLiteral("mit unzulässiger Note.")},
         {"Aufsicht bearbeiten: a reserve teacher no teacher has",
          [](EigenerJahrgangKontext&) {
              MemTable& a = PpAufsichtenDatei->Data.Table;
