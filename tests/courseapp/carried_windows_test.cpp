@@ -111,48 +111,18 @@ protected:
     }
 };
 
-// "Fachdatei bearbeiten": the subject of the course row "MA2 " (no student in it).
-void CtFachBedienen(QDialog& d, bool aTippen) {
-    auto& f = dynamic_cast<TFormFach&>(d);
-    const QString fach = FaecherDatei->Arr.Kurzform(1);
+// The record aKurz clicked in a master-data window's list, then aTippen done (without
+// one: "Ändern" and " neu" typed at the end of the long form); "Speichern".
+template <class Form>
+void CtStammBedienen(Form& f, TSeGrid* aGrid, const QString& aKurz, const std::function<void()>& aTippen) {
     int zeile = 1;
-    while (zeile < f.GridFach->RowCount() && f.GridFach->Cells(0, zeile) != fach)
+    while (zeile < aGrid->RowCount() && aGrid->Cells(0, zeile) != aKurz)
         ++zeile;
-    QTest::mouseClick(f.GridFach->viewport(), Qt::LeftButton, {}, f.GridFach->CellRect(0, zeile).ToQRect().center());
-    ASSERT_EQ(f.EditKurzform->text(), fach);
-    QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
-    QLineEdit* kurs = nullptr;
-    for (QLineEdit* e : f.EditKursGk) {
-        if (e && e->text() == kCtKurs)
-            kurs = e;
-    }
-    ASSERT_NE(kurs, nullptr) << "the course row shows the stored key";
-    ASSERT_FALSE(kurs->isReadOnly());
+    ASSERT_LT(zeile, aGrid->RowCount());
+    QTest::mouseClick(aGrid->viewport(), Qt::LeftButton, {}, aGrid->CellRect(0, zeile).ToQRect().center());
+    ASSERT_EQ(f.EditKurzform->text(), aKurz);
     if (aTippen) {
-        CtErsetzen(kurs, QStringLiteral("MA3 "));
-    } else {
-        f.EditLangform->setFocus();
-        f.EditLangform->end(false);
-        QTest::keyClicks(f.EditLangform, QStringLiteral(" neu"));
-    }
-    QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
-    ChangesClose::NachDemSpeichern(f);
-}
-
-// "Kursdatei bearbeiten": the course "MA2 ", its long form changed; or a new course
-// typed with a blank at its end.
-void CtKursBedienen(QDialog& d, bool aTippen) {
-    auto& f = dynamic_cast<TFormKurs&>(d);
-    int zeile = 1;
-    while (zeile < f.GridKurs->RowCount() && f.GridKurs->Cells(0, zeile) != kCtKurs)
-        ++zeile;
-    ASSERT_LT(zeile, f.GridKurs->RowCount());
-    QTest::mouseClick(f.GridKurs->viewport(), Qt::LeftButton, {}, f.GridKurs->CellRect(0, zeile).ToQRect().center());
-    ASSERT_EQ(f.EditKurzform->text(), kCtKurs);
-    if (aTippen) {
-        QTest::mouseClick(f.SpeedButtonNeu, Qt::LeftButton);
-        CtErsetzen(f.EditKurzform, QStringLiteral("MA3 "));
-        CtErsetzen(f.EditLangform, QStringLiteral("Mathematik 3"));
+        aTippen();
     } else {
         QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
         f.EditLangform->setFocus();
@@ -161,6 +131,33 @@ void CtKursBedienen(QDialog& d, bool aTippen) {
     }
     QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
     ChangesClose::NachDemSpeichern(f);
+}
+
+// "Fachdatei bearbeiten": the subject of the course row "MA2 " (no student in it).
+void CtFachBedienen(QDialog& d, bool aTippen) {
+    auto& f = dynamic_cast<TFormFach&>(d);
+    CtStammBedienen(f, f.GridFach, FaecherDatei->Arr.Kurzform(1), aTippen ? [&f] {
+        QTest::mouseClick(f.SpeedButtonAendern, Qt::LeftButton);
+        QLineEdit* kurs = nullptr;
+        for (QLineEdit* e : f.EditKursGk) {
+            if (e && e->text() == kCtKurs)
+                kurs = e;
+        }
+        ASSERT_NE(kurs, nullptr) << "the course row shows the stored key";
+        ASSERT_FALSE(kurs->isReadOnly());
+        CtErsetzen(kurs, QStringLiteral("MA3 "));
+    } : std::function<void()>());
+}
+
+// "Kursdatei bearbeiten": the course "MA2 ", its long form changed; or a new course
+// typed with a blank at its end.
+void CtKursBedienen(QDialog& d, bool aTippen) {
+    auto& f = dynamic_cast<TFormKurs&>(d);
+    CtStammBedienen(f, f.GridKurs, kCtKurs, aTippen ? [&f] {
+        QTest::mouseClick(f.SpeedButtonNeu, Qt::LeftButton);
+        CtErsetzen(f.EditKurzform, QStringLiteral("MA3 "));
+        CtErsetzen(f.EditLangform, QStringLiteral("Mathematik 3"));
+    } : std::function<void()>());
 }
 
 // "Schülerverwaltung" with the subject choice shown: the current student's "keine
