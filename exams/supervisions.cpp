@@ -6,6 +6,7 @@
 #include "foundation/core/clock.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/text/exchange_sort.h"
+#include "foundation/text/field_limits.h"
 #include "foundation/text/german_format.h"
 
 #include <tuple>
@@ -107,6 +108,10 @@ bool AufsichtLaden(int aNr, TAufsichtEingabe& aEingabe) {
 }
 
 int AufsichtPruefen(const TAufsichtEingabe& aEingabe, QString& aFehler) {
+    // What the records of the number hold and the user did not change is carried as
+    // it is (a reserve teacher an earlier version took); only what changed is judged.
+    TAufsichtEingabe gespeichert;
+    AufsichtLaden(aEingabe.Nr, gespeichert);
     if (aEingabe.Raum.isEmpty()) {
         aFehler = QStringLiteral("Kein Raum eingetragen.");
         return -1;
@@ -115,7 +120,9 @@ int AufsichtPruefen(const TAufsichtEingabe& aEingabe, QString& aFehler) {
     for (int r = 1; r <= AufsichtZeitraeume; ++r) {
         for (int t = 1; t <= 3; ++t) {
             const QString& lehrer = aEingabe.Zeit[r].Lehrer[t];
-            if (!lehrer.isEmpty() && PpLehrerSuchen(lehrer, p.PpLehrerKopie.AnzLehrer, p.PpLehrer) == 0) {
+            if (lehrer.isEmpty() || WertUebernommen(lehrer, gespeichert.Zeit[r].Lehrer[t]))
+                continue;
+            if (PpLehrerSuchen(lehrer, p.PpLehrerKopie.AnzLehrer, p.PpLehrer) == 0) {
                 aFehler = QStringLiteral("Kurzform ") + lehrer + QStringLiteral(" unzulässig.");
                 return r * 10 + t;
             }

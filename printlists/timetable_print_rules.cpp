@@ -64,7 +64,10 @@ std::optional<TPlanRandBereich> PlanRandBereichLesen(const QString& aVorlage) {
 }
 
 TPlanDruckPruefung PlanDruckEinstellungenPruefen(const TPlanDruckEinstellungen& aEinstellungen,
-                                                 const std::optional<TPlanRandBereich>& aRand) {
+                                                 const std::optional<TPlanRandBereich>& aRand,
+                                                 const TPlanDruckEinstellungen& aGespeichert) {
+    // A margin that would put the plan off the paper of the template in use is judged
+    // whenever the plan prints, stored or not: the print could not show it.
     if (aRand && (aEinstellungen.RandLinks < aRand->Min || aEinstellungen.RandLinks > aRand->Max))
         return {QStringLiteral("Mit dem linken Rand %1 läge der Plan außerhalb der Seite. Im Feld \"linker Rand\" "
                                "sind nur Zahlen von %2 bis %3 möglich.")
@@ -72,10 +75,14 @@ TPlanDruckPruefung PlanDruckEinstellungenPruefen(const TPlanDruckEinstellungen& 
                     .arg(aRand->Min)
                     .arg(aRand->Max),
                 TPlanDruckFeld::RandLinks};
-    if (QString fehler = FeldWertFehler(PlanGueltigAbGrenzen(), aEinstellungen.GueltigAb); !fehler.isEmpty())
+    // The rest the settings hold and the user did not change is carried as it is.
+    if (QString fehler = FeldAenderungFehler(PlanGueltigAbGrenzen(), aEinstellungen.GueltigAb, aGespeichert.GueltigAb);
+        !fehler.isEmpty())
         return {fehler, TPlanDruckFeld::GueltigAb};
     // The rows are stored lesson + 1; the fields show lessons.
-    if (aEinstellungen.StundenVonSt > aEinstellungen.StundenBisSt)
+    const bool stundenGeaendert = aEinstellungen.StundenVonSt != aGespeichert.StundenVonSt ||
+                                  aEinstellungen.StundenBisSt != aGespeichert.StundenBisSt;
+    if (stundenGeaendert && aEinstellungen.StundenVonSt > aEinstellungen.StundenBisSt)
         return {QStringLiteral("Die Stunde im Feld \"von Stunde\" (%1) liegt nach der im Feld \"bis Stunde\" (%2).")
                     .arg(aEinstellungen.StundenVonSt - 1)
                     .arg(aEinstellungen.StundenBisSt - 1),

@@ -39,8 +39,11 @@ struct TPlanDruckPruefung {
     TPlanDruckFeld Feld = TPlanDruckFeld::Keins;
 };
 // A "gültig ab" its field cannot keep, a first lesson after the last, a left margin
-// outside aRand (not judged without one).
+// outside aRand (not judged without one), that one whenever the plan prints. The
+// others only where they differ from aGespeichert (the settings as stored), the two
+// lessons once either of them changed.
 TPlanDruckPruefung PlanDruckEinstellungenPruefen(const TPlanDruckEinstellungen& aEinstellungen,
-                                                 const std::optional<TPlanRandBereich>& aRand);
+                                                 const std::optional<TPlanRandBereich>& aRand,
+                                                 const TPlanDruckEinstellungen& aGespeichert);
 
 } // namespace drucklisten

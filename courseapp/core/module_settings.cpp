@@ -7,6 +7,7 @@
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
+#include "foundation/text/field_limits.h"
 
 #include <QFileInfo>
 
@@ -122,10 +123,16 @@ void EinstellungenLesen(TJahrgangEinstellungen& aWerte, const TMemIniFile& aIni,
 }
 
 void EinstellungenLesen() {
+    JahrgangEinstellungen = EinstellungenGespeichert();
+}
+
+TJahrgangEinstellungen EinstellungenGespeichert() {
+    TJahrgangEinstellungen w;
     if (JahrgangIni)
-        EinstellungenLesen(JahrgangEinstellungen, *JahrgangIni, Grunddaten.Bundesland);
+        EinstellungenLesen(w, *JahrgangIni, Grunddaten.Bundesland);
     else
-        EinstellungenVorgaben(JahrgangEinstellungen, SeitenAlle, Grunddaten.Bundesland);
+        EinstellungenVorgaben(w, SeitenAlle, Grunddaten.Bundesland);
+    return w;
 }
 
 void EinstellungenSchreiben(TMemIniFile& aIni, const TJahrgangEinstellungen& aWerte) {
@@ -167,32 +174,47 @@ void JahrgangFarbeSpeichern() {
                      JahrgangEinstellungen.FarbeJahrgang);
 }
 
-TEinstellungenPruefung EinstellungenPruefen(const TJahrgangEinstellungen& aWerte) {
+TEinstellungenPruefung EinstellungenPruefen(const TJahrgangEinstellungen& aWerte,
+                                            const TJahrgangEinstellungen& aGespeichert) {
     // The subjects window appends the suffix to every course name it proposes.
-    if (const QString fremd = ErstesFremdesZeichen(aWerte.KursSuffix, Feldgrenzen::FachKurs().Zeichen);
-        !fremd.isEmpty())
-        return {QStringLiteral("Das Zeichen \"%1\" kann im Feld \"Suffix\" nicht gespeichert werden, da kein "
-                               "Kursname es aufnehmen kann.")
-                    .arg(fremd),
-                TEinstellungFeld::KursSuffix};
+    if (!WertUebernommen(aWerte.KursSuffix, aGespeichert.KursSuffix))
+        if (const QString fremd = ErstesFremdesZeichen(aWerte.KursSuffix, Feldgrenzen::FachKurs().Zeichen);
+            !fremd.isEmpty())
+            return {QStringLiteral("Das Zeichen \"%1\" kann im Feld \"Suffix\" nicht gespeichert werden, da kein "
+                                   "Kursname es aufnehmen kann.")
+                        .arg(fremd),
+                    TEinstellungFeld::KursSuffix};
     const struct {
         int wert;
+        int gespeichert;
         const char* name;
         TEinstellungFeld feld;
     } zahlen[] = {
-        {aWerte.KursSchuelerTeil, "Kursteilung ab Schülerzahl", TEinstellungFeld::KursSchuelerTeil},
-        {aWerte.KursSchuelerMin, "Schülerzahl pro Kurs min.", TEinstellungFeld::KursSchuelerMin},
-        {aWerte.KursSchuelerMax, "Schülerzahl pro Kurs max.", TEinstellungFeld::KursSchuelerMax},
+        {aWerte.KursSchuelerTeil, aGespeichert.KursSchuelerTeil, "Kursteilung ab Schülerzahl",
+         TEinstellungFeld::KursSchuelerTeil},
+        {aWerte.KursSchuelerMin, aGespeichert.KursSchuelerMin, "Schülerzahl pro Kurs min.",
+         TEinstellungFeld::KursSchuelerMin},
+        {aWerte.KursSchuelerMax, aGespeichert.KursSchuelerMax, "Schülerzahl pro Kurs max.",
+         TEinstellungFeld::KursSchuelerMax},
     };
     for (const auto& z : zahlen) {
-        if (z.wert < 0)
+        if (z.wert < 0 && z.wert != z.gespeichert)
             return {QStringLiteral("Im Feld \"%1\" sind nur Zahlen ab 0 möglich.").arg(QString::fromUtf8(z.name)),
                     z.feld};
     }
-    if (aWerte.KursSchuelerMin > aWerte.KursSchuelerMax)
+    const bool minGeaendert = aWerte.KursSchuelerMin != aGespeichert.KursSchuelerMin;
+    const bool maxGeaendert = aWerte.KursSchuelerMax != aGespeichert.KursSchuelerMax;
+    if (aWerte.KursSchuelerMin > aWerte.KursSchuelerMax && (minGeaendert || maxGeaendert)) {
+        // The field the user changed is the one named and shown.
+        if (!minGeaendert)
+            return {QStringLiteral("Im Feld \"Schülerzahl pro Kurs max.\" ist mindestens die Zahl aus \"Schülerzahl "
+                                   "pro Kurs min.\" (%1) möglich.")
+                        .arg(aWerte.KursSchuelerMin),
+                    TEinstellungFeld::KursSchuelerMax};
         return {QStringLiteral("Im Feld \"Schülerzahl pro Kurs min.\" ist höchstens die Zahl aus \"Schülerzahl pro "
                                "Kurs max.\" (%1) möglich.")
                     .arg(aWerte.KursSchuelerMax),
                 TEinstellungFeld::KursSchuelerMin};
+    }
     return {};
 }

@@ -87,8 +87,13 @@ struct TEinstellungenPruefung {
 // The first value no rule can hold, in the order of the pages: a suffix with a letter
 // that no course short form made with it can keep, a negative student count, a
 // minimum above the maximum. Values a stored file may hold and that still compute
-// (a divisor of 0 or 1, a maximum of 0) are kept.
-TEinstellungenPruefung EinstellungenPruefen(const TJahrgangEinstellungen& aWerte);
+// (a divisor of 0 or 1, a maximum of 0) are kept. Only what differs from aGespeichert
+// (what the year group holds) is judged, and the rule between minimum and maximum
+// once either of them changed: a file of an earlier version keeps its odd values.
+TEinstellungenPruefung EinstellungenPruefen(const TJahrgangEinstellungen& aWerte,
+                                            const TJahrgangEinstellungen& aGespeichert);
+// The settings the open year group holds (JahrgangIni; the defaults without one).
+TJahrgangEinstellungen EinstellungenGespeichert();
 
 // Writes AktSicher of JahrgangEinstellungen to JahrgangIni [Einstellungen].
 void AktSicherSchreiben();

@@ -26,6 +26,16 @@ QString SchuelerAktionAbgeschlossen() {
     return QStringLiteral("Aktion abgeschlossen.");
 }
 
+QList<TPruefMeldung> SchuelerPruefenVorSpeichern(const tRecSeSchueler& aSchueler, const TClassFaecher& aFaecher,
+                                                 const TClassKurse& aKurse) {
+    const TClassSchueler& gespeichert = SchuelerDatei->Arr;
+    for (int i = 1; i <= gespeichert.AnzSchueler; ++i) {
+        if ((*gespeichert.Schueler)[i].sId == aSchueler.sId)
+            return PruefenVorSpeichern(aSchueler, aFaecher, aKurse, &(*gespeichert.Schueler)[i]);
+    }
+    return PruefenVorSpeichern(aSchueler, aFaecher, aKurse);
+}
+
 void SchuelerSpeichern(const tRecSeSchueler& aSchueler) {
     SchuelerDatei->DatensatzSpeichern(aSchueler);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "courseapp/core/students_rules.h"
 #include "coursedata/record_arrays.h"
 
 #include <QList>
@@ -13,6 +14,10 @@
 // The report after every command on a chosen set of students.
 QString SchuelerAktionAbgeschlossen();
 
+// The check before the edited record of a student is saved (PruefenVorSpeichern),
+// judging what differs from the record SchuelerDatei holds under its Id.
+QList<TPruefMeldung> SchuelerPruefenVorSpeichern(const tRecSeSchueler& aSchueler, const TClassFaecher& aFaecher,
+                                                 const TClassKurse& aKurse);
 // The edited record of the current student saved.
 void SchuelerSpeichern(const tRecSeSchueler& aSchueler);
 // A new student with an empty record but for its names and birth date; the name

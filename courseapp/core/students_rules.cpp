@@ -129,18 +129,28 @@ bool SchriftlichesFachErlaubt(int aPosition, int aArt, int aBundesland) {
 }
 
 QList<TPruefMeldung> PruefenVorSpeichern(const tRecSeSchueler& aSchueler, const TClassFaecher& aFaecher,
-                                         const TClassKurse& aKurse) {
+                                         const TClassKurse& aKurse, const tRecSeSchueler* aGespeichert) {
     const QChar q = QLatin1Char('"');
     auto fehler = [](const QString& text) { return QList<TPruefMeldung>{{text, false}}; };
+    // A place is judged when the user changed it (every place of a new record).
+    const auto fachNeu = [&](int n) {
+        return !aGespeichert || aSchueler.sFach[n].toString() != aGespeichert->sFach[n].toString();
+    };
+    const auto kursNeu = [&](int n) {
+        return !aGespeichert || aSchueler.sKurs[n].toString() != aGespeichert->sKurs[n].toString();
+    };
+    const auto pruefungsfachNeu = [&](int n) {
+        return !aGespeichert || aSchueler.sPrFach[n].toString() != aGespeichert->sPrFach[n].toString();
+    };
     for (int n = 1; n <= Slots; ++n) {
         const QString fach = aSchueler.sFach[n].toString();
-        if (!fach.isEmpty() && aFaecher.Index(fach) == 0)
+        if (fachNeu(n) && !fach.isEmpty() && aFaecher.Index(fach) == 0)
             return fehler(QStringLiteral("Fach ") + fach + QStringLiteral(" nicht in Fachdatei."));
     }
     for (int n = 1; n <= Slots; ++n) {
         const QString fach = aSchueler.sFach[n].toString();
         const int k = aKurse.Index(aSchueler.sKurs[n].toString());
-        if (k > 0 && (*aKurse.Kurse)[k].kFach.toString() != fach)
+        if ((fachNeu(n) || kursNeu(n)) && k > 0 && (*aKurse.Kurse)[k].kFach.toString() != fach)
             return fehler(QStringLiteral("Fach ") + q + fach + q +
                           QStringLiteral(" nicht nicht zulässig. Schüler befindet sich bereits im Kurs ") +
                           aKurse.Kurzform(k) + QLatin1Char('.'));
@@ -148,24 +158,26 @@ QList<TPruefMeldung> PruefenVorSpeichern(const tRecSeSchueler& aSchueler, const 
     for (int i = 1; i < Slots; ++i)
         for (int j = i + 1; j <= Slots; ++j) {
             const QString fach = aSchueler.sFach[i].toString();
-            if (!fach.isEmpty() && fach == aSchueler.sFach[j].toString())
+            if ((fachNeu(i) || fachNeu(j)) && !fach.isEmpty() && fach == aSchueler.sFach[j].toString())
                 return fehler(QStringLiteral("Fach ") + q + fach + q + QStringLiteral(" mehrfach belegt."));
         }
     for (int n = 1; n <= 5; ++n) {
         const QString fach = aSchueler.sPrFach[n].toString();
-        if (!fach.isEmpty() && aFaecher.Index(fach) == 0)
+        if (pruefungsfachNeu(n) && !fach.isEmpty() && aFaecher.Index(fach) == 0)
             return fehler(QStringLiteral("Prüfungsfach ") + fach + QStringLiteral(" nicht in Fachdatei."));
     }
     QList<TPruefMeldung> meldungen;
     for (int i = 1; i < 5; ++i)
         for (int j = i + 1; j <= 5; ++j) {
             const QString fach = aSchueler.sPrFach[i].toString();
-            if (!fach.isEmpty() && fach == aSchueler.sPrFach[j].toString())
+            if ((pruefungsfachNeu(i) || pruefungsfachNeu(j)) && !fach.isEmpty() &&
+                fach == aSchueler.sPrFach[j].toString())
                 meldungen.append(
                     {QStringLiteral("Prüfungsfach ") + q + fach + q + QStringLiteral(" mehrfach belegt."), true});
         }
     for (int n = 1; n <= 5; ++n)
-        if (aSchueler.sPrNote[n] < 0 || aSchueler.sPrNote[n] > 6) {
+        if ((aSchueler.sPrNote[n] < 0 || aSchueler.sPrNote[n] > 6) &&
+            (!aGespeichert || aSchueler.sPrNote[n] != aGespeichert->sPrNote[n])) {
             meldungen.append({QStringLiteral("Prüfungsfach ") + aSchueler.sPrFach[n].toString() +
                                   QStringLiteral(" mit unzulässiger Note."),
                               false});

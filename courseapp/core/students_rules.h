@@ -48,6 +48,9 @@ struct TPruefMeldung {
     QString Text;
     bool Warnung = false;
 };
-// The check's messages in order, ending with the first error (none: all passed).
+// The check's messages in order, ending with the first error (none: all passed). Only
+// the places that differ from aGespeichert (the record as the year group holds it; none
+// for a new one) are judged, and a rule between two places once either of them changed:
+// what an earlier version stored stays as it is.
 QList<TPruefMeldung> PruefenVorSpeichern(const tRecSeSchueler& aSchueler, const TClassFaecher& aFaecher,
-                                         const TClassKurse& aKurse);
+                                         const TClassKurse& aKurse, const tRecSeSchueler* aGespeichert = nullptr);

@@ -78,12 +78,16 @@ void FachFelderSetzen(tRecSeFach& aFach, const TFachEingabe& aEingabe) {
 
 TStammSpeichernErgebnis FachSpeichern(const TClassFaecher& aFaecher, int aNr, bool aNeu, const TFachEingabe& aEingabe) {
     TStammSpeichernErgebnis e;
-    if (const QString fehler = FeldWertFehler(Feldgrenzen::FachLangform(), aEingabe.Langform); !fehler.isEmpty()) {
+    const bool vorhanden = !aNeu && aNr >= 1 && aNr <= aFaecher.AnzFaecher;
+    // The long form the record holds is its own; a changed or new one is judged.
+    const QString gespeichert = vorhanden ? (*aFaecher.Faecher)[aNr].fLangform.toString() : QString();
+    if (const QString fehler = FeldAenderungFehler(Feldgrenzen::FachLangform(), aEingabe.Langform, gespeichert);
+        !fehler.isEmpty()) {
         e.Fehler.append(fehler);
         return e;
     }
     if (!aNeu) {
-        if (aNr < 1 || aNr > aFaecher.AnzFaecher)
+        if (!vorhanden)
             return e;
         tRecSeFach f = (*aFaecher.Faecher)[aNr];
         FachFelderSetzen(f, aEingabe);

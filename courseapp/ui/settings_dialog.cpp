@@ -404,7 +404,8 @@ bool TFormEinstell::EinstellungenUebernehmen() {
     // is written.
     if (!EingabenPruefen(PageControl1))
         return false;
-    if (const TEinstellungenPruefung p = EinstellungenPruefen(EinstellungenAusDialog()); !p.Fehler.isEmpty()) {
+    if (const TEinstellungenPruefung p = EinstellungenPruefen(EinstellungenAusDialog(), EinstellungenGespeichert());
+        !p.Fehler.isEmpty()) {
         PageControl1->setCurrentIndex(p.Feld == TEinstellungFeld::KursSuffix ? SeiteJahrgang : SeiteKursblockung);
         MessageDlg(p.Fehler, MessageKind::Error, mbOK);
         if (p.Feld == TEinstellungFeld::KursSuffix) {

@@ -2,6 +2,7 @@
 
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/shell_globals.h"
+#include "courseapp/core/students_commands.h"
 #include "courseapp/core/students_rules.h"
 #include "courseapp/ui/students_window.h"
 #include "coursedata/master_data_field_limits.h"
@@ -271,7 +272,7 @@ bool TFormFensterFachwahl::PruefenVorSpeichern() {
     const tRecSeSchueler* s = w->Aktuell();
     if (!s)
         return true;
-    for (const TPruefMeldung& m : ::PruefenVorSpeichern(*s, w->Faecher, w->Kurse)) {
+    for (const TPruefMeldung& m : SchuelerPruefenVorSpeichern(*s, w->Faecher, w->Kurse)) {
         if (!m.Warnung) {
             MessageDlg(m.Text, MessageKind::Error, mbOK);
             return false;

@@ -6,6 +6,7 @@
 #include "exams/planning_memory.h"
 #include "exams/ui/teacher_choice.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/text/field_limits.h"
 #include "foundation/text/string_list.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/component_lookup.h"
@@ -115,6 +116,7 @@ TFormAuswahlKommission::TFormAuswahlKommission(QWidget* parent) : TFormBasis<QDi
 }
 
 void TFormAuswahlKommission::Anzeigen(const tRecSePpFpa& aKommission) {
+    m_gezeigt = aKommission;
     for (int i = 1; i <= 6; ++i)
         EditLehrer[i]->setText(aKommission.Lehrer[i].toString());
     EditFach->setText(aKommission.Fach);
@@ -129,29 +131,36 @@ void TFormAuswahlKommission::Uebernehmen(tRecSePpFpa& aKommission) const {
 }
 
 bool TFormAuswahlKommission::Pruefen() {
+    // Only what the user changed is judged: a subject, class or teacher the board held
+    // when shown is carried as it is (an earlier version took it).
     const tPlanungSpeicher& p = *Planung;
     const QString fach = EditFach->text();
-    if (PpFachSuchen(fach, p.PpAnzFaecher, p.PpFaecher) == 0) {
+    if (!WertUebernommen(fach, m_gezeigt.Fach) && PpFachSuchen(fach, p.PpAnzFaecher, p.PpFaecher) == 0) {
         FeldFehler(EditFach, QStringLiteral("Fach ") + fach + QStringLiteral(" unzulässig."));
         return false;
     }
     const QString klasse = EditKlasse->text();
-    if (p.PpKlassen.Index(klasse, true) == 0) {
+    if (!WertUebernommen(klasse, m_gezeigt.Klasse) && p.PpKlassen.Index(klasse, true) == 0) {
         FeldFehler(EditKlasse, QStringLiteral("Klasse ") + klasse + QStringLiteral(" unzulässig."));
         return false;
     }
+    const auto geaendert = [this](int i) {
+        return !WertUebernommen(EditLehrer[i]->text(), m_gezeigt.Lehrer[i].toString());
+    };
     for (int i = 1; i <= 6; ++i) {
         const QString lehrer = EditLehrer[i]->text();
-        if (!lehrer.isEmpty() && PpLehrerSuchen(lehrer, p.PpLehrerKopie.AnzLehrer, p.PpLehrer) == 0) {
+        if (!lehrer.isEmpty() && geaendert(i) && PpLehrerSuchen(lehrer, p.PpLehrerKopie.AnzLehrer, p.PpLehrer) == 0) {
             FeldFehler(EditLehrer[i], QStringLiteral("Lehrer Kurzform ") + lehrer + QStringLiteral(" unzulässig."));
             return false;
         }
     }
+    // Two places naming one teacher are judged once either of them changed.
     for (int i = 1; i <= 5; ++i) {
         for (int j = i + 1; j <= 6; ++j) {
             const QString lehrer = EditLehrer[i]->text();
-            if (!lehrer.isEmpty() && lehrer == EditLehrer[j]->text()) {
-                FeldFehler(EditLehrer[j], QStringLiteral("Lehrer ") + lehrer + QStringLiteral(" mehrfach vorhanden."));
+            if (!lehrer.isEmpty() && lehrer == EditLehrer[j]->text() && (geaendert(i) || geaendert(j))) {
+                FeldFehler(geaendert(j) ? EditLehrer[j] : EditLehrer[i],
+                           QStringLiteral("Lehrer ") + lehrer + QStringLiteral(" mehrfach vorhanden."));
                 return false;
             }
         }

@@ -11,7 +11,7 @@ class QToolButton;
 // The board dialog: subject, class and the six teacher places of one board, each
 // with a picker; it proposes the class's subject teacher as examiner (place 2) and
 // accepts only subjects, classes and teachers of the planning memory, no teacher
-// twice.
+// twice, where the user changed them (what the board held stays).
 class TFormAuswahlKommission : public TFormBasis<QDialog> {
     Q_OBJECT
 public:
@@ -31,10 +31,11 @@ public:
     void Anzeigen(const tRecSePpFpa& aKommission);
     // The edits into the board, each cut to its field.
     void Uebernehmen(tRecSePpFpa& aKommission) const;
-    // The first invalid input is reported and gets the focus; false then.
+    // The first invalid input the user changed is reported and gets the focus; false then.
     bool Pruefen();
 
 private:
+    tRecSePpFpa m_gezeigt; // the board as shown: what it holds is carried
     void LehrerWaehlen(int aPlatz);
     void FachWaehlen();
     void KlasseWaehlen();

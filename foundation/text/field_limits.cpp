@@ -131,6 +131,13 @@ QString ErstesFremdesZeichen(const QString& aText, TFeldZeichen aZeichen) {
     return QString();
 }
 
+QString FeldZeichenFehler(const TFeldGrenzen& aFeld, const QString& aText) {
+    if (const QString fremd = ErstesFremdesZeichen(aText, aFeld.Zeichen); !fremd.isEmpty())
+        return QStringLiteral("Das Zeichen \"%1\" kann im Feld \"%2\" nicht gespeichert werden.")
+            .arg(fremd, aFeld.Name);
+    return QString();
+}
+
 QString FeldEingabeFehler(const TFeldGrenzen& aFeld, const QString& aText) {
     if (aFeld.IstZahl) {
         // A minus alone starts a negative number.
@@ -141,9 +148,8 @@ QString FeldEingabeFehler(const TFeldGrenzen& aFeld, const QString& aText) {
             return FeldBereichFehler(aFeld);
         return QString();
     }
-    if (const QString fremd = ErstesFremdesZeichen(aText, aFeld.Zeichen); !fremd.isEmpty())
-        return QStringLiteral("Das Zeichen \"%1\" kann im Feld \"%2\" nicht gespeichert werden.")
-            .arg(fremd, aFeld.Name);
+    if (const QString fehler = FeldZeichenFehler(aFeld, aText); !fehler.isEmpty())
+        return fehler;
     if (aFeld.NurZiffern && !NurZiffernIn(aText))
         return QStringLiteral("Im Feld \"%1\" sind nur Ziffern möglich.").arg(aFeld.Name);
     if (aFeld.Zeilen > 0) {
@@ -184,9 +190,15 @@ QString FeldWertFehler(const TFeldGrenzen& aFeld, const QString& aText) {
     return WertRegelFehler(aFeld, aText);
 }
 
+bool WertUebernommen(const QString& aText, const QString& aGespeichert) {
+    return aText == aGespeichert && !aText.isEmpty();
+}
+
 QString FeldAenderungFehler(const TFeldGrenzen& aFeld, const QString& aText, const QString& aGespeichert) {
-    if (aText == aGespeichert && !aText.isEmpty())
-        return QString();
+    // A letter the record cannot keep was never stored in it (an import put it in
+    // memory): named even when carried along.
+    if (WertUebernommen(aText, aGespeichert))
+        return FeldZeichenFehler(aFeld, aText);
     return FeldWertFehler(aFeld, aText);
 }
 

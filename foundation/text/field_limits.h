@@ -54,6 +54,8 @@ struct TFeldGrenzen {
 // whole), or an empty text.
 QString ErstesFremdesZeichen(const QString& aText, TFeldZeichen aZeichen);
 
+// The message for the first letter of aText the field's code page cannot hold, or empty.
+QString FeldZeichenFehler(const TFeldGrenzen& aFeld, const QString& aText);
 // What a field refuses as it is typed or pasted: a letter of another code page, a
 // character too many, a line too many, a non-digit; the message, or empty. An empty
 // text and a number outside the range are judged when the value is taken.
@@ -62,8 +64,12 @@ QString FeldEingabeFehler(const TFeldGrenzen& aFeld, const QString& aText);
 QString FeldWertFehler(const TFeldGrenzen& aFeld, const QString& aText);
 // The judgement of a value written into a field that holds aGespeichert: a value the
 // year group already holds is its own and is never refused when a command only
-// carries it along; any other is judged whole (FeldWertFehler).
+// carries it along, but for a letter the record cannot keep (which no stored record
+// holds: an import put it in memory); any other is judged whole (FeldWertFehler).
 QString FeldAenderungFehler(const TFeldGrenzen& aFeld, const QString& aText, const QString& aGespeichert);
+// Whether aText is the value aGespeichert the record holds, carried along untouched: a
+// window judges it no more. An empty value is judged always (a required field).
+bool WertUebernommen(const QString& aText, const QString& aGespeichert);
 // The message for a number outside the field's range or no number at all.
 QString FeldBereichFehler(const TFeldGrenzen& aFeld);
 // The message for a text that is no date the field aName takes.

@@ -71,22 +71,26 @@ private:
 TTextfeld::TTextfeld(const TFeldGrenzen& aGrenzen, QWidget* parent) : QLineEdit(parent), TBegrenztesFeld(aGrenzen) {
     // No maximum length: the line edit would cut a pasted text without a word.
     setValidator(new TTextfeldPruefer(this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { AngenommenSetzen(t); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        AngenommenSetzen(t);
+        if (!ImEigenenEreignis())
+            GesetztSetzen(t);
+    });
 }
 
 QString TTextfeld::WertFehler() const {
-    // The width limits typing: a value the window showed from its record and the user
-    // left untouched (a grade of three digits an import stored) is the record's own.
-    TFeldGrenzen grenzen = Grenzen();
-    if (!isModified() && grenzen.Breite > 0 && text().size() > grenzen.Breite)
-        grenzen.Breite = int(text().size());
-    return FeldWertFehler(grenzen, text());
+    // A value the window showed from its record and the user left untouched (a key
+    // with a blank at its end, a grade of three digits an import stored) is the
+    // record's own.
+    return AenderungFehler(text());
 }
 
 bool TTextfeld::event(QEvent* event) {
-    if (!Bearbeitungsereignis(event))
-        return QLineEdit::event(event);
-    return AlsNutzer([&] { return QLineEdit::event(event); });
+    return Eigenes([&] {
+        if (!Bearbeitungsereignis(event))
+            return QLineEdit::event(event);
+        return AlsNutzer([&] { return QLineEdit::event(event); });
+    });
 }
 
 void TTextfeld::contextMenuEvent(QContextMenuEvent* event) {
@@ -129,12 +133,14 @@ void TZahlfeld::BereichSetzen(int aMin, int aMax) {
     g.Min = aMin;
     g.Max = aMax;
     const QString text = cleanText();
-    const QString gesetzt = m_gesetzt;
     GrenzenSetzen(g);
     const QSignalBlocker sperre(this);
-    InnenbereichSetzen();
-    lineEdit()->setText(text);
-    m_gesetzt = gesetzt;
+    // The text stays, and with it what the program set: no text of the program's here.
+    Eigenes([&] {
+        InnenbereichSetzen();
+        lineEdit()->setText(text);
+        return 0;
+    });
     // The size follows the digits of the new range.
     updateGeometry();
 }
@@ -144,12 +150,12 @@ bool TZahlfeld::Leer() const {
 }
 
 QString TZahlfeld::WertFehler() const {
-    return FeldAenderungFehler(Grenzen(), cleanText(), m_gesetzt);
+    return AenderungFehler(cleanText());
 }
 
 QValidator::State TZahlfeld::validate(QString& input, int&) const {
     // The number the program set stays until the user changes it.
-    if (input == m_gesetzt && !input.isEmpty() && !GeaendertImNutzerEdit(input))
+    if (input == Gesetzt() && !input.isEmpty() && !GeaendertImNutzerEdit(input))
         return QValidator::Acceptable;
     QString fehler = FeldEingabeFehler(Grenzen(), input);
     if (fehler.isEmpty() && !input.trimmed().isEmpty() && input.trimmed() != QLatin1String("-")) {
@@ -184,8 +190,8 @@ QString TZahlfeld::textFromValue(int value) const {
     // The box shows a value it was given through here (with the line edit's signals
     // blocked). Outside the field's own events (a key, the arrows, the wheel, the
     // text tidied on leaving) the value is the program's: setValue.
-    if (value == this->value() && m_ereignis == 0 && !ImNutzerEdit())
-        m_gesetzt = text;
+    if (value == this->value() && !ImEigenenEreignis() && !ImNutzerEdit())
+        GesetztSetzen(text);
     return text;
 }
 
@@ -228,23 +234,25 @@ QAbstractSpinBox::StepEnabled TZahlfeld::stepEnabled() const {
 }
 
 bool TZahlfeld::event(QEvent* event) {
-    struct Eigenes {
-        int& tiefe;
-        explicit Eigenes(int& t) : tiefe(t) { ++tiefe; }
-        ~Eigenes() { --tiefe; }
-    } eigenes(m_ereignis);
-    if (!Bearbeitungsereignis(event))
-        return QSpinBox::event(event);
-    return AlsNutzer([&] { return QSpinBox::event(event); });
+    return Eigenes([&] {
+        if (!Bearbeitungsereignis(event))
+            return QSpinBox::event(event);
+        return AlsNutzer([&] { return QSpinBox::event(event); });
+    });
 }
 
 // ---- several lines ------------------------------------------------------------
 
 TTextbereich::TTextbereich(const TFeldGrenzen& aGrenzen, QWidget* parent)
-    : QPlainTextEdit(parent), TBegrenztesFeld(aGrenzen) {}
+    : QPlainTextEdit(parent), TBegrenztesFeld(aGrenzen) {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!ImEigenenEreignis())
+            GesetztSetzen(toPlainText());
+    });
+}
 
 QString TTextbereich::WertFehler() const {
-    return FeldWertFehler(Grenzen(), toPlainText());
+    return AenderungFehler(toPlainText());
 }
 
 template <typename F> void TTextbereich::Bearbeiten(F&& aBearbeitung) {
@@ -274,16 +282,25 @@ template <typename F> void TTextbereich::Bearbeiten(F&& aBearbeitung) {
 }
 
 bool TTextbereich::event(QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod)
-        return QPlainTextEdit::event(event);
-    bool ergebnis = false;
-    Bearbeiten([&] { ergebnis = QPlainTextEdit::event(event); });
-    return ergebnis;
+    return Eigenes([&] {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod)
+            return QPlainTextEdit::event(event);
+        bool ergebnis = false;
+        Bearbeiten([&] { ergebnis = QPlainTextEdit::event(event); });
+        return ergebnis;
+    });
+}
+
+bool TTextbereich::viewportEvent(QEvent* event) {
+    return Eigenes([&] { return QPlainTextEdit::viewportEvent(event); });
 }
 
 void TTextbereich::insertFromMimeData(const QMimeData* source) {
     // Paste by key, menu or middle button, and a drop.
-    Bearbeiten([&] { QPlainTextEdit::insertFromMimeData(source); });
+    Eigenes([&] {
+        Bearbeiten([&] { QPlainTextEdit::insertFromMimeData(source); });
+        return 0;
+    });
 }
 
 // ---- makers -------------------------------------------------------------------
@@ -311,6 +328,8 @@ TTextfeld* ComboFeld(QComboBox* aBox, const TFeldGrenzen& aGrenzen) {
     const QString name = aBox->lineEdit() ? aBox->lineEdit()->objectName() : QString();
     aBox->setLineEdit(f);
     f->setObjectName(name);
+    // An entry of the list the user chose is the user's value, judged when taken.
+    QObject::connect(aBox, &QComboBox::activated, f, [f] { f->GesetztSetzen(QString()); });
     return f;
 }
 

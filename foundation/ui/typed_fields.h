@@ -14,7 +14,8 @@ class QComboBox;
 // non-digit, a line too many) is refused as it comes, with the German message naming
 // the field and the letter, and the field keeps what it held; a number out of range
 // and an empty required field are refused by EingabenPruefen when the value is taken,
-// which names the field and leaves the window open.
+// which names the field and leaves the window open. A value the program set (a stored
+// record's) is judged only once the user changed it: what the file holds stays.
 
 // What every limited field has: its limits and the judgement of its value.
 class TBegrenztesFeld {
@@ -23,7 +24,8 @@ public:
     const TFeldGrenzen& Grenzen() const { return m_grenzen; }
     // Changes the limits (a field whose record changes, e.g. by a choice elsewhere).
     void GrenzenSetzen(const TFeldGrenzen& aGrenzen) { m_grenzen = aGrenzen; }
-    // The message for the value as it stands, or empty.
+    // The message for the value as it stands, or empty; a non-empty text the program
+    // set and the user did not change is never refused.
     virtual QString WertFehler() const = 0;
     virtual QWidget* Widget() = 0;
 
@@ -49,9 +51,26 @@ protected:
     bool GeaendertImNutzerEdit(const QString& aText) const { return m_nutzer && aText != m_angenommen; }
     bool ImNutzerEdit() const { return m_nutzer; }
     void AngenommenSetzen(const QString& aText) { m_angenommen = aText; }
+    // Runs one of the field's own events (a key, the mouse, the menu, leaving it): a
+    // text that changes in it is none the program set.
+    template <typename F> auto Eigenes(F&& aEreignis) {
+        struct Tiefe {
+            int& t;
+            explicit Tiefe(int& a) : t(a) { ++t; }
+            ~Tiefe() { --t; }
+        } tiefe(m_ereignis);
+        return aEreignis();
+    }
+    bool ImEigenenEreignis() const { return m_ereignis > 0; }
+    // The text the program set last, against which WertFehler judges.
+    void GesetztSetzen(const QString& aText) const { m_gesetzt = aText; }
+    const QString& Gesetzt() const { return m_gesetzt; }
+    QString AenderungFehler(const QString& aText) const { return FeldAenderungFehler(m_grenzen, aText, m_gesetzt); }
 
 private:
     TFeldGrenzen m_grenzen;
+    mutable QString m_gesetzt;    // the text the program set last
+    int m_ereignis = 0;           // inside an event of the field's own
     mutable QString m_verweigert; // the refusal not yet shown
     QString m_angenommen;         // the text the field holds
     bool m_nutzer = false;
@@ -71,6 +90,7 @@ protected:
 
 private:
     friend class TTextfeldPruefer;
+    friend TTextfeld* ComboFeld(QComboBox* aBox, const TFeldGrenzen& aGrenzen);
 };
 
 // A whole-number field with arrows. Its text may be empty or out of range while it
@@ -104,8 +124,6 @@ private:
     void InnenbereichSetzen();
     // The size for the numbers that may be typed, not for every int the box holds.
     template <typename F> QSize FuerGetippte(F&& aGroesse) const;
-    mutable QString m_gesetzt;    // the text of the value the program set last
-    int m_ereignis = 0;           // inside an event of the field's own: no text the program set
     mutable bool m_masse = false; // measuring: the widest number stands for the highest
 };
 
@@ -119,6 +137,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The mouse (a middle-click paste, a drop) reaches the text through the viewport.
+    bool viewportEvent(QEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:

@@ -100,7 +100,8 @@ void TFormEinstellPlanSchueler::Drucken() {
     e.StundenVonSt = VonStSpinEdit->value() + 1;
     e.StundenBisSt = NachStSpinEdit->value() + 1;
     // What cannot print is named and nothing is written; the dialog stays open.
-    if (const TPlanDruckPruefung p = PlanDruckEinstellungenPruefen(e, PlanRandBereichLesen(m_vorlage));
+    if (const TPlanDruckPruefung p =
+            PlanDruckEinstellungenPruefen(e, PlanRandBereichLesen(m_vorlage), PlanDruckEinstellungenLesen(m_ini));
         !p.Fehler.isEmpty()) {
         MessageDlg(p.Fehler, MessageKind::Error, mbOK);
         if (p.Feld == TPlanDruckFeld::GueltigAb) {

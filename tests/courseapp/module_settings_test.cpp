@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QStringList FachVor(const TJahrgangEinstellungen& w) {
@@ -208,3 +210,51 @@ TEST_F(ModuleSettings, YearGroupColourIsRememberedUnderTheFileNameWhileAFileIsOp
 }
 
 } // namespace
+
+// Settings an earlier version stored that no rule of today holds (a split count of -7,
+// a minimum above its maximum, a suffix no course name can keep) are carried when
+// another setting is saved; a changed one is judged, the rule between minimum and
+// maximum once either of them changed, naming the field the user changed.
+TEST(CarriedSettings, OnlyTheChangedSettingsAreJudged) {
+    TJahrgangEinstellungen gespeichert;
+    gespeichert.KursSchuelerTeil = -7;
+    gespeichert.KursSchuelerMin = 30;
+    gespeichert.KursSchuelerMax = 20;
+    gespeichert.KursSuffix = QStringLiteral("ő");
+    const QString minUeberMax = QStringLiteral(
+        "Im Feld \"Schülerzahl pro Kurs min.\" ist höchstens die Zahl aus \"Schülerzahl pro Kurs max.\" (%1) möglich.");
+    const struct {
+        const char* name;
+        std::function<void(TJahrgangEinstellungen&)> aendern;
+        TEinstellungFeld feld;
+        QString meldung;
+    } faelle[] = {
+        {"another setting changed", [](TJahrgangEinstellungen& w) { w.AutoSicherMinuten = 20; },
+         TEinstellungFeld::Keins, QString()},
+        {"the split count typed negative", [](TJahrgangEinstellungen& w) { w.KursSchuelerTeil = -3; },
+         TEinstellungFeld::KursSchuelerTeil,
+         QStringLiteral("Im Feld \"Kursteilung ab Schülerzahl\" sind nur Zahlen ab 0 möglich.")},
+        {"the minimum changed, still above", [](TJahrgangEinstellungen& w) { w.KursSchuelerMin = 25; },
+         TEinstellungFeld::KursSchuelerMin, minUeberMax.arg(20)},
+        {"the maximum changed, still below", [](TJahrgangEinstellungen& w) { w.KursSchuelerMax = 10; },
+         TEinstellungFeld::KursSchuelerMax,
+         QStringLiteral("Im Feld \"Schülerzahl pro Kurs max.\" ist mindestens die Zahl aus \"Schülerzahl pro Kurs "
+                        "min.\" (30) möglich.")},
+        {"the maximum raised above the minimum", [](TJahrgangEinstellungen& w) { w.KursSchuelerMax = 35; },
+         TEinstellungFeld::Keins, QString()},
+        {"another suffix no course name can keep",
+         [](TJahrgangEinstellungen& w) { w.KursSuffix = QStringLiteral("ű"); }, TEinstellungFeld::KursSuffix,
+         QStringLiteral("Das Zeichen \"ű\" kann im Feld \"Suffix\" nicht gespeichert werden, da kein Kursname es "
+                        "aufnehmen kann.")},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TJahrgangEinstellungen w = gespeichert;
+        fall.aendern(w);
+        const TEinstellungenPruefung p = EinstellungenPruefen(w, gespeichert);
+        EXPECT_EQ(p.Feld, fall.feld);
+        EXPECT_EQ(p.Fehler, fall.meldung);
+    }
+    // Without anything stored before, every value is judged.
+    EXPECT_EQ(EinstellungenPruefen(gespeichert, TJahrgangEinstellungen()).Feld, TEinstellungFeld::KursSuffix);
+}

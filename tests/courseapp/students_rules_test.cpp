@@ -205,3 +205,50 @@ TEST(StudentsRules, CheckBeforeSavingStopsAtTheFirstErrorAndCollectsWarnings) {
         EXPECT_EQ(texte, fall.meldungen) << fall.name;
     }
 }
+
+// What a student's record holds from an earlier version (a subject no longer in the
+// subject file, a subject twice, a mark beyond the field) is carried when another
+// place is saved; a place the user changed is judged, a pair once either changed.
+TEST(CarriedStudentRecord, OnlyThePlacesTheUserChangedAreJudged) {
+    TClassFaecher f;
+    Fach(f, "DE", 4);
+    Fach(f, "EN", 3);
+    TClassKurse k;
+    Kurs(k, "DE10", "DE");
+    tRecSeSchueler gespeichert;
+    gespeichert.sFach[1] = "DE";
+    gespeichert.sFach[2] = "PH";
+    gespeichert.sFach[3] = "EN";
+    gespeichert.sFach[4] = "EN";
+    gespeichert.sKurs[3] = "DE10";
+    gespeichert.sPrFach[1] = "DE";
+    gespeichert.sPrNote[1] = 7;
+    const struct {
+        const char* name;
+        std::function<void(tRecSeSchueler&)> aendern;
+        QStringList meldungen;
+    } faelle[] = {
+        {"nothing changed", [](tRecSeSchueler&) {}, {}},
+        {"another place changed", [](tRecSeSchueler& s) { s.sFach[6] = "DE"; }, {"Fach \"DE\" mehrfach belegt."}},
+        {"another subject of the file", [](tRecSeSchueler& s) { s.sFach[6] = "MA"; }, {"Fach MA nicht in Fachdatei."}},
+        {"an oral subject added", [](tRecSeSchueler& s) { s.sPrFach[2] = "EN"; }, {}},
+        {"the mark changed to another beyond",
+         [](tRecSeSchueler& s) { s.sPrNote[1] = 8; },
+         {"Prüfungsfach DE mit unzulässiger Note."}},
+        {"the mark changed into the range", [](tRecSeSchueler& s) { s.sPrNote[1] = 2; }, {}},
+        {"the course of another subject changed",
+         [](tRecSeSchueler& s) { s.sKurs[4] = "DE10"; },
+         {"Fach \"EN\" nicht nicht zulässig. Schüler befindet sich bereits im Kurs DE10."}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        tRecSeSchueler s = gespeichert;
+        fall.aendern(s);
+        QStringList texte;
+        for (const TPruefMeldung& m : PruefenVorSpeichern(s, f, k, &gespeichert))
+            texte.append(m.Text);
+        EXPECT_EQ(texte, fall.meldungen);
+    }
+    // A new record is judged whole.
+    EXPECT_EQ(PruefenVorSpeichern(gespeichert, f, k).value(0).Text, QStringLiteral("Fach PH nicht in Fachdatei."));
+}

@@ -199,7 +199,8 @@ TEST_F(StudentsWindow, ClearingSubjectsStartsTheEditWithoutDisablingPanes) {
     EXPECT_EQ(Gespeichert(id)->sFach[4].toString(), QStringLiteral("KU"));
 }
 
-// The check runs when the subject choice pane is open; a failure keeps the edit.
+// The check runs when the subject choice pane is open; a failure keeps the edit. It
+// judges what the user changed; what the record held is carried.
 TEST_F(StudentsWindow, TheCheckBeforeSavingStopsOrWarns) {
     const struct Fall {
         const char* name;
@@ -209,33 +210,32 @@ TEST_F(StudentsWindow, TheCheckBeforeSavingStopsOrWarns) {
         int antwort; // of the last box
         bool gespeichert;
     } faelle[] = {
-        {"course of another subject",
-         [](tRecSeSchueler& s) { s.sKurs[1] = "MA10"; },
-         {},
-         {"Fach \"DE\" nicht nicht zulässig. Schüler befindet sich bereits im Kurs MA10."},
-         mrOk,
-         false},
-        {"subject twice",
-         [](tRecSeSchueler& s) { s.sFach[3] = "DE"; },
-         {},
-         {"Fach \"DE\" mehrfach belegt."},
-         mrOk,
-         false},
+        // What the record held (an earlier version stored it) is carried; the user's
+        // change of another field saves.
+        {"a course of another subject as stored", [](tRecSeSchueler& s) { s.sKurs[1] = "MA10"; }, {}, {}, mrOk, true},
+        {"a subject twice as stored", [](tRecSeSchueler& s) { s.sFach[3] = "DE"; }, {}, {}, mrOk, true},
+        {"two oral EN as stored", [](tRecSeSchueler& s) { s.sPrFach[2] = "EN"; }, {}, {}, mrOk, true},
         {"oral mark 7",
          {},
          [](TFormFensterFachwahl* w) { ComboTippen(w->ComboBoxPrNote[1], QStringLiteral("7")); },
          {"Prüfungsfach EN mit unzulässiger Note."},
          mrOk,
          false},
-        {"two oral EN warn, OK saves",
-         [](tRecSeSchueler& s) { s.sPrFach[2] = "EN"; },
+        {"two oral EN typed warn, OK saves",
          {},
+         [](TFormFensterFachwahl* w) {
+             w->EditPrFach[2]->setFocus();
+             QTest::keyClicks(w->EditPrFach[2], QStringLiteral("EN"));
+         },
          {"Prüfungsfach \"EN\" mehrfach belegt."},
          mrOk,
          true},
-        {"two oral EN warn, Cancel stops",
-         [](tRecSeSchueler& s) { s.sPrFach[2] = "EN"; },
+        {"two oral EN typed warn, Cancel stops",
          {},
+         [](TFormFensterFachwahl* w) {
+             w->EditPrFach[2]->setFocus();
+             QTest::keyClicks(w->EditPrFach[2], QStringLiteral("EN"));
+         },
          {"Prüfungsfach \"EN\" mehrfach belegt."},
          mrCancel,
          false},
@@ -280,7 +280,7 @@ TEST_F(StudentsWindow, TheCheckBeforeSavingStopsOrWarns) {
             d.close();
         }});
         EXPECT_EQ(Gespeichert(id)->sKeinePruefung, fall.gespeichert);
-        if (fall.gespeichert && fall.tippen) {
+        if (fall.gespeichert && fall.tippen && fall.boxen.isEmpty()) {
             EXPECT_EQ(Gespeichert(id)->sPrSNote[1], 7);
         }
     }

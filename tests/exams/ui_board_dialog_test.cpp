@@ -141,15 +141,20 @@ TEST_F(BoardDialog, TheFirstInvalidInputIsReportedAndKeepsTheDialogOpen) {
          [](auto& f) { return f.EditLehrer[4]; }},
     };
     for (const Fall& fall : faelle) {
+        // The values typed into a board that held none: each is the user's to judge.
         tRecSePpFpa k;
-        k.Fach = QString::fromLatin1(fall.fach);
-        k.Klasse = QString::fromLatin1(fall.klasse);
-        int i = 0;
-        for (const char* l : fall.lehrer)
-            k.Lehrer[++i] = l;
         const tRecSePpFpa vorher = k;
         dialogs->answer(mrOk);
         EXPECT_FALSE(Bearbeiten(k, [&fall](TFormAuswahlKommission& f) {
+            const auto tippen = [](QLineEdit* aFeld, const char* aText) {
+                aFeld->setFocus();
+                QTest::keyClicks(aFeld, QString::fromLatin1(aText));
+            };
+            tippen(f.EditFach, fall.fach);
+            tippen(f.EditKlasse, fall.klasse);
+            int i = 0;
+            for (const char* l : fall.lehrer)
+                tippen(f.EditLehrer[++i], l);
             f.ButtonOk->click();
             EXPECT_TRUE(f.isVisible()) << fall.name;
             EXPECT_EQ(f.focusWidget(), fall.fokus(f)) << fall.name;
@@ -159,6 +164,57 @@ TEST_F(BoardDialog, TheFirstInvalidInputIsReportedAndKeepsTheDialogOpen) {
         ASSERT_FALSE(dialogs->shown().isEmpty());
         EXPECT_EQ(dialogs->shown().last().text, QString::fromUtf8(fall.meldung)) << fall.name;
         EXPECT_EQ(dialogs->shown().last().kind, MessageKind::Error) << fall.name;
+    }
+}
+
+// What the board held when shown is carried as it is (an earlier version took it): a
+// subject, a class and teachers no record has, one teacher twice. Another place changed
+// is judged, and so are two places naming one teacher once either of them changed.
+class CarriedBoardDialog : public BoardDialog {};
+
+TEST_F(CarriedBoardDialog, WhatTheBoardHeldIsCarriedAndOnlyTheChangedPlacesJudged) {
+    tRecSePpFpa gespeichert;
+    gespeichert.Fach = QStringLiteral("m");
+    gespeichert.Klasse = QStringLiteral("11z");
+    const char* lehrer[] = {"XYZ", "MUE", "MUE", "", "", ""};
+    for (int i = 1; i <= 6; ++i)
+        gespeichert.Lehrer[i] = lehrer[i - 1];
+    const struct Fall {
+        const char* name;
+        int platz;
+        const char* getippt;
+        const char* meldung; // none: taken
+    } faelle[] = {
+        {"another place changed", 6, "SCH", nullptr},
+        {"a teacher no one has typed", 5, "QQ", "Lehrer Kurzform QQ unzulässig."},
+        {"a place changed to a teacher another place names", 4, "MUE", "Lehrer MUE mehrfach vorhanden."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        tRecSePpFpa k = gespeichert;
+        const qsizetype boxen = dialogs->shown().size();
+        if (fall.meldung)
+            dialogs->answer(mrOk);
+        const bool genommen = Bearbeiten(k, [&fall](TFormAuswahlKommission& f) {
+            f.EditLehrer[fall.platz]->setFocus();
+            QTest::keyClicks(f.EditLehrer[fall.platz], QString::fromLatin1(fall.getippt));
+            f.ButtonOk->click();
+            if (f.isVisible()) {
+                EXPECT_EQ(f.focusWidget(), f.EditLehrer[fall.platz]);
+                f.ButtonAbbrechen->click();
+            }
+        });
+        EXPECT_EQ(genommen, fall.meldung == nullptr);
+        if (!fall.meldung) {
+            EXPECT_EQ(dialogs->shown().size(), boxen);
+            tRecSePpFpa erwartet = gespeichert;
+            erwartet.Lehrer[fall.platz] = fall.getippt;
+            EXPECT_EQ(k, erwartet);
+        } else {
+            ASSERT_EQ(dialogs->shown().size(), boxen + 1);
+            EXPECT_EQ(dialogs->shown().last().text, QString::fromUtf8(fall.meldung));
+            EXPECT_EQ(k, gespeichert);
+        }
     }
 }
 

@@ -142,7 +142,8 @@ TEST(FeldGrenzenFelder, ATextFieldRefusesWhatItsRecordCannotKeepAsItIsTypedOrPas
     EXPECT_EQ(frei->text(), QStringLiteral("Łódź ő dź") + QString(300, QLatin1Char('x')));
     EXPECT_EQ(boxen->shown().size(), 4);
 
-    // What the program puts in is not the user's edit: no box, but judged when taken.
+    // What the program puts in is not the user's edit: no box; a letter the record
+    // cannot keep is none it held, and is named when the value is taken.
     feld->setText(QStringLiteral("Češti"));
     EXPECT_EQ(boxen->shown().size(), 4);
     EXPECT_EQ(feld->WertFehler(), Zeichen(QStringLiteral("Č"), QStringLiteral("Langform")));
@@ -164,8 +165,11 @@ TEST(FeldGrenzenFelder, AComboBoxsTextIsHeldToItsRecordField) {
     ZeichenTippen(box, QStringLiteral("ł"));
     EXPECT_EQ(box->currentText(), QStringLiteral("Köln"));
     EXPECT_EQ(boxen->messageTexts(), QStringList{Zeichen(QStringLiteral("ł"), QStringLiteral("Wohnort"))});
-    // A choice from the list the record cannot keep is named when the value is taken.
-    box->setCurrentIndex(1);
+    // A choice from the list the record cannot keep is the user's: named when the value
+    // is taken.
+    box->setCurrentIndex(0);
+    QTest::keyClick(box, Qt::Key_Down);
+    ASSERT_EQ(box->currentText(), QStringLiteral("Łódź"));
     boxen->answer(mrOk);
     EXPECT_FALSE(EingabenPruefen(&fenster));
     EXPECT_EQ(boxen->messageTexts().last(), Zeichen(QStringLiteral("Ł"), QStringLiteral("Wohnort")));
@@ -505,4 +509,55 @@ TEST(StoredNumberField, AValueTheProgramSetIsKeptAndOnlyAChangedOneIsJudged) {
     stunden->clearFocus();
     EXPECT_TRUE(stunden->Leer());
     EXPECT_EQ(boxen->shown().size(), 2);
+}
+
+// A text the program set from a stored record (a key with a blank at its end, a text
+// wider than its field, of several lines too) is carried and not refused; what the
+// user changed is judged, and the stored text typed back is the record's own again.
+TEST(CarriedTextField, WhatTheProgramSetIsCarriedAndWhatTheUserChangedJudged) {
+    ScopedDialogs boxen;
+    QDialog dialog;
+    TFeldGrenzen schluessel = TFeldGrenzen::Text(QStringLiteral("Kurs"), 5, TFeldZeichen::Ansi);
+    schluessel.Schluessel = true;
+    TTextfeld* kurs = Textfeld(&dialog, QStringLiteral("EditKurs"), schluessel);
+    TTextbereich* memo = Textbereich(&dialog, QStringLiteral("Memo"),
+                                     TFeldGrenzen::Zeilentext(QStringLiteral("Mitteilung"), 2, 4, TFeldZeichen::Ansi));
+    new QVBoxLayout(&dialog);
+    dialog.layout()->addWidget(kurs);
+    dialog.layout()->addWidget(memo);
+    dialog.show();
+    const QString blank = QStringLiteral("Im Feld \"Kurs\" sind Leerzeichen am Anfang oder Ende nicht möglich.");
+
+    kurs->setText(QStringLiteral("MA2 "));
+    memo->setPlainText(QStringLiteral("abcdef\nzwei\ndrei"));
+    EXPECT_EQ(kurs->WertFehler(), QString());
+    EXPECT_EQ(memo->WertFehler(), QString());
+    EXPECT_TRUE(EingabenPruefen(&dialog));
+    EXPECT_TRUE(boxen->shown().isEmpty()) << boxen->shownTexts().join(u'|').toStdString();
+
+    // Typed: judged whole.
+    kurs->setFocus();
+    kurs->selectAll();
+    ZeichenTippen(kurs, QStringLiteral("MA3 "));
+    EXPECT_EQ(kurs->WertFehler(), blank);
+    boxen->answer(mrOk);
+    EXPECT_FALSE(EingabenPruefen(&dialog));
+    EXPECT_EQ(boxen->messageTexts(), QStringList{blank});
+    // Typed back to what the record holds: carried again.
+    kurs->end(false);
+    QTest::keyClick(kurs, Qt::Key_Backspace);
+    QTest::keyClick(kurs, Qt::Key_Backspace);
+    ZeichenTippen(kurs, QStringLiteral("2 "));
+    EXPECT_EQ(kurs->text(), QStringLiteral("MA2 "));
+    EXPECT_EQ(kurs->WertFehler(), QString());
+
+    // A required text emptied by the user is named, as is one the program left empty.
+    TTextfeld* name = Textfeld(&dialog, QStringLiteral("EditName"),
+                               TFeldGrenzen::Text(QStringLiteral("Name"), 5, TFeldZeichen::Ansi).Pflichtfeld());
+    EXPECT_EQ(name->WertFehler(), QStringLiteral("Bitte das Feld \"Name\" ausfüllen."));
+    name->setText(QStringLiteral("Abc"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    EXPECT_EQ(name->WertFehler(), QStringLiteral("Bitte das Feld \"Name\" ausfüllen."));
 }

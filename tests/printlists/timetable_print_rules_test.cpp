@@ -67,6 +67,7 @@ TEST(ValueRulesPlanMargin, TheFirstValueThatCannotPrintIsNamed) {
         bool mitRand;
         TPlanDruckFeld feld;
         const char* meldung;
+        bool wieGespeichert = false; // the settings hold these values already
     } faelle[] = {
         {"all prints", 40, "", 1, 21, true, TPlanDruckFeld::Keins, ""},
         {"one lesson", 0, "", 6, 6, true, TPlanDruckFeld::Keins, ""},
@@ -78,6 +79,14 @@ TEST(ValueRulesPlanMargin, TheFirstValueThatCannotPrintIsNamed) {
         {"without a template the margin is not judged", -500, "", 2, 11, false, TPlanDruckFeld::Keins, ""},
         {"a date longer than its field", 0, "0123456789012345678901234567890", 2, 11, true, TPlanDruckFeld::GueltigAb,
          "Im Feld \"gültig ab\" sind höchstens 30 Zeichen möglich."},
+        // What the settings hold from an earlier version is carried as it is.
+        {"a stored margin off the page still cannot print", -78, "", 2, 11, true, TPlanDruckFeld::RandLinks,
+         "Mit dem linken Rand -78 läge der Plan außerhalb der Seite. Im Feld \"linker Rand\" sind nur Zahlen von -77 "
+         "bis 40 möglich.",
+         true},
+        {"a stored date longer than its field", 0, "0123456789012345678901234567890", 2, 11, true,
+         TPlanDruckFeld::Keins, "", true},
+        {"stored lessons the wrong way round", 0, "", 7, 6, true, TPlanDruckFeld::Keins, "", true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -87,7 +96,8 @@ TEST(ValueRulesPlanMargin, TheFirstValueThatCannotPrintIsNamed) {
         e.StundenVonSt = f.von;
         e.StundenBisSt = f.bis;
         const drucklisten::TPlanDruckPruefung p =
-            drucklisten::PlanDruckEinstellungenPruefen(e, f.mitRand ? std::optional(rand) : std::nullopt);
+            drucklisten::PlanDruckEinstellungenPruefen(e, f.mitRand ? std::optional(rand) : std::nullopt,
+                                                       f.wieGespeichert ? e : drucklisten::TPlanDruckEinstellungen());
         EXPECT_EQ(p.Feld, f.feld);
         EXPECT_EQ(p.Fehler, QString::fromUtf8(f.meldung));
     }
