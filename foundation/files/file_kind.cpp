@@ -31,15 +31,6 @@ QString WeitererNameGrund() {
     return QStringLiteral("sie ist ein weiterer Name einer anderen Datei");
 }
 
-QString TempHindernis(const QString& aDatei, const std::function<QString(const struct stat&)>& aUrteil) {
-    const QString temp = AtomarTempName(aDatei);
-    struct stat info {};
-    if (::lstat(QFile::encodeName(temp).constData(), &info) != 0)
-        return {};
-    const QString grund = aUrteil(info);
-    return grund.isEmpty() ? QString() : QStringLiteral(" Im Weg steht \"%1\": %2.").arg(temp, grund);
-}
-
 QString KontoName(uid_t aKonto) {
     const struct passwd* pw = ::getpwuid(aKonto);
     return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(aKonto);
@@ -253,6 +244,14 @@ QString FremderRestGrund(const QString& aRest, const QString& aDatei) {
     if (::lstat(QFile::encodeName(aRest).constData(), &info) != 0)
         return errno == ENOENT ? QString() : nichtFeststellbar(aRest, errno);
     return FremderRestGrund(info, aRest, aDatei);
+}
+
+QString RestHindernis(const QString& aRest, const QString& aDatei) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(aRest).constData(), &info) != 0)
+        return {};
+    const QString grund = FremderRestGrund(info, aRest, aDatei);
+    return grund.isEmpty() ? QString() : QStringLiteral(" Im Weg steht \"%1\": %2.").arg(aRest, grund);
 }
 
 void FremdenRestMelden(int aEreignis, const QString& aRest, const QString& aDatei, const QString& aGrund,

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
@@ -20,13 +19,6 @@ QString KeineEinfacheDateiGrund(const struct stat& aInfo);
 // Why a second name of another file is not used.
 QString WeitererNameGrund();
 
-// Where such a thing stands at the name of the temporary file of aDatei
-// (AtomarTempName), so that no save of aDatei can make its temporary there:
-// " Im Weg steht "<temporary>": <reason>." to append to the refusal; else empty.
-// aUrteil judges what stands there instead, for a writer that trusts less.
-QString TempHindernis(const QString& aDatei,
-                      const std::function<QString(const struct stat&)>& aUrteil = KeineEinfacheDateiGrund);
-
 // What a stopped two-step save of aDatei left beside it (aRest, looked at as aInfo:
 // an earlier state kept, a new one not yet in place, a mark that aDatei was missing)
 // is put in place or acted upon only where nobody could have made it who may not
@@ -40,6 +32,11 @@ QString TempHindernis(const QString& aDatei,
 QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const QString& aDatei);
 // The same for what stands at aRest now; empty also where nothing stands there.
 QString FremderRestGrund(const QString& aRest, const QString& aDatei);
+
+// Where what stands at aRest, a name a two-step save of aDatei takes on its way, is
+// none of its own (FremderRestGrund), so that the save cannot take the name:
+// " Im Weg steht "<aRest>": <reason>." to append to the refusal; else empty.
+QString RestHindernis(const QString& aRest, const QString& aDatei);
 
 // Says in the system log (as event aEreignis) that aRest, left beside aDatei, was not
 // used, aGrund why, and whether it was removed or stays.

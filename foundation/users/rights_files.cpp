@@ -320,8 +320,7 @@ QString verweisGrund(const QString& aDatei) {
 // name that is none of this suite's (a link, a named pipe, a folder, another
 // account's file that stayed); else empty.
 QString tempGrund(const QString& aDatei) {
-    return TempHindernis(
-        aDatei, [&](const struct stat& aRest) { return FremderRestGrund(aRest, AtomarTempName(aDatei), aDatei); });
+    return RestHindernis(AtomarTempName(aDatei), aDatei);
 }
 
 } // namespace

@@ -230,7 +230,7 @@ void UnterbrochenenExportAufloesen(ExportArt aArt, const QString& aDatei) {
 void SeitenEinsetzen(const QStringList& aNeue, const QStringList& aDateien, const QStringList& aAlte) {
     QStringList beiseite;
     QStringList eingesetzt;
-    const auto zurueck = [&](const QString& aWo) {
+    const auto zurueck = [&](const QString& aText) {
         for (const QString& d : eingesetzt)
             Loeschen(d);
         for (const QString& a : beiseite)
@@ -240,17 +240,18 @@ void SeitenEinsetzen(const QStringList& aNeue, const QStringList& aDateien, cons
         for (const QString& d : eingesetzt)
             if (!beiseite.contains(d))
                 weg << d;
-        Entfernen(weg, SchreibFehlerText(aWo));
-        throw Fehler(SchreibFehlerText(aWo));
+        Entfernen(weg, aText);
+        throw Fehler(aText);
     };
     for (const QString& a : aAlte) {
+        // Another's file that stayed under the name (in a sticky folder) is said.
         if (!Umbenennen(a, AlterSeitenName(a)))
-            zurueck(a);
+            zurueck(SchreibFehlerText(a) + RestHindernis(AlterSeitenName(a), a));
         beiseite << a;
     }
     for (int i = 0; i < aNeue.size(); ++i) {
         if (!Umbenennen(aNeue.at(i), aDateien.at(i)))
-            zurueck(aDateien.at(i));
+            zurueck(SchreibFehlerText(aDateien.at(i)));
         eingesetzt << aDateien.at(i);
     }
     QStringList weg;
@@ -387,14 +388,22 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
         for (int i = 0; i < anzahl; ++i) {
             SeitenFortschritt(aFortschritt, i, anzahl);
             const QByteArray daten = BildBytes(aBericht, i, aArt);
-            neue << NeuerSeitenName(dateien.at(i));
+            const QString seite = NeuerSeitenName(dateien.at(i));
+            // Another's file under the names the page is written to would give the page
+            // its owner, or keep the page out: said, and not taken.
+            if (const QString imWeg =
+                    RestHindernis(seite, dateien.at(i)) + RestHindernis(AtomarTempName(seite), dateien.at(i));
+                !imWeg.isEmpty())
+                throw Fehler(SchreibFehlerText(dateien.at(i)) + imWeg);
             try {
-                ExportDateiSchreiben(daten, neue.last());
+                ExportDateiSchreiben(daten, seite);
             } catch (const AusgabeAbgebrochen&) {
                 throw;
             } catch (const Fehler&) {
                 throw Fehler(SchreibFehlerText(dateien.at(i)));
             }
+            // Only now: a page not written left nothing of its own under its name.
+            neue << seite;
         }
     } catch (const Fehler& f) {
         Entfernen(neue, f.text());

@@ -472,6 +472,53 @@ TEST_F(PlantedExportLeftovers, ALaterPageStaysWhereTheLeftoversMakerMayNotWriteI
     }
 }
 
+// A whole export where daemon's file holds a name the export takes on its way: an
+// earlier page put aside (the sticky folder lets nobody replace daemon's file), a
+// new page written beside its own or its temporary (whose owner the page would
+// take, root's too). The refusal names that file and why it is not the export's;
+// nothing is written, the folder stays as it was.
+TEST_F(PlantedExportLeftovers, AWholeExportRefusedByAPlantedLeftoverNamesIt) {
+    const QString datei = ziel + "/liste.png";
+    const struct {
+        const char* rest;
+        const char* seite;
+        bool auchRoot; // root may replace daemon's file there, and does
+    } faelle[] = {{"liste.png.~alt", "liste.png", false},
+                  {"liste_2.png.~seite", "liste_2.png", true},
+                  {"liste_3.png.~seite.~neu", "liste_3.png", true}};
+    for (const uid_t eigentuemer : {kNobody, uid_t(0)}) {
+        for (const auto& f : faelle) {
+            if (eigentuemer == 0 && !f.auchRoot)
+                continue;
+            SCOPED_TRACE(std::string(f.rest) + (eigentuemer == 0 ? ", owner root" : ", owner nobody"));
+            Leeren();
+            ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 01777), 0);
+            {
+                WirksamesKonto konto(eigentuemer, eigentuemer);
+                BilderExportieren(ExportArt::Png, frueher->prepared(), datei);
+            }
+            const QString rest = folder->writeFile(QStringLiteral("Export/") + f.rest, "fremd");
+            ASSERT_EQ(::chown(QFile::encodeName(rest).constData(), kDaemon, kDaemon), 0);
+            const Ordnerstand vorher = Stand(ziel);
+            WirksamesKonto konto(eigentuemer, eigentuemer);
+            try {
+                BilderExportieren(ExportArt::Png, neu->prepared(), datei);
+                ADD_FAILURE() << "written over daemon's file";
+            } catch (const AusgabeAbgebrochen&) {
+                ADD_FAILURE() << "taken for a cancel";
+            } catch (const Fehler& fehler) {
+                EXPECT_EQ(fehler.text().toStdString(),
+                          QStringLiteral("Die Datei \"%1/%2\" kann nicht geschrieben werden. Im Weg "
+                                         "steht \"%3\": sie gehört einem anderen Konto (\"daemon\"), "
+                                         "das \"%2\" nicht schreiben darf.")
+                              .arg(ziel, QString::fromLatin1(f.seite), rest)
+                              .toStdString());
+            }
+            EXPECT_EQ(Stand(ziel), vorher) << Namen(Stand(ziel)).join(", ").toStdString();
+        }
+    }
+}
+
 TEST_F(PlantedExportLeftovers, TheOwnersOwnStoppedExportIsStillMended) {
     const QString datei = ziel + "/liste.png";
     const auto halb = Seiten(2, "Halb ");
