@@ -5,12 +5,12 @@
 #include "foundation/core/wait_cursor.h"
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/suite_helpers.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -60,7 +60,7 @@ void ZeitsicherungAnlegen(const TJahrgangKontext& aKontext, bool aAutoSicher) {
     if (!aAutoSicher || JahrgangWirdGespeichert())
         return;
     const TemporaererMauszeiger sanduhr;
-    if (PfadSicherungenSe.isEmpty() || !QDir().mkpath(PfadSicherungenSe))
+    if (PfadSicherungenSe.isEmpty() || !OrdnerPfadAnlegen(PfadSicherungenSe))
         return;
     const int n = RandomGenerator::global().between(1, 10);
     AutosicherungSchreiben(aKontext, RotierendeSicherung(QLatin1Char('Z'), n));

@@ -9,6 +9,7 @@
 #include "foundation/data/timetable_project.h"
 #include "foundation/data/zip_archive.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/work_folders.h"
@@ -73,7 +74,7 @@ bool ArchivEntpacken(const QByteArray& aKlartext, const QString& aOrdner, const 
         gelesen.append({name, daten});
     }
     const QString ordner = OrdnerOderArbeitsordner(aOrdner);
-    bool ok = QDir().mkpath(ordner);
+    bool ok = OrdnerPfadAnlegen(ordner);
     for (const auto& paar : gelesen)
         ok = ok && ZipMitgliedAblegen(ordner, paar.first, paar.second);
     wischen();

@@ -4,12 +4,12 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/shell.h"
 #include "foundation/files/file_helpers.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/work_folders.h"
 #include "launcher/archive_files.h"
 #include "launcher/folder_copy.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -52,7 +52,7 @@ void DatenverzeichnisKopieren(const std::function<void()>& aNachrichten) {
                    MessageKind::Warning, mbOKCancel) != mrOk)
         return;
     if (!QFileInfo(ziel).isDir())
-        QDir().mkdir(ziel);
+        OrdnerAnlegen(ziel);
     // The copy creates a folder of the data folder's own name; an existing one is
     // never written into.
     const QString kopie = ziel + VerzeichnisName(PfadDaten) + QLatin1Char('/');

@@ -2,6 +2,7 @@
 
 #include "foundation/core/shell.h"
 #include "foundation/files/file_helpers.h"
+#include "foundation/files/file_rights.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,14 @@ bool linkKopieren(const QString& aQuelle, const QString& aZiel) {
     if (laenge < 0 || laenge >= ziel.size())
         return false;
     ziel.truncate(laenge);
-    return ::symlink(ziel.constData(), QFile::encodeName(aZiel).constData()) == 0;
+    const QByteArray name = QFile::encodeName(aZiel);
+    // Made by root in another's folder, the link is his as a new file there is.
+    const DateiRechte rechte = DateiRechteNehmen(aZiel);
+    if (::symlink(ziel.constData(), name.constData()) != 0)
+        return false;
+    if (::geteuid() == 0)
+        (void)::lchown(name.constData(), rechte.eigentuemer, rechte.gruppe);
+    return true;
 }
 
 bool dateiKopieren(const QFileInfo& aQuelle, const QString& aZiel) {
@@ -45,7 +53,7 @@ bool inhaltKopieren(const QString& aQuelle, const QString& aZiel, const std::fun
         if (eintrag.isSymLink()) {
             ok = linkKopieren(eintrag.absoluteFilePath(), ziel) && ok;
         } else if (eintrag.isDir()) {
-            if (QDir().mkdir(ziel))
+            if (OrdnerAnlegen(ziel))
                 ok = inhaltKopieren(eintrag.absoluteFilePath(), ziel, aNachrichten) && ok;
             else
                 ok = false;
@@ -99,8 +107,8 @@ bool VerzeichnisKopieren(const QString& aQuelle, const QString& aZiel, const std
         return false;
     const QString name = VerzeichnisName(aQuelle);
     const QString ziel = QDir::cleanPath(aZiel) + QLatin1Char('/') + name;
-    // mkdir refuses an existing folder: nothing of it is ever overwritten.
-    if (name.isEmpty() || !QDir().mkdir(ziel))
+    // OrdnerAnlegen refuses an existing folder: nothing of it is ever overwritten.
+    if (name.isEmpty() || !OrdnerAnlegen(ziel))
         return false;
     return inhaltKopieren(quelle.absoluteFilePath(), ziel, aNachrichten);
 }

@@ -2,13 +2,13 @@
 
 #include "foundation/core/error.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/paths.h"
 #include "foundation/net/http_client.h"
 #include "foundation/text/ansi_codec.h"
 #include "launcher/launcher_state.h"
 #include "launcher/maker_messages.h"
 
-#include <QDir>
 #include <QTimer>
 
 #include <memory>
@@ -56,7 +56,7 @@ void dateiErhalten(Lauf* aLauf, const QString& aName, const THttpAntwort& aAntwo
     if (!laeuftNoch(aLauf))
         return;
     if (aAntwort.StatusCode == 200) {
-        QDir().mkpath(PfadMitteilungen);
+        OrdnerPfadAnlegen(PfadMitteilungen);
         // A file that cannot be written is skipped like one that did not come.
         DateiAtomarSchreiben(aAntwort.Inhalt, PfadMitteilungen + QLatin1Char('/') + aName);
     }

@@ -3,11 +3,11 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/wait_cursor.h"
 #include "foundation/crypto/signature_check.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/paths.h"
 #include "foundation/net/http_client.h"
 #include "launcher/launcher_state.h"
 
-#include <QDir>
 #include <QFile>
 #include <QUrl>
 
@@ -44,7 +44,7 @@ void FernwartungAnbieten() {
 }
 
 bool FernwartungLaden() {
-    if (!TemporaerePfadeSichern() || !QDir().mkpath(PfadUpdatesDownload))
+    if (!TemporaerePfadeSichern() || !OrdnerPfadAnlegen(PfadUpdatesDownload))
         return false;
     return FernwartungHerunterladen();
 }

@@ -4,12 +4,12 @@
 #include "foundation/core/random_generator.h"
 #include "foundation/crypto/auto_backup_secrets.h"
 #include "foundation/data/timetable_project.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/paths.h"
 #include "foundation/view/year_group_open_dialog.h"
 #include "launcher/archive_files.h"
 #include "launcher/archive_save_dialog.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -72,7 +72,7 @@ void TClassProjekt::SaveBackupNumberTv(int aNummer) const {
 }
 
 bool TClassProjekt::AutoSicherungSchreiben(const QString& aDatei) {
-    QDir().mkpath(QFileInfo(aDatei).path());
+    OrdnerPfadAnlegen(QFileInfo(aDatei).path());
     QString passwort = HolePasswortAutoSicherTv();
     return !passwort.isEmpty() && TvArchivSpeichern(aDatei, QString(), passwort);
 }

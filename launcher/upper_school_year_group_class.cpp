@@ -5,13 +5,13 @@
 #include "foundation/crypto/auto_backup_secrets.h"
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/file_container.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/paths.h"
 #include "foundation/view/year_group_open_dialog.h"
 #include "launcher/archive_files.h"
 #include "launcher/archive_save_dialog.h"
 #include "launcher/security_settings.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -74,7 +74,7 @@ void TClassJahrgangOt::SaveBackupNumber(int aNummer) const {
 }
 
 bool TClassJahrgangOt::AutoSicherungSchreiben(const QString& aDatei) {
-    QDir().mkpath(QFileInfo(aDatei).path());
+    OrdnerPfadAnlegen(QFileInfo(aDatei).path());
     if (JahrgangAesLesen()) {
         QByteArray schluessel = HoleSchluesselAutoSicher(true);
         BytesWischer wischer(schluessel);

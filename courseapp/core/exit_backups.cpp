@@ -7,9 +7,9 @@
 #include "foundation/core/random_generator.h"
 #include "foundation/core/shell.h"
 #include "foundation/core/wait_cursor.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/paths.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 void AutoSicherungBeimBeenden(const QDate& aDatum) {
@@ -17,7 +17,7 @@ void AutoSicherungBeimBeenden(const QDate& aDatum) {
     if (!JahrgangEinstellungen.AutoSicher)
         return;
     TemporaererMauszeiger sanduhr;
-    if (!QDir().mkpath(PfadSicherungenSe))
+    if (!OrdnerPfadAnlegen(PfadSicherungenSe))
         throw Fehler(QStringLiteral("Das Verzeichnis \"") + PfadSicherungenSe +
                      QStringLiteral("\" kann nicht angelegt werden."));
     const int zufall = RandomGenerator::global().between(1, 10);

@@ -7,13 +7,13 @@
 #include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/size_cap.h"
 #include "foundation/text/ansi_codec.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -61,7 +61,7 @@ bool PlanAltEinlesen(int aVersion, TSchuelerPlan& aPlan, TMemIniFile& aIni, cons
     // A folder of this import alone inside the run's own work folder: no member of an
     // earlier archive can be read in place of a missing one, and everything unpacked
     // goes with the folder, whatever the outcome.
-    QDir().mkpath(PfadTempSe);
+    OrdnerPfadAnlegen(PfadTempSe);
     const QTemporaryDir arbeit(PfadTempSe + QStringLiteral("/Stundenplan-XXXXXX"));
     if (!arbeit.isValid()) {
         MessageDlg(

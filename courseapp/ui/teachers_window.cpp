@@ -14,6 +14,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "foundation/data/mem_table_json.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
@@ -377,7 +378,7 @@ void TFormLehrer::TvV6Importieren() {
     int anzahl = 0;
     std::vector<TLehrerImportAenderung> geaendert;
     try {
-        QDir().mkpath(ordner);
+        OrdnerPfadAnlegen(ordner);
         QFile::remove(tabelle);
         if (!TvV6LehrerEntpacken(datei, ordner))
             return;

@@ -1,8 +1,8 @@
 #include "foundation/data/zip_archive.h"
 
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_rights.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <zip.h>
@@ -271,7 +271,7 @@ bool ZipMitgliedAblegen(const QString& aZielordner, const QString& aName, const 
         return false;
     const QString ziel = basis + QLatin1Char('/') + aName;
     const QString ordner = QFileInfo(ziel).absolutePath();
-    if (!QDir().mkpath(ordner))
+    if (!OrdnerPfadAnlegen(ordner))
         return false;
     // A link among the folders could lead elsewhere.
     const QString echterOrdner = QFileInfo(ordner).canonicalFilePath();

@@ -4,6 +4,7 @@
 #include "foundation/files/file_kind.h"
 #include "foundation/files/file_system_calls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -292,7 +293,9 @@ bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund) {
 }
 
 bool OrdnerAnlegen(const QString& aOrdner) {
-    const QByteArray pfad = QFile::encodeName(aOrdner);
+    // Without a closing separator, which would make the folder its own parent.
+    const QString ordner = QDir::cleanPath(aOrdner);
+    const QByteArray pfad = QFile::encodeName(ordner);
     if (::mkdir(pfad.constData(), 0777) != 0)
         return false;
     const int fd = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -302,9 +305,9 @@ bool OrdnerAnlegen(const QString& aOrdner) {
     struct stat eltern {};
     // Only the folder this call made: not one put in its place since.
     if (::fstat(fd, &neu) == 0 && neu.st_uid == ::geteuid() &&
-        ::stat(QFile::encodeName(QFileInfo(aOrdner).absolutePath()).constData(), &eltern) == 0) {
+        ::stat(QFile::encodeName(QFileInfo(ordner).absolutePath()).constData(), &eltern) == 0) {
         DateiRechte rechte;
-        rechte.datei = aOrdner;
+        rechte.datei = ordner;
         rechte.eigentuemer = eltern.st_uid;
         rechte.gruppe = eltern.st_gid;
         // The setgid bit a setgid parent passed on stays.
@@ -313,4 +316,17 @@ bool OrdnerAnlegen(const QString& aOrdner) {
     }
     ::close(fd);
     return true;
+}
+
+bool OrdnerPfadAnlegen(const QString& aOrdner) {
+    if (aOrdner.isEmpty())
+        return false;
+    const QString ordner = QDir::cleanPath(QFileInfo(aOrdner).absoluteFilePath());
+    if (QFileInfo(ordner).isDir())
+        return true;
+    const QString eltern = QFileInfo(ordner).path();
+    if (eltern != ordner && !OrdnerPfadAnlegen(eltern))
+        return false;
+    // Made by someone else meanwhile is as good.
+    return OrdnerAnlegen(ordner) || QFileInfo(ordner).isDir();
 }

@@ -33,3 +33,8 @@ bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund = null
 // parent's group, with group write where the parent has it, and (made by root) of
 // the parent's owner. False when it cannot be made; one that exists stays as it is.
 bool OrdnerAnlegen(const QString& aOrdner);
+
+// Makes aOrdner with every folder above it that is missing, each by OrdnerAnlegen, so
+// that what the suite makes in another's folder is his as the folders beside it.
+// True when aOrdner is a folder afterwards, one that was there before included.
+bool OrdnerPfadAnlegen(const QString& aOrdner);

@@ -251,7 +251,7 @@ void dateinamenSetzen() {
 void temporaerenTeilAnlegen() {
     const QString t = PfadTemp + QLatin1Char('/');
     const QString l = PfadLokal + QLatin1Char('/');
-    QDir().mkpath(PfadTemp);
+    OrdnerPfadAnlegen(PfadTemp);
     PfadTmp = t + QStringLiteral("tmp");
     PfadTmp2 = t + QStringLiteral("tmp2");
     PfadUpdatesDownload = t + QStringLiteral("Updates");
@@ -350,7 +350,7 @@ void ModulPfadeEinlesen(bool aAnlegen) {
     PfadDaten = PfadProgramm + QStringLiteral("Daten");
     testmeldung(QStringLiteral("Daten:") + PfadDaten);
     DatenpfadErmitteln();
-    if (!QFileInfo(PfadDaten).isDir() && !QDir().mkpath(PfadDaten))
+    if (!QFileInfo(PfadDaten).isDir() && !OrdnerPfadAnlegen(PfadDaten))
         fehlerbox(QStringLiteral("Das Verzeichnis ") + InAnfuehrungszeichen(PfadDaten) +
                   QStringLiteral(" kann nicht angelegt werden."));
 

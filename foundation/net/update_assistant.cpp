@@ -3,6 +3,7 @@
 #include "foundation/core/error.h"
 #include "foundation/crypto/key_store.h"
 #include "foundation/files/basic_data.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/registry.h"
@@ -10,7 +11,6 @@
 #include "foundation/net/http_client.h"
 #include "foundation/text/text_encoding.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -72,7 +72,7 @@ void UpdateModulSetzen(bool aBeta) {
     z.Chronik = QLatin1String(HomepageAdresse) + QLatin1String(m.chronik);
     if (z.Modul == 2)
         z.Chronik += BundeslandKuerzel(Grunddaten.Bundesland).toLower() + QStringLiteral(".html");
-    QDir().mkpath(z.DownloadOrdner);
+    OrdnerPfadAnlegen(z.DownloadOrdner);
 }
 
 TUpdateText UpdateTextAuswerten(const QString& aDatei, const QString& aBundeslandKuerzel) {

@@ -1,10 +1,10 @@
 #include "foundation/net/update_info_check.h"
 
+#include "foundation/files/file_rights.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/net/http_client.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QObject>
 
@@ -19,7 +19,7 @@ public:
         m_client.UserAgent = QStringLiteral("Taveno");
         try {
             if (!aDatei.isEmpty())
-                QDir().mkpath(QFileInfo(aDatei).absolutePath());
+                OrdnerPfadAnlegen(QFileInfo(aDatei).absolutePath());
             m_client.GetInDateiAsynchron(aAdresse, aDatei, [this](int) { Beenden(); });
         } catch (const std::exception&) {
             Beenden();

@@ -4,6 +4,7 @@
 #include "foundation/core/error.h"
 #include "foundation/core/shell.h"
 #include "foundation/files/basic_data.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/suite_helpers.h"
 #include "foundation/net/http_client.h"
@@ -13,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -155,7 +155,7 @@ bool TFormUpdates::UpdateTextLaden() {
     client.Password = EditPasswort->text();
     client.UserAgent = QStringLiteral("Taveno");
     try {
-        QDir().mkpath(UpdateZustand.DownloadOrdner);
+        OrdnerPfadAnlegen(UpdateZustand.DownloadOrdner);
         return client.GetInDatei(UpdateZustand.TextUrl, UpdateZustand.LokaleKopie).StatusCode == 200;
     } catch (const std::exception& e) {
         MessageDlg(VerbindungsfehlerText(e), MessageKind::Error, mbOK);
@@ -303,7 +303,7 @@ bool TFormUpdates::SchliessenErlaubt() {
 }
 
 void UpdateAssistentAufrufen(int aModul, QString& aSetupDatei) {
-    QDir().mkpath(PfadUpdatesDownload);
+    OrdnerPfadAnlegen(PfadUpdatesDownload);
     UpdateZustand.Modul = aModul;
     aSetupDatei.clear();
     {

@@ -1,9 +1,8 @@
 #include "foundation/core/error.h"
 #include "foundation/core/shell.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/paths.h"
 #include "printlists/report/exports.h"
-
-#include <QDir>
 
 namespace report {
 
@@ -52,7 +51,7 @@ QString EMailFehlerText(int aExitCode, const QStringList& aDateien) {
 QStringList PerEMailSenden(ExportArt aArt, const PreparedReport& aBericht, const QString& aName,
                            EMailMisserfolg aMisserfolg, const ProgressFn& aFortschritt) {
     const QString ordner = EMailOrdner();
-    if (!QDir().mkpath(ordner))
+    if (!OrdnerPfadAnlegen(ordner))
         throw Fehler(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ordner));
     const QString datei =
         ordner + QLatin1Char('/') + BerichtDateiname(aName) + QLatin1Char('.') + ExportFormatVon(aArt).endung;

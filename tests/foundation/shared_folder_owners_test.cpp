@@ -1,11 +1,15 @@
 // No save of the data folder takes its owner's access: another account's save that
 // would leave him outside the file's group is refused, and what root makes in his
 // folder is his.
+#include "foundation/data/zip_archive.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_rights.h"
 #include "foundation/files/paths.h"
 #include "tests/foundation/shared_folder_accounts.h"
 
 #include <QDirIterator>
+
+#include <functional>
 
 #include <pwd.h>
 
@@ -210,6 +214,48 @@ TEST_F(SharedFolderOwners, TheFoldersOfRootsStartInAnOwnersDataFolderAreHis) {
         const Rechte r = RechteVon(unter);
         EXPECT_EQ(r.uid, kNobody.uid) << unter.toStdString();
         EXPECT_EQ(r.gid, kNobody.gid) << unter.toStdString();
+    }
+}
+
+// The folders root makes later, on demand, several levels at once: unpacking an
+// archive's member, and the folder a backup or an export asks for. In nobody's own
+// folder and in a setgid group folder he owns, each level is nobody's, of the
+// folder's group, with group write and setgid where the folder has them.
+TEST_F(SharedFolderOwners, TheFoldersRootMakesOnDemandInAnOwnersFolderAreHis) {
+    const struct {
+        const char* fall;
+        gid_t gruppe; // 0: nobody's own group
+        mode_t ordner;
+    } faelle[] = {
+        {"nobody's own folder", 0, 0700},
+        {"a group folder nobody owns", 1, 02770},
+    };
+    const struct {
+        const char* wer;
+        std::function<bool(const QString&)> anlegen; // in the folder given
+        QStringList neu;                             // the folders it makes there
+    } anleger[] = {
+        {"an archive's member",
+         [](const QString& aOrdner) { return ZipMitgliedAblegen(aOrdner, QStringLiteral("Unter/Tiefer/Tv.ini"), "x"); },
+         {QStringLiteral("Unter"), QStringLiteral("Unter/Tiefer")}},
+        {"a folder asked for",
+         [](const QString& aOrdner) { return OrdnerPfadAnlegen(aOrdner + QStringLiteral("/Mail/A/")); },
+         {QStringLiteral("Mail"), QStringLiteral("Mail/A")}},
+    };
+    for (const auto& f : faelle) {
+        const gid_t gruppe = f.gruppe == 0 ? kNobody.gid : m_staff;
+        ASSERT_TRUE(RechteSetzen(ordner(), kNobody.uid, gruppe, f.ordner));
+        for (const auto& a : anleger) {
+            SCOPED_TRACE(std::string(f.fall) + ", " + a.wer);
+            ASSERT_TRUE(a.anlegen(ordner()));
+            for (const QString& neu : a.neu) {
+                const Rechte r = RechteVon(pfad(neu));
+                EXPECT_EQ(r.uid, kNobody.uid) << neu.toStdString();
+                EXPECT_EQ(r.gid, gruppe) << neu.toStdString();
+                EXPECT_EQ(r.modus, f.ordner) << neu.toStdString();
+            }
+            ASSERT_TRUE(QDir(pfad(a.neu.first())).removeRecursively());
+        }
     }
 }
 

@@ -222,4 +222,44 @@ TEST_F(LauncherFolderCopy, AFailedCopyIsReportedAndTheExplorerStaysShut) {
     EXPECT_TRUE(settingsShell(QStringLiteral("explore")).isEmpty());
 }
 
+// root copies the data folder into a folder of nobody's that the command makes: that
+// folder, the copy and everything in it (folders, files, links) are nobody's and of
+// the folder's group, as what nobody makes there himself.
+class RootsFolderCopy : public LauncherFolderCopy {
+protected:
+    void SetUp() override {
+        LauncherFolderCopy::SetUp();
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "only root can make folders in another's";
+    }
+};
+
+TEST_F(RootsFolderCopy, TheCopyInAnOwnersFolderIsHis) {
+    copyDatenFuellen();
+    const QString eigen = folder->makeFolder(QStringLiteral("Nobody"));
+    const uid_t nobody = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(eigen).constData(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(eigen).constData(), 0700), 0);
+    const QString ziel = eigen + QStringLiteral("/Stick");
+    ScopedDialogs boxen;
+    boxen->answerText(ziel + QStringLiteral("/[Bitte keinen Dateinamen eintragen.]"));
+    boxen->answer(mrOk);
+
+    DatenverzeichnisKopieren();
+
+    EXPECT_EQ(copyTree(ziel + QStringLiteral("/Daten")), copyTree(folder->dataFolder()));
+    QStringList eintraege{ziel};
+    QDirIterator it(ziel, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        eintraege.append(it.next());
+    EXPECT_GT(eintraege.size(), 8);
+    for (const QString& eintrag : eintraege) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(eintrag).constData(), &info), 0) << eintrag.toStdString();
+        EXPECT_EQ(info.st_uid, nobody) << eintrag.toStdString();
+        EXPECT_EQ(info.st_gid, nobody) << eintrag.toStdString();
+    }
+}
+
 } // namespace
