@@ -19,7 +19,7 @@ TFormSchluessel::TFormSchluessel(QWidget* parent) : TFormBasis<QDialog>(parent) 
     setWindowTitle(QStringLiteral("Schülerschlüssel ändern"));
     EditNachname = Textfeld(this, QStringLiteral("EditNachname"), Feldgrenzen::SchuelerNachname().Pflichtfeld());
     EditVorname = Textfeld(this, QStringLiteral("EditVorname"), Feldgrenzen::SchuelerVorname().Pflichtfeld());
-    DateTimePickerGeburt = new TDatumsfeld(GeburtsdatumZweck(), this);
+    DateTimePickerGeburt = new TDatumsfeld(QStringLiteral("Geburtsdatum"), GeburtsdatumZweck(), this);
     DateTimePickerGeburt->setObjectName(QStringLiteral("DateTimePickerGeburt"));
     const TOkAbbrechenZeile knoepfe = OkAbbrechenZeile(this);
     ButtonOk = knoepfe.Ok;

@@ -37,7 +37,7 @@ TFormEingabeAufsicht::TFormEingabeAufsicht(QWidget* parent) : TFormBasis<QDialog
     setWindowTitle(QStringLiteral("Aufsicht bearbeiten"));
 
     auto* kopf = new QGridLayout;
-    auto* datum = new TDatumsfeld(PlanungstagDesJahrgangs(), this);
+    auto* datum = new TDatumsfeld(QStringLiteral("Datum"), PlanungstagDesJahrgangs(), this);
     datum->setObjectName(QStringLiteral("DateTimePicker1"));
     auto* raum = Textfeld(this, QStringLiteral("EditRaum"), AufsichtRaumGrenzen());
     kopf->addWidget(new QLabel(QStringLiteral("Datum:"), this), 0, 0);

@@ -4,6 +4,7 @@
 #include "foundation/data/table_refusal.h"
 #include "foundation/text/ansi_codec.h"
 #include "foundation/text/german_format.h"
+#include "foundation/text/typed_date.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -53,7 +53,7 @@ QString WertRegelFehler(const TFeldGrenzen& aFeld, const QString& aText) {
             form.match(aText).hasMatch() ? QDate::fromString(aText, QStringLiteral("dd.MM.yyyy")) : QDate();
         const QDate heute = Clock::instance().today();
         if (datum.isValid() && datum > heute)
-            return GetipptesDatumFehler(aText, GeburtsdatumZweck(), heute);
+            return GetipptesDatumFehler(aText, aFeld.Name, GeburtsdatumZweck(), heute);
         if (!datum.isValid() || GetipptesDatum(aText, GeburtsdatumZweck(), heute) != datum)
             return FeldDatumFehler(aFeld.Name, aText);
     }
@@ -200,11 +200,6 @@ QString FeldAenderungFehler(const TFeldGrenzen& aFeld, const QString& aText, con
     if (WertUebernommen(aText, aGespeichert))
         return FeldZeichenFehler(aFeld, aText);
     return FeldWertFehler(aFeld, aText);
-}
-
-QString FeldDatumFehler(const QString& aName, const QString& aText) {
-    return QStringLiteral("\"%1\" ist im Feld \"%2\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.")
-        .arg(aText, aName);
 }
 
 QString FeldLeerFehler(const TFeldGrenzen& aFeld) {

@@ -72,7 +72,5 @@ QString FeldAenderungFehler(const TFeldGrenzen& aFeld, const QString& aText, con
 bool WertUebernommen(const QString& aText, const QString& aGespeichert);
 // The message for a number outside the field's range or no number at all.
 QString FeldBereichFehler(const TFeldGrenzen& aFeld);
-// The message for a text that is no date the field aName takes.
-QString FeldDatumFehler(const QString& aName, const QString& aText);
 // The message for a required field left empty.
 QString FeldLeerFehler(const TFeldGrenzen& aFeld);

@@ -100,17 +100,24 @@ QDate GetipptesDatum(const QString& aText, const TDatumsZweck& aZweck, const QDa
     return DatumLesen(aText, aZweck, aHeute, befund);
 }
 
-QString GetipptesDatumFehler(const QString& aText, const TDatumsZweck& aZweck, const QDate& aHeute) {
+QString FeldDatumFehler(const QString& aName, const QString& aText) {
+    return QStringLiteral("\"%1\" ist im Feld \"%2\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.")
+        .arg(aText, aName);
+}
+
+QString GetipptesDatumFehler(const QString& aText, const QString& aFeldname, const TDatumsZweck& aZweck,
+                             const QDate& aHeute) {
     TDatumsBefund befund;
     DatumLesen(aText, aZweck, aHeute, befund);
     switch (befund) {
     case TDatumsBefund::Gilt:
         return {};
     case TDatumsBefund::Zukunft:
-        return QStringLiteral("\"%1\" liegt in der Zukunft.\r\nEin Geburtsdatum kann nicht in der Zukunft liegen.")
-            .arg(aText);
+        return QStringLiteral(
+                   "\"%1\" im Feld \"%2\" liegt in der Zukunft.\r\nEin Geburtsdatum kann nicht in der Zukunft liegen.")
+            .arg(aText, aFeldname);
     case TDatumsBefund::KeinDatum:
         break;
     }
-    return QStringLiteral("\"%1\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.").arg(aText);
+    return FeldDatumFehler(aFeldname, aText);
 }

@@ -33,6 +33,10 @@ TDatumsZweck PlanungstagZweck(const QDate& aVon = {}, const QDate& aBis = {});
 // invalid date.
 QDate GetipptesDatum(const QString& aText, const TDatumsZweck& aZweck, const QDate& aHeute);
 
-// Why aText is no date this field takes, as the message says it: a birth date after
-// aHeute lies in the future, anything else is no valid date. Empty when it is one.
-QString GetipptesDatumFehler(const QString& aText, const TDatumsZweck& aZweck, const QDate& aHeute);
+// The message for a text that is no date the field aName takes.
+QString FeldDatumFehler(const QString& aName, const QString& aText);
+
+// Why aText is no date the field aFeldname takes, as the message says it: a birth date
+// after aHeute lies in the future, anything else is no valid date. Empty when it is one.
+QString GetipptesDatumFehler(const QString& aText, const QString& aFeldname, const TDatumsZweck& aZweck,
+                             const QDate& aHeute);

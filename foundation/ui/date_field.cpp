@@ -6,7 +6,8 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 
-TDatumsfeld::TDatumsfeld(const TDatumsZweck& aZweck, QWidget* parent) : TTippfeld(parent), m_zweck(aZweck) {
+TDatumsfeld::TDatumsfeld(const QString& aFeldname, const TDatumsZweck& aZweck, QWidget* parent)
+    : TTippfeld(parent), m_feldname(aFeldname), m_zweck(aZweck) {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     // The typed date is checked against the earliest date in one place: a field whose
     // purpose has none takes the earliest the picker can show.
@@ -35,7 +36,7 @@ bool TDatumsfeld::Setzen(const QString& aEingabe) {
 }
 
 QString TDatumsfeld::FehlerText(const QString& aEingabe) const {
-    return GetipptesDatumFehler(aEingabe, m_zweck, Clock::instance().today());
+    return GetipptesDatumFehler(aEingabe, m_feldname, m_zweck, Clock::instance().today());
 }
 
 void TDatumsfeld::Gewaehlt() {

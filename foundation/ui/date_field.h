@@ -12,12 +12,13 @@
 // the separators move between day, month and year. Only Enter, Tab, Shift+Tab, leaving the field or
 // EingabeUebernehmen take the typed text over, never another key such as a modifier
 // pressed alone; a day picked in the calendar replaces it. An impossible date is
-// refused with a message each time and stays in the field as typed, selected and with
-// the focus, to be typed again.
+// refused with a message naming the field each time and stays in the field as typed,
+// selected and with the focus, to be typed again.
 class TDatumsfeld : public TTippfeld<QDateEdit> {
     Q_OBJECT
 public:
-    explicit TDatumsfeld(const TDatumsZweck& aZweck, QWidget* parent = nullptr);
+    // aFeldname: the field as messages name it ("Geburtsdatum").
+    TDatumsfeld(const QString& aFeldname, const TDatumsZweck& aZweck, QWidget* parent = nullptr);
 
     // Date characters typed into aNachbar (a calendar beside the field) are typed into
     // the field.
@@ -32,5 +33,6 @@ private:
     QString FehlerText(const QString& aEingabe) const override;
     void Gewaehlt();
 
+    QString m_feldname;
     TDatumsZweck m_zweck;
 };

@@ -61,7 +61,7 @@ void ZeitEinfuegen(TFormAuswahlUhrzeit& aDialog, const QString& aText) {
 TFormAuswahlDatum::TFormAuswahlDatum(const TDatumsZweck& aZweck, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormAuswahlDatum"));
     setWindowTitle(QStringLiteral("Datum auswählen"));
-    EditDatum = new TDatumsfeld(aZweck, this);
+    EditDatum = new TDatumsfeld(QStringLiteral("Datum"), aZweck, this);
     EditDatum->setObjectName(QStringLiteral("EditDatum"));
     Kalender = new QCalendarWidget(this);
     Kalender->setObjectName(QStringLiteral("Kalender"));

@@ -60,13 +60,17 @@ protected:
         return namen[int(f)];
     }
     static bool Geburt(Feld f) { return f == Feld::GeburtNeu || f == Feld::GeburtPane; }
-    static QString Meldung(const QString& aGetippt) {
-        return QStringLiteral("\"%1\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.")
-            .arg(aGetippt);
+    // The field as its refusals name it: its caption in the dialog.
+    static QString Feldname(Feld f) { return Geburt(f) ? QStringLiteral("Geburtsdatum") : QStringLiteral("Datum"); }
+    static QString Meldung(Feld aFeld, const QString& aGetippt) {
+        return QStringLiteral("\"%1\" ist im Feld \"%2\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ "
+                              "eingeben.")
+            .arg(aGetippt, Feldname(aFeld));
     }
     // A birth date typed in full that lies after today.
     static QString ZukunftMeldung(const QString& aGetippt) {
-        return QStringLiteral("\"%1\" liegt in der Zukunft.\r\nEin Geburtsdatum kann nicht in der Zukunft liegen.")
+        return QStringLiteral("\"%1\" im Feld \"Geburtsdatum\" liegt in der Zukunft.\r\nEin Geburtsdatum kann nicht "
+                              "in der Zukunft liegen.")
             .arg(aGetippt);
     }
 

@@ -136,8 +136,9 @@ TEST_F(NewcomerStudentsBirthDate, AnImpossibleDateIsRefusedAndTypedAgain) {
             QTest::keyClick(feld, Qt::Key_Return);
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(boxen->shownTexts(),
-                      QStringList{QStringLiteral("\"%1\" ist kein gültiges Datum.\r\nBitte das Datum als "
-                                                 "TT.MM.JJJJ eingeben.")
+                      QStringList{QStringLiteral(
+                                      "\"%1\" ist im Feld \"Geburtsdatum\" kein gültiges Datum.\r\nBitte das Datum als "
+                                      "TT.MM.JJJJ eingeben.")
                                       .arg(QString::fromLatin1(falsch))});
             EXPECT_EQ(boxen->shown().value(0).kind, MessageKind::Error);
             // OK with the refused text keeps the dialog open and says so again.

@@ -306,7 +306,8 @@ const ZellenFall RegelFaelle[] = {
     {"SchuelerGeburtsdatumKurz", TabSchueler, "Geburtsdatum", "1.2.10",
      "\"1.2.10\" ist im Feld \"Geburtsdatum\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben."},
     {"SchuelerGeburtsdatumZukunft", TabSchueler, "Geburtsdatum", "01.01.2999",
-     "\"01.01.2999\" liegt in der Zukunft.\r\nEin Geburtsdatum kann nicht in der Zukunft liegen."},
+     "\"01.01.2999\" im Feld \"Geburtsdatum\" liegt in der Zukunft.\r\nEin Geburtsdatum kann nicht in der Zukunft "
+     "liegen."},
     {"SchuelerGeburtsdatumLeer", TabSchueler, "Geburtsdatum", "", nullptr},
     // The Id the program makes: only its own form, which the next save keeps.
     {"SchuelerIdFremdeForm", TabSchueler, "Id", "S1", "Im Feld \"Id\" sind nur genau 20 Ziffern möglich."},

@@ -22,7 +22,7 @@ TEST_F(DatumsfeldWorte, AFutureBirthDateIsCalledSoAnImpossibleOneIsCalledNoDate)
             const QString getippt = QString::fromLatin1(f.getippt);
             SCOPED_TRACE(std::string(Name(feld)) + " " + f.getippt);
             boxen->answer(mrOk);
-            erwartet << (f.zukunft ? ZukunftMeldung(getippt) : Meldung(getippt));
+            erwartet << (f.zukunft ? ZukunftMeldung(getippt) : Meldung(feld, getippt));
             const QString gespeichert = Eingeben(feld, [&](QDialog& d, QWidget* w) {
                 TippenImFokus(getippt);
                 QTest::keyClick(Fokus(), Qt::Key_Tab);

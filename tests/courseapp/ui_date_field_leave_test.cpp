@@ -117,7 +117,7 @@ TEST_F(DatumsfeldGrenzen, ADateBeforeTheFieldsEarliestDateIsRefused) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(Name(f.feld)) + " " + f.davor);
         boxen->answer(mrOk);
-        erwartet << Meldung(QString::fromLatin1(f.davor));
+        erwartet << Meldung(f.feld, QString::fromLatin1(f.davor));
         const QString gespeichert = Eingeben(f.feld, [&f](QDialog& d, QWidget* w) {
             auto* feld = static_cast<TDatumsfeld*>(w);
             TippenImFokus(QString::fromLatin1(f.davor));

@@ -62,8 +62,8 @@ TEST_F(DatumsfeldZweijahr, ABirthDateBeforeEighteenHundredIsRefusedLikeAnImpossi
         });
         EXPECT_EQ(gespeichert, QStringLiteral("01.01.1800"));
     }
-    EXPECT_EQ(boxen->shownTexts(),
-              (QStringList{Meldung(QStringLiteral("31.12.1799")), Meldung(QStringLiteral("31.12.1799"))}));
+    EXPECT_EQ(boxen->shownTexts(), (QStringList{Meldung(Feld::GeburtNeu, QStringLiteral("31.12.1799")),
+                                                Meldung(Feld::GeburtNeu, QStringLiteral("31.12.1799"))}));
 }
 
 // "01", a modifier pressed alone, ".02.2010": nothing is taken before Enter.
@@ -128,7 +128,7 @@ TEST_F(DatumsfeldTasten, ShiftTabTakesTheDateOnLeaving) {
         QTest::keyClick(Fokus(), Qt::Key_Return);
     });
     EXPECT_EQ(gespeichert, QStringLiteral("01.02.2010"));
-    EXPECT_EQ(boxen->shownTexts(), QStringList{Meldung(QStringLiteral("01.02"))});
+    EXPECT_EQ(boxen->shownTexts(), QStringList{Meldung(Feld::GeburtNeu, QStringLiteral("01.02"))});
 }
 
 // The access key of "&Abbrechen" cancels as the mouse does; the one of "&Ok" takes the date.

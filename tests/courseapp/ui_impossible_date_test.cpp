@@ -11,7 +11,9 @@
 namespace {
 
 QString Meldung(const QString& getippt) {
-    return QStringLiteral("\"%1\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.").arg(getippt);
+    return QStringLiteral("\"%1\" ist im Feld \"Geburtsdatum\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ "
+                          "eingeben.")
+        .arg(getippt);
 }
 
 // The text selected in the field, as the user sees it marked.

@@ -1,10 +1,11 @@
 // The selection pasted with the middle button into every time and date field is
-// typed, as Ctrl+V pastes: the time or date it names is stored exactly, a text that
-// names none is refused with the field's own message. A real middle button and real
-// keys; the selection is the clipboard's.
+// typed, as Ctrl+V and the context menu paste: the time or date it names is stored
+// exactly, a text that names none is refused with a message naming the field. A real
+// middle button, real keys and a real context menu; the selection is the clipboard's.
 #include "exams/bar_edits.h"
 #include "exams/plan_times.h"
 #include "tests/courseapp/date_fields_fixture.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/fake_clipboard.h"
 
 #include <QLineEdit>
@@ -25,6 +26,31 @@ void MkKlicken(QWidget* aFeld) {
     QApplication::processEvents();
 }
 
+enum class MkWeg { Mittelklick, StrgV, Kontextmenue };
+
+const char* MkWegName(MkWeg w) {
+    static const char* namen[] = {"Mittelklick", "Strg+V", "Kontextmenü"};
+    return namen[int(w)];
+}
+
+// aText put where aWeg pastes from (the selection or the clipboard) and pasted so.
+void MkEinfuegen(RecordingClipboard& aAblage, const QString& aText, QWidget* aFeld, MkWeg aWeg) {
+    switch (aWeg) {
+    case MkWeg::Mittelklick:
+        aAblage.selection = aText;
+        MkKlicken(aFeld);
+        break;
+    case MkWeg::StrgV:
+        aAblage.setText(aText);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        break;
+    case MkWeg::Kontextmenue:
+        aAblage.setText(aText);
+        EXPECT_TRUE(UeberKontextmenueEinfuegen(aFeld->findChild<QLineEdit*>()));
+        break;
+    }
+}
+
 QString MkUhrzeitMeldung(const QString& aText, const QString& aFeld) {
     return QStringLiteral("\"%1\" ist keine gültige Uhrzeit im Feld \"%2\".\r\nBitte die Uhrzeit als HH:MM eingeben.")
         .arg(aText, aFeld);
@@ -32,46 +58,52 @@ QString MkUhrzeitMeldung(const QString& aText, const QString& aFeld) {
 
 } // namespace
 
-TEST_F(MittelklickEingefuegt, EveryDateFieldStoresTheSelectionOrRefusesItAsTyped) {
+// Each way of pasting into each date field: the date stored exactly, or refused with
+// a message naming the field, and the field then takes what is typed.
+TEST_F(MittelklickEingefuegt, EveryDateFieldStoresAPasteOrRefusesItNamingTheField) {
     struct Fall {
-        const char* ausgewaehlt;
-        const char* gespeichert; // nullptr: refused with the message on this text
-        const char* gemeldet;
+        const char* eingefuegt;
+        const char* gespeichert; // nullptr: refused as no date
+        bool zukunft;            // a birth date refuses it as lying in the future
     };
     const Fall faelle[] = {
-        {"1.2.2010", "01.02.2010", nullptr},
-        {" 01.02.2010\n", "01.02.2010", nullptr},
-        {"31.02.2010", nullptr, "31.02.2010"},
-        {"1234", nullptr, "1234"},
+        {"1.2.2010", "01.02.2010", false}, {" 01.02.2010\n", "01.02.2010", false}, {"31.02.2010", nullptr, false},
+        {"1234", nullptr, false},          {"01.01.2999", "01.01.2999", true},
     };
     for (const Feld feld : {Feld::GeburtNeu, Feld::GeburtPane, Feld::Aufsicht, Feld::Leistentag}) {
-        for (const Fall& f : faelle) {
-            SCOPED_TRACE(std::string(Name(feld)) + " \"" + f.ausgewaehlt + "\"");
-            ScopedClipboard ablage;
-            ablage->selection = QString::fromLatin1(f.ausgewaehlt);
-            ScopedDialogs boxenHier;
-            if (!f.gespeichert)
-                boxenHier->answer(mrOk);
-            const QString gespeichert = Eingeben(feld, [&](QDialog& d, QWidget* w) {
-                MkKlicken(w);
-                ASSERT_EQ(Fokus(), w);
-                QTest::keyClick(Fokus(), Qt::Key_Return);
-                QApplication::processEvents();
-                if (!f.gespeichert) {
-                    EXPECT_TRUE(d.isVisible());
-                    EXPECT_EQ(boxenHier->shownTexts(), QStringList{Meldung(QString::fromLatin1(f.gemeldet))});
-                    EXPECT_EQ(Fokus(), w);
-                    // Typed again: the field takes what is typed then.
-                    if (d.isVisible()) {
-                        TippenImFokus(QStringLiteral("3.4.2011"));
-                        QTest::keyClick(Fokus(), Qt::Key_Return);
+        for (const MkWeg weg : {MkWeg::Mittelklick, MkWeg::StrgV, MkWeg::Kontextmenue}) {
+            for (const Fall& f : faelle) {
+                SCOPED_TRACE(std::string(Name(feld)) + ", " + MkWegName(weg) + ", \"" + f.eingefuegt + "\"");
+                const QString text = QString::fromLatin1(f.eingefuegt).trimmed();
+                const QString gemeldet = f.zukunft && Geburt(feld) ? ZukunftMeldung(text)
+                                         : !f.gespeichert          ? Meldung(feld, text)
+                                                                   : QString();
+                ScopedClipboard ablage;
+                ScopedDialogs boxenHier;
+                if (!gemeldet.isEmpty())
+                    boxenHier->answer(mrOk);
+                const QString gespeichert = Eingeben(feld, [&](QDialog& d, QWidget* w) {
+                    MkEinfuegen(ablage.get(), QString::fromLatin1(f.eingefuegt), w, weg);
+                    ASSERT_EQ(Fokus(), w);
+                    QTest::keyClick(Fokus(), Qt::Key_Return);
+                    QApplication::processEvents();
+                    if (!gemeldet.isEmpty()) {
+                        EXPECT_TRUE(d.isVisible());
+                        EXPECT_EQ(boxenHier->shownTexts(), QStringList{gemeldet});
+                        EXPECT_EQ(Fokus(), w);
+                        // Typed again: the field takes what is typed then.
+                        if (d.isVisible()) {
+                            TippenImFokus(QStringLiteral("3.4.2011"));
+                            QTest::keyClick(Fokus(), Qt::Key_Return);
+                        }
+                    } else {
+                        EXPECT_EQ(boxenHier->shownTexts(), QStringList{});
                     }
-                } else {
-                    EXPECT_EQ(boxenHier->shownTexts(), QStringList{});
-                }
-            });
-            EXPECT_EQ(gespeichert, QString::fromLatin1(f.gespeichert ? f.gespeichert : "03.04.2011"));
-            EXPECT_EQ(boxenHier->pending(), 0);
+                });
+                EXPECT_EQ(gespeichert,
+                          gemeldet.isEmpty() ? QString::fromLatin1(f.gespeichert) : QStringLiteral("03.04.2011"));
+                EXPECT_EQ(boxenHier->pending(), 0);
+            }
         }
     }
 }

@@ -182,7 +182,8 @@ TEST_F(StumblesImpossibleDateExams, TheSupervisionKeepsTheTypedDateAndAsksAgainO
     Lehrer("KOE");
     const QString falsch = QStringLiteral("31.02.2026");
     const QString meldung =
-        QStringLiteral("\"%1\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.").arg(falsch);
+        QStringLiteral("\"%1\" ist im Feld \"Datum\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.")
+            .arg(falsch);
     boxen->answer(mrOk);
     boxen->answer(mrOk);
     Bedienen([&](QDialog& d) {

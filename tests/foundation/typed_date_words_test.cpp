@@ -30,13 +30,15 @@ TEST(DatumsFehlerWorte, AFutureBirthDateIsCalledSoAnythingElseNoDate) {
         const QString meldung = QString::fromLatin1(f.meldung);
         QString erwartet;
         if (meldung == QLatin1String("Zukunft"))
-            erwartet = QStringLiteral("\"%1\" liegt in der Zukunft.\r\nEin Geburtsdatum kann nicht in der Zukunft "
-                                      "liegen.")
+            erwartet = QStringLiteral("\"%1\" im Feld \"Tag\" liegt in der Zukunft.\r\nEin Geburtsdatum kann nicht "
+                                      "in der Zukunft liegen.")
                            .arg(getippt);
         else if (!meldung.isEmpty())
-            erwartet = QStringLiteral("\"%1\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben.")
+            erwartet = QStringLiteral("\"%1\" ist im Feld \"Tag\" kein gültiges Datum.\r\nBitte das Datum als "
+                                      "TT.MM.JJJJ eingeben.")
                            .arg(getippt);
-        EXPECT_EQ(GetipptesDatumFehler(getippt, zweck, heute).toStdString(), erwartet.toStdString());
+        EXPECT_EQ(GetipptesDatumFehler(getippt, QStringLiteral("Tag"), zweck, heute).toStdString(),
+                  erwartet.toStdString());
         // The message and the date agree on what is taken.
         EXPECT_EQ(GetipptesDatum(getippt, zweck, heute).isValid(), erwartet.isEmpty());
     }

@@ -399,7 +399,7 @@ TEST(EingabenPruefenNimmtGetippteDaten, ATypedDateOrTimeIsTakenOrRefusedThere) {
         {"nichts getippt", nullptr, nullptr, ""},
         {"Datum gilt", "03.02.2026", nullptr, ""},
         {"Datum gibt es nicht", "31.02.2026", nullptr,
-         "\"31.02.2026\" ist kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben."},
+         "\"31.02.2026\" ist im Feld \"Datum\" kein gültiges Datum.\r\nBitte das Datum als TT.MM.JJJJ eingeben."},
         {"Zeit gilt", nullptr, "745", ""},
         {"Zeit ist keine", nullptr, "2460",
          "\"2460\" ist keine gültige Uhrzeit im Feld \"von\".\r\nBitte die Uhrzeit als HH:MM eingeben."},
@@ -410,7 +410,7 @@ TEST(EingabenPruefenNimmtGetippteDaten, ATypedDateOrTimeIsTakenOrRefusedThere) {
         QDialog fenster;
         auto* layout = new QVBoxLayout(&fenster);
         TTextfeld* text = Textfeld(&fenster, QStringLiteral("EditText"), kLangform);
-        auto* datum = new TDatumsfeld(PlanungstagZweck(), &fenster);
+        auto* datum = new TDatumsfeld(QStringLiteral("Datum"), PlanungstagZweck(), &fenster);
         auto* zeit = new TZeitfeld(QStringLiteral("von"), &fenster);
         datum->setDate(QDate(2026, 1, 1));
         zeit->setTime(QTime(6, 30));
