@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 // A vector whose copies share their elements until one of them is written: a copy
@@ -14,7 +15,11 @@ public:
     std::size_t size() const { return m_data ? m_data->size() : 0; }
     bool empty() const { return size() == 0; }
     const T& operator[](std::size_t i) const { return (*m_data)[i]; }
-    const T& at(std::size_t i) const { return read().at(i); }
+    const T& at(std::size_t i) const {
+        if (!m_data || i >= m_data->size())
+            throw std::out_of_range("CopyOnWriteVector: no such element");
+        return (*m_data)[i];
+    }
     const T& back() const { return read().back(); }
     const std::vector<T>& read() const {
         static const std::vector<T> leer;

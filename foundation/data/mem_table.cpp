@@ -455,10 +455,8 @@ const MemValue& MemTable::nullValue() {
     return null;
 }
 
-const MemValue& MemTable::cell(const Row& row, int column) const {
-    if (column < 0 || column >= columnCount())
-        throw std::out_of_range("MemTable: no such column");
-    return std::size_t(column) < row.cells.size() ? row.cells[std::size_t(column)] : nullValue();
+void MemTable::noSuchColumn() {
+    throw std::out_of_range("MemTable: no such column");
 }
 
 MemValue& MemTable::cell(int row, int column) {

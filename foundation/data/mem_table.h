@@ -224,7 +224,13 @@ private:
         CopyOnWriteVector<MemValue> cells;
     };
     static const MemValue& nullValue();
-    const MemValue& cell(const Row& row, int column) const;
+    const MemValue& cell(const Row& row, int column) const {
+        // Inline: a rebuild of an array reads every cell of the table.
+        if (column < 0 || column >= columnCount())
+            noSuchColumn();
+        return std::size_t(column) < row.cells.size() ? row.cells[std::size_t(column)] : nullValue();
+    }
+    [[noreturn]] static void noSuchColumn();
     const MemValue& cell(int row, int column) const { return cell(m_rows.at(std::size_t(row)), column); }
     MemValue& cell(int row, int column);
     // Sets a cell; a value equal to the cell's leaves the row shared.

@@ -35,10 +35,7 @@ QChar decodeByte(unsigned char b) {
     return QChar(char16_t(b));
 }
 
-char encodeChar(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<char>(u);
+char encodeCharBeyondLatin1(char16_t u) {
     if (u >= 0x80 && u < 0xA0) {
         // The undefined bytes round-trip as their C1 control.
         const unsigned char b = static_cast<unsigned char>(u);

@@ -10,7 +10,15 @@ namespace Ansi {
 QByteArray encode(const QString& text);
 QString decode(const QByteArray& bytes);
 QString decode(const char* data, qsizetype size);
-// The byte of one character, or '?' when Windows-1252 has none.
-char encodeChar(QChar c);
+// The byte of a character beyond Latin-1's own bytes (see encodeChar).
+char encodeCharBeyondLatin1(char16_t u);
+// The byte of one character, or '?' when Windows-1252 has none. Inline: every record
+// text is encoded character by character, and most are Latin-1, their own byte.
+inline char encodeChar(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    return encodeCharBeyondLatin1(u);
+}
 QChar decodeByte(unsigned char b);
 } // namespace Ansi

@@ -1,13 +1,17 @@
 #include "table_samples.h"
 
 #include "foundation/core/random_generator.h"
+#include "foundation/text/exchange_sort.h"
+#include "foundation/text/german_format.h"
 #include "tests/support/refusal_text.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -138,6 +142,36 @@ TEST_F(StudentsTable, SortByJoinedNamesInGermanOrderCaseSensitive) {
     for (int i = 1; i <= 4; ++i)
         order << (*arr)[i].sNachname;
     EXPECT_EQ(order, (QStringList{"Muller", "Müller", "Özdemir", "Zander"}));
+}
+
+TEST_F(StudentsTable, ManyEqualNamesEndInTheOrderOfTheExchangeSortOfTheRecords) {
+    // Full capacity, few names: most keys repeat, in shuffled table order. The rebuild
+    // must give exactly what swapping the records themselves at every step gives.
+    const char* const nachnamen[] = {"Müller", "Muller", "müller", "Özdemir", "Zander", "Aal", "MÜLLER"};
+    const char* const vornamen[] = {"Anna", "anna", "Ben", ""};
+    for (int i = 0; i < MaxSchueler; ++i) {
+        const int n = (i * 7919 + 13) % int(std::size(nachnamen));
+        const int v = (i * 104729 + 5) % int(std::size(vornamen));
+        add(named(QStringLiteral("%1").arg(i + 1, 20, 10, QLatin1Char('0')).toLatin1().constData(), nachnamen[n],
+                  vornamen[v]));
+    }
+    std::vector<tRecSeSchueler> erwartet;
+    for (int r = 0; r < table.Table.rowCount(); ++r) {
+        erwartet.emplace_back();
+        table.ToRecord(r, erwartet.back());
+    }
+    ExchangeSortArray(erwartet, 0, int(erwartet.size()) - 1, [](const tRecSeSchueler& a, const tRecSeSchueler& b) {
+        return GermanFormat::nameSortKey(a.sNachname + a.sVorname)
+                   .compare(GermanFormat::nameSortKey(b.sNachname + b.sVorname)) > 0;
+    });
+    ASSERT_EQ(rebuild(), MaxSchueler);
+    QStringList ids;
+    QStringList erwarteteIds;
+    for (int i = 1; i <= MaxSchueler; ++i) {
+        ids << (*arr)[i].sId;
+        erwarteteIds << erwartet[std::size_t(i) - 1].sId;
+    }
+    EXPECT_EQ(ids, erwarteteIds);
 }
 
 TEST_F(StudentsTable, SaveDeleteAndFieldEditFindRowsByTheirId) {
