@@ -34,6 +34,37 @@ protected:
     ScriptedWindows fenster;
 };
 
+// The list of the values a file holds that their fields cannot take.
+TEST_F(DISABLED_ImportScreenshots, ValuesNotTaken) {
+    const QString pfad =
+        TextDatei(QStringLiteral("werte.csv"), {QStringLiteral("Nachname;Vorname;Klasse;Geburtsdatum;Ort"),
+                                                QStringLiteral("Müller;Jörg;10a;unbekannt;Dresden"),
+                                                QStringLiteral("Weiß;Anna;10b;31.02.2010;Leipzig")});
+    dialogs->answerText(pfad);
+    dialogs->answerText(QStringLiteral(";"));
+    dialogs->answer(mrOk); // "2 Datensätze werden eingelesen."
+    dialogs->answer(mrOk); // "Einlesen beendet."
+    const int ppi = qEnvironmentVariableIntValue("TAVENO_SCREENSHOT_DPI");
+    AnzeigeDpiSetzen(ppi ? ppi : 96);
+    fenster.script({[](QDialog& d) {
+                        auto& f = dynamic_cast<TFormImportTextdatei2&>(d);
+                        f.ButtonGleicheNamen->click();
+                        f.ButtonWeiter->click();
+                    },
+                    [](QDialog& d) {
+                        auto& f = dynamic_cast<TFormImportDatensaetze&>(d);
+                        f.ButtonAlles->click();
+                        f.ButtonEinlesen->click();
+                    },
+                    [](QDialog& d) {
+                        Speichern(d, QStringLiteral("values-not-taken.png"));
+                        d.reject();
+                    }});
+    TextdateiImportierenStarten(5, false);
+    AnzeigeDpiSetzen(96);
+    EXPECT_TRUE(fenster.allShown());
+}
+
 TEST_F(DISABLED_ImportScreenshots, LinkRecordAndFuxmediaWindows) {
     const QString pfad = TextDatei(
         QStringLiteral("schueler.csv"),
