@@ -1,6 +1,7 @@
 #include "foundation/files/file_kind.h"
 
 #include "foundation/core/syslog_sink.h"
+#include "foundation/files/access_list.h"
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_system_calls.h"
 
@@ -12,7 +13,6 @@
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 QString KeineEinfacheDateiGrund(const struct stat& aInfo) {
@@ -46,55 +46,25 @@ namespace {
 constexpr int kSchreiben = 2;
 constexpr int kSuchen = 1;
 
-// A name as it stands, with its access ACL as the kernel stores it
-// ("system.posix_acl_access": version 2, then tag, rights and id, little-endian).
+// A name as it stands, with its access ACL.
 struct Stand {
-    enum Art : quint16 { Konto = 2, Gruppe = 4, WeitereGruppe = 8, Maske = 16, Andere = 32 };
-    struct Eintrag {
-        quint16 art;
-        int rechte;
-        quint32 id;
-    };
     struct stat info {};
-    std::vector<Eintrag> acl;
-
-    int maske() const {
-        for (const Eintrag& e : acl) {
-            if (e.art == Maske)
-                return e.rechte;
-        }
-        return 7;
-    }
+    Zugriffsliste acl;
 };
 
 // False where the rights of the name cannot be told (errno).
 bool aclLesen(const QByteArray& aPfad, Stand& aStand, bool aFolgen) {
-    const auto lesen = aFolgen ? ::getxattr : ::lgetxattr;
-    QByteArray roh(256, Qt::Uninitialized);
-    ssize_t n = -1;
-    for (int versuch = 0; versuch < 3; ++versuch) {
-        n = lesen(aPfad.constData(), "system.posix_acl_access", roh.data(), size_t(roh.size()));
-        if (n >= 0 || errno != ERANGE)
-            break;
-        const ssize_t noetig = lesen(aPfad.constData(), "system.posix_acl_access", nullptr, 0);
-        if (noetig < 0)
-            break;
-        roh.resize(qsizetype(noetig));
-    }
-    if (n < 0)
-        return errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP;
-    const auto zahl = [&](ssize_t aStelle, int aBreite) {
-        quint32 wert = 0;
-        for (int i = aBreite - 1; i >= 0; --i)
-            wert = (wert << 8) | quint8(roh[qsizetype(aStelle + i)]);
-        return wert;
-    };
-    if (n < 4 || (n - 4) % 8 != 0 || zahl(0, 4) != 2) {
+    QByteArray roh;
+    if (!ZugriffslisteRohLesen(aPfad, aFolgen, roh))
+        return false;
+    if (roh.isEmpty())
+        return true;
+    std::optional<Zugriffsliste> liste = Zugriffsliste::lesen(roh);
+    if (!liste) {
         errno = EINVAL;
         return false;
     }
-    for (ssize_t stelle = 4; stelle < n; stelle += 8)
-        aStand.acl.push_back({quint16(zahl(stelle, 2)), int(zahl(stelle + 2, 2) & 7), zahl(stelle + 4, 4)});
+    aStand.acl = std::move(*liste);
     return true;
 }
 
@@ -134,30 +104,30 @@ bool darf(const Wer& aWer, const Stand& aStand, int aRechte) {
         return true;
     const auto reicht = [&](int aHat) { return (aHat & aRechte) == aRechte; };
     const int modus = int(info.st_mode);
-    if (aStand.acl.empty()) {
+    if (aStand.acl.eintraege.empty()) {
         if (inGruppe(aWer, info.st_gid))
             return reicht(modus >> 3);
         return reicht(modus);
     }
-    const int maske = aStand.maske();
+    const int maske = aStand.acl.maske();
     if (aWer.konto) {
-        for (const Stand::Eintrag& e : aStand.acl) {
-            if (e.art == Stand::Konto && e.id == *aWer.konto)
+        for (const Zugriffsliste::Eintrag& e : aStand.acl.eintraege) {
+            if (e.art == Zugriffsliste::Konto && e.id == *aWer.konto)
                 return reicht(e.rechte & maske);
         }
     }
     bool gruppePasst = false;
-    for (const Stand::Eintrag& e : aStand.acl) {
-        const bool passt = (e.art == Stand::Gruppe && inGruppe(aWer, info.st_gid)) ||
-                           (e.art == Stand::WeitereGruppe && inGruppe(aWer, gid_t(e.id)));
+    for (const Zugriffsliste::Eintrag& e : aStand.acl.eintraege) {
+        const bool passt = (e.art == Zugriffsliste::Gruppe && inGruppe(aWer, info.st_gid)) ||
+                           (e.art == Zugriffsliste::WeitereGruppe && inGruppe(aWer, gid_t(e.id)));
         if (passt && reicht(e.rechte & maske))
             return true;
         gruppePasst = gruppePasst || passt;
     }
     if (gruppePasst)
         return false;
-    for (const Stand::Eintrag& e : aStand.acl) {
-        if (e.art == Stand::Andere)
+    for (const Zugriffsliste::Eintrag& e : aStand.acl.eintraege) {
+        if (e.art == Zugriffsliste::Andere)
             return reicht(e.rechte);
     }
     return reicht(modus);
@@ -214,26 +184,27 @@ QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const Q
     const auto gruppeDarf = [&](gid_t aGruppe) { return darfSchreiben({std::nullopt, {aGruppe}}, datei, *ordner); };
     const QString gruppeText = QStringLiteral("die Gruppe \"%1\" darf sie schreiben, \"%2\" aber nicht");
     const QString andereText = QStringLiteral("alle Konten dürfen sie schreiben, \"%1\" aber nicht").arg(dateiName);
-    if (rest->acl.empty()) {
+    if (rest->acl.eintraege.empty()) {
         if ((modus & S_IWGRP) && !gruppeDarf(rest->info.st_gid))
             return gruppeText.arg(GruppenName(rest->info.st_gid), dateiName);
         if ((modus & S_IWOTH) && !darfSchreiben({}, datei, *ordner))
             return andereText;
         return {};
     }
-    const int maske = rest->maske();
-    for (const Stand::Eintrag& e : rest->acl) {
-        const bool schreibt = e.art == Stand::Andere ? (e.rechte & kSchreiben) : (e.rechte & maske & kSchreiben);
+    const int maske = rest->acl.maske();
+    for (const Zugriffsliste::Eintrag& e : rest->acl.eintraege) {
+        const bool schreibt =
+            e.art == Zugriffsliste::Andere ? (e.rechte & kSchreiben) : (e.rechte & maske & kSchreiben);
         if (!schreibt)
             continue;
-        if (e.art == Stand::Konto && !darfSchreiben({uid_t(e.id), {}}, datei, *ordner))
+        if (e.art == Zugriffsliste::Konto && !darfSchreiben({uid_t(e.id), {}}, datei, *ordner))
             return QStringLiteral("das Konto \"%1\" darf sie schreiben, \"%2\" aber nicht")
                 .arg(KontoName(uid_t(e.id)), dateiName);
-        if (e.art == Stand::Gruppe && !gruppeDarf(rest->info.st_gid))
+        if (e.art == Zugriffsliste::Gruppe && !gruppeDarf(rest->info.st_gid))
             return gruppeText.arg(GruppenName(rest->info.st_gid), dateiName);
-        if (e.art == Stand::WeitereGruppe && !gruppeDarf(gid_t(e.id)))
+        if (e.art == Zugriffsliste::WeitereGruppe && !gruppeDarf(gid_t(e.id)))
             return gruppeText.arg(GruppenName(gid_t(e.id)), dateiName);
-        if (e.art == Stand::Andere && !darfSchreiben({}, datei, *ordner))
+        if (e.art == Zugriffsliste::Andere && !darfSchreiben({}, datei, *ordner))
             return andereText;
     }
     return {};

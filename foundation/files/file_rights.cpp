@@ -1,5 +1,6 @@
 #include "foundation/files/file_rights.h"
 
+#include "foundation/files/access_list.h"
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_kind.h"
 #include "foundation/files/file_system_calls.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-const char* const kAclName = "system.posix_acl_access";
-
 // The umask, read without changing it (umask(2) would change it for every thread
 // for a moment).
 mode_t aktuelleUmask() {
@@ -41,71 +40,10 @@ mode_t aktuelleUmask() {
 }
 
 QByteArray aclLesen(const QByteArray& aPfad) {
-    QByteArray acl(256, Qt::Uninitialized);
-    for (int versuch = 0; versuch < 3; ++versuch) {
-        const ssize_t n = ::getxattr(aPfad.constData(), kAclName, acl.data(), size_t(acl.size()));
-        if (n >= 0)
-            return acl.left(qsizetype(n));
-        if (errno != ERANGE)
-            return {};
-        const ssize_t noetig = ::getxattr(aPfad.constData(), kAclName, nullptr, 0);
-        if (noetig < 0)
-            return {};
-        acl.resize(qsizetype(noetig));
-    }
-    return {};
+    QByteArray acl;
+    ZugriffslisteRohLesen(aPfad, true, acl);
+    return acl;
 }
-
-// An access ACL as the kernel stores it: a version (2), then entries of tag,
-// permissions and id, little-endian.
-struct Zugriffsliste {
-    enum Art : quint16 { Eigentuemer = 1, Konto = 2, Gruppe = 4, WeitereGruppe = 8, Maske = 16, Andere = 32 };
-    struct Eintrag {
-        quint16 art;
-        quint16 rechte;
-        quint32 id;
-    };
-    std::vector<Eintrag> eintraege;
-
-    static std::optional<Zugriffsliste> lesen(const QByteArray& aAcl) {
-        const auto zahl = [&](qsizetype stelle, int breite) {
-            quint32 wert = 0;
-            for (int i = breite - 1; i >= 0; --i)
-                wert = (wert << 8) | quint8(aAcl[stelle + i]);
-            return wert;
-        };
-        if (aAcl.size() < 4 || (aAcl.size() - 4) % 8 != 0 || zahl(0, 4) != 2)
-            return std::nullopt;
-        Zugriffsliste liste;
-        for (qsizetype stelle = 4; stelle < aAcl.size(); stelle += 8)
-            liste.eintraege.push_back(
-                {quint16(zahl(stelle, 2)), quint16(zahl(stelle + 2, 2) & 7), zahl(stelle + 4, 4)});
-        return liste;
-    }
-    // The rights of entries of kind aArt (the mask applied to the named ones and the
-    // file's group), or -1 when there is none.
-    int rechte(quint16 aArt, quint32 aId = quint32(-1)) const {
-        int maske = 7;
-        for (const Eintrag& e : eintraege) {
-            if (e.art == Maske)
-                maske = e.rechte;
-        }
-        for (const Eintrag& e : eintraege) {
-            if (e.art == aArt && (aId == quint32(-1) || e.id == aId))
-                return (aArt == Konto || aArt == Gruppe || aArt == WeitereGruppe) ? (e.rechte & maske) : e.rechte;
-        }
-        return -1;
-    }
-    // Whether a named account or group gets a right that others do not have.
-    bool gibtMehrAlsAndere() const {
-        const int andere = std::max(rechte(Andere), 0);
-        for (const Eintrag& e : eintraege) {
-            if ((e.art == Konto || e.art == WeitereGruppe) && (rechte(e.art, e.id) & ~andere) != 0)
-                return true;
-        }
-        return false;
-    }
-};
 
 // Whether the account that owned a file still reads the new one, owned by its
 // writer: through an entry of its own in the list, through a group it really
@@ -249,7 +187,8 @@ bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund) {
 
     bool listeGehalten = aRechte.acl.isEmpty();
     if (!listeGehalten) {
-        listeGehalten = system.fsetxattr(fd, kAclName, aRechte.acl.constData(), size_t(aRechte.acl.size()), 0) == 0;
+        listeGehalten =
+            system.fsetxattr(fd, kZugriffslisteName, aRechte.acl.constData(), size_t(aRechte.acl.size()), 0) == 0;
         if (!listeGehalten) {
             const int fehler = errno;
             if (!liste || liste->gibtMehrAlsAndere())
