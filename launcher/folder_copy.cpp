@@ -3,6 +3,7 @@
 #include "foundation/core/shell.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/file_rights.h"
+#include "foundation/files/folder_account.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,14 +23,8 @@ bool linkKopieren(const QString& aQuelle, const QString& aZiel) {
     if (laenge < 0 || laenge >= ziel.size())
         return false;
     ziel.truncate(laenge);
-    const QByteArray name = QFile::encodeName(aZiel);
     // Made by root in another's folder, the link is his as a new file there is.
-    const DateiRechte rechte = DateiRechteNehmen(aZiel);
-    if (::symlink(ziel.constData(), name.constData()) != 0)
-        return false;
-    if (::geteuid() == 0)
-        (void)::lchown(name.constData(), rechte.eigentuemer, rechte.gruppe);
-    return true;
+    return ImOrdnerVerweisAnlegen(ziel, aZiel) == 0;
 }
 
 bool dateiKopieren(const QFileInfo& aQuelle, const QString& aZiel) {

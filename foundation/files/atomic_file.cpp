@@ -2,6 +2,7 @@
 
 #include "foundation/core/secure_bytes.h"
 #include "foundation/files/file_system_calls.h"
+#include "foundation/files/folder_account.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,7 +69,7 @@ bool fremdeWaiseEntfernen(const QByteArray& temp) {
     struct stat st {};
     if (::lstat(temp.constData(), &st) != 0)
         return errno == ENOENT;
-    if (!S_ISREG(st.st_mode) || st.st_uid == ::geteuid() || ::time(nullptr) - st.st_mtime < kVerwaistNachSekunden)
+    if (!S_ISREG(st.st_mode) || st.st_uid == WirkendesKonto() || ::time(nullptr) - st.st_mtime < kVerwaistNachSekunden)
         return false;
     return ::unlink(temp.constData()) == 0 || errno == ENOENT;
 }
@@ -125,6 +126,7 @@ int tempDateiAnlegen(const QByteArray& temp) {
 } // namespace
 
 int DateiZumAnhaengenOeffnen(const QString& aDatei) {
+    const AlsOrdnerKonto konto(aDatei);
     const QByteArray pfad = QFile::encodeName(aDatei);
     const int art = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
     for (int versuch = 0; versuch < kVersuche; ++versuch) {
@@ -139,6 +141,9 @@ int DateiZumAnhaengenOeffnen(const QString& aDatei) {
             }
             return fd.release();
         }
+        // Root's file of an earlier run that the folder's account cannot write.
+        if ((errno == EACCES || errno == EPERM) && RootDateiBeiseitelegen(aDatei))
+            continue;
         if (errno != ENOENT)
             return -1;
         // Made empty and private, then given its rights before anyone writes to it.
@@ -165,6 +170,7 @@ AtomareErsetzung::AtomareErsetzung(const QString& aDatei, int aModus) : m_datei(
     t_grund.clear();
     if (aDatei.isEmpty())
         return;
+    const AlsOrdnerKonto konto(aDatei);
     m_fd = tempDateiAnlegen(QFile::encodeName(AtomarTempName(aDatei)));
     if (m_fd < 0 && errno == EEXIST)
         t_grund = QStringLiteral("Grund: Unter dem Namen \"%1\", den das Speichern braucht, liegt etwas anderes als "
@@ -181,6 +187,7 @@ AtomareErsetzung::~AtomareErsetzung() {
 void AtomareErsetzung::verwerfen() {
     if (m_fd < 0)
         return;
+    const AlsOrdnerKonto konto(m_datei);
     const QByteArray temp = QFile::encodeName(AtomarTempName(m_datei));
     // Only our own file: another writer may have taken the name over meanwhile.
     if (stehtUnterPfad(m_fd, temp))
@@ -220,6 +227,7 @@ bool AtomareErsetzung::ersetzen() {
         return false;
     if (AtomarVorErsetzen)
         AtomarVorErsetzen(m_datei);
+    const AlsOrdnerKonto konto(m_datei);
     const QByteArray ziel = QFile::encodeName(m_datei);
     const QByteArray temp = QFile::encodeName(AtomarTempName(m_datei));
     // The rights of the file as it stands now, right before it is replaced; and the

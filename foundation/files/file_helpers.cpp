@@ -3,6 +3,7 @@
 #include "foundation/core/environment.h"
 #include "foundation/core/error.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/folder_account.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,8 +52,12 @@ int DateiKopieren(const QString& aQuelle, const QString& aZiel) {
     if (!QFileInfo(aQuelle).isFile())
         return -1;
     QFile source(aQuelle);
-    if (!source.open(QIODevice::ReadOnly))
-        return -1;
+    {
+        // Read as the account whose folder it stands in, as it is written.
+        const AlsOrdnerKonto konto(aQuelle);
+        if (!source.open(QIODevice::ReadOnly))
+            return -1;
+    }
     // Written beside the target and renamed over it, so a failed copy leaves the
     // old target untouched.
     AtomareErsetzung target(aZiel);

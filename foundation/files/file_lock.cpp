@@ -3,6 +3,7 @@
 #include "foundation/core/error.h"
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_kind.h"
+#include "foundation/files/folder_account.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,6 @@ namespace {
 // The rights a new lock file gets: the owner, group and permissions of the guarded
 // file, else of its folder, without execute and special bits. Read and write for
 // whoever may write the guarded file; a read-only descriptor is enough for flock.
-// The owner counts where root makes the lock: it is the guarded file's, not root's.
 DateiRechte sperrRechte(const QString& aDatei, const QString& aSperrdatei) {
     DateiRechte rechte;
     rechte.datei = aSperrdatei;
@@ -28,7 +28,6 @@ DateiRechte sperrRechte(const QString& aDatei, const QString& aSperrdatei) {
     struct stat st {};
     if ((!aDatei.isEmpty() && ::stat(QFile::encodeName(aDatei).constData(), &st) == 0 && S_ISREG(st.st_mode)) ||
         ::stat(QFile::encodeName(QFileInfo(aSperrdatei).absolutePath()).constData(), &st) == 0) {
-        rechte.eigentuemer = st.st_uid;
         rechte.gruppe = st.st_gid;
         rechte.modus = st.st_mode & 0666;
     }
@@ -39,6 +38,7 @@ DateiRechte sperrRechte(const QString& aDatei, const QString& aSperrdatei) {
 
 bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
     const QByteArray pfad = QFile::encodeName(aSperrdatei);
+    const AlsOrdnerKonto konto(aSperrdatei);
     const auto fehlschlag = [&](const QString& text) {
         m_grund = QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: %2.").arg(aSperrdatei, text);
         return false;
@@ -60,6 +60,9 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
         m_fd = ::open(pfad.constData(), O_RDWR | art);
         if (m_fd < 0 && (errno == EACCES || errno == EPERM || errno == EISDIR))
             m_fd = ::open(pfad.constData(), O_RDONLY | art);
+        // Root's lock of an earlier run that the folder's account cannot open.
+        if (m_fd < 0 && (errno == EACCES || errno == EPERM) && RootDateiBeiseitelegen(aSperrdatei))
+            continue;
         if (m_fd < 0 && errno != ENOENT) // ENOENT: removed in between, created anew
             return fehlschlag(DateiFehlerUrsache(errno));
     }
@@ -74,16 +77,15 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
     if (const QString grund = KeineEinfacheDateiGrund(st); !grund.isEmpty())
         return fehlschlag(grund);
     if (neu) {
-        // The umask of the creating program must not keep other accounts out, nor
-        // root's lock the owner. The lock works for this writer even so.
+        // The umask of the creating program must not keep other accounts out. The
+        // lock works for this writer even so.
         (void)DateiRechteGeben(m_fd, rechte);
-    } else if (st.st_uid == ::geteuid()) {
-        // An own lock of an earlier run: widened where its umask made it too narrow,
-        // and one root made given to the owner of the guarded file (of the folder).
+    } else if (st.st_uid == WirkendesKonto()) {
+        // An own lock of an earlier run: widened where its umask made it too narrow.
         DateiRechte eigene = rechte;
         eigene.gruppe = gid_t(-1);
         eigene.modus = (st.st_mode & 0666) | modus;
-        if (eigene.modus != (st.st_mode & 0777) || (::geteuid() == 0 && eigene.eigentuemer != st.st_uid))
+        if (eigene.modus != (st.st_mode & 0777))
             (void)DateiRechteGeben(m_fd, eigene);
     }
     return true;

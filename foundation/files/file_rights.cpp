@@ -4,6 +4,7 @@
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_kind.h"
 #include "foundation/files/file_system_calls.h"
+#include "foundation/files/folder_account.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,8 +117,7 @@ DateiRechte DateiRechteNehmen(const QString& aDatei, int aModus) {
     rechte.modus = aModus >= 0 ? mode_t(aModus) & 0777 : 0666 & ~aktuelleUmask();
     const QByteArray ordner = QFile::encodeName(QFileInfo(aDatei).absolutePath());
     if (::stat(ordner.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        // As the files beside it: what root makes in another's folder is his.
-        rechte.eigentuemer = st.st_uid;
+        // Its owner is whoever makes it: root in another's folder makes it as him.
         rechte.gruppe = st.st_gid;
         if (aModus < 0 && (st.st_mode & S_IWGRP))
             rechte.modus |= 0060;
@@ -135,8 +135,9 @@ bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund) {
     // The group's rights as the file gives them (with a list: its own entry).
     const int gruppenRechte = liste ? std::max(liste->rechte(Zugriffsliste::Gruppe), 0) : int(modus >> 3) & 7;
 
-    // Only root may give a file to another account; anyone else becomes its owner.
-    if (aRechte.eigentuemer != uid_t(-1) && aRechte.eigentuemer != st.st_uid && ::geteuid() == 0)
+    // Only root working as root may give a file to another account; anyone else
+    // becomes its owner.
+    if (aRechte.eigentuemer != uid_t(-1) && aRechte.eigentuemer != st.st_uid && WirkendesKonto() == 0)
         system.fchown(fd, aRechte.eigentuemer, gid_t(-1));
 
     if (aRechte.gruppe != gid_t(-1) && aRechte.gruppe != st.st_gid &&
@@ -235,6 +236,7 @@ bool OrdnerAnlegen(const QString& aOrdner) {
     // Without a closing separator, which would make the folder its own parent.
     const QString ordner = QDir::cleanPath(aOrdner);
     const QByteArray pfad = QFile::encodeName(ordner);
+    const AlsOrdnerKonto konto(ordner);
     if (::mkdir(pfad.constData(), 0777) != 0)
         return false;
     const int fd = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -243,11 +245,10 @@ bool OrdnerAnlegen(const QString& aOrdner) {
     struct stat neu {};
     struct stat eltern {};
     // Only the folder this call made: not one put in its place since.
-    if (::fstat(fd, &neu) == 0 && neu.st_uid == ::geteuid() &&
+    if (::fstat(fd, &neu) == 0 && neu.st_uid == WirkendesKonto() &&
         ::stat(QFile::encodeName(QFileInfo(ordner).absolutePath()).constData(), &eltern) == 0) {
         DateiRechte rechte;
         rechte.datei = ordner;
-        rechte.eigentuemer = eltern.st_uid;
         rechte.gruppe = eltern.st_gid;
         // The setgid bit a setgid parent passed on stays.
         rechte.modus = (neu.st_mode & 07777) | ((eltern.st_mode & S_IWGRP) ? 0070 : 0);

@@ -6,6 +6,7 @@
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_kind.h"
 #include "foundation/files/file_lock.h"
+#include "foundation/files/folder_account.h"
 #include "foundation/files/size_cap.h"
 #include "foundation/users/security_log.h"
 
@@ -46,7 +47,7 @@ std::optional<QByteArray> RechtedateiLesen(const QString& aDatei) {
     // Opened without waiting: a named pipe would otherwise hold the start until some
     // program writes into it. What is opened is checked, not the name.
     const QByteArray pfad = QFile::encodeName(aDatei);
-    const int fd = ::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ImOrdnerOeffnen(aDatei, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (nameFehlt(pfad))
             return std::nullopt;
@@ -122,6 +123,7 @@ Fehler nichtGeschrieben(const QList<RechtedateiAenderung>& aAenderungen, qsizety
 // Whether the program may create files in the folder of aDatei.
 bool ordnerBeschreibbar(const QString& aDatei) {
     const QByteArray ordner = QFile::encodeName(QFileInfo(aDatei).absolutePath());
+    const AlsOrdnerKonto konto(aDatei);
     return ::faccessat(AT_FDCWD, ordner.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
@@ -146,7 +148,7 @@ QStringList rechtedateienIm(const QString& aDatei) {
 // A leftover that is not this suite's, said to the system log: removed where it can
 // be, else left; never put in place.
 void fremdenRestEntfernen(const QString& aRest, const QString& aDatei, const QString& aGrund) {
-    const bool entfernt = ::unlink(QFile::encodeName(aRest).constData()) == 0;
+    const bool entfernt = ImOrdnerEntfernen(aRest) == 0;
     FremdenRestMelden(kEreignisRolle, aRest, aDatei, aGrund, entfernt);
 }
 
@@ -164,9 +166,9 @@ public:
     static QString FehlteName(const QString& aDatei) { return aDatei + QStringLiteral(".~fehlte"); }
     ~RechtedateiRuecklage() {
         if (FGehalten)
-            ::unlink(QFile::encodeName(FAlt).constData());
+            ImOrdnerEntfernen(FAlt);
         if (FMarke)
-            ::unlink(QFile::encodeName(FFehlte).constData());
+            ImOrdnerEntfernen(FFehlte);
     }
     RechtedateiRuecklage(const RechtedateiRuecklage&) = delete;
     RechtedateiRuecklage& operator=(const RechtedateiRuecklage&) = delete;
@@ -174,6 +176,7 @@ public:
     // aJetzt: the file's bytes as they stand now, nothing when it is missing. An
     // empty text, else why it could not be kept.
     QString Halten(const std::optional<QByteArray>& aJetzt) {
+        const AlsOrdnerKonto konto(FAlt);
         FVorhanden = aJetzt.has_value();
         if (!FVorhanden) {
             const int fd = neueDatei(FFehlte);
@@ -185,10 +188,9 @@ public:
             ::close(fd);
             return ok ? QString() : grund(FFehlte, FDatei, fehler);
         }
-        const QByteArray datei = QFile::encodeName(FDatei);
         const std::optional<struct stat> info = nameAnsehen(FDatei);
-        if (info && info->st_uid == ::geteuid() && !RechtedateiOhneVerweiseFuerTests &&
-            ::link(datei.constData(), QFile::encodeName(FAlt).constData()) == 0) {
+        if (info && info->st_uid == WirkendesKonto() && !RechtedateiOhneVerweiseFuerTests &&
+            ImOrdnerVerknuepfen(FDatei, FAlt) == 0) {
             FGehalten = true;
             return {};
         }
@@ -207,8 +209,8 @@ public:
     }
     bool Zuruecklegen() {
         if (!FVorhanden)
-            return ::unlink(QFile::encodeName(FDatei).constData()) == 0 || errno == ENOENT;
-        if (::rename(QFile::encodeName(FAlt).constData(), QFile::encodeName(FDatei).constData()) != 0)
+            return ImOrdnerEntfernen(FDatei) == 0 || errno == ENOENT;
+        if (ImOrdnerUmbenennen(FAlt, FDatei) != 0)
             return false;
         FGehalten = false;
         return true;
@@ -217,7 +219,7 @@ public:
 
 private:
     static int neueDatei(const QString& aName) {
-        return ::open(QFile::encodeName(aName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        return ImOrdnerOeffnen(aName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     }
     static QString grund(const QString& aName, const QString& aDatei, int aFehler) {
         const std::optional<struct stat> da = aFehler == EEXIST ? nameAnsehen(aName) : std::nullopt;
@@ -252,9 +254,7 @@ void unterbrochenenAbschliessen(const QString& aDatei) {
         offen = offen || tempEigen.back();
     }
     bool geaendert = false;
-    const auto entfernen = [&](const QString& aName) {
-        geaendert = ::unlink(QFile::encodeName(aName).constData()) == 0 || geaendert;
-    };
+    const auto entfernen = [&](const QString& aName) { geaendert = ImOrdnerEntfernen(aName) == 0 || geaendert; };
     for (qsizetype i = 0; i < dateien.size(); ++i) {
         const QString& datei = dateien[i];
         const bool zuruecklegen = offen && !tempEigen[i];
@@ -267,9 +267,7 @@ void unterbrochenenAbschliessen(const QString& aDatei) {
                 if (!grund.isEmpty())
                     fremdenRestEntfernen(alt, datei, grund);
                 else if (zuruecklegen)
-                    geaendert =
-                        ::rename(QFile::encodeName(alt).constData(), QFile::encodeName(datei).constData()) == 0 ||
-                        geaendert;
+                    geaendert = ImOrdnerUmbenennen(alt, datei) == 0 || geaendert;
             }
             entfernen(alt);
         }

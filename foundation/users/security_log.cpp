@@ -7,6 +7,7 @@
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_kind.h"
 #include "foundation/files/file_lock.h"
+#include "foundation/files/folder_account.h"
 #include "foundation/files/paths.h"
 #include "foundation/users/user_session.h"
 
@@ -38,24 +39,23 @@ QString altDatei(const QString& datei) {
 }
 
 // An own log made too narrow by the umask of an earlier run: group write where the
-// folder gives its group write, so that the other accounts' entries are not lost; and
-// one root made in another's folder is given to him, as a new one is. Only a log of
-// one name: the second name of another file is never opened wider.
+// folder gives its group write, so that the other accounts' entries are not lost. Only
+// a log of one name: the second name of another file is never opened wider.
 void eigenesProtokollOeffnen(int fd, const struct stat& st, const QString& datei) {
     struct stat ordner {};
-    if (st.st_uid != ::geteuid() || st.st_nlink != 1 ||
+    if (st.st_uid != WirkendesKonto() || st.st_nlink != 1 ||
         ::stat(QFile::encodeName(QFileInfo(datei).absolutePath()).constData(), &ordner) != 0)
         return;
     if ((ordner.st_mode & S_IWGRP) && st.st_gid == ordner.st_gid && (st.st_mode & 0060) != 0060)
         (void)::fchmod(fd, (st.st_mode & 0777) | 0060);
-    if (st.st_uid == 0 && ordner.st_uid != 0)
-        (void)::fchown(fd, ordner.st_uid, gid_t(-1));
 }
 
 // One write(2) of the whole line with O_APPEND: another writer's line never lands
 // inside it. Why it failed, empty when written; aNochmal: worth another try.
 QString anhaengenVersuchen(const QString& datei, const QByteArray& zeile, bool& aNochmal) {
     aNochmal = true;
+    // Root in another's folder writes the entry as its account.
+    const AlsOrdnerKonto konto(datei);
     const int fd = DateiZumAnhaengenOeffnen(datei);
     if (fd < 0)
         return DateiFehlerUrsache(errno);
@@ -105,7 +105,7 @@ void zeileAnhaengen(const QString& datei, const QByteArray& zeile, int ereignis)
         if (::lstat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
             st.st_size >= g_grenze.load()) {
             // rename() replaces the old ".alt" file in one step.
-            ::rename(pfad.constData(), QFile::encodeName(altDatei(datei)).constData());
+            ImOrdnerUmbenennen(datei, altDatei(datei));
         }
     } else if (sperre.zustand() == DateiSperre::Zustand::NichtMoeglich) {
         try {

@@ -238,6 +238,8 @@ TEST_F(RootsFolderCopy, TheCopyInAnOwnersFolderIsHis) {
     copyDatenFuellen();
     const QString eigen = folder->makeFolder(QStringLiteral("Nobody"));
     const uid_t nobody = 65534;
+    // The way to his folder is open to him: root works there as he would.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder->root()).constData(), 0755), 0);
     ASSERT_EQ(::chown(QFile::encodeName(eigen).constData(), nobody, nobody), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(eigen).constData(), 0700), 0);
     const QString ziel = eigen + QStringLiteral("/Stick");

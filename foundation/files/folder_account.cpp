@@ -1,0 +1,210 @@
+#include "foundation/files/folder_account.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+using Identitaet = AlsOrdnerKonto::Identitaet;
+
+// The identity of the outermost guard of this thread (root's), and how deep guards nest.
+thread_local Identitaet t_basis;
+thread_local int t_tiefe = 0;
+
+// A name nobody may take: what no account's group is.
+constexpr gid_t kKeineGruppe = 65534;
+constexpr int kHoechstVerweise = 40;
+
+Identitaet jetzige() {
+    Identitaet id;
+    id.uid = uid_t(::setfsuid(uid_t(-1)));
+    id.gid = gid_t(::setfsgid(gid_t(-1)));
+    const int anzahl = ::getgroups(0, nullptr);
+    id.gruppen.resize(size_t(anzahl > 0 ? anzahl : 0));
+    if (anzahl > 0)
+        id.gruppen.resize(size_t(std::max(::getgroups(anzahl, id.gruppen.data()), 0)));
+    return id;
+}
+
+// For the calling thread only: the C library's setgroups would change every thread.
+void anwenden(const Identitaet& aId) {
+    const bool ok = ::syscall(SYS_setgroups, aId.gruppen.size(), aId.gruppen.data()) == 0;
+    ::setfsgid(aId.gid);
+    ::setfsuid(aId.uid);
+    // A step must never run as root where it was to run as another account.
+    if (!ok || uid_t(::setfsuid(uid_t(-1))) != aId.uid || gid_t(::setfsgid(gid_t(-1))) != aId.gid) {
+        std::fputs("Taveno: die Rechte eines Kontos lassen sich nicht annehmen\n", stderr);
+        std::abort();
+    }
+}
+
+// The account's user, primary group and every group the group database puts it in;
+// an account the database does not know gets no group of anyone's.
+Identitaet identitaetVon(uid_t aKonto) {
+    Identitaet id;
+    id.uid = aKonto;
+    id.gid = kKeineGruppe;
+    struct passwd konto {};
+    struct passwd* gefunden = nullptr;
+    std::vector<char> puffer(16384);
+    if (::getpwuid_r(aKonto, &konto, puffer.data(), puffer.size(), &gefunden) != 0 || !gefunden)
+        return id;
+    id.gid = konto.pw_gid;
+    std::vector<gid_t> gruppen(64);
+    for (int versuch = 0; versuch < 4; ++versuch) {
+        int anzahl = int(gruppen.size());
+        if (::getgrouplist(konto.pw_name, konto.pw_gid, gruppen.data(), &anzahl) >= 0) {
+            gruppen.resize(size_t(std::max(anzahl, 0)));
+            id.gruppen = gruppen;
+            return id;
+        }
+        gruppen.resize(std::max(size_t(anzahl), gruppen.size() * 2));
+    }
+    id.gruppen = {id.gid};
+    return id;
+}
+
+QString teilPfad(const QString& aOrdner, const QString& aTeil) {
+    return aOrdner == QStringLiteral("/") ? aOrdner + aTeil : aOrdner + QLatin1Char('/') + aTeil;
+}
+
+} // namespace
+
+uid_t OrdnerKontoVon(const QString& aPfad) {
+    if (aPfad.isEmpty())
+        return 0;
+    const QString pfad = QDir::cleanPath(QFileInfo(aPfad).absoluteFilePath());
+    // The folders on the way to the name; the name itself is the step's.
+    QStringList rest = QFileInfo(pfad).path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString ordner = QStringLiteral("/");
+    struct stat st {};
+    if (::lstat("/", &st) != 0 || st.st_uid != 0)
+        return st.st_uid;
+    int verweise = 0;
+    while (!rest.isEmpty()) {
+        const QString teil = rest.takeFirst();
+        if (teil == QStringLiteral("."))
+            continue;
+        if (teil == QStringLiteral("..")) {
+            ordner = QFileInfo(ordner).path();
+            continue;
+        }
+        const QString naechster = teilPfad(ordner, teil);
+        const QByteArray name = QFile::encodeName(naechster);
+        // Missing, or no folder: the step fails there by itself.
+        if (::lstat(name.constData(), &st) != 0)
+            return 0;
+        if (S_ISLNK(st.st_mode)) {
+            // A link in root's own folders is root's word: followed.
+            QByteArray ziel(4096, Qt::Uninitialized);
+            const ssize_t laenge = ::readlink(name.constData(), ziel.data(), size_t(ziel.size()));
+            if (laenge <= 0 || laenge >= ziel.size() || ++verweise > kHoechstVerweise)
+                return 0;
+            ziel.truncate(laenge);
+            const QString text = QFile::decodeName(ziel);
+            rest = text.split(QLatin1Char('/'), Qt::SkipEmptyParts) + rest;
+            if (text.startsWith(QLatin1Char('/')))
+                ordner = QStringLiteral("/");
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode))
+            return 0;
+        if (st.st_uid != 0)
+            return st.st_uid;
+        ordner = naechster;
+    }
+    return 0;
+}
+
+uid_t WirkendesKonto() {
+    return uid_t(::setfsuid(uid_t(-1)));
+}
+
+AlsOrdnerKonto::AlsOrdnerKonto(const QString& aPfad) {
+    if (::geteuid() != 0)
+        return;
+    const int fehler = errno;
+    m_vorher = jetzige();
+    // The way is looked at with root's rights, also inside another step's.
+    if (t_tiefe == 0)
+        t_basis = m_vorher;
+    else
+        anwenden(t_basis);
+    m_konto = OrdnerKontoVon(aPfad);
+    if (m_konto != 0)
+        anwenden(identitaetVon(m_konto));
+    m_aktiv = true;
+    ++t_tiefe;
+    errno = fehler;
+}
+
+AlsOrdnerKonto::~AlsOrdnerKonto() {
+    if (!m_aktiv)
+        return;
+    const int fehler = errno;
+    anwenden(m_vorher);
+    --t_tiefe;
+    errno = fehler;
+}
+
+int ImOrdnerOeffnen(const QString& aPfad, int aArt, mode_t aModus) {
+    const AlsOrdnerKonto konto(aPfad);
+    return ::open(QFile::encodeName(aPfad).constData(), aArt, aModus);
+}
+
+int ImOrdnerEntfernen(const QString& aPfad) {
+    const AlsOrdnerKonto konto(aPfad);
+    return ::unlink(QFile::encodeName(aPfad).constData());
+}
+
+int ImOrdnerUmbenennen(const QString& aVon, const QString& aNach, unsigned aArt) {
+    const AlsOrdnerKonto konto(OrdnerKontoVon(aNach) != 0 ? aNach : aVon);
+    return ::renameat2(AT_FDCWD, QFile::encodeName(aVon).constData(), AT_FDCWD, QFile::encodeName(aNach).constData(),
+                       aArt);
+}
+
+int ImOrdnerVerknuepfen(const QString& aDatei, const QString& aName) {
+    const AlsOrdnerKonto konto(aName);
+    return ::link(QFile::encodeName(aDatei).constData(), QFile::encodeName(aName).constData());
+}
+
+int ImOrdnerVerweisAnlegen(const QByteArray& aZiel, const QString& aName) {
+    const AlsOrdnerKonto konto(aName);
+    return ::symlink(aZiel.constData(), QFile::encodeName(aName).constData());
+}
+
+bool RootDateiBeiseitelegen(const QString& aPfad) {
+    const AlsOrdnerKonto konto(aPfad);
+    struct stat st {};
+    if (!konto.fremd() || ::lstat(QFile::encodeName(aPfad).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != 0)
+        return false;
+    const int fehler = errno;
+    for (int nummer = 1; nummer < 100; ++nummer) {
+        const QString beiseite =
+            aPfad + QStringLiteral(".beiseite") + (nummer > 1 ? QString::number(nummer) : QString());
+        // Never over another name: nothing is lost by it.
+        if (::renameat2(AT_FDCWD, QFile::encodeName(aPfad).constData(), AT_FDCWD,
+                        QFile::encodeName(beiseite).constData(), RENAME_NOREPLACE) == 0) {
+            errno = fehler;
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    errno = fehler;
+    return false;
+}

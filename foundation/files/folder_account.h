@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+#include <vector>
+
+// Root working in a folder another account controls works there with that account's
+// rights, step by step: the calling thread takes the account's user and groups for
+// its file steps (setfsuid, setfsgid and the thread's own groups) and gives them back
+// after the step. So the kernel holds each step to what that account may do, whatever
+// links or swaps stand in the folder, and what the step makes is his without a chown.
+// Root's own places (every folder on the way root's) stay root's work. Anyone but
+// root works with his own rights anyway.
+class AlsOrdnerKonto {
+public:
+    // aPfad: the name the step works on; the folders on the way to it decide.
+    explicit AlsOrdnerKonto(const QString& aPfad);
+    ~AlsOrdnerKonto();
+    AlsOrdnerKonto(const AlsOrdnerKonto&) = delete;
+    AlsOrdnerKonto& operator=(const AlsOrdnerKonto&) = delete;
+
+    // Root works here as another account.
+    bool fremd() const { return m_aktiv && m_konto != 0; }
+
+    struct Identitaet {
+        uid_t uid = 0;
+        gid_t gid = 0;
+        std::vector<gid_t> gruppen;
+    };
+
+private:
+    bool m_aktiv = false;
+    uid_t m_konto = 0;
+    Identitaet m_vorher;
+};
+
+// The account that controls the name aPfad: the owner of the first folder on the way
+// to it that is not root's (he may rename or swap anything below), links followed
+// only as far as every folder is root's; 0 where all of them are root's.
+uid_t OrdnerKontoVon(const QString& aPfad);
+
+// The account whose rights the file steps of this thread have now.
+uid_t WirkendesKonto();
+
+// The file steps on one name, each with the rights AlsOrdnerKonto gives it; as the
+// system calls of the same names (0 or a descriptor, -1 with errno).
+int ImOrdnerOeffnen(const QString& aPfad, int aArt, mode_t aModus = 0);
+int ImOrdnerEntfernen(const QString& aPfad);
+// With the rights of aNach's folder (aVon's where aNach's is root's).
+int ImOrdnerUmbenennen(const QString& aVon, const QString& aNach, unsigned aArt = 0);
+int ImOrdnerVerknuepfen(const QString& aDatei, const QString& aName);
+int ImOrdnerVerweisAnlegen(const QByteArray& aZiel, const QString& aName);
+
+// A file that root left in another's folder in an earlier run and that its account
+// cannot use (a lock, a log): while this thread works there as that account, it is
+// set aside under a new name beside it, never removed and never given away, so that
+// a new one can be made. True when it was.
+bool RootDateiBeiseitelegen(const QString& aPfad);
