@@ -21,7 +21,9 @@ public:
     // permissions of aDatei, the file it guards (of its folder while that file is
     // missing), whatever the umask: every account that may write the file can then
     // take its lock. The lock file's name is never followed when it is a link, and
-    // anything but a regular file of one name (no hard link) there is refused.
+    // anything but a regular file of one name (no hard link) there is refused. Root
+    // in another's folder takes it as that account (AlsOrdnerKonto); a lock of root's
+    // from an earlier run that the account cannot open is set aside, not taken over.
     DateiSperre(const QString& aSperrdatei, int aWarteMs, const QString& aDatei = {});
     ~DateiSperre();
     DateiSperre(const DateiSperre&) = delete;

@@ -8,9 +8,9 @@
 // The rights a file written into a folder gets. It keeps the owner (where the writer
 // may: as root), group, mode and access ACL of the file it replaces; a new file takes
 // the folder's group and 0666 less the umask, with group read and write where the
-// folder is group-writable, and (made by root) the folder's owner. So a data folder
-// shared by the accounts of one group works for every member, whatever their umask
-// and whether or not the folder is setgid, and root locks no owner out of his own.
+// folder is group-writable. So a data folder shared by the accounts of one group works
+// for every member, whatever their umask and whether or not the folder is setgid. Its
+// owner is whoever makes it: root in another's folder makes it as him (AlsOrdnerKonto).
 struct DateiRechte {
     QString datei;        // named in a refusal
     bool ersetzt = false; // an existing file is replaced
@@ -30,8 +30,8 @@ DateiRechte DateiRechteNehmen(const QString& aDatei, int aModus = -1);
 bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund = nullptr);
 
 // Makes the folder aOrdner in an existing parent as a new file there is made: of the
-// parent's group, with group write where the parent has it, and (made by root) of
-// the parent's owner. False when it cannot be made; one that exists stays as it is.
+// parent's group, with group write where the parent has it, made by root in another's
+// folder as that account. False when it cannot be made; one that exists stays as it is.
 bool OrdnerAnlegen(const QString& aOrdner);
 
 // Makes aOrdner with every folder above it that is missing, each by OrdnerAnlegen, so

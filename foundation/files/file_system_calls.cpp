@@ -10,25 +10,30 @@
 
 namespace {
 
-bool kontoInGruppe(uid_t aKonto, gid_t aGruppe) {
+std::vector<gid_t> kontoGruppen(uid_t aKonto) {
     struct passwd konto {};
     struct passwd* gefunden = nullptr;
     std::vector<char> puffer(16384);
     if (::getpwuid_r(aKonto, &konto, puffer.data(), puffer.size(), &gefunden) != 0 || !gefunden)
-        return false;
-    if (konto.pw_gid == aGruppe)
-        return true;
+        return {};
     std::vector<gid_t> gruppen(64);
     for (int versuch = 0; versuch < 4; ++versuch) {
         int anzahl = int(gruppen.size());
         if (::getgrouplist(konto.pw_name, konto.pw_gid, gruppen.data(), &anzahl) >= 0) {
             gruppen.resize(size_t(std::max(anzahl, 0)));
-            return std::find(gruppen.begin(), gruppen.end(), aGruppe) != gruppen.end();
+            gruppen.erase(std::remove(gruppen.begin(), gruppen.end(), konto.pw_gid), gruppen.end());
+            gruppen.insert(gruppen.begin(), konto.pw_gid);
+            return gruppen;
         }
         // Too small: anzahl says how many there are.
         gruppen.resize(std::max(size_t(anzahl), gruppen.size() * 2));
     }
-    return false;
+    return {konto.pw_gid};
+}
+
+bool kontoInGruppe(uid_t aKonto, gid_t aGruppe) {
+    const std::vector<gid_t> gruppen = kontoGruppen(aKonto);
+    return std::find(gruppen.begin(), gruppen.end(), aGruppe) != gruppen.end();
 }
 
 DateiSystemAufrufe eigene() {
@@ -37,7 +42,9 @@ DateiSystemAufrufe eigene() {
             [](int fd, const char* name, const void* wert, size_t laenge, int art) {
                 return ::fsetxattr(fd, name, wert, laenge, art);
             },
-            [](int fd) { return ::fsync(fd); }, kontoInGruppe};
+            [](int fd) { return ::fsync(fd); },
+            kontoInGruppe,
+            kontoGruppen};
 }
 
 DateiSystemAufrufe g_aufrufe = eigene();

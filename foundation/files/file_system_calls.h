@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <sys/types.h>
+#include <vector>
 
 // The calls by which a written file is put on the disk and given the rights of the
 // file it replaces, and the group database's word on who may still use it. One table,
@@ -15,6 +16,9 @@ struct DateiSystemAufrufe {
     // Whether the account belongs to the group, as its primary group or one of its
     // others (getgrouplist); false for an account the database does not know.
     std::function<bool(uid_t konto, gid_t gruppe)> inGruppe;
+    // Every group the account belongs to, its primary group first; empty for an
+    // account the database does not know.
+    std::function<std::vector<gid_t>(uid_t konto)> gruppenVon;
 };
 
 // The calls in use: the system's own unless a test replaced one.

@@ -1,5 +1,7 @@
 #include "foundation/files/folder_account.h"
 
+#include "foundation/files/file_system_calls.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,8 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -56,24 +56,8 @@ void anwenden(const Identitaet& aId) {
 Identitaet identitaetVon(uid_t aKonto) {
     Identitaet id;
     id.uid = aKonto;
-    id.gid = kKeineGruppe;
-    struct passwd konto {};
-    struct passwd* gefunden = nullptr;
-    std::vector<char> puffer(16384);
-    if (::getpwuid_r(aKonto, &konto, puffer.data(), puffer.size(), &gefunden) != 0 || !gefunden)
-        return id;
-    id.gid = konto.pw_gid;
-    std::vector<gid_t> gruppen(64);
-    for (int versuch = 0; versuch < 4; ++versuch) {
-        int anzahl = int(gruppen.size());
-        if (::getgrouplist(konto.pw_name, konto.pw_gid, gruppen.data(), &anzahl) >= 0) {
-            gruppen.resize(size_t(std::max(anzahl, 0)));
-            id.gruppen = gruppen;
-            return id;
-        }
-        gruppen.resize(std::max(size_t(anzahl), gruppen.size() * 2));
-    }
-    id.gruppen = {id.gid};
+    id.gruppen = DateiSystem().gruppenVon(aKonto);
+    id.gid = id.gruppen.empty() ? kKeineGruppe : id.gruppen.front();
     return id;
 }
 

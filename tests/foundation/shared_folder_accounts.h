@@ -59,6 +59,13 @@ inline void GruppeMitKonten(gid_t aGruppe, const QString& aKonten) {
     system.inGruppe = [echt = system.inGruppe, aGruppe, konten](uid_t aKonto, gid_t aAndere) {
         return aAndere == aGruppe ? konten.contains(aKonto) : echt(aKonto, aAndere);
     };
+    system.gruppenVon = [echt = system.gruppenVon, aGruppe, konten](uid_t aKonto) {
+        std::vector<gid_t> gruppen = echt(aKonto);
+        gruppen.erase(std::remove(gruppen.begin() + (gruppen.empty() ? 0 : 1), gruppen.end(), aGruppe), gruppen.end());
+        if (konten.contains(aKonto))
+            gruppen.push_back(aGruppe);
+        return gruppen;
+    };
 }
 
 inline bool RechteSetzen(const QString& aPfad, uid_t aUid, gid_t aGid, mode_t aModus) {
