@@ -7,6 +7,7 @@
 #include "foundation/data/turbodb_reader.h"
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_helpers.h"
+#include "foundation/files/folder_account.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/size_cap.h"
 #include "foundation/text/ansi_codec.h"
@@ -171,7 +172,7 @@ bool SicherungMitgliedExtrahieren(int aEntpacken, const QString& aKennung, const
     const QStringList alte = QDir(aZielordner).entryList(QDir::Files | QDir::Hidden);
     for (const QString& alt : alte) {
         if (alt != mitglied.name && alt.compare(mitglied.name, Qt::CaseInsensitive) == 0)
-            QFile::remove(QDir(aZielordner).filePath(alt));
+            ImOrdnerEntfernen(QDir(aZielordner).filePath(alt));
     }
 
     AtomareErsetzung aus(zielDatei);

@@ -5,6 +5,8 @@
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/file_container.h"
 #include "foundation/data/zip_archive.h"
+#include "foundation/files/file_rights.h"
+#include "foundation/files/folder_account.h"
 #include "foundation/files/standard_values.h"
 
 #include <QDir>
@@ -87,14 +89,15 @@ bool ListenMitgliedLesen(TZipLeser& aLeser, const QString& aName, QByteArray& aD
 void OrdnerVorbereiten(const QString& aOrdner) {
     QDir ordner(aOrdner);
     if (!ordner.exists()) {
-        if (!QDir().mkpath(aOrdner))
+        if (!OrdnerPfadAnlegen(aOrdner))
             throw Fehler(QStringLiteral("Der Ordner ") + aOrdner + QStringLiteral(" konnte nicht angelegt werden."));
+        const AlsOrdnerKonto konto(aOrdner);
         QFile::setPermissions(aOrdner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return;
     }
     const QStringList dateien = ordner.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : dateien)
-        QFile::remove(ordner.filePath(name));
+        ImOrdnerEntfernen(ordner.filePath(name));
 }
 
 } // namespace

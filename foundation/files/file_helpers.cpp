@@ -43,9 +43,11 @@ void VerzeichnisLeeren(const QString& aOrdner, bool aOrdnerLoeschen) {
     // System includes broken links; a link to a folder counts as a folder and stays.
     const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : files)
-        QFile::remove(dir.filePath(name));
-    if (aOrdnerLoeschen)
+        ImOrdnerEntfernen(dir.filePath(name));
+    if (aOrdnerLoeschen) {
+        const AlsOrdnerKonto konto(dir.absolutePath());
         QDir().rmdir(dir.absolutePath());
+    }
 }
 
 int DateiKopieren(const QString& aQuelle, const QString& aZiel) {
