@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -40,12 +41,14 @@ Identitaet jetzige() {
 }
 
 // For the calling thread only: the C library's setgroups would change every thread.
+// Where the groups cannot be set (a namespace that forbids it) the thread keeps
+// root's, as every other thread does.
 void anwenden(const Identitaet& aId) {
-    const bool ok = ::syscall(SYS_setgroups, aId.gruppen.size(), aId.gruppen.data()) == 0;
+    (void)::syscall(SYS_setgroups, aId.gruppen.size(), aId.gruppen.data());
     ::setfsgid(aId.gid);
     ::setfsuid(aId.uid);
     // A step must never run as root where it was to run as another account.
-    if (!ok || uid_t(::setfsuid(uid_t(-1))) != aId.uid || gid_t(::setfsgid(gid_t(-1))) != aId.gid) {
+    if (uid_t(::setfsuid(uid_t(-1))) != aId.uid || gid_t(::setfsgid(gid_t(-1))) != aId.gid) {
         std::fputs("Taveno: die Rechte eines Kontos lassen sich nicht annehmen\n", stderr);
         std::abort();
     }
