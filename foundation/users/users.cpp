@@ -113,9 +113,6 @@ QString TBenutzer::HashPasswort(const QString& aPasswort) {
 }
 
 bool TBenutzer::VerifyPassword(const QString& Passwort) const {
-    // Blanks match no stored value, not even a hash of those blanks.
-    if (KeinPasswort(Passwort))
-        return false;
     if (HatKlartext())
         return PasswortKlartextPruefen(*FKlartext, Passwort);
     return PasswortHashPruefen(FPasswortHash, Passwort);
