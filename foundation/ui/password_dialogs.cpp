@@ -52,6 +52,16 @@ QLineEdit* PasswortFeld(const QString& name, QWidget* parent) {
 
 } // namespace
 
+bool NurLeerzeichenVerweigert(QLineEdit* aFeld) {
+    if (aFeld->text().isEmpty() || !KeinPasswort(aFeld->text()))
+        return false;
+    // Blanks look like nothing typed and are guessed as soon.
+    FehlerMeldung(QStringLiteral("Ein Passwort nur aus Leerzeichen ist kein Passwort. Bitte ein Passwort eingeben."));
+    aFeld->setFocus(Qt::OtherFocusReason);
+    aFeld->selectAll();
+    return true;
+}
+
 QString StandardDateiPasswort() {
     const QString passwort = StandardwertLesen(QStringLiteral("Dateipasswort"));
     if (passwort.isEmpty())
@@ -95,6 +105,8 @@ void TFormPasswortDialog::OkGeklickt() {
         FehlerMeldung(e.text());
         return;
     }
+    if (NurLeerzeichenVerweigert(EditPasswort))
+        return;
     const int laenge = int(EditPasswort->text().size());
     if (MinLaenge > 0 && laenge < MinLaenge) {
         FehlerMeldung(ZuKurz(MinLaenge));
@@ -215,14 +227,8 @@ void TFormPasswortAendernDialog::OkGeklickt() {
             EditPasswortNeu->setText(StandardDateiPasswort());
             EditPasswortNeu2->setText(StandardDateiPasswort());
         }
-        if (LeerVerweigern && KeinPasswort(EditPasswortNeu->text()) && !EditPasswortNeu->text().isEmpty()) {
-            // Blanks look like nothing typed and are guessed as soon.
-            FehlerMeldung(QStringLiteral("Ein Passwort nur aus Leerzeichen ist kein Passwort. Bitte ein Passwort "
-                                         "eingeben."));
-            EditPasswortNeu->setFocus(Qt::OtherFocusReason);
-            EditPasswortNeu->selectAll();
+        if (NurLeerzeichenVerweigert(EditPasswortNeu))
             return;
-        }
     } catch (const Fehler& e) {
         FehlerMeldung(e.text());
         return;

@@ -14,6 +14,11 @@ class QWidget;
 // is missing there.
 QString StandardDateiPasswort();
 
+// A password of blanks only (KeinPasswort, not empty) in aFeld is refused, in every
+// dialog that takes a password: the message, the focus back on the field with its
+// text selected; true then. An empty field is left to the dialog's own rule.
+bool NurLeerzeichenVerweigert(QLineEdit* aFeld);
+
 // Asks for the password of a file to be opened. The field is masked; the check box
 // "Passwort anzeigen" shows it in plain characters while it is ticked.
 class TFormPasswortDialog : public QDialog {
@@ -56,8 +61,8 @@ public:
     // The new password after OK (the default password when it was left empty).
     QString NeuesPasswort() const;
     // For an account's password: both fields left empty are refused instead of
-    // standing for the default password, which is the same on every installation,
-    // and so is a password of blanks only.
+    // standing for the default password, which is the same on every installation.
+    // A password of blanks only is refused in every use.
     bool LeerVerweigern = false;
 
 private:
@@ -83,5 +88,5 @@ bool PasswortDialogZeigen(const QString& aTitel, const QString& aPrompt, QString
 bool PasswortAendernAbfragen(const QString& aCaption, QString& aPasswort, bool aSichtbar, int aMinLaenge,
                              int aMaxLaenge, int aModus);
 // The new password of a user: the change dialog (masked, no limits, no old password)
-// that refuses an entry that is empty or blanks only. True on OK, aPasswort then holds it.
+// that refuses an entry that is empty, as every use refuses blanks only. True on OK, aPasswort then holds it.
 bool BenutzerPasswortAbfragen(const QString& aCaption, QString& aPasswort);

@@ -1,9 +1,11 @@
 #include "foundation/ui/typed_fields.h"
 
 #include "foundation/core/dialogs.h"
+#include "foundation/ui/paste_menu.h"
 #include "foundation/ui/typed_field.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -86,10 +88,39 @@ QString TTextfeld::WertFehler() const {
 }
 
 bool TTextfeld::event(QEvent* event) {
-    return Eigenes([&] {
+    const bool ergebnis = Eigenes([&] {
         if (!Bearbeitungsereignis(event))
             return QLineEdit::event(event);
         return AlsNutzer([&] { return QLineEdit::event(event); });
+    });
+    // Qt connects a completer anew whenever the field gets the focus, and at once
+    // when one is set on the focused field: before its popup can open, ours.
+    if (completer() && (event->type() == QEvent::FocusIn || completer() != m_vervollstaendiger))
+        VervollstaendigerBinden();
+    return ergebnis;
+}
+
+void TTextfeld::VervollstaendigerBinden() {
+    QCompleter* vervollstaendiger = completer();
+    m_vervollstaendiger = vervollstaendiger;
+    // An entry chosen or highlighted in the popup Qt sets unjudged, as the program's;
+    // chosen, it is typed here, and highlighting alone changes nothing. Inline
+    // completion stays Qt's: it completes within the user's key.
+    QObject::disconnect(vervollstaendiger, SIGNAL(activated(QString)), this, nullptr);
+    if (vervollstaendiger->completionMode() != QCompleter::InlineCompletion)
+        QObject::disconnect(vervollstaendiger, SIGNAL(highlighted(QString)), this, nullptr);
+    connect(vervollstaendiger, qOverload<const QString&>(&QCompleter::activated), this, &TTextfeld::Gewaehlt);
+}
+
+void TTextfeld::Gewaehlt(const QString& aText) {
+    if (aText == text())
+        return;
+    Eigenes([&] {
+        return AlsNutzer([&] {
+            selectAll();
+            insert(aText);
+            return 0;
+        });
     });
 }
 
@@ -117,6 +148,17 @@ int GetippteGrenze(const TFeldGrenzen& aGrenzen) {
 
 TZahlfeld::TZahlfeld(const TFeldGrenzen& aGrenzen, QWidget* parent) : QSpinBox(parent), TBegrenztesFeld(aGrenzen) {
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& t) { AngenommenSetzen(t); });
+    // The middle button reaches the line edit past the field's own events: its paste
+    // is put in here, as the user's, and judged as Ctrl+V's.
+    MittelklickEinfuegen(lineEdit(), [this](const QString& aText) {
+        Eigenes([&] {
+            return AlsNutzer([&] {
+                lineEdit()->deselect();
+                lineEdit()->insert(aText);
+                return 0;
+            });
+        });
+    });
     InnenbereichSetzen();
     setValue(aGrenzen.Min);
 }
@@ -238,6 +280,14 @@ bool TZahlfeld::event(QEvent* event) {
         if (!Bearbeitungsereignis(event))
             return QSpinBox::event(event);
         return AlsNutzer([&] { return QSpinBox::event(event); });
+    });
+}
+
+void TZahlfeld::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu's paste is the user's edit as well.
+    AlsNutzer([&] {
+        QSpinBox::contextMenuEvent(event);
+        return 0;
     });
 }
 

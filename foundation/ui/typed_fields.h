@@ -4,9 +4,11 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSpinBox>
 
 class QComboBox;
+class QCompleter;
 
 // The one place where input fields that feed a record are made. A field takes its
 // limits from the record field it feeds (field_limits.h): a typed or pasted text
@@ -89,6 +91,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // A completer's choice is typed: Qt would set it as the program sets a text.
+    void VervollstaendigerBinden();
+    void Gewaehlt(const QString& aText);
+
+    QPointer<QCompleter> m_vervollstaendiger;
     friend class TTextfeldPruefer;
     friend TTextfeld* ComboFeld(QComboBox* aBox, const TFeldGrenzen& aGrenzen);
 };
@@ -119,6 +126,7 @@ protected:
     QString textFromValue(int value) const override;
     StepEnabled stepEnabled() const override;
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void InnenbereichSetzen();

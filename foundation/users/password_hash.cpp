@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -80,6 +81,25 @@ bool PasswortKlartextPruefen(const QString& aKlartext, const QString& aPasswort)
     return BytesGleich(aKlartext.toUtf8(), aPasswort.toUtf8());
 }
 
+namespace {
+
+// A character that shows nothing where it is typed: a blank of any kind (tab,
+// no-break and ideographic space included), a control or format character (the
+// zero-width space and joiners, the word joiner, the byte-order mark) or one of the
+// other code points Unicode asks text to ignore (fillers, variation selectors, tags).
+bool Unsichtbar(char32_t c) {
+    if (QChar::isSpace(c))
+        return true;
+    const QChar::Category art = QChar::category(c);
+    if (art == QChar::Other_Control || art == QChar::Other_Format)
+        return true;
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
+           c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+} // namespace
+
 bool KeinPasswort(const QString& aPasswort) {
-    return aPasswort.trimmed().isEmpty();
+    const QList<uint> zeichen = QStringView(aPasswort).toUcs4();
+    return std::all_of(zeichen.begin(), zeichen.end(), [](uint c) { return Unsichtbar(char32_t(c)); });
 }

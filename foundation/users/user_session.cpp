@@ -10,6 +10,7 @@
 #include "foundation/files/file_lock.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/standard_values.h"
+#include "foundation/users/password_hash.h"
 #include "foundation/users/security_log.h"
 #include "foundation/users/users.h"
 
@@ -134,9 +135,17 @@ bool AnmeldungPruefen(const QString& aName, const QString& aPasswort) {
     // password instead, as before any users file existed, so that the only one is
     // never locked out, and is told to set a password.
     const bool ohnePasswort = benutzer->OhnePasswort();
+    if (!ohnePasswort && !aPasswort.isEmpty() && KeinPasswort(aPasswort)) {
+        // Blanks typed are no password, whatever the stored hash says (an earlier
+        // version stored hashes of blanks): refused before they are compared with it.
+        fehlschlag(kEreignisAnmeldungAbgewiesen, benutzer->FName,
+                   QStringLiteral("Anmeldung abgewiesen: kein Passwort eingegeben"),
+                   QStringLiteral("Ein Passwort nur aus Leerzeichen ist kein Passwort. Bitte das Passwort eingeben."));
+        return false;
+    }
     if (ohnePasswort) {
         const QString standard = Standardbenutzerpasswort();
-        if (!Benutzerverwaltung->IstAdmin(benutzer) || standard.isEmpty() || aPasswort != standard) {
+        if (!Benutzerverwaltung->IstAdmin(benutzer) || KeinPasswort(standard) || aPasswort != standard) {
             fehlschlag(kEreignisAnmeldungAbgewiesen, benutzer->FName,
                        QStringLiteral("Anmeldung abgewiesen: kein Passwort gesetzt"),
                        QStringLiteral("Für den Benutzer \"%1\" ist kein Passwort gesetzt. Ein Administrator muss "

@@ -14,7 +14,9 @@
 #include "tests/support/scripted_windows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +112,31 @@ protected:
         QTest::mouseClick(aForm.ButtonOk, Qt::LeftButton);
         if (aForm.isVisible())
             aForm.reject();
+    }
+    // As Admin: a new user "Leer" made with "Neu" (aZeile 0), or the user of row aZeile
+    // opened with "Bearbeiten"; "…" opens "neues Passwort", which goes to aImDialog,
+    // and the user form is saved with OK. How many "neues Passwort" opened.
+    int neuesPasswortGeben(int aZeile, const std::function<void(QDialog&)>& aImDialog) {
+        int passwortDialoge = 0;
+        liste(
+            QStringLiteral("Admin"),
+            [&](TFormBenutzerverwaltungAnzeigen& l) {
+                if (aZeile) {
+                    zeileWaehlen(l.GridBenutzer, aZeile);
+                    l.ButtonBearbeiten->click();
+                } else {
+                    l.ButtonNeu->click();
+                }
+            },
+            [&](QDialog& d) {
+                if (d.windowTitle() == QStringLiteral("neues Passwort")) {
+                    ++passwortDialoge;
+                    aImDialog(d);
+                    return;
+                }
+                passwortUndOk(formular(d), aZeile ? QString() : QStringLiteral("Leer"));
+            });
+        return passwortDialoge;
     }
     // The users file holds aName with the password aPasswort, not with aNicht.
     ::testing::AssertionResult gespeichertMit(const QString& aName, const QString& aPasswort,
@@ -502,45 +529,86 @@ TEST_F(BlankUserPassword, TheNewPasswordDialogRefusesBlanksOnly) {
         ScopedDialogs dialoge;
         dialoge->answer(mrOk); // the refusal
         dialoge->answer(mrOk); // "Passwort wird übernommen."
-        int passwortDialoge = 0;
-        liste(
-            QStringLiteral("Admin"),
-            [&](TFormBenutzerverwaltungAnzeigen& l) {
-                if (f.zeile) {
-                    zeileWaehlen(l.GridBenutzer, f.zeile);
-                    l.ButtonBearbeiten->click();
-                } else {
-                    l.ButtonNeu->click();
-                }
-            },
-            [&](QDialog& d) {
-                if (d.windowTitle() == QStringLiteral("neues Passwort")) {
-                    ++passwortDialoge;
-                    auto* neu = d.findChild<QLineEdit*>(QStringLiteral("EditPasswortNeu"));
-                    ASSERT_EQ(d.focusWidget(), neu);
-                    QTest::keyClicks(neu, QString::fromLatin1(f.leer));
-                    QTest::keyClick(neu, Qt::Key_Tab);
-                    QTest::keyClicks(d.focusWidget(), QString::fromLatin1(f.leer));
-                    QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-                    EXPECT_TRUE(d.isVisible()) << "blanks were taken as a password";
-                    EXPECT_EQ(dialoge->shownTexts(),
-                              QStringList{QStringLiteral("Ein Passwort nur aus Leerzeichen ist kein Passwort. Bitte "
-                                                         "ein Passwort eingeben.")});
-                    EXPECT_EQ(d.focusWidget(), neu);
-                    EXPECT_EQ(neu->selectedText(), QString::fromLatin1(f.leer));
-                    QTest::keyClicks(neu, QStringLiteral("Eigen456"));
-                    QTest::keyClick(neu, Qt::Key_Tab);
-                    auto* wiederholung = d.findChild<QLineEdit*>(QStringLiteral("EditPasswortNeu2"));
-                    wiederholung->selectAll();
-                    QTest::keyClicks(wiederholung, QStringLiteral("Eigen456"));
-                    QTest::keyClick(wiederholung, Qt::Key_Return);
-                    EXPECT_FALSE(d.isVisible());
-                    return;
-                }
-                passwortUndOk(formular(d), f.zeile ? QString() : name);
-            });
+        const int passwortDialoge = neuesPasswortGeben(f.zeile, [&](QDialog& d) {
+            auto* neu = d.findChild<QLineEdit*>(QStringLiteral("EditPasswortNeu"));
+            ASSERT_EQ(d.focusWidget(), neu);
+            QTest::keyClicks(neu, QString::fromLatin1(f.leer));
+            QTest::keyClick(neu, Qt::Key_Tab);
+            QTest::keyClicks(d.focusWidget(), QString::fromLatin1(f.leer));
+            QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(d.isVisible()) << "blanks were taken as a password";
+            EXPECT_EQ(dialoge->shownTexts(),
+                      QStringList{QStringLiteral("Ein Passwort nur aus Leerzeichen ist kein Passwort. Bitte "
+                                                 "ein Passwort eingeben.")});
+            EXPECT_EQ(d.focusWidget(), neu);
+            EXPECT_EQ(neu->selectedText(), QString::fromLatin1(f.leer));
+            QTest::keyClicks(neu, QStringLiteral("Eigen456"));
+            QTest::keyClick(neu, Qt::Key_Tab);
+            auto* wiederholung = d.findChild<QLineEdit*>(QStringLiteral("EditPasswortNeu2"));
+            wiederholung->selectAll();
+            QTest::keyClicks(wiederholung, QStringLiteral("Eigen456"));
+            QTest::keyClick(wiederholung, Qt::Key_Return);
+            EXPECT_FALSE(d.isVisible());
+        });
         EXPECT_EQ(passwortDialoge, 1);
         EXPECT_EQ(dialoge->pending(), 0);
         EXPECT_TRUE(gespeichertMit(name, QStringLiteral("Eigen456"), QString::fromLatin1(f.leer)));
+    }
+}
+
+namespace {
+
+class BlankPasswordsUserWindow : public LauncherUserWindows {};
+
+} // namespace
+
+// Blanks that show nothing, pasted into "neues Passwort" of a new and of an existing
+// user: refused at the dialog's OK, and the user is stored with the password typed
+// then, never with the blanks.
+TEST_F(BlankPasswordsUserWindow, TheNewPasswordDialogRefusesPastedInvisibleBlanks) {
+    const struct {
+        const char* name;
+        QString leer;
+        int zeile; // 0: a new user "Leer"
+    } faelle[] = {
+        {"acht Leerzeichen ohne Breite", QString(8, QChar(0x200B)), 0},
+        {"Wortverbinder und BOM", QString::fromUtf16(u"\u2060\uFEFF\u2060\uFEFF"), 4},
+        {"Tabulatoren und ideographische Leerzeichen", QString::fromUtf16(u"\t\u3000\t\u3000"), 4},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ScopedDialogs dialoge;
+        dialoge->answer(mrOk); // the refusal
+        dialoge->answer(mrOk); // "Passwort wird übernommen."
+        const int passwortDialoge = neuesPasswortGeben(f.zeile, [&](QDialog& d) {
+            auto* neu = d.findChild<QLineEdit*>(QStringLiteral("EditPasswortNeu"));
+            auto* wiederholung = d.findChild<QLineEdit*>(QStringLiteral("EditPasswortNeu2"));
+            auto* ok = d.findChild<QPushButton*>(QStringLiteral("ButtonOk"));
+            for (QLineEdit* feld : {neu, wiederholung}) {
+                feld->setFocus();
+                QApplication::clipboard()->setText(f.leer);
+                QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+                ASSERT_EQ(feld->text(), f.leer);
+            }
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible()) << "invisible blanks were taken as a password";
+            EXPECT_EQ(dialoge->shownTexts(),
+                      QStringList{QStringLiteral("Ein Passwort nur aus Leerzeichen ist kein Passwort. Bitte ein "
+                                                 "Passwort eingeben.")});
+            EXPECT_EQ(d.focusWidget(), neu);
+            for (QLineEdit* feld : {neu, wiederholung}) {
+                feld->setFocus();
+                feld->selectAll();
+                QTest::keyClicks(feld, QStringLiteral("Eigen789"));
+            }
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
+            if (d.isVisible())
+                d.reject();
+        });
+        EXPECT_EQ(passwortDialoge, 1);
+        EXPECT_EQ(dialoge->pending(), 0);
+        EXPECT_TRUE(gespeichertMit(f.zeile ? QStringLiteral("Sekr") : QStringLiteral("Leer"),
+                                   QStringLiteral("Eigen789"), f.leer));
     }
 }
