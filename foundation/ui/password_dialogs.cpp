@@ -105,7 +105,9 @@ void TFormPasswortDialog::OkGeklickt() {
         FehlerMeldung(e.text());
         return;
     }
-    if (NurLeerzeichenVerweigert(EditPasswort))
+    // A password being chosen has a least length; an opening prompt takes what a file
+    // was locked with, so a file an earlier version locked with blanks stays readable.
+    if (MinLaenge > 0 && NurLeerzeichenVerweigert(EditPasswort))
         return;
     const int laenge = int(EditPasswort->text().size());
     if (MinLaenge > 0 && laenge < MinLaenge) {

@@ -2,7 +2,6 @@
 
 #include "foundation/text/text_helpers.h"
 #include "foundation/ui/modal_exec.h"
-#include "foundation/ui/password_dialogs.h"
 #include "foundation/view/display_settings.h"
 #include "foundation/view/window_geometry.h"
 
@@ -73,22 +72,8 @@ QString filterText(const QStringList& filters) {
     return filters.join(QStringLiteral(";;"));
 }
 
-// The input box; masked, it takes a password, and refuses one of blanks only at OK
-// as every password dialog does.
-class TextBox : public QInputDialog {
-public:
-    using QInputDialog::QInputDialog;
-    void done(int result) override {
-        if (result == QDialog::Accepted && textEchoMode() == QLineEdit::Password) {
-            if (auto* feld = findChild<QLineEdit*>(); feld && NurLeerzeichenVerweigert(feld))
-                return;
-        }
-        QInputDialog::done(result);
-    }
-};
-
 bool askText(const QString& caption, const QString& prompt, QString& value, QLineEdit::EchoMode mode) {
-    TextBox dialog(QApplication::activeWindow());
+    QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextValue(value);

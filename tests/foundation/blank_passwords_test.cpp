@@ -95,22 +95,35 @@ protected:
     ScriptedWindows fenster;
 };
 
-// The entry dialog, as a file's password is asked for and as the launcher asks for a
-// new archive password with its limits.
-TEST_F(BlankPasswordsDialogs, TheEntryDialogRefusesBlanks) {
-    for (const bool grenzen : {false, true}) {
+// The entry dialog as the launcher asks for a new archive password with its limits:
+// blanks are refused. As a file's password is asked for to open it, the dialog takes
+// what the file was locked with, so that a file an earlier version locked with blanks
+// stays readable.
+TEST_F(BlankPasswordsDialogs, TheEntryDialogRefusesBlanksOnlyWhereAPasswordIsChosen) {
+    for (const bool grenzen : {true, false}) {
         for (const LeerForm& l : kLeerFormen) {
-            SCOPED_TRACE(std::string(l.name) + (grenzen ? ", 1 bis 30 Zeichen" : ""));
+            SCOPED_TRACE(std::string(l.name) + (grenzen ? ", 1 bis 30 Zeichen" : ", zum Öffnen"));
             ScopedDialogs boxen;
             boxen->answer(mrOk);
-            fenster.each([&](QDialog& d) { Pruefen(d, {Feld(d, "EditPasswort")}, Ok(d), l, boxen); });
+            fenster.each([&](QDialog& d) {
+                if (grenzen) {
+                    Pruefen(d, {Feld(d, "EditPasswort")}, Ok(d), l, boxen);
+                    return;
+                }
+                Eintragen(Feld(d, "EditPasswort"), l);
+                QTest::mouseClick(Ok(d), Qt::LeftButton);
+                EXPECT_FALSE(d.isVisible()) << "the password a file was locked with was refused";
+                EXPECT_TRUE(boxen->shownTexts().isEmpty());
+                if (d.isVisible())
+                    d.reject();
+            });
             QString passwort;
             EXPECT_TRUE(grenzen ? PasswortDialogZeigen(QStringLiteral("Eigentlich falsch"), QStringLiteral("Passwort:"),
                                                        passwort, false, 1, 30)
                                 : PasswortDialogZeigen(QStringLiteral("Wiederherstellen verschlüsselt"),
                                                        QStringLiteral("Passwort Jahrgangsdatei:"), passwort, true));
-            EXPECT_EQ(passwort, QStringLiteral("Echt4567"));
-            EXPECT_EQ(boxen->pending(), 0);
+            EXPECT_EQ(passwort, grenzen ? QStringLiteral("Echt4567") : l.text);
+            EXPECT_EQ(boxen->pending(), grenzen ? 0 : 1);
         }
     }
 }
@@ -144,26 +157,28 @@ TEST_F(BlankPasswordsDialogs, EveryChangeDialogRefusesBlanks) {
     }
 }
 
-// The masked input box of the dialog facility, which asks for the password of a year
-// group or timetable project to be restored.
-TEST_F(BlankPasswordsDialogs, TheMaskedInputBoxRefusesBlanks) {
+// The masked input box of the dialog facility asks for the password of a year group
+// or timetable project to be restored: it takes what the file was locked with.
+TEST_F(BlankPasswordsDialogs, TheMaskedInputBoxOpensWithWhatAFileWasLockedWith) {
     WidgetDialogs widgets;
     for (const LeerForm& l : kLeerFormen) {
         SCOPED_TRACE(l.name);
         ScopedDialogs boxen;
-        boxen->answer(mrOk);
         fenster.each([&](QDialog& d) {
             auto* box = qobject_cast<QInputDialog*>(&d);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->textEchoMode(), QLineEdit::Password);
-            QPushButton* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-            Pruefen(d, {d.findChild<QLineEdit*>()}, ok, l, boxen);
+            Eintragen(d.findChild<QLineEdit*>(), l);
+            QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
+            if (d.isVisible())
+                d.reject();
         });
         QString passwort;
         EXPECT_TRUE(widgets.password(QStringLiteral("Wiederherstellen verschlüsselt"),
                                      QStringLiteral("Passwort Jahrgangsdatei:"), passwort));
-        EXPECT_EQ(passwort, QStringLiteral("Echt4567"));
-        EXPECT_EQ(boxen->pending(), 0);
+        EXPECT_EQ(passwort, l.text);
+        EXPECT_TRUE(boxen->shownTexts().isEmpty());
     }
 }
 
