@@ -19,18 +19,6 @@ protected:
         TabellenSchreibVetoFuerTests = nullptr;
         MasterDataWindowTest::TearDown();
     }
-    static void FachMitArt(const char* kurz, const char* lang, int art) {
-        tRecSeFach f;
-        f.fKurzform = kurz;
-        f.fLangform = lang;
-        f.fArt = art;
-        f.fStunden = 2;
-        FaecherDatei->DatensatzNeu(f);
-    }
-    static const tRecSeFach& Gespeichert(const char* kurz) {
-        FaecherDatei->TableIntoArray();
-        return (*FaecherDatei->Arr.Faecher)[FaecherDatei->Arr.Index(QString::fromLatin1(kurz))];
-    }
 
     // MA of kind aArt: a long form typed and saved, the aVerweigert-th cell of the
     // subjects table refused (0: none); then another typed and saved. The cells the
@@ -68,7 +56,7 @@ protected:
                 EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Geaendert);
                 EXPECT_EQ(f.EditLangform->text(), QStringLiteral("Mathematik A"));
                 EXPECT_EQ(f.ComboFachart->currentIndex(), gezeigt) << "the kind as it showed";
-                EXPECT_EQ(Gespeichert("MA").fLangform.toString(), QStringLiteral("Mathematik"));
+                EXPECT_EQ(FachGespeichert("MA").fLangform.toString(), QStringLiteral("Mathematik"));
                 Tippen(f.EditLangform, QStringLiteral("Mathematik B"));
                 QTest::mouseClick(f.SpeedButtonSpeichern, Qt::LeftButton);
             }
@@ -77,7 +65,7 @@ protected:
         }});
         FachdateiBearbeiten();
         EXPECT_EQ(boxen->shownTexts().size(), aVerweigert > 0 ? 1 : 0);
-        const tRecSeFach& fach = Gespeichert("MA");
+        const tRecSeFach& fach = FachGespeichert("MA");
         EXPECT_EQ(fach.fLangform.toString(), aVerweigert > 0 ? "Mathematik B" : "Mathematik A");
         EXPECT_EQ(fach.fArt, aArt) << "the kind as stored";
         EXPECT_EQ(fach.fStunden, 2);
