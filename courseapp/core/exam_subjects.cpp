@@ -51,6 +51,28 @@ void ListeSortieren(QList<int>& aListe, int aModus, const TClassSchueler& aSchue
     });
 }
 
+bool MdlFrei(const TMdlPosition& aPos) {
+    return aPos.Fach == 0 && !aPos.Fest();
+}
+
+// Each subject into the first free position before it, so that the subjects stand at
+// the front in their order; fixed positions are passed over.
+void MdlFaecherNachVorn(TMdlZeile& aZeile) {
+    for (int i = 1; i <= MdlPositionen - 1; ++i) {
+        for (int k = i + 1; k <= MdlPositionen; ++k) {
+            if (MdlFrei(aZeile[i]) && aZeile[k].Fach != 0)
+                std::swap(aZeile[i], aZeile[k]);
+        }
+    }
+}
+
+template <typename T> void MdlFeldSetzen(T& aFeld, const T& aWert, bool& aGeschrieben) {
+    if (aFeld == aWert)
+        return;
+    aFeld = aWert;
+    aGeschrieben = true;
+}
+
 } // namespace
 
 QString PruefungsBericht(const QString& aKopf, const QStringList& aEintraege, const QString& aRest) {
@@ -106,28 +128,30 @@ bool PruefungsfensterVorpruefen(const TClassSchueler& aSchueler, const TClassFae
 
 TMdlZeile MdlZeileLaden(const tRecSeSchueler& aRec, const TClassFaecher& aFaecher) {
     TMdlZeile zeile{};
-    int frei = 1;
     for (int i = 1; i <= MdlPositionen; ++i) {
-        if (aRec.sPrFach[i].isEmpty())
-            continue;
-        const int f = aFaecher.Index(aRec.sPrFach[i].toString());
-        if (f == 0)
-            continue;
-        zeile[frei++] = TMdlPosition{f, aRec.sPrZusatz[i]};
+        TMdlPosition& p = zeile[std::size_t(i)];
+        if (!aRec.sPrFach[i].isEmpty()) {
+            p.Fach = aFaecher.Index(aRec.sPrFach[i].toString());
+            if (p.Fach == 0)
+                p.Fremd = aRec.sPrFach[i];
+        }
+        p.Zusatz = aRec.sPrZusatz[i];
+        p.Note = aRec.sPrNote[i];
+        p.Zuhoerer = aRec.sPrZuhoerer[i];
+        p.Gruppe = aRec.sPrGruppe[i];
+        p.GruppeInd = aRec.sPrGruppeInd[i];
     }
+    MdlFaecherNachVorn(zeile);
     return zeile;
 }
 
 void MdlZeileNormalisieren(TMdlZeile& aZeile) {
-    for (int i = 1; i <= MdlPositionen - 1; ++i) {
-        for (int k = i + 1; k <= MdlPositionen; ++k) {
-            if (aZeile[i].Fach == 0 && aZeile[k].Fach != 0)
-                std::swap(aZeile[i], aZeile[k]);
-        }
-    }
+    MdlFaecherNachVorn(aZeile);
     for (int j = 1; j <= MdlPositionen; ++j) {
-        for (int k = j + 1; k <= MdlPositionen && aZeile[k].Fach != 0; ++k) {
-            if (aZeile[j].Zusatz && !aZeile[k].Zusatz)
+        if (aZeile[j].Fest())
+            continue;
+        for (int k = j + 1; k <= MdlPositionen && !MdlFrei(aZeile[k]); ++k) {
+            if (!aZeile[k].Fest() && aZeile[j].Zusatz && !aZeile[k].Zusatz)
                 std::swap(aZeile[j], aZeile[k]);
         }
     }
@@ -149,7 +173,7 @@ void MdlFachKlick(TMdlZeile& aZeile, int aFach, bool aRechts) {
             aZeile[p] = TMdlPosition{};
     } else {
         for (int i = 1; i <= MdlPositionen; ++i) {
-            if (aZeile[i].Fach == 0) {
+            if (MdlFrei(aZeile[i])) {
                 aZeile[i] = TMdlPosition{aFach, aRechts};
                 break;
             }
@@ -161,12 +185,14 @@ void MdlFachKlick(TMdlZeile& aZeile, int aFach, bool aRechts) {
 bool MdlZeileSchreiben(const TMdlZeile& aZeile, const TClassFaecher& aFaecher, tRecSeSchueler& aRec) {
     bool geschrieben = false;
     for (int i = 1; i <= MdlPositionen; ++i) {
-        const StrKurzFa kurz = aZeile[i].Fach > 0 ? aFaecher.Kurzform(aZeile[i].Fach) : QString();
-        if (!(aRec.sPrFach[i] == kurz) || aRec.sPrZusatz[i] != aZeile[i].Zusatz) {
-            aRec.sPrFach[i] = kurz;
-            aRec.sPrZusatz[i] = aZeile[i].Zusatz;
-            geschrieben = true;
-        }
+        const TMdlPosition& p = aZeile[std::size_t(i)];
+        const StrKurzFa kurz = p.Fach > 0 ? StrKurzFa(aFaecher.Kurzform(p.Fach)) : p.Fremd;
+        MdlFeldSetzen(aRec.sPrFach[i], kurz, geschrieben);
+        MdlFeldSetzen(aRec.sPrZusatz[i], p.Zusatz, geschrieben);
+        MdlFeldSetzen(aRec.sPrNote[i], p.Note, geschrieben);
+        MdlFeldSetzen(aRec.sPrZuhoerer[i], p.Zuhoerer, geschrieben);
+        MdlFeldSetzen(aRec.sPrGruppe[i], p.Gruppe, geschrieben);
+        MdlFeldSetzen(aRec.sPrGruppeInd[i], p.GruppeInd, geschrieben);
     }
     return geschrieben;
 }

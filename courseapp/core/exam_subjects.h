@@ -27,27 +27,40 @@ QString PruefungsBericht(const QString& aKopf, const QStringList& aEintraege, co
 constexpr int MdlPositionen = 5;
 
 // One position of a student's oral examinations: the subject number in the subjects
-// copy (0 for none) and the additional-examination mark.
+// copy (0 for none), the additional-examination mark, and what the record holds for
+// that examination (mark, listeners, group and index in it), which goes wherever the
+// row moves the subject. A stored subject the copy does not find (an older version's)
+// is kept in Fremd as stored and its position stays where it is.
 struct TMdlPosition {
     int Fach = 0;
     bool Zusatz = false;
+    int Note = 0;
+    int Zuhoerer = 0;
+    ShortString<10> Gruppe;
+    int GruppeInd = 0;
+    StrKurzFa Fremd;
     bool operator==(const TMdlPosition&) const = default;
+    // Held by a subject the window cannot show: neither moved nor given away.
+    bool Fest() const { return Fach == 0 && !Fremd.isEmpty(); }
 };
 using TMdlZeile = std::array<TMdlPosition, MdlPositionen + 1>; // 1..5, 0 unused
 
-// The student's oral subjects in record order, those the subjects copy finds moved
-// to the front with the mark of the position they were read from.
+// The student's oral positions as the record holds them, the subjects the subjects
+// copy finds moved to the front (in record order, each with its position's data)
+// around the positions of subjects it does not find.
 TMdlZeile MdlZeileLaden(const tRecSeSchueler& aRec, const TClassFaecher& aFaecher);
-// Subjects to the front in their order, then regular examinations before additional ones.
+// Subjects to the front in their order, then regular examinations before additional
+// ones; the positions of subjects the window cannot show stay.
 void MdlZeileNormalisieren(TMdlZeile& aZeile);
 // The position 1..5 holding subject aFach, 0 when none.
 int MdlPositionVon(const TMdlZeile& aZeile, int aFach);
-// A mouse button on subject aFach: a held subject is taken away (left) or its mark
-// toggled (right); a missing one is added into the first empty position, regular
-// (left) or additional (right), not at all with five in use. The row is normalised.
+// A mouse button on subject aFach: a held subject is taken away with its position's
+// data (left) or its mark toggled (right); a missing one is added, without data, into
+// the first empty position, regular (left) or additional (right), not at all with five
+// in use. The row is normalised.
 void MdlFachKlick(TMdlZeile& aZeile, int aFach, bool aRechts);
-// Writes the row into the record's five oral subjects and marks; true when any
-// position differed. The oral marks sPrNote are not touched.
+// Writes the row into the record's five oral positions (subject, additional mark, mark,
+// listeners, group and index in it); true when any position differed.
 bool MdlZeileSchreiben(const TMdlZeile& aZeile, const TClassFaecher& aFaecher, tRecSeSchueler& aRec);
 
 // Sort modes of the listed students: 1 copy order, 2 gender, 3 class; the oral window

@@ -192,8 +192,9 @@ void TFormSchuelerPrFaecherZuteilen::Anzeigen() {
         }
         for (int p = 1; p <= MdlPositionen; ++p) {
             const TMdlPosition& pos = zeile[std::size_t(p)];
-            g->SetCells(7 + p, r, pos.Fach > 0 ? Faecher.Kurzform(pos.Fach) : QString());
-            g->SetFarbe(7 + p, r, pos.Fach > 0 && pos.Zusatz ? FarbeZusatz : FarbeMuendlich);
+            // A subject the window has no column for still shows where it stands.
+            g->SetCells(7 + p, r, pos.Fach > 0 ? Faecher.Kurzform(pos.Fach) : pos.Fremd.toString());
+            g->SetFarbe(7 + p, r, (pos.Fach > 0 || pos.Fest()) && pos.Zusatz ? FarbeZusatz : FarbeMuendlich);
         }
         for (int k = 0; k < FSpalten.size(); ++k) {
             const int p = MdlPositionVon(zeile, FSpalten.at(k));

@@ -222,10 +222,14 @@ void TFormFach::Vorbereiten() {
 }
 
 void TFormFach::FachartenFuellen() {
+    // Refilled by a refresh (after a refused save too), the list shows what it showed,
+    // none for a stored kind outside it, so the next save keeps what the user left.
+    const int gezeigt = ComboFachart->currentIndex();
     m_arten = Facharten(Grunddaten.Bundesland);
     TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
     ComboFachart->clear();
     ComboFachart->addItems(m_arten);
+    ComboFachart->setCurrentIndex(gezeigt < ComboFachart->count() ? gezeigt : -1);
 }
 
 void TFormFach::Auffrischen() {

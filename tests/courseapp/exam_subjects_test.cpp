@@ -43,26 +43,41 @@ protected:
     TClassSchueler schuelerArr;
 };
 
-TEST_F(ExamSubjects, LoadingCompactsTheRowAndDropsUnknownSubjects) {
+TEST_F(ExamSubjects, LoadingCompactsTheRowAroundUnknownSubjectsWithEachPositionsData) {
     const int de = fach("DE", 1);
     const int en = fach("EN", 1);
     tRecSeSchueler& s = schueler("A", "10a");
     s.sPrFach[2] = "DE";
     s.sPrFach[3] = "XX"; // not in the subjects
     s.sPrZusatz[3] = true;
+    s.sPrNote[3] = 5;
     s.sPrFach[4] = "EN";
     s.sPrZusatz[4] = true;
-    EXPECT_EQ(MdlZeileLaden(s, faecher), zeile({{de, false}, {en, true}}));
+    s.sPrNote[4] = 2;
+    s.sPrZuhoerer[4] = 1;
+    s.sPrGruppe[4] = "G4";
+    s.sPrGruppeInd[4] = 3;
+    TMdlPosition xx{0, true, 5};
+    xx.Fremd = "XX";
+    TMdlPosition enMitDaten{en, true, 2, 1, "G4", 3};
+    EXPECT_EQ(MdlZeileLaden(s, faecher), zeile({{de, false}, enMitDaten, xx}));
 
-    // Saving writes the compacted row back: the unknown subject disappears.
+    // Saving writes the compacted row back: EN with its data, the unknown subject in its place.
     EXPECT_TRUE(MdlZeileSchreiben(MdlZeileLaden(s, faecher), faecher, s));
     EXPECT_EQ(s.sPrFach[1].toString(), "DE");
     EXPECT_EQ(s.sPrFach[2].toString(), "EN");
     EXPECT_TRUE(s.sPrZusatz[2]);
-    for (int i = 3; i <= 5; ++i) {
-        EXPECT_TRUE(s.sPrFach[i].isEmpty()) << i;
-        EXPECT_FALSE(s.sPrZusatz[i]) << i;
-    }
+    EXPECT_EQ(s.sPrNote[2], 2);
+    EXPECT_EQ(s.sPrZuhoerer[2], 1);
+    EXPECT_EQ(s.sPrGruppe[2].toString(), "G4");
+    EXPECT_EQ(s.sPrGruppeInd[2], 3);
+    EXPECT_EQ(s.sPrFach[3].toString(), "XX");
+    EXPECT_TRUE(s.sPrZusatz[3]);
+    EXPECT_EQ(s.sPrNote[3], 5);
+    EXPECT_TRUE(s.sPrFach[4].isEmpty());
+    EXPECT_FALSE(s.sPrZusatz[4]);
+    EXPECT_EQ(s.sPrNote[4], 0);
+    EXPECT_TRUE(s.sPrGruppe[4].isEmpty());
     EXPECT_FALSE(MdlZeileSchreiben(MdlZeileLaden(s, faecher), faecher, s)); // nothing differs any more
 }
 

@@ -42,6 +42,8 @@ protected:
         stammdaten::Kurs(kurz, fach, leiter);
     }
     static void Lehrer(const char* kurz) { stammdaten::Lehrer(kurz); }
+    static void FachMitArt(const char* kurz, const char* lang, int art) { stammdaten::FachMitArt(kurz, lang, art); }
+    static const tRecSeFach& FachGespeichert(const char* kurz) { return stammdaten::FachGespeichert(kurz); }
     // The two subjects most window tests start from: "De" Deutsch and "MA" Mathematik,
     // four hours each.
     static void DeutschUndMathematik() {

@@ -13,6 +13,22 @@ inline void Fach(const char* kurz, const char* lang, int stunden = 0) {
     FaecherDatei->DatensatzNeu(f);
 }
 
+// A subject of kind aArt and two hours.
+inline void FachMitArt(const char* kurz, const char* lang, int art) {
+    tRecSeFach f;
+    f.fKurzform = kurz;
+    f.fLangform = lang;
+    f.fArt = art;
+    f.fStunden = 2;
+    FaecherDatei->DatensatzNeu(f);
+}
+
+// The subject as its table now holds it.
+inline const tRecSeFach& FachGespeichert(const char* kurz) {
+    FaecherDatei->TableIntoArray();
+    return (*FaecherDatei->Arr.Faecher)[FaecherDatei->Arr.Index(QString::fromLatin1(kurz))];
+}
+
 inline void Kurs(const char* kurz, const char* fach, const char* leiter = "") {
     tRecSeKurs k;
     k.kKurzform = kurz;

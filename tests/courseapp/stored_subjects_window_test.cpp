@@ -12,21 +12,7 @@
 
 namespace {
 
-class StoredSubjectsWindow : public MasterDataWindowTest {
-protected:
-    static void FachMitArt(const char* kurz, const char* lang, int art) {
-        tRecSeFach f;
-        f.fKurzform = kurz;
-        f.fLangform = lang;
-        f.fArt = art;
-        f.fStunden = 2;
-        FaecherDatei->DatensatzNeu(f);
-    }
-    static const tRecSeFach& Gespeichert(const char* kurz) {
-        FaecherDatei->TableIntoArray();
-        return (*FaecherDatei->Arr.Faecher)[FaecherDatei->Arr.Index(QString::fromLatin1(kurz))];
-    }
-};
+class StoredSubjectsWindow : public MasterDataWindowTest {};
 
 } // namespace
 
@@ -73,7 +59,7 @@ TEST_F(StoredSubjectsWindow, ASaveOfAnotherFieldKeepsTheKindAndTheCoursesAsStore
         }});
         FachdateiBearbeiten();
         EXPECT_EQ(boxen->shownTexts().mid(vorher), QStringList{});
-        const tRecSeFach& fach = Gespeichert(fall.fach);
+        const tRecSeFach& fach = FachGespeichert(fall.fach);
         EXPECT_EQ(fach.fStunden, 3);
         EXPECT_EQ(fach.fArt, fall.art);
         KurseDatei->TableIntoArray();

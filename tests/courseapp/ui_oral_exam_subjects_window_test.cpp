@@ -123,7 +123,7 @@ TEST_F(OralExamSubjects, ShowsExamStudentsByClassAndAssignsByClick) {
     EXPECT_TRUE(gespeichert(2).sPrFach[1].isEmpty());
 }
 
-TEST_F(OralExamSubjects, SavingCompactsRowsAndDropsUnknownSubjects) {
+TEST_F(OralExamSubjects, SavingCompactsRowsWithTheirMarksAndKeepsUnknownSubjects) {
     tRecSeSchueler s = gespeichert(2);
     s.sPrFach[2] = "DE";
     s.sPrFach[3] = "EN";
@@ -150,10 +150,11 @@ TEST_F(OralExamSubjects, SavingCompactsRowsAndDropsUnknownSubjects) {
     EXPECT_FALSE(anna.sPrZusatz[1]);
     EXPECT_EQ(anna.sPrFach[2].toString(), "EN");
     EXPECT_TRUE(anna.sPrZusatz[2]);
+    EXPECT_EQ(anna.sPrNote[2], 2); // the mark goes with its subject
     EXPECT_TRUE(anna.sPrFach[3].isEmpty());
     EXPECT_FALSE(anna.sPrZusatz[3]);
-    EXPECT_EQ(anna.sPrNote[3], 2); // oral marks are not touched here
-    EXPECT_TRUE(gespeichert(3).sPrFach[1].isEmpty());
+    EXPECT_EQ(anna.sPrNote[3], 0);
+    EXPECT_EQ(gespeichert(3).sPrFach[1].toString(), "PH"); // kept as stored
 }
 
 TEST_F(OralExamSubjects, SubjectHeadingAssignsOrRemovesForAll) {

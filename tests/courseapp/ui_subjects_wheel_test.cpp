@@ -8,6 +8,7 @@
 #include "tests/support/wheel_turn.h"
 
 #include <QComboBox>
+#include <QToolButton>
 
 namespace {
 
