@@ -95,7 +95,11 @@ uid_t OrdnerKontoVon(const QString& aPfad) {
         if (::lstat(name.constData(), &st) != 0)
             return 0;
         if (S_ISLNK(st.st_mode)) {
-            // A link in root's own folders is root's word: followed.
+            // Another's link (in a folder of root's that others may write) is his word:
+            // the step is his, wherever it points.
+            if (st.st_uid != 0)
+                return st.st_uid;
+            // A link of root's in root's own folders is root's word: followed.
             QByteArray ziel(4096, Qt::Uninitialized);
             const ssize_t laenge = ::readlink(name.constData(), ziel.data(), size_t(ziel.size()));
             if (laenge <= 0 || laenge >= ziel.size() || ++verweise > kHoechstVerweise)

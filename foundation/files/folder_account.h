@@ -36,8 +36,9 @@ private:
 };
 
 // The account that controls the name aPfad: the owner of the first folder on the way
-// to it that is not root's (he may rename or swap anything below), links followed
-// only as far as every folder is root's; 0 where all of them are root's.
+// to it that is not root's (he may rename or swap anything below) or of the first link
+// on the way that is not root's, root's links followed only as far as every folder is
+// root's; 0 where all of them are root's.
 uid_t OrdnerKontoVon(const QString& aPfad);
 
 // The account whose rights the file steps of this thread have now.

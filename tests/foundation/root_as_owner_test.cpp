@@ -213,6 +213,14 @@ TEST_F(RootAsOwner, TheFirstFolderOnTheWayThatAnotherAccountOwnsDecides) {
     const QString rootVerweis = folder->root() + QStringLiteral("/ZuDaten");
     ASSERT_EQ(::symlink(QFile::encodeName(welt->daten).constData(), QFile::encodeName(rootVerweis).constData()), 0);
     welt->verweisAufR(welt->daten + QStringLiteral("/ZuR"));
+    // nobody's link in a folder of root's that everyone may write, to a folder of root's.
+    const QString offen = folder->root() + QStringLiteral("/Offen");
+    VertauschteOrdner::ordnerVon(offen, 0, 0777);
+    VertauschteOrdner::ordnerVon(folder->root() + QStringLiteral("/R2"), 0, 0755);
+    const QByteArray fremderVerweis = QFile::encodeName(offen + QStringLiteral("/ZuR2"));
+    ASSERT_EQ(::symlink(QFile::encodeName(folder->root() + QStringLiteral("/R2")).constData(), fremderVerweis.constData()),
+              0);
+    ASSERT_EQ(::lchown(fremderVerweis.constData(), VertauschteOrdner::kNobody, VertauschteOrdner::kNogroup), 0);
     const struct {
         QString pfad;
         uid_t konto;
@@ -222,6 +230,7 @@ TEST_F(RootAsOwner, TheFirstFolderOnTheWayThatAnotherAccountOwnsDecides) {
         {welt->r + QStringLiteral("/x"), VertauschteOrdner::kNobody},
         {welt->daten + QStringLiteral("/ZuR/x"), VertauschteOrdner::kNobody},
         {rootVerweis + QStringLiteral("/x"), VertauschteOrdner::kNobody},
+        {offen + QStringLiteral("/ZuR2/x"), VertauschteOrdner::kNobody},
         {QStringLiteral("/etc/x"), 0},
     };
     for (const auto& f : faelle)
