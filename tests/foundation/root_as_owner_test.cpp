@@ -218,8 +218,9 @@ TEST_F(RootAsOwner, TheFirstFolderOnTheWayThatAnotherAccountOwnsDecides) {
     VertauschteOrdner::ordnerVon(offen, 0, 0777);
     VertauschteOrdner::ordnerVon(folder->root() + QStringLiteral("/R2"), 0, 0755);
     const QByteArray fremderVerweis = QFile::encodeName(offen + QStringLiteral("/ZuR2"));
-    ASSERT_EQ(::symlink(QFile::encodeName(folder->root() + QStringLiteral("/R2")).constData(), fremderVerweis.constData()),
-              0);
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(folder->root() + QStringLiteral("/R2")).constData(), fremderVerweis.constData()),
+        0);
     ASSERT_EQ(::lchown(fremderVerweis.constData(), VertauschteOrdner::kNobody, VertauschteOrdner::kNogroup), 0);
     const struct {
         QString pfad;
