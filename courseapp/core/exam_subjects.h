@@ -36,9 +36,9 @@ struct TMdlPosition {
     bool Zusatz = false;
     int Note = 0;
     int Zuhoerer = 0;
-    ShortString<10> Gruppe;
+    ShortString<10> Gruppe{};
     int GruppeInd = 0;
-    StrKurzFa Fremd;
+    StrKurzFa Fremd{};
     bool operator==(const TMdlPosition&) const = default;
     // Held by a subject the window cannot show: neither moved nor given away.
     bool Fest() const { return Fach == 0 && !Fremd.isEmpty(); }

@@ -19,8 +19,9 @@ protected:
         // What root's saves made beside them stays usable by the accounts.
         for (const char* name : {"Rechte.lock", "Sicherheitsprotokoll.txt"}) {
             const QString pfad = ordner() + QLatin1Char('/') + QString::fromLatin1(name);
-            if (QFileInfo::exists(pfad))
+            if (QFileInfo::exists(pfad)) {
                 EXPECT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0666), 0);
+            }
         }
     }
     // A users file of its own, holding "fremd", and roles where "Gast" may do all.

@@ -75,8 +75,9 @@ TEST_F(RootAsOwnerCopy, ALinkPlantedWhereTheCopyGoesLeavesRootsFolderAlone) {
                 welt->verweisAufR(kopie);
             EXPECT_FALSE(VerzeichnisKopieren(quelle(art), unter)) << art;
             EXPECT_TRUE(welt->rUnveraendert()) << art;
-            if (kopieOrdner)
+            if (kopieOrdner) {
                 ASSERT_EQ(::unlink(QFile::encodeName(kopie).constData()), 0);
+            }
         }
         if (!kopieOrdner) {
             ASSERT_EQ(::unlink(QFile::encodeName(unter).constData()), 0);
