@@ -88,8 +88,7 @@ TEST_F(FileIdCopies, AReadOnlyUserWritesACopyOnlyAsANewFile) {
         {"a year group nobody has open", zweit, zweitZip, "nur zum Lesen geöffnet"},
         {"the open file by a hard link", verknuepft, verknuepftZip, "nur zum Lesen geöffnet"},
         {"a new name", kopien(QStringLiteral("Neu.jx7")), kopien(QStringLiteral("Neu.zip")), nullptr},
-        {"the open file's name in other letter case", jahrgaenge(QStringLiteral("jahrgang10.jx7")), QString(),
-         nullptr},
+        {"the open file's name in other letter case", jahrgaenge(QStringLiteral("jahrgang10.jx7")), QString(), nullptr},
         {"the open file's name in another folder", kopien(QStringLiteral("Jahrgang10.jx7")), QString(), nullptr},
     };
     const struct Lage {
@@ -113,8 +112,9 @@ TEST_F(FileIdCopies, AReadOnlyUserWritesACopyOnlyAsANewFile) {
                 boxen->answer(mrOk);
                 f.Aktion(QStringLiteral("MenuSpeichernUnter"))->trigger();
                 EXPECT_TRUE(boxen->fileRequests().isEmpty());
-                EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral("Der Jahrgang ist nur zum Lesen geöffnet.\r\n"
-                                                                          "Änderungen können nicht gespeichert werden.")});
+                EXPECT_EQ(boxen->shownTexts(),
+                          QStringList{QStringLiteral("Der Jahrgang ist nur zum Lesen geöffnet.\r\n"
+                                                     "Änderungen können nicht gespeichert werden.")});
             },
             QString::fromLatin1(lage.benutzer));
         if (lage.kollegeImJahrgang)
@@ -158,8 +158,7 @@ TEST_F(FileIdCopies, TheRealDataAreKnownByWhatTheyAre) {
          zweiterName(jahrgang10, kopien(QStringLiteral("Echt.zip"))), "Die Daten wurden anonymisiert."},
         {"a backup of the real data by a hard link", zweiterName(rotierend, kopien(QStringLiteral("Alt.jx7"))),
          zweiterName(rotierend, kopien(QStringLiteral("Alt.zip"))), "Die Daten wurden anonymisiert."},
-        {"the real file's name in other letter case", jahrgaenge(QStringLiteral("JAHRGANG10.JX7")), QString(),
-         nullptr},
+        {"the real file's name in other letter case", jahrgaenge(QStringLiteral("JAHRGANG10.JX7")), QString(), nullptr},
         {"a rotating backup's name in another folder", kopien(QStringLiteral("Z3.jx7")),
          kopien(QStringLiteral("Z3.zip")), nullptr},
         {"a day backup's name in another folder", kopien(QStringLiteral("Jahrgang10_T07.jx7")), QString(), nullptr},
