@@ -23,6 +23,12 @@ QString RotierendeSicherung(QChar aArt, int aNummer) {
     return PfadSicherungenSe + QLatin1Char('/') + aArt + QString::number(aNummer) + QStringLiteral(".jx7");
 }
 
+// The day ("T") or month ("M") backup aNummer of aJahrgangDatei.
+QString TagesOderMonatsSicherung(const QString& aJahrgangDatei, QChar aArt, int aNummer) {
+    return PfadSicherungenSe + QLatin1Char('/') + QFileInfo(aJahrgangDatei).completeBaseName() + QLatin1Char('_') +
+           aArt + QStringLiteral("%1").arg(aNummer, 2, 10, QLatin1Char('0')) + QStringLiteral(".jx7");
+}
+
 } // namespace
 
 TJahrgangSpeicherSperre::TJahrgangSpeicherSperre() {
@@ -67,10 +73,18 @@ void ZeitsicherungAnlegen(const TJahrgangKontext& aKontext, bool aAutoSicher) {
 }
 
 QStringList SicherungsdateienBeimBeenden(const QString& aJahrgangDatei, const QDate& aDatum, int aZufall) {
-    const QString basis = QFileInfo(aJahrgangDatei).completeBaseName();
-    const QString ordner = PfadSicherungenSe + QLatin1Char('/');
-    const auto zweistellig = [](int aZahl) { return QStringLiteral("%1").arg(aZahl, 2, 10, QLatin1Char('0')); };
     return {RotierendeSicherung(QLatin1Char('R'), aZufall),
-            ordner + basis + QStringLiteral("_T") + zweistellig(aDatum.day()) + QStringLiteral(".jx7"),
-            ordner + basis + QStringLiteral("_M") + zweistellig(aDatum.month()) + QStringLiteral(".jx7")};
+            TagesOderMonatsSicherung(aJahrgangDatei, QLatin1Char('T'), aDatum.day()),
+            TagesOderMonatsSicherung(aJahrgangDatei, QLatin1Char('M'), aDatum.month())};
+}
+
+QStringList SicherungenDerDatei(const QString& aJahrgangDatei) {
+    QStringList sicherungen;
+    for (int n = 1; n <= 10; ++n)
+        sicherungen << RotierendeSicherung(QLatin1Char('Z'), n) << RotierendeSicherung(QLatin1Char('R'), n);
+    for (int tag = 1; tag <= 31; ++tag)
+        sicherungen << TagesOderMonatsSicherung(aJahrgangDatei, QLatin1Char('T'), tag);
+    for (int monat = 1; monat <= 12; ++monat)
+        sicherungen << TagesOderMonatsSicherung(aJahrgangDatei, QLatin1Char('M'), monat);
+    return sicherungen;
 }

@@ -41,6 +41,11 @@ void ZeitsicherungAnlegen(const TJahrgangKontext& aKontext, bool aAutoSicher);
 // the month.
 QStringList SicherungsdateienBeimBeenden(const QString& aJahrgangDatei, const QDate& aDatum, int aZufall);
 
+// Every backup in the backup folder that a year group of aJahrgangDatei holds or may
+// take: the rotating "Z1"-"Z10" and "R1"-"R10" that every year group takes in turn,
+// and its day and month backups ("<name>_T01"-"_T31", "<name>_M01"-"_M12").
+QStringList SicherungenDerDatei(const QString& aJahrgangDatei);
+
 // True while a save or an open of the year group is running.
 bool JahrgangWirdGespeichert();
 

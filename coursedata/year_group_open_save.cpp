@@ -7,13 +7,14 @@
 #include "foundation/core/error.h"
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/file_container.h"
+#include "foundation/files/paths.h"
 #include "foundation/users/project_status.h"
 #include "foundation/users/user_session.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 PasswortAendernFunktion PasswortAendernHook;
 AlteDateienFunktion AlteDateienUebernehmenHook;
@@ -44,21 +45,6 @@ bool DatenbankSpeichern(const TJahrgangKontext& aKontext, const QString& aDatei,
     return db.ZipSicherungskopieSe(aDatei, aPasswort, aSchluessel, aAuto);
 }
 
-QString KanonischerPfad(const QString& aDatei) {
-    const QFileInfo info(aDatei);
-    if (info.exists())
-        return info.canonicalFilePath();
-    // A file not yet written: its folder resolved, the name as given.
-    const QString ordner = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (!ordner.isEmpty())
-        return ordner + QLatin1Char('/') + info.fileName();
-    return QDir::cleanPath(info.absoluteFilePath());
-}
-
-bool GleicheDatei(const QString& aEine, const QString& aAndere) {
-    return QString::compare(KanonischerPfad(aEine), KanonischerPfad(aAndere), Qt::CaseInsensitive) == 0;
-}
-
 bool IstEchtdatenDatei(const TJahrgangKontext& aKontext, const QString& aDatei) {
     const QString echt = aKontext.EchtdatenDatei ? *aKontext.EchtdatenDatei : QString();
     return !echt.isEmpty() && GleicheDatei(aDatei, echt);
@@ -68,35 +54,35 @@ bool IstSicherungDerEchtdaten(const TJahrgangKontext& aKontext, const QString& a
     const QString echt = aKontext.EchtdatenDatei ? *aKontext.EchtdatenDatei : QString();
     if (echt.isEmpty())
         return false;
-    static const QRegularExpression rotierend(QStringLiteral("^[ZR][0-9]+$"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tagOderMonat(QStringLiteral("^_[TM][0-9][0-9]$"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    const QString name = QFileInfo(aDatei).completeBaseName();
-    const QString basis = QFileInfo(echt).completeBaseName();
-    return IstEchtdatenDatei(aKontext, aDatei) || rotierend.match(name).hasMatch() ||
-           (name.startsWith(basis, Qt::CaseInsensitive) && tagOderMonat.match(name.mid(basis.size())).hasMatch());
+    const TDateiKennung ziel = DateiKennung(aDatei);
+    if (ziel == DateiKennung(echt))
+        return true;
+    const QStringList sicherungen = SicherungenDerDatei(echt);
+    return std::any_of(sicherungen.cbegin(), sicherungen.cend(),
+                       [&](const QString& aSicherung) { return ziel == DateiKennung(aSicherung); });
 }
 
 namespace {
 
 const QString kAndererName = QStringLiteral("Bitte einen anderen Dateinamen wählen.");
 
-// Who else has aDatei open, as the access file of the data folder says. It keeps
-// names without folder: where aDatei bears the open file's name in another folder,
-// the readers of the open file cannot be told from its own, so only editors count.
-QStringList AndereMitDatei(const TJahrgangKontext& aKontext, const QString& aDatei) {
-    if (!ProjektStatus || !QFileInfo::exists(aDatei))
+// Who else has aDatei open. The access file names year groups without folder: a line
+// speaks for the file of that name among the data folder's year groups, so it counts
+// where aDatei is that file, by whatever path, and for no other file of that name.
+QStringList AndereMitDatei(const QString& aDatei) {
+    if (!ProjektStatus || PfadJahrgaenge.isEmpty() || !QFileInfo::exists(aDatei))
         return {};
-    const QString offen = aKontext.AktJahrgangDatei ? *aKontext.AktJahrgangDatei : QString();
-    const QString name = QFileInfo(aDatei).fileName();
-    const bool gleicherName = !offen.isEmpty() && QFileInfo(offen).fileName() == name;
+    const TDateiKennung ziel = DateiKennung(aDatei);
     QStringList andere;
-    for (const auto& [benutzer, recht] : ProjektStatus->ProjectAccess(name, QStringLiteral("Se"))) {
-        if (benutzer == Benutzersitzung.FUserName || andere.contains(benutzer))
+    for (const TProjectStatusManager::Zugriff& zugriff : ProjektStatus->ModuleAccess(QStringLiteral("Se"))) {
+        if (zugriff.Benutzer == Benutzersitzung.FUserName || andere.contains(zugriff.Benutzer))
             continue;
-        if (!gleicherName || recht == QLatin1String("Bearbeiten"))
-            andere.append(benutzer);
+        // Only a bare name stands for a file of that folder.
+        if (zugriff.Datei.isEmpty() || zugriff.Datei.contains(QLatin1Char('/')) ||
+            zugriff.Datei == QLatin1String(".") || zugriff.Datei == QLatin1String(".."))
+            continue;
+        if (ziel == DateiKennung(PfadJahrgaenge + QLatin1Char('/') + zugriff.Datei))
+            andere.append(zugriff.Benutzer);
     }
     return andere;
 }
@@ -113,23 +99,26 @@ bool JahrgangszielPruefen(const TJahrgangKontext& aKontext, const QString& aDate
                    MessageKind::Error, mbOK);
         return false;
     }
-    const QString offen = aKontext.AktJahrgangDatei ? *aKontext.AktJahrgangDatei : QString();
-    const bool istOffen = !offen.isEmpty() && GleicheDatei(aDatei, offen);
-    if (istOffen && aKontext.JahrgangRecht && *aKontext.JahrgangRecht == 1) {
-        MessageDlg(QStringLiteral("Der Jahrgang ist nur zum Lesen geöffnet.\r\nDie Jahrgangsdatei") + umbruch + aDatei +
-                       umbruch + QStringLiteral("wird nicht überschrieben. ") + kAndererName,
+    // Who may only read writes copies only as new files: whatever stands at the name may
+    // be a year group that someone else keeps or has open, by any path.
+    if (aKontext.JahrgangRecht && *aKontext.JahrgangRecht == 1 && NameBelegt(aDatei)) {
+        MessageDlg(QStringLiteral("Der Jahrgang ist nur zum Lesen geöffnet: eine Kopie wird nur als neue Datei "
+                                  "geschrieben.\r\nDie Datei") +
+                       umbruch + aDatei + umbruch + QStringLiteral("besteht bereits und wird nicht überschrieben. ") +
+                       kAndererName,
                    MessageKind::Error, mbOK);
         return false;
     }
-    if (!istOffen) {
-        const QStringList andere = AndereMitDatei(aKontext, aDatei);
-        if (!andere.isEmpty()) {
-            MessageDlg(QStringLiteral("Die Jahrgangsdatei") + umbruch + aDatei + umbruch +
-                           QStringLiteral("ist gegenwärtig geöffnet von: ") + andere.join(QStringLiteral(", ")) +
-                           umbruch + QStringLiteral("Sie wird nicht überschrieben. ") + kAndererName,
-                       MessageKind::Error, mbOK);
-            return false;
-        }
+    const QString offen = aKontext.AktJahrgangDatei ? *aKontext.AktJahrgangDatei : QString();
+    if (!offen.isEmpty() && GleicheDatei(aDatei, offen))
+        return true;
+    const QStringList andere = AndereMitDatei(aDatei);
+    if (!andere.isEmpty()) {
+        MessageDlg(QStringLiteral("Die Jahrgangsdatei") + umbruch + aDatei + umbruch +
+                       QStringLiteral("ist gegenwärtig geöffnet von: ") + andere.join(QStringLiteral(", ")) + umbruch +
+                       QStringLiteral("Sie wird nicht überschrieben. ") + kAndererName,
+                   MessageKind::Error, mbOK);
+        return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coursedata/year_group_file.h"
+#include "foundation/files/file_identity.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,17 +34,19 @@ bool DatenbankSpeichern(const TJahrgangKontext& aKontext, const QString& aDatei,
                         const QByteArray& aSchluessel, bool aAuto);
 
 // Whether aDatei is the file with the real data while the open data are anonymised
-// (compared as canonical paths, letter case ignored): no write may replace it.
+// (the same file, GleicheDatei): no write may replace it.
 bool IstEchtdatenDatei(const TJahrgangKontext& aKontext, const QString& aDatei);
 
-// Whether aDatei is the real file of anonymised data or a backup it holds or may take:
-// a rotating one ("Z1"-"Z10", "R1"-"R10"), or its day or month backup ("<name>_T07",
-// "<name>_M12"). Invented data there would come back as the school's data.
+// Whether aDatei is the real file of anonymised data or a backup of the backup folder
+// that it holds or may take (SicherungenDerDatei), known as the same file by whatever
+// path. Invented data there would come back as the school's data.
 bool IstSicherungDerEchtdaten(const TJahrgangKontext& aKontext, const QString& aDatei);
 
-// Whether a write of the open year group may replace aDatei; a box says why not:
-// the real data or their backups while the data are anonymised, the open file while
-// it is open to read only, or a year group another user has open (the access file).
+// Whether a write of the open year group may go to aDatei; a box says why not: the
+// real data or their backups while the data are anonymised; any file that stands there
+// while the year group is open to read only (a copy is then written only as a new
+// file); a year group another user has open (the access file), unless it is the open
+// file itself. Files are known by what they are (GleicheDatei).
 bool JahrgangszielPruefen(const TJahrgangKontext& aKontext, const QString& aDatei);
 
 // The save of the year-group file and every copy of it: refused with a box where
@@ -81,9 +84,3 @@ bool JahrgangPasswortAbfragen(const TJahrgangKontext& aKontext, bool aNeu);
 using AlteDateienFunktion = std::function<QString(const TJahrgangKontext& aKontext)>;
 extern AlteDateienFunktion AlteDateienUebernehmenHook;
 QString AlteDateienUebernehmen(const TJahrgangKontext& aKontext);
-
-// The form of a path in which two names of the same file compare equal: links and
-// "." / ".." resolved, relative to the current folder.
-QString KanonischerPfad(const QString& aDatei);
-// Whether both names lead to the same file (canonical paths, letter case ignored).
-bool GleicheDatei(const QString& aEine, const QString& aAndere);

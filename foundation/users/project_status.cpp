@@ -210,16 +210,14 @@ int TProjectStatusManager::IsProjectOpen(const QString& FileName, const QString&
     return StatusLesen(feldText(FileName), Modul, Users);
 }
 
-QList<std::pair<QString, QString>> TProjectStatusManager::ProjectAccess(const QString& FileName,
-                                                                        const QString& Modul) const {
-    QList<std::pair<QString, QString>> zugriffe;
+QList<TProjectStatusManager::Zugriff> TProjectStatusManager::ModuleAccess(const QString& Modul) const {
+    QList<Zugriff> zugriffe;
     QStringList zeilen;
     if (!zeilenLesen(FAccessFile, zeilen))
         return zugriffe;
-    const QString name = feldText(FileName);
     for (const QString& zeile : std::as_const(zeilen)) {
-        if (FeldLesen(zeile, 1) == Modul && FeldLesen(zeile, 0) == name)
-            zugriffe.append({FeldLesen(zeile, 2), FeldLesen(zeile, 4)});
+        if (FeldLesen(zeile, 1) == Modul)
+            zugriffe.append({FeldLesen(zeile, 0), FeldLesen(zeile, 2), FeldLesen(zeile, 4)});
     }
     return zugriffe;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <utility>
 
 // Who has which project open: every program records each opening in the shared
 // "Access.ini" of the data folder, and a program that opens a project reads it
@@ -41,8 +40,14 @@ public:
     // every matching line in file order.
     int IsProjectOpen(const QString& FileName, const QString& Modul, QStringList& Users) const;
     int IstWzGeoeffnet(QString& aBenutzer) const;
-    // The user and right ("Bearbeiten" or "Lesen") of every line of FileName, in file order.
-    QList<std::pair<QString, QString>> ProjectAccess(const QString& FileName, const QString& Modul) const;
+    // The file, user and right ("Bearbeiten" or "Lesen") of every line of the module,
+    // in file order.
+    struct Zugriff {
+        QString Datei;
+        QString Benutzer;
+        QString Recht;
+    };
+    QList<Zugriff> ModuleAccess(const QString& Modul) const;
     // Appends one access line and puts the project at the top of the recent list.
     void LogProjectAccess(const QString& FileName, const QString& UserName, const QString& Modul,
                           const QString& Rights);

@@ -6,6 +6,7 @@
 #include "coursedata/year_group_open_save.h"
 #include "foundation/files/paths.h"
 #include "tests/support/button_keys.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/year_group_fixture.h"
 
 #include <QFile>
@@ -33,6 +34,7 @@ protected:
         QTest::keyClick(form.PopupMenu1, Qt::Key_Return);
         EXPECT_FALSE(form.PopupMenu1->isVisible());
     }
+    void dateienFuellen();
 };
 
 TEST_F(BlockingWindowCommands, HoursChangeThroughThePopupWithinHoursAndRest) {
@@ -259,6 +261,19 @@ TEST_F(BlockingWindowCommands, BackupRefusesAFileRecordedForAnotherUser) {
     EXPECT_TRUE((*jg.schienen)[3].siKurs[1].toString().isEmpty()) << "nothing stored back";
 }
 
+// The year group's files hold the window's subjects, courses, students and rails.
+void BlockingWindowCommands::dateienFuellen() {
+    for (int i = 1; i <= jg.anzFaecher; ++i)
+        FaecherDatei->DatensatzNeu((*jg.faecher)[i]);
+    for (int i = 1; i <= jg.anzKurse; ++i)
+        KurseDatei->DatensatzNeu((*jg.kurse)[i]);
+    for (int i = 1; i <= jg.anzSchueler; ++i)
+        SchuelerDatei->Data.FromRecord(SchuelerDatei->Data.Table.appendRow(), (*jg.schueler)[i]);
+    SchuelerDatei->TableIntoArray();
+    SchienenDatei->Data.FromArray(jg.schienen.get());
+    SchienenDatei->TableIntoArray();
+}
+
 // Otherwise the rails are stored back into the year group and the whole year group is
 // written; the file opens with the year group's password only.
 TEST_F(BlockingWindowCommands, BackupStoresTheRailsAndWritesAFileThatOpensWithThePassword) {
@@ -267,15 +282,7 @@ TEST_F(BlockingWindowCommands, BackupStoresTheRailsAndWritesAFileThatOpensWithTh
         dialogs.get() = ScriptedDialogs();
         ScopedYearGroupFiles dateien;
         BlockingBackupScene szene(netz);
-        for (int i = 1; i <= jg.anzFaecher; ++i)
-            FaecherDatei->DatensatzNeu((*jg.faecher)[i]);
-        for (int i = 1; i <= jg.anzKurse; ++i)
-            KurseDatei->DatensatzNeu((*jg.kurse)[i]);
-        for (int i = 1; i <= jg.anzSchueler; ++i)
-            SchuelerDatei->Data.FromRecord(SchuelerDatei->Data.Table.appendRow(), (*jg.schueler)[i]);
-        SchuelerDatei->TableIntoArray();
-        SchienenDatei->Data.FromArray(jg.schienen.get());
-        SchienenDatei->TableIntoArray();
+        dateienFuellen();
         const QString ziel = szene.ziel();
         oeffnen(
             [&](TManuelleBlockungDlg& form) {
@@ -301,6 +308,43 @@ TEST_F(BlockingWindowCommands, BackupStoresTheRailsAndWritesAFileThatOpensWithTh
         EXPECT_EQ((*SchienenDatei->Arr.Schienen)[1].siKurs[1].toString(), QStringLiteral("D1"));
         EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, 2);
     }
+}
+
+// Whose right only reads writes the window's copy only as a new file: a file that
+// stands at the chosen name is refused naming the read-only right and stays byte for
+// byte; a new name is written.
+using FileIdBlockingCopy = BlockingWindowCommands;
+
+TEST_F(FileIdBlockingCopy, AReaderWritesTheCopyOnlyAsANewFile) {
+    ScopedYearGroupFiles dateien;
+    BlockingBackupScene szene("");
+    dateienFuellen();
+    const int recht = JahrgangRecht;
+    JahrgangRecht = 1;
+    const QString vorhanden = szene.ordner.filePath(QStringLiteral("Zweit.jx7"));
+    QFile datei(vorhanden);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write("ein anderer Jahrgang") > 0);
+    datei.close();
+    const QString neu = szene.ordner.filePath(QStringLiteral("Neu.jx7"));
+    oeffnen(
+        [&](TManuelleBlockungDlg& form) {
+            ziehen(form, 4, 3);
+            dialogs->answerText(vorhanden);
+            dialogs->answer(mrOk);
+            form.Aktion(QStringLiteral("MenuSicherungskopie"))->trigger();
+            dialogs->answerText(neu);
+            form.Aktion(QStringLiteral("MenuSicherungskopie"))->trigger();
+            schliessen(form);
+        },
+        true);
+    JahrgangRecht = recht;
+    const auto& shown = dialogs->shown();
+    ASSERT_EQ(shown.size(), 3) << dialogs->shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shown[1].kind, MessageKind::Error);
+    EXPECT_TRUE(shown[1].text.contains(QStringLiteral("nur zum Lesen geöffnet"))) << shown[1].text.toStdString();
+    EXPECT_TRUE(shown[1].text.contains(vorhanden)) << shown[1].text.toStdString();
+    EXPECT_EQ(readFileBytes(vorhanden), QByteArray("ein anderer Jahrgang"));
+    EXPECT_TRUE(QFileInfo(neu).isFile());
 }
 
 // Enter on a focused scroll button scrolls the rails.

@@ -2,52 +2,11 @@
 // group that another user has open, nor over the open file while it is open only to
 // read; under another name they are written. Anonymised data stay away from the real
 // data's file and its backups.
-#include "foundation/ui/password_dialogs.h"
-#include "tests/courseapp/shell_fixture.h"
-
-#include <QLineEdit>
-#include <QPushButton>
+#include "tests/courseapp/copy_commands_fixture.h"
 
 namespace {
 
-class ShellCopyTargets : public shell::ShellJahrgangWorld {
-protected:
-    // Another user has aDatei open, for editing or (aRecht "Lesen") for reading.
-    void kollegeOeffnet(const QString& aDatei, const QString& aRecht = QStringLiteral("Bearbeiten")) {
-        TProjectStatusManager status(daten(QStringLiteral("Access.ini")), lokal(QStringLiteral("Recent.ini")));
-        status.LogProjectAccess(QFileInfo(aDatei).fileName(), QStringLiteral("Kollege"), QStringLiteral("Se"), aRecht);
-    }
-
-    struct Befehl {
-        const char* aktion;
-        bool neuesPasswort; // asks for the copy's password first
-        bool zip;
-    };
-    static constexpr Befehl kKopien[] = {
-        {"MenuSicherungskopie", false, false},
-        {"MenuSicherungskopieNeu", true, false},
-        {"MenuExtrasSicherungskopie", false, false},
-        {"MenuExtrasSicherungskopieZip", false, true},
-    };
-
-    // Starts aBefehl in the window and names aZiel in its save dialog; the password
-    // dialog of a new password is answered, and aBoxen boxes after it with OK.
-    void kopieren(THauptForm& f, const Befehl& aBefehl, const QString& aZiel, int aBoxen = 0) {
-        if (aBefehl.neuesPasswort) {
-            fenster.script({[](QDialog& d) {
-                auto& dialog = dynamic_cast<TFormPasswortAendernDialog&>(d);
-                dialog.EditPasswortNeu->setText(QStringLiteral("Kopie-Passwort"));
-                dialog.EditPasswortNeu2->setText(QStringLiteral("Kopie-Passwort"));
-                dialog.ButtonOk->click();
-            }});
-        }
-        boxen->answerText(aZiel);
-        for (int i = 0; i < aBoxen; ++i)
-            boxen->answer(mrOk);
-        f.Aktion(QString::fromLatin1(aBefehl.aktion))->trigger();
-        fenster.script({});
-    }
-};
+class ShellCopyTargets : public KopienWelt {};
 
 // The open file, while another edits it or the user's role only reads, and another
 // user's open year group: each copy is refused with the reason and the file stays
@@ -104,12 +63,12 @@ TEST_F(ShellCopyTargets, ACopyOntoAYearGroupOpenElsewhereOrReadOnlyIsRefused) {
                 QString::fromLatin1(lage.benutzer));
             EXPECT_EQ(readFileBytes(lage.ziel), vorher);
             EXPECT_TRUE(QFileInfo(frei).isFile());
-            if (!befehl.zip)
+            if (!befehl.zip) {
                 EXPECT_TRUE(oeffnetMit(frei, befehl.neuesPasswort ? QStringLiteral("Kopie-Passwort")
                                                                   : QStringLiteral("quelbron")));
+            }
             if (lage.kollegeImJahrgang)
-                TProjectStatusManager(daten(QStringLiteral("Access.ini")), lokal(QStringLiteral("Recent.ini")))
-                    .CloseProject(QStringLiteral("Se"), QStringLiteral("Jahrgang10.jx7"), QStringLiteral("Kollege"));
+                kollegeSchliesst(jahrgang10);
         }
     }
 }
@@ -144,12 +103,7 @@ TEST_F(ShellCopyTargets, ACopyOfAnonymisedDataKeepsAwayFromTheRealData) {
     QFile::copy(jahrgang10, tagessicherung);
     const QString rotierend = PfadSicherungenSe + QStringLiteral("/Z3.jx7");
     laufen(jahrgang10, [&](THauptForm& f) {
-        boxen->answer(mrOk);
-        boxen->answerText(QStringLiteral("JA"));
-        boxen->answer(mrOk);   // the report
-        boxen->answerCancel(); // the save under a new name
-        boxen->answer(mrOk);   // "noch nicht gespeichert"
-        f.Aktion(QStringLiteral("MenuAnonymisieren"))->trigger();
+        anonymisieren(f);
         ASSERT_EQ(EchtdatenDatei, jahrgang10);
 
         for (const QString& ziel : {jahrgang10, tagessicherung, rotierend}) {

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 using namespace yeargroup;
 
 namespace {
@@ -97,8 +99,17 @@ TEST_F(YearGroupOpenSave, RealDataFileIsNotOverwrittenUnderAnyOfItsNames) {
     fuellen(3, 50); // the anonymised data
 
     const AktuellerOrdner ordner(PfadJahrgaenge);
-    const QString namen[] = {echt, jahrgaenge(QStringLiteral("JAHRGANG10.JX7")), QStringLiteral("Jahrgang10.jx7"),
-                             QStringLiteral("./x/../Jahrgang10.jx7"), jahrgaenge(QStringLiteral("Verweis.jx7"))};
+    ASSERT_TRUE(QDir().mkpath(jahrgaenge(QStringLiteral("x"))));
+    ASSERT_TRUE(QFile::link(jahrgaenge(QStringLiteral("x")), jahrgaenge(QStringLiteral("Ordnerverweis"))));
+    QDir().mkpath(folder->root() + QStringLiteral("/Kopien"));
+    const QString zweiterName = folder->root() + QStringLiteral("/Kopien/Zweit.jx7");
+    ASSERT_EQ(::link(echt.toLocal8Bit().constData(), zweiterName.toLocal8Bit().constData()), 0);
+    const QString namen[] = {echt,
+                             QStringLiteral("Jahrgang10.jx7"),
+                             QStringLiteral("./x/../Jahrgang10.jx7"),
+                             QStringLiteral("Ordnerverweis/../Jahrgang10.jx7"),
+                             jahrgaenge(QStringLiteral("Verweis.jx7")),
+                             zweiterName};
     for (const QString& name : namen) {
         SCOPED_TRACE(name.toStdString());
         ScopedDialogs dialoge;
@@ -110,9 +121,11 @@ TEST_F(YearGroupOpenSave, RealDataFileIsNotOverwrittenUnderAnyOfItsNames) {
                               QStringLiteral("\r\nwird nicht überschrieben. Bitte einen anderen Dateinamen wählen.")});
         EXPECT_EQ(readFileBytes(echt), vorher);
     }
+    // Another file: a name in other letter case, on this file system.
     ScopedDialogs dialoge;
-    EXPECT_TRUE(
-        JahrgangsdateiSchreiben(kontext, jahrgaenge(QStringLiteral("Anonym.jx7")), QStringLiteral("geheim123")));
+    for (const QString& name : {jahrgaenge(QStringLiteral("Anonym.jx7")), jahrgaenge(QStringLiteral("JAHRGANG10.JX7"))})
+        EXPECT_TRUE(JahrgangsdateiSchreiben(kontext, name, QStringLiteral("geheim123"))) << name.toStdString();
+    EXPECT_EQ(readFileBytes(echt), vorher);
 }
 
 TEST_F(YearGroupOpenSave, KeyBackupOpenedAsFileLeavesTheYearGroupWithoutPassword) {
