@@ -12,6 +12,7 @@
 #include <optional>
 
 class AenderungsSperre;
+class DateiSperre;
 
 // Reading and writing of the rights system's files in the shared data folder,
 // "benutzer.json" and "rollen.json". Every refusal names the file, since the program
@@ -115,6 +116,10 @@ public:
     ~RechteSperre();
     RechteSperre(const RechteSperre&) = delete;
     RechteSperre& operator=(const RechteSperre&) = delete;
+
+    // The lock held, which keeps the journal of a save (RestJournal), and its file.
+    const DateiSperre& Sperre() const;
+    const QString& Sperrdatei() const { return FSperrdatei; }
 
 private:
     QString FSperrdatei;
