@@ -44,14 +44,14 @@ QString RestJournal::Schreiben(const DateiSperre& aSperre, const QString& aSperr
         .arg(aSperrdatei, DateiFehlerUrsache(fehler));
 }
 
-RestJournal RestJournal::Lesen(const DateiSperre& aSperre) {
+namespace {
+
+RestJournal journalAus(int aFd) {
     RestJournal journal;
-    if (!aSperre.gesperrt())
-        return journal;
     QByteArray text(kJournalHoechstgroesse + 1, Qt::Uninitialized);
     qsizetype gelesen = 0;
     while (gelesen < text.size()) {
-        const ssize_t n = ::pread(aSperre.deskriptor(), text.data() + gelesen, size_t(text.size() - gelesen), gelesen);
+        const ssize_t n = ::pread(aFd, text.data() + gelesen, size_t(text.size() - gelesen), gelesen);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -69,6 +69,25 @@ RestJournal RestJournal::Lesen(const DateiSperre& aSperre) {
             continue;
         journal.Eintragen(QFile::decodeName(zeile.mid(leer + 1)), zeile.left(leer));
     }
+    return journal;
+}
+
+} // namespace
+
+RestJournal RestJournal::Lesen(const DateiSperre& aSperre) {
+    return aSperre.gesperrt() ? journalAus(aSperre.deskriptor()) : RestJournal();
+}
+
+RestJournal RestJournal::Lesen(const QString& aSperrdatei) {
+    const int fd =
+        ::open(QFile::encodeName(aSperrdatei).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat info {};
+    RestJournal journal;
+    if (::fstat(fd, &info) == 0 && KeineEinfacheDateiGrund(info).isEmpty())
+        journal = journalAus(fd);
+    ::close(fd);
     return journal;
 }
 

@@ -27,6 +27,9 @@ public:
     QString Schreiben(const DateiSperre& aSperre, const QString& aSperrdatei) const;
     // The entries the lock holds (none where it cannot be read or holds none).
     static RestJournal Lesen(const DateiSperre& aSperre);
+    // The same without taking the lock, for a look before a save (none where the
+    // lock file is missing or no regular file of one name).
+    static RestJournal Lesen(const QString& aSperrdatei);
     // Empties the lock once the save has ended or its leftovers are dealt with.
     static void Leeren(const DateiSperre& aSperre);
 
