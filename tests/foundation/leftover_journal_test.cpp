@@ -97,8 +97,6 @@ protected:
     }
 };
 
-enum class Pflanzung { ZurueckGedreht, Verschenkt, MaskeGesenkt, BeideVerweise, ListeDerDateien };
-
 } // namespace
 
 // daemon's "benutzer.json.~alt" (Admin with daemon's password) and "rollen.json.~neu"
@@ -106,16 +104,9 @@ enum class Pflanzung { ZurueckGedreht, Verschenkt, MaskeGesenkt, BeideVerweise, 
 // not write the files. The next start, by root or by nobody, keeps the users as they
 // were, and the system log names the kept users it did not take.
 TEST_F(LeftoverJournal, PlantsThatLookLikeTheOwnersAreNeverPutInPlace) {
-    const struct {
-        const char* fall;
-        Pflanzung art;
-    } faelle[] = {
-        {"nobody's 0666 files daemon wrote, turned back to 0644 by nobody", Pflanzung::ZurueckGedreht},
-        {"daemon's files after root's chown -R nobody of the folder", Pflanzung::Verschenkt},
-        {"chmod g-w drops the mask, daemon's entry stays rw", Pflanzung::MaskeGesenkt},
-        {"both rights files links, daemon's files in the sticky folder", Pflanzung::BeideVerweise},
-        {"an access list lets daemon write both files", Pflanzung::ListeDerDateien},
-    };
+    std::vector<PflanzFall> faelle(std::begin(kFremdeWieEigene), std::end(kFremdeWieEigene));
+    faelle.push_back({"both rights files links, daemon's files in the sticky folder", Pflanzung::BeideVerweise});
+    faelle.push_back({"an access list lets daemon write both files", Pflanzung::ListeDerDateien});
     const QString geteilt = folder->root() + QStringLiteral("/geteilt");
     for (const auto& f : faelle) {
         for (const Konto* startet : {&kRoot, &kNobody}) {

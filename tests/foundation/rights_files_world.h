@@ -4,7 +4,7 @@
 // of what another account planted beside them.
 
 #include "tests/foundation/shared_folder_accounts.h"
-#include "tests/support/access_list_entries.h"
+#include "tests/support/planted_leftovers.h"
 
 class RightsFilesTrust : public SharedFolder {
 protected:

@@ -3,8 +3,8 @@
 // page, made to look like the owner's, never take a page's name; the lock an export
 // leaves holds nothing once the pages stand.
 #include "tests/printlists/report_samples.h"
-#include "tests/support/access_list_entries.h"
 #include "tests/support/effective_account.h"
+#include "tests/support/planted_leftovers.h"
 #include "tests/support/program_folder.h"
 
 #include "foundation/files/file_lock.h"
@@ -66,8 +66,6 @@ protected:
     QString datei;
 };
 
-enum class Pflanzung { ZurueckGedreht, Verschenkt, MaskeGesenkt };
-
 } // namespace
 
 // nobody's export of three pages in a folder of its own; daemon's kept first page and
@@ -75,17 +73,9 @@ enum class Pflanzung { ZurueckGedreht, Verschenkt, MaskeGesenkt };
 // like nobody's. nobody's next export, cancelled before its first page, puts neither
 // in place, removes no page, and the system log names them.
 TEST_F(LeftoverJournalExport, PlantsThatLookLikeTheOwnersAreNeverPutInPlace) {
-    const struct {
-        const char* fall;
-        Pflanzung art;
-    } faelle[] = {
-        {"nobody's 0666 files daemon wrote, turned back to 0644 by nobody", Pflanzung::ZurueckGedreht},
-        {"daemon's files after root's chown -R nobody of the folder", Pflanzung::Verschenkt},
-        {"chmod g-w drops the mask, daemon's entry stays rw", Pflanzung::MaskeGesenkt},
-    };
     const QString alt = datei + ".~alt";
     const QString seite = ziel + "/liste_2.png.~seite";
-    for (const auto& f : faelle) {
+    for (const PflanzFall& f : kFremdeWieEigene) {
         SCOPED_TRACE(f.fall);
         Leeren(kNobody, f.art == Pflanzung::Verschenkt ? 01777 : 0755);
         {
