@@ -68,8 +68,8 @@ bool aclLesen(const QByteArray& aPfad, Stand& aStand, bool aFolgen) {
     return true;
 }
 
-// Nothing where the name does not exist; false where its rights cannot be told. A
-// folder is followed (the data folder may be a link to it), a file is not.
+// Nothing where the name does not exist; false where its rights cannot be told.
+// aFolgen: a link is followed (the data folder, a file the leftover stands for).
 bool standLesen(const QString& aPfad, std::optional<Stand>& aStand, bool aFolgen = false) {
     const QByteArray pfad = QFile::encodeName(aPfad);
     Stand stand;
@@ -166,7 +166,9 @@ QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const Q
     if (!rest || rest->info.st_dev != aInfo.st_dev || rest->info.st_ino != aInfo.st_ino ||
         !KeineEinfacheDateiGrund(rest->info).isEmpty())
         return DateiFehlerUrsache(EBUSY);
-    if (!standLesen(aDatei, datei))
+    // A file that is a link is written through it: judged by what it leads to, never
+    // by the link's own mode (0777).
+    if (!standLesen(aDatei, datei, true))
         return nichtFeststellbar(aDatei, errno);
     if (!standLesen(ordnerName, ordner, true))
         return nichtFeststellbar(ordnerName, errno);

@@ -27,8 +27,9 @@ QString WeitererNameGrund();
 // aDatei as it and its folder stand now, through the file's own rights or by
 // replacing it in the folder (the folder's owner; who may write a folder that is not
 // sticky, or a sticky one where he owns aDatei; anyone who may create it there when it
-// is missing). Never judged by another file's owner. Empty when so; else why not, in
-// German, also where the rights cannot be told.
+// is missing). Never judged by another file's owner; aDatei that is a link by the
+// file it leads to. Empty when so; else why not, in German, also where the rights
+// cannot be told.
 QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const QString& aDatei);
 // The same for what stands at aRest now; empty also where nothing stands there.
 QString FremderRestGrund(const QString& aRest, const QString& aDatei);

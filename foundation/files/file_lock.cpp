@@ -52,12 +52,14 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
         m_fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_EXCL | art, modus);
         if (m_fd >= 0) {
             neu = true;
+            m_schreibbar = true;
             break;
         }
         if (errno != EEXIST)
             return fehlschlag(DateiFehlerUrsache(errno));
         // Another account's lock may be open to us for reading only: enough for flock.
         m_fd = ::open(pfad.constData(), O_RDWR | art);
+        m_schreibbar = m_fd >= 0;
         if (m_fd < 0 && (errno == EACCES || errno == EPERM || errno == EISDIR))
             m_fd = ::open(pfad.constData(), O_RDONLY | art);
         // Root's lock of an earlier run that the folder's account cannot open.

@@ -33,6 +33,10 @@ public:
     bool gesperrt() const { return m_zustand == Zustand::Gesperrt; }
     // Why the lock could not be taken, in German, naming the lock file; empty otherwise.
     const QString& grund() const { return m_grund; }
+    // The open lock file, and whether it is open for writing (another account's lock
+    // may be open to this writer for reading only), for a journal kept in it.
+    int deskriptor() const { return m_fd; }
+    bool beschreibbar() const { return m_schreibbar; }
 
     // The side lock file of a shared file.
     static QString SperrdateiZu(const QString& aDatei);
@@ -41,6 +45,7 @@ private:
     bool oeffnen(const QString& aSperrdatei, const QString& aDatei);
 
     int m_fd = -1;
+    bool m_schreibbar = true;
     Zustand m_zustand = Zustand::NichtMoeglich;
     QString m_grund;
 };
@@ -63,6 +68,7 @@ void SperreVerlangen(const DateiSperre& aSperre, const QString& aDatei);
 class AenderungsSperre {
 public:
     AenderungsSperre(const QString& aDatei, const QString& aSperrdatei, int aWarteMs);
+    const DateiSperre& sperre() const { return m_sperre; }
 
 private:
     DateiSperre m_sperre;

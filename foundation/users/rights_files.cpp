@@ -7,6 +7,7 @@
 #include "foundation/files/file_kind.h"
 #include "foundation/files/file_lock.h"
 #include "foundation/files/folder_account.h"
+#include "foundation/files/leftover_journal.h"
 #include "foundation/files/size_cap.h"
 #include "foundation/users/security_log.h"
 
@@ -241,16 +242,21 @@ private:
 // whose temporary is gone took theirs, and are put back from what was kept of them
 // (a file that was missing before is removed). Where no temporary stands, every
 // rename happened and what was kept goes. The temporaries (they hold hashes) go as
-// well: no save is at work. A leftover is trusted only where nobody could have made
-// it who may not write the file it stands for (FremderRestGrund); any other is
-// removed or left, and the system log says so.
-void unterbrochenenAbschliessen(const QString& aDatei) {
+// well: no save is at work. A leftover is trusted only where the save recorded it in
+// the lock (aJournal: its name and digest) and nobody could have made it who may not
+// write the file it stands for (FremderRestGrund); any other is removed or left, and
+// the system log says so.
+void unterbrochenenAbschliessen(const QString& aDatei, const RestJournal& aJournal) {
     const QStringList dateien = rechtedateienIm(aDatei);
+    const auto restGrund = [&](const struct stat& aInfo, const QString& aRest, const QString& aFuer) {
+        return UnverzeichneterRestGrund(aJournal, aInfo, aRest, aFuer);
+    };
     QList<bool> tempEigen;
     bool offen = false;
     for (const QString& datei : dateien) {
         const QString temp = AtomarTempName(datei);
-        tempEigen.append(nameAnsehen(temp) && FremderRestGrund(temp, datei).isEmpty());
+        const std::optional<struct stat> info = nameAnsehen(temp);
+        tempEigen.append(info && restGrund(*info, temp, datei).isEmpty());
         offen = offen || tempEigen.back();
     }
     bool geaendert = false;
@@ -263,7 +269,7 @@ void unterbrochenenAbschliessen(const QString& aDatei) {
             const std::optional<struct stat> jetzt = nameAnsehen(datei);
             // The kept name of the file itself: the save stopped before its rename.
             if (!(jetzt && gleicheDatei(*gehalten, *jetzt))) {
-                const QString grund = FremderRestGrund(*gehalten, alt, datei);
+                const QString grund = restGrund(*gehalten, alt, datei);
                 if (!grund.isEmpty())
                     fremdenRestEntfernen(alt, datei, grund);
                 else if (zuruecklegen)
@@ -273,7 +279,7 @@ void unterbrochenenAbschliessen(const QString& aDatei) {
         }
         const QString fehlte = RechtedateiRuecklage::FehlteName(datei);
         if (const std::optional<struct stat> marke = nameAnsehen(fehlte)) {
-            const QString grund = FremderRestGrund(*marke, fehlte, datei);
+            const QString grund = restGrund(*marke, fehlte, datei);
             if (!grund.isEmpty())
                 fremdenRestEntfernen(fehlte, datei, grund);
             else if (zuruecklegen)
@@ -282,7 +288,7 @@ void unterbrochenenAbschliessen(const QString& aDatei) {
         }
         const QString temp = AtomarTempName(datei);
         if (const std::optional<struct stat> rest = nameAnsehen(temp); rest && !tempEigen[i])
-            fremdenRestEntfernen(temp, datei, FremderRestGrund(*rest, temp, datei));
+            fremdenRestEntfernen(temp, datei, restGrund(*rest, temp, datei));
         entfernen(temp);
     }
     if (geaendert)
@@ -366,6 +372,25 @@ std::optional<QList<QByteArray>> RechtedateienSchreiben(const QList<RechtedateiA
         if (jetzt.back() && jetzt.back() != aAenderungen[i].Stand)
             return std::nullopt;
     }
+    // What a stop on the way would leave, recorded before any of it is made; the
+    // journal is emptied once the save has ended, after what it made is gone.
+    RestJournal journal;
+    for (qsizetype i = 0; i < aAenderungen.size(); ++i) {
+        const QString& datei = aAenderungen[i].Datei;
+        journal.Eintragen(QFileInfo(AtomarTempName(datei)).fileName(), RestJournal::Pruefsumme(texte[i]));
+        if (i + 1 == aAenderungen.size())
+            continue;
+        const std::optional<QByteArray>& vorher = jetzt[size_t(i)];
+        journal.Eintragen(
+            QFileInfo(vorher ? RechtedateiRuecklage::Name(datei) : RechtedateiRuecklage::FehlteName(datei)).fileName(),
+            RestJournal::Pruefsumme(vorher.value_or(QByteArray())));
+    }
+    if (const QString grund = journal.Schreiben(sperre.Sperre(), sperre.Sperrdatei()); !grund.isEmpty())
+        throw nichtGeschrieben(aAenderungen, 0, QLatin1Char(' ') + grund);
+    const struct JournalLeeren {
+        const DateiSperre& sperre;
+        ~JournalLeeren() { RestJournal::Leeren(sperre); }
+    } journalLeeren{sperre.Sperre()};
     std::vector<std::unique_ptr<AtomareErsetzung>> ersatz;
     for (qsizetype i = 0; i < aAenderungen.size(); ++i) {
         ersatz.push_back(std::make_unique<AtomareErsetzung>(aAenderungen[i].Datei));
@@ -440,22 +465,45 @@ bool RechtedateiHaelt(const QString& aDatei, const RechtedateiStand& aStand) {
 
 namespace {
 
-// The rights locks this thread holds, by lock file, with their depth.
-thread_local QHash<QString, int> t_rechteSperren;
+// The rights locks this thread holds, by lock file: the outermost holder's lock and
+// the depth.
+struct GehalteneSperre {
+    const AenderungsSperre* sperre = nullptr;
+    int tiefe = 0;
+};
+thread_local QHash<QString, GehalteneSperre> t_rechteSperren;
 
 } // namespace
 
 RechteSperre::RechteSperre(const QString& aDatei)
     : FSperrdatei(QFileInfo(aDatei).absolutePath() + QStringLiteral("/Rechte.lock")) {
-    if (t_rechteSperren.value(FSperrdatei) == 0) {
-        FSperre = std::make_unique<AenderungsSperre>(aDatei, FSperrdatei, kRechteSperreWarteMs);
-        // Before anything under the lock looks at the files.
-        unterbrochenenAbschliessen(aDatei);
+    GehalteneSperre& gehalten = t_rechteSperren[FSperrdatei];
+    if (gehalten.tiefe == 0) {
+        try {
+            FSperre = std::make_unique<AenderungsSperre>(aDatei, FSperrdatei, kRechteSperreWarteMs);
+        } catch (...) {
+            t_rechteSperren.remove(FSperrdatei);
+            throw;
+        }
+        gehalten.sperre = FSperre.get();
+        try {
+            // Before anything under the lock looks at the files; what the journal
+            // recorded is dealt with then.
+            unterbrochenenAbschliessen(aDatei, RestJournal::Lesen(FSperre->sperre()));
+            RestJournal::Leeren(FSperre->sperre());
+        } catch (...) {
+            t_rechteSperren.remove(FSperrdatei);
+            throw;
+        }
     }
-    ++t_rechteSperren[FSperrdatei];
+    ++gehalten.tiefe;
 }
 
 RechteSperre::~RechteSperre() {
-    if (--t_rechteSperren[FSperrdatei] == 0)
+    if (--t_rechteSperren[FSperrdatei].tiefe == 0)
         t_rechteSperren.remove(FSperrdatei);
+}
+
+const DateiSperre& RechteSperre::Sperre() const {
+    return t_rechteSperren.value(FSperrdatei).sperre->sperre();
 }

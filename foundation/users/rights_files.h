@@ -12,6 +12,7 @@
 #include <optional>
 
 class AenderungsSperre;
+class DateiSperre;
 
 // Reading and writing of the rights system's files in the shared data folder,
 // "benutzer.json" and "rollen.json". Every refusal names the file, since the program
@@ -84,13 +85,16 @@ struct RechtedateiAenderung {
 // looked at, then every new file is written whole beside its file before the first
 // takes its place, and where a later one cannot take its place (or the program stops
 // between), the earlier ones are put back as they were. The files lie in one folder.
+// Before any file is made, what a stop would leave is recorded in the lock
+// (RestJournal); a writer that may not write the lock is refused naming it.
 // Returns the bytes written, in order; nothing when a file held anything else than
 // its Stand (none is written). The Fehler of a file that cannot be written says that
 // the others were not changed either.
 std::optional<QList<QByteArray>> RechtedateienSchreiben(const QList<RechtedateiAenderung>& aAenderungen);
 // A save of both files that was stopped between its renames (the program killed)
 // left what it kept of the first: under the lock both files are put back as they
-// stood before that save, and what it left beside them is removed. RechteSperre does
+// stood before that save, from what the lock's journal recorded, and what it left
+// beside them is removed. RechteSperre does
 // this whenever it takes the lock, so every save does it first; a program that loads
 // the roles calls this, too. Raises nothing: without the lock the files are read as
 // they stand.
@@ -115,6 +119,10 @@ public:
     ~RechteSperre();
     RechteSperre(const RechteSperre&) = delete;
     RechteSperre& operator=(const RechteSperre&) = delete;
+
+    // The lock held, which keeps the journal of a save (RestJournal), and its file.
+    const DateiSperre& Sperre() const;
+    const QString& Sperrdatei() const { return FSperrdatei; }
 
 private:
     QString FSperrdatei;

@@ -1,7 +1,9 @@
 #include "foundation/core/error.h"
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_kind.h"
+#include "foundation/files/file_lock.h"
 #include "foundation/files/free_space.h"
+#include "foundation/files/leftover_journal.h"
 #include "printlists/report/exports.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -80,12 +83,23 @@ void Entfernen(const QStringList& aDateien, const QString& aGrund) {
                                   .arg(geblieben.join(QStringLiteral(", "))));
 }
 
+// The lock beside the first page: it keeps the journal of what an export's renames
+// leave (RestJournal), and stays once made, with the rights of the first page.
+QString ExportSperrdatei(const QString& aDatei) {
+    return DateiSperre::SperrdateiZu(aDatei);
+}
+
+// Another export of the same name renames its pages in a moment.
+constexpr int kExportSperreWarteMs = 5000;
+
 // What stands under the page names of aDatei, found in its folder whatever numbers
 // are missing: the pages (1 = aDatei) and what an interrupted export left beside
 // them: pages put aside (".~alt"), new pages written (".~seite") and one begun. A
-// leftover that someone who may not write its page could have made (FremderRestGrund)
-// is no export's: it is left as it is and counts for nothing.
+// leftover that no export recorded in the lock's journal, or that someone who may
+// not write its page could have made (FremderRestGrund), is no export's: it is left
+// as it is and counts for nothing.
 struct SeitenStand {
+    RestJournal journal;
     std::set<int> seiten;
     std::set<int> alt;
     std::set<int> neu;
@@ -110,6 +124,7 @@ struct SeitenStand {
 
 SeitenStand StandLesen(ExportArt aArt, const QString& aDatei) {
     SeitenStand stand;
+    stand.journal = RestJournal::Lesen(ExportSperrdatei(aDatei));
     const QFileInfo info(aDatei);
     const QString erste = info.fileName();
     const QString zweite = QFileInfo(SeitenDatei(aDatei, 2, aArt)).fileName();
@@ -144,7 +159,8 @@ SeitenStand StandLesen(ExportArt aArt, const QString& aDatei) {
             continue;
         }
         const QString seite = SeitenDatei(aDatei, n, aArt);
-        if (const QString grund = FremderRestGrund(ordner.filePath(name), seite); !grund.isEmpty()) {
+        if (const QString grund = UnverzeichneterRestGrund(stand.journal, ordner.filePath(name), seite);
+            !grund.isEmpty()) {
             stand.fremde.push_back({ordner.filePath(name), seite, grund});
             continue;
         }
@@ -203,7 +219,8 @@ void UnterbrochenenExportAufloesen(ExportArt aArt, const QString& aDatei) {
                     continue;
                 bool darf = true;
                 for (const QString& rest : reste) {
-                    if (const QString grund = FremderRestGrund(rest, d); darf && !grund.isEmpty()) {
+                    if (const QString grund = UnverzeichneterRestGrund(stand.journal, rest, d);
+                        darf && !grund.isEmpty()) {
                         FremdenRestMelden(kEreignisFremderRest, rest, d, grund, false);
                         darf = false;
                     }
@@ -379,11 +396,25 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
         return;
     const QStringList dateien = SeitenDateien(aDatei, anzahl, aArt);
     BilderPlatzPruefen(aArt, aBericht, aDatei);
+    // Under the lock, where an export ever made one: a lock file appears only with
+    // the first renames, so that a cancel before them leaves the folder as it was.
+    std::unique_ptr<DateiSperre> sperre;
+    const auto sperren = [&] {
+        if (sperre)
+            return;
+        sperre = std::make_unique<DateiSperre>(ExportSperrdatei(aDatei), kExportSperreWarteMs, aDatei);
+        SperreVerlangen(*sperre, aDatei);
+    };
+    if (IstDatei(ExportSperrdatei(aDatei)))
+        sperren();
     // The earlier pages as an interrupted export left them and once it is resolved.
     QStringList fruehere = FruehereSeitenVon(StandLesen(aArt, aDatei), aArt, aDatei, anzahl);
     UnterbrochenenExportAufloesen(aArt, aDatei);
+    if (sperre)
+        RestJournal::Leeren(*sperre);
     fruehere << FruehereSeitenVon(StandLesen(aArt, aDatei), aArt, aDatei, anzahl);
     QStringList neue;
+    RestJournal journal;
     try {
         for (int i = 0; i < anzahl; ++i) {
             SeitenFortschritt(aFortschritt, i, anzahl);
@@ -404,6 +435,7 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
             }
             // Only now: a page not written left nothing of its own under its name.
             neue << seite;
+            journal.Eintragen(QFileInfo(seite).fileName(), RestJournal::Pruefsumme(daten));
         }
     } catch (const Fehler& f) {
         Entfernen(neue, f.text());
@@ -417,7 +449,42 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
     for (const QString& d : QStringList{aDatei} + fruehere)
         if (!alte.contains(d) && IstDatei(d))
             alte << d;
-    SeitenEinsetzen(neue, dateien, alte);
+    // Before the first rename, what a stop on the way would leave; emptied once the
+    // pages stand or the earlier ones are back. A lock this export made goes again
+    // where it fails, so that the folder stays as it was.
+    const bool sperreNeu = !sperre;
+    const auto gescheitert = [&] {
+        if (!sperre)
+            return;
+        RestJournal::Leeren(*sperre);
+        if (sperreNeu)
+            ::unlink(QFile::encodeName(ExportSperrdatei(aDatei)).constData());
+    };
+    try {
+        sperren();
+        for (const QString& a : alte) {
+            // A page this account cannot read is not recorded: put aside, it counts for
+            // nothing.
+            QByteArray bytes;
+            if (DateiGanzLesen(a, bytes))
+                journal.Eintragen(QFileInfo(AlterSeitenName(a)).fileName(), RestJournal::Pruefsumme(bytes));
+        }
+        if (const QString grund = journal.Schreiben(*sperre, ExportSperrdatei(aDatei)); !grund.isEmpty())
+            throw Fehler(SchreibFehlerText(aDatei) + QLatin1Char(' ') + grund);
+    } catch (const Fehler& f) {
+        gescheitert();
+        Entfernen(neue, f.text());
+        throw;
+    }
+    // Anything but a refusal stops the export where it is (as a power cut would): the
+    // journal then stays for the next one.
+    try {
+        SeitenEinsetzen(neue, dateien, alte);
+    } catch (const Fehler&) {
+        gescheitert();
+        throw;
+    }
+    RestJournal::Leeren(*sperre);
 }
 
 } // namespace report

@@ -4,6 +4,7 @@
 // of what another account planted beside them.
 
 #include "tests/foundation/shared_folder_accounts.h"
+#include "tests/support/planted_leftovers.h"
 
 class RightsFilesTrust : public SharedFolder {
 protected:

@@ -8,7 +8,6 @@
 #include "tests/support/effective_account.h"
 
 #include <fcntl.h>
-#include <sys/xattr.h>
 
 namespace {
 
@@ -271,18 +270,20 @@ TEST_F(RightsLeftovers, ASaveOfEitherAccountKilledBetweenItsRenamesIsStillUndone
     }
 }
 
-// An account that may not write the data folder cannot take the lock and so decides
-// nothing: what root's stopped save left stays for root, the system log says so, and
-// the roles are read as they stand. Root's next start then puts them back.
+// An account that may not use the lock cannot take it and so decides nothing: what
+// root's stopped save left stays for root, the system log says so, and the roles are
+// read as they stand. Root's next start then puts them back.
 TEST_F(RightsLeftovers, WithoutTheRightToDecideTheLeftoversStayAndTheFileIsReadAsItStands) {
     ASSERT_TRUE(RechteSetzen(ordner(), 0, m_staff, 0755));
     dateienAnlegen();
-    QFile::remove(ordner() + QStringLiteral("/Rechte.lock"));
-    ASSERT_TRUE(RechteSetzen(rollen(), 0, m_staff, 0644));
+    for (const QString& datei : {rollen(), benutzer()})
+        ASSERT_TRUE(RechteSetzen(datei, 0, m_staff, 0644));
+    const QByteArray gehalten = readFileBytes(rollen());
+    ASSERT_TRUE(alsKontoGetoetet(kRoot, QStringLiteral("umbenennen"), QStringLiteral("Halb"), 022,
+                                 {{"TAVENO_ZWISCHEN_ABBRECHEN", "1"}}));
     const QByteArray rollenVorher = readFileBytes(rollen());
-    const QByteArray gehalten = fremdeRollen();
-    folder->writeFile(QStringLiteral("Programm/Daten/rollen.json.~alt"), gehalten);
-    folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json.~neu"), "");
+    ASSERT_NE(rollenVorher, gehalten) << "stopped before the first rename";
+    ASSERT_TRUE(RechteSetzen(ordner() + QStringLiteral("/Rechte.lock"), 0, 0, 0600));
     const QStringList liegen = uebrige();
     folder->syslog.entries.clear();
     {
@@ -295,42 +296,21 @@ TEST_F(RightsLeftovers, WithoutTheRightToDecideTheLeftoversStayAndTheFileIsReadA
 
     EXPECT_EQ(rechtedateiLaden(rollen()), QStringLiteral("<keine Meldung>"));
     EXPECT_EQ(readFileBytes(rollen()), gehalten) << "root's own stopped save was not undone";
+    EXPECT_EQ(syslogNennt(QStringLiteral(".~")), 0) << "the save's own file taken for a planted one";
     EXPECT_TRUE(uebrige().isEmpty()) << uebrige().join(QLatin1Char(' ')).toStdString();
 }
 
-namespace {
-
-// An access list as the kernel stores it, from entries of tag, rights and id.
-struct AclEintrag {
-    quint16 art;
-    quint16 rechte;
-    quint32 id = quint32(-1);
-};
-
-bool ListeGeben(const QString& aPfad, std::initializer_list<AclEintrag> aEintraege) {
-    QByteArray acl("\x02\x00\x00\x00", 4);
-    for (const AclEintrag& e : aEintraege) {
-        const quint32 werte[] = {quint32(e.art) | quint32(e.rechte) << 16, e.id};
-        for (const quint32 wert : werte)
-            for (int i = 0; i < 4; ++i)
-                acl.append(char((wert >> (8 * i)) & 0xff));
-    }
-    return ::setxattr(QFile::encodeName(aPfad).constData(), "system.posix_acl_access", acl.constData(),
-                      size_t(acl.size()), 0) == 0;
-}
-
-} // namespace
-
 // A sticky group folder, the rights files nobody's own, the group may only read them.
-// An access list that lets daemon write a kept roles file of nobody's makes it
-// untrusted; one that lets daemon write "rollen.json" itself makes daemon's kept
-// roles as good as a save of daemon's.
+// An access list that lets daemon write the kept roles of nobody's own stopped save
+// makes them untrusted; one that lets daemon write "rollen.json" itself does not make
+// kept roles daemon planted a save's: no save recorded them.
 TEST_F(RightsLeftovers, AnAccessListCountsOnTheLeftoverAndOnTheFile) {
     const struct {
         const char* fall;
         bool listeDerDatei;
-        bool eingesetzt;
-    } faelle[] = {{"daemon may write nobody's kept roles", false, false}, {"daemon may write the roles", true, true}};
+        const char* grund;
+    } faelle[] = {{"daemon may write nobody's kept roles", false, "das Konto \"daemon\" darf sie schreiben"},
+                  {"daemon may write the roles", true, "keine Speicherung dieses Programms hat sie hinterlassen"}};
     ASSERT_TRUE(RechteSetzen(ordner(), 0, m_staff, 01770));
     const QString alt = rollen() + QStringLiteral(".~alt");
     for (const auto& f : faelle) {
@@ -339,23 +319,23 @@ TEST_F(RightsLeftovers, AnAccessListCountsOnTheLeftoverAndOnTheFile) {
         dateienAnlegen();
         for (const QString& datei : {rollen(), benutzer()})
             ASSERT_TRUE(RechteSetzen(datei, kNobody.uid, kNobody.gid, 0640));
-        const QByteArray rollenVorher = readFileBytes(rollen());
-        const QByteArray fremd = fremdeRollen();
-        folder->writeFile(QStringLiteral("Programm/Daten/rollen.json.~alt"), fremd);
         if (f.listeDerDatei) {
+            folder->writeFile(QStringLiteral("Programm/Daten/rollen.json.~alt"), fremdeRollen());
             ASSERT_TRUE(RechteSetzen(alt, kDaemon.uid, kDaemon.gid, 0600));
             ASSERT_TRUE(ListeGeben(rollen(), {{0x01, 6}, {0x02, 6, kDaemon.uid}, {0x04, 4}, {0x10, 6}, {0x20, 0}}));
+            const QString temp = folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json.~neu"), "");
+            ASSERT_TRUE(RechteSetzen(temp, kNobody.uid, kNobody.gid, 0600));
         } else {
-            ASSERT_TRUE(RechteSetzen(alt, kNobody.uid, kNobody.gid, 0600));
+            ASSERT_TRUE(alsKontoGetoetet(kNobody, QStringLiteral("umbenennen"), QStringLiteral("Halb"), 022,
+                                         {{"TAVENO_ZWISCHEN_ABBRECHEN", "1"}}));
             ASSERT_TRUE(ListeGeben(alt, {{0x01, 6}, {0x02, 6, kDaemon.uid}, {0x04, 0}, {0x10, 6}, {0x20, 0}}));
         }
-        const QString temp = folder->writeFile(QStringLiteral("Programm/Daten/benutzer.json.~neu"), "");
-        ASSERT_TRUE(RechteSetzen(temp, kNobody.uid, kNobody.gid, 0600));
+        const QByteArray rollenVorher = readFileBytes(rollen());
         folder->syslog.entries.clear();
 
         EXPECT_EQ(rechtedateiLaden(rollen()), QStringLiteral("<keine Meldung>"));
-        EXPECT_EQ(readFileBytes(rollen()), f.eingesetzt ? fremd : rollenVorher);
-        EXPECT_EQ(syslogNennt(alt), f.eingesetzt ? 0 : 1);
-        EXPECT_EQ(syslogNennt(QStringLiteral("das Konto \"daemon\" darf sie schreiben")), f.eingesetzt ? 0 : 1);
+        EXPECT_EQ(readFileBytes(rollen()), rollenVorher) << "kept roles daemon may have written were put in place";
+        EXPECT_EQ(syslogNennt(alt), 1);
+        EXPECT_GE(syslogNennt(QString::fromUtf8(f.grund)), 1);
     }
 }

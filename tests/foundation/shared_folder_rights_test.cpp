@@ -415,5 +415,6 @@ TEST_F(AtomicFileSyncs, OneSyncPerFileAndOneForTheFolderPerSave) {
     benutzer.BenutzerHinzufuegen(
         std::make_unique<TBenutzer>(QStringLiteral("Neu"), false, QStringList(), QStringLiteral("pw"), QString()));
     benutzer.SpeichernInJSON();
-    EXPECT_TRUE(gezaehlt(1, 1)) << "a users save";
+    // The file, and before it the journal of what a stop would leave, in the lock.
+    EXPECT_TRUE(gezaehlt(2, 1)) << "a users save";
 }

@@ -6,7 +6,9 @@
 #include "tests/support/effective_account.h"
 
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/file_lock.h"
 #include "foundation/files/free_space.h"
+#include "foundation/files/leftover_journal.h"
 #include "printlists/report/exports.h"
 #include "printlists/report/ui/preview_window.h"
 
@@ -56,10 +58,13 @@ Ordnerstand Stand(const QString& aOrdner) {
     return stand;
 }
 
+// The names of a folder's entries, but the lock an export keeps beside its first page
+// (the journal of its renames; LeftoverJournalExport tests it).
 QStringList Namen(const Ordnerstand& aStand) {
     QStringList namen;
     for (const auto& [name, bytes] : aStand)
-        namen << name;
+        if (!name.endsWith(QStringLiteral(".lock")))
+            namen << name;
     return namen;
 }
 
@@ -320,6 +325,13 @@ TEST_F(InterruptedPictureExport, LeftoversBridgeTheMissingNumbers) {
          {"liste.bmp.~alt", "liste_2.bmp.~alt", "liste_3.bmp.~alt", "liste_4.bmp", "liste_5.bmp", "liste_6.bmp",
           "liste_7.bmp", "liste.bmp.~seite", "liste_2.bmp.~seite", "liste_3.bmp.~seite.~neu", "liste_9.bmp"})
         folder->writeFile(QStringLiteral("Export/") + n, "x");
+    // As the interrupted export recorded them.
+    RestJournal journal;
+    for (const char* n : {"liste.bmp.~alt", "liste_2.bmp.~alt", "liste_3.bmp.~alt", "liste.bmp.~seite",
+                          "liste_2.bmp.~seite", "liste_3.bmp.~seite.~neu"})
+        journal.Eintragen(QString::fromLatin1(n), RestJournal::Pruefsumme("x"));
+    const DateiSperre sperre(DateiSperre::SperrdateiZu(datei), 0, datei);
+    ASSERT_EQ(journal.Schreiben(sperre, DateiSperre::SperrdateiZu(datei)), QString());
     QStringList gefragt;
     for (const QString& d : FruehereSeiten(ExportArt::Bmp, datei, 4))
         gefragt << QFileInfo(d).fileName();
