@@ -2,6 +2,7 @@
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_kind.h"
 #include "foundation/files/file_lock.h"
+#include "foundation/files/folder_account.h"
 #include "foundation/files/free_space.h"
 #include "foundation/files/leftover_journal.h"
 #include "printlists/report/exports.h"
@@ -51,11 +52,12 @@ ExportSchrittFn& SchrittErsatz() {
     return ersatz;
 }
 
-// rename(2): it replaces a file standing at the new name, which QFile::rename refuses.
+// rename(2): it replaces a file standing at the new name, which QFile::rename refuses;
+// in another's folder with his rights.
 bool Umbenennen(const QString& aVon, const QString& aNach) {
     if (const ExportSchrittFn& ersatz = SchrittErsatz(); ersatz && !ersatz(aVon, aNach))
         return false;
-    return std::rename(QFile::encodeName(aVon).constData(), QFile::encodeName(aNach).constData()) == 0;
+    return ImOrdnerUmbenennen(aVon, aNach) == 0;
 }
 
 bool IstDatei(const QString& aDatei) {
@@ -67,7 +69,7 @@ bool IstDatei(const QString& aDatei) {
 bool Loeschen(const QString& aDatei) {
     if (const ExportSchrittFn& ersatz = SchrittErsatz(); ersatz && !ersatz(aDatei, QString()))
         return !IstDatei(aDatei);
-    ::unlink(QFile::encodeName(aDatei).constData());
+    ImOrdnerEntfernen(aDatei);
     return !IstDatei(aDatei);
 }
 
@@ -458,7 +460,7 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
             return;
         RestJournal::Leeren(*sperre);
         if (sperreNeu)
-            ::unlink(QFile::encodeName(ExportSperrdatei(aDatei)).constData());
+            ImOrdnerEntfernen(ExportSperrdatei(aDatei));
     };
     try {
         sperren();

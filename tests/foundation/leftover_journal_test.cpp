@@ -122,9 +122,10 @@ TEST_F(LeftoverJournal, PlantsThatLookLikeTheOwnersAreNeverPutInPlace) {
                     ASSERT_TRUE(RechteSetzen(datei, kNobody.uid, kNobody.gid, 0644));
                 for (const QString& rest : {alt(), neu()}) {
                     ASSERT_TRUE(leerAnlegen(kNobody, rest, 0666));
-                    if (f.art == Pflanzung::MaskeGesenkt)
+                    if (f.art == Pflanzung::MaskeGesenkt) {
                         ASSERT_TRUE(
                             ListeGeben(rest, {{0x01, 6}, {0x02, 6, kDaemon.uid}, {0x04, 4}, {0x10, 6}, {0x20, 4}}));
+                    }
                 }
                 ASSERT_TRUE(schreibenAls(kDaemon, alt(), fremd));
                 ASSERT_TRUE(schreibenAls(kDaemon, neu(), rollenFremd));
@@ -259,8 +260,9 @@ TEST_F(LeftoverJournal, ARightsFileThatIsALinkIsJudgedByWhatItPointsTo) {
         ASSERT_TRUE(leerAnlegen(kDaemon, alt(), 0644));
         const QString grund = FremderRestGrund(alt(), benutzer());
         EXPECT_EQ(grund.isEmpty(), f.vertraut) << grund.toStdString();
-        if (!f.vertraut)
+        if (!f.vertraut) {
             EXPECT_TRUE(grund.contains(QStringLiteral("sie gehört einem anderen Konto (\"daemon\")")))
                 << grund.toStdString();
+        }
     }
 }

@@ -97,6 +97,8 @@ TEST_F(LeftoverJournalExport, PlantsThatLookLikeTheOwnersAreNeverPutInPlace) {
                 ASSERT_TRUE(Geben(rest, kNobody, 0666));
                 ASSERT_TRUE(ListeGeben(rest, {{0x01, 6}, {0x02, 6, kDaemon}, {0x04, 4}, {0x10, 6}, {0x20, 4}}));
                 break;
+            default:
+                FAIL() << "no plant of an export";
             }
             ASSERT_TRUE(SchreibenAls(kDaemon, rest, "fremd"));
         }
