@@ -3,6 +3,7 @@
 // keys named in the timetable plan and in the settings. Opening makes every key unique
 // and keeps every reference on the record it named, wherever the reference stands; a
 // record's save or delete that finds its key twice is refused naming the record.
+#include "coursedata/key_references.h"
 #include "coursedata/short_form_renames.h"
 #include "coursedata/timetable_plan_line.h"
 #include "tests/coursedata/year_group_world.h"
@@ -14,6 +15,10 @@
 using namespace yeargroup;
 
 namespace {
+
+std::string Text(const QStringList& aZeilen) {
+    return aZeilen.join(QLatin1Char('\n')).toStdString();
+}
 
 const MemTable& Tabelle(TabNr aTab) {
     return TabDatei(aTab)->Tabelle().Table;
@@ -359,21 +364,20 @@ TEST_F(FileIdKeys, OpeningMakesEveryKeyUniqueAndKeepsEveryReferenceOnItsRecord) 
         const QStringList meldungen = altOeffnen(alt);
         const int zweiter = ZeileMit(Tabelle(TabSchueler), "Nachname", QStringLiteral("Zweiter"));
         const QString neueId = zweiter < 0 ? QString() : Tabelle(TabSchueler).asText(zweiter, 0);
-        EXPECT_EQ(meldungen, QStringList{fall.meldung.contains(QLatin1String("%1")) ? fall.meldung.arg(neueId)
-                                                                                      : fall.meldung});
-        EXPECT_EQ(SchluesselFehler(), QStringList{});
-        EXPECT_EQ(Falsch(fall), QStringList{});
-        EXPECT_EQ(Kennungen(Tabelle), KennungenVorher());
+        EXPECT_EQ(meldungen,
+                  QStringList{fall.meldung.contains(QLatin1String("%1")) ? fall.meldung.arg(neueId) : fall.meldung});
+        EXPECT_EQ(Text(SchluesselFehler()), "");
+        EXPECT_EQ(Text(Falsch(fall)), "");
+        EXPECT_EQ(Text(Kennungen(Tabelle)), Text(KennungenVorher()));
         for (const auto& [wo, wert] : fall.einstellungen)
-            EXPECT_FALSE(
-                jahrgangIni.ReadString(wo.section(QLatin1Char('/'), 0, 0), wo.section(QLatin1Char('/'), 1), {})
-                    .isEmpty())
+            EXPECT_FALSE(jahrgangIni.ReadString(wo.section(QLatin1Char('/'), 0, 0), wo.section(QLatin1Char('/'), 1), {})
+                             .isEmpty())
                 << wo.toStdString();
 
         bool wieder = true;
         ASSERT_TRUE(speichernUndOeffnen(QStringLiteral("Neu.jx7"), &wieder));
         EXPECT_FALSE(wieder);
-        EXPECT_EQ(Falsch(fall), QStringList{});
+        EXPECT_EQ(Text(Falsch(fall)), "");
     }
 }
 
@@ -457,6 +461,61 @@ TEST_F(FileIdKeysTwice, ASaveOrDeleteThatFindsItsKeyTwiceIsRefusedNamingTheRecor
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(fall.datensatz) + QStringLiteral(" mehrfach vorhanden.")))
             << text.toStdString();
         EXPECT_EQ(stand(), vorher);
+    }
+}
+
+class FileIdKeysList : public YearGroupWorld {
+protected:
+    void SetUp() override {
+        YearGroupWorld::SetUp();
+        fuellen(3);
+    }
+};
+
+// Each column the one list of references names is a column of its table: a name it
+// does not find would leave that reference behind at every rename.
+TEST_F(FileIdKeysList, EveryColumnOfTheListIsAColumnOfItsTable) {
+    int spalten = 0;
+    for (const TSchluesselVerweis& verweis : SchluesselVerweise()) {
+        const MemTable& t = verweis.Tabelle().Table;
+        for (const QString& name : verweis.Spalten) {
+            const QString spalte = name.endsWith(QLatin1Char('#')) ? name.chopped(1) + QStringLiteral("1") : name;
+            EXPECT_GE(t.indexOf(spalte), 0) << t.name().toStdString() << " " << spalte.toStdString();
+        }
+        spalten += int(VerweisSpalten(verweis, t).size());
+    }
+    // Subjects 20 + 1 + 15 + 5 + 4 + 10 + 1 + 1, courses 15 + 20, classes 1 + 1,
+    // teachers 1 + 22 + 6 + 3 + 6.
+    EXPECT_EQ(spalten, 57 + 35 + 2 + 38);
+}
+
+// The cascade's step of each entry renames exactly the columns the entry names, so the
+// window's rename and the opening's follow the same references.
+TEST_F(FileIdKeysList, EachStepOfTheCascadeRenamesExactlyTheColumnsOfItsEntry) {
+    const QString alt = QStringLiteral("Q1");
+    const QString neu = QStringLiteral("Q2");
+    for (const TSchluesselVerweis& verweis : SchluesselVerweise()) {
+        if (!verweis.Umbenennen)
+            continue;
+        MemTable& t = verweis.Tabelle().Table;
+        SCOPED_TRACE(t.name().toStdString() + " " + verweis.Spalten.join(u',').toStdString());
+        fuellen(3);
+        const std::vector<int> spalten = VerweisSpalten(verweis, t);
+        // Every text of the row that could hold the key: a step that reaches a column
+        // its entry does not name changes it.
+        for (int c = 1; c < t.columnCount(); ++c) {
+            if (isTextKind(t.column(c).kind) && columnKeptText(t.column(c), alt) == alt)
+                t.setStoredValue(1, c, MemValue::fromText(alt));
+        }
+        for (const int c : spalten)
+            t.setText(1, c, alt);
+        for (TBasisDatei* datei : TabellenDateien())
+            datei->TableIntoArray();
+        MemTable erwartet = t;
+        for (const int c : spalten)
+            erwartet.setText(1, c, neu);
+        verweis.Umbenennen(alt, neu);
+        EXPECT_EQ(TabZeilen(t), TabZeilen(erwartet));
     }
 }
 
