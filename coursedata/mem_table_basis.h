@@ -62,7 +62,8 @@ protected:
 
     // The one row whose key column (the first) holds exactly aKey. Refused naming the
     // record (aName, else its key) when no row has it (NichtGefunden) or more than one
-    // (Mehrfach): a save or delete would reach a record the user did not mean.
+    // ("... mehrfach vorhanden."): a save or delete would reach a record the user did
+    // not mean.
     int ZeileMitSchluessel(const QString& aKey, const QString& aName = QString()) const;
     // Deletes the row of ZeileMitSchluessel.
     void ZeileMitSchluesselLoeschen(const QString& aKey, const QString& aName = QString());
