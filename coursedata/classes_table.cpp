@@ -45,7 +45,7 @@ void TMemTableKlassen::ToRecord(int aZeile, tRecSeKlasse& rec) const {
 }
 
 void TMemTableKlassen::DatensatzSpeichern(const tRecSeKlasse& rec) {
-    ZeilenMitSchluesselSchreiben(rec.kKurzform.toString(), [&](int r) { FromRecord(r, rec); });
+    ZeileMitSchluesselSchreiben(rec.kKurzform.toString(), [&](int r) { FromRecord(r, rec); });
 }
 
 bool TMemTableKlassen::DatensatzNeu(const tRecSeKlasse& rec) {
@@ -54,7 +54,7 @@ bool TMemTableKlassen::DatensatzNeu(const tRecSeKlasse& rec) {
 }
 
 void TMemTableKlassen::DatensatzLoeschen(const QString& key) {
-    ErsteZeileLoeschen(key);
+    ZeileMitSchluesselLoeschen(key);
 }
 
 void TMemTableKlassen::FromArray(const tArrSeKlasse* arr, int anz) {

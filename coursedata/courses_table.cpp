@@ -43,7 +43,7 @@ void TMemTableKurse::ToRecord(int aZeile, tRecSeKurs& rec) const {
 }
 
 void TMemTableKurse::DatensatzSpeichern(const tRecSeKurs& rec) {
-    ZeilenMitSchluesselSchreiben(rec.kKurzform.toString(), [&](int r) { FromRecord(r, rec); });
+    ZeileMitSchluesselSchreiben(rec.kKurzform.toString(), [&](int r) { FromRecord(r, rec); });
 }
 
 bool TMemTableKurse::DatensatzNeu(const tRecSeKurs& rec) {
@@ -52,7 +52,7 @@ bool TMemTableKurse::DatensatzNeu(const tRecSeKurs& rec) {
 }
 
 void TMemTableKurse::DatensatzLoeschen(const QString& key) {
-    ErsteZeileLoeschen(key);
+    ZeileMitSchluesselLoeschen(key);
 }
 
 void TMemTableKurse::FromArray(const tArrSeKurs* arr, int anz) {

@@ -299,14 +299,21 @@ void TSchuelerDatei::EinlesenSchuelerzahl(int& aanz) const {
 }
 
 QString TSchuelerDatei::ErzeugeSchuelerId() const {
-    // Ids are drawn from the run's one generator and never repeat a student's Id.
-    QSet<QString> vorhanden;
-    vorhanden.reserve(Data.Table.rowCount() + Arr.AnzSchueler);
-    for (int r = 0; r < Data.Table.rowCount(); ++r)
-        vorhanden.insert(Data.Table.asText(r, Data.FiSeSu_Id));
-    for (int i = 1; i <= Arr.AnzSchueler; ++i)
-        vorhanden.insert((*Arr.Schueler)[i].sId);
-    return SchuelerIdErzeugen(vorhanden);
+    // Ids are drawn from the run's one generator and never repeat a student's Id. A draw
+    // is looked up where it could stand instead of gathering every Id for each new
+    // student: an import of hundreds would spend most of its time on that.
+    const MemTable& t = Data.Table;
+    return SchuelerIdZiehen([&](const QString& id) {
+        for (int r = 0; r < t.rowCount(); ++r) {
+            if (t.asText(r, Data.FiSeSu_Id) == id)
+                return true;
+        }
+        for (int i = 1; i <= Arr.AnzSchueler; ++i) {
+            if ((*Arr.Schueler)[i].sId == id)
+                return true;
+        }
+        return false;
+    });
 }
 
 void TSchuelerDatei::DatenfeldSpeichern(int anr, int afeldnr, const MemValue& aValue) {

@@ -214,14 +214,23 @@ void TMemTableBasis::GehalteneZurueck(const TGehalteneWerte& aWerte, int aErste,
     }
 }
 
-void TMemTableBasis::ErsteZeileLoeschen(const QString& aKey, const QString& aName) {
+int TMemTableBasis::ZeileMitSchluessel(const QString& aKey, const QString& aName) const {
+    int zeile = -1;
     for (int r = 0; r < Table.rowCount(); ++r) {
-        if (Table.asText(r, 0) == aKey) {
-            Table.deleteRow(r);
-            return;
-        }
+        if (Table.asText(r, 0) != aKey)
+            continue;
+        if (zeile >= 0)
+            throw Fehler(QStringLiteral("%1 \"%2\" mehrfach vorhanden.")
+                             .arg(DatensatzArt(Table.name()), aName.isEmpty() ? aKey : aName));
+        zeile = r;
     }
-    NichtGefunden(aKey, aName);
+    if (zeile < 0)
+        NichtGefunden(aKey, aName);
+    return zeile;
+}
+
+void TMemTableBasis::ZeileMitSchluesselLoeschen(const QString& aKey, const QString& aName) {
+    Table.deleteRow(ZeileMitSchluessel(aKey, aName));
 }
 
 void TMemTableBasis::NichtGefunden(const QString& aKey, const QString& aName) const {

@@ -60,16 +60,13 @@ protected:
     // value is typed, so that a stored record is written back as it is.
     void AuswahlSetzen(int aIndex, int aMin, int aMax);
 
-    // Calls f(row) for every row whose key column (the first) holds exactly aKey.
-    template <typename F> void FuerZeilenMitSchluessel(const QString& aKey, F&& f) {
-        for (int r = 0; r < Table.rowCount(); ++r) {
-            if (Table.asText(r, 0) == aKey)
-                f(r);
-        }
-    }
-    // Deletes the first row whose key column holds exactly aKey; refused (NichtGefunden)
-    // when none does.
-    void ErsteZeileLoeschen(const QString& aKey, const QString& aName = QString());
+    // The one row whose key column (the first) holds exactly aKey. Refused naming the
+    // record (aName, else its key) when no row has it (NichtGefunden) or more than one
+    // ("... mehrfach vorhanden."): a save or delete would reach a record the user did
+    // not mean.
+    int ZeileMitSchluessel(const QString& aKey, const QString& aName = QString()) const;
+    // Deletes the row of ZeileMitSchluessel.
+    void ZeileMitSchluesselLoeschen(const QString& aKey, const QString& aName = QString());
     // The refusal of a record's save or delete that finds no row with its key: names the
     // record by aName (its key when empty), never reports it done.
     [[noreturn]] void NichtGefunden(const QString& aKey, const QString& aName = QString()) const;
@@ -93,19 +90,14 @@ protected:
         });
         GehalteneZurueck(gehalten, 0, aAnzahl);
     }
-    // A record stored back (DatensatzSpeichern): aSchreiben(row) rewrites every row whose
-    // key is exactly aKey, what it held carried so; refused (NichtGefunden) when no row has it.
+    // A record stored back (DatensatzSpeichern): aSchreiben(row) rewrites the row of
+    // ZeileMitSchluessel, what it held carried so.
     template <typename F>
-    void ZeilenMitSchluesselSchreiben(const QString& aKey, F&& aSchreiben, const QString& aName = QString()) {
-        bool gefunden = false;
-        FuerZeilenMitSchluessel(aKey, [&](int r) {
-            gefunden = true;
-            const TGehalteneWerte gehalten = GehalteneMerken(r, 1);
-            MitGetragenen(gehalten, [&] { aSchreiben(r); });
-            GehalteneZurueck(gehalten, r, 1);
-        });
-        if (!gefunden)
-            NichtGefunden(aKey, aName);
+    void ZeileMitSchluesselSchreiben(const QString& aKey, F&& aSchreiben, const QString& aName = QString()) {
+        const int r = ZeileMitSchluessel(aKey, aName);
+        const TGehalteneWerte gehalten = GehalteneMerken(r, 1);
+        MitGetragenen(gehalten, [&] { aSchreiben(r); });
+        GehalteneZurueck(gehalten, r, 1);
     }
 
     // What rows aErste.. hold that the columns' limits refuse: the values to carry, and

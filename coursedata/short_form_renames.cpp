@@ -1,6 +1,7 @@
 #include "coursedata/short_form_renames.h"
 
 #include "coursedata/file_objects.h"
+#include "coursedata/key_references.h"
 #include "coursedata/master_data_field_limits.h"
 #include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
@@ -168,48 +169,38 @@ void TPruefungenDatei::KurzformAendernLehrer(const QString& svon, const QString&
 
 // ---- the cascades of the windows
 
-void FachKurzformUmbenennen(const QString& avon, const QString& anach) {
+namespace {
+
+// The key, then every reference of the one list the cascade reaches, in its order.
+template <typename Datei>
+void KurzformUmbenennen(Datei& aDatei, TSchluesselArt aArt, const QString& avon, const QString& anach) {
     // A short form is renamed in every table or in none.
     JahrgangGanzAendern([&] {
-        if (!FaecherDatei->KurzformAendern(avon, anach))
+        if (!aDatei.KurzformAendern(avon, anach))
             return;
-        KlassenDatei->KurzformAendernFach(avon, anach);
-        KurseDatei->KurzformAendernFach(avon, anach);
-        SchuelerDatei->KurzformAendernFach(avon, anach);
-        LehrerDatei->KurzformAendernFach(avon, anach);
+        for (const TSchluesselVerweis& verweis : SchluesselVerweise()) {
+            if (verweis.Art == aArt && verweis.Umbenennen)
+                verweis.Umbenennen(avon, anach);
+        }
     });
+}
+
+} // namespace
+
+void FachKurzformUmbenennen(const QString& avon, const QString& anach) {
+    KurzformUmbenennen(*FaecherDatei, TSchluesselArt::Fach, avon, anach);
 }
 
 void KursKurzformUmbenennen(const QString& avon, const QString& anach) {
-    // A short form is renamed in every table or in none.
-    JahrgangGanzAendern([&] {
-        if (!KurseDatei->KurzformAendern(avon, anach))
-            return;
-        SchuelerDatei->KurzformAendernKurs(avon, anach);
-        SchienenDatei->KurzformAendernKurs(avon, anach);
-    });
+    KurzformUmbenennen(*KurseDatei, TSchluesselArt::Kurs, avon, anach);
 }
 
 void KlasseKurzformUmbenennen(const QString& avon, const QString& anach) {
-    // A short form is renamed in every table or in none.
-    JahrgangGanzAendern([&] {
-        if (!KlassenDatei->KurzformAendern(avon, anach))
-            return;
-        SchuelerDatei->KurzformAendernKlasse(avon, anach);
-    });
+    KurzformUmbenennen(*KlassenDatei, TSchluesselArt::Klasse, avon, anach);
 }
 
 void LehrerKurzformUmbenennen(const QString& avon, const QString& anach) {
-    // A short form is renamed in every table or in none.
-    JahrgangGanzAendern([&] {
-        if (!LehrerDatei->KurzformAendern(avon, anach))
-            return;
-        KurseDatei->KurzformAendernLehrer(avon, anach);
-        KlassenDatei->KurzformAendernLehrer(avon, anach);
-        PpFpaDatei->KurzformAendernLehrer(avon, anach);
-        PpAufsichtenDatei->KurzformAendernLehrer(avon, anach);
-        PruefungenDatei->KurzformAendernLehrer(avon, anach);
-    });
+    KurzformUmbenennen(*LehrerDatei, TSchluesselArt::Lehrer, avon, anach);
 }
 
 namespace {

@@ -3,9 +3,10 @@
 #include <QString>
 
 // Renaming a short form changes the record and then every reference to it in the
-// other tables of the year group's file objects (coursedata/file_objects.h). A
-// rename does not reach the subject of examination boards and examinations, nor
-// the class of examination boards and the courses' allocation features.
+// other tables of the year group's file objects (coursedata/file_objects.h), as the
+// one list of references says (coursedata/key_references.h). A rename does not reach
+// the subject of examination boards and examinations, nor the class of examination
+// boards and the courses' allocation features.
 
 // The cascades in the order the master-data windows run them once the new short
 // form is accepted. Each step cuts anach to the width of the field it writes.

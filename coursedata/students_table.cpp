@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kIdLaenge = 20;
+constexpr int kIdLaenge = SchuelerIdLaenge;
 
 QString ZifferntextErzeugen() {
     QString id(kIdLaenge, QLatin1Char('0'));
@@ -35,12 +35,16 @@ int NoteLesen(const MemTable& table, int zeile, int spalte) {
 
 } // namespace
 
-QString SchuelerIdErzeugen(const QSet<QString>& aVorhandene) {
+QString SchuelerIdZiehen(const std::function<bool(const QString&)>& aVergeben) {
     QString id;
     do {
         id = ZifferntextErzeugen();
-    } while (aVorhandene.contains(id));
+    } while (aVergeben(id));
     return id;
+}
+
+QString SchuelerIdErzeugen(const QSet<QString>& aVorhandene) {
+    return SchuelerIdZiehen([&](const QString& id) { return aVorhandene.contains(id); });
 }
 
 // The width of a record's short string, or of each of an array of them.
@@ -197,7 +201,7 @@ void TMemTableSchueler::ToRecord(int aZeile, tRecSeSchueler& rec) const {
 }
 
 void TMemTableSchueler::DatensatzSpeichern(const tRecSeSchueler& rec) {
-    ZeilenMitSchluesselSchreiben(
+    ZeileMitSchluesselSchreiben(
         rec.sId, [&](int r) { FromRecord(r, rec); }, SchuelerAnzeigename(rec));
 }
 
@@ -207,19 +211,14 @@ bool TMemTableSchueler::DatensatzNeu(const tRecSeSchueler& rec) {
 }
 
 void TMemTableSchueler::DatensatzLoeschen(const tRecSeSchueler& rec) {
-    ErsteZeileLoeschen(rec.sId, SchuelerAnzeigename(rec));
+    ZeileMitSchluesselLoeschen(rec.sId, SchuelerAnzeigename(rec));
 }
 
 void TMemTableSchueler::DatenfeldSpeichern(int /*nr*/, int feldnr, const tRecSeSchueler& rec, const MemValue& aValue) {
-    for (int r = 0; r < Table.rowCount(); ++r) {
-        if (Table.asText(r, FiSeSu_Id) != rec.sId)
-            continue;
-        const MemColumn& spalte = Table.column(feldnr);
-        if (Table.value(r, feldnr) != aValue.convertedTo(spalte.kind))
-            Table.setValue(r, feldnr, aValue);
-        return;
-    }
-    NichtGefunden(rec.sId, SchuelerAnzeigename(rec));
+    const int r = ZeileMitSchluessel(rec.sId, SchuelerAnzeigename(rec));
+    const MemColumn& spalte = Table.column(feldnr);
+    if (Table.value(r, feldnr) != aValue.convertedTo(spalte.kind))
+        Table.setValue(r, feldnr, aValue);
 }
 
 void TMemTableSchueler::FromArray(const tArrSeSchueler* arr, int anz) {

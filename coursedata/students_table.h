@@ -6,8 +6,14 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
+constexpr int SchuelerIdLaenge = 20;
+
 // A new student identifier: 20 decimal digits from the suite's seeded generator,
-// drawn again until it is none of aVorhandene.
+// drawn again while aVergeben says a student has it.
+QString SchuelerIdZiehen(const std::function<bool(const QString&)>& aVergeben);
+// The same, drawn until it is none of aVorhandene.
 QString SchuelerIdErzeugen(const QSet<QString>& aVorhandene);
 
 // The students, table "SeSchueler".

@@ -43,7 +43,7 @@ void TMemTableFaecher::ToRecord(int aZeile, tRecSeFach& rec) const {
 }
 
 void TMemTableFaecher::DatensatzSpeichern(const tRecSeFach& rec) {
-    ZeilenMitSchluesselSchreiben(rec.fKurzform.toString(), [&](int r) { FromRecord(r, rec); });
+    ZeileMitSchluesselSchreiben(rec.fKurzform.toString(), [&](int r) { FromRecord(r, rec); });
 }
 
 bool TMemTableFaecher::DatensatzNeu(const tRecSeFach& rec) {
@@ -52,7 +52,7 @@ bool TMemTableFaecher::DatensatzNeu(const tRecSeFach& rec) {
 }
 
 void TMemTableFaecher::DatensatzLoeschen(const QString& key) {
-    ErsteZeileLoeschen(key);
+    ZeileMitSchluesselLoeschen(key);
 }
 
 void TMemTableFaecher::FromArray(const tArrSeFach* arr, int anz) {

@@ -26,7 +26,7 @@ void TMemTableLehrer::ToRecord(int aZeile, tRecSeLehrer& rec) const {
 }
 
 void TMemTableLehrer::DatensatzSpeichern(const tRecSeLehrer& rec) {
-    ZeilenMitSchluesselSchreiben(rec.lKurzform.toString(), [&](int r) { FromRecord(r, rec); });
+    ZeileMitSchluesselSchreiben(rec.lKurzform.toString(), [&](int r) { FromRecord(r, rec); });
 }
 
 bool TMemTableLehrer::DatensatzNeu(const tRecSeLehrer& rec) {
@@ -35,7 +35,7 @@ bool TMemTableLehrer::DatensatzNeu(const tRecSeLehrer& rec) {
 }
 
 void TMemTableLehrer::DatensatzLoeschen(const QString& key) {
-    ErsteZeileLoeschen(key);
+    ZeileMitSchluesselLoeschen(key);
 }
 
 void TMemTableLehrer::FromArray(const tArrSeLehrer* arr, int anz) {

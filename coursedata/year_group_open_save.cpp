@@ -181,7 +181,8 @@ bool JahrgangWiederherstellen(const TJahrgangKontext& aKontext, const QString& a
         }
         if (ok) {
             // What a save writes then differs from the file: the year group counts as changed.
-            const QString umbenannt = UeberbreiteSchluesselMeldung(UeberbreiteSchluesselUmbenennen());
+            const QString umbenannt =
+                UeberbreiteSchluesselMeldung(UeberbreiteSchluesselUmbenennen(aKontext.JahrgangIni));
             if (aKontext.JahrgangNotizen)
                 *aKontext.JahrgangNotizen = db.Notizen;
             if (aKontext.EchtdatenDatei)
@@ -215,7 +216,7 @@ QString AlteDateienUebernehmen(const TJahrgangKontext& aKontext) {
     // the note names the keys renamed on the way.
     const auto uebernehmen = [&] {
         QStringList hinweise = {AlteDateienUebernehmenHook(aKontext),
-                                UeberbreiteSchluesselMeldung(UeberbreiteSchluesselUmbenennen())};
+                                UeberbreiteSchluesselMeldung(UeberbreiteSchluesselUmbenennen(aKontext.JahrgangIni))};
         hinweise.removeAll(QString());
         return hinweise.join(QStringLiteral("\r\n\r\n"));
     };

@@ -1,5 +1,6 @@
 #include "courseapp/core/teachers_exchange.h"
 
+#include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "coursedata/older_archives.h"
 #include "coursedata/wide_key_renames.h"
@@ -170,7 +171,7 @@ int LehrerJsonEinlesen(const QString& aDatei) {
         LehrerDatei->Data.Table = neu.Table;
         LehrerDatei->TableIntoArray();
         // A short form its record cannot hold is renamed as at opening, and said so.
-        if (const QString umbenannt = UeberbreiteSchluesselMeldung(UeberbreiteSchluesselUmbenennen());
+        if (const QString umbenannt = UeberbreiteSchluesselMeldung(UeberbreiteSchluesselUmbenennen(JahrgangIni));
             !umbenannt.isEmpty())
             MessageDlg(umbenannt, MessageKind::Information, mbOK);
         return anzahl;

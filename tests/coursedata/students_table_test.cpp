@@ -174,20 +174,18 @@ TEST_F(StudentsTable, ManyEqualNamesEndInTheOrderOfTheExchangeSortOfTheRecords) 
     EXPECT_EQ(ids, erwarteteIds);
 }
 
-TEST_F(StudentsTable, SaveDeleteAndFieldEditFindRowsByTheirId) {
+TEST_F(StudentsTable, SaveDeleteAndFieldEditFindTheRowOfTheirId) {
     add(named(kId1, "Abel", "Ada"));
     add(named(kId2, "Berg", "Bea"));
-    add(named(kId1, "Abel", "Ada"));
 
     tRecSeSchueler rec = named(kId1, "Abel-Neu", "Ada");
     table.DatensatzSpeichern(rec);
     EXPECT_EQ(table.Table.asText(0, table.FiSeSu_Nachname), QStringLiteral("Abel-Neu"));
-    EXPECT_EQ(table.Table.asText(2, table.FiSeSu_Nachname), QStringLiteral("Abel-Neu"));
+    EXPECT_EQ(table.Table.asText(1, table.FiSeSu_Nachname), QStringLiteral("Berg"));
 
-    // A field edit reaches the first row with the Id only.
     table.DatenfeldSpeichern(1, table.FiSeSu_Klasse, rec, MemValue::fromText(QStringLiteral("9c")));
     EXPECT_EQ(table.Table.asText(0, table.FiSeSu_Klasse), QStringLiteral("9c"));
-    EXPECT_EQ(table.Table.asText(2, table.FiSeSu_Klasse), QStringLiteral("10b"));
+    EXPECT_EQ(table.Table.asText(1, table.FiSeSu_Klasse), QStringLiteral("10b"));
     table.DatenfeldSpeichern(1, table.FiSeSu_PrNote[1], rec, MemValue::fromInt(2));
     EXPECT_EQ(table.Table.asInt(0, table.FiSeSu_PrNote[1]), 2);
 
@@ -200,11 +198,24 @@ TEST_F(StudentsTable, SaveDeleteAndFieldEditFindRowsByTheirId) {
               fehlt);
     EXPECT_EQ(FehlerText([&] { table.DatensatzSpeichern(fremd); }), fehlt);
     EXPECT_EQ(FehlerText([&] { table.DatensatzLoeschen(fremd); }), fehlt);
+    EXPECT_EQ(table.Table.rowCount(), 2);
+
+    // So is one whose Id two rows hold: it could be the other student.
+    add(named(kId1, "Abel", "Ada"));
+    const QString doppelt = QStringLiteral("Schüler \"Abel-Neu, Ada\" mehrfach vorhanden.");
+    EXPECT_EQ(FehlerText([&] { table.DatensatzSpeichern(rec); }), doppelt);
+    EXPECT_EQ(FehlerText([&] { table.DatensatzLoeschen(rec); }), doppelt);
+    EXPECT_EQ(FehlerText([&] {
+                  table.DatenfeldSpeichern(1, table.FiSeSu_Klasse, rec, MemValue::fromText(QStringLiteral("5a")));
+              }),
+              doppelt);
+    EXPECT_EQ(table.Table.asText(2, table.FiSeSu_Nachname), QStringLiteral("Abel"));
+    EXPECT_EQ(table.Table.asText(0, table.FiSeSu_Klasse), QStringLiteral("9c"));
     EXPECT_EQ(table.Table.rowCount(), 3);
 
-    table.DatensatzLoeschen(rec);
+    table.DatensatzLoeschen(named(kId2, "Berg", "Bea"));
     ASSERT_EQ(table.Table.rowCount(), 2);
-    EXPECT_EQ(table.Table.asText(0, table.FiSeSu_Id), QString::fromLatin1(kId2));
+    EXPECT_EQ(table.Table.asText(0, table.FiSeSu_Id), QString::fromLatin1(kId1));
     EXPECT_EQ(table.Table.asText(1, table.FiSeSu_Id), QString::fromLatin1(kId1));
 }
 

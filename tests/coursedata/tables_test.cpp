@@ -115,35 +115,44 @@ TEST(TablesLayout, ColumnsStandInTheirFixedPositionsWithTheirKinds) {
     EXPECT_EQ(names.first(), QStringLiteral("Kurzform"));
 }
 
-TEST(TablesRecords, SaveRewritesEveryMatchingRowAndDeleteOnlyTheFirst) {
+TEST(TablesRecords, SaveAndDeleteReachTheOneRowOfTheirKeyAndRefuseAKeyTwoRowsHold) {
     TMemTableFaecher t;
-    for (const char* k : {"MA", "DE", "MA", "ma"})
+    for (const char* k : {"MA", "DE", "ma"})
         t.DatensatzNeu(subject(k, "alt"));
 
     t.DatensatzSpeichern(subject("MA", "Mathematik"));
     EXPECT_EQ(t.Table.asText(0, t.FiSeFa_Langform), QStringLiteral("Mathematik"));
-    EXPECT_EQ(t.Table.asText(2, t.FiSeFa_Langform), QStringLiteral("Mathematik"));
-    EXPECT_EQ(t.Table.asText(3, t.FiSeFa_Langform), QStringLiteral("alt")); // the key compares exactly
+    EXPECT_EQ(t.Table.asText(2, t.FiSeFa_Langform), QStringLiteral("alt")); // the key compares exactly
 
     // A record no row has is refused naming it, never reported saved or deleted.
     const QString fehlt = QStringLiteral("Fach \"EN\" nicht gefunden.");
     EXPECT_EQ(FehlerText([&] { t.DatensatzSpeichern(subject("EN", "Englisch")); }), fehlt);
     EXPECT_EQ(FehlerText([&] { t.DatensatzLoeschen(QStringLiteral("EN")); }), fehlt);
-    EXPECT_EQ(keysOf(t), (QStringList{"MA", "DE", "MA", "ma"}));
+    EXPECT_EQ(keysOf(t), (QStringList{"MA", "DE", "ma"}));
 
-    t.DatensatzLoeschen(QStringLiteral("MA"));
-    EXPECT_EQ(keysOf(t), (QStringList{"DE", "MA", "ma"}));
+    // Nor one whose key two rows hold: either could be another record than the one meant.
+    t.DatensatzNeu(subject("MA", "zweite"));
+    const QString doppelt = QStringLiteral("Fach \"MA\" mehrfach vorhanden.");
+    EXPECT_EQ(FehlerText([&] { t.DatensatzSpeichern(subject("MA", "Neu")); }), doppelt);
+    EXPECT_EQ(FehlerText([&] { t.DatensatzLoeschen(QStringLiteral("MA")); }), doppelt);
+    EXPECT_EQ(keysOf(t), (QStringList{"MA", "DE", "ma", "MA"}));
+    EXPECT_EQ(t.Table.asText(0, t.FiSeFa_Langform), QStringLiteral("Mathematik"));
+    EXPECT_EQ(t.Table.asText(3, t.FiSeFa_Langform), QStringLiteral("zweite"));
+
+    t.DatensatzLoeschen(QStringLiteral("DE"));
+    EXPECT_EQ(keysOf(t), (QStringList{"MA", "ma", "MA"}));
 
     // The other record tables behave alike; one check each on their own key.
     TMemTableLehrer lehrer;
     lehrer.DatensatzNeu(samples::lehrer(1));
-    lehrer.DatensatzNeu(samples::lehrer(1));
     tRecSeLehrer geaendert = samples::lehrer(1);
     geaendert.lLangform = QStringLiteral("Neu");
     lehrer.DatensatzSpeichern(geaendert);
-    lehrer.DatensatzLoeschen(QStringLiteral("L001"));
-    ASSERT_EQ(lehrer.Table.rowCount(), 1);
     EXPECT_EQ(lehrer.Table.asText(0, lehrer.FiSeLe_Langform), QStringLiteral("Neu"));
+    lehrer.DatensatzNeu(samples::lehrer(1));
+    EXPECT_EQ(FehlerText([&] { lehrer.DatensatzLoeschen(QStringLiteral("L001")); }),
+              QStringLiteral("Lehrer \"L001\" mehrfach vorhanden."));
+    ASSERT_EQ(lehrer.Table.rowCount(), 2);
 
     TMemTableKlassen klassen;
     TMemTableKurse kurse;

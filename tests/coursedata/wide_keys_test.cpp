@@ -292,15 +292,15 @@ TEST_F(WideKeys, EachKeyGetsAFormItsRecordHoldsAndNoOtherKeyHas) {
                                                MemValue::fromText(QString::fromLatin1(k)));
     }
     const std::vector<TSchluesselUmbenennung> erwartet = {
-        {QStringLiteral("Lehrer"), QStringLiteral("ABCD EF"), QStringLiteral("ABCD")},
-        {QStringLiteral("Lehrer"), QStringLiteral("MUELLER"), QStringLiteral("MUELL")},
-        {QStringLiteral("Lehrer"), QStringLiteral("MUELLERS"), QStringLiteral("MUEL3")},
+        {QStringLiteral("Lehrer"), QStringLiteral("ABCD EF"), QStringLiteral("ABCD"), false, {}},
+        {QStringLiteral("Lehrer"), QStringLiteral("MUELLER"), QStringLiteral("MUELL"), false, {}},
+        {QStringLiteral("Lehrer"), QStringLiteral("MUELLERS"), QStringLiteral("MUEL3"), false, {}},
     };
-    EXPECT_EQ(UeberbreiteSchluesselUmbenennen(), erwartet);
+    EXPECT_EQ(UeberbreiteSchluesselUmbenennen(nullptr), erwartet);
     EXPECT_EQ(SchluesselFehler(), QStringList{});
     EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 3 + 5);
     // Nothing left to rename: no word.
-    EXPECT_TRUE(UeberbreiteSchluesselUmbenennen().empty());
+    EXPECT_TRUE(UeberbreiteSchluesselUmbenennen(nullptr).empty());
     EXPECT_EQ(UeberbreiteSchluesselMeldung({}), QString());
 }
 
