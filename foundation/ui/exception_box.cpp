@@ -5,6 +5,6 @@
 
 void AusnahmeZeigen(const std::exception& aAusnahme) {
     const auto* fehler = dynamic_cast<const Fehler*>(&aAusnahme);
-    DialogFacility::instance().message(
-        MessageKind::Error, fehler ? fehler->text() : QString::fromLocal8Bit(aAusnahme.what()), mbOK);
+    DialogFacility::instance().message(MessageKind::Error,
+                                       fehler ? fehler->text() : QString::fromLocal8Bit(aAusnahme.what()), mbOK);
 }

@@ -46,9 +46,8 @@ inline void MuendlicheFaecherEintippen(QDialog& d) {
         const QString fach = g->Cells(c, 0);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, zelle.center());
         ASSERT_EQ(g->Cells(1, r), name);
-        ASSERT_TRUE(
-            QStringList({g->Cells(8, r), g->Cells(9, r), g->Cells(10, r), g->Cells(11, r), g->Cells(12, r)})
-                .contains(fach))
+        ASSERT_TRUE(QStringList({g->Cells(8, r), g->Cells(9, r), g->Cells(10, r), g->Cells(11, r), g->Cells(12, r)})
+                        .contains(fach))
             << name.toStdString();
     }
 }

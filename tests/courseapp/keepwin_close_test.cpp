@@ -191,12 +191,15 @@ public:
                  a.DateTimePickerBis[1]->setTime(QTime(9, 0));
                  QTest::mouseClick(a.ButtonOk, Qt::LeftButton);
              }}},
-            {"blocking", "MenuKurseBlocken", QStringLiteral("Daten speichern?"),
-             [](QDialog& d) { dynamic_cast<TManuelleBlockungDlg&>(d).Aktion(QStringLiteral("MenuKurseAlle"))->trigger(); },
+            {"blocking",
+             "MenuKurseBlocken",
+             QStringLiteral("Daten speichern?"),
+             [](QDialog& d) {
+                 dynamic_cast<TManuelleBlockungDlg&>(d).Aktion(QStringLiteral("MenuKurseAlle"))->trigger();
+             },
              {}},
         };
     }
-
 };
 
 TEST_F(KeepWinClose, ARefusedSaveKeepsEveryWindowOpenWithWhatWasTyped) {
