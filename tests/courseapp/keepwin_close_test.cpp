@@ -160,21 +160,7 @@ public:
                  QTest::keyClicks(p->EditBemerkungen, QStringLiteral("neu"));
              },
              {}},
-            {"students: subject choices pane",
-             "MenuSchueler",
-             datensatz,
-             [](QDialog& d) {
-                 auto& f = dynamic_cast<TFormSchueler&>(d);
-                 if (!f.FensterFachwahl())
-                     f.findChild<QAction*>(QStringLiteral("MenuFensterFachwahl"))->trigger();
-                 ASSERT_NE(f.FensterFachwahl(), nullptr);
-                 auto* feld = f.FensterFachwahl()->findChild<QLineEdit*>(QStringLiteral("EditPrSFach1"));
-                 ASSERT_NE(feld, nullptr);
-                 feld->setFocus();
-                 feld->selectAll();
-                 QTest::keyClicks(feld, FaecherDatei->Arr.Kurzform(1));
-             },
-             {}},
+            {"students: subject choices pane", "MenuSchueler", datensatz, FachwahlEintippen, {}},
             {"examination planning: a supervision",
              "MenuPlanung",
              aenderungen,
