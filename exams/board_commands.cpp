@@ -23,9 +23,9 @@ bool BkVoll() {
     return true;
 }
 
-// The board through the dialog; on OK appended.
+// The new board through the dialog, judged whole; on OK appended.
 bool BkAnhaengen(tRecSePpFpa aKommission) {
-    if (!PpKommissionBearbeiten(aKommission))
+    if (!PpKommissionBearbeiten(aKommission, true))
         return false;
     tPlanungSpeicher& p = *Planung;
     p.PpFpa[++p.PpAnzFpa] = aKommission;
@@ -78,7 +78,7 @@ bool KommissionAendern() {
         return false;
     const QString alt = KommissionText(p.PpFpa[nr].Lehrer);
     tRecSePpFpa kopie = p.PpFpa[nr];
-    if (!PpKommissionBearbeiten(kopie))
+    if (!PpKommissionBearbeiten(kopie, false))
         return false;
     p.PpFpa[nr] = kopie;
     tRecSePpFpa leer;

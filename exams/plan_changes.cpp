@@ -103,7 +103,7 @@ int KommissionAnlegen(const QString& aKlasse, const QString& aFach) {
         if (klasse.kFach[i].toString() == aFach && !klasse.kFachlehrer[i].isEmpty())
             neu.Lehrer[2] = klasse.kFachlehrer[i];
     }
-    if (!PpKommissionBearbeiten(neu))
+    if (!PpKommissionBearbeiten(neu, true))
         return 0;
     p.PpFpa[++p.PpAnzFpa] = neu;
     return p.PpAnzFpa;

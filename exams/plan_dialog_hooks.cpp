@@ -3,7 +3,7 @@
 std::function<bool(QDate& aDatum)> PpDatumAuswaehlenHook;
 std::function<bool(QTime& aZeit)> PpUhrzeitAuswaehlenHook;
 std::function<bool(TStringList& aNichtGewaehlt, TStringList& aGewaehlt, const QString& aTitel)> PpAuswahlSortHook;
-std::function<bool(tRecSePpFpa& aKommission)> KommissionBearbeitenHook;
+std::function<bool(tRecSePpFpa& aKommission, bool aNeu)> KommissionBearbeitenHook;
 
 bool PpDatumAuswaehlen(QDate& aDatum) {
     return PpDatumAuswaehlenHook && PpDatumAuswaehlenHook(aDatum);
@@ -17,6 +17,6 @@ bool PpAuswahlSortZeigen(TStringList& aNichtGewaehlt, TStringList& aGewaehlt, co
     return PpAuswahlSortHook && PpAuswahlSortHook(aNichtGewaehlt, aGewaehlt, aTitel);
 }
 
-bool PpKommissionBearbeiten(tRecSePpFpa& aKommission) {
-    return KommissionBearbeitenHook && KommissionBearbeitenHook(aKommission);
+bool PpKommissionBearbeiten(tRecSePpFpa& aKommission, bool aNeu) {
+    return KommissionBearbeitenHook && KommissionBearbeitenHook(aKommission, aNeu);
 }

@@ -20,10 +20,11 @@ extern std::function<bool(QTime& aZeit)> PpUhrzeitAuswaehlenHook;
 // hold the user's division.
 extern std::function<bool(TStringList& aNichtGewaehlt, TStringList& aGewaehlt, const QString& aTitel)>
     PpAuswahlSortHook;
-// The board dialog: true on OK with valid input, the board then changed.
-extern std::function<bool(tRecSePpFpa& aKommission)> KommissionBearbeitenHook;
+// The board dialog: true on OK with valid input, the board then changed. A new board
+// (aNeu: empty, copied or proposed) is judged whole, a stored one where it changed.
+extern std::function<bool(tRecSePpFpa& aKommission, bool aNeu)> KommissionBearbeitenHook;
 
 bool PpDatumAuswaehlen(QDate& aDatum);
 bool PpUhrzeitAuswaehlen(QTime& aZeit);
 bool PpAuswahlSortZeigen(TStringList& aNichtGewaehlt, TStringList& aGewaehlt, const QString& aTitel);
-bool PpKommissionBearbeiten(tRecSePpFpa& aKommission);
+bool PpKommissionBearbeiten(tRecSePpFpa& aKommission, bool aNeu);

@@ -107,11 +107,12 @@ bool AufsichtLaden(int aNr, TAufsichtEingabe& aEingabe) {
     return gefunden;
 }
 
-int AufsichtPruefen(const TAufsichtEingabe& aEingabe, QString& aFehler) {
+int AufsichtPruefen(const TAufsichtEingabe& aEingabe, bool aNeu, QString& aFehler) {
     // What the records of the number hold and the user did not change is carried as
     // it is (a reserve teacher an earlier version took); only what changed is judged.
     TAufsichtEingabe gespeichert;
-    AufsichtLaden(aEingabe.Nr, gespeichert);
+    if (!aNeu)
+        AufsichtLaden(aEingabe.Nr, gespeichert);
     if (aEingabe.Raum.isEmpty()) {
         aFehler = QStringLiteral("Kein Raum eingetragen.");
         return -1;

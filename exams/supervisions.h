@@ -48,8 +48,9 @@ bool AufsichtLaden(int aNr, TAufsichtEingabe& aEingabe);
 // row * 10 + place (rows 1..10, places 1..3) with the error text in aFehler. A new
 // supervision without any used row would be dropped on storing, so it asks for the
 // first teacher instead. A teacher the records of the number hold at the same place is
-// carried untouched, even one no teacher has now.
-int AufsichtPruefen(const TAufsichtEingabe& aEingabe, QString& aFehler);
+// carried untouched, even one no teacher has now; but a copy not yet confirmed (aNeu)
+// is judged whole.
+int AufsichtPruefen(const TAufsichtEingabe& aEingabe, bool aNeu, QString& aFehler);
 // Replaces the records of the number by the used rows. Refuses with the error box
 // "Zu viele Aufsichten (max. 100)." when they would not fit, and changes nothing.
 bool AufsichtSpeichern(const TAufsichtEingabe& aEingabe);

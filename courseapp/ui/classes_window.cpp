@@ -265,6 +265,8 @@ void TFormKlasse::Neu() {
         TBearbeitungsProtokoll::Fuellen sperre(*m_protokoll);
         EditJgStufe->setText(QString::number(JahrgangEinstellungen.Jahrgang));
     }
+    // The default is part of the new record: judged as if typed.
+    BegrenztesFeld(EditJgStufe)->AlsEingabeZaehlen();
     m_protokoll->ModusSetzen(TBearbeitungsProtokoll::Neu);
     PageControl1->setCurrentIndex(0);
     EditKurzform->setFocus();

@@ -115,8 +115,9 @@ TFormAuswahlKommission::TFormAuswahlKommission(QWidget* parent) : TFormBasis<QDi
     FormularEinrichten(300, 260);
 }
 
-void TFormAuswahlKommission::Anzeigen(const tRecSePpFpa& aKommission) {
-    m_gezeigt = aKommission;
+void TFormAuswahlKommission::Anzeigen(const tRecSePpFpa& aKommission, bool aNeu) {
+    // A new board holds nothing yet that could be carried.
+    m_gezeigt = aNeu ? tRecSePpFpa() : aKommission;
     for (int i = 1; i <= 6; ++i)
         EditLehrer[i]->setText(aKommission.Lehrer[i].toString());
     EditFach->setText(aKommission.Fach);
@@ -195,11 +196,11 @@ void TFormAuswahlKommission::OkGeklickt() {
         accept();
 }
 
-bool KommissionBearbeiten(tRecSePpFpa& aKommission) {
+bool KommissionBearbeiten(tRecSePpFpa& aKommission, bool aNeu) {
     if (!Planung)
         return false;
     TFormAuswahlKommission dialog;
-    dialog.Anzeigen(aKommission);
+    dialog.Anzeigen(aKommission, aNeu);
     if (FensterAusfuehren(dialog) != QDialog::Accepted)
         return false;
     dialog.Uebernehmen(aKommission);

@@ -103,8 +103,9 @@ TFormEingabeAufsicht::TFormEingabeAufsicht(QWidget* parent) : TFormBasis<QDialog
     FormularEinrichten(420, 640);
 }
 
-void TFormEingabeAufsicht::Anzeigen(const TAufsichtEingabe& aEingabe) {
+void TFormEingabeAufsicht::Anzeigen(const TAufsichtEingabe& aEingabe, bool aNeu) {
     m_nr = aEingabe.Nr;
+    m_neu = aNeu;
     DateTimePicker1->setDate(aEingabe.Datum);
     EditRaum->setText(aEingabe.Raum);
     for (int r = 1; r <= AufsichtZeitraeume; ++r) {
@@ -135,7 +136,7 @@ void TFormEingabeAufsicht::OkGeklickt() {
         return;
     const TAufsichtEingabe e = Eingabe();
     QString fehler;
-    const int stelle = AufsichtPruefen(e, fehler);
+    const int stelle = AufsichtPruefen(e, m_neu, fehler);
     if (stelle != 0) {
         DialogFacility::instance().message(MessageKind::Error, fehler, mbOK);
         if (stelle < 0)
@@ -148,11 +149,11 @@ void TFormEingabeAufsicht::OkGeklickt() {
         accept();
 }
 
-bool AufsichtBearbeiten(int aNr) {
+bool AufsichtBearbeiten(int aNr, bool aNeu) {
     TAufsichtEingabe eingabe;
     if (!AufsichtLaden(aNr, eingabe))
         return false;
     TFormEingabeAufsicht dialog;
-    dialog.Anzeigen(eingabe);
+    dialog.Anzeigen(eingabe, aNeu);
     return FensterAusfuehren(dialog) == QDialog::Accepted;
 }

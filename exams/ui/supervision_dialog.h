@@ -30,14 +30,17 @@ public:
     QPushButton* ButtonOk;
     QPushButton* ButtonAbbrechen;
 
-    void Anzeigen(const TAufsichtEingabe& aEingabe);
+    // aNeu: a copy not yet confirmed, judged whole at OK.
+    void Anzeigen(const TAufsichtEingabe& aEingabe, bool aNeu);
     TAufsichtEingabe Eingabe() const;
 
 private:
     void OkGeklickt();
     int m_nr = 0;
+    bool m_neu = false;
 };
 
-// Opens the dialog on supervision aNr (0: a new one); true when OK stored it. False
-// on Cancel and, without a dialog, for a number that no record has.
-bool AufsichtBearbeiten(int aNr);
+// Opens the dialog on supervision aNr (0: a new one; aNeu: a copy just made, judged
+// whole); true when OK stored it. False on Cancel and, without a dialog, for a number
+// that no record has.
+bool AufsichtBearbeiten(int aNr, bool aNeu = false);

@@ -46,7 +46,7 @@ TFormPpFensterAufsicht::TFormPpFensterAufsicht(QWidget* parent) : TFormPpKind(pa
         const int nr = MarkierteNummer();
         const int neu = nr != 0 ? AufsichtKopieren(nr) : 0;
         if (neu != 0)
-            Nach(AufsichtBearbeiten(neu));
+            Nach(AufsichtBearbeiten(neu, true));
     });
     connect(SpeedButtonLoeschen, &QToolButton::clicked, this, [this] { Nach(AufsichtLoeschen(MarkierteNummer())); });
     GridAufsicht->OnClick = [this] { Auswahl(); };

@@ -1,8 +1,7 @@
 #include "foundation/ui/application.h"
 
-#include "foundation/core/dialogs.h"
-#include "foundation/core/error.h"
 #include "foundation/files/paths.h"
+#include "foundation/ui/exception_box.h"
 #include "foundation/ui/wheel_focus.h"
 #include "foundation/ui/window_keys.h"
 
@@ -29,10 +28,8 @@ bool TavenoApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const ProgrammAbbruch&) {
         // Its box has been shown already: the program ends without a second one.
         exit(1);
-    } catch (const Fehler& e) {
-        DialogFacility::instance().message(MessageKind::Error, e.text(), mbOK);
     } catch (const std::exception& e) {
-        DialogFacility::instance().message(MessageKind::Error, QString::fromLocal8Bit(e.what()), mbOK);
+        AusnahmeZeigen(e);
     }
     return false;
 }

@@ -1,6 +1,8 @@
 #include "foundation/ui/form_basis.h"
 
 #include "foundation/files/mem_ini.h"
+#include "foundation/files/paths.h"
+#include "foundation/ui/exception_box.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/window_fit.h"
 #include "foundation/ui/window_scaling.h"
@@ -19,6 +21,17 @@ const QString KeyHeight = QStringLiteral("Height");
 const QString KeyWidth = QStringLiteral("Width");
 const QString KeyWindowState = QStringLiteral("WindowState");
 } // namespace
+
+bool SchliessenGeprueft(const std::function<bool()>& aPruefung) {
+    try {
+        return aPruefung();
+    } catch (const ProgrammAbbruch&) {
+        throw;
+    } catch (const std::exception& e) {
+        AusnahmeZeigen(e);
+        return false;
+    }
+}
 
 TFormBasisKern::TFormBasisKern(QWidget* fenster) : m_fenster(fenster) {}
 

@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QString>
 
+#include <functional>
 #include <type_traits>
 
 // The designed geometry a window hands to its base.
@@ -98,6 +99,11 @@ private:
     bool m_scaled = true;
 };
 
+// Runs a window's close check: a failure in it (a refusal of a save it runs, any
+// exception) is shown as the application shows one and keeps the window open, with
+// what the user typed, so that closing again asks again. A ProgrammAbbruch passes.
+bool SchliessenGeprueft(const std::function<bool()>& aPruefung);
+
 // One close check for every way of closing a window: the close box, and for
 // dialogs also Escape (which goes through reject()).
 template <class Base, bool IstDialog = std::is_base_of_v<QDialog, Base>> class TFormSchliessen : public Base {
@@ -105,10 +111,10 @@ public:
     using Base::Base;
 
 protected:
-    // False keeps the window open.
+    // False keeps the window open; so does an exception, which is shown.
     virtual bool SchliessenErlaubt() { return true; }
     void closeEvent(QCloseEvent* event) override {
-        if (!SchliessenErlaubt()) {
+        if (!SchliessenGeprueft([this] { return SchliessenErlaubt(); })) {
             event->ignore();
             return;
         }
@@ -121,7 +127,7 @@ public:
     using Base::Base;
     // The dialog's close box also ends here.
     void reject() override {
-        if (SchliessenErlaubt())
+        if (SchliessenGeprueft([this] { return SchliessenErlaubt(); }))
             Base::reject();
     }
 

@@ -30,6 +30,9 @@ public:
     // set and the user did not change is never refused.
     virtual QString WertFehler() const = 0;
     virtual QWidget* Widget() = 0;
+    // What the program put in last counts as the user's (a default of a new record):
+    // judged whole when the value is taken.
+    void AlsEingabeZaehlen() const { m_gesetzt.clear(); }
 
 protected:
     explicit TBegrenztesFeld(const TFeldGrenzen& aGrenzen) : m_grenzen(aGrenzen) {}

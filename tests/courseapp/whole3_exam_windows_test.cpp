@@ -3,6 +3,7 @@
 // student, then saved again (or the window closed with "Ja"), and the year group saved:
 // every value the window showed is in the file.
 #include "coursedata/student_rail_helpers.h"
+#include "tests/courseapp/exam_window_typing.h"
 #include "tests/courseapp/row_refusal.h"
 #include "tests/courseapp/whole_commands_fixture.h"
 
@@ -38,7 +39,7 @@ public:
 
     static Art Muendlich() {
         using F = TFormSchuelerPrFaecherZuteilen;
-        constexpr int ersteFachSpalte = F::ErsteFachSpalte, ersteZeile = F::ErsteDatenZeile;
+        constexpr int ersteZeile = F::ErsteDatenZeile;
         const auto gezeigt = [](QDialog& d) {
             TSeGrid* g = dynamic_cast<F&>(d).GridSchueler;
             Werte w;
@@ -52,46 +53,7 @@ public:
             }
             return w;
         };
-        return {"MenuMuendlich",
-                [](QDialog& d) {
-                    auto& f = dynamic_cast<F&>(d);
-                    f.CheckBoxSchriftlich->click(); // room for the subject columns
-                    TSeGrid* g = f.GridSchueler;
-                    QStringList namen;
-                    for (int r = ersteZeile; r < g->RowCount() && !g->Cells(1, r).isEmpty(); ++r)
-                        namen.append(g->Cells(1, r));
-                    ASSERT_GE(namen.size(), 3);
-                    // Each student gets a subject the row does not hold yet, clicked by its name.
-                    for (const QString& name : namen) {
-                        int r = ersteZeile;
-                        while (g->Cells(1, r) != name)
-                            ++r;
-                        QStringList hat;
-                        for (int c = 8; c <= 12; ++c)
-                            hat.append(g->Cells(c, r));
-                        ASSERT_TRUE(hat.contains(QString())) << "a free position";
-                        int c = ersteFachSpalte;
-                        while (c < g->ColCount() && hat.contains(g->Cells(c, 0)))
-                            ++c;
-                        ASSERT_LT(c, g->ColCount());
-                        // Scrolled to where the whole cell shows, as the user would.
-                        if (!g->viewport()->rect().contains(g->CellRect(c, r).ToQRect())) {
-                            g->SetTopRow(r);
-                            g->SetLeftCol(c);
-                        }
-                        const QRect zelle = g->CellRect(c, r).ToQRect();
-                        ASSERT_TRUE(g->viewport()->rect().contains(zelle)) << c << "/" << r;
-                        const QString fach = g->Cells(c, 0);
-                        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, zelle.center());
-                        ASSERT_EQ(g->Cells(1, r), name);
-                        ASSERT_TRUE(QStringList({g->Cells(8, r), g->Cells(9, r), g->Cells(10, r), g->Cells(11, r),
-                                                 g->Cells(12, r)})
-                                        .contains(fach))
-                            << name.toStdString();
-                    }
-                },
-                gezeigt,
-                [](const tRecSeSchueler& s) {
+        return {"MenuMuendlich", MuendlicheFaecherEintippen, gezeigt, [](const tRecSeSchueler& s) {
                     QStringList faecher;
                     for (int p = 1; p <= MdlPositionen; ++p)
                         faecher.append(s.sPrFach[p].toString());
@@ -103,24 +65,7 @@ public:
 
     static Art Schriftlich() {
         using F = TFormSchuelerPrNotenEintragen;
-        return {"MenuSchriftlich",
-                [](QDialog& d) {
-                    TSeGrid* g = dynamic_cast<F&>(d).GridSchueler;
-                    int zeilen = 0;
-                    while (zeilen + 1 < g->RowCount() && !g->Cells(1, zeilen + 1).isEmpty())
-                        ++zeilen;
-                    ASSERT_GE(zeilen, 3);
-                    // Year and examination mark of position 1, typed down each column; each
-                    // key enters its cell and goes one row down.
-                    for (const int spalte : {5, 6}) {
-                        g->SetCol(spalte);
-                        g->SetRow(1);
-                        for (int r = 1; r <= zeilen; ++r) {
-                            const int alt = g->Cells(spalte, r).toInt();
-                            QTest::keyClick(g, Qt::Key(Qt::Key_0 + alt % 6 + 1));
-                        }
-                    }
-                },
+        return {"MenuSchriftlich", SchriftlicheNotenEintippen,
                 [](QDialog& d) {
                     TSeGrid* g = dynamic_cast<F&>(d).GridSchueler;
                     Werte w;

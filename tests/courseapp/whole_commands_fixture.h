@@ -311,19 +311,28 @@ public:
         };
     }
 
+    // The first written subject of the current student typed anew in the subject
+    // choices pane (opened when it is not).
+    static void FachwahlEintippen(QDialog& d) {
+        auto& f = dynamic_cast<TFormSchueler&>(d);
+        if (!f.FensterFachwahl())
+            f.findChild<QAction*>(QStringLiteral("MenuFensterFachwahl"))->trigger();
+        ASSERT_NE(f.FensterFachwahl(), nullptr);
+        auto* feld = f.FensterFachwahl()->findChild<QLineEdit*>(QStringLiteral("EditPrSFach1"));
+        ASSERT_NE(feld, nullptr);
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, FaecherDatei->Arr.Kurzform(1));
+    }
+
     // A student's subject choices changed in their pane and taken over.
     Weg Fachwahl() {
         return {"students: subject choices pane",
                 Fenster("MenuSchueler", {[](QDialog& d) {
                             auto& f = dynamic_cast<TFormSchueler&>(d);
-                            if (!f.FensterFachwahl())
-                                f.findChild<QAction*>(QStringLiteral("MenuFensterFachwahl"))->trigger();
-                            ASSERT_NE(f.FensterFachwahl(), nullptr);
-                            auto* feld = f.FensterFachwahl()->findChild<QLineEdit*>(QStringLiteral("EditPrSFach1"));
-                            ASSERT_NE(feld, nullptr);
-                            feld->setFocus();
-                            feld->selectAll();
-                            QTest::keyClicks(feld, FaecherDatei->Arr.Kurzform(1));
+                            FachwahlEintippen(d);
+                            if (::testing::Test::HasFatalFailure())
+                                return;
                             QTest::mouseClick(f.SpeedButtonUebernehmen, Qt::LeftButton);
                             // A refused save leaves the pane editing.
                             if (f.SpeedButtonAbbrechen->isEnabled())

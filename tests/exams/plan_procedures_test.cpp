@@ -121,7 +121,7 @@ TEST_F(PlanPlacing, TheBoardSearchTriesEachStepInTurn) {
             Platz(1, 1).Lehrer[2] = "MUE";
         }
         int dialoge = 0;
-        KommissionBearbeitenHook = [&dialoge](tRecSePpFpa& k) {
+        KommissionBearbeitenHook = [&dialoge](tRecSePpFpa& k, bool) {
             ++dialoge;
             EXPECT_EQ(k.Klasse, QStringLiteral("10a"));
             EXPECT_EQ(k.Lehrer[2].toString(), QStringLiteral("MUE"));
@@ -155,7 +155,7 @@ TEST_F(PlanPlacing, TheSecondMemberOfAGroupTakesTheFirstMembersStartAndBoard) {
     const int b = Pruefling("Berg", "10a", {"M"});
     p().PpPrueflinge[a].PrGruppe[1] = "1";
     p().PpPrueflinge[b].PrGruppe[1] = "1";
-    KommissionBearbeitenHook = [](tRecSePpFpa& k) {
+    KommissionBearbeitenHook = [](tRecSePpFpa& k, bool) {
         k.Lehrer[1] = "SCH";
         return true;
     };
@@ -217,7 +217,7 @@ using PlanBoards = PlanTest;
 TEST_F(PlanBoards, ANewBoardHasTheLastSubjectTeacherAndIsRefusedAtThreeHundred) {
     Klasse("10a", 10, {{"M", "AAA"}, {"M", "BBB"}, {"M", ""}});
     tRecSePpFpa gezeigt;
-    KommissionBearbeitenHook = [&gezeigt](tRecSePpFpa& k) {
+    KommissionBearbeitenHook = [&gezeigt](tRecSePpFpa& k, bool) {
         gezeigt = k;
         k.Lehrer[1] = "VOR";
         return true;

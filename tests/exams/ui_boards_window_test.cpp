@@ -237,7 +237,7 @@ TEST_F(BoardsWindow, AnEntirelyEmptiedBoardRewritesNoSlot) {
     p().AktKommission = 1;
     Zeigen();
     // The dialog's own checks would refuse an empty subject; the hook stands in.
-    KommissionBearbeitenHook = [](tRecSePpFpa& k) {
+    KommissionBearbeitenHook = [](tRecSePpFpa& k, bool) {
         KommissionLeeren(k);
         return true;
     };

@@ -304,7 +304,7 @@ bool DesignerFenster::speichernUnter() {
     return true;
 }
 
-bool DesignerFenster::schliessenErlaubt() {
+bool DesignerFenster::SchliessenErlaubt() {
     if (!m_bearbeitung->modified())
         return true;
     switch (MessageDlg(QStringLiteral("Änderungen speichern?"), MessageKind::Confirmation, mbYesNoCancel)) {
@@ -315,11 +315,6 @@ bool DesignerFenster::schliessenErlaubt() {
     default:
         return false;
     }
-}
-
-void DesignerFenster::reject() {
-    if (schliessenErlaubt())
-        QDialog::reject();
 }
 
 void DesignerZeigen(std::unique_ptr<Report> aBericht, const QString& aDatei) {

@@ -30,8 +30,6 @@ public:
     Report& bericht() { return *m_bericht; }
     VorlagenBearbeitung& bearbeitung() { return *m_bearbeitung; }
     QString datei() const { return m_datei; }
-    // Closing with changes asks "Änderungen speichern?".
-    void reject() override;
     bool speichern();
     bool speichernUnter();
 
@@ -57,6 +55,10 @@ public:
     QStringList auswahl() const;
     void waehlen(const QStringList& aNamen);
 
+protected:
+    // Closing with changes asks "Änderungen speichern?"; a save that fails keeps it open.
+    bool SchliessenErlaubt() override;
+
 private:
     void neuAufbauen();
     void auswahlGeaendert();
@@ -64,7 +66,6 @@ private:
     void ausfuehren(const std::function<void()>& aSchritt);
     QString zielBand() const;
     bool dateiErlaubt(const QString& aDatei);
-    bool schliessenErlaubt();
 
     std::unique_ptr<Report> m_bericht;
     std::unique_ptr<VorlagenBearbeitung> m_bearbeitung;
