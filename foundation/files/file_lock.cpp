@@ -65,6 +65,15 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
         // Root's lock of an earlier run that the folder's account cannot open.
         if (m_fd < 0 && (errno == EACCES || errno == EPERM) && RootDateiBeiseitelegen(aSperrdatei))
             continue;
+        // One it may only read: no save could record its leftovers in it.
+        if (m_fd >= 0 && !m_schreibbar && konto.fremd()) {
+            struct stat alt {};
+            if (::fstat(m_fd, &alt) == 0 && alt.st_uid == 0 && RootDateiBeiseitelegen(aSperrdatei)) {
+                ::close(m_fd);
+                m_fd = -1;
+                continue;
+            }
+        }
         if (m_fd < 0 && errno != ENOENT) // ENOENT: removed in between, created anew
             return fehlschlag(DateiFehlerUrsache(errno));
     }

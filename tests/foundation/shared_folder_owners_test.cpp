@@ -162,38 +162,46 @@ TEST_F(SharedFolderOwners, WhatRootMakesInAnOwnersFolderIsHisAndHisNextSaveAndEn
     }
 }
 
-// A lock and a log an earlier version left root's (0600, 0644) in nobody's folder
-// keep him out until root's next save and entry, working as him, set them aside
+// A lock and a log an earlier version left root's in nobody's folder keep him out
+// (a lock he cannot open, or one he may only read, which no save of his can record
+// its leftovers in) until root's next save and entry, working as him, set them aside
 // under a new name (still root's, as they were, never given away) and make new ones,
 // which are his.
 TEST_F(SharedFolderOwners, RootsLockAndLogOfAnEarlierVersionAreSetAsideAtRootsNextUse) {
-    ASSERT_TRUE(RechteSetzen(ordner(), kNobody.uid, kNobody.gid, 0700));
-    ASSERT_TRUE(alsKonto(kNobody, QStringLiteral("benutzer"), QStringLiteral("vonNobody"), 077));
     const QString sperre = pfad(QStringLiteral("Rechte.lock"));
     const QString log = pfad(QStringLiteral("Sicherheitsprotokoll.txt"));
-    folder->writeFile(QStringLiteral("Programm/Daten/Sicherheitsprotokoll.txt"), "alt\r\n");
-    ASSERT_TRUE(RechteSetzen(sperre, 0, 0, 0600));
-    ASSERT_TRUE(RechteSetzen(log, 0, 0, 0644));
-    ASSERT_TRUE(alsKonto(kNobody, QStringLiteral("benutzer"), QStringLiteral("ausgesperrt"), 077,
-                         {{"TAVENO_MELDUNG", QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: "
-                                                            "keine Berechtigung.")
-                                                 .arg(sperre)}}));
+    for (const mode_t sperrModus : {mode_t(0600), mode_t(0644)}) {
+        SCOPED_TRACE(sperrModus == 0600 ? "lock 0600" : "lock 0644");
+        ASSERT_TRUE(QDir(ordner()).removeRecursively());
+        ASSERT_TRUE(QDir().mkdir(ordner()));
+        ASSERT_TRUE(RechteSetzen(ordner(), kNobody.uid, kNobody.gid, 0700));
+        ASSERT_TRUE(alsKonto(kNobody, QStringLiteral("benutzer"), QStringLiteral("vonNobody"), 077));
+        folder->writeFile(QStringLiteral("Programm/Daten/Sicherheitsprotokoll.txt"), "alt\r\n");
+        ASSERT_TRUE(RechteSetzen(sperre, 0, 0, sperrModus));
+        ASSERT_TRUE(RechteSetzen(log, 0, 0, 0644));
+        const QString ausgesperrt =
+            sperrModus == 0600
+                ? QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: keine Berechtigung.").arg(sperre)
+                : QStringLiteral("Die Sperrdatei \"%1\" kann nicht beschrieben werden").arg(sperre);
+        ASSERT_TRUE(alsKonto(kNobody, QStringLiteral("benutzer"), QStringLiteral("ausgesperrt"), 077,
+                             {{"TAVENO_MELDUNG", ausgesperrt}}));
 
-    ASSERT_TRUE(alsKonto(kRoot, QStringLiteral("benutzer"), QStringLiteral("vonRoot"), 077));
-    ASSERT_TRUE(alsKonto(kRoot, QStringLiteral("protokoll"), QStringLiteral("vonRoot"), 077));
-    for (const QString& datei : {sperre, log})
-        EXPECT_EQ(RechteVon(datei).uid, kNobody.uid) << datei.toStdString();
-    const Rechte sperreBeiseite = RechteVon(sperre + QStringLiteral(".beiseite"));
-    const Rechte logBeiseite = RechteVon(log + QStringLiteral(".beiseite"));
-    EXPECT_EQ(sperreBeiseite.uid, uid_t(0));
-    EXPECT_EQ(sperreBeiseite.modus, mode_t(0600));
-    EXPECT_EQ(logBeiseite.uid, uid_t(0));
-    EXPECT_EQ(logBeiseite.modus, mode_t(0644));
-    EXPECT_EQ(readFileBytes(log + QStringLiteral(".beiseite")), "alt\r\n");
-    EXPECT_TRUE(alsKonto(kNobody, QStringLiteral("benutzer"), QStringLiteral("wieder"), 077));
-    EXPECT_TRUE(alsKonto(kNobody, QStringLiteral("protokoll"), QStringLiteral("wieder"), 077));
-    EXPECT_EQ(logLines().filter(QStringLiteral("; von wieder")).size(), 1);
-    EXPECT_EQ(logLines().filter(QStringLiteral("; von vonRoot")).size(), 1);
+        ASSERT_TRUE(alsKonto(kRoot, QStringLiteral("benutzer"), QStringLiteral("vonRoot"), 077));
+        ASSERT_TRUE(alsKonto(kRoot, QStringLiteral("protokoll"), QStringLiteral("vonRoot"), 077));
+        for (const QString& datei : {sperre, log})
+            EXPECT_EQ(RechteVon(datei).uid, kNobody.uid) << datei.toStdString();
+        const Rechte sperreBeiseite = RechteVon(sperre + QStringLiteral(".beiseite"));
+        const Rechte logBeiseite = RechteVon(log + QStringLiteral(".beiseite"));
+        EXPECT_EQ(sperreBeiseite.uid, uid_t(0));
+        EXPECT_EQ(sperreBeiseite.modus, sperrModus);
+        EXPECT_EQ(logBeiseite.uid, uid_t(0));
+        EXPECT_EQ(logBeiseite.modus, mode_t(0644));
+        EXPECT_EQ(readFileBytes(log + QStringLiteral(".beiseite")), "alt\r\n");
+        EXPECT_TRUE(alsKonto(kNobody, QStringLiteral("benutzer"), QStringLiteral("wieder"), 077));
+        EXPECT_TRUE(alsKonto(kNobody, QStringLiteral("protokoll"), QStringLiteral("wieder"), 077));
+        EXPECT_EQ(logLines().filter(QStringLiteral("; von wieder")).size(), 1);
+        EXPECT_EQ(logLines().filter(QStringLiteral("; von vonRoot")).size(), 1);
+    }
 }
 
 // The folders root's start makes in an owner's data folder are his, too: he saves
