@@ -177,6 +177,16 @@ int ImOrdnerVerweisAnlegen(const QByteArray& aZiel, const QString& aName) {
     return ::symlink(aZiel.constData(), QFile::encodeName(aName).constData());
 }
 
+int ImOrdnerOrdnerAnlegen(const QString& aPfad, mode_t aModus) {
+    const AlsOrdnerKonto konto(aPfad);
+    return ::mkdir(QFile::encodeName(aPfad).constData(), aModus);
+}
+
+int ImOrdnerOrdnerEntfernen(const QString& aPfad) {
+    const AlsOrdnerKonto konto(aPfad);
+    return ::rmdir(QFile::encodeName(aPfad).constData());
+}
+
 bool RootDateiBeiseitelegen(const QString& aPfad) {
     const AlsOrdnerKonto konto(aPfad);
     struct stat st {};

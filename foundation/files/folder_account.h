@@ -52,6 +52,8 @@ int ImOrdnerEntfernen(const QString& aPfad);
 int ImOrdnerUmbenennen(const QString& aVon, const QString& aNach, unsigned aArt = 0);
 int ImOrdnerVerknuepfen(const QString& aDatei, const QString& aName);
 int ImOrdnerVerweisAnlegen(const QByteArray& aZiel, const QString& aName);
+int ImOrdnerOrdnerAnlegen(const QString& aPfad, mode_t aModus);
+int ImOrdnerOrdnerEntfernen(const QString& aPfad);
 
 // A file that root left in another's folder in an earlier run and that its account
 // cannot use (a lock, a log): while this thread works there as that account, it is
