@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 tRecZipDatei DateilisteTv[AnzDateilisteTv + 1];
 
 void DateilisteTvFuellen() {
@@ -91,8 +93,7 @@ void OrdnerVorbereiten(const QString& aOrdner) {
     if (!ordner.exists()) {
         if (!OrdnerPfadAnlegen(aOrdner))
             throw Fehler(QStringLiteral("Der Ordner ") + aOrdner + QStringLiteral(" konnte nicht angelegt werden."));
-        const AlsOrdnerKonto konto(aOrdner);
-        QFile::setPermissions(aOrdner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ImOrdnerModusSetzen(aOrdner, S_IRWXU);
         return;
     }
     const QStringList dateien = ordner.entryList(QDir::Files | QDir::Hidden | QDir::System);

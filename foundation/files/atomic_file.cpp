@@ -57,30 +57,30 @@ bool gleicheDatei(const struct stat& a, const struct stat& b) {
 }
 
 // Whether the open file is still the one the path names.
-bool stehtUnterPfad(int fd, const QByteArray& pfad) {
+bool stehtUnterPfad(int fd, const QString& pfad) {
     struct stat offen {};
     struct stat amPfad {};
-    return ::fstat(fd, &offen) == 0 && ::lstat(pfad.constData(), &amPfad) == 0 && gleicheDatei(offen, amPfad);
+    return ::fstat(fd, &offen) == 0 && ImOrdnerStatus(pfad, &amPfad) == 0 && gleicheDatei(offen, amPfad);
 }
 
 // A leftover of another account that cannot be opened: removed once it has lain
 // untouched long enough. False when it may still be written.
-bool fremdeWaiseEntfernen(const QByteArray& temp) {
+bool fremdeWaiseEntfernen(const QString& temp) {
     struct stat st {};
-    if (::lstat(temp.constData(), &st) != 0)
+    if (ImOrdnerStatus(temp, &st) != 0)
         return errno == ENOENT;
     if (!S_ISREG(st.st_mode) || st.st_uid == WirkendesKonto() || ::time(nullptr) - st.st_mtime < kVerwaistNachSekunden)
         return false;
-    return ::unlink(temp.constData()) == 0 || errno == ENOENT;
+    return ImOrdnerEntfernen(temp) == 0 || errno == ENOENT;
 }
 
 // Creates the temporary file exclusively, readable by its owner only, and locks it.
 // Every writer locks the file it creates; a file that is found unlocked was left by
 // a writer that died, and is removed while this writer holds its lock, so that no
 // one else can be using it.
-int tempDateiAnlegen(const QByteArray& temp) {
+int tempDateiAnlegen(const QString& temp) {
     for (int versuch = 0; versuch < kVersuche; ++versuch) {
-        Fd fd(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        Fd fd(ImOrdnerOeffnen(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (fd.get() >= 0) {
             // Someone who took the fresh file for a leftover holds it now: let them have it.
             if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !stehtUnterPfad(fd.get(), temp)) {
@@ -92,7 +92,7 @@ int tempDateiAnlegen(const QByteArray& temp) {
         if (errno != EEXIST)
             return -1;
 
-        Fd alt(::open(temp.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        Fd alt(ImOrdnerOeffnen(temp, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
         if (alt.get() < 0) {
             if (errno == ENOENT)
                 continue;
@@ -117,7 +117,7 @@ int tempDateiAnlegen(const QByteArray& temp) {
             errno = EEXIST;
             return -1;
         }
-        ::unlink(temp.constData());
+        ImOrdnerEntfernen(temp);
     }
     errno = EBUSY;
     return -1;
@@ -127,10 +127,9 @@ int tempDateiAnlegen(const QByteArray& temp) {
 
 int DateiZumAnhaengenOeffnen(const QString& aDatei) {
     const AlsOrdnerKonto konto(aDatei);
-    const QByteArray pfad = QFile::encodeName(aDatei);
     const int art = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
     for (int versuch = 0; versuch < kVersuche; ++versuch) {
-        Fd fd(::open(pfad.constData(), art));
+        Fd fd(ImOrdnerOeffnen(aDatei, art));
         if (fd.get() >= 0) {
             struct stat st {};
             if (::fstat(fd.get(), &st) != 0)
@@ -148,7 +147,7 @@ int DateiZumAnhaengenOeffnen(const QString& aDatei) {
             return -1;
         // Made empty and private, then given its rights before anyone writes to it.
         const DateiRechte rechte = DateiRechteNehmen(aDatei);
-        Fd neu(::open(pfad.constData(), art | O_CREAT | O_EXCL, 0600));
+        Fd neu(ImOrdnerOeffnen(aDatei, art | O_CREAT | O_EXCL, 0600));
         if (neu.get() < 0) {
             if (errno == EEXIST)
                 continue;
@@ -156,7 +155,7 @@ int DateiZumAnhaengenOeffnen(const QString& aDatei) {
         }
         if (!DateiRechteGeben(neu.get(), rechte)) {
             const int fehler = errno;
-            ::unlink(pfad.constData());
+            ImOrdnerEntfernen(aDatei);
             errno = fehler;
             return -1;
         }
@@ -171,7 +170,7 @@ AtomareErsetzung::AtomareErsetzung(const QString& aDatei, int aModus) : m_datei(
     if (aDatei.isEmpty())
         return;
     const AlsOrdnerKonto konto(aDatei);
-    m_fd = tempDateiAnlegen(QFile::encodeName(AtomarTempName(aDatei)));
+    m_fd = tempDateiAnlegen(AtomarTempName(aDatei));
     if (m_fd < 0 && errno == EEXIST)
         t_grund = QStringLiteral("Grund: Unter dem Namen \"%1\", den das Speichern braucht, liegt etwas anderes als "
                                  "eine Datei; bitte entfernen Sie es.")
@@ -188,10 +187,10 @@ void AtomareErsetzung::verwerfen() {
     if (m_fd < 0)
         return;
     const AlsOrdnerKonto konto(m_datei);
-    const QByteArray temp = QFile::encodeName(AtomarTempName(m_datei));
+    const QString temp = AtomarTempName(m_datei);
     // Only our own file: another writer may have taken the name over meanwhile.
     if (stehtUnterPfad(m_fd, temp))
-        ::unlink(temp.constData());
+        ImOrdnerEntfernen(temp);
     ::close(m_fd);
     m_fd = -1;
 }
@@ -228,8 +227,7 @@ bool AtomareErsetzung::ersetzen() {
     if (AtomarVorErsetzen)
         AtomarVorErsetzen(m_datei);
     const AlsOrdnerKonto konto(m_datei);
-    const QByteArray ziel = QFile::encodeName(m_datei);
-    const QByteArray temp = QFile::encodeName(AtomarTempName(m_datei));
+    const QString temp = AtomarTempName(m_datei);
     // The rights of the file as it stands now, right before it is replaced; and the
     // name must still be ours, not a newer writer's who took it for a leftover.
     QString grund;
@@ -237,7 +235,7 @@ bool AtomareErsetzung::ersetzen() {
         return scheitern(grund.isEmpty() ? grundAus(errno) : grund);
     if (!stehtUnterPfad(m_fd, temp))
         return scheitern(grundAus(EBUSY));
-    if (::rename(temp.constData(), ziel.constData()) != 0)
+    if (ImOrdnerUmbenennen(temp, m_datei) != 0)
         return scheitern(grundAus(errno));
     ::close(m_fd);
     m_fd = -1;
@@ -255,6 +253,9 @@ QString MitSchreibfehlerGrund(const QString& aMeldung) {
 }
 
 QString DateiFehlerUrsache(int fehler) {
+    // The seam's own word: a link it would not follow, an account it could not become.
+    if ((fehler == ELOOP || fehler == EPERM) && !OrdnerSchrittGrund().isEmpty())
+        return OrdnerSchrittGrund();
     switch (fehler) {
     case ELOOP:
         return QStringLiteral("sie ist ein Verweis auf eine andere Datei");
@@ -289,8 +290,7 @@ QString DateiFehlerUrsache(int fehler) {
 void OrdnerSichern(const QString& aDatei) {
     // Some file systems cannot flush a folder; the new file is in place by then, so
     // this is done as well as it can be.
-    const QByteArray ordner = QFile::encodeName(QFileInfo(aDatei).absolutePath());
-    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ImOrdnerOrdnerOeffnen(QFileInfo(aDatei).absolutePath());
     if (fd >= 0) {
         DateiSystem().fsync(fd);
         ::close(fd);

@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 QString SystemOrdnerPfad(int aCsidl) {
     SpecialFolder folder;
     switch (aCsidl) {
@@ -44,21 +48,26 @@ void VerzeichnisLeeren(const QString& aOrdner, bool aOrdnerLoeschen) {
     const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : files)
         ImOrdnerEntfernen(dir.filePath(name));
-    if (aOrdnerLoeschen) {
-        const AlsOrdnerKonto konto(dir.absolutePath());
-        QDir().rmdir(dir.absolutePath());
-    }
+    if (aOrdnerLoeschen)
+        ImOrdnerOrdnerEntfernen(dir.absolutePath());
 }
 
 int DateiKopieren(const QString& aQuelle, const QString& aZiel) {
     if (!QFileInfo(aQuelle).isFile())
         return -1;
-    QFile source(aQuelle);
+    QFile source;
     {
-        // Read as the account whose folder it stands in, as it is written.
-        const AlsOrdnerKonto konto(aQuelle);
-        if (!source.open(QIODevice::ReadOnly))
+        // Read as the account whose folder it stands in, as it is written, and never
+        // through a link another account could have put on the way.
+        const int fd = ImOrdnerOeffnen(aQuelle, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0)
             return -1;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+            !source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return -1;
+        }
     }
     // Written beside the target and renamed over it, so a failed copy leaves the
     // old target untouched.

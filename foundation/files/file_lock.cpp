@@ -26,8 +26,8 @@ DateiRechte sperrRechte(const QString& aDatei, const QString& aSperrdatei) {
     rechte.datei = aSperrdatei;
     rechte.modus = 0644;
     struct stat st {};
-    if ((!aDatei.isEmpty() && ::stat(QFile::encodeName(aDatei).constData(), &st) == 0 && S_ISREG(st.st_mode)) ||
-        ::stat(QFile::encodeName(QFileInfo(aSperrdatei).absolutePath()).constData(), &st) == 0) {
+    if ((!aDatei.isEmpty() && ImOrdnerStatus(aDatei, &st, true) == 0 && S_ISREG(st.st_mode)) ||
+        ImOrdnerStatus(QFileInfo(aSperrdatei).absolutePath(), &st, true) == 0) {
         rechte.gruppe = st.st_gid;
         rechte.modus = st.st_mode & 0666;
     }
@@ -37,7 +37,6 @@ DateiRechte sperrRechte(const QString& aDatei, const QString& aSperrdatei) {
 } // namespace
 
 bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
-    const QByteArray pfad = QFile::encodeName(aSperrdatei);
     const AlsOrdnerKonto konto(aSperrdatei);
     const auto fehlschlag = [&](const QString& text) {
         m_grund = QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: %2.").arg(aSperrdatei, text);
@@ -49,7 +48,7 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
     const int art = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     bool neu = false;
     for (int versuch = 0; versuch < 3 && m_fd < 0; ++versuch) {
-        m_fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_EXCL | art, modus);
+        m_fd = ImOrdnerOeffnen(aSperrdatei, O_RDWR | O_CREAT | O_EXCL | art, modus);
         if (m_fd >= 0) {
             neu = true;
             m_schreibbar = true;
@@ -58,10 +57,10 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
         if (errno != EEXIST)
             return fehlschlag(DateiFehlerUrsache(errno));
         // Another account's lock may be open to us for reading only: enough for flock.
-        m_fd = ::open(pfad.constData(), O_RDWR | art);
+        m_fd = ImOrdnerOeffnen(aSperrdatei, O_RDWR | art);
         m_schreibbar = m_fd >= 0;
         if (m_fd < 0 && (errno == EACCES || errno == EPERM || errno == EISDIR))
-            m_fd = ::open(pfad.constData(), O_RDONLY | art);
+            m_fd = ImOrdnerOeffnen(aSperrdatei, O_RDONLY | art);
         // Root's lock of an earlier run that the folder's account cannot open.
         if (m_fd < 0 && (errno == EACCES || errno == EPERM) && RootDateiBeiseitelegen(aSperrdatei))
             continue;

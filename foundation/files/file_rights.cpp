@@ -104,7 +104,7 @@ DateiRechte DateiRechteNehmen(const QString& aDatei, int aModus) {
     rechte.datei = aDatei;
     const QByteArray pfad = QFile::encodeName(aDatei);
     struct stat st {};
-    if (::stat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (ImOrdnerStatus(aDatei, &st, true) == 0 && S_ISREG(st.st_mode)) {
         rechte.ersetzt = true;
         rechte.eigentuemer = st.st_uid;
         rechte.gruppe = st.st_gid;
@@ -115,8 +115,7 @@ DateiRechte DateiRechteNehmen(const QString& aDatei, int aModus) {
         return rechte;
     }
     rechte.modus = aModus >= 0 ? mode_t(aModus) & 0777 : 0666 & ~aktuelleUmask();
-    const QByteArray ordner = QFile::encodeName(QFileInfo(aDatei).absolutePath());
-    if (::stat(ordner.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (ImOrdnerStatus(QFileInfo(aDatei).absolutePath(), &st, true) == 0 && S_ISDIR(st.st_mode)) {
         // Its owner is whoever makes it: root in another's folder makes it as him.
         rechte.gruppe = st.st_gid;
         if (aModus < 0 && (st.st_mode & S_IWGRP))
@@ -233,20 +232,22 @@ bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund) {
 }
 
 bool OrdnerAnlegen(const QString& aOrdner) {
-    // Without a closing separator, which would make the folder its own parent.
-    const QString ordner = QDir::cleanPath(aOrdner);
-    const QByteArray pfad = QFile::encodeName(ordner);
+    // Without a closing separator, which would make the folder its own parent; ".."
+    // stays as given, the kernel's.
+    QString ordner = aOrdner;
+    while (ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')))
+        ordner.chop(1);
     const AlsOrdnerKonto konto(ordner);
-    if (::mkdir(pfad.constData(), 0777) != 0)
+    if (ImOrdnerOrdnerAnlegen(ordner, 0777) != 0)
         return false;
-    const int fd = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ImOrdnerOeffnen(ordner, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return true;
     struct stat neu {};
     struct stat eltern {};
     // Only the folder this call made: not one put in its place since.
     if (::fstat(fd, &neu) == 0 && neu.st_uid == WirkendesKonto() &&
-        ::stat(QFile::encodeName(QFileInfo(ordner).absolutePath()).constData(), &eltern) == 0) {
+        ImOrdnerStatus(QFileInfo(ordner).absolutePath(), &eltern, true) == 0) {
         DateiRechte rechte;
         rechte.datei = ordner;
         rechte.gruppe = eltern.st_gid;

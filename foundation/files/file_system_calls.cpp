@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <grp.h>
+#include <map>
+#include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -10,7 +12,7 @@
 
 namespace {
 
-std::vector<gid_t> kontoGruppen(uid_t aKonto) {
+std::vector<gid_t> gruppenLesen(uid_t aKonto) {
     struct passwd konto {};
     struct passwd* gefunden = nullptr;
     std::vector<char> puffer(16384);
@@ -29,6 +31,24 @@ std::vector<gid_t> kontoGruppen(uid_t aKonto) {
         gruppen.resize(std::max(size_t(anzahl), gruppen.size() * 2));
     }
     return {konto.pw_gid};
+}
+
+// The group database is read once per account and run: a step of root in another's
+// folder asks for it at every step.
+std::mutex g_gruppenSperre;
+std::map<uid_t, std::vector<gid_t>> g_gruppen;
+
+std::vector<gid_t> kontoGruppen(uid_t aKonto) {
+    {
+        const std::lock_guard<std::mutex> sperre(g_gruppenSperre);
+        const auto gefunden = g_gruppen.find(aKonto);
+        if (gefunden != g_gruppen.end())
+            return gefunden->second;
+    }
+    std::vector<gid_t> gruppen = gruppenLesen(aKonto);
+    const std::lock_guard<std::mutex> sperre(g_gruppenSperre);
+    g_gruppen.emplace(aKonto, gruppen);
+    return gruppen;
 }
 
 bool kontoInGruppe(uid_t aKonto, gid_t aGruppe) {
@@ -57,4 +77,6 @@ DateiSystemAufrufe& DateiSystem() {
 
 void DateiSystemZuruecksetzen() {
     g_aufrufe = eigene();
+    const std::lock_guard<std::mutex> sperre(g_gruppenSperre);
+    g_gruppen.clear();
 }

@@ -1,5 +1,7 @@
 #include "foundation/files/leftover_journal.h"
 
+#include "foundation/files/folder_account.h"
+
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_kind.h"
 #include "foundation/files/file_lock.h"
@@ -80,7 +82,7 @@ RestJournal RestJournal::Lesen(const DateiSperre& aSperre) {
 
 RestJournal RestJournal::Lesen(const QString& aSperrdatei) {
     const int fd =
-        ::open(QFile::encodeName(aSperrdatei).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        ImOrdnerOeffnen(aSperrdatei, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {};
     struct stat info {};
@@ -109,7 +111,7 @@ QString RestJournal::NichtVerzeichnetGrund(const struct stat& aInfo, const QStri
         return grund;
     // What is read must be what was looked at.
     const int fd =
-        ::open(QFile::encodeName(aRest).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        ImOrdnerOeffnen(aRest, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     // A temporary only its writer may read (it holds hashes) is known by its name
     // alone to the others; who may have written it is judged all the same.
     if (fd < 0 && (errno == EACCES || errno == EPERM))
@@ -133,7 +135,7 @@ QString RestJournal::NichtVerzeichnetGrund(const struct stat& aInfo, const QStri
 
 QString RestJournal::NichtVerzeichnetGrund(const QString& aRest) const {
     struct stat info {};
-    if (::lstat(QFile::encodeName(aRest).constData(), &info) != 0)
+    if (ImOrdnerStatus(aRest, &info) != 0)
         return DateiFehlerUrsache(errno);
     return NichtVerzeichnetGrund(info, aRest);
 }
@@ -147,7 +149,7 @@ QString UnverzeichneterRestGrund(const RestJournal& aJournal, const struct stat&
 
 QString UnverzeichneterRestGrund(const RestJournal& aJournal, const QString& aRest, const QString& aDatei) {
     struct stat info {};
-    if (::lstat(QFile::encodeName(aRest).constData(), &info) != 0)
+    if (ImOrdnerStatus(aRest, &info) != 0)
         return errno == ENOENT ? QString() : DateiFehlerUrsache(errno);
     return UnverzeichneterRestGrund(aJournal, info, aRest, aDatei);
 }

@@ -1,5 +1,7 @@
 #include "foundation/files/work_folders.h"
 
+#include "foundation/files/folder_account.h"
+
 #include "foundation/core/clock.h"
 #include "foundation/core/error.h"
 #include "foundation/core/random_generator.h"
@@ -31,13 +33,27 @@ std::unique_ptr<TArbeitsordner> g_eigenerOrdner;
 // however it ends. So neither the age of the lock file nor the process id it
 // names decides: an flock that cannot be had means a live run.
 bool wirdBenutzt(const QString& ordner) {
-    const QByteArray datei = QFile::encodeName(ordner + QLatin1Char('/') + TArbeitsordner::Sperrdateiname());
-    const int fd = ::open(datei.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd =
+        ImOrdnerOeffnen(ordner + QLatin1Char('/') + TArbeitsordner::Sperrdateiname(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return errno != ENOENT; // a lock file we cannot inspect: leave the folder alone
     const bool belegt = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
     ::close(fd);
     return belegt;
+}
+
+// The folder and everything in it, each name removed through the seam: a link is
+// removed, never followed.
+void ganzEntfernen(const QString& aOrdner) {
+    const QFileInfoList eintraege =
+        QDir(aOrdner).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& eintrag : eintraege) {
+        if (eintrag.isDir() && !eintrag.isSymLink())
+            ganzEntfernen(eintrag.absoluteFilePath());
+        else
+            ImOrdnerEntfernen(eintrag.absoluteFilePath());
+    }
+    ImOrdnerOrdnerEntfernen(aOrdner);
 }
 
 } // namespace
@@ -66,7 +82,7 @@ void AlteArbeitsordnerLoeschen(const QString& aName, const QString& aOrdner) {
             continue;
         if (wirdBenutzt(eintrag.absoluteFilePath()))
             continue;
-        QDir(eintrag.absoluteFilePath()).removeRecursively();
+        ganzEntfernen(eintrag.absoluteFilePath());
     }
 }
 
@@ -87,18 +103,18 @@ TArbeitsordner::TArbeitsordner(const QString& aName, const QString& aOrdner) {
     const QString basis = aOrdner.endsWith(QLatin1Char('/')) ? aOrdner : aOrdner + QLatin1Char('/');
     for (int versuch = 0; versuch < kOrdnerVersuche; ++versuch) {
         const QString pfad = basis + ZufallsZiffernAnhaengen(aName + QLatin1Char('_'));
-        if (::mkdir(QFile::encodeName(pfad).constData(), S_IRWXU) != 0) {
+        if (ImOrdnerOrdnerAnlegen(pfad, S_IRWXU) != 0) {
             if (errno == EEXIST)
                 continue;
             break;
         }
         // The umask may have taken bits the owner needs; nobody else gets any.
-        ::chmod(QFile::encodeName(pfad).constData(), S_IRWXU);
+        ImOrdnerModusSetzen(pfad, S_IRWXU);
         m_sperre = std::make_unique<QLockFile>(pfad + QLatin1Char('/') + Sperrdateiname());
         m_sperre->setStaleLockTime(0);
         if (!m_sperre->tryLock(0)) {
             m_sperre.reset();
-            QDir(pfad).removeRecursively();
+            ganzEntfernen(pfad);
             break;
         }
         m_pfad = pfad;
@@ -114,7 +130,7 @@ void TArbeitsordner::Entfernen() {
     if (m_pfad.isEmpty())
         return;
     m_sperre.reset();
-    QDir(m_pfad).removeRecursively();
+    ganzEntfernen(m_pfad);
     m_pfad.clear();
 }
 

@@ -37,9 +37,9 @@ constexpr int kRechteSperreWarteMs = 5000;
 }
 
 // Only a name that is not there at all; a link is there, wherever it leads.
-bool nameFehlt(const QByteArray& aPfad) {
+bool nameFehlt(const QString& aPfad) {
     struct stat info {};
-    return ::lstat(aPfad.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+    return ImOrdnerStatus(aPfad, &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 } // namespace
@@ -47,11 +47,15 @@ bool nameFehlt(const QByteArray& aPfad) {
 std::optional<QByteArray> RechtedateiLesen(const QString& aDatei) {
     // Opened without waiting: a named pipe would otherwise hold the start until some
     // program writes into it. What is opened is checked, not the name.
-    const QByteArray pfad = QFile::encodeName(aDatei);
     const int fd = ImOrdnerOeffnen(aDatei, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (nameFehlt(pfad))
+        const int fehler = errno;
+        const QString grund = OrdnerSchrittGrund();
+        if (nameFehlt(aDatei))
             return std::nullopt;
+        // A link the seam would not follow is named.
+        if (fehler == ELOOP && !grund.isEmpty())
+            throw Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2.").arg(aDatei, grund));
         nichtLesbar(aDatei);
     }
     QFile datei;
@@ -131,7 +135,7 @@ bool ordnerBeschreibbar(const QString& aDatei) {
 // What lies at a name, the name itself looked at (a link is not followed).
 std::optional<struct stat> nameAnsehen(const QString& aPfad) {
     struct stat info {};
-    if (::lstat(QFile::encodeName(aPfad).constData(), &info) != 0)
+    if (ImOrdnerStatus(aPfad, &info) != 0)
         return std::nullopt;
     return info;
 }

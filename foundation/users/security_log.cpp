@@ -44,7 +44,7 @@ QString altDatei(const QString& datei) {
 void eigenesProtokollOeffnen(int fd, const struct stat& st, const QString& datei) {
     struct stat ordner {};
     if (st.st_uid != WirkendesKonto() || st.st_nlink != 1 ||
-        ::stat(QFile::encodeName(QFileInfo(datei).absolutePath()).constData(), &ordner) != 0)
+        ImOrdnerStatus(QFileInfo(datei).absolutePath(), &ordner, true) != 0)
         return;
     if ((ordner.st_mode & S_IWGRP) && st.st_gid == ordner.st_gid && (st.st_mode & 0060) != 0060)
         (void)::fchmod(fd, (st.st_mode & 0777) | 0060);
@@ -92,7 +92,6 @@ void nichtGeschrieben(const QString& datei, const QString& grund, int ereignis) 
 }
 
 void zeileAnhaengen(const QString& datei, const QByteArray& zeile, int ereignis) {
-    const QByteArray pfad = QFile::encodeName(datei);
     // Under the lock no other writer rotates between our size check and our
     // append, and two writers never both move the log aside (which would delete
     // the first one's old log). The append itself needs no lock: one write with
@@ -102,7 +101,7 @@ void zeileAnhaengen(const QString& datei, const QByteArray& zeile, int ereignis)
     if (sperre.gesperrt()) {
         struct stat st {};
         // Only the log itself is moved aside, never a link or a second name of another file.
-        if (::lstat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+        if (ImOrdnerStatus(datei, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
             st.st_size >= g_grenze.load()) {
             // rename() replaces the old ".alt" file in one step.
             ImOrdnerUmbenennen(datei, altDatei(datei));

@@ -141,6 +141,17 @@ TEST_F(RightsFilesTrust, ARightsFileThatIsASymbolicLinkIsRefusedWithItsReason) {
 
     TBenutzerVerwaltung b(benutzer());
     bool neu = false;
+    if (::geteuid() == 0) {
+        // Root's own link in a folder the group may write: a member could have moved it
+        // there, so it is not root's word; refused, named, and nothing changes.
+        const QString meldung = MeldungVon([&] { b.LadenAusJSON(neu); });
+        EXPECT_TRUE(meldung.contains(QStringLiteral("Verweis"))) << meldung.toStdString();
+        EXPECT_TRUE(meldung.contains(benutzer())) << meldung.toStdString();
+        EXPECT_TRUE(QFileInfo(benutzer()).isSymLink());
+        EXPECT_EQ(readFileBytes(geteilt), vorher);
+        EXPECT_TRUE(uebrige().isEmpty()) << ohneLeere(uebrige()).toStdString();
+        return;
+    }
     b.LadenAusJSON(neu);
     ASSERT_NE(b.BenutzerSuchen(QStringLiteral("alt")), nullptr) << "not read through the link";
     b.BenutzerHinzufuegen(
