@@ -321,8 +321,7 @@ void wegeVergessen(const QString& aPfad) {
 // given back at its end.
 class Schritt {
 public:
-    Schritt(const QString& aPfad, bool aFolgen, bool aNurLesen = false)
-        : m_weg(wegZu(aPfad, aFolgen)) {
+    Schritt(const QString& aPfad, bool aFolgen, bool aNurLesen = false) : m_weg(wegZu(aPfad, aFolgen)) {
         t_grund.clear();
         if (m_weg.fehler != 0) {
             t_grund = m_weg.grund;
@@ -524,8 +523,7 @@ int ImOrdnerOrdnerOeffnen(const QString& aPfad) {
     if (wieBisher())
         return ::open(QFile::encodeName(aPfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const Schritt schritt(aPfad, true, true);
-    return schritt.ok() ? ::openat(schritt.fd(), schritt.name(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
-                        : -1;
+    return schritt.ok() ? ::openat(schritt.fd(), schritt.name(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
 }
 
 int ImOrdnerModusSetzen(const QString& aPfad, mode_t aModus) {

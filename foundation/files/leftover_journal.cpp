@@ -81,8 +81,7 @@ RestJournal RestJournal::Lesen(const DateiSperre& aSperre) {
 }
 
 RestJournal RestJournal::Lesen(const QString& aSperrdatei) {
-    const int fd =
-        ImOrdnerOeffnen(aSperrdatei, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ImOrdnerOeffnen(aSperrdatei, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {};
     struct stat info {};
@@ -110,8 +109,7 @@ QString RestJournal::NichtVerzeichnetGrund(const struct stat& aInfo, const QStri
     if (const QString grund = KeineEinfacheDateiGrund(aInfo); !grund.isEmpty())
         return grund;
     // What is read must be what was looked at.
-    const int fd =
-        ImOrdnerOeffnen(aRest, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ImOrdnerOeffnen(aRest, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     // A temporary only its writer may read (it holds hashes) is known by its name
     // alone to the others; who may have written it is judged all the same.
     if (fd < 0 && (errno == EACCES || errno == EPERM))

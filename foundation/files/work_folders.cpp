@@ -33,8 +33,8 @@ std::unique_ptr<TArbeitsordner> g_eigenerOrdner;
 // however it ends. So neither the age of the lock file nor the process id it
 // names decides: an flock that cannot be had means a live run.
 bool wirdBenutzt(const QString& ordner) {
-    const int fd =
-        ImOrdnerOeffnen(ordner + QLatin1Char('/') + TArbeitsordner::Sperrdateiname(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ImOrdnerOeffnen(ordner + QLatin1Char('/') + TArbeitsordner::Sperrdateiname(),
+                                   O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return errno != ENOENT; // a lock file we cannot inspect: leave the folder alone
     const bool belegt = ::flock(fd, LOCK_EX | LOCK_NB) != 0;

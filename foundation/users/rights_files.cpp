@@ -356,6 +356,8 @@ void RechtedateienUnterbrochenAbschliessen(const QString& aDatei) {
 std::optional<QList<QByteArray>> RechtedateienSchreiben(const QList<RechtedateiAenderung>& aAenderungen) {
     if (aAenderungen.isEmpty())
         return QList<QByteArray>();
+    // The rights files' folder is walked once for every step of the save.
+    const AlsOrdnerKonto konto(aAenderungen.first().Datei);
     for (qsizetype i = 0; i < aAenderungen.size(); ++i) {
         if (!ordnerBeschreibbar(aAenderungen[i].Datei))
             throw nichtGeschrieben(aAenderungen, i);

@@ -97,34 +97,42 @@ void zeileAnhaengen(const QString& datei, const QByteArray& zeile, int ereignis)
     // the first one's old log). The append itself needs no lock: one write with
     // O_APPEND lands whole, in the old log or the new one. So a lock that cannot be
     // taken stops the rotation only, and the entry is kept; the system log says why.
-    DateiSperre sperre(DateiSperre::SperrdateiZu(datei), kSperreWarteMs, datei);
-    if (sperre.gesperrt()) {
-        struct stat st {};
-        // Only the log itself is moved aside, never a link or a second name of another file.
-        if (ImOrdnerStatus(datei, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-            st.st_size >= g_grenze.load()) {
-            // rename() replaces the old ".alt" file in one step.
-            ImOrdnerUmbenennen(datei, altDatei(datei));
+    QString fehler;
+    QString ohneSperre;
+    {
+        // The way to the log is walked once for the lock, the rotation and the append.
+        const AlsOrdnerKonto konto(datei);
+        DateiSperre sperre(DateiSperre::SperrdateiZu(datei), kSperreWarteMs, datei);
+        if (sperre.gesperrt()) {
+            struct stat st {};
+            // Only the log itself is moved aside, never a link or a second name of another file.
+            if (ImOrdnerStatus(datei, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+                st.st_size >= g_grenze.load()) {
+                // rename() replaces the old ".alt" file in one step.
+                ImOrdnerUmbenennen(datei, altDatei(datei));
+            }
+        } else if (sperre.zustand() == DateiSperre::Zustand::NichtMoeglich) {
+            ohneSperre = sperre.grund();
         }
-    } else if (sperre.zustand() == DateiSperre::Zustand::NichtMoeglich) {
+        for (int versuch = 1; versuch <= kVersuche; ++versuch) {
+            bool nochmal = true;
+            fehler = anhaengenVersuchen(datei, zeile, nochmal);
+            if (fehler.isEmpty() || !nochmal)
+                break;
+            if (versuch < kVersuche)
+                std::this_thread::sleep_for(std::chrono::milliseconds(kVersuchPauseMs));
+        }
+    }
+    if (!ohneSperre.isEmpty()) {
         try {
             SyslogSink::instance().write(ereignis, SyslogSink::Severity::Warning,
                                          QStringLiteral("Sicherheitsprotokoll ohne Sperre ergänzt, nicht umbenannt: ") +
-                                             sperre.grund());
+                                             ohneSperre);
         } catch (...) {
         }
     }
-    QString fehler;
-    for (int versuch = 1; versuch <= kVersuche; ++versuch) {
-        bool nochmal = true;
-        fehler = anhaengenVersuchen(datei, zeile, nochmal);
-        if (fehler.isEmpty())
-            return;
-        if (!nochmal)
-            break;
-        if (versuch < kVersuche)
-            std::this_thread::sleep_for(std::chrono::milliseconds(kVersuchPauseMs));
-    }
+    if (fehler.isEmpty())
+        return;
     nichtGeschrieben(datei, fehler, ereignis);
 }
 

@@ -56,14 +56,16 @@ struct GriffSchritt {
 };
 
 const GriffSchritt kGriffSchritte[] = {
-    {"security-log entry", [](const QString& o, const QString&, int i) { griffProtokollEintrag(o, QStringLiteral("root%1").arg(i)); },
+    {"security-log entry",
+     [](const QString& o, const QString&, int i) { griffProtokollEintrag(o, QStringLiteral("root%1").arg(i)); },
      "Sicherheitsprotokoll.txt"},
     {"users lock",
      [](const QString& o, const QString&, int) {
          const DateiSperre sperre(o + QStringLiteral("/Rechte.lock"), 0, o + QStringLiteral("/benutzer.json"));
      },
      "Rechte.lock"},
-    {"users and roles save", [](const QString& o, const QString&, int i) { griffBenutzerSpeichern(o, QStringLiteral("root%1").arg(i)); },
+    {"users and roles save",
+     [](const QString& o, const QString&, int i) { griffBenutzerSpeichern(o, QStringLiteral("root%1").arg(i)); },
      "benutzer.json"},
     {"year-group save",
      [](const QString& o, const QString&, int i) {
@@ -75,8 +77,10 @@ const GriffSchritt kGriffSchritte[] = {
      [](const QString& o, const QString&, int i) {
          if (!OrdnerPfadAnlegen(o + QStringLiteral("/Neu/A%1/B").arg(i)))
              throw Fehler(QStringLiteral("kein Ordner: ") + OrdnerSchrittGrund());
-     }, "Neu"},
-    {"file copy", [](const QString& o, const QString& q, int) {
+     },
+     "Neu"},
+    {"file copy",
+     [](const QString& o, const QString& q, int) {
          if (DateiKopieren(q, o + QStringLiteral("/x.ini")) != 1)
              throw Fehler(MitSchreibfehlerGrund(QStringLiteral("nicht kopiert.")));
      },
@@ -158,7 +162,8 @@ protected:
         m_kind = ::fork();
         if (m_kind == 0) {
             const gid_t gruppen[] = {kGriffStaff};
-            if (::setgroups(mitglied ? 1 : 0, gruppen) != 0 || ::setgid(kGriffNogroup) != 0 || ::setuid(kGriffNobody) != 0)
+            if (::setgroups(mitglied ? 1 : 0, gruppen) != 0 || ::setgid(kGriffNogroup) != 0 ||
+                ::setuid(kGriffNobody) != 0)
                 ::_exit(3);
             (void)::symlink(ziel.constData(), weg.constData());
             for (;;)
@@ -248,10 +253,12 @@ TEST_P(RootHandles, ARootOwnedLinkMovedIntoPlaceIsNotRootsWord) {
     ASSERT_TRUE(QDir(arbeit).removeRecursively());
     const QByteArray verweis = QFile::encodeName(arbeit);
     ASSERT_EQ(::symlink(QFile::encodeName(r).constData(), verweis.constData()), 0);
-    // In a sticky folder nobody but root could have moved root's link there.
-    if (!GetParam().tauschbar)
-        GTEST_SKIP() << "the sticky bit keeps others from moving root's link";
-    const bool offen = GetParam().eigentuemer == 0;
+    // In a sticky folder nobody but root could have moved root's link there: his own
+    // link is what he can plant, and it is followed with his rights alone.
+    if (!GetParam().tauschbar) {
+        ASSERT_EQ(::lchown(verweis.constData(), kGriffNobody, kGriffNogroup), 0);
+    }
+    const bool offen = GetParam().eigentuemer == 0 && GetParam().tauschbar;
     for (const GriffSchritt& s : kGriffSchritte) {
         SCOPED_TRACE(s.name);
         const QString meldung = MeldungVon([&] { s.tun(arbeit, quelle, 1); });
@@ -281,8 +288,8 @@ protected:
             dialoge->answer(mrOk);
         basis = folder->root() + QStringLiteral("/Weg");
         ASSERT_EQ(::chmod(QFile::encodeName(folder->root()).constData(), 0755), 0);
-        for (const auto& [name, uid] : {std::pair{"", uid_t(0)}, {"/srv", uid_t(0)}, {"/bob", kGriffNobody},
-                                        {"/bob/d", kGriffNobody}}) {
+        for (const auto& [name, uid] :
+             {std::pair{"", uid_t(0)}, {"/srv", uid_t(0)}, {"/bob", kGriffNobody}, {"/bob/d", kGriffNobody}}) {
             const QByteArray pfad = QFile::encodeName(basis + QString::fromLatin1(name));
             ASSERT_EQ(::mkdir(pfad.constData(), 0755), 0);
             ASSERT_EQ(::chown(pfad.constData(), uid, uid == 0 ? 0 : kGriffNogroup), 0);
