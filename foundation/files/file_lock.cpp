@@ -1,9 +1,11 @@
 #include "foundation/files/file_lock.h"
 
 #include "foundation/core/error.h"
+#include "foundation/core/syslog_sink.h"
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_kind.h"
 #include "foundation/files/folder_account.h"
+#include "foundation/files/leftover_journal.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +44,11 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
         m_grund = QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: %2.").arg(aSperrdatei, text);
         return false;
     };
-    const DateiRechte rechte = sperrRechte(aDatei, aSperrdatei);
+    DateiRechte rechte = sperrRechte(aDatei, aSperrdatei);
+    // A journal's lock made before any file it guards: everyone may write into a
+    // world-writable folder, but not the files made there later.
+    if (m_ohneFremdesSchreiben)
+        rechte.modus &= mode_t(~S_IWOTH);
     const mode_t modus = rechte.modus;
     // Never through a link (O_NOFOLLOW), never waiting on a named pipe (O_NONBLOCK).
     const int art = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
@@ -86,6 +92,7 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
     // that file to everyone.
     if (const QString grund = KeineEinfacheDateiGrund(st); !grund.isEmpty())
         return fehlschlag(grund);
+    m_neu = neu;
     if (neu) {
         // The umask of the creating program must not keep other accounts out. The
         // lock works for this writer even so.
@@ -101,8 +108,70 @@ bool DateiSperre::oeffnen(const QString& aSperrdatei, const QString& aDatei) {
     return true;
 }
 
-DateiSperre::DateiSperre(const QString& aSperrdatei, int aWarteMs, const QString& aDatei) {
-    if (!oeffnen(aSperrdatei, aDatei)) {
+bool DateiSperre::journalSperre(const QString& aSperrdatei, const QString& aDatei, const QStringList& aJournalDateien) {
+    for (int versuch = 0;; ++versuch) {
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0) {
+            m_grund = QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: %2.")
+                          .arg(aSperrdatei, DateiFehlerUrsache(errno));
+            return false;
+        }
+        const QString grund = SperreFremdGrund(st, aSperrdatei, aJournalDateien);
+        if (grund.isEmpty())
+            return true;
+        // Made just now with the rights of the files, or made anew each time by
+        // another: no lock here can keep a journal that counts.
+        if (m_neu || versuch == 2) {
+            m_grund = QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: %2; eine Speicherung, "
+                                     "die sie aufzeichnet, ließe sich nicht von einer fremden unterscheiden.")
+                          .arg(aSperrdatei, grund);
+            return false;
+        }
+        ::close(m_fd);
+        m_fd = -1;
+        const QString beiseite = Beiseitelegen(aSperrdatei);
+        if (beiseite.isEmpty()) {
+            m_grund = QStringLiteral("Die Sperrdatei \"%1\" kann nicht verwendet werden: %2, und sie lässt sich "
+                                     "nicht beiseitelegen (%3).")
+                          .arg(aSperrdatei, grund, DateiFehlerUrsache(errno));
+            return false;
+        }
+        m_beiseite = beiseite;
+        try {
+            SyslogSink::instance().write(
+                kEreignisFremderRest, SyslogSink::Severity::Warning,
+                QStringLiteral("Die Sperrdatei \"%1\" wurde als \"%2\" beiseitegelegt, da ihre Aufzeichnung nicht "
+                               "zählt: %3.")
+                    .arg(aSperrdatei, beiseite, grund));
+        } catch (...) {
+        }
+        if (!oeffnen(aSperrdatei, aDatei))
+            return false;
+    }
+}
+
+namespace {
+
+// The file a journal's lock takes its rights from: aDatei, else the first of the
+// files it guards that stands; empty where none does.
+QString rechteQuelle(const QString& aDatei, const QStringList& aJournalDateien) {
+    for (const QString& datei : QStringList{aDatei} + aJournalDateien) {
+        struct stat st {};
+        if (!datei.isEmpty() && ::stat(QFile::encodeName(datei).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            return datei;
+    }
+    return {};
+}
+
+} // namespace
+
+DateiSperre::DateiSperre(const QString& aSperrdatei, int aWarteMs, const QString& aDatei,
+                         const QStringList& aJournalDateien) {
+    // A journal's lock gets the rights of a file it guards, so that it counts.
+    const QString quelle = aJournalDateien.isEmpty() ? aDatei : rechteQuelle(aDatei, aJournalDateien);
+    m_ohneFremdesSchreiben = !aJournalDateien.isEmpty() && quelle.isEmpty();
+    if (!oeffnen(aSperrdatei, quelle) ||
+        (!aJournalDateien.isEmpty() && !journalSperre(aSperrdatei, quelle, aJournalDateien))) {
         m_zustand = Zustand::NichtMoeglich;
         return;
     }
@@ -162,7 +231,8 @@ void SperreVerlangen(const DateiSperre& aSperre, const QString& aDatei) {
     }
 }
 
-AenderungsSperre::AenderungsSperre(const QString& aDatei, const QString& aSperrdatei, int aWarteMs)
-    : m_sperre(aSperrdatei, aWarteMs, aDatei) {
+AenderungsSperre::AenderungsSperre(const QString& aDatei, const QString& aSperrdatei, int aWarteMs,
+                                   const QStringList& aJournalDateien)
+    : m_sperre(aSperrdatei, aWarteMs, aDatei, aJournalDateien) {
     SperreVerlangen(m_sperre, aDatei);
 }

@@ -3,6 +3,7 @@
 #include "foundation/core/error.h"
 
 #include <QString>
+#include <QStringList>
 
 // An exclusive lock on a side file (for example "Access.ini.lock") that serialises
 // the programs, workstations and accounts rewriting one shared file. The lock is
@@ -24,7 +25,13 @@ public:
     // anything but a regular file of one name (no hard link) there is refused. Root
     // in another's folder takes it as that account (AlsOrdnerKonto); a lock of root's
     // from an earlier run that the account cannot open is set aside, not taken over.
-    DateiSperre(const QString& aSperrdatei, int aWarteMs, const QString& aDatei = {});
+    // A lock that keeps the journal of a save of aJournalDateien (RestJournal) counts
+    // only where nobody could have written it who may not write each of them
+    // (SperreFremdGrund): one that others could have written is set aside as
+    // "<name>.beiseite" and a new one made; where that cannot be, or the new one is no
+    // better, the lock cannot be taken, and grund() names it and why.
+    DateiSperre(const QString& aSperrdatei, int aWarteMs, const QString& aDatei = {},
+                const QStringList& aJournalDateien = {});
     ~DateiSperre();
     DateiSperre(const DateiSperre&) = delete;
     DateiSperre& operator=(const DateiSperre&) = delete;
@@ -37,15 +44,22 @@ public:
     // may be open to this writer for reading only), for a journal kept in it.
     int deskriptor() const { return m_fd; }
     bool beschreibbar() const { return m_schreibbar; }
+    // The name a lock others could have written was set aside as on the way to this
+    // one; empty where none was. Its journal counts for nothing.
+    const QString& beiseitegelegt() const { return m_beiseite; }
 
     // The side lock file of a shared file.
     static QString SperrdateiZu(const QString& aDatei);
 
 private:
     bool oeffnen(const QString& aSperrdatei, const QString& aDatei);
+    bool journalSperre(const QString& aSperrdatei, const QString& aDatei, const QStringList& aJournalDateien);
 
     int m_fd = -1;
     bool m_schreibbar = true;
+    bool m_neu = false;
+    bool m_ohneFremdesSchreiben = false;
+    QString m_beiseite;
     Zustand m_zustand = Zustand::NichtMoeglich;
     QString m_grund;
 };
@@ -67,7 +81,8 @@ void SperreVerlangen(const DateiSperre& aSperre, const QString& aDatei);
 // when the lock file cannot be used at all.
 class AenderungsSperre {
 public:
-    AenderungsSperre(const QString& aDatei, const QString& aSperrdatei, int aWarteMs);
+    AenderungsSperre(const QString& aDatei, const QString& aSperrdatei, int aWarteMs,
+                     const QStringList& aJournalDateien = {});
     const DateiSperre& sperre() const { return m_sperre; }
 
 private:

@@ -1,18 +1,20 @@
 #include "foundation/files/leftover_journal.h"
 
-#include "foundation/files/folder_account.h"
-
+#include "foundation/core/syslog_sink.h"
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_kind.h"
 #include "foundation/files/file_lock.h"
 #include "foundation/files/file_system_calls.h"
+#include "foundation/files/folder_account.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 namespace {
@@ -46,9 +48,23 @@ QString RestJournal::Schreiben(const DateiSperre& aSperre, const QString& aSperr
         .arg(aSperrdatei, DateiFehlerUrsache(fehler));
 }
 
+RestJournal RestJournal::unvollstaendig(const QString& aGrund) {
+    RestJournal journal;
+    journal.FUnvollstaendig = aGrund;
+    return journal;
+}
+
 namespace {
 
-RestJournal journalAus(int aFd) {
+bool istPruefsumme(const QByteArray& aText) {
+    return aText.size() == kPruefsummenLaenge && std::all_of(aText.begin(), aText.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+} // namespace
+
+RestJournal RestJournal::ausDeskriptor(int aFd) {
     RestJournal journal;
     QByteArray text(kJournalHoechstgroesse + 1, Qt::Uninitialized);
     qsizetype gelesen = 0;
@@ -57,37 +73,59 @@ RestJournal journalAus(int aFd) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return journal;
+            return unvollstaendig(
+                QStringLiteral("die Sperrdatei kann nicht gelesen werden (%1)").arg(DateiFehlerUrsache(errno)));
         if (n == 0)
             break;
         gelesen += n;
     }
     if (gelesen > kJournalHoechstgroesse)
-        return journal;
+        return unvollstaendig(QStringLiteral("die Sperrdatei ist größer als %1 KB").arg(kJournalHoechstgroesse / 1024));
     text.truncate(gelesen);
+    if (text.isEmpty())
+        return journal;
+    // Each entry is written whole with its line end: anything else is a journal cut
+    // short or none of a save, and what it names cannot be told.
+    if (!text.endsWith('\n'))
+        return unvollstaendig(QStringLiteral("die letzte Zeile der Sperrdatei ist unvollständig"));
+    text.chop(1);
     for (const QByteArray& zeile : text.split('\n')) {
         const qsizetype leer = zeile.indexOf(' ');
-        if (leer != kPruefsummenLaenge || zeile.size() <= leer + 1)
-            continue;
-        journal.Eintragen(QFile::decodeName(zeile.mid(leer + 1)), zeile.left(leer));
+        const QByteArray name = zeile.mid(leer + 1);
+        if (leer != kPruefsummenLaenge || !istPruefsumme(zeile.left(leer)) || name.isEmpty() || name.contains('/') ||
+            name == "." || name == "..")
+            return unvollstaendig(
+                QStringLiteral("die Sperrdatei enthält eine Zeile, die kein Eintrag einer Speicherung ist"));
+        journal.Eintragen(QFile::decodeName(name), zeile.left(leer));
     }
     return journal;
 }
 
-} // namespace
-
 RestJournal RestJournal::Lesen(const DateiSperre& aSperre) {
-    return aSperre.gesperrt() ? journalAus(aSperre.deskriptor()) : RestJournal();
+    if (!aSperre.gesperrt())
+        return {};
+    if (!aSperre.beiseitegelegt().isEmpty())
+        return unvollstaendig(QStringLiteral("die Sperrdatei, die sie hielt, wurde als \"%1\" beiseitegelegt")
+                                  .arg(aSperre.beiseitegelegt()));
+    return ausDeskriptor(aSperre.deskriptor());
 }
 
-RestJournal RestJournal::Lesen(const QString& aSperrdatei) {
+RestJournal RestJournal::Lesen(const QString& aSperrdatei, const QStringList& aDateien) {
     const int fd = ImOrdnerOeffnen(aSperrdatei, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return {};
+        return errno == ENOENT ? RestJournal()
+                               : unvollstaendig(QStringLiteral("die Sperrdatei \"%1\" kann nicht gelesen werden (%2)")
+                                                    .arg(aSperrdatei, DateiFehlerUrsache(errno)));
     struct stat info {};
     RestJournal journal;
-    if (::fstat(fd, &info) == 0 && KeineEinfacheDateiGrund(info).isEmpty())
-        journal = journalAus(fd);
+    QString grund;
+    if (::fstat(fd, &info) != 0)
+        grund = DateiFehlerUrsache(errno);
+    else
+        grund = SperreFremdGrund(info, aSperrdatei, aDateien);
+    journal = grund.isEmpty()
+                  ? ausDeskriptor(fd)
+                  : unvollstaendig(QStringLiteral("die Sperrdatei \"%1\" zählt nicht: %2").arg(aSperrdatei, grund));
     ::close(fd);
     return journal;
 }
@@ -102,7 +140,17 @@ void RestJournal::Leeren(const DateiSperre& aSperre) {
     (void)::ftruncate(aSperre.deskriptor(), 0);
 }
 
-QString RestJournal::NichtVerzeichnetGrund(const struct stat& aInfo, const QString& aRest) const {
+void RestJournal::UnvollstaendigLassen(const DateiSperre& aSperre) {
+    if (!aSperre.gesperrt() || !aSperre.beschreibbar())
+        return;
+    const int fd = aSperre.deskriptor();
+    if (::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0 && DateiBytesSchreiben(fd, "?\n"))
+        (void)DateiSystem().fsync(fd);
+}
+
+QString RestJournal::NichtVerzeichnetGrund(const struct stat& aInfo, const QString& aRest, bool aNurName) const {
+    if (Unvollstaendig())
+        return QStringLiteral("die Aufzeichnung der Speicherung zählt nicht: %1").arg(FUnvollstaendig);
     const auto eintrag = FEintraege.constFind(QFileInfo(aRest).fileName());
     if (eintrag == FEintraege.constEnd())
         return QStringLiteral("keine Speicherung dieses Programms hat sie hinterlassen");
@@ -111,11 +159,12 @@ QString RestJournal::NichtVerzeichnetGrund(const struct stat& aInfo, const QStri
     // What is read must be what was looked at.
     const int fd = ImOrdnerOeffnen(aRest, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     // A temporary only its writer may read (it holds hashes) is known by its name
-    // alone to the others; who may have written it is judged all the same.
-    if (fd < 0 && (errno == EACCES || errno == EPERM))
+    // alone to the others where its bytes are never put in place; who may have
+    // written it is judged all the same.
+    if (fd < 0 && (errno == EACCES || errno == EPERM) && aNurName)
         return {};
     if (fd < 0)
-        return QStringLiteral("sie kann nicht gelesen werden (%1)").arg(DateiFehlerUrsache(errno));
+        return QStringLiteral("die Sperrdatei kann nicht gelesen werden (%1)").arg(DateiFehlerUrsache(errno));
     QFile datei;
     struct stat offen {};
     if (::fstat(fd, &offen) != 0 || offen.st_dev != aInfo.st_dev || offen.st_ino != aInfo.st_ino ||
@@ -131,23 +180,62 @@ QString RestJournal::NichtVerzeichnetGrund(const struct stat& aInfo, const QStri
     return {};
 }
 
-QString RestJournal::NichtVerzeichnetGrund(const QString& aRest) const {
+QString RestJournal::NichtVerzeichnetGrund(const QString& aRest, bool aNurName) const {
     struct stat info {};
     if (ImOrdnerStatus(aRest, &info) != 0)
         return DateiFehlerUrsache(errno);
-    return NichtVerzeichnetGrund(info, aRest);
+    return NichtVerzeichnetGrund(info, aRest, aNurName);
 }
 
 QString UnverzeichneterRestGrund(const RestJournal& aJournal, const struct stat& aInfo, const QString& aRest,
-                                 const QString& aDatei) {
-    if (const QString grund = aJournal.NichtVerzeichnetGrund(aInfo, aRest); !grund.isEmpty())
+                                 const QString& aDatei, bool aNurName) {
+    if (const QString grund = aJournal.NichtVerzeichnetGrund(aInfo, aRest, aNurName); !grund.isEmpty())
         return grund;
     return FremderRestGrund(aInfo, aRest, aDatei);
 }
 
-QString UnverzeichneterRestGrund(const RestJournal& aJournal, const QString& aRest, const QString& aDatei) {
+QString UnverzeichneterRestGrund(const RestJournal& aJournal, const QString& aRest, const QString& aDatei,
+                                 bool aNurName) {
     struct stat info {};
     if (ImOrdnerStatus(aRest, &info) != 0)
         return errno == ENOENT ? QString() : DateiFehlerUrsache(errno);
-    return UnverzeichneterRestGrund(aJournal, info, aRest, aDatei);
+    return UnverzeichneterRestGrund(aJournal, info, aRest, aDatei, aNurName);
+}
+
+QString SperreFremdGrund(const struct stat& aInfo, const QString& aSperrdatei, const QStringList& aDateien) {
+    for (const QString& datei : aDateien) {
+        if (const QString grund = FremderRestGrund(aInfo, aSperrdatei, datei); !grund.isEmpty())
+            return grund;
+    }
+    return {};
+}
+
+QString Beiseitelegen(const QString& aName) {
+    for (int nummer = 1; nummer < 100; ++nummer) {
+        const QString beiseite =
+            aName + QStringLiteral(".beiseite") + (nummer > 1 ? QString::number(nummer) : QString());
+        // Never over another name: nothing is lost by it.
+        if (ImOrdnerUmbenennen(aName, beiseite, RENAME_NOREPLACE) == 0)
+            return beiseite;
+        if (errno != EEXIST)
+            return {};
+    }
+    errno = EEXIST;
+    return {};
+}
+
+bool RestBeiseitelegen(int aEreignis, const QString& aRest, const QString& aDatei, const QString& aGrund) {
+    const QString beiseite = Beiseitelegen(aRest);
+    const QString wohin =
+        beiseite.isEmpty()
+            ? QStringLiteral("Sie bleibt liegen (%1) und wurde nicht verwendet.").arg(DateiFehlerUrsache(errno))
+            : QStringLiteral("Sie wurde als \"%1\" beiseitegelegt.").arg(beiseite);
+    try {
+        SyslogSink::instance().write(aEreignis, SyslogSink::Severity::Warning,
+                                     QStringLiteral("Die Datei \"%1\" wird nicht als Stand von \"%2\" übernommen "
+                                                    "und nicht entfernt: %3. %4")
+                                         .arg(aRest, aDatei, aGrund, wohin));
+    } catch (...) {
+    }
+    return !beiseite.isEmpty();
 }

@@ -84,22 +84,38 @@ bool PasswortKlartextPruefen(const QString& aKlartext, const QString& aPasswort)
 namespace {
 
 // A character that shows nothing where it is typed: a blank of any kind (tab,
-// no-break and ideographic space included), a control or format character (the
-// zero-width space and joiners, the word joiner, the byte-order mark) or one of the
-// other code points Unicode asks text to ignore (fillers, variation selectors, tags).
+// no-break and ideographic space, line and paragraph separators), a control or format
+// character (the zero-width space and joiners, the word joiner, the byte-order mark),
+// one of the other code points Unicode asks text to ignore (fillers, variation
+// selectors, tags, the reserved ones among them) and the blanks that are drawn as
+// nothing though they are symbols (the Braille blank, the musical null notehead, the
+// Khitan filler).
 bool Unsichtbar(char32_t c) {
     if (QChar::isSpace(c))
         return true;
     const QChar::Category art = QChar::category(c);
     if (art == QChar::Other_Control || art == QChar::Other_Format)
         return true;
-    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
-           c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xE0000 && c <= 0xE0FFF);
+    return c == 0x00AD || c == 0x034F || c == 0x061C || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+           (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || c == 0x2800 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF ||
+           c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0x1BCA0 && c <= 0x1BCA3) || c == 0x16FE4 ||
+           c == 0x1D159 || (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// A combining mark that does not take room of its own: alone, or after what shows
+// nothing, it has nothing to sit on and shows nothing either.
+bool Zeichenlos(char32_t c) {
+    const QChar::Category art = QChar::category(c);
+    return art == QChar::Mark_NonSpacing || art == QChar::Mark_Enclosing;
 }
 
 } // namespace
 
 bool KeinPasswort(const QString& aPasswort) {
+    // By code point: the Khitan filler and the null notehead lie beyond the first
+    // plane, as surrogate pairs.
     const QList<uint> zeichen = QStringView(aPasswort).toUcs4();
-    return std::all_of(zeichen.begin(), zeichen.end(), [](uint c) { return Unsichtbar(char32_t(c)); });
+    return std::all_of(zeichen.begin(), zeichen.end(),
+                       [](uint c) { return Unsichtbar(char32_t(c)) || Zeichenlos(char32_t(c)); });
 }

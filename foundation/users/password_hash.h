@@ -26,7 +26,8 @@ bool PasswortHashPruefen(const QString& aHash, const QString& aPasswort);
 // The password equals a plain one kept from a file of the older form, compared as the
 // hash would compare it (its UTF-8 bytes) and in constant time.
 bool PasswortKlartextPruefen(const QString& aKlartext, const QString& aPasswort);
-// Empty or blanks only (every character one that shows nothing: spaces of any kind,
-// tabs, zero-width and other format characters): no password, whether typed for an
-// account or a file, or kept from a file.
+// Empty or blanks only (every character one that shows nothing: spaces and separators
+// of any kind, tabs, zero-width, format and other ignorable characters, the Braille
+// blank, the Hangul fillers, combining marks with nothing to sit on): no password,
+// whether typed for an account or a file, or kept from a file.
 bool KeinPasswort(const QString& aPasswort);

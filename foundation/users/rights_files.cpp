@@ -249,11 +249,30 @@ private:
 // well: no save is at work. A leftover is trusted only where the save recorded it in
 // the lock (aJournal: its name and digest) and nobody could have made it who may not
 // write the file it stands for (FremderRestGrund); any other is removed or left, and
-// the system log says so.
-void unterbrochenenAbschliessen(const QString& aDatei, const RestJournal& aJournal) {
+// the system log says so. Where the journal counts for nothing (not read whole, its
+// lock set aside), nothing is put in place or removed: every leftover is set aside
+// under a new name, so that a real stopped save loses nothing and the next save can
+// go on. False where a leftover stays that could not be set aside.
+bool unterbrochenenAbschliessen(const QString& aDatei, const RestJournal& aJournal) {
     const QStringList dateien = rechtedateienIm(aDatei);
+    if (aJournal.Unvollstaendig()) {
+        bool alle = true;
+        for (const QString& datei : dateien) {
+            for (const QString& rest :
+                 {RechtedateiRuecklage::Name(datei), RechtedateiRuecklage::FehlteName(datei), AtomarTempName(datei)}) {
+                if (nameAnsehen(rest))
+                    alle = RestBeiseitelegen(kEreignisRolle, rest, datei,
+                                             QStringLiteral("die Aufzeichnung der Speicherung zählt nicht: %1")
+                                                 .arg(aJournal.UnvollstaendigGrund())) &&
+                           alle;
+            }
+        }
+        return alle;
+    }
+    // A temporary is never put in place and a mark holds nothing: their names say
+    // what they stand for. What was kept of a file comes back only with its digest.
     const auto restGrund = [&](const struct stat& aInfo, const QString& aRest, const QString& aFuer) {
-        return UnverzeichneterRestGrund(aJournal, aInfo, aRest, aFuer);
+        return UnverzeichneterRestGrund(aJournal, aInfo, aRest, aFuer, !aRest.endsWith(QStringLiteral(".~alt")));
     };
     QList<bool> tempEigen;
     bool offen = false;
@@ -274,7 +293,12 @@ void unterbrochenenAbschliessen(const QString& aDatei, const RestJournal& aJourn
             // The kept name of the file itself: the save stopped before its rename.
             if (!(jetzt && gleicheDatei(*gehalten, *jetzt))) {
                 const QString grund = restGrund(*gehalten, alt, datei);
-                if (!grund.isEmpty())
+                // Recorded and of a writer of the file, but its bytes cannot be
+                // compared with what was recorded: never put in place, nor removed.
+                if (!grund.isEmpty() && zuruecklegen &&
+                    UnverzeichneterRestGrund(aJournal, *gehalten, alt, datei, true).isEmpty())
+                    RestBeiseitelegen(kEreignisRolle, alt, datei, grund);
+                else if (!grund.isEmpty())
                     fremdenRestEntfernen(alt, datei, grund);
                 else if (zuruecklegen)
                     geaendert = ImOrdnerUmbenennen(alt, datei) == 0 || geaendert;
@@ -297,6 +321,7 @@ void unterbrochenenAbschliessen(const QString& aDatei, const RestJournal& aJourn
     }
     if (geaendert)
         OrdnerSichern(aDatei);
+    return true;
 }
 
 // The names a stopped save leaves beside the rights files.
@@ -486,7 +511,8 @@ RechteSperre::RechteSperre(const QString& aDatei)
     GehalteneSperre& gehalten = t_rechteSperren[FSperrdatei];
     if (gehalten.tiefe == 0) {
         try {
-            FSperre = std::make_unique<AenderungsSperre>(aDatei, FSperrdatei, kRechteSperreWarteMs);
+            FSperre =
+                std::make_unique<AenderungsSperre>(aDatei, FSperrdatei, kRechteSperreWarteMs, rechtedateienIm(aDatei));
         } catch (...) {
             t_rechteSperren.remove(FSperrdatei);
             throw;
@@ -494,8 +520,17 @@ RechteSperre::RechteSperre(const QString& aDatei)
         gehalten.sperre = FSperre.get();
         try {
             // Before anything under the lock looks at the files; what the journal
-            // recorded is dealt with then.
-            unterbrochenenAbschliessen(aDatei, RestJournal::Lesen(FSperre->sperre()));
+            // recorded is dealt with then. While a leftover stays that a journal which
+            // counts for nothing could not set aside, the journal stays so for the
+            // next holder, and no save may write over it.
+            if (!unterbrochenenAbschliessen(aDatei, RestJournal::Lesen(FSperre->sperre()))) {
+                RestJournal::UnvollstaendigLassen(FSperre->sperre());
+                throw Fehler(QStringLiteral("Die Datei \"%1\" wird nicht geschrieben: Was eine unterbrochene "
+                                            "Speicherung neben ihr hinterließ, lässt sich nicht beiseitelegen und "
+                                            "ginge sonst verloren; das Systemprotokoll nennt es. Bitte wenden Sie "
+                                            "sich an einen Administrator.")
+                                 .arg(aDatei));
+            }
             RestJournal::Leeren(FSperre->sperre());
         } catch (...) {
             t_rechteSperren.remove(FSperrdatei);

@@ -124,9 +124,11 @@ struct SeitenStand {
     std::vector<Fremd> fremde;
 };
 
-SeitenStand StandLesen(ExportArt aArt, const QString& aDatei) {
+// aSperre: the export's lock where it is held, whose journal is read; else the lock
+// file is looked at without it.
+SeitenStand StandLesen(ExportArt aArt, const QString& aDatei, const DateiSperre* aSperre = nullptr) {
     SeitenStand stand;
-    stand.journal = RestJournal::Lesen(ExportSperrdatei(aDatei));
+    stand.journal = aSperre ? RestJournal::Lesen(*aSperre) : RestJournal::Lesen(ExportSperrdatei(aDatei), {aDatei});
     const QFileInfo info(aDatei);
     const QString erste = info.fileName();
     const QString zweite = QFileInfo(SeitenDatei(aDatei, 2, aArt)).fileName();
@@ -196,11 +198,17 @@ QStringList FruehereSeitenVon(const SeitenStand& aStand, ExportArt aArt, const Q
 
 // An export that was interrupted while its pages took their names is finished
 // (once a page was put aside, every new page had been written) or, before that,
-// undone; what it began writing goes either way.
-void UnterbrochenenExportAufloesen(ExportArt aArt, const QString& aDatei) {
-    const SeitenStand stand = StandLesen(aArt, aDatei);
-    for (const SeitenStand::Fremd& f : stand.fremde)
-        FremdenRestMelden(kEreignisFremderRest, f.rest, f.seite, f.grund, false);
+// undone; what it began writing goes either way. Where the journal counts for
+// nothing, every leftover is set aside under a new name instead, so that no page of
+// an interrupted export is lost and the new export can take the names.
+void UnterbrochenenExportAufloesen(ExportArt aArt, const QString& aDatei, const DateiSperre* aSperre) {
+    const SeitenStand stand = StandLesen(aArt, aDatei, aSperre);
+    for (const SeitenStand::Fremd& f : stand.fremde) {
+        if (stand.journal.Unvollstaendig())
+            RestBeiseitelegen(kEreignisFremderRest, f.rest, f.seite, f.grund);
+        else
+            FremdenRestMelden(kEreignisFremderRest, f.rest, f.seite, f.grund, false);
+    }
     const auto name = [&](int n) { return SeitenDatei(aDatei, n, aArt); };
     QStringList weg;
     for (const int n : stand.begonnen)
@@ -404,14 +412,15 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
     const auto sperren = [&] {
         if (sperre)
             return;
-        sperre = std::make_unique<DateiSperre>(ExportSperrdatei(aDatei), kExportSperreWarteMs, aDatei);
+        sperre =
+            std::make_unique<DateiSperre>(ExportSperrdatei(aDatei), kExportSperreWarteMs, aDatei, QStringList{aDatei});
         SperreVerlangen(*sperre, aDatei);
     };
     if (IstDatei(ExportSperrdatei(aDatei)))
         sperren();
     // The earlier pages as an interrupted export left them and once it is resolved.
-    QStringList fruehere = FruehereSeitenVon(StandLesen(aArt, aDatei), aArt, aDatei, anzahl);
-    UnterbrochenenExportAufloesen(aArt, aDatei);
+    QStringList fruehere = FruehereSeitenVon(StandLesen(aArt, aDatei, sperre.get()), aArt, aDatei, anzahl);
+    UnterbrochenenExportAufloesen(aArt, aDatei, sperre.get());
     if (sperre)
         RestJournal::Leeren(*sperre);
     fruehere << FruehereSeitenVon(StandLesen(aArt, aDatei), aArt, aDatei, anzahl);
