@@ -137,9 +137,9 @@ bool JahrgangszielPruefen(const TJahrgangKontext& aKontext, const QString& aDate
         return true;
     QStringList andere;
     if (AndereHabenOffen(aDatei, andere)) {
-        const QString wer = andere.isEmpty() ? QStringLiteral("ist gegenwärtig in einem anderen Programm geöffnet.")
-                                             : QStringLiteral("ist gegenwärtig geöffnet von: ") +
-                                                   andere.join(QStringLiteral(", "));
+        const QString wer = andere.isEmpty()
+                                ? QStringLiteral("ist gegenwärtig in einem anderen Programm geöffnet.")
+                                : QStringLiteral("ist gegenwärtig geöffnet von: ") + andere.join(QStringLiteral(", "));
         MessageDlg(QStringLiteral("Die Jahrgangsdatei") + umbruch + aDatei + umbruch + wer + umbruch +
                        QStringLiteral("Sie wird nicht überschrieben. ") + kAndererName,
                    MessageKind::Error, mbOK);

@@ -92,9 +92,8 @@ OffenZustand zustandVon(const QByteArray& aPfad, const struct stat& aInfo, bool 
     const int fd = lesendOeffnen(aPfad, aVerweiseFolgen, offen);
     if (fd < 0)
         return OffenZustand::Unbekannt;
-    const OffenZustand zustand = (offen.st_dev == aInfo.st_dev && offen.st_ino == aInfo.st_ino)
-                                     ? zustandAuf(fd)
-                                     : OffenZustand::Unbekannt;
+    const OffenZustand zustand =
+        (offen.st_dev == aInfo.st_dev && offen.st_ino == aInfo.st_ino) ? zustandAuf(fd) : OffenZustand::Unbekannt;
     ::close(fd);
     return zustand;
 }

@@ -278,8 +278,9 @@ int TProjectStatusManager::OpenProject(const QString& aModul, const QString& Fil
             Benutzersitzung.FUserRight = 1;
         if (perSperre && status != 3)
             status = offen == OffenZustand::Bearbeitet ? 2 : (offen == OffenZustand::Gelesen ? 1 : 0);
-        const QString wer = benutzer.isEmpty() ? nomen + QStringLiteral(" bereits in einem anderen Programm geöffnet")
-                                               : nomen + QStringLiteral(" bereits geöffnet von: ") + kommaText(benutzer);
+        const QString wer = benutzer.isEmpty()
+                                ? nomen + QStringLiteral(" bereits in einem anderen Programm geöffnet")
+                                : nomen + QStringLiteral(" bereits geöffnet von: ") + kommaText(benutzer);
         switch (status) {
         case 0:
             meldung = nomen + QStringLiteral(" erfolgreich geöffnet");

@@ -34,8 +34,8 @@ protected:
     static QString verknuepfen(const QString& aDatei, const QString& aName, bool aSymbolisch) {
         const QByteArray von = QFile::encodeName(aDatei);
         const QByteArray nach = QFile::encodeName(aName);
-        EXPECT_EQ(aSymbolisch ? ::symlink(von.constData(), nach.constData()) : ::link(von.constData(), nach.constData()),
-                  0)
+        EXPECT_EQ(
+            aSymbolisch ? ::symlink(von.constData(), nach.constData()) : ::link(von.constData(), nach.constData()), 0)
             << aName.toStdString();
         return aName;
     }
@@ -186,11 +186,23 @@ TEST_F(OpenByFileLock, OpeningIsReadOnlyOnlyWhereTheFileItselfIsHeld) {
     } faelle[] = {
         {"the data folder's one held, the other opened", drinnen, "Bearbeiten", draussen, 2, {}},
         {"the one outside held, the data folder's opened", draussen, "Bearbeiten", drinnen, 2, {}},
-        {"the one outside held and opened", draussen, "Bearbeiten", draussen, 1,
+        {"the one outside held and opened",
+         draussen,
+         "Bearbeiten",
+         draussen,
+         1,
          {QStringLiteral("Jahrgang bereits geöffnet von: Kollege")}},
-        {"held, opened by a hard link", draussen, "Bearbeiten", hart, 1,
+        {"held, opened by a hard link",
+         draussen,
+         "Bearbeiten",
+         hart,
+         1,
          {QStringLiteral("Jahrgang bereits in einem anderen Programm geöffnet")}},
-        {"held for reading, opened", draussen, "Lesen", draussen, 2,
+        {"held for reading, opened",
+         draussen,
+         "Lesen",
+         draussen,
+         2,
          {QStringLiteral("Jahrgang bereits geöffnet von: Kollege")}},
     };
     for (const Fall& fall : faelle) {
