@@ -121,6 +121,26 @@ TEST_F(OpenByFileLock, NoCopyCommandReplacesAYearGroupOpenElsewhere) {
             EXPECT_EQ(registriert(QStringLiteral("Admin")), QStringList{QStringLiteral("Jahrgang10.jx7;Bearbeiten")});
             unveraendert();
         }
+
+        // A backup of the same name restored ("Wiederherstellen") and saved onto the held file.
+        SCOPED_TRACE("Wiederherstellen, then Speichern");
+        QDir().mkpath(folder->root() + QStringLiteral("/Sicherung"));
+        const QString sicherung = jahrgangUnter(folder->root() + QStringLiteral("/Sicherung/Ziel.jx7"));
+        boxen.get() = ScriptedDialogs();
+        boxen->answerText(sicherung);
+        boxen->answer(mrOk); // "Vorhandene Daten werden überschrieben."
+        f.Aktion(QStringLiteral("MenuWiederherstellen"))->trigger();
+        ASSERT_EQ(AktJahrgangDatei, sicherung);
+        ASSERT_EQ(JahrgangRecht, 2);
+        boxen.get() = ScriptedDialogs();
+        JahrgangGeaendert = true;
+        boxen->answerText(draussen);
+        boxen->answer(mrOk);
+        f.Aktion(QStringLiteral("MenuSpeichern"))->trigger();
+        EXPECT_EQ(boxen->shown().size(), 2) << boxen->shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(verweigert()) << boxen->shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(JahrgangGeaendert);
+        unveraendert();
     });
     unveraendert();
 }
