@@ -7,6 +7,7 @@
 #include "foundation/core/error.h"
 #include "foundation/crypto/crypto_primitives.h"
 #include "foundation/crypto/file_container.h"
+#include "foundation/files/open_file_lock.h"
 #include "foundation/files/paths.h"
 #include "foundation/users/project_status.h"
 #include "foundation/users/user_session.h"
@@ -66,13 +67,14 @@ namespace {
 
 const QString kAndererName = QStringLiteral("Bitte einen anderen Dateinamen wählen.");
 
-// Who else has aDatei open. The access file names year groups without folder: a line
-// speaks for the file of that name among the data folder's year groups, so it counts
-// where aDatei is that file, by whatever path, and for no other file of that name.
-QStringList AndereMitDatei(const QString& aDatei) {
-    if (!ProjektStatus || PfadJahrgaenge.isEmpty() || !QFileInfo::exists(aDatei))
+// The other users the access file names for aDatei. It names year groups without
+// folder: a line speaks for a file of that name, and for the data folder's year group of
+// that name by whatever path.
+QStringList AndereMitDatei(const QString& aDatei, bool aNurJahrgangsordner) {
+    if (!ProjektStatus || !QFileInfo::exists(aDatei))
         return {};
     const TDateiKennung ziel = DateiKennung(aDatei);
+    const QString name = QFileInfo(aDatei).fileName();
     QStringList andere;
     for (const TProjectStatusManager::Zugriff& zugriff : ProjektStatus->ModuleAccess(QStringLiteral("Se"))) {
         if (zugriff.Benutzer == Benutzersitzung.FUserName || andere.contains(zugriff.Benutzer))
@@ -81,10 +83,31 @@ QStringList AndereMitDatei(const QString& aDatei) {
         if (zugriff.Datei.isEmpty() || zugriff.Datei.contains(QLatin1Char('/')) ||
             zugriff.Datei == QLatin1String(".") || zugriff.Datei == QLatin1String(".."))
             continue;
-        if (ziel == DateiKennung(PfadJahrgaenge + QLatin1Char('/') + zugriff.Datei))
+        const bool imOrdner =
+            !PfadJahrgaenge.isEmpty() && ziel == DateiKennung(PfadJahrgaenge + QLatin1Char('/') + zugriff.Datei);
+        if (imOrdner || (!aNurJahrgangsordner && zugriff.Datei == name))
             andere.append(zugriff.Benutzer);
     }
     return andere;
+}
+
+// Whether another program has aDatei open, and who (as far as the access file names
+// them). The file's lock says whether; where its file system takes none, the access
+// file's line for the data folder's year group of that name.
+bool AndereHabenOffen(const QString& aDatei, QStringList& aBenutzer) {
+    aBenutzer.clear();
+    if (!QFileInfo::exists(aDatei))
+        return false;
+    switch (DateiOffenZustand(aDatei)) {
+    case OffenZustand::Frei:
+        return false;
+    case OffenZustand::Unbekannt:
+        aBenutzer = AndereMitDatei(aDatei, true);
+        return !aBenutzer.isEmpty();
+    default:
+        aBenutzer = AndereMitDatei(aDatei, false);
+        return true;
+    }
 }
 
 } // namespace
@@ -112,10 +135,12 @@ bool JahrgangszielPruefen(const TJahrgangKontext& aKontext, const QString& aDate
     const QString offen = aKontext.AktJahrgangDatei ? *aKontext.AktJahrgangDatei : QString();
     if (!offen.isEmpty() && GleicheDatei(aDatei, offen))
         return true;
-    const QStringList andere = AndereMitDatei(aDatei);
-    if (!andere.isEmpty()) {
-        MessageDlg(QStringLiteral("Die Jahrgangsdatei") + umbruch + aDatei + umbruch +
-                       QStringLiteral("ist gegenwärtig geöffnet von: ") + andere.join(QStringLiteral(", ")) + umbruch +
+    QStringList andere;
+    if (AndereHabenOffen(aDatei, andere)) {
+        const QString wer = andere.isEmpty()
+                                ? QStringLiteral("ist gegenwärtig in einem anderen Programm geöffnet.")
+                                : QStringLiteral("ist gegenwärtig geöffnet von: ") + andere.join(QStringLiteral(", "));
+        MessageDlg(QStringLiteral("Die Jahrgangsdatei") + umbruch + aDatei + umbruch + wer + umbruch +
                        QStringLiteral("Sie wird nicht überschrieben. ") + kAndererName,
                    MessageKind::Error, mbOK);
         return false;

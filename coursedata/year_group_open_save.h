@@ -45,8 +45,9 @@ bool IstSicherungDerEchtdaten(const TJahrgangKontext& aKontext, const QString& a
 // Whether a write of the open year group may go to aDatei; a box says why not: the
 // real data or their backups while the data are anonymised; any file that stands there
 // while the year group is open to read only (a copy is then written only as a new
-// file); a year group another user has open (the access file), unless it is the open
-// file itself. Files are known by what they are (GleicheDatei).
+// file); a year group another program has open (the file's lock, open_file_lock.h; the
+// access file names who, and decides where the file system takes no locks), unless it
+// is the open file itself. Files are known by what they are (GleicheDatei).
 bool JahrgangszielPruefen(const TJahrgangKontext& aKontext, const QString& aDatei);
 
 // The save of the year-group file and every copy of it: refused with a box where

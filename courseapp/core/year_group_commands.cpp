@@ -9,6 +9,7 @@
 #include "coursedata/year_group_file.h"
 #include "coursedata/year_group_open_save.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/files/open_file_lock.h"
 #include "foundation/files/paths.h"
 #include "foundation/users/project_status.h"
 #include "foundation/users/roles.h"
@@ -31,6 +32,15 @@ void NotizenZeigen() {
 void MerkenSchreiben() {
     if (JahrgangAnzeige)
         JahrgangAnzeige->MerkenAnzeigeSchreiben();
+}
+
+// The lock that tells other programs that this one has its year group open; it
+// follows the saves of the file (open_file_lock.h).
+DateiOffenSperre& JahrgangSperre() {
+    static DateiOffenSperre sperre;
+    static const bool angemeldet = (OffenSperreAnmelden(&sperre), true);
+    Q_UNUSED(angemeldet);
+    return sperre;
 }
 
 QString Dateiname(const QString& aDatei) {
@@ -207,12 +217,20 @@ void ProjektWechseln(const QString& aAlt, const QString& aNeu) {
         QString meldung;
         const int status = ProjektStatus->SwitchProject(QStringLiteral("Se"), aAlt, aNeu, benutzer,
                                                         ModulRechtText(benutzer, kModulSelvaro), meldung);
+        // A file system without locks leaves the names to decide, as the access file does.
+        if (!JahrgangSperre().nehmen(aNeu, Benutzersitzung.FUserRight != 1))
+            JahrgangSperre().freigeben();
         if (status != 3 && !meldung.isEmpty() && !meldung.contains(QStringLiteral("erfolgreich")))
             ShowMessage(meldung);
     } else {
         ProjektStatus->CloseProject(QStringLiteral("Se"), Dateiname(aAlt), benutzer);
+        JahrgangSperre().freigeben();
     }
     JahrgangRecht = Benutzersitzung.FUserRight;
+}
+
+void JahrgangSperreFreigeben() {
+    JahrgangSperre().freigeben();
 }
 
 void JahrgangSpeichern(bool aUnter) {

@@ -60,8 +60,12 @@ bool JahrgangOeffnen(bool aBestaetigen, const QString& aDatei, bool aWiederherst
 bool JahrgangImportV5(bool aBestaetigen, const QString& aDatei, QString* aHinweis = nullptr);
 
 // Releases aAlt and registers aNeu in the access file (only releases when aNeu does
-// not exist); JahrgangRecht follows the right the registration leaves.
+// not exist); JahrgangRecht follows the right the registration leaves. The lock that
+// shows other programs the open file moves to aNeu (open_file_lock.h).
 void ProjektWechseln(const QString& aAlt, const QString& aNeu);
+
+// Gives the open file's lock up when the program closes its year group.
+void JahrgangSperreFreigeben();
 
 // "Speichern" and "Speichern unter": the year-group folder's file of the same name
 // without a dialog when that is where it lies, else (and for save-as, a new or an

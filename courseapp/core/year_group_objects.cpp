@@ -1,6 +1,7 @@
 #include "courseapp/core/year_group_objects.h"
 
 #include "courseapp/core/shell_globals.h"
+#include "courseapp/core/year_group_commands.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
 #include "foundation/users/project_status.h"
@@ -19,6 +20,7 @@ void DateiobjekteErzeugen() {
 }
 
 void DateiobjekteFreigeben() {
+    JahrgangSperreFreigeben();
     TabellenDateienFreigeben();
     delete JahrgangIni;
     JahrgangIni = nullptr;

@@ -3,6 +3,7 @@
 #include "foundation/core/secure_bytes.h"
 #include "foundation/files/file_system_calls.h"
 #include "foundation/files/folder_account.h"
+#include "foundation/files/open_file_lock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -235,8 +236,14 @@ bool AtomareErsetzung::ersetzen() {
         return scheitern(grund.isEmpty() ? grundAus(errno) : grund);
     if (!stehtUnterPfad(m_fd, temp))
         return scheitern(grundAus(EBUSY));
+    // A year group open in another program is not replaced; this program's own lock
+    // on it moves to the new file before that takes the name.
+    OffenSperrenUebergabe sperren(m_fd, m_datei);
+    if (!sperren.erlaubt())
+        return scheitern(sperren.grund());
     if (ImOrdnerUmbenennen(temp, m_datei) != 0)
         return scheitern(grundAus(errno));
+    sperren.vollziehen();
     ::close(m_fd);
     m_fd = -1;
     OrdnerSichern(m_datei);

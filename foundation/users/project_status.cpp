@@ -6,6 +6,7 @@
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_lock.h"
 #include "foundation/files/ini_helpers.h"
+#include "foundation/files/open_file_lock.h"
 #include "foundation/text/german_format.h"
 #include "foundation/text/text_helpers.h"
 #include "foundation/users/user_session.h"
@@ -256,6 +257,12 @@ int TProjectStatusManager::OpenProject(const QString& aModul, const QString& Fil
                                        const QString& UserRight, QString& meldung) {
     const QString nomen = (aModul == kOt || aModul == kSe) ? QStringLiteral("Jahrgang") : QStringLiteral("Projekt");
     const QString name = dateiname(FileName);
+    // Whether someone has the file open is known by the file itself where its file
+    // system takes locks; the access file, which names files without folder, then only
+    // says who. Elsewhere the names decide, as they always did.
+    OffenZustand offen = OffenZustand::Unbekannt;
+    if (FileName.contains(QLatin1Char('/')) && QFileInfo(FileName).isFile())
+        offen = DateiOffenZustand(FileName);
     QString recht;
     int status = 0;
     {
@@ -266,18 +273,28 @@ int TProjectStatusManager::OpenProject(const QString& aModul, const QString& Fil
             sperre.emplace(FAccessFile, SperreWarteMs);
         QStringList benutzer;
         status = StatusLesen(feldText(name), aModul, benutzer);
+        const bool perSperre = offen != OffenZustand::Unbekannt;
+        if (perSperre && status == 3 && offen == OffenZustand::Bearbeitet)
+            Benutzersitzung.FUserRight = 1;
+        if (perSperre && status != 3)
+            status = offen == OffenZustand::Bearbeitet ? 2 : (offen == OffenZustand::Gelesen ? 1 : 0);
+        const QString wer = benutzer.isEmpty()
+                                ? nomen + QStringLiteral(" bereits in einem anderen Programm geöffnet")
+                                : nomen + QStringLiteral(" bereits geöffnet von: ") + kommaText(benutzer);
         switch (status) {
         case 0:
             meldung = nomen + QStringLiteral(" erfolgreich geöffnet");
             recht = UserRight;
             break;
         case 1:
-            meldung = nomen + QStringLiteral(" bereits geöffnet von: ") + kommaText(benutzer);
+            meldung = wer;
             recht = UserRight;
             break;
         case 2:
-            if (!benutzer.contains(Benutzersitzung.FUserName, Qt::CaseInsensitive)) {
-                meldung = nomen + QStringLiteral(" bereits geöffnet von: ") + kommaText(benutzer);
+            // A held lock is a program running now, the user's own in another window too;
+            // the user's own line without one is left from a run that ended without closing.
+            if (perSperre || !benutzer.contains(Benutzersitzung.FUserName, Qt::CaseInsensitive)) {
+                meldung = wer;
                 Benutzersitzung.FUserRight = 1;
                 recht = kStatusLesen;
             } else {

@@ -28,7 +28,10 @@ public:
     // Registers the opening of FileName (its folder is dropped) and returns:
     // 0 free, 1 held by others for reading, 2 held for editing (by others: the
     // access is logged as "Lesen" and Benutzersitzung.FUserRight drops to 1; by
-    // the signed-in user: "... ist bereits eingeloggt"), 3 no access file.
+    // the signed-in user: "... ist bereits eingeloggt"), 3 no access file. Where
+    // FileName is the path of a file whose file system takes locks, whether it is held
+    // is known by the file's lock (open_file_lock.h), not by the lines naming it; the
+    // lines only name who.
     int OpenProject(const QString& aModul, const QString& FileName, const QString& UserName, const QString& UserRight,
                     QString& meldung);
     // Removes the user's lines of that project and module (exact comparisons; for

@@ -4,6 +4,7 @@
 // save dialog and the password dialog answered, and other users' access lines.
 
 #include "foundation/ui/password_dialogs.h"
+#include "tests/courseapp/other_program.h"
 #include "tests/courseapp/shell_fixture.h"
 
 #include <QLineEdit>
@@ -11,16 +12,25 @@
 
 class KopienWelt : public shell::ShellJahrgangWorld {
 protected:
-    // Another user has aDatei open, for editing or (aRecht "Lesen") for reading.
+    // Another user has aDatei open, for editing or (aRecht "Lesen") for reading: his
+    // program's line in the access file and its lock on the file.
     void kollegeOeffnet(const QString& aDatei, const QString& aRecht = QStringLiteral("Bearbeiten")) {
         TProjectStatusManager status(daten(QStringLiteral("Access.ini")), lokal(QStringLiteral("Recent.ini")));
         status.LogProjectAccess(QFileInfo(aDatei).fileName(), QStringLiteral("Kollege"), QStringLiteral("Se"), aRecht);
+        EXPECT_TRUE(kollege.oeffnet(aDatei, aRecht == QStringLiteral("Bearbeiten"))) << aDatei.toStdString();
     }
-    // The other user's line of aDatei removed again.
+    // The other user's line of aDatei removed again, and his lock.
     void kollegeSchliesst(const QString& aDatei) {
         TProjectStatusManager(daten(QStringLiteral("Access.ini")), lokal(QStringLiteral("Recent.ini")))
             .CloseProject(QStringLiteral("Se"), QFileInfo(aDatei).fileName(), QStringLiteral("Kollege"));
+        kollege.schliesst(aDatei);
     }
+    void TearDown() override {
+        kollege.schliesstAlle();
+        shell::ShellJahrgangWorld::TearDown();
+    }
+
+    AnderesProgramm kollege;
 
     // "Daten anonymisieren" with its questions answered and the save under a new name
     // cancelled: the open data are anonymised, the real data stay in the open file.

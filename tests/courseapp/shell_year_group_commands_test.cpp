@@ -1,6 +1,7 @@
 // The year-group commands of the main window that start-up and closing need: open,
 // new, save, save-as and backup copies, with their registration in "Access.ini".
 #include "foundation/ui/password_dialogs.h"
+#include "tests/courseapp/other_program.h"
 #include "tests/courseapp/shell_fixture.h"
 
 #include <QLineEdit>
@@ -10,13 +11,20 @@ namespace {
 
 class ShellYearGroupCommands : public shell::ShellJahrgangWorld {
 protected:
-    // Another user edits aDatei.
+    // Another user edits aDatei: his program's line in the access file and its lock.
     void kollegeBearbeitet(const QString& aDatei) {
         TProjectStatusManager status(daten(QStringLiteral("Access.ini")), lokal(QStringLiteral("Recent.ini")));
         QString meldung;
         status.OpenProject(QStringLiteral("Se"), aDatei, QStringLiteral("Kollege"), QStringLiteral("Bearbeiten"),
                            meldung);
+        EXPECT_TRUE(kollege.oeffnet(aDatei)) << aDatei.toStdString();
     }
+    void TearDown() override {
+        kollege.schliesstAlle();
+        shell::ShellJahrgangWorld::TearDown();
+    }
+
+    AnderesProgramm kollege;
 };
 
 TEST_F(ShellYearGroupCommands, SavingWithoutADialogOnlyInTheYearGroupFolder) {
