@@ -2,6 +2,7 @@
 
 #include "coursedata/file_objects.h"
 #include "coursedata/students_table.h"
+#include "coursedata/wide_key_renames.h"
 #include "coursedata/year_group_change.h"
 #include "foundation/core/error.h"
 #include "foundation/files/atomic_file.h"
@@ -333,8 +334,17 @@ void AnonymKuerzelErsetzen(TAnonymisierungsLauf& aLauf) {
             (*lehrer.Lehrer)[i].lKurzform = wert;
     }
     aLauf.KuerzelFelder(ersetzen);
-    // The teachers' long forms changed in any case.
-    LehrerDatei->Data.FromArray(lehrer.Lehrer, lehrer.AnzLehrer);
+    // The teachers' long forms changed in any case. A key two rows held already (a file
+    // whose doubles were not mended) is carried as two rows of its new key; any other
+    // second row of a key is refused by the table.
+    TMemTableLehrer& daten = LehrerDatei->Data;
+    int mitSchluessel = 0;
+    for (int r = 0; r < daten.Table.rowCount(); ++r)
+        mitSchluessel += daten.Table.asText(r, 0).isEmpty() ? 0 : 1;
+    if (VergebeneSchluessel(daten.Table).size() < mitSchluessel)
+        daten.WieGelesen([&] { daten.FromArray(lehrer.Lehrer, lehrer.AnzLehrer); });
+    else
+        daten.FromArray(lehrer.Lehrer, lehrer.AnzLehrer);
     if (aLauf.Klassen)
         KlassenDatei->Data.FromArray(KlassenDatei->Arr.Klassen, KlassenDatei->Arr.AnzKlassen);
     if (aLauf.Kurse)

@@ -6,7 +6,7 @@
 
 TMemTableKlassen::TMemTableKlassen() : TMemTableBasis(QStringLiteral("SeKlassen")) {
     FeldAnlegen(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true, FiKurzform, StrKurzKl::Capacity);
-    Table.setColumnUniqueKey(FiKurzform);
+    Table.setColumnSoleKey(FiKurzform);
     FeldAnlegen(QStringLiteral("Langform"), FieldKind::AnsiString, 50, false, FiLangform, StrLangKl::Capacity);
     FeldAnlegen(QStringLiteral("Lehrer"), FieldKind::AnsiString, 10, false, FiLehrer, StrKurzLe::Capacity);
     FeldAnlegen(QStringLiteral("Lehrer2"), FieldKind::AnsiString, 10, false, FiLehrer2, StrKurzLe::Capacity);

@@ -6,7 +6,7 @@
 
 TMemTableKurse::TMemTableKurse() : TMemTableBasis(QStringLiteral("SeKurse")) {
     FeldAnlegen(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true, FiKurzform, StrKurzKu::Capacity);
-    Table.setColumnUniqueKey(FiKurzform);
+    Table.setColumnSoleKey(FiKurzform);
     FeldAnlegen(QStringLiteral("Langform"), FieldKind::AnsiString, 50, false, FiLangform, StrLangKu::Capacity);
     FeldAnlegen(QStringLiteral("Fach"), FieldKind::AnsiString, 10, false, FiFach, StrKurzFa::Capacity);
     FeldAnlegen(QStringLiteral("Stunden"), FieldKind::Int16, 0, false, FiStunden);

@@ -40,6 +40,19 @@ public:
     // this table's key column. Throws Fehler when a value does not convert to this
     // table's column kind.
     int VonTableKopieren(const MemTable& aTableVon, bool aLeeren);
+    // Runs aLesen taking keys as the readers do: a whole-array rewrite from the records
+    // an older file held, whose two rows of one key are mended at opening, or a probe
+    // beside the year group whose rows hold one record twice.
+    template <typename F> void WieGelesen(F&& aLesen) {
+        Table.setTakingStoredKeys(true);
+        try {
+            aLesen();
+        } catch (...) {
+            Table.setTakingStoredKeys(false);
+            throw;
+        }
+        Table.setTakingStoredKeys(false);
+    }
     // What the rows hold that the columns' limits refuse: a table filled from their
     // records (a probe) carries it.
     MemCarriedValues GetrageneWerte() const { return GehalteneMerken(0, Table.rowCount()).Getragen; }

@@ -47,15 +47,16 @@ struct Frisch {
 };
 
 // False when the archive held no examination planning.
+// An older file may hold a key twice: taken as read, mended at opening.
 bool Lesen(Frisch& f) {
     xEinlesen(f.faecher);
-    f.faecher.Data.FromArray(f.faecher.Arr.Faecher, f.faecher.Arr.AnzFaecher);
+    f.faecher.Data.WieGelesen([&] { f.faecher.Data.FromArray(f.faecher.Arr.Faecher, f.faecher.Arr.AnzFaecher); });
     xEinlesen(f.lehrer);
-    f.lehrer.Data.FromArray(f.lehrer.Arr.Lehrer, f.lehrer.Arr.AnzLehrer);
+    f.lehrer.Data.WieGelesen([&] { f.lehrer.Data.FromArray(f.lehrer.Arr.Lehrer, f.lehrer.Arr.AnzLehrer); });
     xEinlesen(f.klassen);
-    f.klassen.Data.FromArray(f.klassen.Arr.Klassen, f.klassen.Arr.AnzKlassen);
+    f.klassen.Data.WieGelesen([&] { f.klassen.Data.FromArray(f.klassen.Arr.Klassen, f.klassen.Arr.AnzKlassen); });
     xEinlesen(f.kurse);
-    f.kurse.Data.FromArray(f.kurse.Arr.Kurse, f.kurse.Arr.AnzKurse);
+    f.kurse.Data.WieGelesen([&] { f.kurse.Data.FromArray(f.kurse.Arr.Kurse, f.kurse.Arr.AnzKurse); });
     xEinlesen(f.schueler, PfadTempSe);
     // The older students have no Id, and records are found by it: the rebuild gives
     // each row a new, unique one (same order as the reader's).

@@ -186,7 +186,7 @@ void xEinlesen(TSchuelerDatei& aDatei, const QString& averz) {
             arr, aDatei.Arr.AnzSchueler,
             [](const tRecSeSchueler& r) { return GermanFormat::nameSortKey(r.sNachname + r.sVorname); },
             [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) > 0; });
-    aDatei.Data.FromArray(aDatei.Arr.Schueler, aDatei.Arr.AnzSchueler);
+    aDatei.Data.WieGelesen([&] { aDatei.Data.FromArray(aDatei.Arr.Schueler, aDatei.Arr.AnzSchueler); });
 }
 
 void EinlesenTv(TLehrerDatei& aDatei, const QString& averz) {

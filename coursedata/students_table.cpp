@@ -55,7 +55,7 @@ template <typename S> constexpr int SatzBreite() {
 TMemTableSchueler::TMemTableSchueler() : TMemTableBasis(QStringLiteral("SeSchueler")) {
     const auto text = FieldKind::AnsiString;
     FeldAnlegen(QStringLiteral("Id"), text, 50, true, FiSeSu_Id);
-    Table.setColumnUniqueKey(FiSeSu_Id);
+    Table.setColumnSoleKey(FiSeSu_Id);
     // The program makes an Id of another form anew, so only its own form is typed.
     TFeldGrenzen id = Table.column(FiSeSu_Id).limits;
     id.GenauZiffern = kIdLaenge;

@@ -5,7 +5,7 @@
 
 TMemTableFaecher::TMemTableFaecher() : TMemTableBasis(QStringLiteral("SeFaecher")) {
     FeldAnlegen(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true, FiSeFa_Kurzform, StrKurzFa::Capacity);
-    Table.setColumnUniqueKey(FiSeFa_Kurzform);
+    Table.setColumnSoleKey(FiSeFa_Kurzform);
     // As wide as the record's long form: a narrower column would cut it on every save.
     FeldAnlegen(QStringLiteral("Langform"), FieldKind::AnsiString, StrLangFa::Capacity, false, FiSeFa_Langform,
                 StrLangFa::Capacity);

@@ -4,7 +4,7 @@
 
 TMemTableLehrer::TMemTableLehrer() : TMemTableBasis(QStringLiteral("SeLehrer")) {
     FeldAnlegen(QStringLiteral("Kurzform"), FieldKind::AnsiString, 10, true, FiSeLe_Kurzform, StrKurzLe::Capacity);
-    Table.setColumnUniqueKey(FiSeLe_Kurzform);
+    Table.setColumnSoleKey(FiSeLe_Kurzform);
     FeldAnlegen(QStringLiteral("Langform"), FieldKind::WideString, FreitextBreite, false, FiSeLe_Langform);
     for (int i = 1; i <= 10; ++i)
         FeldAnlegen(QStringLiteral("Fach%1").arg(i), FieldKind::AnsiString, 10, false, FiSeLe_Fach[i],

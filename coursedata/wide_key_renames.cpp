@@ -17,9 +17,8 @@
 
 namespace {
 
-// Keys are told apart without regard to letter case, as the windows look them up.
 QString Vergleichsform(const QString& aSchluessel) {
-    return aSchluessel.toUpper();
+    return keyCompareForm(aSchluessel);
 }
 
 QString OhneBlankAmEnde(QString aText) {
@@ -72,9 +71,9 @@ void VerweiseBesuchen(TSchluesselArt aArt, TMemIniFile* aIni, const std::functio
     }
 }
 
-// The first form of aSchluessel its key column holds that aVergeben lacks: what the
-// column keeps of it, else that cut with 2, 3, ...; taken into aVergeben.
-QString FreieForm(const QString& aSchluessel, const MemColumn& aSpalte, QSet<QString>& aVergeben) {
+} // namespace
+
+QString FreieSchluesselForm(const QString& aSchluessel, const MemColumn& aSpalte, QSet<QString>& aVergeben) {
     const int breite = aSpalte.limits.Breite;
     const QString gehalten = OhneBlankAmEnde(columnKeptText(aSpalte, aSchluessel));
     QString kandidat = gehalten;
@@ -86,6 +85,22 @@ QString FreieForm(const QString& aSchluessel, const MemColumn& aSpalte, QSet<QSt
     aVergeben.insert(Vergleichsform(kandidat));
     return kandidat;
 }
+
+QSet<QString> VergebeneSchluessel(const MemTable& aTabelle) {
+    QSet<QString> vergeben;
+    for (int r = 0; r < aTabelle.rowCount(); ++r) {
+        if (!aTabelle.asText(r, 0).isEmpty())
+            vergeben.insert(Vergleichsform(aTabelle.asText(r, 0)));
+    }
+    return vergeben;
+}
+
+QString FreierSchluessel(const MemTable& aTabelle, const QString& aWunsch) {
+    QSet<QString> vergeben = VergebeneSchluessel(aTabelle);
+    return FreieSchluesselForm(aWunsch, aTabelle.column(0), vergeben);
+}
+
+namespace {
 
 // Makes the keys of aArt's table unique as their records hold them (see the header).
 void SchluesselEindeutigMachen(TSchluesselArt aArt, TMemIniFile* aIni, std::vector<TSchluesselUmbenennung>& aBreit,
@@ -126,7 +141,7 @@ void SchluesselEindeutigMachen(TSchluesselArt aArt, TMemIniFile* aIni, std::vect
     std::map<QString, QString> neu; // the references of each old key go with its first row
     const auto umbenennen = [&](int r, std::vector<TSchluesselUmbenennung>& aListe, bool aDoppelt) {
         const QString alt = t.asText(r, 0);
-        const QString kandidat = FreieForm(alt, spalte, vergeben);
+        const QString kandidat = FreieSchluesselForm(alt, spalte, vergeben);
         t.setStoredValue(r, 0, MemValue::fromText(kandidat));
         if (ersteZeile.value(alt) == r)
             neu.emplace(alt, kandidat);

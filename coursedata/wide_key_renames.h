@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <vector>
 
 class TMemIniFile;
+class MemTable;
+struct MemColumn;
 
 // Records hold keys at their width, and a key is unique: a short form of a subject,
 // course, class or teacher that a file holds wider than its record (or with a letter
@@ -41,3 +44,14 @@ std::vector<TSchluesselUmbenennung> UeberbreiteSchluesselUmbenennen(TMemIniFile*
 
 // The one message that names each rename; empty when there is none.
 QString UeberbreiteSchluesselMeldung(const std::vector<TSchluesselUmbenennung>& aUmbenannt);
+
+// The first form of aSchluessel its key column holds that aVergeben (keys in
+// keyCompareForm) lacks: what the column keeps of it, else that cut with 2, 3, ... ("3"
+// becomes "32"); taken into aVergeben. The opening renames doubles so, and so does every
+// path that would make a record of a key another row holds.
+QString FreieSchluesselForm(const QString& aSchluessel, const MemColumn& aSpalte, QSet<QString>& aVergeben);
+// The keys of a table's key column (its first), in keyCompareForm; an empty one names none.
+QSet<QString> VergebeneSchluessel(const MemTable& aTabelle);
+// aWunsch where no row of aTabelle holds it (letter case aside) and its record keeps it
+// whole, else the free form FreieSchluesselForm gives.
+QString FreierSchluessel(const MemTable& aTabelle, const QString& aWunsch);

@@ -1,6 +1,7 @@
 #include "imports/import_changes.h"
 
 #include "coursedata/file_objects.h"
+#include "coursedata/wide_key_renames.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/text/field_limits.h"
 #include "foundation/text/german_format.h"
@@ -59,6 +60,22 @@ void TImportAenderungen::Ausgelassen(const QString& aDatensatz, const QString& a
     m_liste.push_back({aDatensatz, aFeld, aWert, aGespeichert, true});
 }
 
+bool TImportAenderungen::SchluesselAnderswoVergeben(const QString& aDatensatz, const MemTable& aTabelle,
+                                                    const QString& aSchluessel) {
+    const int halter = aTabelle.rowHoldingKey(aSchluessel);
+    if (halter < 0)
+        return false;
+    SchluesselVergeben(aDatensatz, aTabelle.column(0).limits.Name, aSchluessel, QString(), aTabelle.asText(halter, 0));
+    return true;
+}
+
+void TImportAenderungen::SchluesselVergeben(const QString& aDatensatz, const QString& aFeld, const QString& aWunsch,
+                                            const QString& aFrei, const QString& aVergeben) {
+    Aenderung a{aDatensatz, aFeld, aWunsch, aFrei, aFrei.isEmpty()};
+    a.Vergeben = aVergeben;
+    m_liste.push_back(a);
+}
+
 QString TImportAenderungen::Spalte(const QString& aDatensatz, const QString& aFeld, const QString& aWert,
                                    const MemColumn& aSpalte) {
     const QString gespeichert = SpalteBehaelt(aWert, aSpalte);
@@ -89,9 +106,15 @@ void TImportAenderungen::LehrerLangformSetzen(tRecSeLehrer& aRec, const QString&
 }
 
 QString ImportAenderungText(const TImportAenderungen::Aenderung& aAenderung) {
+    if (!aAenderung.Vergeben.isEmpty() && aAenderung.Ausgelassen)
+        return QStringLiteral("nicht eingelesen, denn \"%1\" ist bereits vergeben")
+            .arg(ImportWertGezeigt(aAenderung.Vergeben));
     if (aAenderung.Ausgelassen)
         return QStringLiteral("nicht eingelesen, denn gespeichert als \"%1\" wäre es ein vorhandener Datensatz")
             .arg(ImportWertGezeigt(aAenderung.Gespeichert));
+    if (!aAenderung.Vergeben.isEmpty())
+        return QStringLiteral("gespeichert als \"%1\", denn \"%2\" ist bereits vergeben")
+            .arg(ImportWertGezeigt(aAenderung.Gespeichert), ImportWertGezeigt(aAenderung.Vergeben));
     const QStringList fremd = FremdeZeichen(aAenderung.Wert);
     if (fremd.isEmpty() && aAenderung.Wert.startsWith(aAenderung.Gespeichert))
         return QStringLiteral("auf %1 Zeichen gekürzt").arg(aAenderung.Gespeichert.size());

@@ -22,6 +22,7 @@ public:
         QString Wert;             // as the file brought it
         QString Gespeichert;      // as the field keeps it
         bool Ausgelassen = false; // not taken: kept so, the key names an existing record
+        QString Vergeben;         // the key another record holds, for which this one was renamed
     };
 
     // Notes the field when what it keeps differs from what the file brought.
@@ -30,6 +31,14 @@ public:
     // A record not taken because its key, as the record keeps it, names an existing one.
     void Ausgelassen(const QString& aDatensatz, const QString& aFeld, const QString& aWert,
                      const QString& aGespeichert);
+    // A key the file brings that another record of aTabelle holds in another letter case
+    // would make a second record of it: the record is not taken, and noted with the key
+    // that holds it. True when so.
+    bool SchluesselAnderswoVergeben(const QString& aDatensatz, const MemTable& aTabelle, const QString& aSchluessel);
+    // Notes that a new record took aFrei for aWunsch (or, where aFrei is empty, was not
+    // taken), which another record holds as aVergeben.
+    void SchluesselVergeben(const QString& aDatensatz, const QString& aFeld, const QString& aWunsch,
+                            const QString& aFrei, const QString& aVergeben);
     // aWert as a table column of aSpalte's kind and width keeps it; noted when that differs.
     QString Spalte(const QString& aDatensatz, const QString& aFeld, const QString& aWert, const MemColumn& aSpalte);
     // aWert into a record text of N characters; noted when the record keeps it otherwise.

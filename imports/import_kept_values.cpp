@@ -12,7 +12,8 @@ template <class Tabelle, class Rec> QStringList KeptRundreise(TMemTableBasis& aB
     auto& t = static_cast<Tabelle&>(aBasis);
     Rec rec;
     t.ToRecord(0, rec);
-    t.FromRecord(1, rec);
+    // The probe's second row holds the first one's key.
+    t.WieGelesen([&] { t.FromRecord(1, rec); });
     QStringList texte;
     for (int c = 0; c < t.Table.columnCount(); ++c)
         texte.append(t.Table.asText(1, c));

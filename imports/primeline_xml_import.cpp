@@ -268,9 +268,9 @@ void TPrimelineImport::FaecherAnlegen(TImportAenderungen& aAenderungen) {
         for (const QString& name : std::as_const(FehlendeFaecher)) {
             const QString kurz = StrKurzFa(name).toString();
             // A short form already taken names that subject instead of a second one.
-            const int vorhanden = FaecherDatei->Arr.Index(kurz, false);
-            if (vorhanden > 0) {
-                kurzformen.append(FaecherDatei->Arr.Kurzform(vorhanden));
+            const int vorhanden = FaecherDatei->Data.Table.rowHoldingKey(kurz);
+            if (vorhanden >= 0) {
+                kurzformen.append(FaecherDatei->Data.Table.asText(vorhanden, 0));
                 continue;
             }
             if (voll || FaecherDatei->Data.Table.rowCount() >= MaxFaecher) {
@@ -327,7 +327,9 @@ void TPrimelineImport::KlassenAnlegen() {
         if (klasse.isEmpty() || getroffen.contains(klasse.toUpper()))
             continue;
         getroffen.insert(klasse.toUpper());
-        if (KlassenDatei->Arr.Index(klasse, true) > 0)
+        // A class held in another letter case is the one the students name: a second
+        // record of it could not be told from the first.
+        if (KlassenDatei->Data.Table.rowHoldingKey(klasse) >= 0)
             continue;
         if (KlassenDatei->Data.Table.rowCount() >= MaxKlassen)
             break;
@@ -450,6 +452,9 @@ bool TPrimelineImport::LehrerSchreiben() {
             } else if (LehrerDatei->Data.Table.rowCount() < MaxLehrer) {
                 tRecSeLehrer rec;
                 aenderungen.Setzen(rec.lKurzform, l.plKurzform, l.plKurzform, QStringLiteral("Kurzform"));
+                if (aenderungen.SchluesselAnderswoVergeben(l.plKurzform, LehrerDatei->Data.Table,
+                                                           rec.lKurzform.toString()))
+                    continue;
                 aenderungen.LehrerLangformSetzen(rec, l.plKurzform, LehrerLangform(l));
                 LehrerDatei->Data.DatensatzNeu(rec);
                 ++neu;

@@ -149,6 +149,8 @@ void SaxLehrerSchreiben(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen)
             continue;
         }
         behandelt.append(kurz.toString().toUpper());
+        if (aAenderungen.SchluesselAnderswoVergeben(datei, LehrerDatei->Data.Table, kurz.toString()))
+            continue;
         if (LehrerDatei->Data.Table.rowCount() >= MaxLehrer)
             continue;
         tRecSeLehrer rec;
@@ -186,6 +188,8 @@ void SaxKlassenSchreiben(TSaxFortschritt& aBox, TImportAenderungen& aAenderungen
             continue;
         }
         behandelt.append(kurz.toString().toUpper());
+        if (aAenderungen.SchluesselAnderswoVergeben(datei, KlassenDatei->Data.Table, kurz.toString()))
+            continue;
         if (KlassenDatei->Data.Table.rowCount() >= MaxKlassen)
             continue;
         tRecSeKlasse rec;

@@ -1,6 +1,7 @@
 #include "imports/text_import_writing.h"
 
 #include "coursedata/file_objects.h"
+#include "coursedata/wide_key_renames.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
 #include "imports/import_changes.h"
@@ -35,17 +36,6 @@ template <typename Setzen> bool Anhaengen(MemTable& aZiel, const MemTable& aImpo
                              QStringLiteral(": ") + f.text();
         return DialogFacility::instance().message(MessageKind::Warning, text, mbOKCancel) != mrCancel;
     }
-}
-
-bool IdVergeben(const MemTable& aZiel, int aZeile, int aIdSpalte) {
-    const QString id = aZiel.asText(aZeile, aIdSpalte);
-    if (id.isEmpty())
-        return true;
-    for (int r = 0; r < aZiel.rowCount(); ++r) {
-        if (r != aZeile && aZiel.asText(r, aIdSpalte) == id)
-            return true;
-    }
-    return false;
 }
 
 // The record as the user knows it: a student by name, a class or teacher by short form.
@@ -168,6 +158,15 @@ std::vector<int> TextImportDatensaetzeSchreiben(int aArt, const MemTable& aImpor
                 aenderungen.Ausgelassen(DatensatzName(aArt, aImport, zeile), tabelle.column(0).name, roh, gespeichert);
             continue;
         }
+        const bool leererSchluessel = aImport.asText(zeile, 0).isEmpty();
+        // A row without a key takes its number, in a free form where another record has
+        // that; a key of the file another record holds in another letter case is that
+        // record's, and the row is not taken.
+        const QString gewuenscht =
+            leererSchluessel ? QString::number(r) : Behalten(tabelle.column(0), aImport.value(zeile, 0)).toText();
+        if (!leererSchluessel && aArt != ImportZielSchueler &&
+            aenderungen.SchluesselAnderswoVergeben(DatensatzName(aArt, aImport, zeile), tabelle, gewuenscht))
+            continue;
         if (tabelle.rowCount() >= ziel.Kapazitaet) {
             int ausgelassen = 0;
             for (int k = r; k <= anzahl; ++k)
@@ -175,18 +174,22 @@ std::vector<int> TextImportDatensaetzeSchreiben(int aArt, const MemTable& aImpor
             KapazitaetErreichtMelden(ziel.ZuVieleText, ausgelassen);
             break;
         }
-        const bool leererSchluessel = aImport.asText(zeile, 0).isEmpty();
+        const int halter = leererSchluessel && aArt != ImportZielSchueler ? tabelle.rowHoldingKey(gewuenscht) : -1;
+        const QString frei = halter < 0 ? gewuenscht : FreierSchluessel(tabelle, gewuenscht);
+        const QString vergeben = halter < 0 ? QString() : tabelle.asText(halter, 0);
         int neu = -1;
         const bool weiter = Anhaengen(tabelle, aImport, zeile, [&](int z) {
-            for (int c = 0; c < aImport.columnCount(); ++c)
+            tabelle.setText(z, 0, frei);
+            for (int c = 1; c < aImport.columnCount(); ++c)
                 tabelle.setValue(z, c, Behalten(tabelle.column(c), aImport.value(zeile, c)));
-            if (leererSchluessel)
-                tabelle.setText(z, 0, QString::number(r));
             neu = z;
         });
         if (neu >= 0 && neu < tabelle.rowCount()) {
             genommen.push_back(zeile);
             schluessel.insert(behalten.Schluessel(tabelle.asText(neu, 0)));
+            if (halter >= 0)
+                aenderungen.SchluesselVergeben(QStringLiteral("Zeile %1").arg(r), tabelle.column(0).limits.Name,
+                                               gewuenscht, frei, vergeben);
             Vergleichen(aenderungen, behalten, aArt, aImport, zeile, tabelle, neu,
                         leererSchluessel ? std::vector<int>(spalten.begin() + 1, spalten.end()) : spalten);
         }
@@ -256,11 +259,15 @@ std::vector<int> TextImportKlassenSchreiben(const MemTable& aImport, const TImpo
         }
         int neu = -1;
         const bool weiter = Anhaengen(tabelle, aImport, zeile, [&](int z) {
-            for (int c = 0; c < aImport.columnCount(); ++c)
-                tabelle.setText(z, c, columnKeptText(tabelle.column(c), aImport.asText(zeile, c)));
+            for (int c = 0; c < aImport.columnCount(); ++c) {
+                if (c != s.FiSeSu_Id)
+                    tabelle.setText(z, c, columnKeptText(tabelle.column(c), aImport.asText(zeile, c)));
+            }
             // Two rows of one Id would overwrite each other at the next save.
-            if (IdVergeben(tabelle, z, s.FiSeSu_Id))
-                tabelle.setText(z, s.FiSeSu_Id, SchuelerDatei->ErzeugeSchuelerId());
+            const QString id = columnKeptText(tabelle.column(s.FiSeSu_Id), aImport.asText(zeile, s.FiSeSu_Id));
+            tabelle.setText(z, s.FiSeSu_Id,
+                            id.isEmpty() || tabelle.rowHoldingKey(id, z) >= 0 ? SchuelerDatei->ErzeugeSchuelerId()
+                                                                               : id);
             neu = z;
         });
         if (neu >= 0 && neu < tabelle.rowCount()) {
@@ -293,11 +300,11 @@ QString NeueFaecherText(const QStringList& aNeu) {
 void TextImportFaecherAnlegen(const QStringList& aFaecher) {
     if (aFaecher.isEmpty())
         return;
-    TClassFaecher kopie;
-    FaecherDatei->InClassKopieren(kopie);
+    // A subject held in another letter case is the one the students name: a second
+    // record of it could not be told from the first.
     QStringList neu;
     for (const QString& fach : aFaecher) {
-        if (kopie.Index(fach) == 0)
+        if (FaecherDatei->Data.Table.rowHoldingKey(fach) < 0)
             neu.append(fach);
     }
     if (!neu.isEmpty() &&

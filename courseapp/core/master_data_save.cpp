@@ -44,6 +44,12 @@ TStammSpeichernErgebnis Speichern(const TArr& aArr, int aAnzahl, TKurz TRec::*aK
             e.Fehler.append(fehler);
             return e;
         }
+        // Another record of the key in another letter case: the opening would take the
+        // two for one, and the table refuses a second row of it.
+        if (aDatei.Data.Table.rowHoldingKey(kurz) >= 0) {
+            e.Fehler.append(KurzformVorhanden(kurz));
+            return e;
+        }
         bool voll = false;
         if (const QString fehler = aVoll(voll); voll) {
             if (!fehler.isEmpty())

@@ -103,7 +103,7 @@ TStammSpeichernErgebnis FachSpeichern(const TClassFaecher& aFaecher, int aNr, bo
         e.Fehler.append(fehler);
         return e;
     }
-    if (aFaecher.Index(kurz) > 0) {
+    if (aFaecher.Index(kurz) > 0 || FaecherDatei->Data.Table.rowHoldingKey(kurz) >= 0) {
         e.Fehler.append(QStringLiteral("Kurzform %1 bereits vorhanden!").arg(kurz));
         return e;
     }
@@ -149,8 +149,8 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
                 fehler.append(f);
                 continue;
             }
-            const int anderer = kurse.Index(name, false);
-            if (anderer > 0 && kurse.Kurzform(anderer) != alt) {
+            const int anderer = KurseDatei->Data.Table.rowHoldingKey(name);
+            if (anderer >= 0 && KurseDatei->Data.Table.asText(anderer, 0) != alt) {
                 fehler.append(KursVorhanden(name));
                 continue;
             }
@@ -181,7 +181,7 @@ QStringList FachKurseSpeichern(const tRecSeFach& aFach, const QStringList& aAlte
                 fehler.append(f);
                 continue;
             }
-            if (kurse.Index(name, false) > 0) {
+            if (kurse.Index(name, false) > 0 || KurseDatei->Data.Table.rowHoldingKey(name) >= 0) {
                 fehler.append(KursVorhanden(name));
                 continue;
             }

@@ -59,6 +59,19 @@ QString LangformBehalten(const QString& aKurz, const QString& aLangform,
     return behalten;
 }
 
+// Whether another teacher holds aKurz (letter case aside, as the opening judges): then the
+// teacher is that one and no second record of the short form is made; noted where the
+// forms differ.
+bool LehrerVorhanden(const QString& aKurz, std::vector<TLehrerImportAenderung>* aGeaendert) {
+    const MemTable& t = LehrerDatei->Data.Table;
+    const int zeile = t.rowHoldingKey(aKurz);
+    if (zeile < 0)
+        return false;
+    if (aGeaendert && t.asText(zeile, 0) != aKurz)
+        aGeaendert->push_back({aKurz, t.column(0).name, aKurz, QString(), t.asText(zeile, 0)});
+    return true;
+}
+
 void FaecherSetzen(const TvZeile& z, tRecSeLehrer& l, const QString& aKurz,
                    std::vector<TLehrerImportAenderung>* aGeaendert) {
     for (int n = 1; n <= FaecherProLehrer; ++n) {
@@ -94,7 +107,7 @@ int TvLehrerUebernehmen(const MemTable& aTvLehrer, bool aNurFaecher, std::vector
                 FaecherSetzen(z, l, kurz, aGeaendert);
                 LehrerDatei->DatensatzSpeichern(l);
             } else {
-                if (i > 0)
+                if (i > 0 || LehrerVorhanden(kurz.left(KurzLaenge), aGeaendert))
                     continue;
                 if (LehrerDatei->Arr.AnzLehrer >= MaxLehrer)
                     break;
@@ -122,7 +135,8 @@ int TvLehrerHinzufuegen(const TLehrerDatei& aGelesen, std::vector<TLehrerImportA
         int anzahl = 0;
         for (int i = 1; i <= aGelesen.Arr.AnzLehrer; ++i) {
             tRecSeLehrer l = (*aGelesen.Arr.Lehrer)[i];
-            if (LehrerDatei->Arr.Index(l.lKurzform.toString(), false) > 0)
+            if (LehrerDatei->Arr.Index(l.lKurzform.toString(), false) > 0 ||
+                LehrerVorhanden(l.lKurzform.toString(), aGeaendert))
                 continue;
             l.lLangform = LangformBehalten(l.lKurzform.toString(), l.lLangform, aGeaendert);
             LehrerDatei->DatensatzNeu(l);

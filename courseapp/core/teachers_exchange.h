@@ -15,6 +15,8 @@ struct TLehrerImportAenderung {
     QString Feld;
     QString Wert;
     QString Gespeichert;
+    // Not taken: another teacher holds the short form in another letter case, as this.
+    QString Vergeben;
 };
 
 // The teachers' imports and exports that need no window: the timetable module's

@@ -328,8 +328,12 @@ namespace {
 // The import's one warning naming each value it stored otherwise than its file brought it.
 void AenderungenMelden(const std::vector<TLehrerImportAenderung>& aGeaendert) {
     TImportAenderungen aenderungen;
-    for (const TLehrerImportAenderung& a : aGeaendert)
-        aenderungen.Vergleichen(a.Datensatz, a.Feld, a.Wert, a.Gespeichert);
+    for (const TLehrerImportAenderung& a : aGeaendert) {
+        if (a.Vergeben.isEmpty())
+            aenderungen.Vergleichen(a.Datensatz, a.Feld, a.Wert, a.Gespeichert);
+        else
+            aenderungen.SchluesselVergeben(a.Datensatz, a.Feld, a.Wert, QString(), a.Vergeben);
+    }
     aenderungen.Melden();
 }
 

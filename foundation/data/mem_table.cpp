@@ -494,6 +494,65 @@ QStringList MemTable::columnNames() const {
     return names;
 }
 
+void MemTable::setColumnSoleKey(int column) {
+    setColumnUniqueKey(column);
+    m_soleKey = column;
+    m_keyIndexValid = false;
+}
+
+QString keyCompareForm(const QString& key) {
+    return key.toUpper();
+}
+
+void MemTable::keyIndexBuild() const {
+    if (m_keyIndexValid || m_soleKey < 0)
+        return;
+    m_keyIndex.clear();
+    for (int r = 0; r < rowCount(); ++r) {
+        const MemValue& v = cell(r, m_soleKey);
+        if (!v.isNull())
+            ++m_keyIndex[keyCompareForm(v.toText())];
+    }
+    m_keyIndexValid = true;
+}
+
+void MemTable::keyIndexChange(int row, int column, const MemValue& newValue) {
+    if (column != m_soleKey || !m_keyIndexValid)
+        return;
+    const MemValue& old = value(row, column);
+    if (!old.isNull()) {
+        const auto it = m_keyIndex.find(keyCompareForm(old.toText()));
+        if (it != m_keyIndex.end() && --*it <= 0)
+            m_keyIndex.erase(it);
+    }
+    if (!newValue.isNull())
+        ++m_keyIndex[keyCompareForm(newValue.toText())];
+}
+
+void MemTable::keyIndexRemoveRows(int first, int count) {
+    if (!m_keyIndexValid)
+        return;
+    for (int r = first; r < first + count; ++r)
+        keyIndexChange(r, m_soleKey, MemValue());
+}
+
+int MemTable::rowHoldingKey(const QString& key, int exceptRow) const {
+    if (m_soleKey < 0)
+        return -1;
+    keyIndexBuild();
+    const QString form = keyCompareForm(key);
+    const int held = m_keyIndex.value(form);
+    const bool ownRow = exceptRow >= 0 && exceptRow < rowCount() && !isNull(exceptRow, m_soleKey) &&
+                        keyCompareForm(asText(exceptRow, m_soleKey)) == form;
+    if (held <= (ownRow ? 1 : 0))
+        return -1;
+    for (int r = 0; r < rowCount(); ++r) {
+        if (r != exceptRow && !isNull(r, m_soleKey) && keyCompareForm(asText(r, m_soleKey)) == form)
+            return r;
+    }
+    return -1;
+}
+
 int MemTable::appendRow() {
     return insertRow(rowCount());
 }
@@ -517,6 +576,7 @@ int MemTable::insertRow(int before) {
 void MemTable::deleteRow(int row) {
     if (row < 0 || row >= rowCount())
         return;
+    keyIndexRemoveRows(row, 1);
     std::vector<Row>& rows = m_rows.write();
     rows.erase(rows.begin() + row);
 }
@@ -526,6 +586,7 @@ void MemTable::deleteRows(int first, int count) {
     const int to = std::clamp(first + std::max(count, 0), from, rowCount());
     if (from == to)
         return;
+    keyIndexRemoveRows(from, to - from);
     std::vector<Row>& rows = m_rows.write();
     rows.erase(rows.begin() + from, rows.begin() + to);
 }
@@ -537,6 +598,8 @@ void MemTable::clear() {
     m_beforeClear = m_rows.shared() ? m_rows.watch() : std::weak_ptr<const std::vector<Row>>();
     m_rows.reset();
     m_nextRowId = 0;
+    m_keyIndex.clear();
+    m_keyIndexValid = m_soleKey >= 0;
 }
 
 void MemTable::takeEarlierCells(int row) {
@@ -576,6 +639,16 @@ void MemTable::setValue(int row, int column, const MemValue& value) {
     if (TabellenSchreibVetoFuerTests)
         if (const QString veto = TabellenSchreibVetoFuerTests(*this, row, column); !veto.isEmpty())
             tableRefusal(*this, row, veto);
+    // Every path that makes or renames a record passes here: a key another row holds
+    // would make two records that no save or delete could tell apart.
+    if (column == m_soleKey && !m_takingStoredKeys && !accepted.toText().isEmpty() &&
+        accepted != this->value(row, column)) {
+        if (const int other = rowHoldingKey(accepted.toText(), row); other >= 0)
+            tableRefusal(*this, row,
+                         QStringLiteral("%1 \"%2\" ist bereits vergeben (\"%3\").")
+                             .arg(c.limits.Name, accepted.toText(), asText(other, column)));
+    }
+    keyIndexChange(row, column, accepted);
     store(row, column, std::move(accepted));
 }
 
@@ -585,35 +658,30 @@ void MemTable::setStoredValue(int row, int column, const MemValue& value) {
         if (const QString veto = TabellenSchreibVetoFuerTests(*this, row, column); !veto.isEmpty())
             tableRefusal(*this, row, veto);
     MemValue converted = value.convertedTo(c.kind);
+    keyIndexChange(row, column, converted);
     store(row, column, std::move(converted));
 }
 
 void MemTable::adoptRows(MemTable&& other) {
+    m_keyIndexValid = false;
     m_rows = std::move(other.m_rows);
     m_beforeClear.reset();
     m_nextRowId = other.m_nextRowId;
     other.m_rows.reset();
     other.m_nextRowId = 0;
+    other.m_keyIndexValid = false;
 }
 
 void MemTable::setNull(int row, int column) {
+    keyIndexChange(row, column, MemValue());
     store(row, column, MemValue());
 }
 
 namespace {
 
-// As the windows look a key up: only a to z count as their capitals.
-QString keyFolded(QString text) {
-    for (QChar& c : text) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return text;
-}
-
 bool sameKeyPart(const MemValue& a, const MemValue& b, FieldKind kind) {
     if (isTextKind(kind))
-        return keyFolded(a.toText()) == keyFolded(b.toText());
+        return keyCompareForm(a.toText()) == keyCompareForm(b.toText());
     return a == b;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/text/field_limits.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,11 @@ struct MemColumn {
     bool uniqueKey = false;
 };
 
+// The form in which two keys are the same record's: letters compared without regard to
+// their case. The opening's mending of double keys, the table's write and a typed key
+// all judge by it.
+QString keyCompareForm(const QString& key);
+
 // The message a value would be refused with by a column (its limits), or empty; a
 // value that does not convert to the column's kind gets the conversion's message.
 QString columnValueError(const MemColumn& column, const MemValue& value);
@@ -135,6 +141,19 @@ public:
     void setColumnLimits(int column, const TFeldGrenzen& aLimits);
     // Marks the column as part of the record's key (MemColumn::uniqueKey).
     void setColumnUniqueKey(int column) { m_columns.at(std::size_t(column)).uniqueKey = true; }
+    // The column alone is the record's key, and no two rows may hold one (compared by
+    // keyCompareForm): setValue refuses a key another row holds, whatever path writes
+    // it. The readers (setStoredValue, adoptRows) still take a file's rows as they
+    // stand, so that the opening can mend a file that holds a key twice.
+    void setColumnSoleKey(int column);
+    // While set, setValue takes a key another row holds, as the readers do: a table
+    // built from the records of an older file is mended at opening as a read one is.
+    void setTakingStoredKeys(bool aTaking) { m_takingStoredKeys = aTaking; }
+    // The sole key column, or -1.
+    int soleKeyColumn() const { return m_soleKey; }
+    // The row other than `exceptRow` whose key compares equal to `key` (keyCompareForm),
+    // or -1; always -1 for a table without a sole key.
+    int rowHoldingKey(const QString& key, int exceptRow = -1) const;
     int columnCount() const { return int(m_columns.size()); }
     const MemColumn& column(int position) const { return m_columns.at(std::size_t(position)); }
     const std::vector<MemColumn>& columns() const { return m_columns; }
@@ -235,6 +254,11 @@ private:
     MemValue& cell(int row, int column);
     // Sets a cell; a value equal to the cell's leaves the row shared.
     void store(int row, int column, MemValue&& value);
+    // The count of rows per key form of the sole key column: built when first asked,
+    // kept up by the writes of that column, dropped by changes of several rows.
+    void keyIndexBuild() const;
+    void keyIndexChange(int row, int column, const MemValue& newValue);
+    void keyIndexRemoveRows(int first, int count);
     // The row takes the cells of the row at its place before the last clear(), where
     // another copy still holds that row and it held the same values.
     void takeEarlierCells(int row);
@@ -245,4 +269,8 @@ private:
     std::weak_ptr<const std::vector<Row>> m_beforeClear; // see clear()
     std::int64_t m_nextRowId = 0;
     const MemCarriedValues* m_carried = nullptr;
+    int m_soleKey = -1;
+    bool m_takingStoredKeys = false;
+    mutable QHash<QString, int> m_keyIndex;
+    mutable bool m_keyIndexValid = false;
 };

@@ -144,22 +144,28 @@ TEST_F(ClassesWindowTest, NewClassTakesGradeLevelAndRefusesAnExistingShortForm) 
         boxen->answer(mrOk);
         Klick(k.SpeedButtonSpeichern);
         EXPECT_EQ(k.Protokoll()->Modus(), TBearbeitungsProtokoll::Neu);
-        // The exact comparison lets a short form differing in letter case through.
         Tippen(k.EditKurzform, QStringLiteral("a1"));
         EXPECT_EQ(k.EditJgStufe->text(), QStringLiteral("10"));
+        // A short form held in another letter case would be a second row of its key.
         Tippen(k.EditKurzform, QStringLiteral("10B"));
         Tippen(k.EditLangform, QStringLiteral("Neue Klasse"));
+        boxen->answer(mrOk);
+        Klick(k.SpeedButtonSpeichern);
+        EXPECT_EQ(k.Protokoll()->Modus(), TBearbeitungsProtokoll::Neu);
+        Tippen(k.EditKurzform, QStringLiteral("10d"));
         Klick(k.SpeedButtonSpeichern);
         EXPECT_EQ(k.Protokoll()->Modus(), TBearbeitungsProtokoll::Anzeige);
-        EXPECT_EQ(k.Protokoll()->Panel(2)->text(), QStringLiteral("10B"));
-        EXPECT_EQ(k.Klassen().Kurzform(k.AktuelleKlasse()), QStringLiteral("10B"));
+        EXPECT_EQ(k.Protokoll()->Panel(2)->text(), QStringLiteral("10d"));
+        EXPECT_EQ(k.Klassen().Kurzform(k.AktuelleKlasse()), QStringLiteral("10d"));
         k.MenuBeenden->trigger();
     }});
     KlassendateiBearbeiten();
-    EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral("Kurzform 10b bereits vorhanden!")});
-    ASSERT_NE(Klasse("10B"), nullptr);
-    EXPECT_EQ(Klasse("10B")->kLangform.toString(), QStringLiteral("Neue Klasse"));
-    EXPECT_EQ(Klasse("10B")->kStufe, 10);
+    EXPECT_EQ(boxen->shownTexts(), (QStringList{QStringLiteral("Kurzform 10b bereits vorhanden!"),
+                                                QStringLiteral("Kurzform 10B bereits vorhanden!")}));
+    EXPECT_EQ(Klasse("10B"), nullptr);
+    ASSERT_NE(Klasse("10d"), nullptr);
+    EXPECT_EQ(Klasse("10d")->kLangform.toString(), QStringLiteral("Neue Klasse"));
+    EXPECT_EQ(Klasse("10d")->kStufe, 10);
     EXPECT_EQ(KlassenDatei->Arr.AnzKlassen, 4);
 }
 

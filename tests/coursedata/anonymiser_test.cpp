@@ -360,8 +360,8 @@ TEST_F(AnonymiserRun, SchoolNumberKeepsItsFormAndEmptyStaysEmpty) {
 }
 
 TEST_F(AnonymiserRun, TeachersWithoutOrWithRepeatedAbbreviationLoseTheirNamesToo) {
-    // Only an import can make these, but their real names must not survive.
-    lehrer("MUE", "Karl Müller");
+    // Only a file of elsewhere can hold these now, but their real names must not survive.
+    LehrerDatei->Data.WieGelesen([&] { lehrer("MUE", "Karl Müller"); });
     lehrer("", "Ohne Kürzel");
     QString bericht;
     DatenAnonymisieren(jahrgang, auswahl, bericht);

@@ -34,16 +34,15 @@ QString Zelle(const MemTable& t, int aZeile, const char* aSpalte) {
     return aZeile < 0 ? QStringLiteral("<keine Zeile>") : t.asText(aZeile, t.indexOf(QLatin1String(aSpalte)));
 }
 
-// The records a reference names as the program reads it: whose key equals it, or what
-// the key's record keeps of it, letters compared without regard to case.
+// The records a reference names: whose key it holds exactly. A reference the opening
+// left behind (its old key, or one in another letter case) names none, so a place left
+// out of the program's list fails here.
 QStringList Benannt(TabNr aZiel, const QString& aVerweis) {
     const MemTable& t = Tabelle(aZiel);
-    const QString ganz = aVerweis.toUpper();
-    const QString gehalten = columnKeptText(t.column(0), aVerweis).toUpper();
     QStringList benannt;
     for (int r = 0; r < t.rowCount(); ++r) {
-        const QString k = t.asText(r, 0).toUpper();
-        if (!k.isEmpty() && (k == ganz || k == gehalten))
+        const QString k = t.asText(r, 0);
+        if (!k.isEmpty() && k == aVerweis)
             benannt.append(Zelle(t, r, Kennung(aZiel)));
     }
     return benannt;

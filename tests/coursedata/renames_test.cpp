@@ -214,7 +214,8 @@ TEST_F(Renames, OnlyTheFirstOfTwoEqualKeysIsRenamed) {
     tRecSeLehrer doppelt;
     doppelt.lKurzform = "HU";
     doppelt.lLangform = QStringLiteral("zweiter");
-    LehrerDatei->DatensatzNeu(doppelt);
+    // Two rows of one key, as a file of elsewhere holds them.
+    LehrerDatei->Data.WieGelesen([&] { LehrerDatei->DatensatzNeu(doppelt); });
     LehrerDatei->KurzformAendern(QStringLiteral("HU"), QStringLiteral("XY"));
     LehrerDatei->TableIntoArray();
     EXPECT_GT(LehrerDatei->Arr.Index(QStringLiteral("XY")), 0);

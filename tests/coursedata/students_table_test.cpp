@@ -200,8 +200,9 @@ TEST_F(StudentsTable, SaveDeleteAndFieldEditFindTheRowOfTheirId) {
     EXPECT_EQ(FehlerText([&] { table.DatensatzLoeschen(fremd); }), fehlt);
     EXPECT_EQ(table.Table.rowCount(), 2);
 
-    // So is one whose Id two rows hold: it could be the other student.
-    add(named(kId1, "Abel", "Ada"));
+    // So is one whose Id two rows hold (as a file of elsewhere holds them): it could be
+    // the other student.
+    table.WieGelesen([&] { add(named(kId1, "Abel", "Ada")); });
     const QString doppelt = QStringLiteral("Schüler \"Abel-Neu, Ada\" mehrfach vorhanden.");
     EXPECT_EQ(FehlerText([&] { table.DatensatzSpeichern(rec); }), doppelt);
     EXPECT_EQ(FehlerText([&] { table.DatensatzLoeschen(rec); }), doppelt);

@@ -74,7 +74,7 @@ TEST_F(StudentsTableWriter, RowsBeyondTheArrayStayAndRowsOfOneIdAreTakenInTurn) 
     // Two rows share an Id; a row beyond the capacity.
     tRecSeSchueler doppelt = samples::schueler(7);
     doppelt.sNachname = QStringLiteral("Zweiter");
-    table.DatensatzNeu(doppelt);
+    table.WieGelesen([&] { table.DatensatzNeu(doppelt); });
     table.DatensatzNeu(samples::schueler(MaxSchueler + 1));
     einlesen();
     ASSERT_FALSE(SchuelerTabelleGanzSchreibbar(table));

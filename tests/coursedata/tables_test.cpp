@@ -116,9 +116,12 @@ TEST(TablesLayout, ColumnsStandInTheirFixedPositionsWithTheirKinds) {
 }
 
 TEST(TablesRecords, SaveAndDeleteReachTheOneRowOfTheirKeyAndRefuseAKeyTwoRowsHold) {
+    // Rows of one key as a file of elsewhere holds them: the table's write refuses them.
     TMemTableFaecher t;
-    for (const char* k : {"MA", "DE", "ma"})
-        t.DatensatzNeu(subject(k, "alt"));
+    t.WieGelesen([&] {
+        for (const char* k : {"MA", "DE", "ma"})
+            t.DatensatzNeu(subject(k, "alt"));
+    });
 
     t.DatensatzSpeichern(subject("MA", "Mathematik"));
     EXPECT_EQ(t.Table.asText(0, t.FiSeFa_Langform), QStringLiteral("Mathematik"));
@@ -131,7 +134,7 @@ TEST(TablesRecords, SaveAndDeleteReachTheOneRowOfTheirKeyAndRefuseAKeyTwoRowsHol
     EXPECT_EQ(keysOf(t), (QStringList{"MA", "DE", "ma"}));
 
     // Nor one whose key two rows hold: either could be another record than the one meant.
-    t.DatensatzNeu(subject("MA", "zweite"));
+    t.WieGelesen([&] { t.DatensatzNeu(subject("MA", "zweite")); });
     const QString doppelt = QStringLiteral("Fach \"MA\" mehrfach vorhanden.");
     EXPECT_EQ(FehlerText([&] { t.DatensatzSpeichern(subject("MA", "Neu")); }), doppelt);
     EXPECT_EQ(FehlerText([&] { t.DatensatzLoeschen(QStringLiteral("MA")); }), doppelt);
@@ -149,7 +152,7 @@ TEST(TablesRecords, SaveAndDeleteReachTheOneRowOfTheirKeyAndRefuseAKeyTwoRowsHol
     geaendert.lLangform = QStringLiteral("Neu");
     lehrer.DatensatzSpeichern(geaendert);
     EXPECT_EQ(lehrer.Table.asText(0, lehrer.FiSeLe_Langform), QStringLiteral("Neu"));
-    lehrer.DatensatzNeu(samples::lehrer(1));
+    lehrer.WieGelesen([&] { lehrer.DatensatzNeu(samples::lehrer(1)); });
     EXPECT_EQ(FehlerText([&] { lehrer.DatensatzLoeschen(QStringLiteral("L001")); }),
               QStringLiteral("Lehrer \"L001\" mehrfach vorhanden."));
     ASSERT_EQ(lehrer.Table.rowCount(), 2);
@@ -168,10 +171,12 @@ TEST(TablesSort, EqualKeysEndInTheExchangeSortsOrder) {
     // Keys MA, DE, MA, DE tagged a, b, c, d: the exchange sort gives b d c a, where a
     // stable sort would give b d a c.
     TMemTableFaecher t;
-    t.DatensatzNeu(subject("MA", "a"));
-    t.DatensatzNeu(subject("DE", "b"));
-    t.DatensatzNeu(subject("MA", "c"));
-    t.DatensatzNeu(subject("DE", "d"));
+    t.WieGelesen([&] {
+        t.DatensatzNeu(subject("MA", "a"));
+        t.DatensatzNeu(subject("DE", "b"));
+        t.DatensatzNeu(subject("MA", "c"));
+        t.DatensatzNeu(subject("DE", "d"));
+    });
     auto arr = std::make_unique<tArrSeFach>();
     int anz = 0;
     t.IntoArray(arr.get(), anz);
@@ -189,7 +194,7 @@ TEST(TablesSort, EachTableSortsByItsOwnKey) {
     kurs.kKurzform = "ma1";
     kurse.DatensatzNeu(kurs);
     kurs.kKurzform = "MA1";
-    kurse.DatensatzNeu(kurs);
+    kurse.WieGelesen([&] { kurse.DatensatzNeu(kurs); });
     auto kursArr = std::make_unique<tArrSeKurs>();
     int anz = 0;
     kurse.IntoArray(kursArr.get(), anz);

@@ -189,7 +189,7 @@ TEST_F(PlnImport, NothingNewCancelAndTheSilentCap) {
     EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, 3);
 
     for (int i = 0; i < MaxSchueler - 5; ++i)
-        Schueler(QStringLiteral("%1").arg(i, 20, 10, QLatin1Char('4')), QStringLiteral("Da%1").arg(i),
+        Schueler(QStringLiteral("%1").arg(i, 20, 10, QLatin1Char('0')), QStringLiteral("Da%1").arg(i),
                  QStringLiteral("X"));
     SchuelerDatei->TableIntoArray();
     SchuelerDatei->InClassKopieren(kopie);

@@ -128,9 +128,12 @@ TEST_F(PrimelineXmlImport, ReadsMatchesAndWritesEveryCase) {
     EXPECT_EQ(neu.sId.size(), 20);
     EXPECT_NE(neu.sId, SchuelerMitName(QStringLiteral("Becker, Tim"))->sId);
 
+    // "5a" is held as "5A" in another letter case: no second class of the key.
     const TClassKlassen& k = KlassenDatei->Arr;
-    ASSERT_EQ(k.AnzKlassen, 5);
-    for (const auto& [klasse, stufe] : {std::pair{"10b", 10}, {"5a", 5}, {"Vorklasse", 0}}) {
+    ASSERT_EQ(k.AnzKlassen, 4);
+    EXPECT_EQ(k.Index(QStringLiteral("5a"), true), 0);
+    EXPECT_GT(k.Index(QStringLiteral("5A"), true), 0);
+    for (const auto& [klasse, stufe] : {std::pair{"10b", 10}, {"Vorklasse", 0}}) {
         const int nr = k.Index(QString::fromUtf8(klasse), true);
         ASSERT_GT(nr, 0) << klasse;
         EXPECT_EQ((*k.Klassen)[nr].kStufe, stufe) << klasse;
@@ -153,7 +156,7 @@ TEST_F(PrimelineXmlImport, ReadsMatchesAndWritesEveryCase) {
     EXPECT_EQ(dialogs->shownTexts()[3], QStringLiteral("10 vorhandene Schüler werden aktualisiert.\r\nDie Fächer "
                                                        "werden übernommen."));
     EXPECT_EQ(SchuelerDatei->Arr.AnzSchueler, 9);
-    EXPECT_EQ(KlassenDatei->Arr.AnzKlassen, 5);
+    EXPECT_EQ(KlassenDatei->Arr.AnzKlassen, 4);
     EXPECT_EQ(Kurzformen(FaecherDatei->Arr).size(), 16);
     EXPECT_EQ(Faecher(*SchuelerMitName(QStringLiteral("Fischer, Lea"))).size(), 15);
 }
@@ -207,7 +210,7 @@ TEST_F(PrimelineXmlImport, NothingToDoOrCancelledWritesNothing) {
 
 TEST_F(PrimelineXmlImport, AFullStudentsTableStopsWithOneMessage) {
     for (int i = 0; i < MaxSchueler - 4; ++i)
-        Schueler(QStringLiteral("%1").arg(i, 20, 10, QLatin1Char('4')), QStringLiteral("Vorhanden%1").arg(i),
+        Schueler(QStringLiteral("%1").arg(i, 20, 10, QLatin1Char('0')), QStringLiteral("Vorhanden%1").arg(i),
                  QStringLiteral("X"));
     SchuelerDatei->TableIntoArray();
     TPrimelineImport import;

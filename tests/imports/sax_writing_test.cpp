@@ -69,13 +69,16 @@ TEST_F(SaxWriting, TeachersByExactShortForm) {
         {}, {}));
     SaxFortschrittProtokoll box;
     SaxLehrerSchreiben(box, aenderungen);
-    EXPECT_EQ(SaxSchreibenLehrerTabelle().toStdString(),
-              "Ab=Herr Zweiter/MA; Cd=Frau Fünfte/; Ef=Herr Sechster/; ab=Frau Dritte/");
+    // "ab" is held as "Ab" in another letter case: no second teacher of it, and said so.
+    EXPECT_EQ(SaxSchreibenLehrerTabelle().toStdString(), "Ab=Herr Zweiter/MA; Cd=Frau Fünfte/; Ef=Herr Sechster/");
+    EXPECT_TRUE(aenderungen.Text().contains(
+        QStringLiteral("ab – Feld \"Kurzform\": nicht eingelesen, denn \"Ab\" ist bereits vergeben")))
+        << aenderungen.Text().toStdString();
     EXPECT_EQ(box.texte, (QStringList{SaxSchreibenFortschritt("Lehrer werden geschrieben.", 6, 0, 0),
                                       SaxSchreibenFortschritt("Lehrer werden geschrieben.", 6, 0, 1),
                                       SaxSchreibenFortschritt("Lehrer werden geschrieben.", 6, 0, 2),
-                                      SaxSchreibenFortschritt("Lehrer werden geschrieben.", 6, 1, 2),
-                                      SaxSchreibenFortschritt("Lehrer werden geschrieben.", 6, 2, 2)}));
+                                      SaxSchreibenFortschritt("Lehrer werden geschrieben.", 6, 0, 2),
+                                      SaxSchreibenFortschritt("Lehrer werden geschrieben.", 6, 1, 2)}));
 }
 
 TEST_F(SaxWriting, FullTablesSkipNewTeachersAndClassesSilently) {

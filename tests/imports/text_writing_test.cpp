@@ -118,9 +118,13 @@ TEST_F(TextImportWriting, NewRowsGetTheRowNumberAsIdAndExistingKeysAreSkipped) {
     MemTable import = ImportTabelleErzeugen(ImportZielKlassen);
     for (const char* k : {"10a", "10A", "10b"})
         import.setText(import.appendRow(), 0, QString::fromLatin1(k));
+    // "10A" is held as "10a" in another letter case: not taken, and said so.
+    dialogs->answer(mrOk);
     TextImportDatensaetzeSchreiben(ImportZielKlassen, import, AlleGewaehlt(import));
-    EXPECT_EQ(klassen.rowCount(), 3);
-    EXPECT_EQ(klassen.asText(1, 0), QStringLiteral("10A"));
+    EXPECT_EQ(klassen.rowCount(), 2);
+    EXPECT_EQ(klassen.asText(1, 0), QStringLiteral("10b"));
+    EXPECT_TRUE(dialogs->shownTexts().last().contains(
+        QStringLiteral("10A – Feld \"Kurzform\": nicht eingelesen, denn \"10a\" ist bereits vergeben")));
 }
 
 TEST_F(TextImportWriting, StopsAtTheCapacityWithOneMessage) {

@@ -278,25 +278,27 @@ TEST_F(SaxImportWindow, ShowsTheStudentsAndWritesEverything) {
         }
         dialogs->answer(mrOk);
         dialogs->answer(mrOk);
+        dialogs->answer(mrOk);
         w.ButtonEinlesen->click();
         EXPECT_FALSE(w.isVisible());
     }});
     ImportSaxAufrufen();
     EXPECT_EQ(dialogs->shownTexts().mid(2),
-              (QStringList{"Es werden 3 Schüler neu angelegt.", "Schülerdaten erfolgreich angelegt."}));
+              (QStringList{"Es werden 3 Schüler neu angelegt.", "Schülerdaten erfolgreich angelegt.",
+                           "Folgende Werte konnten nicht unverändert übernommen werden:\n\r\n\r"
+                           "Ab – Feld \"Kurzform\": nicht eingelesen, denn \"AB\" ist bereits vergeben"}));
     const QString u = QStringLiteral("\n\r");
     EXPECT_EQ(fortschritt,
               (QStringList{"zeigen:Bitte warten...",
                            "Lehrer werden geschrieben." + u + u + "gesamt: 2" + u + "neu: 0" + u + "aktualisiert: 0",
-                           "Lehrer werden geschrieben." + u + u + "gesamt: 2" + u + "neu: 1" + u + "aktualisiert: 0",
+                           "Lehrer werden geschrieben." + u + u + "gesamt: 2" + u + "neu: 0" + u + "aktualisiert: 0",
                            "Klassen werden geschrieben." + u + u + "gesamt: 3" + u + "neu: 0" + u + "aktualisiert: 0",
                            "Klassen werden geschrieben." + u + u + "gesamt: 3" + u + "neu: 0" + u + "aktualisiert: 1",
                            "zeigen:", "1 von 3 Schülern angelegt.", "2 von 3 Schülern angelegt.",
                            "3 von 3 Schülern angelegt.", "schliessen", "schliessen"}));
-    // "Ab" differs from "AB" in case only and is new.
-    EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 3);
-    EXPECT_EQ((*LehrerDatei->Arr.Lehrer)[LehrerDatei->Arr.Index(QStringLiteral("Ab"))].lLangform,
-              QStringLiteral("Frau Müller"));
+    // "Ab" differs from "AB" in case only: a second row of the key is not made.
+    EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 2);
+    EXPECT_EQ(LehrerDatei->Arr.Index(QStringLiteral("Ab")), 0);
     EXPECT_EQ((*LehrerDatei->Arr.Lehrer)[LehrerDatei->Arr.Index(QStringLiteral("AB"))].lLangform,
               QStringLiteral("Frau Anders"));
     EXPECT_EQ((*LehrerDatei->Arr.Lehrer)[LehrerDatei->Arr.Index(QStringLiteral("Cd"))].lLangform,
