@@ -6,6 +6,7 @@
 #include "foundation/crypto/file_container.h"
 #include "foundation/data/zip_archive.h"
 #include "foundation/files/file_rights.h"
+#include "foundation/files/file_steps.h"
 #include "foundation/files/folder_account.h"
 #include "foundation/files/standard_values.h"
 
@@ -91,8 +92,7 @@ void OrdnerVorbereiten(const QString& aOrdner) {
     if (!ordner.exists()) {
         if (!OrdnerPfadAnlegen(aOrdner))
             throw Fehler(QStringLiteral("Der Ordner ") + aOrdner + QStringLiteral(" konnte nicht angelegt werden."));
-        const AlsOrdnerKonto konto(aOrdner);
-        QFile::setPermissions(aOrdner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        DateiModusSetzen(aOrdner, 0700);
         return;
     }
     const QStringList dateien = ordner.entryList(QDir::Files | QDir::Hidden | QDir::System);

@@ -233,8 +233,11 @@ bool DateiRechteGeben(int fd, const DateiRechte& aRechte, QString* aGrund) {
 }
 
 bool OrdnerAnlegen(const QString& aOrdner) {
-    // Without a closing separator, which would make the folder its own parent.
-    const QString ordner = QDir::cleanPath(aOrdner);
+    // Without a closing separator, which would make the folder its own parent; ".."
+    // stays, for the kernel to take where a link led.
+    QString ordner = aOrdner;
+    while (ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')))
+        ordner.chop(1);
     const QByteArray pfad = QFile::encodeName(ordner);
     const AlsOrdnerKonto konto(ordner);
     if (::mkdir(pfad.constData(), 0777) != 0)
