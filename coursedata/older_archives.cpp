@@ -7,6 +7,7 @@
 #include "foundation/data/turbodb_reader.h"
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_helpers.h"
+#include "foundation/files/file_steps.h"
 #include "foundation/files/folder_account.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/size_cap.h"
@@ -70,8 +71,7 @@ qint64 KennungVersatz(const QString& aKennung, const QString& aArchiv) {
 }
 
 void DateiBeschreibbar(const QString& aDatei) {
-    if (QFileInfo::exists(aDatei))
-        QFile::setPermissions(aDatei, QFile::permissions(aDatei) | QFileDevice::WriteOwner);
+    DateiBeschreibbarMachen(aDatei);
 }
 
 } // namespace
@@ -264,7 +264,7 @@ bool AltsicherungWiederherstellen(const QString& aKennung, bool aNachfragen, con
     // The copy is removed on every way out, also when an extraction raises.
     struct KopieEntfernen {
         QString datei;
-        ~KopieEntfernen() { QFile::remove(datei); }
+        ~KopieEntfernen() { DateiEntfernen(datei); }
     } aufraeumen{kopie};
 
     if (SicherungKennungPruefen(aKennung, kopie) == 0) {
@@ -279,7 +279,7 @@ bool AltsicherungWiederherstellen(const QString& aKennung, bool aNachfragen, con
     // over with it.
     const auto mitgliederEntfernen = [] {
         for (const char* name : kMitglieder)
-            QFile::remove(DateiImOrdner(PfadTempSe, QString::fromLatin1(name)));
+            DateiEntfernen(DateiImOrdner(PfadTempSe, QString::fromLatin1(name)));
     };
     mitgliederEntfernen();
 
@@ -301,7 +301,7 @@ bool AltsicherungWiederherstellen(const QString& aKennung, bool aNachfragen, con
         mitgliederEntfernen();
         throw;
     }
-    QFile::remove(kopie);
+    DateiEntfernen(kopie);
     DatenbankOrdnerFreigeben(PfadTempSe);
 
     LetzteSicherung() = aArchiv;

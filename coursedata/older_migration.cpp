@@ -7,6 +7,7 @@
 #include "foundation/core/error.h"
 #include "foundation/data/table_refusal.h"
 #include "foundation/data/turbodb_reader.h"
+#include "foundation/files/file_steps.h"
 #include "foundation/files/paths.h"
 
 #include <QFile>
@@ -23,7 +24,7 @@ const char* const kDateien[] = {"SeFach.dat",     "SeLehrer.dat", "SeKlasse.dat"
 struct UnpackedFilesRemover {
     ~UnpackedFilesRemover() {
         for (const char* name : kDateien)
-            QFile::remove(DateiImOrdner(PfadTempSe, QString::fromLatin1(name)));
+            DateiEntfernen(DateiImOrdner(PfadTempSe, QString::fromLatin1(name)));
     }
 };
 

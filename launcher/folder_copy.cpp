@@ -3,6 +3,7 @@
 #include "foundation/core/shell.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/file_rights.h"
+#include "foundation/files/file_steps.h"
 #include "foundation/files/folder_account.h"
 
 #include <QDir>
@@ -63,33 +64,8 @@ bool inhaltKopieren(const QString& aQuelle, const QString& aZiel, const std::fun
 
 } // namespace
 
-QString PfadKanonisch(const QString& aPfad) {
-    if (aPfad.isEmpty())
-        return {};
-    QString pfad = QDir::cleanPath(QFileInfo(aPfad).absoluteFilePath());
-    QString rest;
-    while (!QFileInfo::exists(pfad)) {
-        const QFileInfo info(pfad);
-        const QString eltern = info.path();
-        rest = QLatin1Char('/') + info.fileName() + rest;
-        if (eltern == pfad)
-            return pfad + rest;
-        pfad = eltern;
-    }
-    const QString kanonisch = QFileInfo(pfad).canonicalFilePath();
-    if (kanonisch == QStringLiteral("/"))
-        return rest.isEmpty() ? kanonisch : rest;
-    return kanonisch + rest;
-}
-
 bool PfadLiegtIn(const QString& aPfad, const QString& aOrdner) {
-    const QString pfad = PfadKanonisch(aPfad);
-    const QString ordner = PfadKanonisch(aOrdner);
-    if (pfad.isEmpty() || ordner.isEmpty())
-        return false;
-    if (pfad == ordner || ordner == QStringLiteral("/"))
-        return true;
-    return pfad.startsWith(ordner + QLatin1Char('/'));
+    return OrdnerEnthaelt(aOrdner, aPfad);
 }
 
 QString VerzeichnisName(const QString& aOrdner) {
@@ -101,7 +77,8 @@ bool VerzeichnisKopieren(const QString& aQuelle, const QString& aZiel, const std
     if (!quelle.isDir() || !QFileInfo(aZiel).isDir() || PfadLiegtIn(aZiel, aQuelle))
         return false;
     const QString name = VerzeichnisName(aQuelle);
-    const QString ziel = QDir::cleanPath(aZiel) + QLatin1Char('/') + name;
+    // The target as given: ".." after a link is where the kernel finds it.
+    const QString ziel = PfadtrennerEntfernen(aZiel) + QLatin1Char('/') + name;
     // OrdnerAnlegen refuses an existing folder: nothing of it is ever overwritten.
     if (name.isEmpty() || !OrdnerAnlegen(ziel))
         return false;

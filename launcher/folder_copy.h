@@ -7,10 +7,8 @@
 // Copying and deleting whole folders for the network settings and the start
 // window's "Extras".
 
-// The path with every link and "." or ".." resolved; for a path that does not
-// exist (yet), its nearest existing parent resolved and the rest appended.
-QString PfadKanonisch(const QString& aPfad);
-// aPfad is aOrdner itself or lies inside it, both compared canonically.
+// aPfad is aOrdner itself or lies inside it: the folders compared by device and inode
+// (OrdnerEnthaelt), no path resolved.
 bool PfadLiegtIn(const QString& aPfad, const QString& aOrdner);
 
 // The folder's own name as its path spells it (the last part, no link resolved).

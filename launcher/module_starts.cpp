@@ -4,6 +4,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/shell.h"
 #include "foundation/files/file_helpers.h"
+#include "foundation/files/file_steps.h"
 #include "foundation/files/paths.h"
 #include "foundation/users/roles.h"
 #include "foundation/users/user_session.h"
@@ -179,7 +180,7 @@ bool WzNotfallStarten() {
                           QLocale::c().toString(Clock::instance().now(), QStringLiteral("MMddhhmm")) +
                           QStringLiteral("WzArbeit.mx7");
     // DateiKopieren reports 1 only for a complete copy: before that the work file stays.
-    if (DateiKopieren(arbeit, kopie) != 1 || !QFile::remove(arbeit))
+    if (DateiKopieren(arbeit, kopie) != 1 || !DateiEntfernen(arbeit))
         return false;
     return WzStarten(QString());
 }

@@ -4,6 +4,7 @@
 #include "foundation/core/wait_cursor.h"
 #include "foundation/crypto/signature_check.h"
 #include "foundation/files/file_rights.h"
+#include "foundation/files/file_steps.h"
 #include "foundation/files/paths.h"
 #include "foundation/net/http_client.h"
 #include "launcher/launcher_state.h"
@@ -18,8 +19,8 @@ QString signatur(const QString& aDatei) {
 }
 
 void entfernen(const QString& aDatei) {
-    QFile::remove(aDatei);
-    QFile::remove(signatur(aDatei));
+    DateiEntfernen(aDatei);
+    DateiEntfernen(signatur(aDatei));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/core/dialogs.h"
 #include "foundation/core/environment.h"
 #include "foundation/core/shell.h"
+#include "foundation/files/file_steps.h"
 #include "foundation/files/paths.h"
 #include "foundation/users/project_status.h"
 #include "foundation/users/security_log.h"
@@ -55,7 +56,7 @@ bool FensterpositionenZuruecksetzen() {
     if (MessageDlg(QStringLiteral("Alle Fenster werden auf die Standardpositionen zurückgesetzt!"),
                    MessageKind::Warning, mbOKCancel) != mrOk)
         return false;
-    QFile::remove(AnzeigeIniDatei);
+    DateiEntfernen(AnzeigeIniDatei);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/core/dialogs.h"
+#include "foundation/files/file_steps.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
 
@@ -86,9 +87,8 @@ QString VorlagenDateiStill(const QString& aStamm, const QString& aVorlage) {
 }
 
 bool LiegtImOrdner(const QString& aDatei, const QString& aOrdner) {
-    const QString ordner = QFileInfo(aOrdner).canonicalFilePath();
-    const QString dateiOrdner = QFileInfo(QFileInfo(aDatei).absolutePath()).canonicalFilePath();
-    return !ordner.isEmpty() && ordner == dateiOrdner;
+    // The same folder by device and inode, whatever name leads there.
+    return GleicherOrdner(QFileInfo(aDatei).absolutePath(), aOrdner);
 }
 
 QString FalscherOrdnerText(const QString& aOrdner) {

@@ -7,6 +7,7 @@
 #include "coursedata/year_group_change.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "foundation/files/file_helpers.h"
 #include "foundation/files/file_rights.h"
 #include "foundation/files/ini_helpers.h"
 #include "foundation/files/mem_ini.h"
@@ -71,12 +72,11 @@ bool PlanAltEinlesen(int aVersion, TSchuelerPlan& aPlan, TMemIniFile& aIni, cons
     }
     const QString ordner = arbeit.path();
     const QString kopie = ordner + QStringLiteral("/tmp.tv") + v;
-    if (!QFile::copy(datei, kopie)) {
+    if (DateiKopieren(datei, kopie) != 1) {
         MessageDlg(QStringLiteral("Fehler beim Kopieren! Sicherungsdatei %1 Datei nicht einlesbar.").arg(datei),
                    MessageKind::Error, mbOK);
         return false;
     }
-    QFile::setPermissions(kopie, QFile::permissions(kopie) | QFileDevice::WriteOwner);
     if (!ArchivKennungPruefen(kennung, kopie)) {
         MessageDlg(QStringLiteral("Datei %1 ist keine gültige Sicherungskopie.").arg(datei), MessageKind::Error, mbOK);
         return false;

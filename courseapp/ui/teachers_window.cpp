@@ -15,6 +15,7 @@
 #include "foundation/core/error.h"
 #include "foundation/data/mem_table_json.h"
 #include "foundation/files/file_rights.h"
+#include "foundation/files/file_steps.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/string_list.h"
@@ -383,7 +384,7 @@ void TFormLehrer::TvV6Importieren() {
     std::vector<TLehrerImportAenderung> geaendert;
     try {
         OrdnerPfadAnlegen(ordner);
-        QFile::remove(tabelle);
+        DateiEntfernen(tabelle);
         if (!TvV6LehrerEntpacken(datei, ordner))
             return;
         TLehrerDatei gelesen;
@@ -393,10 +394,10 @@ void TFormLehrer::TvV6Importieren() {
             // The user chose the archive; the unpacked copy in the work folder means nothing to them.
             throw Fehler(SicherungBenennen(f.text(), datei, ordner, {QStringLiteral("TvLehrer.dat")}));
         }
-        QFile::remove(tabelle);
+        DateiEntfernen(tabelle);
         anzahl = TvLehrerHinzufuegen(gelesen, &geaendert);
     } catch (const Fehler& f) {
-        QFile::remove(tabelle);
+        DateiEntfernen(tabelle);
         AenderungenMelden(geaendert);
         FehlerZeigen(f);
         return;

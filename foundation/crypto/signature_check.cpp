@@ -5,11 +5,16 @@
 #include "foundation/core/error.h"
 #include "foundation/core/shell.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/files/folder_account.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/work_folders.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // pem.h before cms.h: the CMS reading functions are declared only then.
 #include <openssl/pem.h>
@@ -80,16 +85,16 @@ QString FehlerText(const QString& aDatei, const QString& aHerausgeber) {
            QStringLiteral("oder nicht von ") + aHerausgeber + QStringLiteral(" stammt.");
 }
 
-bool PrivatKopieren(const QString& aVon, const QString& aNach, QFileDevice::Permissions aRechte) {
+// A new file only, never through a link at its name; the mode set on its own descriptor.
+bool PrivatKopieren(const QString& aVon, const QString& aNach, mode_t aModus) {
     QByteArray daten;
     if (!DateiGanzLesen(aVon, daten))
         return false;
-    QFile ziel(aNach);
-    if (!ziel.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    const int fd = ImOrdnerOeffnen(aNach, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0)
         return false;
-    const bool ok = ziel.write(daten) == daten.size() && ziel.flush();
-    ziel.close();
-    return ok && ziel.setPermissions(aRechte);
+    const bool ok = DateiBytesSchreiben(fd, daten) && ::fchmod(fd, aModus) == 0 && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
 }
 
 } // namespace
@@ -140,9 +145,8 @@ bool SetupGeprueftStarten(const QString& aDatei, const QString& aHerausgeber) {
         // here, so a later run's clean-up removes it after a day.
         TArbeitsordner ordner(QStringLiteral("Setup"), basis);
         kopie = ordner.Pfad() + QLatin1Char('/') + name;
-        if (!PrivatKopieren(aDatei, kopie, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) ||
-            !PrivatKopieren(aDatei + QStringLiteral(".sig"), kopie + QStringLiteral(".sig"),
-                            QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (!PrivatKopieren(aDatei, kopie, 0700) ||
+            !PrivatKopieren(aDatei + QStringLiteral(".sig"), kopie + QStringLiteral(".sig"), 0600)) {
             // A missing signature is a failed check, not a copy problem.
             if (!QFileInfo(aDatei + QStringLiteral(".sig")).isFile() && QFileInfo(kopie).isFile()) {
                 MessageDlg(FehlerText(aDatei, aHerausgeber), MessageKind::Error, mbOK);

@@ -6,6 +6,7 @@
 #include "foundation/crypto/file_container.h"
 #include "foundation/data/zip_archive.h"
 #include "foundation/files/file_rights.h"
+#include "foundation/files/file_steps.h"
 #include "foundation/files/folder_account.h"
 #include "foundation/files/standard_values.h"
 

@@ -3,8 +3,9 @@
 #include "foundation/files/atomic_file.h"
 #include "foundation/files/file_rights.h"
 
-#include <QFileInfo>
+#include <QFile>
 
+#include <sys/stat.h>
 #include <zip.h>
 
 bool ZipMitgliedNameSicher(const QString& aName) {
@@ -263,21 +264,32 @@ bool TZipLeser::Lesen(const QString& aName, QByteArray& aDaten) {
 
 // ---- unpacking into a folder
 
+namespace {
+
+// A real folder stands at the name, no link.
+bool ZipOrdnerStehtDa(const QString& aOrdner) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(aOrdner).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
 bool ZipMitgliedAblegen(const QString& aZielordner, const QString& aName, const QByteArray& aDaten) {
-    if (!ZipMitgliedNameSicher(aName))
+    if (!ZipMitgliedNameSicher(aName) || aZielordner.isEmpty())
         return false;
-    const QString basis = QFileInfo(aZielordner).canonicalFilePath();
-    if (basis.isEmpty())
-        return false;
-    const QString ziel = basis + QLatin1Char('/') + aName;
-    const QString ordner = QFileInfo(ziel).absolutePath();
-    if (!OrdnerPfadAnlegen(ordner))
-        return false;
-    // A link among the folders could lead elsewhere.
-    const QString echterOrdner = QFileInfo(ordner).canonicalFilePath();
-    if (echterOrdner != basis && !echterOrdner.startsWith(basis + QLatin1Char('/')))
-        return false;
-    if (QFileInfo(ziel).isSymLink() || QFileInfo(ziel).isDir())
+    // The target is taken as given; every folder and the file below it are made
+    // through the folder seam, which judges the way to each of them.
+    const QStringList teile = aName.split(QLatin1Char('/'));
+    QString ordner = aZielordner;
+    for (qsizetype i = 0; i + 1 < teile.size(); ++i) {
+        ordner += QLatin1Char('/') + teile.at(i);
+        // A link among the member's folders could lead out of the target.
+        if (!ZipOrdnerStehtDa(ordner) && !(OrdnerAnlegen(ordner) && ZipOrdnerStehtDa(ordner)))
+            return false;
+    }
+    const QString ziel = ordner + QLatin1Char('/') + teile.last();
+    struct stat st {};
+    if (::lstat(QFile::encodeName(ziel).constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return false;
     return DateiAtomarSchreiben(aDaten, ziel, 0600);
 }

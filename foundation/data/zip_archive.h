@@ -78,6 +78,8 @@ private:
 };
 
 // Writes a member's bytes below aZielordner under its own name (sub-folders are
-// created), mode 0600, replacing a file of that name atomically. False for an unsafe
-// name, a path that would lead outside the folder through a link, or a failed write.
+// created), mode 0600, replacing a file of that name atomically. aZielordner is taken
+// as given, never resolved: each step goes through the folder seam, which judges the
+// way. False for an unsafe name, a link or other non-file among the member's own
+// folders or at its name, or a failed step.
 bool ZipMitgliedAblegen(const QString& aZielordner, const QString& aName, const QByteArray& aDaten);

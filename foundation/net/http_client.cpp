@@ -1,5 +1,7 @@
 #include "foundation/net/http_client.h"
 
+#include "foundation/files/file_steps.h"
+#include "foundation/files/folder_account.h"
 #include "foundation/text/german_format.h"
 
 #include <QAuthenticator>
@@ -14,6 +16,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -40,7 +43,19 @@ QString VerbindungFehlgeschlagen(const QString& aHost, const QString& aGrund) {
 }
 
 bool Umbenennen(const QString& aVon, const QString& aNach) {
-    return ::rename(QFile::encodeName(aVon).constData(), QFile::encodeName(aNach).constData()) == 0;
+    return DateiUmbenennen(aVon, aNach);
+}
+
+// The part file is made anew through the folder seam, never through a link at its name.
+bool TeilOeffnen(QFile& aTeil) {
+    const int fd =
+        ImOrdnerOeffnen(aTeil.fileName(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    if (aTeil.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
 }
 
 } // namespace
@@ -155,7 +170,7 @@ std::shared_ptr<TDmHttpClient::Lauf> TDmHttpClient::Starten(Art aArt, const QStr
 
     if (!aDatei.isEmpty()) {
         lauf->teil.setFileName(aDatei + QStringLiteral(".part"));
-        if (!lauf->teil.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!TeilOeffnen(lauf->teil))
             throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(lauf->teil.fileName()));
     }
 
@@ -220,7 +235,7 @@ THttpAntwort TDmHttpClient::Abschliessen(Lauf& l) {
     auto teilEntfernen = [&] {
         if (inDatei) {
             l.teil.close();
-            l.teil.remove();
+            DateiEntfernen(l.teil.fileName());
         }
     };
 
@@ -264,7 +279,7 @@ THttpAntwort TDmHttpClient::Abschliessen(Lauf& l) {
     const bool geschrieben = l.teil.flush() && ::fsync(l.teil.handle()) == 0;
     l.teil.close();
     if (!geschrieben || !Umbenennen(l.teil.fileName(), l.datei)) {
-        l.teil.remove();
+        DateiEntfernen(l.teil.fileName());
         throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(l.datei));
     }
     return antwort;

@@ -5,6 +5,7 @@
 #include "foundation/core/shell.h"
 #include "foundation/files/basic_data.h"
 #include "foundation/files/file_rights.h"
+#include "foundation/files/file_steps.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/suite_helpers.h"
 #include "foundation/net/http_client.h"
@@ -210,8 +211,8 @@ void TFormUpdates::Herunterladen() {
             return;
         }
     } else if (z.Abbrechen) {
-        QFile::remove(ziel);
-        QFile::remove(ziel + QStringLiteral(".sig"));
+        DateiEntfernen(ziel);
+        DateiEntfernen(ziel + QStringLiteral(".sig"));
     }
     DownloadBeenden();
 }
@@ -257,7 +258,7 @@ bool TFormUpdates::UpdateSetupHerunterladen(const QString& aZiel) {
         // The signature travels beside the setup; without it the setup never starts.
         if (ok && !z.Abbrechen &&
             client.GetInDatei(url + QStringLiteral(".sig"), aZiel + QStringLiteral(".sig")).StatusCode != 200)
-            QFile::remove(aZiel + QStringLiteral(".sig"));
+            DateiEntfernen(aZiel + QStringLiteral(".sig"));
     } catch (const std::exception&) {
         m_client = nullptr;
         return false;

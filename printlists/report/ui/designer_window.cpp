@@ -3,6 +3,7 @@
 #include "foundation/core/confirmations.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/core/error.h"
+#include "foundation/files/file_steps.h"
 #include "foundation/files/paths.h"
 #include "foundation/ui/form_setup.h"
 #include "foundation/ui/modal_exec.h"
@@ -261,9 +262,9 @@ void DesignerFenster::einfuegen(int aArt) {
 // Only the user report folder takes templates: the installation's own stay as
 // they were shipped.
 bool DesignerFenster::dateiErlaubt(const QString& aDatei) {
-    const QString ordner = QFileInfo(QFileInfo(aDatei).absolutePath()).canonicalFilePath();
-    const QString erlaubt = QFileInfo(PfadReportsSe).canonicalFilePath();
-    if (!erlaubt.isEmpty() && ordner == erlaubt && QFileInfo(aDatei).suffix() == QLatin1String("fr3"))
+    // The same folder by device and inode, whatever name leads there.
+    if (GleicherOrdner(QFileInfo(aDatei).absolutePath(), PfadReportsSe) &&
+        QFileInfo(aDatei).suffix() == QLatin1String("fr3"))
         return true;
     FehlerMeldung(QStringLiteral("Die Formularvorlage muss sich im Verzeichnis ") + PfadReportsSe +
                   QStringLiteral("/") + QStringLiteral(" befinden."));
