@@ -1,5 +1,6 @@
 #include "courseapp/ui/students_window.h"
 
+#include "courseapp/core/year_group_close.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/students_commands.h"
 #include "courseapp/core/window_memory.h"
@@ -325,7 +326,7 @@ bool TFormSchueler::DatensatzSpeichernFragen(bool aFragen) {
     if (!m_bearbeitung)
         return true;
     const int antwort =
-        aFragen ? MessageDlg(QStringLiteral("Datensatz speichern?"), MessageKind::Confirmation, mbYesNoCancel) : mrYes;
+        aFragen ? FensterAenderungenFrage(QStringLiteral("Datensatz speichern?")) : mrYes;
     if (antwort != mrYes && antwort != mrNo)
         return false;
     // A value the record cannot keep is named before anything is written.
