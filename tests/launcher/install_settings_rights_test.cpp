@@ -70,9 +70,15 @@ struct RechteFenster {
     const char* menue;
     std::function<void(QDialog&)> aendern;        // changes a value the way a user would
     std::function<QPushButton*(QDialog&)> ok;     // the window's OK
-    std::function<QLabel*(QDialog&)> hinweis;     // the note
+    std::function<bool(QDialog&)> hinweis;        // the note is shown
     std::function<bool(QDialog&)> werteGeaendert; // whether the values shown are changed
 };
+
+// Whether the window shows the note for anyone but an administrator.
+bool RechteHinweis(QDialog& d) {
+    const auto* hinweis = d.findChild<QLabel*>(QStringLiteral("LabelRechte"));
+    return hinweis && hinweis->isVisible() && hinweis->text() == kNurAdmins;
+}
 
 const std::vector<RechteFenster>& RechteFensterListe() {
     static const std::vector<RechteFenster> liste = {
@@ -86,7 +92,7 @@ const std::vector<RechteFenster>& RechteFensterListe() {
              QTest::keyClick(f.CheckBoxGy, Qt::Key_Space);
          },
          [](QDialog& d) { return static_cast<TFormGrunddaten&>(d).ButtonOk; },
-         [](QDialog& d) { return static_cast<TFormGrunddaten&>(d).LabelRechte; },
+         RechteHinweis,
          [](QDialog& d) {
              auto& f = static_cast<TFormGrunddaten&>(d);
              return f.ComboBoxBundesland->currentIndex() != 1 || f.CheckBoxGy->isChecked();
@@ -97,7 +103,7 @@ const std::vector<RechteFenster>& RechteFensterListe() {
              QTest::mouseClick(f.RadioButtonInstall, Qt::LeftButton);
          },
          [](QDialog& d) { return static_cast<TFormModulEinstellungen&>(d).ButtonOk; },
-         [](QDialog& d) { return static_cast<TFormModulEinstellungen&>(d).LabelRechte; },
+         RechteHinweis,
          [](QDialog& d) { return static_cast<TFormModulEinstellungen&>(d).RadioButtonInstall->isChecked(); }},
     };
     return liste;
@@ -122,8 +128,7 @@ TEST_F(LauncherInstallRights, OthersSeeTheInstallationSettingsReadOnly) {
             settingsFenster([&] { start.findChild<QAction*>(QString::fromLatin1(fenster.menue))->trigger(); },
                             [&](QDialog& d) {
                                 gesehen = true;
-                                EXPECT_TRUE(fenster.hinweis(d)->isVisible());
-                                EXPECT_EQ(fenster.hinweis(d)->text(), kNurAdmins);
+                                EXPECT_TRUE(fenster.hinweis(d)) << "no note";
                                 EXPECT_FALSE(fenster.ok(d)->isEnabled());
                                 fenster.aendern(d);
                                 EXPECT_FALSE(fenster.werteGeaendert(d)) << "a value could be changed";
@@ -158,7 +163,7 @@ TEST_F(LauncherInstallRights, AnAdministratorChangesThemAsBefore) {
         SCOPED_TRACE(fenster.name);
         settingsFenster([&] { start.findChild<QAction*>(QString::fromLatin1(fenster.menue))->trigger(); },
                         [&](QDialog& d) {
-                            EXPECT_FALSE(fenster.hinweis(d)->isVisible());
+                            EXPECT_FALSE(fenster.hinweis(d));
                             EXPECT_TRUE(fenster.ok(d)->isEnabled());
                             fenster.aendern(d);
                             EXPECT_TRUE(fenster.werteGeaendert(d));
