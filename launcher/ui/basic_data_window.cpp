@@ -132,7 +132,7 @@ void GrunddatenBearbeiten() {
     fenster.CheckBoxOs->setChecked(Grunddaten.SchultypOs);
     fenster.CheckBoxBs->setChecked(Grunddaten.SchultypBs);
     fenster.BeschriftungenSetzen();
-    InstallationsRechteZeigen(fenster.LabelRechte, {fenster.ComboBoxBundesland, fenster.GroupBoxKlassentypen,
-                                                    fenster.ButtonOk});
+    InstallationsRechteZeigen(fenster.LabelRechte,
+                              {fenster.ComboBoxBundesland, fenster.GroupBoxKlassentypen, fenster.ButtonOk});
     FensterAusfuehren(fenster);
 }

@@ -91,8 +91,7 @@ const std::vector<RechteFenster>& RechteFensterListe() {
              f.CheckBoxGy->setFocus();
              QTest::keyClick(f.CheckBoxGy, Qt::Key_Space);
          },
-         [](QDialog& d) { return static_cast<TFormGrunddaten&>(d).ButtonOk; },
-         RechteHinweis,
+         [](QDialog& d) { return static_cast<TFormGrunddaten&>(d).ButtonOk; }, RechteHinweis,
          [](QDialog& d) {
              auto& f = static_cast<TFormGrunddaten&>(d);
              return f.ComboBoxBundesland->currentIndex() != 1 || f.CheckBoxGy->isChecked();
@@ -102,8 +101,7 @@ const std::vector<RechteFenster>& RechteFensterListe() {
              auto& f = static_cast<TFormModulEinstellungen&>(d);
              QTest::mouseClick(f.RadioButtonInstall, Qt::LeftButton);
          },
-         [](QDialog& d) { return static_cast<TFormModulEinstellungen&>(d).ButtonOk; },
-         RechteHinweis,
+         [](QDialog& d) { return static_cast<TFormModulEinstellungen&>(d).ButtonOk; }, RechteHinweis,
          [](QDialog& d) { return static_cast<TFormModulEinstellungen&>(d).RadioButtonInstall->isChecked(); }},
     };
     return liste;
@@ -183,7 +181,8 @@ TEST_F(LauncherInstallRights, AnAdministratorChangesThemAsBefore) {
 // question, nothing goes to the trash or the editor, and every folder stays.
 TEST_F(LauncherInstallRights, TheDataFolderCommandsAreRefusedToOthers) {
     // The data folder moved to "Server", so the program folder's "Daten" is an old one.
-    folder->writeSystemFile(QStringLiteral("daten.txt"), (folder->makeFolder(QStringLiteral("Server")) + "\r\n").toUtf8());
+    folder->writeSystemFile(QStringLiteral("daten.txt"),
+                            (folder->makeFolder(QStringLiteral("Server")) + "\r\n").toUtf8());
     pfadeSetzen();
     ASSERT_NE(PfadDaten, folder->dataFolder());
     Benutzersitzung.FUserName = QStringLiteral("Gast");
@@ -215,8 +214,9 @@ TEST_F(LauncherInstallRights, TheDataFolderCommandsAreRefusedToOthers) {
     ScopedDialogs admin;
     admin->answerCancel();
     EXPECT_FALSE(AltesDatenverzeichnisLoeschen());
-    EXPECT_EQ(admin->shownTexts(), QStringList{QStringLiteral("Das komplette Verzeichnis \"%1/\" wird gelöscht.")
-                                                   .arg(folder->dataFolder())});
+    EXPECT_EQ(
+        admin->shownTexts(),
+        QStringList{QStringLiteral("Das komplette Verzeichnis \"%1/\" wird gelöscht.").arg(folder->dataFolder())});
 }
 
 // Without a federal state, the first start asks only an administrator for it: anyone

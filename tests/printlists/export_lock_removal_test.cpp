@@ -57,8 +57,8 @@ protected:
 TEST_F(ExportLockRemoval, ASuccessfulExportLeavesOnlyItsPages) {
     struct Fall {
         const char* name;
-        int vorher;      // pages of an earlier export, 0 for none
-        bool gestoppt;   // the earlier export stopped at its first rename
+        int vorher;    // pages of an earlier export, 0 for none
+        bool gestoppt; // the earlier export stopped at its first rename
         int seiten;
         QStringList bleiben;
     };
