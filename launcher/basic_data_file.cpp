@@ -5,6 +5,7 @@
 #include "foundation/files/file_ini.h"
 #include "foundation/files/mem_ini.h"
 #include "foundation/files/paths.h"
+#include "launcher/user_rights.h"
 
 #include <utility>
 
@@ -19,6 +20,8 @@ bool GrunddatenFehlen() {
 }
 
 void GrunddatenSchreiben(const TGrunddaten& aDaten) {
+    if (!InstallationAendernErlaubt())
+        throw Fehler(InstallationNurAdministratorenText());
     TMemIniFile ini(DateiGrundIni);
     const std::pair<const char*, bool> schalter[] = {
         {"SchultypGs", aDaten.SchultypGs}, {"SchultypHs", aDaten.SchultypHs}, {"SchultypRs", aDaten.SchultypRs},

@@ -9,6 +9,7 @@
 #include "foundation/files/work_folders.h"
 #include "launcher/archive_files.h"
 #include "launcher/folder_copy.h"
+#include "launcher/user_rights.h"
 
 #include <QFileInfo>
 
@@ -74,6 +75,8 @@ QString AltesDatenverzeichnis() {
 }
 
 bool AltesDatenverzeichnisLoeschen() {
+    if (!InstallationAendernPruefen())
+        return false;
     const QString ordner = AltesDatenverzeichnis();
     if (!QFileInfo(ordner).isDir()) {
         FehlerMeldung(ordnerFehltText(ordner));
@@ -111,6 +114,8 @@ void ArbeitsverzeichnisLoeschen() {
 }
 
 void DatenverzeichnisLoeschen() {
+    if (!InstallationAendernPruefen())
+        return;
     const QString ordner = PfadDaten;
     if (!QFileInfo(ordner).isDir()) {
         FehlerMeldung(ordnerFehltText(ordner));

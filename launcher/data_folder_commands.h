@@ -17,6 +17,9 @@ void DatenverzeichnisKopieren(const std::function<void()>& aNachrichten = {});
 
 // The program folder's own "Daten" (the data folder before "daten.txt" moved it).
 QString AltesDatenverzeichnis();
+// The commands that change or delete the data folder for everyone are refused to
+// anyone but an administrator (InstallationAendernPruefen).
+
 // Deletes AltesDatenverzeichnis into the trash after a warning; refused while it
 // is the active data folder or holds it (also when spelled through a link). True
 // when the folder is gone afterwards.

@@ -1,11 +1,13 @@
 #include "launcher/network_settings.h"
 
 #include "foundation/core/confirmations.h"
+#include "foundation/core/error.h"
 #include "foundation/core/shell.h"
 #include "foundation/files/file_ini.h"
 #include "foundation/files/paths.h"
 #include "foundation/users/project_status.h"
 #include "launcher/launcher_state.h"
+#include "launcher/user_rights.h"
 
 QString ArbeitsverzeichnisText() {
     return PfadLokalBasis + QStringLiteral("/Qv7Temp/");
@@ -16,6 +18,8 @@ QString InstallArbeitsverzeichnisText() {
 }
 
 void NetzEinstellungenSchreiben(bool aPfadInstall) {
+    if (!InstallationAendernErlaubt())
+        throw Fehler(InstallationNurAdministratorenText());
     TIniFile(DateiNetzIni).WriteBool(QStringLiteral("NetzEinstellungen"), QStringLiteral("PfadInstall"), aPfadInstall);
 }
 
@@ -32,6 +36,9 @@ bool DatenpfadNeuEinlesen() {
 }
 
 void DatenTxtOeffnen() {
+    // "daten.txt" moves the data folder for everyone.
+    if (!InstallationAendernPruefen())
+        return;
     if (!Shell::instance().open(DateiDatenTxt))
         FehlerMeldung(QStringLiteral("Die Datei \"") + DateiDatenTxt +
                       QStringLiteral("\" kann nicht geöffnet werden."));

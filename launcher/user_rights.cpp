@@ -16,6 +16,21 @@ bool IstAdministrator() {
     return Benutzerverwaltung && Benutzerverwaltung->IstAdmin(Benutzersitzung.FUserName);
 }
 
+bool InstallationAendernErlaubt() {
+    return IstAdministrator();
+}
+
+QString InstallationNurAdministratorenText() {
+    return QStringLiteral("Nur Administratoren können diese Einstellungen ändern.");
+}
+
+bool InstallationAendernPruefen() {
+    if (InstallationAendernErlaubt())
+        return true;
+    FehlerMeldung(InstallationNurAdministratorenText());
+    return false;
+}
+
 bool IstErsterBenutzerName(const QString& aName) {
     if (!Benutzerverwaltung)
         return false;

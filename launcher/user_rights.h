@@ -8,6 +8,16 @@ class TBenutzer;
 
 // The signed-in user has the role "Administrator" (without regard to case).
 bool IstAdministrator();
+
+// What only an administrator may change: the settings of the whole installation
+// ("Grund.ini", "Netz.ini", "Sicherheit.ini") and the data folder for everyone.
+// Whether those files can be written says nothing of it: on a desktop every member
+// of the data folder's group may write them.
+bool InstallationAendernErlaubt();
+// The note beside the values a window shows to anyone else.
+QString InstallationNurAdministratorenText();
+// For a command: anyone else is told in an error box, and it is false.
+bool InstallationAendernPruefen();
 // The signed-in user is the first user of the users file (names compared with case).
 bool IstErsterBenutzer();
 bool IstErsterBenutzerName(const QString& aName);

@@ -15,6 +15,7 @@
 #include "blocking/ui/student_sets_window.h"
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/print_list_services.h"
+#include "courseapp/core/year_group_close.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/year_group_open_save.h"
 #include "foundation/core/dialogs.h"
@@ -316,7 +317,7 @@ bool TManuelleBlockungDlg::SchliessenErlaubt() {
     // The distribution as read or written back last: nothing to store, nothing to ask.
     if (Blockung->Verteilung == Blockung->Zwischenstand)
         return true;
-    const int antwort = MessageDlg(QStringLiteral("Daten speichern?"), MessageKind::Confirmation, mbYesNoCancel);
+    const int antwort = FensterAenderungenFrage(QStringLiteral("Daten speichern?"));
     if (antwort == mrYes) {
         BlockungUebernehmen();
         return true;

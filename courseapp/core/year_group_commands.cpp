@@ -292,11 +292,11 @@ QString VorgeschlagenerName(const QString& aOrdner) {
     return aOrdner + Dateiname(MitJx7(AktJahrgangDatei));
 }
 
-void SicherungskopieSpeichern(bool aNeuesPasswort) {
+bool SicherungskopieSpeichern(bool aNeuesPasswort) {
     QString passwort = aNeuesPasswort ? QString() : JahrgangPasswort;
     if (passwort.isEmpty()) {
         if (!PasswortAendernHook || !PasswortAendernHook(QString(), passwort, true, 8, 20, 1) || passwort.isEmpty())
-            return;
+            return false;
     }
     const QString ordner = GemerkterOrdner(QStringLiteral("PfadSicherung"));
     FileDialogRequest anfrage;
@@ -307,10 +307,11 @@ void SicherungskopieSpeichern(bool aNeuesPasswort) {
     anfrage.fileName = VorgeschlagenerName(ordner);
     const QString datei = DialogFacility::instance().saveFile(anfrage);
     if (datei.isEmpty())
-        return;
+        return false;
     MerkenSchreiben();
     if (!JahrgangsdateiSchreiben(JahrgangKontext(), datei, passwort))
-        return;
+        return false;
     JahrgangEinstellungen.AktSicher = 0;
     OrdnerMerken(QStringLiteral("PfadSicherung"), OrdnerMitTrenner(datei));
+    return true;
 }

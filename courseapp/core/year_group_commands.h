@@ -81,5 +81,6 @@ bool AnonymisiertOhneEigeneDatei();
 QString VorgeschlagenerName(const QString& aOrdner);
 
 // A backup copy under a file name the user chooses, with the year group's password
-// or (aNeuesPasswort) one asked for now; the open file stays as it is.
-void SicherungskopieSpeichern(bool aNeuesPasswort);
+// or (aNeuesPasswort) one asked for now; the open file stays as it is. True when
+// the copy was written.
+bool SicherungskopieSpeichern(bool aNeuesPasswort);

@@ -1,5 +1,6 @@
 #include "courseapp/ui/exam_entry_window.h"
 
+#include "courseapp/core/year_group_close.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/modal_exec.h"
@@ -43,7 +44,7 @@ bool TPrEintragFenster::SpeichernKlick() {
 bool TPrEintragFenster::SchliessenErlaubt() {
     if (!FGeaendert)
         return true;
-    switch (MessageDlg(QStringLiteral("Änderungen speichern?"), MessageKind::Confirmation, mbYesNoCancel)) {
+    switch (FensterAenderungenFrage(QStringLiteral("Änderungen speichern?"))) {
     case mrYes:
         Speichern();
         return true;

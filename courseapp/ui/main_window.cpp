@@ -1,7 +1,8 @@
 #include "courseapp/ui/main_window.h"
 
 #include "courseapp/core/module_settings.h"
-#include "courseapp/core/year_group_change_watch.h"
+#include "courseapp/core/year_group_close.h"
+#include "courseapp/core/year_group_commands.h"
 #include "courseapp/core/year_group_globals.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/layout_helpers.h"
@@ -264,23 +265,15 @@ void THauptForm::Fuellen() {
     AnsichtUmschalten();
 }
 
-// Closing, in whatever way: a read-only year group closes at once; one whose save
-// would write other than its file holds asks "Daten speichern?" and stays open when
-// the save is cancelled or fails. Only a close that goes ahead counts for the backup
-// reminder and may ask it.
+// Closing, in whatever way: a year group whose save would write other than its file
+// holds is asked about where it closes (JahrgangSchliessenErlaubt), and the window
+// stays open when the user goes back or the save is cancelled or fails. Only a close
+// that goes ahead of a year group that can be saved counts for the backup reminder.
 bool THauptForm::SchliessenErlaubt() {
+    if (!JahrgangSchliessenErlaubt())
+        return false;
     if (IstNurLesen(false))
         return true;
-    if (JahrgangUngespeichert()) {
-        const int antwort = MessageDlg(QStringLiteral("Daten speichern?"), MessageKind::Confirmation, mbYesNoCancel);
-        if (antwort != mrYes && antwort != mrNo)
-            return false;
-        if (antwort == mrYes) {
-            JahrgangSpeichern(false);
-            if (JahrgangUngespeichert())
-                return false;
-        }
-    }
     if (JahrgangEinstellungen.ZahlSicher > 0) {
         if (JahrgangEinstellungen.AktSicher >= JahrgangEinstellungen.ZahlSicher) {
             if (MessageDlg(QStringLiteral("Sicherungskopie anlegen?"), MessageKind::Confirmation, mbYesNo) == mrYes)

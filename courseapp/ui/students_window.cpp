@@ -3,6 +3,7 @@
 #include "courseapp/core/module_settings.h"
 #include "courseapp/core/students_commands.h"
 #include "courseapp/core/window_memory.h"
+#include "courseapp/core/year_group_close.h"
 #include "courseapp/core/year_group_globals.h"
 #include "courseapp/ui/students_pane.h"
 #include "courseapp/ui/students_personal_pane.h"
@@ -324,8 +325,7 @@ void TFormSchueler::NummerBegrenzen() {
 bool TFormSchueler::DatensatzSpeichernFragen(bool aFragen) {
     if (!m_bearbeitung)
         return true;
-    const int antwort =
-        aFragen ? MessageDlg(QStringLiteral("Datensatz speichern?"), MessageKind::Confirmation, mbYesNoCancel) : mrYes;
+    const int antwort = aFragen ? FensterAenderungenFrage(QStringLiteral("Datensatz speichern?")) : mrYes;
     if (antwort != mrYes && antwort != mrNo)
         return false;
     // A value the record cannot keep is named before anything is written.

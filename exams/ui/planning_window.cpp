@@ -1,5 +1,6 @@
 #include "exams/ui/planning_window.h"
 
+#include "courseapp/core/year_group_close.h"
 #include "courseapp/core/year_group_globals.h"
 #include "exams/display_memory.h"
 #include "exams/plan_loading.h"
@@ -192,8 +193,7 @@ void TFormPruefungplanung::showEvent(QShowEvent* event) {
 bool TFormPruefungplanung::SchliessenErlaubt() {
     // Asked only when storing would change the plan the year group holds.
     if (PlanGeaendert()) {
-        const int antwort = DialogFacility::instance().message(MessageKind::Confirmation,
-                                                               QStringLiteral("Änderungen speichern?"), mbYesNoCancel);
+        const int antwort = FensterAenderungenFrage(QStringLiteral("Änderungen speichern?"));
         if (antwort != mrYes && antwort != mrNo)
             return false;
         if (antwort == mrYes)

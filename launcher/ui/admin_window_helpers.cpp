@@ -4,8 +4,10 @@
 #include "foundation/core/error.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/string_grid.h"
+#include "launcher/user_rights.h"
 
 #include <QDialog>
+#include <QLabel>
 
 void BefehlAusfuehren(const std::function<void()>& aBefehl) {
     try {
@@ -30,4 +32,21 @@ TStringGrid* AdminGridErzeugen(const char* aName, QDialog* aFenster) {
     grid->SetFixedRows(1);
     grid->SetDefaultRowHeight(18);
     return grid;
+}
+
+QLabel* InstallationsHinweisErzeugen(QWidget* aFenster) {
+    auto* hinweis = new QLabel(InstallationNurAdministratorenText(), aFenster);
+    hinweis->setObjectName(QStringLiteral("LabelRechte"));
+    hinweis->setWordWrap(true);
+    hinweis->hide();
+    return hinweis;
+}
+
+void InstallationsRechteZeigen(QLabel* aHinweis, std::initializer_list<QWidget*> aEingaben) {
+    const bool darf = InstallationAendernErlaubt();
+    aHinweis->setVisible(!darf);
+    if (darf)
+        return;
+    for (QWidget* w : aEingaben)
+        w->setEnabled(false);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 class QDialog;
+class QLabel;
+class QWidget;
 class TStringGrid;
 
 // Runs a command of the users and roles windows; an error of the users or roles
@@ -14,3 +17,11 @@ void LetzteSpalteAuffuellen(TStringGrid* aGrid);
 
 // A grid in the style of the users and roles windows.
 TStringGrid* AdminGridErzeugen(const char* aName, QDialog* aFenster);
+
+// The installation settings' note for anyone but an administrator ("LabelRechte"),
+// hidden until InstallationsRechteZeigen shows it.
+QLabel* InstallationsHinweisErzeugen(QWidget* aFenster);
+// What an installation settings window allows the signed-in user: without
+// InstallationAendernErlaubt the note shows and aEingaben (the values and OK) are
+// disabled, so that neither a click nor Enter changes anything.
+void InstallationsRechteZeigen(QLabel* aHinweis, std::initializer_list<QWidget*> aEingaben);

@@ -8,6 +8,8 @@
 #include "foundation/ui/modal_exec.h"
 #include "launcher/basic_data_file.h"
 #include "launcher/launcher_state.h"
+#include "launcher/ui/admin_window_helpers.h"
+#include "launcher/user_rights.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +57,7 @@ TFormGrunddaten::TFormGrunddaten(QWidget* parent) : TFormBasis<QDialog>(parent) 
     ButtonOk->setDefault(true);
     ButtonHilfe = new QPushButton(QStringLiteral("Hilfe"), this);
     ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
+    LabelRechte = InstallationsHinweisErzeugen(this);
 
     auto* land = new QHBoxLayout;
     land->addWidget(LabelBundesland);
@@ -68,6 +71,7 @@ TFormGrunddaten::TFormGrunddaten(QWidget* parent) : TFormBasis<QDialog>(parent) 
     layout->addLayout(land);
     layout->addWidget(GroupBoxKlassentypen);
     layout->addStretch();
+    layout->addWidget(LabelRechte);
     layout->addLayout(knoepfe);
 
     for (int nr = 1; nr <= kGrundBundeslaender; ++nr)
@@ -89,7 +93,7 @@ void TFormGrunddaten::BeschriftungenSetzen() {
 }
 
 void TFormGrunddaten::OkClick() {
-    if (!NetzSchreibbar)
+    if (!NetzSchreibbar || !InstallationAendernErlaubt())
         return;
     if (ComboBoxBundesland->currentIndex() < 0) {
         // The one value the suite cannot do without: say so and lead the user there.
@@ -128,5 +132,7 @@ void GrunddatenBearbeiten() {
     fenster.CheckBoxOs->setChecked(Grunddaten.SchultypOs);
     fenster.CheckBoxBs->setChecked(Grunddaten.SchultypBs);
     fenster.BeschriftungenSetzen();
+    InstallationsRechteZeigen(fenster.LabelRechte,
+                              {fenster.ComboBoxBundesland, fenster.GroupBoxKlassentypen, fenster.ButtonOk});
     FensterAusfuehren(fenster);
 }

@@ -30,6 +30,8 @@ public:
     QCheckBox* CheckBoxGy;
     QCheckBox* CheckBoxOs;
     QCheckBox* CheckBoxBs;
+    // Shown to anyone but an administrator, who sees the values only.
+    QLabel* LabelRechte;
     QPushButton* ButtonOk;
     QPushButton* ButtonHilfe;
 
@@ -37,5 +39,6 @@ private:
     void OkClick();
 };
 
-// Shows the window modally; the caller reads the basic data again afterwards.
+// Shows the window modally, for anyone but an administrator with its values only;
+// the caller reads the basic data again afterwards.
 void GrunddatenBearbeiten();

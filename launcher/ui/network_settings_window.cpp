@@ -12,6 +12,8 @@
 #include "launcher/data_folder_commands.h"
 #include "launcher/launcher_state.h"
 #include "launcher/network_settings.h"
+#include "launcher/ui/admin_window_helpers.h"
+#include "launcher/user_rights.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -74,10 +76,12 @@ TFormModulEinstellungen::TFormModulEinstellungen(QWidget* parent) : TFormBasis<Q
     knoepfe->insertWidget(0, ButtonVorgabe);
     knoepfe->addWidget(ButtonHilfe);
 
+    LabelRechte = InstallationsHinweisErzeugen(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBoxArbeitspfad);
     layout->addWidget(GroupBoxDaten);
     layout->addStretch();
+    layout->addWidget(LabelRechte);
     layout->addLayout(knoepfe);
 
     connect(RadioButtonInstall, &QRadioButton::clicked, this, [] {
@@ -170,10 +174,14 @@ void TFormModulEinstellungen::Fuellen() {
     const bool altesDa = QFileInfo(AltesDatenverzeichnis()).isDir();
     SpeedButtonLoeschen->setEnabled(altesDa);
     LabelLoeschen->setEnabled(altesDa);
+    // What changes the installation for everyone; the copy and the look at the folders
+    // change nothing there.
+    InstallationsRechteZeigen(LabelRechte, {RadioButtonPfad, RadioButtonInstall, SpeedButtonDatenTxt, LabelDatenTxt,
+                                            SpeedButtonLoeschen, LabelLoeschen, ButtonOk});
 }
 
 void TFormModulEinstellungen::OkClick() {
-    if (!NetzSchreibbar)
+    if (!NetzSchreibbar || !InstallationAendernErlaubt())
         return;
     try {
         NetzEinstellungenSchreiben(RadioButtonInstall->isChecked());
@@ -217,7 +225,7 @@ void ModulEinstellungenZeigen() {
     } catch (const Fehler&) {
         return; // its box has been shown
     }
-    fenster.Fuellen();
     fenster.ButtonOk->setEnabled(NetzSchreibbar);
+    fenster.Fuellen();
     FensterAusfuehren(fenster);
 }

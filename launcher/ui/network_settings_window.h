@@ -40,6 +40,8 @@ public:
     QLabel* LabelNeuEinlesen;
     QToolButton* SpeedButtonLoeschen;
     QLabel* LabelLoeschen;
+    // Shown to anyone but an administrator, who sees the values only.
+    QLabel* LabelRechte;
     QPushButton* ButtonOk;
     QPushButton* ButtonAbbrechen;
     QPushButton* ButtonHilfe;

@@ -6,6 +6,7 @@
 #include "foundation/ui/modal_exec.h"
 #include "foundation/ui/ok_cancel_row.h"
 #include "launcher/security_settings.h"
+#include "launcher/ui/admin_window_helpers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -65,9 +66,7 @@ TFormSicherheitEinstellungen::TFormSicherheitEinstellungen(QWidget* parent) : TF
         gruppe->addWidget(w);
     gruppe->addStretch();
 
-    LabelRechte = new QLabel(QStringLiteral("Nur Administratoren können diese Einstellungen ändern."), this);
-    LabelRechte->setObjectName(QStringLiteral("LabelRechte"));
-    LabelRechte->hide();
+    LabelRechte = InstallationsHinweisErzeugen(this);
     QHBoxLayout* knoepfe = OkAbbrechenZeile(this, ButtonOk, ButtonAbbrechen);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBoxJahrgang, 1);

@@ -281,7 +281,7 @@ void TFormStart::MenueBauen() {
     MenuEinstellungen = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
     MenuEinstellungen->setObjectName(QStringLiteral("MenuEinstellungen"));
     Sicherheit1 = MenuEinstellungen->addAction(QStringLiteral("&Sicherheit"), this,
-                                               [] { SicherheitEinstellungenZeigen(IstAdministrator()); });
+                                               [] { SicherheitEinstellungenZeigen(InstallationAendernErlaubt()); });
     Sicherheit1->setObjectName(QStringLiteral("Sicherheit1"));
 
     MenuSystem = menuBar()->addMenu(QStringLiteral("&System"));
@@ -385,6 +385,14 @@ void TFormStart::StartVorbereiten() {
 void TFormStart::GrunddatenPruefen() {
     TestmodusMeldung(QStringLiteral("Grunddaten prüfen Beginn"));
     if (IniTextLesen(DateiGrundIni, QStringLiteral("Grunddaten"), QStringLiteral("Bundesland"), QString()).isEmpty()) {
+        // Only an administrator can answer: anyone else would see the values only.
+        if (!InstallationAendernErlaubt()) {
+            MessageDlg(QStringLiteral("Die Schulgrunddaten sind noch nicht eingetragen.\r\nNur ein Administrator kann "
+                                      "sie eintragen; bitte wenden Sie sich an ihn."),
+                       MessageKind::Information, mbOK);
+            TestmodusMeldung(QStringLiteral("Grunddaten prüfen Ende"));
+            return;
+        }
         MessageDlg(QStringLiteral("Bitte zuerst Schulgrunddaten eintragen."), MessageKind::Information, mbOK);
         if (GrunddatenBearbeitenHook)
             GrunddatenBearbeitenHook();

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace report {
@@ -86,13 +87,39 @@ void Entfernen(const QStringList& aDateien, const QString& aGrund) {
 }
 
 // The lock beside the first page: it keeps the journal of what an export's renames
-// leave (RestJournal), and stays once made, with the rights of the first page.
+// leave (RestJournal), with the rights of the first page, for as long as there is
+// something to mend; an export whose pages stand removes it.
 QString ExportSperrdatei(const QString& aDatei) {
     return DateiSperre::SperrdateiZu(aDatei);
 }
 
 // Another export of the same name renames its pages in a moment.
 constexpr int kExportSperreWarteMs = 5000;
+
+// The lock is held on the file that stands under its name: an export that finished
+// while this one waited has removed the one it held.
+bool SperreStehtNoch(const DateiSperre& aSperre, const QString& aSperrdatei) {
+    struct stat offen {};
+    struct stat benannt {};
+    return ::fstat(aSperre.deskriptor(), &offen) == 0 && offen.st_nlink > 0 &&
+           ::lstat(QFile::encodeName(aSperrdatei).constData(), &benannt) == 0 && benannt.st_dev == offen.st_dev &&
+           benannt.st_ino == offen.st_ino;
+}
+
+// Takes the export's lock; one removed meanwhile is taken anew where it now stands,
+// so that two exports never hold two locks of one name.
+std::unique_ptr<DateiSperre> ExportSperreNehmen(const QString& aDatei) {
+    const QString sperrdatei = ExportSperrdatei(aDatei);
+    for (int versuch = 0; versuch < 8; ++versuch) {
+        auto sperre = std::make_unique<DateiSperre>(sperrdatei, kExportSperreWarteMs, aDatei, QStringList{aDatei});
+        SperreVerlangen(*sperre, aDatei);
+        if (SperreStehtNoch(*sperre, sperrdatei))
+            return sperre;
+    }
+    throw Fehler(QStringLiteral("Die Datei \"%1\" wird gerade von einem anderen Programm bearbeitet. "
+                                "Bitte versuchen Sie es noch einmal.")
+                     .arg(aDatei));
+}
 
 // What stands under the page names of aDatei, found in its folder whatever numbers
 // are missing: the pages (1 = aDatei) and what an interrupted export left beside
@@ -410,11 +437,8 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
     // the first renames, so that a cancel before them leaves the folder as it was.
     std::unique_ptr<DateiSperre> sperre;
     const auto sperren = [&] {
-        if (sperre)
-            return;
-        sperre =
-            std::make_unique<DateiSperre>(ExportSperrdatei(aDatei), kExportSperreWarteMs, aDatei, QStringList{aDatei});
-        SperreVerlangen(*sperre, aDatei);
+        if (!sperre)
+            sperre = ExportSperreNehmen(aDatei);
     };
     if (IstDatei(ExportSperrdatei(aDatei)))
         sperren();
@@ -424,6 +448,15 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
     if (sperre)
         RestJournal::Leeren(*sperre);
     fruehere << FruehereSeitenVon(StandLesen(aArt, aDatei), aArt, aDatei, anzahl);
+    // The lock stands only while something is left to mend: emptied and removed, while
+    // this export holds it, once the pages stand or the folder is as before. One it
+    // could not take is another export's and stays as that one keeps it.
+    const auto sperreAufgeben = [&] {
+        if (!sperre || !sperre->gesperrt())
+            return;
+        RestJournal::Leeren(*sperre);
+        ImOrdnerEntfernen(ExportSperrdatei(aDatei));
+    };
     QStringList neue;
     RestJournal journal;
     try {
@@ -449,6 +482,7 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
             journal.Eintragen(QFileInfo(seite).fileName(), RestJournal::Pruefsumme(daten));
         }
     } catch (const Fehler& f) {
+        sperreAufgeben();
         Entfernen(neue, f.text());
         throw;
     } catch (...) {
@@ -460,17 +494,7 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
     for (const QString& d : QStringList{aDatei} + fruehere)
         if (!alte.contains(d) && IstDatei(d))
             alte << d;
-    // Before the first rename, what a stop on the way would leave; emptied once the
-    // pages stand or the earlier ones are back. A lock this export made goes again
-    // where it fails, so that the folder stays as it was.
-    const bool sperreNeu = !sperre;
-    const auto gescheitert = [&] {
-        if (!sperre)
-            return;
-        RestJournal::Leeren(*sperre);
-        if (sperreNeu)
-            ImOrdnerEntfernen(ExportSperrdatei(aDatei));
-    };
+    // Before the first rename, what a stop on the way would leave.
     try {
         sperren();
         for (const QString& a : alte) {
@@ -483,7 +507,7 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
         if (const QString grund = journal.Schreiben(*sperre, ExportSperrdatei(aDatei)); !grund.isEmpty())
             throw Fehler(SchreibFehlerText(aDatei) + QLatin1Char(' ') + grund);
     } catch (const Fehler& f) {
-        gescheitert();
+        sperreAufgeben();
         Entfernen(neue, f.text());
         throw;
     }
@@ -492,10 +516,11 @@ void BilderExportieren(ExportArt aArt, const PreparedReport& aBericht, const QSt
     try {
         SeitenEinsetzen(neue, dateien, alte);
     } catch (const Fehler&) {
-        gescheitert();
+        sperreAufgeben();
         throw;
     }
-    RestJournal::Leeren(*sperre);
+    // The pages stand; one that waits for the lock takes a new one.
+    sperreAufgeben();
 }
 
 } // namespace report

@@ -188,6 +188,154 @@ public:
     }
 };
 
+// Where the year group is open only to read (another user edits it), no answer to a
+// close question saves its file: each window's close after a change says so and how
+// to keep the change, and its way back keeps the window open with the change; the
+// main window's close the same, where "Ja" closes only over a backup copy written as
+// a new file. The year group's file stays byte for byte.
+class ReadOnlyWinClose : public KeepWinClose {
+public:
+    // Answers the read-only box from a list and every other box as a user who goes
+    // ahead; file dialogs take the given names in order.
+    class NurLesenAntworten final : public DialogFacility {
+    public:
+        QList<int> antworten;
+        QStringList eingaben;
+        QStringList gezeigt;
+        QList<MessageButtons> knoepfe;
+        int message(MessageKind, const QString& text, MessageButtons buttons, const QString&) override {
+            gezeigt.append(text);
+            knoepfe.append(buttons);
+            if (text.contains(QStringLiteral("nur zum Lesen geöffnet")))
+                return antworten.isEmpty() ? mrCancel : antworten.takeFirst();
+            return (buttons & mbYes) ? mrYes : mrOk;
+        }
+        bool input(const QString&, const QString& prompt, QString& value) override {
+            gezeigt.append(prompt);
+            if (eingaben.isEmpty())
+                return false;
+            value = eingaben.takeFirst();
+            return true;
+        }
+        bool password(const QString&, const QString&, QString&) override { return false; }
+        QString openFile(const FileDialogRequest&) override { return {}; }
+        QString saveFile(const FileDialogRequest&) override {
+            return eingaben.isEmpty() ? QString() : eingaben.takeFirst();
+        }
+        QString chooseFolder(const QString&, const QString&) override { return {}; }
+        bool chooseColor(TColor&) override { return false; }
+    };
+
+    // The box says that the year group is open only to read, that the change is not
+    // kept, how to keep it, and offers a way back.
+    static void NurLesenBoxPruefen(const NurLesenAntworten& aAntworten) {
+        ASSERT_FALSE(aAntworten.gezeigt.isEmpty()) << "no question at the close";
+        const QString text = aAntworten.gezeigt.last();
+        EXPECT_TRUE(text.contains(QStringLiteral("nur zum Lesen geöffnet"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("nicht in seiner Datei gespeichert"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("„Sicherungskopie“ als neue Datei"))) << text.toStdString();
+        EXPECT_EQ(aAntworten.knoepfe.last(), mbYesNoCancel);
+    }
+
+    // The members of the year-group file aDatei.
+    Mitglieder MitgliederVon(const QString& aDatei) {
+        Mitglieder m;
+        ScopedYearGroupFiles dateien;
+        EigenerJahrgangKontext jg;
+        tArrayDateien dat;
+        DateienZusammenstellen(jg.Kontext, dat);
+        TClassDatenbank db(dat);
+        db.MitNotizen = true;
+        QString passwort = QStringLiteral("quelbron");
+        bool abbruch = false;
+        EXPECT_TRUE(db.ZipWiederherstellenSe(aDatei, passwort, true, abbruch)) << aDatei.toStdString();
+        return db.Mitglieder();
+    }
+
+    void NurLesenPruefen(const Fenster_& aFenster, Weise aWeise) {
+        const QByteArray vorher = readFileBytes(jahrgang10);
+        const Mitglieder alt = InDatei();
+        const QString kopie = QFileInfo(jahrgang10).absolutePath() + QStringLiteral("/Kopie.jx7");
+        QFile::remove(kopie);
+        Mitglieder imSpeicher;
+        laufen(jahrgang10, [&](THauptForm& f) {
+            JahrgangRecht = 1;
+            JahrgangEinstellungen.ZahlSicher = 0;
+            NurLesenAntworten antworten;
+            DialogFacility* vorige = &DialogFacility::instance();
+            DialogFacility::install(&antworten);
+            const ScriptedWindows::Step fensterSchritt = [&](QDialog& d) {
+                aFenster.aendern(d);
+                const QString getippt = Ansicht(d);
+                antworten.gezeigt.clear();
+                antworten.knoepfe.clear();
+                antworten.antworten = {mrCancel};
+                Schliessen(d, aWeise);
+                NurLesenBoxPruefen(antworten);
+                EXPECT_FALSE(antworten.gezeigt.contains(aFenster.frage)) << "the question that offers to save";
+                EXPECT_TRUE(d.isVisible()) << "the way back closed the window";
+                EXPECT_EQ(Ansicht(d), getippt) << "the window keeps the change";
+                // "Ja" takes the change into the open year group.
+                antworten.antworten = {mrYes};
+                Schliessen(d, aWeise);
+                NurLesenBoxPruefen(antworten);
+                EXPECT_FALSE(d.isVisible());
+                if (d.isVisible())
+                    d.reject();
+            };
+            switch (aFenster.weitere.size()) {
+            case 0:
+                fenster.script({fensterSchritt});
+                break;
+            case 1:
+                fenster.script({fensterSchritt, aFenster.weitere[0]});
+                break;
+            default:
+                FAIL() << "more windows than the table knows";
+            }
+            f.Aktion(QString::fromLatin1(aFenster.menue))->trigger();
+            EXPECT_TRUE(fenster.allShown());
+            fenster.script({});
+            EXPECT_TRUE(JahrgangUngespeichert()) << "the change is in the open year group";
+            imSpeicher = ImSpeicher();
+
+            // The main window: the way back, a cancelled copy and a written one.
+            JahrgangEinstellungen.ZahlSicher = 0;
+            antworten.gezeigt.clear();
+            antworten.knoepfe.clear();
+            antworten.antworten = {mrCancel, mrYes, mrYes};
+            EXPECT_FALSE(f.close());
+            NurLesenBoxPruefen(antworten);
+            EXPECT_FALSE(antworten.gezeigt.contains(QStringLiteral("Daten speichern?")));
+            EXPECT_TRUE(f.isVisible()) << "the way back closed the program";
+            EXPECT_FALSE(f.close()) << "closed without the copy";
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_TRUE(JahrgangUngespeichert());
+            antworten.eingaben = {kopie};
+            EXPECT_TRUE(f.close());
+            EXPECT_EQ(antworten.antworten, QList<int>{});
+            DialogFacility::install(vorige);
+        });
+        EXPECT_EQ(readFileBytes(jahrgang10), vorher) << "the year group's file changed";
+        ASSERT_TRUE(QFileInfo(kopie).isFile()) << "no copy written";
+        const QStringList geaendert = Unterschiede(imSpeicher, alt);
+        EXPECT_FALSE(geaendert.isEmpty());
+        const QStringList inKopie = Unterschiede(MitgliederVon(kopie), alt);
+        for (const QString& name : geaendert)
+            EXPECT_TRUE(inKopie.contains(name)) << "the copy lacks the change of " << name.toStdString();
+        QFile::remove(kopie);
+    }
+};
+
+TEST_F(ReadOnlyWinClose, NoCloseGoesOverAChangeUnsaidWhereTheYearGroupIsOpenOnlyToRead) {
+    for (const Fenster_& f : Fenster()) {
+        for (const Weise weise : {Weise::Schliessfeld, Weise::Escape}) {
+            SCOPED_TRACE(f.name + (weise == Weise::Escape ? ", Escape" : ", close box"));
+            NurLesenPruefen(f, weise);
+        }
+    }
+}
+
 TEST_F(KeepWinClose, ARefusedSaveKeepsEveryWindowOpenWithWhatWasTyped) {
     for (const Fenster_& f : Fenster()) {
         for (const Weise weise : {Weise::Schliessfeld, Weise::Escape}) {

@@ -1,7 +1,7 @@
 // What an interrupted picture export left beside its pages is acted upon only where
 // an export recorded it in the lock beside the first page: daemon's page and kept
 // page, made to look like the owner's, never take a page's name; the lock an export
-// leaves holds nothing once the pages stand.
+// keeps while its pages take their names is gone once they stand.
 #include "tests/printlists/report_samples.h"
 #include "tests/support/effective_account.h"
 #include "tests/support/planted_leftovers.h"
@@ -32,6 +32,10 @@ protected:
             ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0755), 0);
         ziel = folder->makeFolder("Export");
         datei = ziel + "/liste.png";
+    }
+    void TearDown() override {
+        ExportSchritteErsetzen({});
+        ProgramFolderTest::TearDown();
     }
     // A list of aSeiten pages.
     static std::unique_ptr<Report> Liste(int aSeiten) {
@@ -129,26 +133,34 @@ TEST_F(LeftoverJournalExport, PlantsThatLookLikeTheOwnersAreNeverPutInPlace) {
     }
 }
 
-// The lock an export leaves beside its first page holds nothing once the pages
-// stand, is a file of its own with the first page's owner and mode, and an export
-// refused or cancelled before its renames makes none.
-TEST_F(LeftoverJournalExport, TheLockOfAnExportHoldsNothingOnceThePagesStand) {
+// The lock an export keeps beside its first page while its pages take their names is
+// a file of its own with the first page's owner and mode; it is gone once the pages
+// stand, and an export refused or cancelled before its renames makes none.
+TEST_F(LeftoverJournalExport, TheLockOfAnExportIsGoneOnceThePagesStand) {
     Leeren(kNobody, 0755);
     const QString sperre = DateiSperre::SperrdateiZu(datei);
+    struct stat info {};
+    int gesehen = 0;
     {
         WirksamesKonto konto(kNobody, kNobody);
         EXPECT_THROW(BilderExportieren(ExportArt::Png, Liste(2)->prepared(), datei, [](int, int) { return false; }),
                      AusgabeAbgebrochen);
         EXPECT_FALSE(QFileInfo::exists(sperre)) << "a cancelled export left a lock";
         BilderExportieren(ExportArt::Png, Liste(2)->prepared(), datei);
+        EXPECT_FALSE(QFileInfo::exists(sperre)) << "a finished export left its lock";
+        ExportSchritteErsetzen([&](const QString&, const QString&) {
+            if (gesehen++ == 0)
+                EXPECT_EQ(::lstat(QFile::encodeName(sperre).constData(), &info), 0) << "no lock during the renames";
+            return true;
+        });
         BilderExportieren(ExportArt::Png, Liste(3)->prepared(), datei);
+        ExportSchritteErsetzen({});
     }
-    struct stat info {};
-    ASSERT_EQ(::lstat(QFile::encodeName(sperre).constData(), &info), 0) << "no lock beside the first page";
+    ASSERT_GT(gesehen, 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
-    EXPECT_EQ(info.st_size, 0) << readFileBytes(sperre).toStdString();
     struct stat seite {};
     ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &seite), 0);
     EXPECT_EQ(info.st_uid, seite.st_uid);
     EXPECT_EQ(info.st_mode & 0777, seite.st_mode & 0666);
+    EXPECT_FALSE(QFileInfo::exists(sperre)) << "a finished export left its lock";
 }
