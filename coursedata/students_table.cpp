@@ -3,6 +3,7 @@
 #include "coursedata/array_rebuild.h"
 #include "coursedata/file_objects.h"
 #include "foundation/core/random_generator.h"
+#include "foundation/data/table_refusal.h"
 #include "foundation/text/german_format.h"
 
 #include <type_traits>
@@ -222,7 +223,47 @@ void TMemTableSchueler::DatenfeldSpeichern(int /*nr*/, int feldnr, const tRecSeS
 }
 
 void TMemTableSchueler::FromArray(const tArrSeSchueler* arr, int anz) {
-    AusArraySchreiben(MaxSchueler, anz, [&](int aZeile, int i) { FromRecord(aZeile, (*arr)[i]); });
+    // The rows as they were (a copy shares them): the students as the user knows them.
+    const MemTable vorher = Table;
+    AusArraySchreiben(MaxSchueler, anz, [&](int aZeile, int i) {
+        SchuelerRefusalNamed(vorher, i - 1, (*arr)[i], [&] { FromRecord(aZeile, (*arr)[i]); });
+    });
+}
+
+namespace {
+
+// "Nachname, Vorname" of row aZeile; empty when the row holds neither.
+QString ZeilenName(const MemTable& aTabelle, int aZeile) {
+    const int nachname = aTabelle.indexOf(QStringLiteral("Nachname"));
+    const int vorname = aTabelle.indexOf(QStringLiteral("Vorname"));
+    if (aZeile < 0 || aZeile >= aTabelle.rowCount() || nachname < 0 || vorname < 0)
+        return {};
+    const QString n = aTabelle.asText(aZeile, nachname);
+    const QString v = aTabelle.asText(aZeile, vorname);
+    return n.isEmpty() && v.isEmpty() ? QString() : n + QStringLiteral(", ") + v;
+}
+
+} // namespace
+
+void SchuelerRefusalNamed(const MemTable& aVorher, int aZeile, const tRecSeSchueler& aRec,
+                          const std::function<void()>& aSchreiben) {
+    try {
+        aSchreiben();
+    } catch (const TabellenFehler& f) {
+        QString name;
+        const int id = aVorher.indexOf(QStringLiteral("Id"));
+        for (int r = 0; r < aVorher.rowCount() && name.isEmpty() && id >= 0 && !aRec.sId.isEmpty(); ++r) {
+            if (aVorher.asText(r, id) == aRec.sId)
+                name = ZeilenName(aVorher, r);
+        }
+        if (name.isEmpty())
+            name = ZeilenName(aVorher, aZeile);
+        if (name.isEmpty() && !(aRec.sNachname.isEmpty() && aRec.sVorname.isEmpty()))
+            name = aRec.sNachname + QStringLiteral(", ") + aRec.sVorname;
+        if (name.isEmpty())
+            name = aRec.sId.isEmpty() ? f.Schluessel() : aRec.sId;
+        throw TabellenFehler(f.text(), f.Tabelle(), name);
+    }
 }
 
 void TMemTableSchueler::IntoArray(pArrSeSchueler arr, int& anz) {

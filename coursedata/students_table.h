@@ -60,8 +60,18 @@ public:
     // Sets column position feldnr of the first row whose "Id" equals rec.sId to aValue
     // when it holds another value. nr only names the caller's record.
     void DatenfeldSpeichern(int nr, int feldnr, const tRecSeSchueler& rec, const MemValue& aValue);
+    // A value refused names the student as the rows held him before (see
+    // SchuelerRefusalNamed).
     void FromArray(const tArrSeSchueler* arr, int anz);
     // Also gives every row taken whose "Id" is not 20 characters long a new Id, in
     // the table and in the record.
     void IntoArray(pArrSeSchueler arr, int& anz);
 };
+
+// A refusal while a student's record is written into a row names the student as the
+// user knows him, never a half-written row (an empty key, an Id without a name): the
+// name of the row of aVorher with the record's Id, else of row aZeile of aVorher (where
+// a whole rewrite puts a record whose Id it changed), else the record's own name, else
+// its Id. aSchreiben runs; a TabellenFehler it raises is passed on with that name.
+void SchuelerRefusalNamed(const MemTable& aVorher, int aZeile, const tRecSeSchueler& aRec,
+                          const std::function<void()>& aSchreiben);

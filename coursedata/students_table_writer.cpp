@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QVector>
 
+#include <algorithm>
+
 bool SchuelerTabelleGanzSchreibbar(const TMemTableSchueler& aTabelle) {
     const MemTable& t = aTabelle.Table;
     if (t.rowCount() > MaxSchueler)
@@ -15,7 +17,7 @@ bool SchuelerTabelleGanzSchreibbar(const TMemTableSchueler& aTabelle) {
     tRecSeSchueler rec;
     for (int r = 0; r < t.rowCount(); ++r) {
         aTabelle.ToRecord(r, rec);
-        probe.FromRecord(0, rec);
+        SchuelerRefusalNamed(t, r, rec, [&] { probe.FromRecord(0, rec); });
         for (int c = 0; c < t.columnCount(); ++c) {
             if (probe.Table.value(0, c) != t.value(r, c))
                 return false;
@@ -24,35 +26,48 @@ bool SchuelerTabelleGanzSchreibbar(const TMemTableSchueler& aTabelle) {
     return true;
 }
 
-void SchuelerSpaltenSchreiben(TMemTableSchueler& aTabelle, const tArrSeSchueler& aSchueler, int aAnzahl,
-                              const QList<int>& aSpalten) {
-    MemTable& t = aTabelle.Table;
+std::vector<int> SchuelerZeilenJeSatz(const TMemTableSchueler& aTabelle, const tArrSeSchueler& aSchueler, int aAnzahl) {
+    const MemTable& t = aTabelle.Table;
     QHash<QString, QVector<int>> zeilenJeId;
     for (int r = 0; r < t.rowCount(); ++r)
         zeilenJeId[t.asText(r, aTabelle.FiSeSu_Id)].append(r);
     QHash<QString, int> naechste;
+    std::vector<int> zeilen(std::size_t(std::max(aAnzahl, 0) + 1), -1);
+    for (int i = 1; i <= aAnzahl; ++i) {
+        const QString& id = aSchueler[i].sId;
+        const auto gefunden = zeilenJeId.constFind(id);
+        if (gefunden == zeilenJeId.constEnd())
+            continue;
+        int& n = naechste[id];
+        if (n < gefunden->size())
+            zeilen[std::size_t(i)] = gefunden->at(n++);
+    }
+    return zeilen;
+}
+
+void SchuelerSpaltenSchreiben(TMemTableSchueler& aTabelle, const tArrSeSchueler& aSchueler, int aAnzahl,
+                              const QList<int>& aSpalten) {
+    MemTable& t = aTabelle.Table;
+    const std::vector<int> zeilen = SchuelerZeilenJeSatz(aTabelle, aSchueler, aAnzahl);
     // The record's values as the table would hold them, what the rows hold carried.
     const MemCarriedValues getragen = aTabelle.GetrageneWerte();
     TMemTableSchueler probe;
     probe.Table.setCarried(&getragen);
     probe.Table.appendRow();
     for (int i = 1; i <= aAnzahl; ++i) {
-        const tRecSeSchueler& rec = aSchueler[i];
-        const auto zeilen = zeilenJeId.constFind(rec.sId);
-        if (zeilen == zeilenJeId.constEnd())
+        const int r = zeilen[std::size_t(i)];
+        if (r < 0)
             continue;
-        int& n = naechste[rec.sId];
-        if (n >= zeilen->size())
-            continue;
-        const int r = zeilen->at(n++);
-        probe.FromRecord(0, rec);
-        for (int c : aSpalten) {
-            // An empty text and a null cell are the same value to every reader; a
-            // stored value wider than the record stays where the record kept its cut.
-            if (t.asText(r, c) != probe.Table.asText(0, c) &&
-                !columnKeepsStored(t.column(c), t.value(r, c), probe.Table.value(0, c)))
-                t.setValue(r, c, probe.Table.value(0, c));
-        }
+        SchuelerRefusalNamed(t, r, aSchueler[i], [&] {
+            probe.FromRecord(0, aSchueler[i]);
+            for (int c : aSpalten) {
+                // An empty text and a null cell are the same value to every reader; a
+                // stored value wider than the record stays where the record kept its cut.
+                if (t.asText(r, c) != probe.Table.asText(0, c) &&
+                    !columnKeepsStored(t.column(c), t.value(r, c), probe.Table.value(0, c)))
+                    t.setValue(r, c, probe.Table.value(0, c));
+            }
+        });
     }
 }
 

@@ -17,9 +17,13 @@ std::vector<JahrgangTeilMerken>& AngemeldeteTeile() {
 // The whole array (also the records beyond the count, which some readers touch),
 // its count and the table. A table's copy shares its rows until the command writes
 // them (MemTable), so it costs the rows the command changes.
-template <typename A> std::function<void()> DateiMerken(A& aArray, int* aAnzahl, MemTable& aTabelle) {
+template <typename A>
+std::function<void()> DateiMerken(A& aArray, int* aAnzahl, MemTable& aTabelle,
+                                  std::shared_ptr<const MemTable>* aKopie = nullptr) {
     auto array = TArrayVorrat<A>::Kopie(aArray);
     auto tabelle = std::make_shared<const MemTable>(aTabelle);
+    if (aKopie)
+        *aKopie = tabelle;
     const int anzahl = aAnzahl ? *aAnzahl : 0;
     return [&aArray, aAnzahl, &aTabelle, array, tabelle, anzahl] {
         aArray = *array;
@@ -52,26 +56,41 @@ QString DatensatzArt(const QString& aTabelle) {
 
 namespace {
 
-// A student is known by name, not by the Id that keys the row.
-QString SchuelerName(const QString& aId) {
-    if (!SchuelerDatei)
-        return {};
-    const MemTable& t = SchuelerDatei->Data.Table;
-    const int nachname = t.indexOf(QStringLiteral("Nachname"));
-    const int vorname = t.indexOf(QStringLiteral("Vorname"));
-    if (nachname < 0 || vorname < 0)
-        return {};
-    for (int r = 0; r < t.rowCount(); ++r) {
-        if (t.asText(r, 0) == aId)
-            return t.asText(r, nachname) + QStringLiteral(", ") + t.asText(r, vorname);
-    }
-    return {};
-}
-
 // The changes in progress, the outermost first.
 std::vector<TJahrgangAenderung*>& LaufendeAenderungen() {
     static std::vector<TJahrgangAenderung*> laufend;
     return laufend;
+}
+
+// The name of the student with Id aId in aTabelle; empty when no row of the Id holds one.
+QString SchuelerNameIn(const MemTable& aTabelle, const QString& aId) {
+    const int nachname = aTabelle.indexOf(QStringLiteral("Nachname"));
+    const int vorname = aTabelle.indexOf(QStringLiteral("Vorname"));
+    if (nachname < 0 || vorname < 0)
+        return {};
+    for (int r = 0; r < aTabelle.rowCount(); ++r) {
+        if (aTabelle.asText(r, 0) != aId)
+            continue;
+        const QString n = aTabelle.asText(r, nachname);
+        const QString v = aTabelle.asText(r, vorname);
+        if (!n.isEmpty() || !v.isEmpty())
+            return n + QStringLiteral(", ") + v;
+    }
+    return {};
+}
+
+// A student is known by name, not by the Id that keys the row: as the year group held
+// him before the command (a command that fails midway may have written his row only
+// in part, or changed his name), else as the table now holds him.
+QString SchuelerName(const QString& aId) {
+    if (aId.isEmpty())
+        return {};
+    for (const TJahrgangAenderung* aenderung : LaufendeAenderungen()) {
+        if (const MemTable* vorher = aenderung->SchuelerVorher())
+            if (const QString name = SchuelerNameIn(*vorher, aId); !name.isEmpty())
+                return name;
+    }
+    return SchuelerDatei ? SchuelerNameIn(SchuelerDatei->Data.Table, aId) : QString();
 }
 
 } // namespace
@@ -103,9 +122,10 @@ void TJahrgangAenderung::Merken() {
             DateiMerken(*LehrerDatei->Arr.Lehrer, &LehrerDatei->Arr.AnzLehrer, LehrerDatei->Data.Table));
     if (SchienenDatei)
         m_zurueck.push_back(DateiMerken(*SchienenDatei->Arr.Schienen, nullptr, SchienenDatei->Data.Table));
-    if (SchuelerDatei)
-        m_zurueck.push_back(
-            DateiMerken(*SchuelerDatei->Arr.Schueler, &SchuelerDatei->Arr.AnzSchueler, SchuelerDatei->Data.Table));
+    if (SchuelerDatei) {
+        m_zurueck.push_back(DateiMerken(*SchuelerDatei->Arr.Schueler, &SchuelerDatei->Arr.AnzSchueler,
+                                        SchuelerDatei->Data.Table, &m_schuelerVorher));
+    }
     if (PpFpaDatei)
         m_zurueck.push_back(DateiMerken(*PpFpaDatei->Arr.PpFpa, &PpFpaDatei->Arr.AnzPpFpa, PpFpaDatei->Data.Table));
     if (PpAufsichtenDatei)

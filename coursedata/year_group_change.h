@@ -2,7 +2,10 @@
 
 #include "foundation/core/error.h"
 
+class MemTable;
+
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -53,10 +56,16 @@ public:
         m_zurueck.push_back([&aObjekt, kopie = aObjekt] { aObjekt = kopie; });
     }
 
+    // The students table as it stood when this change began (null when nothing was
+    // kept): a refusal names its student as the user knows him, not as a half-written
+    // row holds him.
+    const MemTable* SchuelerVorher() const { return m_schuelerVorher.get(); }
+
 private:
     void Merken();
 
     std::vector<std::function<void()>> m_zurueck;
+    std::shared_ptr<const MemTable> m_schuelerVorher;
     bool m_behalten = false;
     bool m_abgelehnt = false;
 };

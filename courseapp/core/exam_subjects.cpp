@@ -126,14 +126,29 @@ bool PruefungsfensterVorpruefen(const TClassSchueler& aSchueler, const TClassFae
 
 // ---- oral examinations -------------------------------------------------------
 
-TMdlZeile MdlZeileLaden(const tRecSeSchueler& aRec, const TClassFaecher& aFaecher) {
+TMdlGespeichert MdlGespeicherteFaecher(const TMemTableSchueler& aTabelle, int aZeile, const tRecSeSchueler& aRec) {
+    TMdlGespeichert texte;
+    const MemTable& t = aTabelle.Table;
+    for (int i = 1; i <= MdlPositionen; ++i)
+        texte[std::size_t(i)] = aZeile >= 0 && aZeile < t.rowCount() ? t.asText(aZeile, aTabelle.FiSeSu_PrFach[i])
+                                                                     : aRec.sPrFach[i].toString();
+    return texte;
+}
+
+TMdlZeile MdlZeileLaden(const tRecSeSchueler& aRec, const TClassFaecher& aFaecher,
+                        const TMdlGespeichert* aGespeichert) {
     TMdlZeile zeile{};
     for (int i = 1; i <= MdlPositionen; ++i) {
         TMdlPosition& p = zeile[std::size_t(i)];
         if (!aRec.sPrFach[i].isEmpty()) {
-            p.Fach = aFaecher.Index(aRec.sPrFach[i].toString());
+            const QString gehalten = aRec.sPrFach[i].toString();
+            // The stored text where the record holds what it keeps of it; else the record.
+            QString ganz = aGespeichert ? (*aGespeichert)[std::size_t(i)] : gehalten;
+            if (ganz != gehalten && !(StrKurzFa(ganz) == aRec.sPrFach[i]))
+                ganz = gehalten;
+            p.Fach = aFaecher.Index(ganz);
             if (p.Fach == 0)
-                p.Fremd = aRec.sPrFach[i];
+                p.Fremd = ganz;
         }
         p.Zusatz = aRec.sPrZusatz[i];
         p.Note = aRec.sPrNote[i];
@@ -186,7 +201,7 @@ bool MdlZeileSchreiben(const TMdlZeile& aZeile, const TClassFaecher& aFaecher, t
     bool geschrieben = false;
     for (int i = 1; i <= MdlPositionen; ++i) {
         const TMdlPosition& p = aZeile[std::size_t(i)];
-        const StrKurzFa kurz = p.Fach > 0 ? StrKurzFa(aFaecher.Kurzform(p.Fach)) : p.Fremd;
+        const StrKurzFa kurz = p.Fach > 0 ? StrKurzFa(aFaecher.Kurzform(p.Fach)) : StrKurzFa(p.Fremd);
         MdlFeldSetzen(aRec.sPrFach[i], kurz, geschrieben);
         MdlFeldSetzen(aRec.sPrZusatz[i], p.Zusatz, geschrieben);
         MdlFeldSetzen(aRec.sPrNote[i], p.Note, geschrieben);

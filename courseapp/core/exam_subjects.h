@@ -2,6 +2,7 @@
 
 #include "coursedata/record_arrays.h"
 #include "coursedata/records.h"
+#include "coursedata/students_table.h"
 
 #include <QList>
 #include <QString>
@@ -29,8 +30,9 @@ constexpr int MdlPositionen = 5;
 // One position of a student's oral examinations: the subject number in the subjects
 // copy (0 for none), the additional-examination mark, and what the record holds for
 // that examination (mark, listeners, group and index in it), which goes wherever the
-// row moves the subject. A stored subject the copy does not find (an older version's)
-// is kept in Fremd as stored and its position stays where it is.
+// row moves the subject. A stored subject the copy does not find by its whole stored
+// text (an older version's, wider than the record) is kept in Fremd whole, as stored,
+// and its position stays where it is.
 struct TMdlPosition {
     int Fach = 0;
     bool Zusatz = false;
@@ -38,17 +40,25 @@ struct TMdlPosition {
     int Zuhoerer = 0;
     ShortString<10> Gruppe{};
     int GruppeInd = 0;
-    StrKurzFa Fremd{};
+    QString Fremd{};
     bool operator==(const TMdlPosition&) const = default;
     // Held by a subject the window cannot show: neither moved nor given away.
     bool Fest() const { return Fach == 0 && !Fremd.isEmpty(); }
 };
 using TMdlZeile = std::array<TMdlPosition, MdlPositionen + 1>; // 1..5, 0 unused
 
+// The whole texts the students table holds at a student's five oral positions (1..5).
+using TMdlGespeichert = std::array<QString, MdlPositionen + 1>;
+// Those of table row aZeile; the record's own where the row is not known (below 0).
+TMdlGespeichert MdlGespeicherteFaecher(const TMemTableSchueler& aTabelle, int aZeile, const tRecSeSchueler& aRec);
+
 // The student's oral positions as the record holds them, the subjects the subjects
 // copy finds moved to the front (in record order, each with its position's data)
-// around the positions of subjects it does not find.
-TMdlZeile MdlZeileLaden(const tRecSeSchueler& aRec, const TClassFaecher& aFaecher);
+// around the positions of subjects it does not find. A position names a subject only
+// by its whole stored text (aGespeichert, where the record holds a cut of it): a cut
+// that names another subject is never taken for it.
+TMdlZeile MdlZeileLaden(const tRecSeSchueler& aRec, const TClassFaecher& aFaecher,
+                        const TMdlGespeichert* aGespeichert = nullptr);
 // Subjects to the front in their order, then regular examinations before additional
 // ones; the positions of subjects the window cannot show stay.
 void MdlZeileNormalisieren(TMdlZeile& aZeile);
@@ -60,7 +70,8 @@ int MdlPositionVon(const TMdlZeile& aZeile, int aFach);
 // in use. The row is normalised.
 void MdlFachKlick(TMdlZeile& aZeile, int aFach, bool aRechts);
 // Writes the row into the record's five oral positions (subject, additional mark, mark,
-// listeners, group and index in it); true when any position differed.
+// listeners, group and index in it); true when any position differed. A kept stored
+// subject goes in as the record held it, so the table keeps its whole text.
 bool MdlZeileSchreiben(const TMdlZeile& aZeile, const TClassFaecher& aFaecher, tRecSeSchueler& aRec);
 
 // Sort modes of the listed students: 1 copy order, 2 gender, 3 class; the oral window

@@ -178,8 +178,11 @@ QList<TPruefMeldung> PruefenVorSpeichern(const tRecSeSchueler& aSchueler, const 
     for (int n = 1; n <= 5; ++n)
         if ((aSchueler.sPrNote[n] < 0 || aSchueler.sPrNote[n] > 6) &&
             (!aGespeichert || aSchueler.sPrNote[n] != aGespeichert->sPrNote[n])) {
-            meldungen.append({QStringLiteral("Prüfungsfach ") + aSchueler.sPrFach[n].toString() +
-                                  QStringLiteral(" mit unzulässiger Note."),
+            // A mark at a place without a subject names the place, not an empty subject.
+            const QString fach = aSchueler.sPrFach[n].toString();
+            meldungen.append({fach.isEmpty()
+                                  ? QStringLiteral("Prüfungsfach %1. ist leer und hat eine unzulässige Note.").arg(n)
+                                  : QStringLiteral("Prüfungsfach ") + fach + QStringLiteral(" mit unzulässiger Note."),
                               false});
             break;
         }

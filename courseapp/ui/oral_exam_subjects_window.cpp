@@ -3,6 +3,7 @@
 #include "courseapp/core/exam_subjects_save.h"
 #include "courseapp/core/year_group_globals.h"
 #include "coursedata/file_objects.h"
+#include "coursedata/students_table_writer.h"
 #include "foundation/core/dialogs.h"
 #include "foundation/ui/layout_helpers.h"
 #include "foundation/ui/modal_exec.h"
@@ -131,8 +132,13 @@ bool TFormSchuelerPrFaecherZuteilen::Vorbereiten() {
     }
     FListe = ListeBilden();
     FMatrix->fill(TMdlZeile{});
-    for (int s : FListe)
-        (*FMatrix)[std::size_t(s)] = MdlZeileLaden((*Schueler.Schueler)[s], Faecher);
+    // A position names a subject by the whole text the table holds, not by the record's cut.
+    const std::vector<int> zeilen = SchuelerZeilenJeSatz(SchuelerDatei->Data, *Schueler.Schueler, Schueler.AnzSchueler);
+    for (int s : FListe) {
+        const tRecSeSchueler& rec = (*Schueler.Schueler)[s];
+        const TMdlGespeichert gespeichert = MdlGespeicherteFaecher(SchuelerDatei->Data, zeilen[std::size_t(s)], rec);
+        (*FMatrix)[std::size_t(s)] = MdlZeileLaden(rec, Faecher, &gespeichert);
+    }
     Anzeigen();
     return true;
 }
@@ -193,7 +199,7 @@ void TFormSchuelerPrFaecherZuteilen::Anzeigen() {
         for (int p = 1; p <= MdlPositionen; ++p) {
             const TMdlPosition& pos = zeile[std::size_t(p)];
             // A subject the window has no column for still shows where it stands.
-            g->SetCells(7 + p, r, pos.Fach > 0 ? Faecher.Kurzform(pos.Fach) : pos.Fremd.toString());
+            g->SetCells(7 + p, r, pos.Fach > 0 ? Faecher.Kurzform(pos.Fach) : pos.Fremd);
             g->SetFarbe(7 + p, r, (pos.Fach > 0 || pos.Fest()) && pos.Zusatz ? FarbeZusatz : FarbeMuendlich);
         }
         for (int k = 0; k < FSpalten.size(); ++k) {

@@ -136,13 +136,16 @@ bool TFormAuswahlKommission::Pruefen() {
     // when shown is carried as it is (an earlier version took it).
     const tPlanungSpeicher& p = *Planung;
     const QString fach = EditFach->text();
+    // An empty field is named as such: "Fach  unzulässig." would show nothing between the blanks.
     if (!WertUebernommen(fach, m_gezeigt.Fach) && PpFachSuchen(fach, p.PpAnzFaecher, p.PpFaecher) == 0) {
-        FeldFehler(EditFach, QStringLiteral("Fach ") + fach + QStringLiteral(" unzulässig."));
+        FeldFehler(EditFach, fach.isEmpty() ? QStringLiteral("Fach: bitte ein Fach wählen.")
+                                            : QStringLiteral("Fach ") + fach + QStringLiteral(" unzulässig."));
         return false;
     }
     const QString klasse = EditKlasse->text();
     if (!WertUebernommen(klasse, m_gezeigt.Klasse) && p.PpKlassen.Index(klasse, true) == 0) {
-        FeldFehler(EditKlasse, QStringLiteral("Klasse ") + klasse + QStringLiteral(" unzulässig."));
+        FeldFehler(EditKlasse, klasse.isEmpty() ? QStringLiteral("Klasse: bitte eine Klasse wählen.")
+                                                : QStringLiteral("Klasse ") + klasse + QStringLiteral(" unzulässig."));
         return false;
     }
     const auto geaendert = [this](int i) {

@@ -237,13 +237,13 @@ void TFormPpFensterSchueler::Maus(Qt::MouseButton aKnopf, int X, int Y) {
         VersuchZuhoererEintragen();
         return;
     }
-    // An empty row carries no examination: the plan would get the one chosen before.
-    const TPpSchuelerZeile* z = Markiert();
-    if (!z)
+    // The drag carries the row pressed, whichever is current; an empty row carries none.
+    if (r > int(m_liste.Zeilen.size()) || !FormPruefungplanung || !FormPruefungplanung->FormPpFensterPlan)
         return;
-    // The drop reads the current examination, so the pressed row becomes it now.
+    const TPpSchuelerZeile z = m_liste.Zeilen[std::size_t(r - 1)];
+    FormPruefungplanung->FormPpFensterPlan->SchuelerGezogen = z;
     const tPlanungSpeicher& p = *Planung;
-    if (z->Pruefling != p.AktPruefling || z->Position != p.AktPrFach || z->Zusatz != p.AktZusatz)
+    if (z.Pruefling != p.AktPruefling || z.Position != p.AktPrFach || z.Zusatz != p.AktZusatz)
         Auswahl();
     GridSchueler->BeginDrag(false, QApplication::startDragDistance());
 }

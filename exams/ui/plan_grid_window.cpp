@@ -291,7 +291,8 @@ void TFormPpFensterPlan::Ablegen(QObject* aQuelle, int X, int Y) {
     const tPlanungSpeicher& p = *Planung;
     bool geaendert = false;
     if (aQuelle == SchuelerQuelle)
-        geaendert = VersuchSchuelerInPlan(b, n, p.AktPruefling, p.AktPrFach, p.AktZusatz);
+        geaendert =
+            VersuchSchuelerInPlan(b, n, SchuelerGezogen.Pruefling, SchuelerGezogen.Position, SchuelerGezogen.Zusatz);
     else if (aQuelle == KommissionenQuelle)
         geaendert = KommissionInPruefungEintragen(p.AktKommission, b, n);
     else if (aQuelle == GridPlan)

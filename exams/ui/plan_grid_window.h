@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exams/examinee_rows.h"
 #include "exams/ui/planning_child.h"
 
 #include <QPointer>
@@ -30,10 +31,14 @@ public:
     QAction* MenuSchuelerAusplanen;
     QAction* MenuKommissionAusplanen;
 
-    // The grids whose drags carry the current examinee (examinees window) and the
-    // current board (boards window); set by those windows.
+    // The grids whose drags carry an examination (examinees window) and the current
+    // board (boards window); set by those windows.
     QPointer<QObject> SchuelerQuelle;
     QPointer<QObject> KommissionenQuelle;
+    // The examination a drag from SchuelerQuelle carries: examinee, subject position
+    // and kind of the row pressed, set by the press that starts it. The current one
+    // may be another: a press that does not give the list the focus leaves it.
+    TPpSchuelerZeile SchuelerGezogen;
 
     void Initialisieren() override;
     void GridFormatAktualisieren();

@@ -206,6 +206,30 @@ TEST(StudentsRules, CheckBeforeSavingStopsAtTheFirstErrorAndCollectsWarnings) {
     }
 }
 
+// A mark beyond the field at an oral place without a subject names the place as empty.
+TEST(OpenByFileEmptyValueRules, AMarkWithoutASubjectNamesItsEmptyPlace) {
+    TClassFaecher f;
+    Fach(f, "DE", 4);
+    TClassKurse k;
+    const struct {
+        int platz;
+        const char* fach;
+        const char* meldung;
+    } faelle[] = {
+        {3, "", "Prüfungsfach 3. ist leer und hat eine unzulässige Note."},
+        {3, "DE", "Prüfungsfach DE mit unzulässiger Note."},
+    };
+    for (const auto& fall : faelle) {
+        tRecSeSchueler s;
+        s.sPrFach[fall.platz] = fall.fach;
+        s.sPrNote[fall.platz] = 7;
+        QStringList texte;
+        for (const TPruefMeldung& m : PruefenVorSpeichern(s, f, k))
+            texte.append(m.Text);
+        EXPECT_EQ(texte, QStringList{QString::fromUtf8(fall.meldung)}) << fall.fach;
+    }
+}
+
 // What a student's record holds from an earlier version (a subject no longer in the
 // subject file, a subject twice, a mark beyond the field) is carried when another
 // place is saved; a place the user changed is judged, a pair once either changed.

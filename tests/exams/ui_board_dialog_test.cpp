@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST_F(BoardDialog, TheFirstInvalidInputIsReportedAndKeepsTheDialogOpen) {
         std::function<QWidget*(TFormAuswahlKommission&)> fokus;
     };
     const Fall faelle[] = {
-        {"empty subject", "", "11z", {"XYZ"}, "Fach  unzulässig.", [](auto& f) { return f.EditFach; }},
+        {"empty subject", "", "11z", {"XYZ"}, "Fach: bitte ein Fach wählen.", [](auto& f) { return f.EditFach; }},
         {"unknown subject", "m", "10a", {}, "Fach m unzulässig.", [](auto& f) { return f.EditFach; }},
         {"unknown class", "M", "11z", {"XYZ"}, "Klasse 11z unzulässig.", [](auto& f) { return f.EditKlasse; }},
         {"unknown teacher",
@@ -164,6 +165,53 @@ TEST_F(BoardDialog, TheFirstInvalidInputIsReportedAndKeepsTheDialogOpen) {
         ASSERT_FALSE(dialogs->shown().isEmpty());
         EXPECT_EQ(dialogs->shown().last().text, QString::fromUtf8(fall.meldung)) << fall.name;
         EXPECT_EQ(dialogs->shown().last().kind, MessageKind::Error) << fall.name;
+    }
+}
+
+// A new board refused for an empty field says the field is empty, whether OK is
+// clicked or Enter or the keypad's Enter pressed; the dialog stays open at the field.
+class OpenByFileEmptyValue : public BoardDialog {};
+
+TEST_F(OpenByFileEmptyValue, ANewBoardWithAnEmptyFieldIsToldWhichFieldIsEmpty) {
+    struct Fall {
+        const char* fach;
+        const char* klasse;
+        const char* meldung;
+        bool klasseLeer;
+    };
+    const Fall faelle[] = {
+        {"", "10a", "Fach: bitte ein Fach wählen.", false},
+        {"M", "", "Klasse: bitte eine Klasse wählen.", true},
+    };
+    enum class Weg { Ok, Enter, KeypadEnter };
+    for (const Weg weg : {Weg::Ok, Weg::Enter, Weg::KeypadEnter}) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.meldung) + " " + std::to_string(int(weg)));
+            tRecSePpFpa k;
+            const tRecSePpFpa vorher = k;
+            dialogs.get() = ScriptedDialogs();
+            dialogs->answer(mrOk);
+            m_fenster.script({[&](QDialog& d) {
+                auto& f = dynamic_cast<TFormAuswahlKommission&>(d);
+                f.EditFach->setFocus();
+                QTest::keyClicks(f.EditFach, QString::fromLatin1(fall.fach));
+                f.EditKlasse->setFocus();
+                QTest::keyClicks(f.EditKlasse, QString::fromLatin1(fall.klasse));
+                if (weg == Weg::Ok)
+                    QTest::mouseClick(f.ButtonOk, Qt::LeftButton);
+                else
+                    QTest::keyClick(f.EditKlasse, weg == Weg::Enter ? Qt::Key_Return : Qt::Key_Enter,
+                                    weg == Weg::Enter ? Qt::NoModifier : Qt::KeypadModifier);
+                EXPECT_TRUE(f.isVisible());
+                EXPECT_EQ(f.focusWidget(), fall.klasseLeer ? f.EditKlasse : f.EditFach);
+                f.ButtonAbbrechen->click();
+            }});
+            EXPECT_FALSE(KommissionBearbeiten(k, true));
+            EXPECT_EQ(k, vorher);
+            ASSERT_EQ(dialogs->shown().size(), 1);
+            EXPECT_EQ(dialogs->shown().last().text, QString::fromUtf8(fall.meldung));
+            EXPECT_EQ(dialogs->shown().last().kind, MessageKind::Error);
+        }
     }
 }
 

@@ -173,9 +173,8 @@ TEST_F(PlanGridWindow, AGroupDropFillsFreeSlotsInGroupOrder) {
     Zeigen();
     QWidget schuelerGrid;
     plan->SchuelerQuelle = &schuelerGrid;
-    p().AktPruefling = 2;
-    p().AktPrFach = 1;
-    p().AktZusatz = 0;
+    // The drag carries the examination of the row pressed.
+    plan->SchuelerGezogen = {2, 1, 0};
     dialogs->answer(mrOk);
     g()->SetTopRow(70);
     EXPECT_TRUE(Ablegen(&schuelerGrid, 1, Reihe(28, 2)));
@@ -212,8 +211,7 @@ TEST_F(PlanGridWindow, AGroupMemberAlreadyPlacedIsLeftOut) {
     Zeigen();
     QWidget schuelerGrid;
     plan->SchuelerQuelle = &schuelerGrid;
-    p().AktPruefling = 1;
-    p().AktPrFach = 1;
+    plan->SchuelerGezogen = {1, 1, 0};
     Ablegen(&schuelerGrid, 1, Reihe(3, 2));
     EXPECT_EQ(Platz(1, 3).Schueler, QStringLiteral("Abel, Vera"));
     EXPECT_EQ(Platz(1, 4).Schueler, QStringLiteral("Cron, Vera"));
