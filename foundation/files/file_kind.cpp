@@ -154,6 +154,11 @@ QString nichtFeststellbar(const QString& aName, int aFehler) {
 } // namespace
 
 QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const QString& aDatei) {
+    return FremderRestGrund(aInfo, aRest, aDatei, {});
+}
+
+QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const QString& aDatei,
+                         const std::vector<gid_t>& aVertrauteGruppen) {
     if (const QString grund = KeineEinfacheDateiGrund(aInfo); !grund.isEmpty())
         return grund;
     std::optional<Stand> rest;
@@ -183,7 +188,10 @@ QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const Q
             .arg(KontoName(eigentuemer), dateiName);
     // Whoever else may write into it.
     const int modus = int(rest->info.st_mode);
-    const auto gruppeDarf = [&](gid_t aGruppe) { return darfSchreiben({std::nullopt, {aGruppe}}, datei, *ordner); };
+    const auto gruppeDarf = [&](gid_t aGruppe) {
+        return std::find(aVertrauteGruppen.begin(), aVertrauteGruppen.end(), aGruppe) != aVertrauteGruppen.end() ||
+               darfSchreiben({std::nullopt, {aGruppe}}, datei, *ordner);
+    };
     const QString gruppeText = QStringLiteral("die Gruppe \"%1\" darf sie schreiben, \"%2\" aber nicht");
     const QString andereText = QStringLiteral("alle Konten dürfen sie schreiben, \"%1\" aber nicht").arg(dateiName);
     if (rest->acl.eintraege.empty()) {

@@ -31,6 +31,10 @@ QString WeitererNameGrund();
 // file it leads to. Empty when so; else why not, in German, also where the rights
 // cannot be told.
 QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const QString& aDatei);
+// The same where the members of aVertrauteGruppen count as writers of aDatei (for a
+// lock made with the group its files have).
+QString FremderRestGrund(const struct stat& aInfo, const QString& aRest, const QString& aDatei,
+                         const std::vector<gid_t>& aVertrauteGruppen);
 // The same for what stands at aRest now; empty also where nothing stands there.
 QString FremderRestGrund(const QString& aRest, const QString& aDatei);
 

@@ -116,8 +116,17 @@ bool DateiSperre::journalSperre(const QString& aSperrdatei, const QString& aDate
                           .arg(aSperrdatei, DateiFehlerUrsache(errno));
             return false;
         }
-        const QString grund = SperreFremdGrund(st, aSperrdatei, aJournalDateien);
-        if (grund.isEmpty())
+        // Files of different rights: a lock that counts for one of them is kept; its
+        // journal counts for nothing where it does not (RestJournal::NichtFuerGrund).
+        m_nichtFuer.clear();
+        QString grund;
+        for (const QString& datei : aJournalDateien) {
+            if (const QString fremd = SperreFremdGrund(st, aSperrdatei, datei, aJournalDateien); !fremd.isEmpty()) {
+                m_nichtFuer.insert(datei, fremd);
+                grund = grund.isEmpty() ? fremd : grund;
+            }
+        }
+        if (m_nichtFuer.size() < aJournalDateien.size())
             return true;
         // Made just now with the rights of the files, or made anew each time by
         // another: no lock here can keep a journal that counts.

@@ -2,6 +2,7 @@
 
 #include "foundation/core/error.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,9 @@ public:
     // The name a lock others could have written was set aside as on the way to this
     // one; empty where none was. Its journal counts for nothing.
     const QString& beiseitegelegt() const { return m_beiseite; }
+    // The guarded files of a journal's lock that someone could have written the lock
+    // who may not write them, each with why; its journal counts for nothing there.
+    const QHash<QString, QString>& zaehltNichtFuer() const { return m_nichtFuer; }
 
     // The side lock file of a shared file.
     static QString SperrdateiZu(const QString& aDatei);
@@ -60,6 +64,7 @@ private:
     bool m_neu = false;
     bool m_ohneFremdesSchreiben = false;
     QString m_beiseite;
+    QHash<QString, QString> m_nichtFuer;
     Zustand m_zustand = Zustand::NichtMoeglich;
     QString m_grund;
 };

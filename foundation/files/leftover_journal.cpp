@@ -107,7 +107,19 @@ RestJournal RestJournal::Lesen(const DateiSperre& aSperre) {
     if (!aSperre.beiseitegelegt().isEmpty())
         return unvollstaendig(QStringLiteral("die Sperrdatei, die sie hielt, wurde als \"%1\" beiseitegelegt")
                                   .arg(aSperre.beiseitegelegt()));
-    return ausDeskriptor(aSperre.deskriptor());
+    RestJournal journal = ausDeskriptor(aSperre.deskriptor());
+    journal.FNichtFuer = aSperre.zaehltNichtFuer();
+    return journal;
+}
+
+QString RestJournal::NichtFuerGrund(const QString& aDatei) const {
+    if (Unvollstaendig())
+        return FUnvollstaendig;
+    const auto grund = FNichtFuer.constFind(aDatei);
+    return grund == FNichtFuer.constEnd()
+               ? QString()
+               : QStringLiteral("die Sperrdatei kann auch von jemandem stammen, der \"%1\" nicht schreiben darf (%2)")
+                     .arg(QFileInfo(aDatei).fileName(), *grund);
 }
 
 RestJournal RestJournal::Lesen(const QString& aSperrdatei, const QStringList& aDateien) {
@@ -189,6 +201,8 @@ QString RestJournal::NichtVerzeichnetGrund(const QString& aRest, bool aNurName) 
 
 QString UnverzeichneterRestGrund(const RestJournal& aJournal, const struct stat& aInfo, const QString& aRest,
                                  const QString& aDatei, bool aNurName) {
+    if (const QString grund = aJournal.NichtFuerGrund(aDatei); !grund.isEmpty())
+        return QStringLiteral("die Aufzeichnung der Speicherung zählt nicht: %1").arg(grund);
     if (const QString grund = aJournal.NichtVerzeichnetGrund(aInfo, aRest, aNurName); !grund.isEmpty())
         return grund;
     return FremderRestGrund(aInfo, aRest, aDatei);
@@ -202,9 +216,30 @@ QString UnverzeichneterRestGrund(const RestJournal& aJournal, const QString& aRe
     return UnverzeichneterRestGrund(aJournal, info, aRest, aDatei, aNurName);
 }
 
+namespace {
+
+// The groups whose members count as writers of a lock's files: root's, and the
+// groups the files have (a lock is made with them).
+std::vector<gid_t> dateiGruppen(const QStringList& aDateien) {
+    std::vector<gid_t> gruppen{0};
+    for (const QString& datei : aDateien) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(datei).constData(), &st) == 0)
+            gruppen.push_back(st.st_gid);
+    }
+    return gruppen;
+}
+
+} // namespace
+
+QString SperreFremdGrund(const struct stat& aInfo, const QString& aSperrdatei, const QString& aDatei,
+                         const QStringList& aDateien) {
+    return FremderRestGrund(aInfo, aSperrdatei, aDatei, dateiGruppen(aDateien));
+}
+
 QString SperreFremdGrund(const struct stat& aInfo, const QString& aSperrdatei, const QStringList& aDateien) {
     for (const QString& datei : aDateien) {
-        if (const QString grund = FremderRestGrund(aInfo, aSperrdatei, datei); !grund.isEmpty())
+        if (const QString grund = SperreFremdGrund(aInfo, aSperrdatei, datei, aDateien); !grund.isEmpty())
             return grund;
     }
     return {};

@@ -29,6 +29,9 @@ public:
     // set aside as one others could have written: it counts as none. Why, in German.
     bool Unvollstaendig() const { return !FUnvollstaendig.isEmpty(); }
     const QString& UnvollstaendigGrund() const { return FUnvollstaendig; }
+    // Why it counts for nothing where it stands for aDatei (its lock could have been
+    // written by someone who may not write aDatei), in German; empty where it counts.
+    QString NichtFuerGrund(const QString& aDatei) const;
 
     // Writes the entries into the lock aSperre holds, flushed to disk. Empty when
     // done; else why not, in German, naming the lock file aSperrdatei.
@@ -61,12 +64,19 @@ private:
 
     QHash<QString, QByteArray> FEintraege;
     QString FUnvollstaendig;
+    QHash<QString, QString> FNichtFuer;
 };
 
 // Why the lock file aSperrdatei (looked at as aInfo) cannot keep the journal of
 // aDateien: someone who may not write one of them could have written it (its owner,
 // group, mode or access list; FremderRestGrund). Empty when it can.
+// The members of root's group and of the files' own groups count as their writers: a
+// lock is made with the files' group, and a member who may not write a file still
+// cannot make a leftover that passes for it (FremderRestGrund).
 QString SperreFremdGrund(const struct stat& aInfo, const QString& aSperrdatei, const QStringList& aDateien);
+// The same for one of them, aDatei.
+QString SperreFremdGrund(const struct stat& aInfo, const QString& aSperrdatei, const QString& aDatei,
+                         const QStringList& aDateien);
 
 // Renames aName beside itself to "<aName>.beiseite" (".beiseite2", ... where that is
 // taken; never over another name), in the folder's account. The new name; empty with

@@ -250,24 +250,27 @@ private:
 // the lock (aJournal: its name and digest) and nobody could have made it who may not
 // write the file it stands for (FremderRestGrund); any other is removed or left, and
 // the system log says so. Where the journal counts for nothing (not read whole, its
-// lock set aside), nothing is put in place or removed: every leftover is set aside
-// under a new name, so that a real stopped save loses nothing and the next save can
-// go on. False where a leftover stays that could not be set aside.
+// lock set aside, or for a file whose writers are not all who could write the lock),
+// nothing is put in place or removed for it: every leftover is set aside under a new
+// name, so that a real stopped save loses nothing and the next save can go on. False
+// where a leftover stays that could not be set aside.
 bool unterbrochenenAbschliessen(const QString& aDatei, const RestJournal& aJournal) {
-    const QStringList dateien = rechtedateienIm(aDatei);
-    if (aJournal.Unvollstaendig()) {
-        bool alle = true;
-        for (const QString& datei : dateien) {
-            for (const QString& rest :
-                 {RechtedateiRuecklage::Name(datei), RechtedateiRuecklage::FehlteName(datei), AtomarTempName(datei)}) {
-                if (nameAnsehen(rest))
-                    alle = RestBeiseitelegen(kEreignisRolle, rest, datei,
-                                             QStringLiteral("die Aufzeichnung der Speicherung zählt nicht: %1")
-                                                 .arg(aJournal.UnvollstaendigGrund())) &&
-                           alle;
-            }
+    QStringList dateien;
+    bool alle = true;
+    for (const QString& datei : rechtedateienIm(aDatei)) {
+        const QString nichtFuer = aJournal.NichtFuerGrund(datei);
+        if (nichtFuer.isEmpty()) {
+            dateien.append(datei);
+            continue;
         }
-        return alle;
+        for (const QString& rest :
+             {RechtedateiRuecklage::Name(datei), RechtedateiRuecklage::FehlteName(datei), AtomarTempName(datei)}) {
+            if (nameAnsehen(rest))
+                alle = RestBeiseitelegen(
+                           kEreignisRolle, rest, datei,
+                           QStringLiteral("die Aufzeichnung der Speicherung zählt nicht: %1").arg(nichtFuer)) &&
+                       alle;
+        }
     }
     // A temporary is never put in place and a mark holds nothing: their names say
     // what they stand for. What was kept of a file comes back only with its digest.
@@ -321,7 +324,7 @@ bool unterbrochenenAbschliessen(const QString& aDatei, const RestJournal& aJourn
     }
     if (geaendert)
         OrdnerSichern(aDatei);
-    return true;
+    return alle;
 }
 
 // The names a stopped save leaves beside the rights files.
@@ -520,10 +523,11 @@ RechteSperre::RechteSperre(const QString& aDatei)
         gehalten.sperre = FSperre.get();
         try {
             // Before anything under the lock looks at the files; what the journal
-            // recorded is dealt with then. While a leftover stays that a journal which
-            // counts for nothing could not set aside, the journal stays so for the
-            // next holder, and no save may write over it.
-            if (!unterbrochenenAbschliessen(aDatei, RestJournal::Lesen(FSperre->sperre()))) {
+            // recorded is dealt with then. While a leftover stays that a journal not
+            // read whole could not set aside, the journal stays so for the next holder
+            // (who may), and no save may write over it.
+            const RestJournal journal = RestJournal::Lesen(FSperre->sperre());
+            if (!unterbrochenenAbschliessen(aDatei, journal) && journal.Unvollstaendig()) {
                 RestJournal::UnvollstaendigLassen(FSperre->sperre());
                 throw Fehler(QStringLiteral("Die Datei \"%1\" wird nicht geschrieben: Was eine unterbrochene "
                                             "Speicherung neben ihr hinterließ, lässt sich nicht beiseitelegen und "

@@ -15,13 +15,14 @@ class RightsLeftovers : public RightsFilesTrust {
 protected:
     void dateienAnlegen() {
         RightsFilesTrust::dateienAnlegen();
-        // What root's saves made beside them stays usable by the accounts.
-        for (const char* name : {"Rechte.lock", "Sicherheitsprotokoll.txt"}) {
-            const QString pfad = ordner() + QLatin1Char('/') + QString::fromLatin1(name);
-            if (QFileInfo::exists(pfad)) {
-                EXPECT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0666), 0);
-            }
+        // The log root's saves made stays usable by the accounts. Its lock goes: one
+        // every account may write counts for nothing, and the next writer makes it
+        // anew with the rights of the files it guards.
+        const QString log = ordner() + QStringLiteral("/Sicherheitsprotokoll.txt");
+        if (QFileInfo::exists(log)) {
+            EXPECT_EQ(::chmod(QFile::encodeName(log).constData(), 0666), 0);
         }
+        QFile::remove(ordner() + QStringLiteral("/Rechte.lock"));
     }
     // A users file of its own, holding "fremd", and roles where "Gast" may do all.
     QByteArray fremdeBenutzer() const {
