@@ -46,10 +46,15 @@ bool Umbenennen(const QString& aVon, const QString& aNach) {
     return DateiUmbenennen(aVon, aNach);
 }
 
+QString TeilName(const QString& aDatei) {
+    return aDatei + QStringLiteral(".part");
+}
+
 // The part file is made anew through the folder seam, never through a link at its name.
-bool TeilOeffnen(QFile& aTeil) {
+// A QFile on a descriptor knows no name: the name is TeilName's.
+bool TeilOeffnen(QFile& aTeil, const QString& aDatei) {
     const int fd =
-        ImOrdnerOeffnen(aTeil.fileName(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        ImOrdnerOeffnen(TeilName(aDatei), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     if (aTeil.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
@@ -169,9 +174,8 @@ std::shared_ptr<TDmHttpClient::Lauf> TDmHttpClient::Starten(Art aArt, const QStr
     FReadCount = 0;
 
     if (!aDatei.isEmpty()) {
-        lauf->teil.setFileName(aDatei + QStringLiteral(".part"));
-        if (!TeilOeffnen(lauf->teil))
-            throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(lauf->teil.fileName()));
+        if (!TeilOeffnen(lauf->teil, aDatei))
+            throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(TeilName(aDatei)));
     }
 
     switch (aArt) {
@@ -235,7 +239,7 @@ THttpAntwort TDmHttpClient::Abschliessen(Lauf& l) {
     auto teilEntfernen = [&] {
         if (inDatei) {
             l.teil.close();
-            DateiEntfernen(l.teil.fileName());
+            DateiEntfernen(TeilName(l.datei));
         }
     };
 
@@ -278,8 +282,8 @@ THttpAntwort TDmHttpClient::Abschliessen(Lauf& l) {
     }
     const bool geschrieben = l.teil.flush() && ::fsync(l.teil.handle()) == 0;
     l.teil.close();
-    if (!geschrieben || !Umbenennen(l.teil.fileName(), l.datei)) {
-        DateiEntfernen(l.teil.fileName());
+    if (!geschrieben || !Umbenennen(TeilName(l.datei), l.datei)) {
+        DateiEntfernen(TeilName(l.datei));
         throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(l.datei));
     }
     return antwort;
