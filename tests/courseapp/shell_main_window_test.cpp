@@ -224,7 +224,7 @@ TEST_F(ShellMainWindow, ClosingAsksToSaveAndCountsForTheBackupReminder) {
     });
 }
 
-TEST_F(ShellMainWindow, AReadOnlyYearGroupClosesWithoutQuestionsAndKeepsItsNotes) {
+TEST_F(ShellMainWindow, AReadOnlyYearGroupClosesWithoutTheSaveQuestionsAndKeepsItsNotes) {
     laufen(
         [&](THauptForm& f) {
             EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" - Benutzer: Gast (nur Lesen)")));
@@ -233,11 +233,17 @@ TEST_F(ShellMainWindow, AReadOnlyYearGroupClosesWithoutQuestionsAndKeepsItsNotes
             f.Aktion(QStringLiteral("MenuSpeichern"))->trigger();
             EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral("Der Jahrgang ist nur zum Lesen geöffnet.\r\n"
                                                                       "Änderungen können nicht gespeichert werden.")});
+            // Neither "Daten speichern?" nor the backup reminder: the change is said to
+            // be lost, and "Nein" closes without it.
             JahrgangGeaendert = true;
             JahrgangEinstellungen.ZahlSicher = 1;
             JahrgangEinstellungen.AktSicher = 5;
+            boxen->answer(mrNo);
             EXPECT_TRUE(f.close());
-            EXPECT_EQ(boxen->shown().size(), 1);
+            ASSERT_EQ(boxen->shown().size(), 2);
+            EXPECT_TRUE(
+                boxen->shown().at(1).text.startsWith(QStringLiteral("Der Jahrgang ist nur zum Lesen geöffnet:")))
+                << boxen->shown().at(1).text.toStdString();
         },
         QStringLiteral("Gast"));
 }

@@ -106,8 +106,17 @@ TEST_F(ShellYearGroupCommands, AYearGroupAnotherUserEditsOpensReadOnly) {
         EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" - Benutzer: Admin (nur Lesen)")));
         EXPECT_TRUE(f.MemoNotizen->isReadOnly());
         EXPECT_EQ(registriert(QStringLiteral("Admin")), QStringList{QStringLiteral("Jahrgang10.jx7;Lesen")});
+        // A change cannot be kept in the file: the close says so, "Abbrechen" leads
+        // back, "Nein" closes without it.
         JahrgangGeaendert = true;
-        EXPECT_TRUE(f.close()) << "closing a read-only year group asks nothing";
+        boxen->answer(mrCancel);
+        EXPECT_FALSE(f.close());
+        boxen->answer(mrNo);
+        EXPECT_TRUE(f.close());
+        ASSERT_EQ(boxen->shownTexts().size(), 3);
+        EXPECT_EQ(boxen->shownTexts().at(1), boxen->shownTexts().at(2));
+        EXPECT_TRUE(boxen->shownTexts().at(2).startsWith(QStringLiteral("Der Jahrgang ist nur zum Lesen geöffnet:")))
+            << boxen->shownTexts().at(2).toStdString();
     });
     EXPECT_TRUE(shell::NamenIn(PfadSicherungenSe).isEmpty()) << "no exit backups";
     EXPECT_TRUE(registriert(QStringLiteral("Admin")).isEmpty());
