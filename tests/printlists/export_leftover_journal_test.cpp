@@ -149,8 +149,9 @@ TEST_F(LeftoverJournalExport, TheLockOfAnExportIsGoneOnceThePagesStand) {
         BilderExportieren(ExportArt::Png, Liste(2)->prepared(), datei);
         EXPECT_FALSE(QFileInfo::exists(sperre)) << "a finished export left its lock";
         ExportSchritteErsetzen([&](const QString&, const QString&) {
-            if (gesehen++ == 0)
+            if (gesehen++ == 0) {
                 EXPECT_EQ(::lstat(QFile::encodeName(sperre).constData(), &info), 0) << "no lock during the renames";
+            }
             return true;
         });
         BilderExportieren(ExportArt::Png, Liste(3)->prepared(), datei);
