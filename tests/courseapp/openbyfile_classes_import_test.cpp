@@ -81,7 +81,7 @@ TEST_F(OpenByFileClassesImport, ARowWithoutShortFormImportedTwiceGetsAFreeNamedK
             SCOPED_TRACE(klasse.toStdString());
             ZeileWaehlen(k.GridKlasse, Zeile(k, klasse));
             ASSERT_EQ(k.Protokoll()->Panel(2)->text(), klasse);
-            Tippen(k.EditLangform, QStringLiteral("Geändert ") + klasse);
+            Tippen(k.EditLangform, QStringLiteral("Neu ") + klasse);
             Klick(k.SpeedButtonSpeichern);
             EXPECT_EQ(k.Protokoll()->Modus(), TBearbeitungsProtokoll::Anzeige);
             boxen->answer(mrYes);
