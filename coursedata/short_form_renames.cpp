@@ -238,24 +238,36 @@ KurzformAendernErgebnis KurzformAendernBefehl(const QString& aAlt, QString& aNeu
 
 KurzformAendernErgebnis FachKurzformAendernBefehl(const QString& aAlt, QString& aNeu) {
     return KurzformAendernBefehl(
-        aAlt, aNeu, Feldgrenzen::FachKurzform(), [](const QString& s) { return FaecherDatei->Arr.Index(s, false) > 0 || FaecherDatei->Data.Table.rowHoldingKey(s) >= 0; },
+        aAlt, aNeu, Feldgrenzen::FachKurzform(),
+        [](const QString& s) {
+            return FaecherDatei->Arr.Index(s, false) > 0 || FaecherDatei->Data.Table.rowHoldingKey(s) >= 0;
+        },
         FachKurzformUmbenennen);
 }
 
 KurzformAendernErgebnis KursKurzformAendernBefehl(const QString& aAlt, QString& aNeu) {
     return KurzformAendernBefehl(
-        aAlt, aNeu, Feldgrenzen::KursKurzform(), [](const QString& s) { return KurseDatei->Arr.Index(s, false) > 0 || KurseDatei->Data.Table.rowHoldingKey(s) >= 0; },
+        aAlt, aNeu, Feldgrenzen::KursKurzform(),
+        [](const QString& s) {
+            return KurseDatei->Arr.Index(s, false) > 0 || KurseDatei->Data.Table.rowHoldingKey(s) >= 0;
+        },
         KursKurzformUmbenennen);
 }
 
 KurzformAendernErgebnis KlasseKurzformAendernBefehl(const QString& aAlt, QString& aNeu) {
     return KurzformAendernBefehl(
         aAlt, aNeu, Feldgrenzen::KlasseKurzformGanz(),
-        [](const QString& s) { return KlassenDatei->Arr.Index(s, false) > 0 || KlassenDatei->Data.Table.rowHoldingKey(s) >= 0; }, KlasseKurzformUmbenennen);
+        [](const QString& s) {
+            return KlassenDatei->Arr.Index(s, false) > 0 || KlassenDatei->Data.Table.rowHoldingKey(s) >= 0;
+        },
+        KlasseKurzformUmbenennen);
 }
 
 KurzformAendernErgebnis LehrerKurzformAendernBefehl(const QString& aAlt, QString& aNeu) {
     return KurzformAendernBefehl(
-        aAlt, aNeu, Feldgrenzen::LehrerKurzform(), [](const QString& s) { return LehrerDatei->Arr.Index(s, false) > 0 || LehrerDatei->Data.Table.rowHoldingKey(s) >= 0; },
+        aAlt, aNeu, Feldgrenzen::LehrerKurzform(),
+        [](const QString& s) {
+            return LehrerDatei->Arr.Index(s, false) > 0 || LehrerDatei->Data.Table.rowHoldingKey(s) >= 0;
+        },
         LehrerKurzformUmbenennen);
 }

@@ -267,7 +267,7 @@ std::vector<int> TextImportKlassenSchreiben(const MemTable& aImport, const TImpo
             const QString id = columnKeptText(tabelle.column(s.FiSeSu_Id), aImport.asText(zeile, s.FiSeSu_Id));
             tabelle.setText(z, s.FiSeSu_Id,
                             id.isEmpty() || tabelle.rowHoldingKey(id, z) >= 0 ? SchuelerDatei->ErzeugeSchuelerId()
-                                                                               : id);
+                                                                              : id);
             neu = z;
         });
         if (neu >= 0 && neu < tabelle.rowCount()) {

@@ -54,8 +54,8 @@ struct Fall {
     const char* fehler;
 };
 
-// The three windows share one rule with their own comparison: a change keeps the
-// record's short form, a new record needs a short form that is not taken yet.
+// The three windows share one rule: a change keeps the record's short form, a new
+// record needs a short form that is not taken yet, letter case aside.
 TEST_F(MasterDataSave, ClassesTeachersAndCoursesFollowTheirShortFormRules) {
     struct Art {
         const char* name;
@@ -85,7 +85,8 @@ TEST_F(MasterDataSave, ClassesTeachersAndCoursesFollowTheirShortFormRules) {
           {false, 3, "", "", ""},
           {true, 0, "", "", ""},
           {true, 0, "10a", "", "Kurzform 10a bereits vorhanden!"},
-          {true, 0, "10A", "10A", ""}, // compared exactly
+          // Letter case aside, as the opening judges keys: a second row of "10a".
+          {true, 0, "10A", "", "Kurzform 10A bereits vorhanden!"},
           {true, 0, "Klasse10ab", "Klasse10ab", ""},
           // What the record cannot keep as typed is refused, never cut.
           {true, 0, "Klasse10abc", "", "Im Feld \"Kurzform\" sind höchstens 10 Zeichen möglich."}}},
@@ -130,7 +131,7 @@ TEST_F(MasterDataSave, ClassesTeachersAndCoursesFollowTheirShortFormRules) {
          },
          {{false, 1, "", "de1", ""},
           {true, 0, "de1", "", "Kurs \"de1\" bereits vorhanden!"},
-          {true, 0, "DE1", "DE1", ""},
+          {true, 0, "DE1", "", "Kurzform DE1 bereits vorhanden!"},
           {true, 0, "ma123456", "ma123456", ""},
           {true, 0, "ma123456789", "", "Im Feld \"Kurzform\" sind höchstens 8 Zeichen möglich."}}},
     };

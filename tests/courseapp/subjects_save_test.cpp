@@ -71,7 +71,7 @@ TEST_F(SubjectsSave, ChangedAndNewSubjectsFollowTheShortFormRules) {
         {false, 5, "", "", "", 0},     // beyond the count
         {true, 0, "", "", "", 0},      // no short form: nothing saved, nothing said
         {true, 0, "MA", "", "Kurzform MA bereits vorhanden!", 0},
-        {true, 0, "ma", "ma", "", 1}, // compared exactly
+        {true, 0, "ma", "", "Kurzform ma bereits vorhanden!", 0}, // letter case aside
         {true, 0, "LATEI", "LATEI", "", 1},
         // Judged as stored: nothing is cut to meet another subject's short form.
         {true, 0, "LATEIN", "", "Im Feld \"Kurzform\" sind höchstens 5 Zeichen möglich.", 0},

@@ -91,7 +91,8 @@ TEST_F(SubjectsWindowTest, TypingChangesModeAbortRestoresAndSaveWritesTheTable) 
     EXPECT_EQ(ma.fStunden, 5);
 }
 
-TEST_F(SubjectsWindowTest, NewShortFormIsComparedExactlyAndRenameIgnoringCase) {
+// A new short form is judged letter case aside, as the opening judges keys.
+TEST_F(SubjectsWindowTest, NewShortFormAndRenameIgnoreLetterCase) {
     Kurs("MA1", "MA");
     Bedienen({[this](QDialog& d) {
         TFormFach& f = FachFenster(d);
@@ -103,9 +104,13 @@ TEST_F(SubjectsWindowTest, NewShortFormIsComparedExactlyAndRenameIgnoringCase) {
         EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Neu);
         Tippen(f.EditKurzform, QStringLiteral("Ma"));
         Tippen(f.EditLangform, QStringLiteral("Mathe klein"));
+        boxen->answer(mrOk);
+        Klick(f.SpeedButtonSpeichern);
+        EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Neu);
+        Tippen(f.EditKurzform, QStringLiteral("Mb"));
         Klick(f.SpeedButtonSpeichern);
         EXPECT_EQ(f.Protokoll()->Modus(), TBearbeitungsProtokoll::Anzeige);
-        EXPECT_EQ(f.Protokoll()->Panel(2)->text(), QStringLiteral("Ma"));
+        EXPECT_EQ(f.Protokoll()->Panel(2)->text(), QStringLiteral("Mb"));
 
         // The short form of a stored subject is changed only by the rename command.
         ZeileWaehlen(f.GridFach, 2);
@@ -120,9 +125,11 @@ TEST_F(SubjectsWindowTest, NewShortFormIsComparedExactlyAndRenameIgnoringCase) {
     }});
     FachdateiBearbeiten();
     EXPECT_EQ(boxen->shownTexts(),
-              (QStringList{QStringLiteral("Kurzform MA bereits vorhanden!"), QStringLiteral("Neuer Name:"),
+              (QStringList{QStringLiteral("Kurzform MA bereits vorhanden!"),
+                           QStringLiteral("Kurzform Ma bereits vorhanden!"), QStringLiteral("Neuer Name:"),
                            QStringLiteral("Kurzform \"Ma\" bereits vorhanden."), QStringLiteral("Neuer Name:")}));
-    EXPECT_GT(FaecherDatei->Arr.Index("Ma"), 0);
+    EXPECT_EQ(FaecherDatei->Arr.Index("Ma"), 0);
+    EXPECT_GT(FaecherDatei->Arr.Index("Mb"), 0);
     EXPECT_GT(FaecherDatei->Arr.Index("MAT"), 0);
     EXPECT_EQ(FaecherDatei->Arr.Index("MA"), 0);
     EXPECT_EQ((*KurseDatei->Arr.Kurse)[KurseDatei->Arr.Index("MA1")].kFach.toString(), QStringLiteral("MAT"));

@@ -264,23 +264,28 @@ TEST_F(TeachersExchange, Version6ArchiveIsUnpackedAndOnlyNewTeachersAdded) {
         boxen->answerText(tv6);
         boxen->answer(mrOk);
         boxen->answer(mrOk);
+        boxen->answer(mrOk);
         f.MenuImportV6->trigger();
     }});
     LehrerdateiBearbeiten();
     const auto& shown = boxen->shown();
-    ASSERT_EQ(shown.size(), 8);
+    ASSERT_EQ(shown.size(), 9);
     EXPECT_EQ(shown[0].caption, QStringLiteral("Lehrer einlesen"));
     EXPECT_EQ(shown[0].text, PfadProjekte);
     EXPECT_EQ(boxen->shownTexts().mid(1),
               (QStringList{QStringLiteral("Datei %1 ist keine gültige Sicherungskopie.").arg(tv5), PfadProjekte,
                            QStringLiteral("Datei TvLehrer.dat nicht in Sicherungskopie vorhanden."), PfadProjekte,
                            PfadProjekte,
-                           QStringLiteral("Datenimport abgeschlossen.\n\rEs wurden 2 Lehrer eingelesen.\r\n"
+                           // "MÜ" is held as "Mü" in another letter case: no second row of it.
+                           QStringLiteral("Folgende Werte konnten nicht unverändert übernommen werden:\n\r\n\r"
+                                          "MÜ – Feld \"Kurzform\": nicht eingelesen, denn \"Mü\" ist bereits "
+                                          "vergeben"),
+                           QStringLiteral("Datenimport abgeschlossen.\n\rEs wurden 1 Lehrer eingelesen.\r\n"
                                           "Lehrerdatei muss neu geöffnet werden."),
                            QStringLiteral("Lehrerdatei muss neu geöffnet werden.")}));
-    EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 5);
+    EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 4);
     EXPECT_EQ(TauschGespeichert("ZOR").lLangform, QStringLiteral("Frau Zorn"));
-    EXPECT_EQ(TauschGespeichert("MÜ").lLangform, QStringLiteral("Herr Müller"));
+    EXPECT_EQ(LehrerDatei->Arr.Index(QStringLiteral("MÜ")), 0);
     EXPECT_EQ(TauschGespeichert("MEI").lLangform, QStringLiteral("Frau Meier"));
     EXPECT_FALSE(QFile::exists(QDir(PfadTempSe).filePath(QStringLiteral("TvLehrer.dat"))));
 }

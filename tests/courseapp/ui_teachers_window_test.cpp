@@ -99,7 +99,8 @@ TEST_F(TeachersWindowTest, ChangeModeRefusesClosingAbortRestoresAndSaveWritesThe
     EXPECT_EQ(Gespeichert("MEI").lLangform, QStringLiteral("Frau Meier"));
 }
 
-TEST_F(TeachersWindowTest, NewShortFormIgnoresCaseOfAToZOnly) {
+// Letters beyond a to z too: the opening takes "Mü" and "MÜ" for one key.
+TEST_F(TeachersWindowTest, NewShortFormIgnoresLetterCaseAsTheOpeningDoes) {
     Lehrer("MÜ");
     Bedienen({[this](QDialog& d) {
         TFormLehrer& f = LehrerFenster(d);
@@ -107,7 +108,7 @@ TEST_F(TeachersWindowTest, NewShortFormIgnoresCaseOfAToZOnly) {
             const char* kurz;
             bool angenommen;
         };
-        const Fall faelle[] = {{"", false}, {"Hu", false}, {"Mü", true}, {"Neuma", true}};
+        const Fall faelle[] = {{"", false}, {"Hu", false}, {"Mü", false}, {"Mä", true}, {"Neuma", true}};
         for (const Fall& fall : faelle) {
             SCOPED_TRACE(fall.kurz);
             Klick(f.SpeedButtonNeu);
@@ -131,9 +132,10 @@ TEST_F(TeachersWindowTest, NewShortFormIgnoresCaseOfAToZOnly) {
     }});
     LehrerdateiBearbeiten();
     EXPECT_EQ(boxen->shownTexts(), (QStringList{QStringLiteral("Bitte das Feld \"Kurzform\" ausfüllen."),
-                                                QStringLiteral("Kurzform Hu bereits vorhanden!")}));
+                                                QStringLiteral("Kurzform Hu bereits vorhanden!"),
+                                                QStringLiteral("Kurzform Mü bereits vorhanden!")}));
     EXPECT_EQ(LehrerDatei->Arr.AnzLehrer, 6);
-    EXPECT_EQ(Gespeichert("Mü").lLangform, QStringLiteral("Lang"));
+    EXPECT_EQ(Gespeichert("Mä").lLangform, QStringLiteral("Lang"));
 }
 
 TEST_F(TeachersWindowTest, SubjectButtonsChooseFromTheSubjectsAndDoNothingWithoutTeachers) {

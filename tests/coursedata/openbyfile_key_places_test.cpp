@@ -40,10 +40,14 @@ struct Einstellung {
 };
 
 const Einstellung kEinstellungen[] = {
-    {"Einstellungen", "FachVor1", Art::Fach},     {"Einstellungen", "FachVor20", Art::Fach},
-    {"SortierungFach", "1", Art::Fach},           {"SortierungFach", "Zweite", Art::Fach},
-    {"MerkenAnzeigePp", "SchuelerFachName", Art::Fach}, {"PlnImport", "FachTavo1", Art::Fach},
-    {"PlnImport", "FachTavo100", Art::Fach},      {"Merken", "Letzter Lehrer", Art::Lehrer},
+    {"Einstellungen", "FachVor1", Art::Fach},
+    {"Einstellungen", "FachVor20", Art::Fach},
+    {"SortierungFach", "1", Art::Fach},
+    {"SortierungFach", "Zweite", Art::Fach},
+    {"MerkenAnzeigePp", "SchuelerFachName", Art::Fach},
+    {"PlnImport", "FachTavo1", Art::Fach},
+    {"PlnImport", "FachTavo100", Art::Fach},
+    {"Merken", "Letzter Lehrer", Art::Lehrer},
 };
 
 // The wide key each kind's first record gets, and the table of its records.
@@ -158,7 +162,8 @@ TEST_F(OpenByFileKeyPlaces, EveryPlaceThatNamesAWideKeyTakesItsNewKeyExactly) {
     for (const Einstellung& e : kEinstellungen) {
         const QString wert = jahrgangIni.ReadString(QString::fromUtf8(e.sektion), QString::fromUtf8(e.schluessel), {});
         if (wert != neu.value(int(e.art)))
-            falsch.append(QStringLiteral("[%1] %2 holds %3").arg(QLatin1String(e.sektion), QString::fromUtf8(e.schluessel), wert));
+            falsch.append(QStringLiteral("[%1] %2 holds %3")
+                              .arg(QLatin1String(e.sektion), QString::fromUtf8(e.schluessel), wert));
     }
     const QStringList felder = jahrgangIni.ReadString(PlanSektion(), QStringLiteral("1"), {}).split(QLatin1Char(';'));
     if (felder.value(0) != neu.value(int(Art::Kurs)) || felder.value(3) != neu.value(int(Art::Lehrer)))

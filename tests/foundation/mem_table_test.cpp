@@ -375,7 +375,8 @@ TEST(TypedValueJudgement, ATypedValueIsJudgedWholeKeysOfEveryKindIncluded) {
     }
 }
 
-TEST(TypedValueJudgement, TextKeysCompareTheLettersAToZWithoutCase) {
+// Letters beyond a to z too: the opening takes "dä" and "DÄ" for one key and renames one.
+TEST(TypedValueJudgement, TextKeysCompareTheLettersWithoutCaseAsTheOpeningDoes) {
     MemTable t(QStringLiteral("Faecher"));
     const int kurz = t.addColumn(QStringLiteral("Kurzform"), FieldKind::AnsiString, 5, true);
     t.setColumnUniqueKey(kurz);
@@ -383,7 +384,7 @@ TEST(TypedValueJudgement, TextKeysCompareTheLettersAToZWithoutCase) {
         t.setText(t.appendRow(), kurz, QString::fromUtf8(k));
     EXPECT_EQ(t.typedValueError(1, kurz, QStringLiteral("ma")), QStringLiteral("Kurzform ma bereits vorhanden!"));
     EXPECT_EQ(t.typedValueError(0, kurz, QStringLiteral("MA")), QString()) << "a row is not its own double";
-    EXPECT_EQ(t.typedValueError(0, kurz, QStringLiteral("dä")), QString()) << "only a to z count as their capitals";
+    EXPECT_EQ(t.typedValueError(0, kurz, QStringLiteral("dä")), QStringLiteral("Kurzform dä bereits vorhanden!"));
     EXPECT_EQ(t.typedValueError(0, kurz, QStringLiteral(" ")),
               QStringLiteral("Bitte das Feld \"Kurzform\" ausfüllen."));
 }

@@ -219,7 +219,10 @@ TEST_F(OpenByFileImportKeys, NoImportMakesASecondRowOfAKeyAndEachNewRecordIsFree
          [](OpenByFileImportKeys& t) {
              TPrimelineImport import;
              import.Lehrer = {{QStringLiteral("Mue"), QStringLiteral("Müller"), QStringLiteral("Max"), 0},
-                              {QStringLiteral("Neu"), QStringLiteral("Neumann"), QStringLiteral("Nina"), 0}};
+                              { QStringLiteral("Neu"),
+                                QStringLiteral("Neumann"),
+                                QStringLiteral("Nina"),
+                                0 }};
              t.dialogs->answer(mrOk);
              t.dialogs->answer(mrOk);
              t.dialogs->answer(mrOk);
@@ -271,8 +274,8 @@ TEST_F(OpenByFileImportKeys, NoImportMakesASecondRowOfAKeyAndEachNewRecordIsFree
              datei.clear();
              for (const char* k : {"MUE", "Mue"})
                  datei.setStoredValue(datei.appendRow(), 0, MemValue::fromText(QString::fromLatin1(k)));
-             const QString pfad = t.folder->writeFile(QStringLiteral("import/Lehrer.json"),
-                                                      MemTableJson::SaveToStream(datei));
+             const QString pfad =
+                 t.folder->writeFile(QStringLiteral("import/Lehrer.json"), MemTableJson::SaveToStream(datei));
              t.dialogs->answer(mrOk);
              EXPECT_EQ(LehrerJsonEinlesen(pfad), 2);
          },
@@ -466,10 +469,7 @@ TEST_F(OpenByFileImportKeys, TheTablesWriteRefusesASecondRowOfAKeyButAReadFileCo
     EXPECT_EQ(KlassenDatei->Arr.AnzKlassen, 1);
     // A whole-array rewrite whose array holds a key twice.
     (*KlassenDatei->Arr.Klassen)[2] = zweite;
-    EXPECT_THROW(JahrgangGanzAendern([&] {
-                     KlassenDatei->Data.FromArray(KlassenDatei->Arr.Klassen, 2);
-                 }),
-                 Fehler);
+    EXPECT_THROW(JahrgangGanzAendern([&] { KlassenDatei->Data.FromArray(KlassenDatei->Arr.Klassen, 2); }), Fehler);
     EXPECT_EQ(KlassenDatei->Data.Table.rowCount(), 1);
 }
 
