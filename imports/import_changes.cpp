@@ -52,12 +52,12 @@ void TImportAenderungen::Vergleichen(const QString& aDatensatz, const QString& a
     if (m_gemeldet.contains(schluessel))
         return;
     m_gemeldet.insert(schluessel);
-    m_liste.push_back({aDatensatz, aFeld, aWert, aGespeichert});
+    m_liste.push_back({aDatensatz, aFeld, aWert, aGespeichert, false, QString()});
 }
 
 void TImportAenderungen::Ausgelassen(const QString& aDatensatz, const QString& aFeld, const QString& aWert,
                                      const QString& aGespeichert) {
-    m_liste.push_back({aDatensatz, aFeld, aWert, aGespeichert, true});
+    m_liste.push_back({aDatensatz, aFeld, aWert, aGespeichert, true, QString()});
 }
 
 bool TImportAenderungen::SchluesselAnderswoVergeben(const QString& aDatensatz, const MemTable& aTabelle,
@@ -71,9 +71,7 @@ bool TImportAenderungen::SchluesselAnderswoVergeben(const QString& aDatensatz, c
 
 void TImportAenderungen::SchluesselVergeben(const QString& aDatensatz, const QString& aFeld, const QString& aWunsch,
                                             const QString& aFrei, const QString& aVergeben) {
-    Aenderung a{aDatensatz, aFeld, aWunsch, aFrei, aFrei.isEmpty()};
-    a.Vergeben = aVergeben;
-    m_liste.push_back(a);
+    m_liste.push_back({aDatensatz, aFeld, aWunsch, aFrei, aFrei.isEmpty(), aVergeben});
 }
 
 QString TImportAenderungen::Spalte(const QString& aDatensatz, const QString& aFeld, const QString& aWert,

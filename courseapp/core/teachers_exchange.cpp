@@ -47,7 +47,7 @@ private:
 void Vermerken(std::vector<TLehrerImportAenderung>* aGeaendert, const QString& aDatensatz, const QString& aFeld,
                const QString& aWert, const QString& aGespeichert) {
     if (aGeaendert && aWert != aGespeichert)
-        aGeaendert->push_back({aDatensatz, aFeld, aWert, aGespeichert});
+        aGeaendert->push_back({aDatensatz, aFeld, aWert, aGespeichert, QString()});
 }
 
 // A long form as the teachers' table keeps it, noted when that is not the whole.
