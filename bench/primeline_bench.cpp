@@ -50,7 +50,7 @@ struct PlbJahrgang {
         SchuelerDatei->Data.Table.clear();
         for (int i = 0; i < aAnzahl; ++i) {
             tRecSeSchueler rec;
-            rec.sId = QStringLiteral("%1").arg(i, 20, 10, QLatin1Char('1'));
+            rec.sId = QStringLiteral("1%1").arg(i, 19, 10, QLatin1Char('0'));
             rec.sNachname = QStringLiteral("Name%1").arg(i);
             rec.sVorname = QStringLiteral("Vorname%1").arg(i);
             SchuelerDatei->Data.DatensatzNeu(rec);

@@ -61,8 +61,8 @@ protected:
 // lock, made before nobody's next export, records daemon's kept first page and new
 // second page, made to look like nobody's (his 0666 files daemon wrote, turned back
 // to 0644). Root's export, cancelled before its first page, sets the lock aside, and
-// daemon's pages beside it: no page of nobody's is replaced. nobody, who may not set
-// daemon's lock aside, is refused naming it, and nothing changes.
+// daemon's pages beside it, and removes the lock it made instead: no page of nobody's is replaced. nobody, who may not
+// set daemon's lock aside, is refused naming it, and nothing changes.
 TEST_F(ExportLockTrust, ALockAnotherAccountMadeFirstCountsForNothing) {
     const QString alt = datei + ".~alt";
     const QString seite = ziel + "/liste_2.png.~seite";
@@ -112,9 +112,9 @@ TEST_F(ExportLockTrust, ALockAnotherAccountMadeFirstCountsForNothing) {
             continue;
         }
         EXPECT_EQ(readFileBytes(sperre + ".beiseite"), zeilen);
-        struct stat info {};
-        ASSERT_EQ(::lstat(QFile::encodeName(sperre).constData(), &info), 0);
-        EXPECT_EQ(FremderRestGrund(info, sperre, datei), QString());
+        // The lock root made in its place is its own and gone with the cancel, which
+        // left nothing to mend.
+        EXPECT_FALSE(QFileInfo::exists(sperre));
         EXPECT_EQ(readFileBytes(alt + ".beiseite"), QByteArray("fremd"));
         EXPECT_EQ(readFileBytes(seite + ".beiseite"), QByteArray("fremd"));
         EXPECT_FALSE(QFileInfo::exists(seite));
