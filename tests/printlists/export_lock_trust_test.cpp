@@ -61,8 +61,9 @@ protected:
 // lock, made before nobody's next export, records daemon's kept first page and new
 // second page, made to look like nobody's (his 0666 files daemon wrote, turned back
 // to 0644). Root's export, cancelled before its first page, sets the lock aside, and
-// daemon's pages beside it, and removes the lock it made instead: no page of nobody's is replaced. nobody, who may not
-// set daemon's lock aside, is refused naming it, and nothing changes.
+// daemon's pages beside it, and removes the lock it made instead: no page of
+// nobody's is replaced. nobody, who may not set daemon's lock aside, is refused
+// naming it, and nothing changes.
 TEST_F(ExportLockTrust, ALockAnotherAccountMadeFirstCountsForNothing) {
     const QString alt = datei + ".~alt";
     const QString seite = ziel + "/liste_2.png.~seite";
