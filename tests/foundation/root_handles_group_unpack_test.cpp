@@ -6,12 +6,10 @@
 #include "foundation/files/file_rights.h"
 #include "tests/foundation/shared_folder_accounts.h"
 #include "tests/support/effective_account.h"
+#include "tests/support/folder_racer.h"
 #include "tests/support/swapped_folders.h"
 
 #include <QElapsedTimer>
-
-#include <csignal>
-#include <sys/wait.h>
 
 namespace {
 
@@ -39,43 +37,22 @@ protected:
 
     // aKonto (with the group "staff") swaps aOrdner with his link to W, over and over.
     void tauschen(const Konto& aKonto, const QString& aOrdner) {
-        m_ordner = QFile::encodeName(aOrdner);
-        m_weg = QFile::encodeName(QFileInfo(aOrdner).path() + QStringLiteral("/Weg"));
-        const QByteArray ziel = QFile::encodeName(w);
-        const gid_t staff = m_staff;
-        std::fflush(nullptr);
-        m_kind = ::fork();
-        if (m_kind == 0) {
-            if (::setgroups(1, &staff) != 0 || ::setgid(aKonto.gid) != 0 || ::setuid(aKonto.uid) != 0)
-                ::_exit(3);
-            ::unlink(m_weg.constData());
-            if (::symlink(ziel.constData(), m_weg.constData()) != 0)
-                ::_exit(4);
-            for (;;)
-                ::renameat2(AT_FDCWD, m_ordner.constData(), AT_FDCWD, m_weg.constData(), RENAME_EXCHANGE);
-        }
-        ASSERT_GT(m_kind, 0);
+        m_weg = QFileInfo(aOrdner).path() + QStringLiteral("/Weg");
+        ::unlink(QFile::encodeName(m_weg).constData());
+        m_renner.starten(aOrdner, m_weg, w, aKonto.uid, aKonto.gid, {m_staff});
     }
     void anhalten() {
-        if (m_kind <= 0)
-            return;
-        ::kill(m_kind, SIGKILL);
-        int status = 0;
-        ::waitpid(m_kind, &status, 0);
-        m_kind = -1;
-        struct stat st {};
-        if (::lstat(m_ordner.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-            ::renameat2(AT_FDCWD, m_ordner.constData(), AT_FDCWD, m_weg.constData(), RENAME_EXCHANGE);
-        ::unlink(m_weg.constData());
+        m_renner.anhalten();
+        if (!m_weg.isEmpty())
+            ::unlink(QFile::encodeName(m_weg).constData());
     }
 
     QString w;
     QMap<QString, QString> wVorher;
 
 private:
-    pid_t m_kind = -1;
-    QByteArray m_ordner;
-    QByteArray m_weg;
+    OrdnerRenner m_renner;
+    QString m_weg;
 };
 
 TEST_F(RootUnpackingInASharedFolder, ATargetSwappedForALinkWhileRootUnpacksLeavesRootsFolderAlone) {

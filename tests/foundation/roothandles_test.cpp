@@ -11,6 +11,7 @@
 #include "foundation/files/file_rights.h"
 #include "foundation/files/folder_account.h"
 #include "tests/foundation/users_fixture.h"
+#include "tests/support/folder_racer.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/swapped_folders.h"
 
@@ -154,36 +155,16 @@ protected:
     // The racer: nobody (a member of staff where the folder is the group's) swaps the
     // folder root made for his link to R, over and over.
     void rennen() {
-        const QByteArray a = QFile::encodeName(arbeit);
-        const QByteArray weg = QFile::encodeName(daten + QStringLiteral("/Weg"));
-        const QByteArray ziel = QFile::encodeName(r);
-        const bool mitglied = GetParam().mitglied;
-        std::fflush(nullptr);
-        m_kind = ::fork();
-        if (m_kind == 0) {
-            const gid_t gruppen[] = {kGriffStaff};
-            if (::setgroups(mitglied ? 1 : 0, gruppen) != 0 || ::setgid(kGriffNogroup) != 0 ||
-                ::setuid(kGriffNobody) != 0)
-                ::_exit(3);
-            (void)::symlink(ziel.constData(), weg.constData());
-            for (;;)
-                ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, weg.constData(), RENAME_EXCHANGE);
-        }
-        ASSERT_GT(m_kind, 0);
+        const QString weg = daten + QStringLiteral("/Weg");
+        ::unlink(QFile::encodeName(weg).constData());
+        if (GetParam().mitglied)
+            m_renner.starten(arbeit, weg, r, kGriffNobody, kGriffNogroup, {kGriffStaff});
+        else
+            m_renner.starten(arbeit, weg, r, kGriffNobody, kGriffNogroup);
     }
     void anhalten() {
-        if (m_kind <= 0)
-            return;
-        ::kill(m_kind, SIGKILL);
-        int status = 0;
-        ::waitpid(m_kind, &status, 0);
-        m_kind = -1;
-        const QByteArray a = QFile::encodeName(arbeit);
-        const QByteArray weg = QFile::encodeName(daten + QStringLiteral("/Weg"));
-        struct stat st {};
-        if (::lstat(a.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-            ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, weg.constData(), RENAME_EXCHANGE);
-        ::unlink(weg.constData());
+        m_renner.anhalten();
+        ::unlink(QFile::encodeName(daten + QStringLiteral("/Weg")).constData());
     }
 
     ::testing::AssertionResult rUnveraendert() const {
@@ -208,7 +189,7 @@ protected:
     ScopedDialogs dialoge;
 
 private:
-    pid_t m_kind = -1;
+    OrdnerRenner m_renner;
     mode_t m_umask = 022;
 };
 

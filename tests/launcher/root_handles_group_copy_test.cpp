@@ -7,13 +7,12 @@
 #include "launcher/folder_copy.h"
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/effective_account.h"
+#include "tests/support/folder_racer.h"
 #include "tests/support/swapped_folders.h"
 
 #include <QElapsedTimer>
 
-#include <csignal>
 #include <grp.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -59,30 +58,9 @@ protected:
 
     // daemon, a member of "staff", swaps aOrdner with his link to W whenever it stands.
     void tauschen(const QString& aOrdner) {
-        const QByteArray ordner = QFile::encodeName(aOrdner);
-        const QByteArray weg = QFile::encodeName(QFileInfo(aOrdner).path() + QStringLiteral("/Weg"));
-        const QByteArray ziel = QFile::encodeName(w);
-        const gid_t gruppe = staff;
-        std::fflush(nullptr);
-        m_kind = ::fork();
-        if (m_kind == 0) {
-            if (::setgroups(1, &gruppe) != 0 || ::setgid(gruppe) != 0 || ::setuid(kDaemonUid) != 0)
-                ::_exit(3);
-            for (;;) {
-                (void)::symlink(ziel.constData(), weg.constData());
-                ::renameat2(AT_FDCWD, ordner.constData(), AT_FDCWD, weg.constData(), RENAME_EXCHANGE);
-            }
-        }
-        ASSERT_GT(m_kind, 0);
+        m_renner.starten(aOrdner, QFileInfo(aOrdner).path() + QStringLiteral("/Weg"), w, kDaemonUid, staff, {staff});
     }
-    void anhalten() {
-        if (m_kind <= 0)
-            return;
-        ::kill(m_kind, SIGKILL);
-        int status = 0;
-        ::waitpid(m_kind, &status, 0);
-        m_kind = -1;
-    }
+    void anhalten() { m_renner.anhalten(); }
 
     gid_t staff = 0;
     QString w;
@@ -90,7 +68,7 @@ protected:
     QMap<QString, QString> wVorher;
 
 private:
-    pid_t m_kind = -1;
+    OrdnerRenner m_renner;
 };
 
 // The README's shared folder: root's, the group's to write, setgid.

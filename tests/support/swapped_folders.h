@@ -5,6 +5,7 @@
 // nobody's that keeps swapping a folder of his for a link to R while root works.
 // Root's work there must never reach into R.
 
+#include "tests/support/folder_racer.h"
 #include "tests/support/program_folder.h"
 
 #include <QCryptographicHash>
@@ -83,36 +84,13 @@ public:
 
     // nobody swaps aOrdner with a link to R beside it, over and over, until anhalten().
     void tauschen(const QString& aOrdner) {
-        m_ordner = aOrdner;
-        m_verweis = QFileInfo(aOrdner).path() + QStringLiteral("/Weg");
-        ::unlink(QFile::encodeName(m_verweis).constData());
-        verweisAufR(m_verweis);
-        const QByteArray a = QFile::encodeName(m_ordner);
-        const QByteArray b = QFile::encodeName(m_verweis);
-        std::fflush(nullptr);
-        m_kind = ::fork();
-        if (m_kind == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0)
-                ::_exit(3);
-            for (;;)
-                ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE);
-        }
-        ASSERT_GT(m_kind, 0);
+        const QString verweis = QFileInfo(aOrdner).path() + QStringLiteral("/Weg");
+        ::unlink(QFile::encodeName(verweis).constData());
+        verweisAufR(verweis);
+        m_renner.starten(aOrdner, verweis, r, kNobody, kNogroup);
     }
 
-    void anhalten() {
-        if (m_kind <= 0)
-            return;
-        ::kill(m_kind, SIGKILL);
-        int status = 0;
-        ::waitpid(m_kind, &status, 0);
-        m_kind = -1;
-        // The folder back at its name.
-        struct stat st {};
-        if (::lstat(QFile::encodeName(m_ordner).constData(), &st) == 0 && S_ISLNK(st.st_mode))
-            ::renameat2(AT_FDCWD, QFile::encodeName(m_ordner).constData(), AT_FDCWD,
-                        QFile::encodeName(m_verweis).constData(), RENAME_EXCHANGE);
-    }
+    void anhalten() { m_renner.anhalten(); }
 
     // Every name below aOrdner (not followed) with its owner, group, mode and content.
     static QMap<QString, QString> stand(const QString& aOrdner) {
@@ -167,7 +145,5 @@ public:
     QMap<QString, QString> rVorher;
 
 private:
-    pid_t m_kind = -1;
-    QString m_ordner;
-    QString m_verweis;
+    OrdnerRenner m_renner;
 };
