@@ -37,21 +37,6 @@ protected:
         for (const QString& name : QDir(ordner()).entryList(QDir::Files | QDir::Hidden | QDir::System))
             EXPECT_TRUE(RechteSetzen(ordner() + QLatin1Char('/') + name, aUid, aGid, aModus)) << name.toStdString();
     }
-    // daemon's users: only "Admin", with daemon's password.
-    QByteArray daemonsBenutzer() const {
-        const QString pfad = folder->root() + QStringLiteral("/daemon_benutzer.json");
-        QFile::remove(pfad);
-        TBenutzerVerwaltung b(pfad);
-        bool neu = false;
-        b.LadenAusJSON(neu);
-        for (const QString& name : {QStringLiteral("Admin"), QStringLiteral("Gast")})
-            b.BenutzerEntfernen(name);
-        b.BenutzerHinzufuegen(std::make_unique<TBenutzer>(QStringLiteral("Admin"), false,
-                                                          QStringList{QStringLiteral("Administrator")},
-                                                          QStringLiteral("vonDaemon"), QString()));
-        b.SpeichernInJSON();
-        return readFileBytes(pfad);
-    }
     // Writes aInhalt into the file at aPfad in place (its inode, owner and mode stay).
     static ::testing::AssertionResult ueberschreiben(const QString& aPfad, const QByteArray& aInhalt,
                                                      QIODevice::OpenMode aArt = QIODevice::Truncate) {

@@ -36,21 +36,6 @@ protected:
                 ::lchown(QFile::encodeName(ordner() + QLatin1Char('/') + name).constData(), aKonto.uid, aKonto.gid), 0);
         EXPECT_EQ(::chown(QFile::encodeName(ordner()).constData(), aKonto.uid, aKonto.gid), 0);
     }
-    // daemon's users: only "Admin", with daemon's password.
-    QByteArray daemonsBenutzer() const {
-        const QString pfad = folder->root() + QStringLiteral("/daemon_benutzer.json");
-        QFile::remove(pfad);
-        TBenutzerVerwaltung b(pfad);
-        bool neu = false;
-        b.LadenAusJSON(neu);
-        for (const QString& name : {QStringLiteral("Admin"), QStringLiteral("Gast")})
-            b.BenutzerEntfernen(name);
-        b.BenutzerHinzufuegen(std::make_unique<TBenutzer>(QStringLiteral("Admin"), false,
-                                                          QStringList{QStringLiteral("Administrator")},
-                                                          QStringLiteral("vonDaemon"), QString()));
-        b.SpeichernInJSON();
-        return readFileBytes(pfad);
-    }
     // What aKonto writes into aPfad, with its own rights.
     static ::testing::AssertionResult schreibenAls(const Konto& aKonto, const QString& aPfad,
                                                    const QByteArray& aInhalt) {

@@ -41,6 +41,21 @@ protected:
         const TBenutzer* gefunden = b.BenutzerSuchen(aBenutzer);
         return gefunden ? gefunden->FRollen : QStringList{QStringLiteral("<fehlt>")};
     }
+    // daemon's users: only "Admin", with daemon's password.
+    QByteArray daemonsBenutzer() const {
+        const QString pfad = folder->root() + QStringLiteral("/daemon_benutzer.json");
+        QFile::remove(pfad);
+        TBenutzerVerwaltung b(pfad);
+        bool neu = false;
+        b.LadenAusJSON(neu);
+        for (const QString& name : {QStringLiteral("Admin"), QStringLiteral("Gast")})
+            b.BenutzerEntfernen(name);
+        b.BenutzerHinzufuegen(std::make_unique<TBenutzer>(QStringLiteral("Admin"), false,
+                                                          QStringList{QStringLiteral("Administrator")},
+                                                          QStringLiteral("vonDaemon"), QString()));
+        b.SpeichernInJSON();
+        return readFileBytes(pfad);
+    }
     // The warnings the system log got that name aName.
     int syslogNennt(const QString& aName) const {
         int n = 0;
