@@ -2,73 +2,14 @@
 // an export recorded it in the lock beside the first page: daemon's page and kept
 // page, made to look like the owner's, never take a page's name; the lock an export
 // keeps while its pages take their names is gone once they stand.
-#include "tests/printlists/report_samples.h"
-#include "tests/support/effective_account.h"
+#include "tests/printlists/export_journal_world.h"
 #include "tests/support/planted_leftovers.h"
-#include "tests/support/program_folder.h"
-
-#include "foundation/files/file_lock.h"
-#include "printlists/report/exports.h"
-
-#include <QDir>
-#include <QFile>
-
-#include <sys/stat.h>
 
 namespace {
 
 using namespace report;
 
-constexpr uid_t kNobody = 65534;
-constexpr uid_t kDaemon = 1;
-
-class LeftoverJournalExport : public ProgramFolderTest {
-protected:
-    void SetUp() override {
-        ProgramFolderTest::SetUp();
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "only root can act as other accounts";
-        for (const QString& o : {folder->root(), folder->programFolder()})
-            ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0755), 0);
-        ziel = folder->makeFolder("Export");
-        datei = ziel + "/liste.png";
-    }
-    void TearDown() override {
-        ExportSchritteErsetzen({});
-        ProgramFolderTest::TearDown();
-    }
-    // A list of aSeiten pages.
-    static std::unique_ptr<Report> Liste(int aSeiten) {
-        auto r = samples::dreispaltig();
-        samples::zeilenZeigen(*r, 144 * (aSeiten - 1) + 10);
-        r->prepare();
-        return r;
-    }
-    void Leeren(uid_t aOrdner, mode_t aModus) {
-        QDir(ziel).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(ziel));
-        ASSERT_EQ(::chown(QFile::encodeName(ziel).constData(), aOrdner, aOrdner), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), aModus), 0);
-    }
-    static bool Geben(const QString& aPfad, uid_t aKonto, mode_t aModus) {
-        const QByteArray pfad = QFile::encodeName(aPfad);
-        return ::lchown(pfad.constData(), aKonto, aKonto) == 0 && ::chmod(pfad.constData(), aModus) == 0;
-    }
-    static bool SchreibenAls(uid_t aKonto, const QString& aPfad, const QByteArray& aInhalt) {
-        WirksamesKonto konto(aKonto, aKonto);
-        QFile f(aPfad);
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(aInhalt) == aInhalt.size();
-    }
-    int SyslogNennt(const QString& aName) const {
-        int n = 0;
-        for (const auto& e : folder->syslog.entries)
-            n += e.message.contains(aName) ? 1 : 0;
-        return n;
-    }
-
-    QString ziel;
-    QString datei;
-};
+class LeftoverJournalExport : public ExportJournalWorld {};
 
 } // namespace
 
@@ -138,7 +79,6 @@ TEST_F(LeftoverJournalExport, PlantsThatLookLikeTheOwnersAreNeverPutInPlace) {
 // stand, and an export refused or cancelled before its renames makes none.
 TEST_F(LeftoverJournalExport, TheLockOfAnExportIsGoneOnceThePagesStand) {
     Leeren(kNobody, 0755);
-    const QString sperre = DateiSperre::SperrdateiZu(datei);
     struct stat info {};
     int gesehen = 0;
     {

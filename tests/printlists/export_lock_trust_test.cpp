@@ -1,58 +1,22 @@
 // The lock beside an export's first page keeps the journal of its renames: a lock
 // another account made first, one it may write, counts for nothing. Whoever may set
 // it aside does, and sets aside what it names; whoever may not is refused naming it.
-#include "tests/printlists/report_samples.h"
-#include "tests/support/effective_account.h"
-#include "tests/support/program_folder.h"
+#include "tests/printlists/export_journal_world.h"
 
 #include "foundation/core/error.h"
 #include "foundation/files/file_kind.h"
-#include "foundation/files/file_lock.h"
 #include "foundation/files/leftover_journal.h"
-#include "printlists/report/exports.h"
-
-#include <QDir>
-#include <QFile>
-
-#include <sys/stat.h>
 
 namespace {
 
 using namespace report;
 
-constexpr uid_t kNiemand = 65534;
-constexpr uid_t kDienst = 1;
-
-class ExportLockTrust : public ProgramFolderTest {
+class ExportLockTrust : public ExportJournalWorld {
 protected:
-    void SetUp() override {
-        ProgramFolderTest::SetUp();
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "only root can act as other accounts";
-        for (const QString& o : {folder->root(), folder->programFolder()})
-            ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0755), 0);
-        ziel = folder->makeFolder("Export");
-        datei = ziel + "/liste.png";
-        sperre = DateiSperre::SperrdateiZu(datei);
-    }
-    static std::unique_ptr<Report> Liste(int aSeiten) {
-        auto r = samples::dreispaltig();
-        samples::zeilenZeigen(*r, 144 * (aSeiten - 1) + 10);
-        r->prepare();
-        return r;
-    }
-    static bool Geben(const QString& aPfad, uid_t aKonto, mode_t aModus) {
-        const QByteArray pfad = QFile::encodeName(aPfad);
-        return ::lchown(pfad.constData(), aKonto, aKonto) == 0 && ::chmod(pfad.constData(), aModus) == 0;
-    }
     static bool Schreiben(const QString& aPfad, const QByteArray& aInhalt) {
         QFile f(aPfad);
         return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(aInhalt) == aInhalt.size();
     }
-
-    QString ziel;
-    QString datei;
-    QString sperre;
 };
 
 } // namespace
@@ -67,24 +31,24 @@ protected:
 TEST_F(ExportLockTrust, ALockAnotherAccountMadeFirstCountsForNothing) {
     const QString alt = datei + ".~alt";
     const QString seite = ziel + "/liste_2.png.~seite";
-    for (const uid_t exportiert : {uid_t(0), kNiemand}) {
+    for (const uid_t exportiert : {uid_t(0), kNobody}) {
         SCOPED_TRACE(exportiert == 0 ? "exported by root" : "exported by nobody");
         QDir(ziel).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(ziel));
         ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 01777), 0);
         {
-            WirksamesKonto konto(kNiemand, kNiemand);
+            WirksamesKonto konto(kNobody, kNobody);
             BilderExportieren(ExportArt::Png, Liste(3)->prepared(), datei);
         }
         QFile::remove(sperre);
         for (const QString& rest : {alt, seite}) {
             ASSERT_TRUE(Schreiben(rest, "fremd"));
-            ASSERT_TRUE(Geben(rest, kNiemand, 0644));
+            ASSERT_TRUE(Geben(rest, kNobody, 0644));
         }
         const QByteArray zeilen = RestJournal::Pruefsumme("fremd") + " liste.png.~alt\n" +
                                   RestJournal::Pruefsumme("fremd") + " liste_2.png.~seite\n";
         ASSERT_TRUE(Schreiben(sperre, zeilen));
-        ASSERT_TRUE(Geben(sperre, kDienst, 0666));
+        ASSERT_TRUE(Geben(sperre, kDaemon, 0666));
         QStringList seiten;
         std::vector<QByteArray> vorher;
         for (const QString& s : SeitenDateien(datei, 3, ExportArt::Png)) {
