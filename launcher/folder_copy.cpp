@@ -1,10 +1,10 @@
 #include "launcher/folder_copy.h"
 
-#include "foundation/core/shell.h"
 #include "foundation/files/file_helpers.h"
 #include "foundation/files/file_rights.h"
 #include "foundation/files/file_steps.h"
 #include "foundation/files/folder_account.h"
+#include "foundation/files/recycle_bin.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,5 +88,5 @@ bool VerzeichnisKopieren(const QString& aQuelle, const QString& aZiel, const std
 bool VerzeichnisLoeschen(const QString& aOrdner) {
     if (aOrdner.isEmpty() || !QFileInfo::exists(aOrdner))
         return false;
-    return Shell::instance().moveToTrash(aOrdner);
+    return InPapierkorbVerschieben(aOrdner);
 }

@@ -1,7 +1,6 @@
 #include "foundation/core/shell.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QProcess>
 #include <QUrl>
 
@@ -56,10 +55,6 @@ void Shell::startObserved(const QString& program, const QStringList& arguments, 
             finish(Shell::NotStarted);
     });
     process->start();
-}
-
-bool Shell::moveToTrash(const QString& path) {
-    return QFile::moveToTrash(path);
 }
 
 Shell& Shell::instance() {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-// Opening documents and folders, starting programs and the recycle bin.
+// Opening documents and folders and starting programs.
 // Programs are always started with an argument list, never through a shell or
 // a command string. Tests install a recording shell.
 class Shell {
@@ -27,7 +27,6 @@ public:
     // loop, when the program has ended (or at once when it cannot start), so the
     // windows stay painted meanwhile. A program still running when ours ends runs on.
     virtual void startObserved(const QString& program, const QStringList& arguments, Ended ended);
-    virtual bool moveToTrash(const QString& path);
 
     static Shell& instance();
     // Takes no ownership; nullptr restores the real shell.

@@ -39,7 +39,6 @@ protected:
             EXPECT_EQ(f.LabelLoeschen->isEnabled(), aNachherAktiv);
         });
     }
-    SettingsTrashShell papierkorb;
 };
 
 TEST_F(LauncherFolderDeletion, OnlyTheTypedJaConfirmsTheWorkingFolderDeletion) {
@@ -50,7 +49,8 @@ TEST_F(LauncherFolderDeletion, OnlyTheTypedJaConfirmsTheWorkingFolderDeletion) {
     } faelle[] = {{"ja", false, true},   {"JA", false, true},   {"Ja", false, true}, {"nein", false, false},
                   {"JAA", false, false}, {" ja", false, false}, {"", false, false},  {"ja", true, false}};
     for (const auto& f : faelle) {
-        folder->shell.calls.clear();
+        ASSERT_TRUE(QDir(PapierkorbOrdner()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(PfadTemp));
         ScopedDialogs boxen;
         boxen->answer(f.abbrechen ? mrCancel : mrOk, QString::fromLatin1(f.antwort));
 
@@ -62,13 +62,12 @@ TEST_F(LauncherFolderDeletion, OnlyTheTypedJaConfirmsTheWorkingFolderDeletion) {
         EXPECT_EQ(frage.caption, QStringLiteral("Warnung"));
         EXPECT_EQ(frage.preset, QStringLiteral("nein"));
         EXPECT_EQ(frage.text, deletionArbeitsFrage());
-        EXPECT_EQ(settingsShell(QStringLiteral("trash")), f.geloescht ? QStringList{PfadTemp} : QStringList{})
-            << f.antwort;
+        EXPECT_EQ(papierkorbPfade(), f.geloescht ? QStringList{PfadTemp} : QStringList{}) << f.antwort;
+        EXPECT_EQ(QFileInfo::exists(PfadTemp), !f.geloescht) << f.antwort;
     }
 }
 
 TEST_F(LauncherFolderDeletion, TheDataFolderQuestionEndsInTwoFullStopsAndTheTrashGetsIt) {
-    Shell::install(&papierkorb);
     const QString datenOrdner = PfadDaten;
     ScopedDialogs boxen;
     boxen->answerText(QStringLiteral("ja"));
@@ -77,9 +76,8 @@ TEST_F(LauncherFolderDeletion, TheDataFolderQuestionEndsInTwoFullStopsAndTheTras
 
     EXPECT_EQ(boxen->shownTexts(),
               QStringList{QStringLiteral("Das komplette Datenverzeichnis \"%1/\" wird gelöscht..").arg(datenOrdner)});
-    ASSERT_EQ(papierkorb.calls.size(), 1);
-    EXPECT_EQ(papierkorb.calls.at(0).verb, QStringLiteral("trash"));
-    EXPECT_EQ(papierkorb.calls.at(0).target, datenOrdner);
+    EXPECT_EQ(papierkorbPfade(), QStringList{datenOrdner});
+    EXPECT_TRUE(QFileInfo(PapierkorbOrdner() + QStringLiteral("/files/Daten")).isDir());
     EXPECT_FALSE(QFileInfo::exists(datenOrdner));
 }
 
@@ -99,6 +97,7 @@ TEST_F(LauncherFolderDeletion, AMissingFolderIsReportedAndNothingAsked) {
               (QStringList{QStringLiteral("Das Verzeichnis \"%1\" existiert nicht.").arg(temp),
                            QStringLiteral("Das Verzeichnis \"%1\" existiert nicht.").arg(datenOrdner)}));
     EXPECT_TRUE(folder->shell.calls.isEmpty());
+    EXPECT_TRUE(papierkorbPfade().isEmpty());
 }
 
 TEST_F(LauncherFolderDeletion, AWorkFolderOfARunningProgramBlocksTheWorkingFolderDeletion) {
@@ -113,6 +112,7 @@ TEST_F(LauncherFolderDeletion, AWorkFolderOfARunningProgramBlocksTheWorkingFolde
         EXPECT_EQ(boxen->shownTexts(), QStringList{QStringLiteral(
                                            "Das Arbeitsverzeichnis wird noch von einem laufenden Programm benutzt.")});
         EXPECT_TRUE(folder->shell.calls.isEmpty());
+        EXPECT_TRUE(papierkorbPfade().isEmpty());
     }
     // Once the program has ended, its lock file left behind no longer counts.
     laufend.unlock();
@@ -122,7 +122,7 @@ TEST_F(LauncherFolderDeletion, AWorkFolderOfARunningProgramBlocksTheWorkingFolde
     boxen->answerText(QStringLiteral("JA"));
     ArbeitsverzeichnisLoeschen();
     EXPECT_EQ(boxen->shownTexts(), QStringList{deletionArbeitsFrage()});
-    EXPECT_EQ(settingsShell(QStringLiteral("trash")), QStringList{PfadTemp});
+    EXPECT_EQ(papierkorbPfade(), QStringList{PfadTemp});
 }
 
 TEST_F(LauncherFolderDeletion, TheLaunchersOwnWorkFolderDoesNotBlock) {
@@ -132,7 +132,7 @@ TEST_F(LauncherFolderDeletion, TheLaunchersOwnWorkFolderDoesNotBlock) {
     boxen->answerText(QStringLiteral("ja"));
     ArbeitsverzeichnisLoeschen();
     EXPECT_EQ(boxen->shownTexts(), QStringList{deletionArbeitsFrage()});
-    EXPECT_EQ(settingsShell(QStringLiteral("trash")), QStringList{PfadTemp});
+    EXPECT_EQ(papierkorbPfade(), QStringList{PfadTemp});
 }
 
 TEST_F(LauncherFolderDeletion, TheActiveDataFolderIsNotDeletedAsTheOldOneHoweverItIsSpelled) {
@@ -165,13 +165,13 @@ TEST_F(LauncherFolderDeletion, TheActiveDataFolderIsNotDeletedAsTheOldOneHowever
                             .arg(folder->programFolder())})
             << f.fall;
         EXPECT_TRUE(folder->shell.calls.isEmpty()) << f.fall;
+        EXPECT_TRUE(papierkorbPfade().isEmpty()) << f.fall;
     }
 }
 
 TEST_F(LauncherFolderDeletion, AnOldDataFolderGoesIntoTheTrashAndItsButtonOff) {
     deletionDatenVerlegen(folder->makeFolder(QStringLiteral("Server")));
     const QString alt = folder->dataFolder();
-    Shell::install(&papierkorb);
     {
         // Cancel keeps it.
         ScopedDialogs boxen;
@@ -182,7 +182,7 @@ TEST_F(LauncherFolderDeletion, AnOldDataFolderGoesIntoTheTrashAndItsButtonOff) {
         EXPECT_TRUE(nachher);
         EXPECT_EQ(boxen->shownTexts(),
                   QStringList{QStringLiteral("Das komplette Verzeichnis \"%1/\" wird gelöscht.").arg(alt)});
-        EXPECT_TRUE(papierkorb.calls.isEmpty());
+        EXPECT_TRUE(papierkorbPfade().isEmpty());
     }
     ScopedDialogs boxen;
     boxen->answer(mrOk);
@@ -191,8 +191,7 @@ TEST_F(LauncherFolderDeletion, AnOldDataFolderGoesIntoTheTrashAndItsButtonOff) {
     deletionAltesLoeschen(vorher, nachher);
     EXPECT_TRUE(vorher);
     EXPECT_FALSE(nachher);
-    ASSERT_EQ(papierkorb.calls.size(), 1);
-    EXPECT_EQ(papierkorb.calls.at(0).target, alt);
+    EXPECT_EQ(papierkorbPfade(), QStringList{alt});
     EXPECT_FALSE(QFileInfo::exists(alt));
 
     // The next opening finds it gone.
@@ -210,6 +209,7 @@ TEST_F(LauncherFolderDeletion, AnOldDataFolderThatHoldsTheActiveOneIsRefused) {
               QStringList{QStringLiteral("Das Verzeichnis \"%1\" ist noch aktiv und kann nicht gelöscht werden.")
                               .arg(folder->dataFolder())});
     EXPECT_TRUE(folder->shell.calls.isEmpty());
+    EXPECT_TRUE(papierkorbPfade().isEmpty());
 }
 
 } // namespace

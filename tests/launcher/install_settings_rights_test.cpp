@@ -186,8 +186,6 @@ TEST_F(LauncherInstallRights, TheDataFolderCommandsAreRefusedToOthers) {
     pfadeSetzen();
     ASSERT_NE(PfadDaten, folder->dataFolder());
     Benutzersitzung.FUserName = QStringLiteral("Gast");
-    SettingsTrashShell papierkorb;
-    Shell::install(&papierkorb);
     const auto vorher = rechteAlles();
     ScopedDialogs boxen;
     // OK to every box, "JA" where a deletion would ask for it.
@@ -206,7 +204,7 @@ TEST_F(LauncherInstallRights, TheDataFolderCommandsAreRefusedToOthers) {
     });
     EXPECT_TRUE(knoepfeAus);
     EXPECT_EQ(boxen->shownTexts(), (QStringList{kNurAdmins, kNurAdmins, kNurAdmins}));
-    EXPECT_TRUE(papierkorb.calls.isEmpty());
+    EXPECT_TRUE(papierkorbPfade().isEmpty());
     EXPECT_TRUE(rechteAlles() == vorher) << "a file or folder changed";
 
     // An administrator is asked as before.

@@ -1,11 +1,12 @@
 #pragma once
 
 // The launcher's world with its folders set up (the working folder included), the
-// default users loaded and "Admin" signed in, "Netz.ini" writable, and shells that
-// record what they were asked to do.
+// default users loaded and "Admin" signed in, "Netz.ini" writable, shells that
+// record what they were asked to do, and a recycle bin of its own.
 
 #include "foundation/core/shell.h"
 #include "foundation/files/paths.h"
+#include "foundation/files/recycle_bin.h"
 #include "foundation/users/user_session.h"
 #include "launcher/launcher_state.h"
 #include "tests/launcher/launcher_fixture.h"
@@ -16,15 +17,6 @@
 #include <QFileInfo>
 
 #include <functional>
-
-// Records every call and really removes what goes into the trash.
-class SettingsTrashShell : public RecordingShell {
-public:
-    bool moveToTrash(const QString& path) override {
-        RecordingShell::moveToTrash(path);
-        return QDir(path).removeRecursively();
-    }
-};
 
 class LauncherSettingsWorld : public LauncherWorld {
 protected:
@@ -53,6 +45,22 @@ protected:
         fenster.script({aSchritt});
         aOeffnen();
         EXPECT_TRUE(fenster.allShown());
+    }
+
+    // Where the things in the recycle bin came from, as their ".trashinfo" files say.
+    static QStringList papierkorbPfade() {
+        QStringList pfade;
+        const QDir info(PapierkorbOrdner() + QStringLiteral("/info"));
+        for (const QString& name : info.entryList({QStringLiteral("*.trashinfo")}, QDir::Files, QDir::Name)) {
+            QFile f(info.filePath(name));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray& zeile : f.readAll().split('\n')) {
+                if (zeile.startsWith("Path="))
+                    pfade.append(QFile::decodeName(QByteArray::fromPercentEncoding(zeile.mid(5))));
+            }
+        }
+        return pfade;
     }
 
     // The shell calls of one verb, their targets in order.

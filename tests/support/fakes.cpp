@@ -28,11 +28,6 @@ void RecordingShell::startObserved(const QString& program, const QStringList& ar
     ended(succeed ? exitCode : -1);
 }
 
-bool RecordingShell::moveToTrash(const QString& path) {
-    calls.append({QStringLiteral("trash"), path, {}});
-    return succeed;
-}
-
 void RecordingSyslog::write(int eventId, Severity severity, const QString& message) {
     entries.append({eventId, severity, SyslogSink::withoutControlCharacters(message)});
 }

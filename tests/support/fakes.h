@@ -36,7 +36,7 @@ public:
 class RecordingShell : public Shell {
 public:
     struct Call {
-        QString verb; // "open", "explore", "start", "trash"
+        QString verb; // "open", "explore", "start"
         QString target;
         QStringList arguments;
     };
@@ -49,7 +49,6 @@ public:
     bool start(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
     // Recorded as "start"; answers at once: exitCode, or -1 when not succeeding.
     void startObserved(const QString& program, const QStringList& arguments, Ended ended) override;
-    bool moveToTrash(const QString& path) override;
 };
 
 class RecordingSyslog : public SyslogSink {
