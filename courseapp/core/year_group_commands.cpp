@@ -215,11 +215,11 @@ void ProjektWechseln(const QString& aAlt, const QString& aNeu) {
     Benutzersitzung.FUserRight = ModulRecht(benutzer, kModulSelvaro);
     if (QFileInfo(aNeu).isFile()) {
         QString meldung;
-        const int status = ProjektStatus->SwitchProject(QStringLiteral("Se"), aAlt, aNeu, benutzer,
-                                                        ModulRechtText(benutzer, kModulSelvaro), meldung);
-        // A file system without locks leaves the names to decide, as the access file does.
-        if (!JahrgangSperre().nehmen(aNeu, Benutzersitzung.FUserRight != 1))
-            JahrgangSperre().freigeben();
+        // The lock is taken with the judgement, so no other program finds the file free
+        // in between; a file system without locks leaves the names to decide.
+        const int status =
+            ProjektStatus->SwitchProject(QStringLiteral("Se"), aAlt, aNeu, benutzer,
+                                         ModulRechtText(benutzer, kModulSelvaro), meldung, &JahrgangSperre());
         if (status != 3 && !meldung.isEmpty() && !meldung.contains(QStringLiteral("erfolgreich")))
             ShowMessage(meldung);
     } else {

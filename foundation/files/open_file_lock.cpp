@@ -137,6 +137,45 @@ bool DateiOffenSperre::nehmen(const QString& aDatei, bool aBearbeiten) {
     return true;
 }
 
+OffenZustand DateiOffenSperre::versuchen(const QString& aDatei, bool aBearbeiten) {
+    struct stat info {};
+    int fd = lesendOeffnen(QFile::encodeName(aDatei), true, info);
+    if (fd < 0) {
+        freigeben();
+        return OffenZustand::Unbekannt;
+    }
+    // The file held already: its own descriptor, so its own lock does not count as another's.
+    const bool wieder = haelt(info.st_dev, info.st_ino);
+    if (wieder) {
+        ::close(fd);
+        fd = m_fd;
+    }
+    // Locked first and looked at after: of two at once, at most one keeps the edit mark.
+    int anderer = -1;
+    if (sperrenSetzen(fd, aBearbeiten))
+        anderer = belegt(fd, kBearbeitet);
+    if (anderer < 0) {
+        if (!wieder)
+            ::close(fd);
+        freigeben();
+        return OffenZustand::Unbekannt;
+    }
+    const bool bearbeiten = aBearbeiten && anderer == 0;
+    if (aBearbeiten && !bearbeiten)
+        sperrenSetzen(fd, false);
+    OffenZustand zustand = OffenZustand::Bearbeitet;
+    if (anderer == 0)
+        zustand = belegt(fd, kOffen) > 0 ? OffenZustand::Gelesen : OffenZustand::Frei;
+    if (!wieder) {
+        freigeben();
+        m_fd = fd;
+        m_geraet = info.st_dev;
+        m_knoten = info.st_ino;
+    }
+    m_bearbeiten = bearbeiten;
+    return zustand;
+}
+
 void DateiOffenSperre::freigeben() {
     if (m_fd >= 0)
         ::close(m_fd);

@@ -35,6 +35,11 @@ public:
     // a lock held so far is given up once the new one stands. False (the old lock kept)
     // where the file cannot be opened or its file system takes no locks.
     bool nehmen(const QString& aDatei, bool aBearbeiten);
+    // Takes the lock on aDatei and judges by it in one step, so two programs opening
+    // the file at once cannot both find it free: marked as edited when aBearbeiten and
+    // no other program edits it. Returns how other programs hold it. Unbekannt (and no
+    // lock held) where the file cannot be opened or its file system takes no locks.
+    OffenZustand versuchen(const QString& aDatei, bool aBearbeiten);
     void freigeben();
     bool gehalten() const { return m_fd >= 0; }
     bool bearbeitet() const { return m_bearbeiten; }

@@ -254,23 +254,28 @@ void TProjectStatusManager::LogProjectAccess(const QString& FileName, const QStr
 }
 
 int TProjectStatusManager::OpenProject(const QString& aModul, const QString& FileName, const QString& UserName,
-                                       const QString& UserRight, QString& meldung) {
+                                       const QString& UserRight, QString& meldung, DateiOffenSperre* aSperre) {
     const QString nomen = (aModul == kOt || aModul == kSe) ? QStringLiteral("Jahrgang") : QStringLiteral("Projekt");
     const QString name = dateiname(FileName);
     // Whether someone has the file open is known by the file itself where its file
     // system takes locks; the access file, which names files without folder, then only
     // says who. Elsewhere the names decide, as they always did.
+    const bool mitPfad = FileName.contains(QLatin1Char('/')) && QFileInfo(FileName).isFile();
     OffenZustand offen = OffenZustand::Unbekannt;
-    if (FileName.contains(QLatin1Char('/')) && QFileInfo(FileName).isFile())
-        offen = DateiOffenZustand(FileName);
     QString recht;
     int status = 0;
     {
-        // The look and the new line under one lock: of two users opening the
-        // same project at once, exactly one gets it for editing.
+        // The look, the file's lock and the new line under one lock: of two users
+        // opening the same project at once, exactly one gets it for editing.
         std::optional<Sperre> sperre;
         if (!ModusArchiv)
             sperre.emplace(FAccessFile, SperreWarteMs);
+        if (aSperre && mitPfad)
+            offen = aSperre->versuchen(FileName, Benutzersitzung.FUserRight != 1);
+        else if (mitPfad)
+            offen = DateiOffenZustand(FileName);
+        if (NachUrteilHook)
+            NachUrteilHook();
         QStringList benutzer;
         status = StatusLesen(feldText(name), aModul, benutzer);
         const bool perSperre = offen != OffenZustand::Unbekannt;
@@ -304,6 +309,12 @@ int TProjectStatusManager::OpenProject(const QString& aModul, const QString& Fil
             }
             break;
         default:
+            break;
+        }
+        // A bare name is judged by the names alone; its lock follows their judgement.
+        if (aSperre && !mitPfad && !aSperre->nehmen(FileName, Benutzersitzung.FUserRight != 1))
+            aSperre->freigeben();
+        if (status == 3) {
             meldung = nomen + QStringLiteral(" nicht gefunden");
             return status;
         }
@@ -336,9 +347,10 @@ void TProjectStatusManager::CloseProject(const QString& aModul, const QString& F
 }
 
 int TProjectStatusManager::SwitchProject(const QString& aModul, const QString& FileNameFrom, const QString& FileNameTo,
-                                         const QString& UserName, const QString& UserRights, QString& meldung) {
+                                         const QString& UserName, const QString& UserRights, QString& meldung,
+                                         DateiOffenSperre* aSperre) {
     CloseProject(aModul, dateiname(FileNameFrom), UserName);
-    return OpenProject(aModul, FileNameTo, UserName, UserRights, meldung);
+    return OpenProject(aModul, FileNameTo, UserName, UserRights, meldung, aSperre);
 }
 
 void TProjectStatusManager::DeleteAccessProjects(const QString& Modul) {

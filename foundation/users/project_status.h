@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class DateiOffenSperre;
+
 // Who has which project open: every program records each opening in the shared
 // "Access.ini" of the data folder, and a program that opens a project reads it
 // first, so that a project somebody else edits is opened read-only. The same
@@ -31,14 +33,19 @@ public:
     // the signed-in user: "... ist bereits eingeloggt"), 3 no access file. Where
     // FileName is the path of a file whose file system takes locks, whether it is held
     // is known by the file's lock (open_file_lock.h), not by the lines naming it; the
-    // lines only name who.
+    // lines only name who. With aSperre, the program's lock on the file is taken there
+    // in the same step as that judgement, under the access file's lock, and kept in
+    // aSperre: for editing unless another program edits the file or the user only
+    // reads (Benutzersitzung.FUserRight 1). Where the file takes no locks, aSperre holds
+    // none and the names decide.
     int OpenProject(const QString& aModul, const QString& FileName, const QString& UserName, const QString& UserRight,
-                    QString& meldung);
+                    QString& meldung, DateiOffenSperre* aSperre = nullptr);
     // Removes the user's lines of that project and module (exact comparisons; for
     // "Wz" all the user's "Wz" lines).
     void CloseProject(const QString& aModul, const QString& FileName, const QString& UserName);
     int SwitchProject(const QString& aModul, const QString& FileNameFrom, const QString& FileNameTo,
-                      const QString& UserName, const QString& UserRights, QString& meldung);
+                      const QString& UserName, const QString& UserRights, QString& meldung,
+                      DateiOffenSperre* aSperre = nullptr);
     // 0 no line, 1 read only, 2 edited, 3 no access file; Users receives the user of
     // every matching line in file order.
     int IsProjectOpen(const QString& FileName, const QString& Modul, QStringList& Users) const;
@@ -74,6 +81,9 @@ public:
     bool ModusArchiv = false;
     // How long a change waits for another program's lock before it raises.
     int SperreWarteMs = 10000;
+    // Called by an opening right after it judged whether the file is held; lets tests
+    // put a second opening into that moment.
+    static inline void (*NachUrteilHook)() = nullptr;
 
 private:
     void Bereinigen();

@@ -3,9 +3,12 @@
 // bare name the access file gives. No copy command writes over a year group another
 // program has open; a file of the same name that nobody has open is written; opening
 // is read-only only where the file itself is held; the lock follows the saves.
+#include "courseapp/core/year_group_commands.h"
 #include "foundation/files/atomic_file.h"
+#include "foundation/users/project_status.h"
 #include "tests/courseapp/copy_commands_fixture.h"
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -295,6 +298,83 @@ TEST_F(OpenByFileLock, TheLockFollowsTheSaves) {
         jahrgang10, [&](THauptForm&) { EXPECT_EQ(VonAussen(jahrgang10), OffenZustand::Gelesen); },
         QStringLiteral("Gast"));
     EXPECT_EQ(VonAussen(jahrgang10), OffenZustand::Frei);
+}
+
+// Two programs open one year group at the same moment: the second opens it while the
+// first has judged it free but not yet locked it. Only one gets it for editing, the
+// other opens it read-only.
+class OpenByFileLockRace : public OpenByFileLock {
+protected:
+    static inline int s_ergebnis[2] = {-1, -1};
+    static inline int s_weiter[2] = {-1, -1};
+    static inline pid_t s_kind = -1;
+    static inline QString s_datei;
+
+    // The second program, a child process, opens the file and reports its right; it
+    // keeps the file open until the test lets it end.
+    static void zweitesOeffnen() {
+        TProjectStatusManager::NachUrteilHook = nullptr;
+        s_kind = ::fork();
+        if (s_kind != 0)
+            return;
+        ::close(s_ergebnis[0]);
+        ::close(s_weiter[1]);
+        // The inherited descriptor is the first program's lock, not this one's.
+        JahrgangSperreFreigeben();
+        ProjektWechseln(QString(), s_datei);
+        const char recht = static_cast<char>(JahrgangRecht);
+        [[maybe_unused]] const ssize_t n = ::write(s_ergebnis[1], &recht, 1);
+        char c = 0;
+        while (::read(s_weiter[0], &c, 1) > 0) {
+        }
+        ::_exit(0);
+    }
+
+    // The first program, right after its judgement, gives the second time to open.
+    static void urteilHalten() {
+        zweitesOeffnen();
+        struct pollfd p {
+            s_ergebnis[0], POLLIN, 0
+        };
+        ::poll(&p, 1, 1500);
+    }
+
+    // The right of the second program (1 read-only, 2 editing), or -1.
+    static int zweitesRecht() {
+        struct pollfd p {
+            s_ergebnis[0], POLLIN, 0
+        };
+        char recht = -1;
+        if (::poll(&p, 1, 20000) != 1 || ::read(s_ergebnis[0], &recht, 1) != 1)
+            return -1;
+        return recht;
+    }
+
+    static void zweitesBeenden() {
+        ::close(s_weiter[1]);
+        int status = 0;
+        if (s_kind > 0)
+            ::waitpid(s_kind, &status, 0);
+        ::close(s_ergebnis[0]);
+    }
+};
+
+TEST_F(OpenByFileLockRace, OnlyOneOfTwoSimultaneousOpeningsEdits) {
+    ASSERT_EQ(::pipe(s_ergebnis), 0);
+    ASSERT_EQ(::pipe(s_weiter), 0);
+    s_datei = jahrgang10;
+    TProjectStatusManager::NachUrteilHook = &OpenByFileLockRace::urteilHalten;
+    laufen(jahrgang10, [&](THauptForm&) {
+        ::close(s_ergebnis[1]);
+        ::close(s_weiter[0]);
+        ASSERT_GT(s_kind, 0);
+        const int erstes = JahrgangRecht;
+        const int zweites = zweitesRecht();
+        EXPECT_EQ((erstes == 2) + (zweites == 2), 1) << erstes << " " << zweites;
+        EXPECT_EQ((erstes == 1) + (zweites == 1), 1) << erstes << " " << zweites;
+        zweitesBeenden();
+    });
+    TProjectStatusManager::NachUrteilHook = nullptr;
 }
 
 } // namespace
