@@ -262,12 +262,17 @@ bool OrdnerAnlegen(const QString& aOrdner) {
 bool OrdnerPfadAnlegen(const QString& aOrdner) {
     if (aOrdner.isEmpty())
         return false;
-    const QString ordner = QDir::cleanPath(QFileInfo(aOrdner).absoluteFilePath());
-    if (QFileInfo(ordner).isDir())
-        return true;
-    const QString eltern = QFileInfo(ordner).path();
-    if (eltern != ordner && !OrdnerPfadAnlegen(eltern))
-        return false;
-    // Made by someone else meanwhile is as good.
-    return OrdnerAnlegen(ordner) || QFileInfo(ordner).isDir();
+    // Made level by level along the way as given: "." and ".." are left to the kernel,
+    // which goes up from where a link led, never cleaned away as text.
+    const QString ganz = QDir::isAbsolutePath(aOrdner) ? aOrdner : QDir::currentPath() + QLatin1Char('/') + aOrdner;
+    QString ordner;
+    for (const QString& teil : ganz.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        ordner += QLatin1Char('/') + teil;
+        if (teil == QStringLiteral(".") || teil == QStringLiteral("..") || QFileInfo(ordner).isDir())
+            continue;
+        // Made by someone else meanwhile is as good.
+        if (!OrdnerAnlegen(ordner) && !QFileInfo(ordner).isDir())
+            return false;
+    }
+    return QFileInfo(ordner.isEmpty() ? QStringLiteral("/") : ordner).isDir();
 }

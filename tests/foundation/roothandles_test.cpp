@@ -297,6 +297,11 @@ TEST_F(RootHandlesWay, DotDotAfterALinkGoesUpFromWhereTheLinkLed) {
     EXPECT_TRUE(OrdnerAnlegen(basis + QStringLiteral("/srv/lnk/../y")));
     EXPECT_TRUE(QFileInfo(basis + QStringLiteral("/bob/y")).isDir());
     EXPECT_FALSE(QFileInfo::exists(basis + QStringLiteral("/srv/y")));
+    // A whole way made on demand goes up where the kernel does, too.
+    EXPECT_TRUE(OrdnerPfadAnlegen(basis + QStringLiteral("/srv/lnk/../z/tief")));
+    ASSERT_EQ(::lstat(QFile::encodeName(basis + QStringLiteral("/bob/z/tief")).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, kGriffNobody);
+    EXPECT_FALSE(QFileInfo::exists(basis + QStringLiteral("/srv/z")));
 }
 
 // Root in a user namespace that holds root alone: nobody's folder is an account it
