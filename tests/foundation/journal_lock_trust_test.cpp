@@ -15,22 +15,7 @@ namespace {
 class JournalLockTrust : public RightsFilesTrust {
 protected:
     QString sperre() const { return ordner() + QStringLiteral("/Rechte.lock"); }
-    QString alt() const { return benutzer() + QStringLiteral(".~alt"); }
-    QString neu() const { return rollen() + QStringLiteral(".~neu"); }
 
-    // Everything in the data folder goes, the folder gets aOrdner's rights and
-    // aModus, and root writes both files anew.
-    void neuAnlegen(const Konto& aOrdner, mode_t aModus) {
-        for (const QFileInfo& i :
-             QDir(ordner()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            if (i.isDir() && !i.isSymLink())
-                QDir(i.absoluteFilePath()).removeRecursively();
-            else
-                QFile::remove(i.absoluteFilePath());
-        }
-        ASSERT_TRUE(RechteSetzen(ordner(), aOrdner.uid, aOrdner.gid, aModus));
-        dateienAnlegen();
-    }
     // Every name in the data folder given to aUid:aGid with aModus, as an
     // administrator's "chown -R" and "chmod" leave them.
     void allesGeben(uid_t aUid, gid_t aGid, mode_t aModus) const {

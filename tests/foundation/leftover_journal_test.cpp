@@ -12,22 +12,6 @@ namespace {
 
 class LeftoverJournal : public RightsFilesTrust {
 protected:
-    QString alt() const { return benutzer() + QStringLiteral(".~alt"); }
-    QString neu() const { return rollen() + QStringLiteral(".~neu"); }
-
-    // Everything in the data folder goes, the folder gets aOrdner's rights, and root
-    // writes both files anew.
-    void neuAnlegen(const Konto& aOrdner, mode_t aModus) {
-        for (const QFileInfo& i :
-             QDir(ordner()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            if (i.isDir() && !i.isSymLink())
-                QDir(i.absoluteFilePath()).removeRecursively();
-            else
-                QFile::remove(i.absoluteFilePath());
-        }
-        ASSERT_TRUE(RechteSetzen(ordner(), aOrdner.uid, aOrdner.gid, aModus));
-        dateienAnlegen();
-    }
     // Every name of the data folder given to aKonto, as "chown -R" does.
     void allesGeben(const Konto& aKonto) const {
         for (const QString& name :

@@ -24,6 +24,22 @@ protected:
             QStringLiteral("alt"), false, QStringList{QStringLiteral("Sekretariat")}, QStringLiteral("pw"), QString()));
         b.SpeichernInJSON();
     }
+    // What a stopped save keeps and leaves beside the two files.
+    QString alt() const { return benutzer() + QStringLiteral(".~alt"); }
+    QString neu() const { return rollen() + QStringLiteral(".~neu"); }
+    // Everything in the data folder goes, the folder gets aOrdner's rights and
+    // aModus, and root writes both files anew.
+    void neuAnlegen(const Konto& aOrdner, mode_t aModus) {
+        for (const QFileInfo& i :
+             QDir(ordner()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (i.isDir() && !i.isSymLink())
+                QDir(i.absoluteFilePath()).removeRecursively();
+            else
+                QFile::remove(i.absoluteFilePath());
+        }
+        ASSERT_TRUE(RechteSetzen(ordner(), aOrdner.uid, aOrdner.gid, aModus));
+        dateienAnlegen();
+    }
     // Names beside the two files that start with theirs.
     QStringList uebrige() const {
         return QDir(ordner()).entryList({QStringLiteral("rollen.json?*"), QStringLiteral("benutzer.json?*")},

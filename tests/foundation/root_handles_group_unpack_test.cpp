@@ -20,14 +20,7 @@ protected:
         if (IsSkipped())
             return;
         w = folder->root() + QStringLiteral("/Wurzel");
-        VertauschteOrdner::ordnerVon(w, 0, 0700);
-        for (const char* name : {"x.ini", "Tv.ini"}) {
-            QFile f(w + QLatin1Char('/') + QString::fromLatin1(name));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("root");
-            f.close();
-            ASSERT_EQ(::chmod(QFile::encodeName(f.fileName()).constData(), 0600), 0);
-        }
+        ASSERT_TRUE(VertauschteOrdner::rootOrdnerMit(w, {"x.ini", "Tv.ini"}));
         wVorher = VertauschteOrdner::stand(w);
     }
     void TearDown() override {

@@ -32,14 +32,7 @@ protected:
         for (const QString& ordner : {folder->root(), folder->programFolder()})
             ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
         w = folder->root() + QStringLiteral("/Wurzel");
-        VertauschteOrdner::ordnerVon(w, 0, 0700);
-        for (const char* name : {"Jahrgang.se7", "a.txt", "b.txt"}) {
-            QFile f(w + QLatin1Char('/') + QString::fromLatin1(name));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("root");
-            f.close();
-            ASSERT_EQ(::chmod(QFile::encodeName(f.fileName()).constData(), 0600), 0);
-        }
+        ASSERT_TRUE(VertauschteOrdner::rootOrdnerMit(w, {"Jahrgang.se7", "a.txt", "b.txt"}));
         wVorher = VertauschteOrdner::stand(w);
         // The member's folder: files, a folder, his link to W.
         quelle = folder->root() + QStringLiteral("/Quelle");

@@ -51,10 +51,13 @@ protected:
         const QByteArray pfad = QFile::encodeName(aPfad);
         return ::lchown(pfad.constData(), aKonto, aKonto) == 0 && ::chmod(pfad.constData(), aModus) == 0;
     }
-    static bool SchreibenAls(uid_t aKonto, const QString& aPfad, const QByteArray& aInhalt) {
-        WirksamesKonto konto(aKonto, aKonto);
+    static bool Schreiben(const QString& aPfad, const QByteArray& aInhalt) {
         QFile f(aPfad);
         return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(aInhalt) == aInhalt.size();
+    }
+    static bool SchreibenAls(uid_t aKonto, const QString& aPfad, const QByteArray& aInhalt) {
+        WirksamesKonto konto(aKonto, aKonto);
+        return Schreiben(aPfad, aInhalt);
     }
     int SyslogNennt(const QString& aName) const {
         int n = 0;

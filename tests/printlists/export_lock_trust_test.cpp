@@ -11,13 +11,7 @@ namespace {
 
 using namespace report;
 
-class ExportLockTrust : public ExportJournalWorld {
-protected:
-    static bool Schreiben(const QString& aPfad, const QByteArray& aInhalt) {
-        QFile f(aPfad);
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(aInhalt) == aInhalt.size();
-    }
-};
+class ExportLockTrust : public ExportJournalWorld {};
 
 } // namespace
 

@@ -75,6 +75,20 @@ public:
         EXPECT_EQ(::chmod(pfad.constData(), aModus), 0);
     }
 
+    // A 0700 folder of root's holding aNamen, each a 0600 file of root's saying "root".
+    static bool rootOrdnerMit(const QString& aOrdner, const QStringList& aNamen) {
+        ordnerVon(aOrdner, 0, 0700);
+        for (const QString& name : aNamen) {
+            QFile f(aOrdner + QLatin1Char('/') + name);
+            if (!f.open(QIODevice::WriteOnly) || f.write("root") != 4)
+                return false;
+            f.close();
+            if (::chmod(QFile::encodeName(f.fileName()).constData(), 0600) != 0)
+                return false;
+        }
+        return true;
+    }
+
     // A link to R of nobody's at aName.
     void verweisAufR(const QString& aName) const {
         const QByteArray name = QFile::encodeName(aName);
